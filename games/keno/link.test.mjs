@@ -1,7 +1,7 @@
 // The two forms of session that these games use, KN_MUVO's and the one that the other three share, and the lines in
 // which each game logs its link.
 import { assert, launch, test } from "../../tests/support/game.mjs";
-import { checkLinkLog, pushNotices } from "../../kit/line_slot/player.mjs";
+import { awayByHost, checkLinkLog, pushNotices } from "../../kit/line_slot/player.mjs";
 import { lostWhileASpinIsOut } from "../../kit/session/scenarios.mjs";
 
 for (const { code, lostAtMiss, closesWithin } of [
@@ -51,7 +51,9 @@ for (const { code, lostAtMiss, closesWithin } of [
     await game.untilLeft();
 
     await game.enter();
-    await game.focus(false);
+    // KN_MUVO hears the window's own focus; the others only the host's word of it.
+    if (code === "KN_MUVO") await game.focus(false);
+    else await awayByHost(game)(true);
     await game.step(59);
     assert.ok(!(await game.visible("DisconnectPopup")));
     await game.step(2.5);
@@ -94,7 +96,7 @@ for (const { code, told, untold } of [
     const game = await launch(t, code);
     await pushNotices(game);
     if (await game.tappable("ErrorPopup/Ok")) await game.tap("ErrorPopup/Ok");
-    await checkLinkLog(game, { told, untold });
+    await checkLinkLog(game, { told, untold, away: code === "KN_MUVO" ? undefined : awayByHost(game) });
   });
 }
 

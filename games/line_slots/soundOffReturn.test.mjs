@@ -1,6 +1,7 @@
-// With the sound switched off, a return to the front silences the music too. A switch of the settings then ends that
-// silence for every sound ("lifts"), or is heard for its own sounds alone ("own"): the sound switch brings back the
-// effects and leaves the music silent, and only the music switch, off and on again, brings the music back.
+// With the sound switched off, a return to the front silences the music too. The sound switched on again then ends that
+// silence for every sound ("lifts"), while the music switch, the sound still off, leaves everything silent; or each
+// switch is heard for its own sounds alone ("own"): the sound switch brings back the effects and leaves the music
+// silent, and only the music switch, off and on again, brings the music back.
 import { heardNow, spin } from "../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
@@ -27,24 +28,15 @@ for (const { code, rule, settings, music = "music", reels = "spin-loop" } of GAM
   };
 
   if (rule === "lifts")
-    test(`${code}: with the sound off, a return keeps the music silent, until a switch of the settings is turned`, async (t) => {
+    test(`${code}: with the sound off, a return keeps the music silent, also through the music switch, until the sound is back on`, async (t) => {
       const { game, heard } = await start(t);
-      for (const turn of [["SettingsPopup/Sound"], ["SettingsPopup/Music", "SettingsPopup/Music"]]) {
-        if (turn.length > 1) {
-          await game.tap("SettingsPopup/Sound");
-          await game.step(0.3);
-          assert.ok((await heard()) > 0, "the music after the sound went off");
-          await game.focus(false);
-          await game.step(0.3);
-          await game.focus(true);
-          await game.step(0.3);
-          assert.equal(await heard(), 0, "the music after a return with the sound off");
-        }
-        await game.tapThrough(...turn);
-        await game.step(0.3);
-        assert.ok((await heard()) > 0, `the music after ${turn.join(", ")}`);
-      }
-      assert.equal((await game.node("SettingsPopup/Sound")).on, false);
+      await game.tapThrough("SettingsPopup/Music", "SettingsPopup/Music");
+      await game.step(0.3);
+      assert.equal(await heard(), 0, "the music switched off and on, the sound still off");
+      await game.tap("SettingsPopup/Sound");
+      await game.step(0.3);
+      assert.ok((await heard()) > 0, "the music with the sound back on");
+      assert.equal((await game.node("SettingsPopup/Sound")).on, true);
     });
   else
     test(`${code}: with the sound off, a return keeps the music silent; the sound switch brings back the effects alone`, async (t) => {

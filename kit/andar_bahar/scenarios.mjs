@@ -208,6 +208,20 @@ export function tableScenarios(code, interfaceClass) {
     await game.checkBalance();
   });
 
+  test("a round without a stake at its lock leaves the repeat offer of the round before standing", async (t) => {
+    const { game, room } = await atTable(t, code);
+    await stepUntil(game, room, () => room.isOpen && room.timeRemaining > 10);
+    await bet(game, "andar");
+    for (const round of [2, 3]) {
+      await stepUntil(game, room, () => room.timeRemaining === 1);
+      await game.step(1.2);
+      await stepUntil(game, room, () => room.state.phase === "cashout");
+      await game.step(8.5);
+      await stepUntil(game, room, () => room.isOpen && room.timeRemaining === 25);
+      assert.ok(await game.visible("RepeatPanel"), `round ${round}`);
+    }
+  });
+
   test("chips follow the answers to bet, undo, double and cancel", async (t) => {
     const { game, server } = await atTable(t, code);
     server.fault("PLACE_BET", { delay: 500, times: 1, edit: ({ payload }) => (payload.amount = 350) });

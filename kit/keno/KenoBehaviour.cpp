@@ -168,6 +168,7 @@ bool KenoBehaviour::PlayKeeno() {
         round.Stop();
         FinishDraw();
     }
+    PlayAccepted();
     ResetGame();
     isReset = true;
     view.BalanceAmt_Text->SetText(table.BalanceText(balance - Bet()));

@@ -34,6 +34,8 @@ protected:
     virtual void ShowControls() = 0;
     virtual void DrawPayRows() = 0;
     virtual void InitGame(const InitMessage&) {}
+    /// As Play is accepted, before a draw on show is taken off the board.
+    virtual void PlayAccepted() {}
     virtual void BeginDraw() = 0;
     virtual Routine Reveal(std::vector<int> drawn) = 0;
     virtual void DrawFailed() {}

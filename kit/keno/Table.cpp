@@ -13,7 +13,6 @@ Node& BuildTurningStage(Node& root, const OrientationOptions& orientation) {
 
 Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
     session.exitUser = ExitUser::LeaveGame;
-    session.background.source = FocusSource::Application;
     Table table{.session = root.Add<Session>(std::move(session)), .audio = root.Add<GameAudio>(std::move(audio))};
     Node& stage = BuildTurningStage(root);
     table.play = Group(stage, "Table", {.size = {1920, 1080}});

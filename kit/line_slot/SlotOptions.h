@@ -145,6 +145,9 @@ struct SlotOptions {
     float pauseAfterWin = 1.2f;
     float pauseAfterLoss = 0.2f;
     bool autoStopClicks = true;
+    /// The auto-spin stop pressed while a round turns stays where it is, unusable, until that round is over; only then
+    /// does auto spin's own button take its place.
+    bool autoStopWaitsForRound = false;
     /// Auto spin that was on clicks as it ends, whatever ends it: the stop button, a refused spin, free spins.
     bool autoSpinEndClicks = false;
     /// Between the announcement and the first free spin.

@@ -36,6 +36,11 @@ void SlotRuns::StopAutoSpin() {
     After(&slot, 0, [this] { slot.ReleaseControls(); });
 }
 
+void SlotRuns::OnAutoSpinStopPressed() {
+    if (slot.options.autoStopWaitsForRound && slot.IsSpinning()) return StopAutoSpinAfterRound();
+    StopAutoSpin();
+}
+
 void SlotRuns::StopAutoSpinAfterRound() {
     if (!std::exchange(slot.isAutoSpin, false)) return;
     if (slot.options.autoSpinEndClicks) slot.audio->PlayButtonAudio();

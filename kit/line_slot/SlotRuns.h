@@ -28,8 +28,8 @@ public:
     /// Ends auto spin and puts its stop away, leaving the buttons as they are; whether it was on.
     bool EndAutoSpin();
     /// A press of the auto-stop button, once it has clicked: by default auto spin stops at once, the round under way
-    /// played to its end.
-    virtual void OnAutoSpinStopPressed() { StopAutoSpin(); }
+    /// played to its end; with `SlotOptions::autoStopWaitsForRound` the stop keeps its place until that round is over.
+    virtual void OnAutoSpinStopPressed();
     /// For an auto-stop button that, pressed while a round turns, stays where it is, unusable, until that round is
     /// over; only then does auto spin's own button take its place.
     void StopAutoSpinAfterRound();

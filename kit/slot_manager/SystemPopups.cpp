@@ -66,10 +66,10 @@ void SystemPopups::Restack() {
     if (latest) latest->SetAsLastSibling();
 }
 
-// Once the game is leaving the quit popup stays, but over a lost link it only hides the disconnection popup, whose
-// button is the way out: declining gives that back.
+// Once the game is leaving the quit popup stays, but over a lost link it may only hide the disconnection popup, whose
+// button is the way out: declining then gives that back.
 void SystemPopups::CloseQuitPopup() {
-    if (!isExit || disconnectPopup->IsActiveSelf()) ClosePopup(*quitPopup);
+    if (!isExit || (declinesOverLostLink && disconnectPopup->IsActiveSelf())) ClosePopup(*quitPopup);
 }
 
 void SystemPopups::CallOnExitFunction() {

@@ -8,9 +8,10 @@
 namespace Kit::Managed {
 
 /// The five popups over their shared backdrop, and the way out of the game. Once the game is leaving or its link is
-/// lost, the quit popup can no longer be declined (unless it stands over the disconnection popup, which declining
-/// shows again) and the disconnection popup does not open again. A link that comes back (a new hand-off, or pongs
-/// answered again) closes the disconnection popup and lifts what its loss barred, so that a later loss is told too.
+/// lost, the quit popup can no longer be declined (unless it stands over the disconnection popup and
+/// `declinesOverLostLink` holds: declining shows that popup again) and the disconnection popup does not open again. A
+/// link that comes back (a new hand-off, or pongs answered again) closes the disconnection popup and lifts what its
+/// loss barred, so that a later loss is told too.
 class SystemPopups : public Component {
 public:
     SystemPopups(Node& holder, Session& session, GameAudio& audio);
@@ -26,6 +27,9 @@ public:
 
     bool IsExit() const { return isExit; }
     Ref<Node> QuitPopup() const { return quitPopup; }
+
+    /// False: over the disconnection popup the quit popup's NO and close do nothing either.
+    bool declinesOverLostLink = true;
 
 private:
     void OpenPopup(Node& popup);

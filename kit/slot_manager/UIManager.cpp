@@ -62,6 +62,12 @@ void UIManager::InitialiseUIData(InitData init) {
     if (initialData.jackpotData.values) jackpots->UpdateJackpotDisplay(*initialData.jackpotData.values);
 }
 
+void UIManager::KeepInitialData(InitData init, double factor) {
+    initialData = std::move(init);
+    if (betCounter >= std::ssize(initialData.gameData.bets)) betCounter = 0;
+    betFactor = factor;
+}
+
 void UIManager::ChangeBet(bool increase) {
     const int count = int(initialData.gameData.bets.size());
     if (count == 0) return;

@@ -12,6 +12,9 @@ public:
     void Attach(SlotManager& manager);
 
     void InitialiseUIData(InitData init);
+    /// Keeps an init and the bet factor it gives without showing anything of them: what draws from them next, a bet
+    /// step or a chosen bet, shows them. A bet index past the init's bets falls back to the first.
+    void KeepInitialData(InitData init, double factor);
     const InitData& InitialData() const { return initialData; }
     /// The index of the chosen bet in the server's list.
     int BetCounter() const { return betCounter; }

@@ -12,6 +12,9 @@ Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesLines,
             .spinLine = spinRequestLine,
             .quickSpinCycleDuration = 0.1f,
+            // A spin turns for the least time of the speed it started at; a speed chosen meanwhile only picks how
+            // it lands.
+            .readsSpeedOnce = true,
             .winMeasure = Slot::WinMeasure::SpinWin,
             .winNeedsLines = true,
             .ratioBase = Slot::RatioBase::Stake,

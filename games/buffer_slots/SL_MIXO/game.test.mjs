@@ -1061,3 +1061,101 @@ test("a tall window fits the landscape design, and no portrait controls or backd
   const game = await launch(t, "SL_MIXO");
   await checkNoPortraitLayout(game);
 });
+
+test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  const [from, start] = [game.sounds.length, game.time];
+  await game.step(0.3);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  assert.equal(await game.visible("QuickSpeed"), true);
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "stop"), { every: 0 });
+  const landed = game.sounds.slice(from).find(({ clip }) => clip === "stop").time - start;
+  assert.ok(landed >= 3.45, `the first reel landed after ${landed} s`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("at turbo a reel held for two gongs waits 1 s, and a quick stop holds none, its reels 0.06 s apart", async (t) => {
+  const game = await open(t);
+  const gongs = (answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "1" ? "8" : id)));
+    for (const reel of [0, 1]) answer.matrix[0][reel] = "1";
+  };
+  for (const [face, held, gap] of [
+    ["NormalSpeed", 3, 1.12],
+    ["TurboSpeed", 0, 0.06],
+  ]) {
+    await game.tap(face);
+    game.sounds.length = 0;
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit: gongs, times: 1 });
+    await game.tap("Spin");
+    await game.rest();
+    const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+    const gaps = stops.slice(1).map((time, index) => time - stops[index]);
+    // The held reels land one after another; without a hold, every reel follows the one before.
+    for (const later of held ? gaps.slice(4 - held) : gaps) near(later, gap, 0.03);
+    assert.equal(game.sounds.filter(({ clip }) => clip === "tension").length, held ? 1 : 0, face);
+  }
+});
+
+test("a hold spin turns for 1.2 s at normal speed, and for 1.2 × 2 ÷ 3.5 s at turbo", async (t) => {
+  const paces = [];
+  for (const turbo of [false, true]) {
+    const game = await open(t);
+    game.server.force("hold-and-spin trigger");
+    await game.tap("Spin");
+    await game.untilTappable("HoldAndSpinStart", { within: 20 });
+    for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+    if (turbo) await game.tap("NormalSpeed");
+    const asked = game.server.requests.length;
+    await game.tap("HoldAndSpinStart");
+    await game.until(() => game.server.requests.length > asked, { every: 0 });
+    paces.push(await game.timeUntil(() => game.server.requests.length > asked + 1, { within: 20, every: 0 }));
+  }
+  near(paces[0] - paces[1], 1.2 - (1.2 * 2) / 3.5, 0.04);
+});
+
+test("the big win's frame grows to 1.1 in 0.5 s and on to 1.5 over 4 s; a take shows the whole amount and shrinks it in 0.5 s", async (t) => {
+  const game = await open(t);
+  let win;
+  game.server.force("500x");
+  game.server.fault("SPIN", { edit: ({ payload }) => (win = payload.currentWinning), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("BigWin", { within: 10, every: 0 });
+  for (const [step, scale] of [
+    [0.5, 1.1],
+    [0.5, 1.15],
+    [1, 1.25],
+  ]) {
+    await game.step(step);
+    near((await game.node("BigWin/Card")).scale.x, scale, 0.01);
+  }
+  assert.ok(Number(await glyphs(game, "BigWin/Card/Amount")) < win, "still counting at 2 s");
+  await game.tap("BigWinTake");
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), win.toFixed(2));
+  near(await game.timeUntil(async () => !(await game.visible("BigWin")), { every: 0 }), 0.5, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a hold-and-spin answer of -1 respins left counts 0 on its panel", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  game.server.force("new and repeated orb");
+  game.server.fault("SPIN", { edit: (answer) => (answer.features.holdAndSpin.spinsRemaining = -1), times: 1 });
+  for (let respin = 0; respin < 4; respin++) game.server.force("hold-and-spin end");
+  const asked = game.server.requests.length;
+  await game.tap("HoldAndSpinStart");
+  await game.until(() => game.server.requests.length > asked + 1, { within: 20, every: 0 });
+  assert.equal(await glyphs(game, "HoldCounters/Respins"), "0");
+  await game.untilTappable("HoldAndSpinTake", { within: 60 });
+  await game.tap("HoldAndSpinTake");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -784,3 +784,117 @@ test("auto spin that runs out of balance stops at its next turn, with the low-ba
   await game.step(5);
   assert.equal(spins(game).length, 2, "auto spin has stopped");
 });
+
+describe("the respin run's sound, the faces' frames, and a bet or a balance that the balance cannot cover", () => {
+  test("a respin run's board shows to the respin sound", async (t) => {
+    const game = await start(t);
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "respins of 40 over 3");
+      await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+    });
+    assert.equal(clips.at(-1), "bonus", clips.join());
+    await game.rest({ within: 30 });
+  });
+
+  test("a face of 24 frames shows each for 0.2 s as it wins", async (t) => {
+    const game = await start(t);
+    await spin(game, "single sevens");
+    const face = "Window/Reel0/Cell1/Symbol";
+    await game.until(async () => (await game.node(face)).frame >= 0, { within: 10, every: 0 });
+    const changes = [];
+    let last = (await game.node(face)).frame;
+    for (const started = game.time; game.time - started < 1.05; await game.step(1 / 60)) {
+      const { frame } = await game.node(face);
+      if (frame !== last) changes.push(game.time);
+      last = frame;
+    }
+    assert.ok(changes.length >= 4, changes.join());
+    for (let i = 1; i < changes.length; i++) near(changes[i] - changes[i - 1], 0.2, 0.02);
+  });
+
+  test("a bet that the balance cannot cover opens the low-balance popup as it is chosen", async (t) => {
+    const game = await start(t, 3);
+    await game.tapThrough("Bet", "Bet_Panel/BetButton1");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tapThrough("Bet", "Bet_Panel/BetButton3");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.text("TotalBet/Value"), "5");
+  });
+
+  test("a balance pushed below the bet between rounds shows with two decimals and opens the low-balance popup", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(0.3);
+    await game.frames(2);
+    assert.equal(await game.text("Balance/Value"), "0.30");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+  });
+
+  test("a spin puts away the open bet panel", async (t) => {
+    const game = await start(t);
+    await game.tap("Bet");
+    await game.untilVisible("Bet_Panel");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.equal(await game.visible("Bet_Panel"), false);
+    await game.rest({ within: 15 });
+  });
+
+  test("the game away twice over comes back to the music as the player left it, off", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.tap("SettingsPopup/Sound_On");
+    await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    for (const focus of ["0", "0", "1"]) {
+      await game.member("GameManager", "OnFocusChanged", focus);
+      await game.step(0.2);
+    }
+    assert.equal(await music(), false);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.tap("SettingsPopup/Sound_Off");
+    await game.step(0.2);
+    assert.equal(await music(), true);
+  });
+
+  test("a plain spin's stop button goes 0.5 s after the answer, and the reels land one after another", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1, { within: 3, every: 0 });
+    const answered = game.time;
+    assert.equal(await game.visible("Stop"), true);
+    await game.untilHidden("Stop", { within: 2, every: 0 });
+    near(game.time - answered, 0.5, 0.05);
+    const from = game.sounds.length;
+    await game.rest({ within: 15 });
+    const stops = game.sounds
+      .slice(from)
+      .filter(({ clip }) => clip === "stop")
+      .map(({ time }) => time);
+    assert.equal(stops.length, 4);
+    // Each reel ends its pass of 0.7 s and then takes 0.5 s to land.
+    for (let reel = 1; reel < 4; reel++) {
+      const gap = stops[reel] - stops[reel - 1];
+      assert.ok(gap >= 0.5 - 0.02 && gap <= 1.2 + 0.02, `reel ${reel} landed ${gap} s after the one before`);
+    }
+  });
+
+  test("each control sounds as its own: the spins with the spin sound, the others with the click", async (t) => {
+    const game = await start(t);
+    const first = (clips) => clips[0];
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    game.server.force("loss");
+    assert.equal(first(await clipsOf(game, () => game.tap("Spin"))), "spin", "spin");
+    await game.step(0.1);
+    assert.equal(first(await clipsOf(game, () => game.tap("Stop"))), "click", "stop");
+    await game.rest({ within: 15 });
+    assert.equal(first(await clipsOf(game, () => game.tap("Turbo"))), "click", "turbo");
+    await game.tap("Turbo");
+    for (let round = 0; round < 6; round++) game.server.force("loss");
+    assert.equal(first(await clipsOf(game, () => game.tap("AutoSpin"))), "spin", "auto spin");
+    await game.untilTappable("AutoSpinStop", { within: 3 });
+    assert.equal(first(await clipsOf(game, () => game.tap("AutoSpinStop"))), "click", "auto spin's stop");
+    await game.rest({ within: 15 });
+    assert.equal(first(await clipsOf(game, () => game.tap("Bet"))), "click", "bet");
+  });
+});

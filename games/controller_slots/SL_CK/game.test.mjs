@@ -584,3 +584,84 @@ test("a decision that the server books but whose answer cannot be read is told, 
     pushed: true,
   });
 });
+
+describe("the borders of a win with a blank, auto spin's count and the popups' zoom", () => {
+  const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
+
+  test("a win with a blank in the middle borders the two reels that show a symbol", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "blank in the middle", { multiple: 2 });
+    await game.untilVisible("SimpleWin", { within: 20, every: 0 });
+    assert.deepEqual(await shown(game, ["Border0", "Border1", "Border2"]), [true, false, true]);
+    await game.rest();
+  });
+
+  test("auto spin of three counts 2, 1 and 0 as its spins start, with no stop button, as turbo shows none", async (t) => {
+    const game = await open(t, "SL_CK");
+    for (let round = 0; round < 5; round++) game.server.force("loss");
+    await game.tapThrough("Menu", "Settings");
+    for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Plus");
+    await game.tapThrough("AutoSpinPopup/Close", "Auto");
+    const counts = [];
+    for (let round = 1; round <= 3; round++) {
+      await game.until(() => spins(game).length === round, { within: 20, every: 0 });
+      counts.push([await game.text("AutoBadge/Count"), await game.visible("Stop")]);
+    }
+    assert.deepEqual(counts, [
+      ["2", false],
+      ["1", false],
+      ["0", false],
+    ]);
+    await game.rest();
+    assert.deepEqual(
+      [spins(game).length, await game.visible("Auto"), await game.visible("AutoStop")],
+      [3, true, false],
+    );
+
+    await game.tap("TurboOff");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.4);
+    assert.equal(await game.visible("Stop"), false);
+    await game.rest();
+  });
+
+  test("a popup's amount zooms in after its own wait: half a second for the simple win, two and a half for the big", async (t) => {
+    const game = await open(t, "SL_CK");
+    for (const [outcome, popup, wait] of [
+      ["small win", "SimpleWin", 0.5],
+      ["win of five bets", "BigWin", 2.5],
+    ]) {
+      await spin(game, outcome);
+      await game.untilVisible(popup, { within: 20, every: 0 });
+      near(
+        await game.timeUntil(async () => (await game.node(`${popup}/AmountPlate`)).scale.x > 0, { every: 0 }),
+        wait,
+        0.05,
+      );
+      await game.tapThrough("Skip");
+      await game.rest();
+    }
+  });
+});
+
+test("during a spin the menu, its rules and turbo stay at hand, while the spin, auto spin, the bets and the settings do not", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.5);
+  const usable = async (names) => Promise.all(names.map(async (name) => (await game.node(name)).interactable));
+  assert.deepEqual(await usable(["Menu", "TurboOff", "Spin", "Auto", "BetPlus", "MaxBet"]), [
+    true,
+    true,
+    false,
+    false,
+    false,
+    false,
+  ]);
+  await game.tap("Menu");
+  await game.step(0.6);
+  assert.deepEqual(await usable(["Rules", "Settings"]), [true, false]);
+  await game.tap("ClickBlocker");
+  await game.rest();
+});

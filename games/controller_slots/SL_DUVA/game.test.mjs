@@ -759,3 +759,77 @@ test("the rules and the settings, opened from the menu, put the menu away", asyn
     await game.step(0.3);
   }
 });
+
+describe("the spin's and the respins' times, the coin's ends and the missed pong's line", () => {
+  test("the request follows the reels in play, started 0.1 s apart, and a big win in a run holds the next spin 2.5 s", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await spin(game, "loss");
+    near(await game.timeUntil(() => spins(game).length === 1, { every: 0 }), 0.3, 0.02);
+    await game.rest();
+    await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "LEVELMinus", "ClickBlocker");
+    await game.step(0.6);
+    await spin(game, "loss");
+    near(await game.timeUntil(() => spins(game).length === 2, { every: 0 }), 0.1, 0.02);
+    await game.rest();
+
+    await game.tapThrough("Menu", "BetSettings", "LEVELPlus", "LEVELPlus", "ClickBlocker");
+    game.server.force("win of five stakes");
+    for (let round = 0; round < 12; round++) game.server.force("loss");
+    await game.tapThrough("Auto", "Count1");
+    await game.untilTappable("AutoStop");
+    await game.tap("AutoStop");
+    await game.untilVisible("CometWin", { within: 20, every: 0 });
+    // The popup's 2 s, the half second after the count, and the three reels' starts.
+    near(await game.timeUntil(() => spins(game).length === 4, { within: 20, every: 0 }), 2 + 0.5 + 0.3, 0.05);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("a red respin sounds, shows its sign a second later, and asks two seconds and its reels' starts after that", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const respins = played(game, "respin").length;
+    game.server.force("red chain of three");
+    await game.tap("Spin");
+    await game.until(() => played(game, "respin").length > respins, { within: 20, every: 0 });
+    near(await game.timeUntil(() => game.visible("RedSpin"), { every: 0 }), 1, 0.03);
+    // Reel 1 stays: two reels start, 0.1 s apart.
+    near(await game.timeUntil(() => spins(game).length === 2, { within: 10, every: 0 }), 2 + 0.2, 0.03);
+    await game.rest();
+  });
+
+  test("the coin stops at its last value, every press clicking, and a missed pong is counted in the log", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.tapThrough("Menu", "BetSettings");
+    await game.step(0.6);
+    const before = played(game, "button").length;
+    const values = [];
+    for (let press = 0; press < 4; press++) {
+      await game.tap("COINPlus");
+      values.push(await game.text("BetWindow/COINValue"));
+    }
+    assert.deepEqual(values, ["2", "5", "5", "5"]);
+    assert.equal(played(game, "button").length - before, 4);
+    assert.equal(await game.text("TotalBet/Value"), "15");
+    await game.tap("ClickBlocker");
+    game.server.fault("game:ping", { silence: true });
+    await game.step(4.5);
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.includes("Pong missed")).map(({ level, text }) => [level, text]),
+      [["warning", "⚠️ Pong missed #1/5"]],
+    );
+  });
+});
+
+test("during a spin the menu, its rules and turbo stay at hand, while the spin, the panel, the bet and the settings do not", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.5);
+  const usable = async (names) => Promise.all(names.map(async (name) => (await game.node(name)).interactable));
+  assert.deepEqual(await usable(["Menu", "TurboOff", "Spin", "Auto"]), [true, true, false, false]);
+  await game.tap("Menu");
+  await game.step(0.6);
+  assert.deepEqual(await usable(["Rules", "Settings", "BetSettings"]), [true, false, false]);
+  await game.tap("ClickBlocker");
+  await game.rest();
+});

@@ -549,3 +549,85 @@ describe("the twinkling backdrop", () => {
     );
   });
 });
+
+describe("the win loop after auto spin, a celebration cut by a spin, and the wild's size", () => {
+  const iconScale = async (game, cell) => (await game.node(`Lifted/${cell}/Pictures/Icon`)).scale.x;
+
+  test("auto spin stopped during a line's first pass leaves the line looping once the pass ends", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+    await game.tap("Auto");
+    await game.untilVisible("Lifted/Border", { within: 20, every: 0 });
+    await game.tap("AutoStop");
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+    // Each pass of the loop pulses the line's cells again, 0.25 s after the last.
+    let pulses = 0;
+    for (let look = 0, was = false; look < 40; look++) {
+      await game.step(0.1);
+      const up = (await iconScale(game, "Reel0Row1")) > 1.02;
+      if (up && !was) pulses++;
+      was = up;
+    }
+    assert.ok(pulses >= 3, `${pulses} pulses in 4 s`);
+    assert.equal(await game.visible("Dimmer"), false);
+  });
+
+  test("a spin tapped during a celebration cuts it short and asks at once; the bar's win starts again at 0.00", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "big win");
+    await game.untilVisible("WinPanel", { within: 20, every: 0 });
+    await game.step(0.5);
+    assert.equal(await game.text("Win/Value"), "5");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await game.text("Win/Value"), "0.00");
+    near(await game.timeUntil(() => game.server.requests.length === 2, { every: 0 }), 0.716, 0.05);
+    await game.rest();
+    assert.equal(await game.visible("WinPanel"), false);
+  });
+
+  test("the auto-spin button during a celebration cuts it short and starts the run at once", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "big win");
+    await game.untilVisible("WinPanel", { within: 20, every: 0 });
+    await game.step(0.5);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    assert.notEqual(await game.text("WinPanel/WinText"), "5.00");
+    await game.tap("Auto");
+    await game.frames(2);
+    assert.equal(await game.text("WinPanel/WinText"), "5.00", "the whole win, as the celebration ends");
+    near(await game.timeUntil(() => game.server.requests.length === 2, { every: 0 }), 0.716, 0.05);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("a wild is drawn 600 units square where every other symbol is 350, and the start panel's words pulse", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "wild in the middle");
+    await untilLanded(game);
+    const width = async (cell) => (await game.node(`${cell}/Icon`)).box.width;
+    near((await width("Reel1Row1")) / (await width("Reel0Row1")), 600 / 350, 0.02);
+    await game.rest();
+
+    await spin(game, "free spins");
+    await game.untilTappable("StartPanel/Ok", { within: 30 });
+    const scales = [];
+    for (let look = 0; look < 5; look++) {
+      scales.push(["Title", "Prize", "Card"].map(async (part) => (await game.node(`StartPanel/${part}`)).scale.x));
+      scales[look] = await Promise.all(scales[look]);
+      await game.step(0.15);
+    }
+    // 1 to 1.05 and back in 0.6 s; the card behind them stays still.
+    nearEach(
+      scales.map(([title]) => title),
+      [1, 1.0293, 1.05, 1.0207, 1],
+      0.01,
+    );
+    assert.deepEqual(
+      scales.map(([title, prize, card]) => [title === prize, card]),
+      Array(5).fill([true, 1]),
+    );
+  });
+});

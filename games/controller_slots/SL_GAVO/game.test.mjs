@@ -529,3 +529,72 @@ describe("the tournament's finer points", () => {
     assert.deepEqual(await game.playing(), []);
   });
 });
+
+describe("a refused spin, the spin button's glow and the win sounds", () => {
+  test("a spin that the balance refuses leaves the last win and its red light on show", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await game.play("small win");
+    game.server.syncBalance(0.05);
+    await game.frames(3);
+    await game.tap("LowBalancePopup/text=OK");
+    await game.frames(2);
+    await game.tap("Spin");
+    await game.frames(3);
+    assert.ok(await game.visible("LowBalancePopup"));
+    assert.deepEqual([await digits(game, "Win"), await game.visible("RedLight")], ["400", true]);
+    assert.equal(game.server.requests.length, 1);
+  });
+
+  test("the spin button's glow breathes while it can be pressed and is gone 0.25 s into a spin", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const alpha = async () => parseInt((await game.node("SpinGlow")).color.slice(-2), 16) / 255;
+    const seen = [];
+    for (let look = 0; look < 10; look++, await game.step(0.2)) seen.push(await alpha());
+    // Up to the scene's brightest in 0.25 s, then down to its dimmest and back, 0.8 s each way.
+    assert.ok(Math.max(...seen) > 0.85 && Math.min(...seen.slice(2)) < 0.4, seen.join());
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.26);
+    assert.equal(await alpha(), 0);
+    await game.rest();
+    await game.step(0.3);
+    assert.ok((await alpha()) > 0.5);
+  });
+
+  test("each bet button sounds its own way as the bet wraps, and the next spin stops the yellow win sound", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const heard = game.sounds.length;
+    await game.tap("BetMinus");
+    assert.equal(await digits(game, "TotalBet"), "10000", "the first bet steps back to the last");
+    await game.tap("BetPlus");
+    assert.equal(await digits(game, "TotalBet"), "100");
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["betminus", "betplus"],
+    );
+    await spin(game, "win of seven bets");
+    await untilLanded(game);
+    await game.step(0.5);
+    assert.ok((await game.playing()).some(({ clip }) => clip === "yellowwin"));
+    game.server.force("loss");
+    // The panel is still up: the spin cuts it short.
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.ok(!(await game.playing()).some(({ clip }) => clip === "yellowwin"));
+    await game.rest();
+  });
+});
+
+test("a win in the tournament's pause is not counted, and the next round starts the player from nothing", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await stepInto(game, 20);
+  await game.play("small win");
+  assert.equal((await standings(game)).rows[4][1], "4.00");
+  await stepInto(game, 305);
+  const paused = await standings(game);
+  await game.play("small win");
+  assert.deepEqual(await standings(game), paused, "the pause keeps its rows");
+  await stepInto(game, 1);
+  const { rows, player } = await standings(game);
+  assert.deepEqual([player, rows[4][1]], [4, "WIN TO RANK"]);
+});

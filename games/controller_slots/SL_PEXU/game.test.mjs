@@ -597,3 +597,162 @@ describe("the bet's ends and the spin's times", () => {
     await game.rest();
   });
 });
+
+describe("free spins, gold, the count-up and the sound, as a player meets them", () => {
+  test("the first free spin is asked once START's fade and a second have passed, and both its buttons count", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const outcome of ["free spins", "one line", "loss", "one line"]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+    await game.tap("StartPanel/Ok");
+    // The panel fades for 0.4 s, a second passes, and the reels reach their loop 1.05 s after they start.
+    near(await game.timeUntil(() => game.server.requests.length === 2, { every: 0 }), 0.4 + 1 + 1.05, 0.08);
+    assert.deepEqual([await game.text("FreeStop"), await game.text("FreeSpinPanel/Count")], ["2", "2"]);
+    await game.untilTappable("EndPanel/Ok", { within: 60 });
+    assert.equal(await game.text("Win/Value"), "0.60", "the last free spin's own win");
+    await game.tap("EndPanel/Ok");
+    await game.frames(1);
+    assert.equal(await game.text("Win/Value"), "1.20", "the whole run's, once the end panel is confirmed");
+    await game.rest();
+  });
+
+  test("thunder sounds once for two or more golden symbols, and never for one", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await game.tap("TurboOn");
+    for (const [outcome, thunder] of [
+      ["gold without a wheel", 1],
+      ["golden wild", 0],
+    ]) {
+      const before = played(game, "thunder").length;
+      await spin(game, outcome);
+      await untilLanded(game);
+      assert.equal(played(game, "thunder").length - before, thunder, outcome);
+      await game.rest();
+    }
+  });
+
+  test("bigwin sounds as the count-up moves its text, and a skip shows the whole win before it shrinks away", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const [multiple, move] of [
+      [10, 0.6 * 3.5],
+      [15, 0.4 * 4],
+    ]) {
+      const [wins, before] = [played(game, "win").length, played(game, "bigwin").length];
+      await spin(game, "one line", { multiple });
+      await game.until(() => played(game, "win").length > wins, { within: 10, every: 0 });
+      await game.until(() => played(game, "bigwin").length > before, { within: 6, every: 0 });
+      near(played(game, "bigwin").at(-1) - played(game, "win").at(-1), move, 0.08);
+      await game.rest();
+    }
+    await game.tap("TurboOn");
+    for (const outcome of ["super win", "loss"]) game.server.force(outcome);
+    await startAutoSpin(game, "Auto5");
+    await game.untilTappable("Spin", { within: 10, every: 0 });
+    assert.notEqual(await game.text("WinText"), "25.00");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await game.text("WinText"), "25.00");
+    await game.step(0.45);
+    assert.equal(await game.visible("WinText"), false);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("the sound switch pressed while the game is out of focus is heard at once", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+    await game.minimize(true);
+    await game.step(0.2);
+    assert.deepEqual(await heard(), [], "a minimised game is silent");
+    await game.minimize(false);
+    await game.tap("SoundOff");
+    await game.focus(false);
+    await game.step(0.2);
+    await game.tap("SoundOn");
+    await game.step(0.1);
+    assert.deepEqual(await heard(), ["bg"]);
+  });
+
+  test("a stop pressed before the answer lands every reel at once, without a landing sound", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    const before = played(game, "spin_stop").length;
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length === 1, { every: 0 });
+    await game.tap("Stop");
+    // The answer comes 0.3 s later, and every reel's landing takes 0.7 s.
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.3 + 0.7, 0.08);
+    assert.equal(played(game, "spin_stop").length, before);
+  });
+});
+
+test("bad wild positions are told word for word and skipped, and a streak of six shows no banner but plays its wheel", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const since = (from, words) => game.log.slice(from).filter(({ text }) => text.includes(words));
+  let from = game.log.length;
+  const wildPositions = ["", "x,1", " 1 , 2 ", "5,0", "0,3,9", "1,-1", "+2,4"];
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => void (payload.wildPositions = wildPositions) });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(
+    since(from, "Wild position").map(({ level, text }) => [level, text]),
+    [
+      ["error", "Wild position is empty: ''"],
+      ["error", "Wild position malformed: 'x,1'"],
+      ["error", "Wild position out of range (row=5, col=0): '5,0'"],
+      ["error", "Wild position out of range (row=1, col=-1): '1,-1'"],
+    ],
+  );
+
+  from = game.log.length;
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => void (payload.wheelBonus.goldenSymbols.count = 6) });
+  game.server.force("wild prize");
+  game.server.force("loss", { wilds: [] });
+  await game.tap("Spin");
+  let banner = false;
+  await game.until(
+    async () => {
+      banner ||= await game.visible("InARow");
+      return game.visible("SmallWheel");
+    },
+    { within: 20, every: 0.1 },
+  );
+  assert.equal(banner, false);
+  assert.deepEqual(
+    since(from, "Invalid feature count").map(({ text }) => text),
+    ["Invalid feature count: 6"],
+  );
+  await game.rest();
+});
+
+test("the right arrow on the last page brings the first in from the left, and a golden picture comes back as the next spin starts", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const pages = async () =>
+    (await game.tree("Paytable/Pages"))[0].children
+      .filter(({ active }) => active)
+      .map(({ name, position }) => [name, Math.sign(Math.round(position.x))]);
+  await game.tapThrough("Info", "Paytable/Left");
+  await game.step(0.5);
+  assert.deepEqual(await pages(), [["Page3", 0]]);
+  await game.tap("Paytable/Right");
+  await game.step(0.1);
+  // A wrap to a lower page slides backward.
+  assert.deepEqual(await pages(), [
+    ["Page0", -1],
+    ["Page3", 1],
+  ]);
+  await game.tapThrough("Paytable/Close");
+
+  await game.tap("TurboOn");
+  await game.play("gold without a wheel");
+  const golden = () => game.node("Reel1Row0/Golden");
+  assert.match((await golden()).color, /00$/, "faded out once the reels rest");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.55);
+  assert.deepEqual([(await golden()).active, (await golden()).color.slice(-2)], [true, "ff"]);
+  await game.step(0.2);
+  assert.equal((await golden()).active, false);
+  await game.rest();
+});

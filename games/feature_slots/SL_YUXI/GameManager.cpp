@@ -12,6 +12,9 @@ Slot::RoundOptions Rules() {
             .normalSpinDuration = 2,
             .turboSpinDuration = 1,
             .quickSpinCycleDuration = 0.1f,
+            // A spin turns for the least time of the speed it started at; a speed chosen meanwhile only picks how
+            // it lands.
+            .readsSpeedOnce = true,
             .hurriesOnSpeedChange = false,
             .winMeasure = Slot::WinMeasure::SpinWin,
             .winNeedsLines = true,

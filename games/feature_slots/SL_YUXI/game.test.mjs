@@ -1915,3 +1915,17 @@ test("a result whose id is written with a blank after its colon is no answer: th
   await game.rest();
   assert.equal(await game.shownBalance(), game.server.balance);
 });
+
+test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  const start = game.time;
+  await game.step(0.3);
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  assert.equal(await game.visible("QuickSpeed"), true);
+  await game.rest();
+  const landed = stops(game)[0] - start;
+  assert.ok(landed >= 2, `the first reel landed after ${landed} s`);
+  await game.checkBalance();
+});

@@ -37,6 +37,8 @@ Slot::RoundOptions Rules() {
         .normalSpinDuration = 1.8f,
         .turboSpinDuration = 0.75f,
         .quickSpinCycleDuration = 0,
+        // A stop press ends the least spin at once, and the reels land as soon as the result is there.
+        .stopDelay = 0,
         .winMeasure = Slot::WinMeasure::GrandTotal,
         .ratioBase = Slot::RatioBase::Stake,
         .WinThreshold = BigWinPanel::bigWinRatio,
@@ -317,16 +319,15 @@ Routine GameManager::PresentGifts() {
 
 Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
+    // Moons that trigger or pay are heard as the presentation begins, though only a trigger plays them.
+    if (extras.awardsFreeGames || extras.scatterTriggered || extras.scatterWin > 0) client.audio->Play("moon");
     co_await PresentSanta();
     co_await PresentGifts();
-    // Moons that trigger or pay are heard, though only a trigger plays them.
-    if (extras.awardsFreeGames || extras.scatterTriggered || extras.scatterWin > 0) client.audio->Play("moon");
-    if (!extras.scatterPositions.empty() && extras.awardsFreeGames) {
-        for (const int position : extras.scatterPositions)
-            if (position >= 0 && position < gameConfig.reelCount * gameConfig.rowCount)
-                board->Wins().AnimateSymbolSingleLoop(position, 2);
-        co_await Wait(1.5f);
-    }
+    // The moons that start free games play once, unless Santa stands over a reel.
+    const bool santaStands =
+        std::ranges::any_of(extras.expandedWilds, [this](int column) { return board->IsSantaShown(column); });
+    if (extras.awardsFreeGames && !santaStands)
+        co_await board->PlayFreeGameMoonTriggerAnimation(extras.scatterPositions);
 
     const double win = winCelebration.WinOf(result);
     const bool celebrates = !runs.IsInFreeSpins() && winCelebration.IsBigWin(win);

@@ -57,6 +57,7 @@ bool SantaCrossing::CanPresent() const {
 Routine SantaCrossing::Deliver(std::vector<GiftDrop> drops) {
     if (drops.empty()) co_return;
     isPresenting = true;
+    revealHeard = false;
     if (CanPresent()) co_await Cross(std::move(drops));
     else co_await LandInPlace(std::move(drops));
     isPresenting = false;
@@ -65,6 +66,7 @@ Routine SantaCrossing::Deliver(std::vector<GiftDrop> drops) {
 Routine SantaCrossing::LandInPlace(std::vector<GiftDrop> drops) {
     co_await WaitRealtime(revealDelay);
     audio->Play("gift");
+    revealHeard = true;
     constexpr std::size_t together = 2;
     for (std::size_t first = 0; first < drops.size(); first += together) {
         for (std::size_t index = first; index < std::min(first + together, drops.size()); ++index)
@@ -87,7 +89,6 @@ Routine SantaCrossing::Cross(std::vector<GiftDrop> drops) {
     sleigh->SetActive(true);
     sleigh->SetX(fromX);
     Tweens::MoveX(*sleigh, toX, crossingSeconds).SetEase(Ease::Linear).SetRealTime();
-    audio->Play("gift");
     const double start = Clock::RealTime();
     for (int first = 0; first < count; first += perThrow) {
         const float at = between * float(first / perThrow + 1);
@@ -136,6 +137,8 @@ Routine SantaCrossing::Throw(GiftDrop drop) {
 
 Routine SantaCrossing::Land(GiftDrop drop, Node* flier) {
     ++inFlight;
+    // The reveal is heard once, as the first gift lands.
+    if (!std::exchange(revealHeard, true)) audio->Play("gift");
     if (flier && drop.cell) flier->SetWorldPosition(drop.cell->WorldPosition());
     Node* shown = flier ? flier : drop.cell.Get();
     if (shown) co_await Tweens::PunchScale(*shown, 0.3f, landingSeconds, 6).SetRealTime();

@@ -59,6 +59,8 @@ private:
     bool isSantaOut = false;
     int inFlight = 0;
     bool isPresenting = false;
+    /// The gifts' reveal has been heard in this delivery.
+    bool revealHeard = false;
 };
 
 } // namespace Platform::Games::SL_JAVU

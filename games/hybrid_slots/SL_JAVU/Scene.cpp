@@ -11,9 +11,18 @@
 namespace Platform::Games::SL_JAVU {
 namespace {
 
-/// "1234.5" reads "$1,234.50", "abc" "$abc", and a blank stays blank.
+/// "1234.5" reads "$1,234.50", "abc" "$abc", and a blank stays blank. A number's sign may stand after it: "12-" reads
+/// "$-12.00".
 std::string FormatJackpot(const std::string& value) {
-    return FormatDollarJackpot(value, [](double amount) { return FormatNumber(amount, "N2"); });
+    std::string text = Trim(value);
+    const bool signedAfter = text.size() > 1 && (text.back() == '-' || text.back() == '+') &&
+                             std::isdigit(static_cast<unsigned char>(text[text.size() - 2])) && text.front() != '-' &&
+                             text.front() != '+';
+    if (signedAfter) {
+        const std::string moved = text.back() + text.substr(0, text.size() - 1);
+        if (Json(Replace(moved, ",", "")).ToDouble()) text = moved;
+    }
+    return FormatDollarJackpot(text, [](double amount) { return FormatNumber(amount, "N2"); });
 }
 
 /// A press anywhere but on the autoplay panel, the bet and the speed buttons hides the panel, and one outside the menu
@@ -86,6 +95,7 @@ Slot::ClientOptions Options() {
         .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
                                       {"gift", {"reveal", "whoosh"}},
                                       {"moon", {"scatter", "bonus"}},
+                                      {"moon-land", {"moon-land"}},
                                       {"anticipation", {"tension"}, Cue::Kind::Loop},
                                       {"big-win", {"fanfare"}},
                                       {"super-big-win", {"bonus", "fanfare"}},
@@ -177,6 +187,9 @@ StripOptions ReelLook() {
             // In rows of 100 a second, a row being a third of the reels' height.
             .spinSpeed = SlotBehaviour::normalReelSpeed * 100 / (size.y / 3),
             .reelStartStagger = 0.08f,
+            // The strips run down from their rest at once, with no lift first.
+            .anticipationUpDistance = 0,
+            .anticipationUpDuration = 0,
             .reelStopStagger = 0.6f,
             .stopOvershootDistance = 118 * 100 / 238.0f,
             .stopOvershootDuration = 0.2f,

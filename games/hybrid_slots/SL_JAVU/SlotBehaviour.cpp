@@ -11,6 +11,24 @@ constexpr float framesPerSecond = 30;
 constexpr float anticipationSeconds = 1.5f, turboShare = 0.55f;
 constexpr int ScatterCountForAnticipation = 2;
 constexpr float scatterAnticipationSpeedMultiplier = 1.15f, scatterAnticipationSoundFadeDuration = 0.4f;
+/// A stop at the normal speed, in pixels and seconds; the faster ones take these times their timing scale.
+constexpr float stopAnticipationDistance = 20, stopOvershootDistance = 118, stopOvershootDuration = 0.2f,
+                stopSettleDuration = 0.3f;
+constexpr float moonOneShotDuration = 1.5f;
+
+float TimingScaleOf(Slot::SpinSpeed speed) {
+    switch (speed) {
+    case Slot::SpinSpeed::Normal: return 1;
+    case Slot::SpinSpeed::Turbo: return 0.55f;
+    case Slot::SpinSpeed::QuickSpin: return 0.35f;
+    }
+    return 1;
+}
+
+Slot::SpinSpeed SpeedOf(Landing landing) {
+    if (landing == Landing::Quick) return Slot::SpinSpeed::QuickSpin;
+    return landing == Landing::Turbo ? Slot::SpinSpeed::Turbo : Slot::SpinSpeed::Normal;
+}
 
 } // namespace
 
@@ -63,54 +81,214 @@ float SlotBehaviour::AnticipationOf(int column, Landing landing) const {
 
 float SlotBehaviour::StopDelay(int column, Landing landing) const {
     float delay = StripReels::StopDelay(column, landing);
-    for (int reel = 0; reel <= column; ++reel) delay += AnticipationOf(reel, landing);
+    for (int reel = 0; reel < column; ++reel) delay += AnticipationOf(reel, landing);
     return delay;
 }
 
 Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
+    co_await WaitStopDelay(column, landing);
     if (const float suspense = AnticipationOf(column, landing); suspense > 0)
-        anticipations.push_back(StartRoutine(Anticipate(column, StopDelay(column, landing) - suspense, suspense)));
-    co_await StripReels::StopSingleReel(column, landing);
-    // A reel is heard once its strip has settled, once whatever it holds.
+        co_await Anticipate(column, suspense, TimingScaleOf(SpeedOf(landing)));
+    SetReelSymbols(column);
+    co_await DropStrip(column, landing);
+    // A reel is heard once its strip has settled, once whatever it holds; its moons then play without holding it.
     audio->Play("reel-stop");
+    if (moonId >= 0 && std::ranges::count(currentDisplayMatrix.at(column), moonId) > 0) {
+        audio->Play("moon-land");
+        moonLandings.push_back(StartRoutine(PlayMoonLandingAnimations(column)));
+    }
+    PlayStopAnimationsForColumn(column);
 }
 
-Routine SlotBehaviour::Anticipate(int column, float after, float seconds) {
-    co_await Wait(after);
+float SlotBehaviour::StopIntervalOf(Slot::SpinSpeed speed) const {
+    if (speed == Slot::SpinSpeed::Normal) return options.reelStopStagger;
+    return speed == Slot::SpinSpeed::Turbo ? options.turboStopStagger.value_or(0) : options.quickStopStagger;
+}
+
+Routine SlotBehaviour::WaitStopDelay(int column, Landing landing) {
+    float remaining = std::max(0.0f, StopDelay(column, landing));
+    const Slot::SpinSpeed scheduled = SpeedOf(landing);
+    const float interval = StopIntervalOf(scheduled);
+    while (remaining > 0) {
+        const float now = StopIntervalOf(EffectiveStopSpeed());
+        if (now <= 0) break;
+        const float rate =
+            interval > 0 ? interval / now : TimingScaleOf(scheduled) / TimingScaleOf(EffectiveStopSpeed());
+        remaining -= Clock::RealDeltaTime() * std::max(0.01f, rate);
+        co_await NextFrame();
+    }
+}
+
+int SlotBehaviour::LeastCycles(int) const {
+    if (landingUnderWay != Landing::Normal || IsHurried()) return 0;
+    // A loop of the strip passes all its images but the visible rows, and at least three.
+    const int loop = std::max(3, options.buffersAbove + options.buffersBelow);
+    return options.minSpinCyclesBeforeStop * loop;
+}
+
+Slot::SpinSpeed SlotBehaviour::EffectiveStopSpeed() const {
+    if (IsHurried() || landingUnderWay == Landing::Quick) return Slot::SpinSpeed::QuickSpin;
+    return spinSpeed;
+}
+
+Routine SlotBehaviour::DropStrip(int column, Landing landing) {
+    const bool quick = landing == Landing::Quick;
+    const float scale = TimingScaleOf(SpeedOf(landing));
+    Strip& strip = StripAt(column);
+    strip.Rest();
+    Node& moving = strip.Column();
+    const float rest = moving.Position().y;
+    moving.SetY(rest + std::max(stopAnticipationDistance, CellSize().y * (quick ? 0.75f : 2.0f)));
+    const Tween settle =
+        Tweens::Sequence(this)
+            .Append(Tweens::MoveY(moving, rest - stopOvershootDistance * scale, stopOvershootDuration * scale)
+                        .SetEase(Ease::OutQuad))
+            .Append(Tweens::MoveY(moving, rest, stopSettleDuration * scale).SetEase(Ease::InOutQuad))
+            .SetRealTime()
+            .SetSpeed(std::max(0.01f, scale / TimingScaleOf(EffectiveStopSpeed())));
+    stopTweens[column] = {settle, scale};
+    co_await settle;
+    stopTweens.erase(column);
+    moving.SetY(rest);
+}
+
+Routine SlotBehaviour::PlayMoonLandingAnimations(int column) {
+    std::vector<int> positions;
+    for (int row = 0; row < int(currentDisplayMatrix.at(column).size()); ++row)
+        if (currentDisplayMatrix[column][row] == moonId) positions.push_back(column + row * setup.reelCount);
+    co_await PlayMoonAnimationsOnce(std::move(positions), true);
+}
+
+Routine SlotBehaviour::PlayFreeGameMoonTriggerAnimation(std::vector<int> positions) {
+    Wins().KillWinTweens();
+    if (positions.empty())
+        for (int column = 0; column < int(currentDisplayMatrix.size()); ++column)
+            for (int row = 0; row < int(currentDisplayMatrix[column].size()); ++row)
+                if (IsMoonSymbolAt(column, row)) positions.push_back(column + row * setup.reelCount);
+    co_await PlayMoonAnimationsOnce(std::move(positions), false);
+    Wins().KillWinTweens();
+}
+
+Routine SlotBehaviour::PlayMoonAnimationsOnce(std::vector<int> positions, bool isLandingAnimation) {
+    const std::string frames = isLandingAnimation ? "moon-landing" : "moon";
+    if (positions.empty() || Assets::SequenceRate(frames) <= 0) co_return;
+    std::ranges::sort(positions);
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    // One pass over the frames lasts the one-shot's time.
+    const float count = float(Assets::GetSequence(frames).size());
+    const float speed = count * (count / 24) / std::max(moonOneShotDuration, 0.1f);
+    std::vector<int> started;
+    for (const int position : positions) {
+        const int column = position % setup.reelCount, row = position / setup.reelCount;
+        if (position < 0 || !IsMoonSymbolAt(column, row) || IsSantaShown(column)) continue;
+        StripCell& cell = Wins().CellAt(position);
+        if (!cell.StageFrameAnimation(frames, speed, {}, false)) continue;
+        cell.StartStagedAnimation();
+        started.push_back(position);
+    }
+    if (started.empty()) co_return;
+    if (isLandingAnimation) ++activeMoonLandingAnimations;
+    co_await WaitRealtime(std::max(moonOneShotDuration, 0.1f));
+    for (const int position : started) Wins().CellAt(position).StopWinAnimation(0);
+    if (isLandingAnimation) activeMoonLandingAnimations = std::max(0, activeMoonLandingAnimations - 1);
+}
+
+bool SlotBehaviour::IsMoonSymbolAt(int column, int row) const {
+    if (column < 0 || row < 0 || column >= int(currentDisplayMatrix.size()) ||
+        row >= int(currentDisplayMatrix[column].size()))
+        return false;
+    return currentDisplayMatrix[column][row] == moonId;
+}
+
+void SlotBehaviour::StopMoonAnimations() {
+    for (RoutineHandle& run : moonLandings) run.Stop();
+    moonLandings.clear();
+    activeMoonLandingAnimations = 0;
+}
+
+Routine SlotBehaviour::Anticipate(int column, float seconds, float scale) {
+    if (column < 1 || column >= setup.reelCount || IsHurried()) co_return;
     anticipating.insert(column);
     ApplyReelMotionSpeed();
     audio->Play("anticipation");
+    ShowAnticipationFrame(column, true);
     const float fade = std::min(scatterAnticipationSoundFadeDuration, seconds);
-    co_await Wait(seconds - fade);
-    audio->FadeOut("anticipation", fade);
-    co_await Wait(fade);
+    bool fading = false;
+    // It runs down faster as the stop speeds up, and ends at once when a stop is asked for.
+    for (float remaining = seconds; remaining > 0 && !IsHurried(); co_await NextFrame()) {
+        if (!fading && fade > 0 && remaining <= fade) {
+            audio->FadeOut("anticipation", fade);
+            fading = true;
+        }
+        remaining -= Clock::RealDeltaTime() * std::max(0.01f, scale / TimingScaleOf(EffectiveStopSpeed()));
+    }
+    if (!fading) {
+        if (fade > 0) audio->FadeOut("anticipation", fade);
+        else audio->Stop("anticipation");
+    }
+    ShowAnticipationFrame(column, false);
     anticipating.erase(column);
     ApplyReelMotionSpeed();
 }
 
+void SlotBehaviour::ShowAnticipationFrame(int column, bool shown) {
+    if (anticipationFrames.size() < std::size_t(setup.reelCount)) anticipationFrames.resize(setup.reelCount);
+    Ref<Node>& frame = anticipationFrames.at(column);
+    if (!frame && !shown) return;
+    if (!frame) {
+        const Vec2 cell = CellSize();
+        Image& picture = Picture(GetNode(), fmt::format("Anticipation{}", column),
+                                 {.at = {PositionOf(column, 0).x, 0},
+                                  .size = {cell.x, cell.y * float(setup.rowCount)},
+                                  .sprite = "win-box",
+                                  .color = Assets::GetColor("accent"),
+                                  .fit = Fit::Stretch});
+        // Over the symbols, under the wins' frames and amounts.
+        if (const Node* window = GetNode().Find("Window"))
+            picture.GetNode().SetSiblingIndex(window->SiblingIndex() + 1);
+        frame = picture.GetNode();
+    }
+    Image& picture = *frame->Get<Image>();
+    Tweens::Kill(picture);
+    picture.SetAlpha(1);
+    frame->SetActive(shown);
+    // The frame pulses while the reel is in suspense.
+    if (shown)
+        Tweens::Fade(picture, 0.35f, 0.25f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo).SetRealTime();
+}
+
 void SlotBehaviour::StopAnticipation() {
-    for (RoutineHandle& run : anticipations) run.Stop();
-    anticipations.clear();
     if (!anticipating.empty()) audio->Stop("anticipation");
+    for (const int column : anticipating) ShowAnticipationFrame(column, false);
     anticipating.clear();
 }
 
 Routine SlotBehaviour::Land(Matrix matrix, Landing landing) {
     if (landing == Landing::Quick) StopAnticipation();
+    landingUnderWay = landing;
     co_await StripReels::Land(std::move(matrix), landing);
+    co_await WaitUntil([this] { return activeMoonLandingAnimations < 1; }, 1e30, TimeBase::Real);
 }
 
-void SlotBehaviour::Hurry() {
-    HurryLanding();
-    for (RoutineHandle& run : anticipations) run.Stop();
-    anticipations.clear();
-    if (!anticipating.empty()) audio->FadeOut("anticipation", scatterAnticipationSoundFadeDuration);
-    anticipating.clear();
-    ApplyReelMotionSpeed();
+void SlotBehaviour::SetInitialMatrix(const Matrix& matrix) {
+    for (auto& [column, stop] : stopTweens) stop.first.Kill();
+    stopTweens.clear();
+    StopMoonAnimations();
+    StopAnticipation();
+    StripReels::SetInitialMatrix(matrix);
 }
+
+void SlotBehaviour::Hurry() { HurryLanding(); }
 
 void SlotBehaviour::ApplySpinSpeed(Slot::SpinSpeed speed) {
-    if (std::exchange(spinSpeed, speed) != speed) ApplyReelMotionSpeed();
+    // Once a stop is asked for, a change of speed waits for the next spin.
+    if (IsSpinning() && EffectiveStopSpeed() == Slot::SpinSpeed::QuickSpin && spinSpeed != speed &&
+        (IsHurried() || landingUnderWay == Landing::Quick))
+        return;
+    if (std::exchange(spinSpeed, speed) == speed) return;
+    ApplyReelMotionSpeed();
+    const float now = TimingScaleOf(EffectiveStopSpeed());
+    for (const auto& [column, stop] : stopTweens) stop.first.SetSpeed(std::max(0.01f, stop.second / now));
 }
 
 void SlotBehaviour::ApplyReelMotionSpeed() {
@@ -140,6 +318,8 @@ void SlotBehaviour::StartSpin() {
     HideSantas();
     HideReelWinAmounts();
     StopAnticipation();
+    StopMoonAnimations();
+    landingUnderWay = Landing::Normal;
     StripReels::StartSpin();
     // Only the normal speed starts the reels one after another; the faster ones start them all at once.
     if (spinSpeed != Slot::SpinSpeed::Normal)

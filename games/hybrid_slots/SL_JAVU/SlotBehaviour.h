@@ -34,14 +34,20 @@ public:
     Node& CellNode(int position) const;
 
     void StartSpin() override;
-    /// A quick landing ends any suspense at once.
+    void SetInitialMatrix(const Matrix& matrix) override;
+    /// A quick landing ends any suspense at once. It ends once the moons that landed have played.
     Routine Land(Matrix matrix, Landing landing) override;
     /// The landing becomes a quick one: the suspense ends, its loop fading out, and the reels still to stop follow at
     /// the quick pace.
     void Hurry() override;
     /// The strips turn at the pace of the normal speed or of the faster ones; a change takes them to the other pace
-    /// at once.
+    /// at once, and the strips still settling to the timing of the new speed. Once a stop is asked for, a change waits
+    /// for the next spin.
     void ApplySpinSpeed(Slot::SpinSpeed speed);
+
+    /// The moons of a result that starts free games play their frames once, the listed ones or else every moon shown;
+    /// none on a reel that Santa stands over.
+    Routine PlayFreeGameMoonTriggerAnimation(std::vector<int> positions);
 
     /// The amount of a line in turn, popping in the digits' glyphs over the centre reel, at the height of the line's
     /// cell nearest to it; `decimals` at least, more when the amount has them.
@@ -58,19 +64,35 @@ public:
 protected:
     Sprite GetSymbolSprite(int column, int id) const override;
     float StopDelay(int column, Landing landing) const override;
-    /// A hurry shortens what is left of it to the quick stagger's share.
-    Routine WaitStopDelay(int column, Landing landing) override { return WaitHurriableStopDelay(column, landing); }
+    /// What is left of it runs as many times faster as the stop interval of the speed now, the quick one once a
+    /// stop is asked for, is shorter than the scheduled one.
+    Routine WaitStopDelay(int column, Landing landing) override;
     Routine StopSingleReel(int column, Landing landing) override;
+    /// At the normal speed and without a stop asked for, three loops of the strip; otherwise none.
+    int LeastCycles(int column) const override;
     /// The stop is heard as the reel comes to rest, not as it begins to land.
     void OnReelStopping(int) override {}
     int RandomFiller() const override;
 
 private:
     Routine PlaySanta(int column);
+    /// Drops from above its rest through the overshoot and settles back, by the timing of the speed it was scheduled
+    /// at.
+    Routine DropStrip(int column, Landing landing);
+    /// The speed whose timing a stop runs at now: the quick one once a stop is asked for.
+    Slot::SpinSpeed EffectiveStopSpeed() const;
+    float StopIntervalOf(Slot::SpinSpeed speed) const;
+    Routine PlayMoonLandingAnimations(int column);
+    /// Each moon shown among `positions` plays the frames once, for `moonOneShotDuration`.
+    Routine PlayMoonAnimationsOnce(std::vector<int> positions, bool isLandingAnimation);
+    bool IsMoonSymbolAt(int column, int row) const;
+    void StopMoonAnimations();
     /// Sets each strip's pace from the speed and the suspense.
     void ApplyReelMotionSpeed();
-    /// After `after`, the reel turns faster and the suspense loop plays for `seconds`, fading over their end.
-    Routine Anticipate(int column, float after, float seconds);
+    /// The reel turns faster under a pulsing frame and the suspense loop plays for `seconds`, fading over their end;
+    /// `scale` is the timing scale of the speed that the stop was scheduled at.
+    Routine Anticipate(int column, float seconds, float scale);
+    void ShowAnticipationFrame(int column, bool shown);
     void StopAnticipation();
     void HideSantas();
     /// Over the symbols, Santa and the lines, once the reels have their size.
@@ -92,7 +114,13 @@ private:
     Ref<Node> santaBoxes;
     Slot::SpinSpeed spinSpeed = Slot::SpinSpeed::Normal;
     std::set<int> anticipating;
-    std::vector<RoutineHandle> anticipations;
+    std::vector<Ref<Node>> anticipationFrames;
+    Landing landingUnderWay = Landing::Normal;
+    /// Each reel's settle while it runs, and the timing scale of the speed it was built for.
+    std::map<int, std::pair<Tween, float>> stopTweens;
+    /// Moon-landing groups still playing: the landing waits for them.
+    int activeMoonLandingAnimations = 0;
+    std::vector<RoutineHandle> moonLandings;
 };
 
 } // namespace Platform::Games::SL_JAVU

@@ -43,6 +43,12 @@ const santaMotion = (t) => {
   return { rotation: 2.5 * Math.sin(2 * Math.PI * p), scale: 1 + 0.03 * Math.sin(Math.PI * p) ** 2 };
 };
 
+/** The moon's glow as it starts free games: it swells twice, flashing, and comes back to rest. */
+const moonGlow = (t) => {
+  const swell = Math.sin(2 * Math.PI * t) ** 2;
+  return { scale: 1 + 0.2 * swell, rotation: 8 * Math.sin(2 * Math.PI * t) * (1 - t), flash: 0.55 * swell };
+};
+
 const rank = (text, color) => art.letter(text, { color });
 
 /** A cottage standing on `y`: walls, a red roof under snow, lit windows and a chimney. */
@@ -257,6 +263,9 @@ export default {
   },
   sequences: {
     santa: art.sequence("santa-tall", santaMotion, { frames: 60, fps: 30, loop: false }),
+    // A moon that lands bounces on its cell; the moons that start free games swell and flash.
+    "moon-landing": art.sequence("symbol/9", "land", { frames: 24 }),
+    moon: art.sequence("symbol/9", moonGlow, { frames: 36, loop: false }),
   },
   sounds: {
     ...art.sounds(
@@ -264,6 +273,7 @@ export default {
         " ",
       ),
     ),
+    "moon-land": art.sound("scatter", { shift: -3, duration: 0.6 }),
     music: art.music(),
     "free-spins-music": art.music({ variation: 1, lively: true, tempo: 126 }),
   },

@@ -1,3 +1,5 @@
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { describe } from "node:test";
 import {
   checkAutoPlayPanelSparesBetAndSpeed,
@@ -21,8 +23,8 @@ import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/test
 import { pushInitAgain } from "../../../kit/line_slot/player.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
-const near = (actual, expected, slack = 0.1) =>
-  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const near = (actual, expected, slack = 0.1, what = "") =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${what} ${actual} is not about ${expected}`.trim());
 const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
 const SANTA = "symbol/11";
 const GIFT = "symbol/6";
@@ -834,6 +836,72 @@ test("an init whose symbols clash or name no picture is refused, each fault told
   await game.untilLeft();
 });
 
+/** The cells of the moons that a payload lists, by their place in the win animations. */
+const moonFrames = (payload) => payload.scatter.positions.map(({ row, col }) => `WinAnimations/Cell${row * 5 + col}`);
+const playsFrames = async (game, place) => {
+  const { active, frame } = await game.node(`${place}/WinAnimation`);
+  return active && frame >= 0;
+};
+
+test("a reel that lands a moon is heard so as it stops, its moon plays once for 1.5 s, and the win waits for them", async (t) => {
+  const game = await open(t);
+  const mark = game.sounds.length;
+  let payload;
+  game.server.force("scatter pay");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      payload = answer.payload;
+      Object.assign(payload.scatter, { triggered: false, freeGamesTriggered: false, spinsAwarded: 0 });
+      payload.freeGames = { triggered: false, totalAwarded: 0, played: 0, totalFreeGamesWin: 0 };
+    },
+  });
+  await game.tap("Spin");
+  const heard = (name) => game.sounds.slice(mark).filter(({ clip }) => clip === name).length;
+  const boxed = async () => (await game.nodes("WinBox")).some(({ visible }) => visible);
+  const places = () => moonFrames(payload);
+  // The moons stand on the first three reels, one on each: each lands with its reel's stop.
+  for (let reel = 1; reel <= 3; reel++) {
+    await game.until(() => heard("stop") === reel, { within: 8, every: 0 });
+    assert.equal(heard("moon-land"), reel, `reel ${reel} lands its moon as it stops`);
+    assert.ok(await playsFrames(game, places()[reel - 1]), `the moon of reel ${reel} plays`);
+  }
+  const last = game.time;
+  await game.until(async () => !(await playsFrames(game, places()[2])), { within: 3, every: 0 });
+  near(game.time - last, 1.5, 2 * FRAME, "the last moon plays for");
+  assert.equal(await boxed(), false, "no box before the moons have played");
+  assert.equal(heard("moon-land"), 3, "the reels without a moon land silently");
+  await game.until(boxed, { within: 1, every: 0 });
+  await game.rest();
+});
+
+test("the moons that start free games play once more for 1.5 s before the offer, every moon shown where none is listed", async (t) => {
+  for (const listed of [true, false]) {
+    const game = await open(t);
+    let places;
+    game.server.force("free games");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        places = moonFrames(payload);
+        if (!listed) payload.scatter.positions = [];
+      },
+    });
+    await game.tap("Spin");
+    // Past the landings' own plays.
+    const landed = () => game.sounds.filter(({ clip }) => clip === "moon-land").length === 3;
+    await game.until(landed, { within: 8, every: 0 });
+    await game.until(async () => !(await playsFrames(game, places[2])), { within: 3, every: 0 });
+    await game.until(() => playsFrames(game, places[0]), { within: 1, every: 0 });
+    const start = game.time;
+    for (const place of places) assert.ok(await playsFrames(game, place), `${place} plays, listed: ${listed}`);
+    assert.equal(await darkness(game), 0, "the offer waits for the moons");
+    await game.until(async () => !(await playsFrames(game, places[0])), { within: 3, every: 0 });
+    near(game.time - start, 1.5, 2 * FRAME, "the moons play for");
+    await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  }
+});
+
 test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) => {
   const game = await open(t);
   const spinTime = async (outcome) => {
@@ -886,6 +954,70 @@ test("a reel's stop is heard as its strip has settled back from the overshoot", 
   assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "stop").length, 5, "once a reel");
 });
 
+/**
+ * The first reel's landing, read off its strip frame by frame until its stop is heard: how high above its rest it
+ * drops from, how far below it the overshoot reaches, and how long the drop and the settle take. `during` is called
+ * as the drop begins.
+ */
+async function firstLanding(game, { during = async () => {} } = {}) {
+  const pitch = 716 / 3;
+  const at = async () => (await game.node("Reel0/Strip")).position.y;
+  const rest = await at();
+  const mark = game.sounds.length;
+  const trace = [];
+  game.server.force("loss");
+  await game.tap("Spin");
+  let dropping = false;
+  while (!game.sounds.slice(mark).some(({ clip }) => clip === "stop")) {
+    await game.frames(1);
+    trace.push({ time: game.time, y: (await at()) - rest });
+    if (!dropping && trace.at(-1).y > pitch / 2) {
+      dropping = true;
+      await during();
+    }
+  }
+  // Back from the stop through the settle to the bottom, and on through the drop to the frame before it.
+  let index = trace.length - 1;
+  while (index > 0 && trace[index - 1].y <= trace[index].y) index--;
+  const bottom = index;
+  while (index > 0 && trace[index - 1].y > trace[index].y) index--;
+  const before = Math.max(0, index - 1);
+  await game.rest();
+  return {
+    height: trace[index].y,
+    depth: -trace[bottom].y,
+    drop: trace[bottom].time - trace[before].time,
+    settle: trace.at(-1).time - trace[bottom].time,
+    whole: trace.at(-1).time - trace[before].time,
+  };
+}
+
+test("a strip drops from above its rest into an overshoot and settles, by the timing of its speed", async (t) => {
+  const game = await open(t);
+  const pitch = 716 / 3;
+  for (const { speed, over, drop, settle, from } of [
+    { speed: "turbo", over: 64.9, drop: 0.11, settle: 0.165, from: 2 * pitch },
+    { speed: "quick", over: 41.3, drop: 0.07, settle: 0.105, from: 0.75 * pitch },
+    { speed: "normal", over: 118, drop: 0.2, settle: 0.3, from: 2 * pitch },
+  ]) {
+    // From normal to turbo, to quick, and back.
+    await game.tap({ turbo: "NormalSpeed", quick: "TurboSpeed", normal: "QuickSpeed" }[speed]);
+    const landing = await firstLanding(game);
+    near(landing.depth, over, 3, `${speed}: overshoot`);
+    near(landing.drop, drop, 1.5 * FRAME, `${speed}: drop`);
+    near(landing.settle, settle, 1.5 * FRAME, `${speed}: settle`);
+    // The first frame of the drop shows where it starts, or is already on its way down from there.
+    assert.ok(landing.height <= from + 0.5 && landing.height > from * 0.35, `${speed}: from ${landing.height}`);
+  }
+});
+
+test("turbo chosen while a strip settles plays the rest of its settle 1 / 0.55 times faster", async (t) => {
+  const game = await open(t);
+  const { whole } = await firstLanding(game, { during: () => game.tap("NormalSpeed") });
+  // A frame or two of the 0.5 s pass at the normal timing before the change.
+  assert.ok(whole > 0.5 * 0.55 && whole < 0.5 * 0.55 + 0.06, `the landing took ${whole} s`);
+});
+
 /** How fast a reel's strip runs, in pixels a second, over one frame; 0 once it has landed. */
 async function paceOf(game, column) {
   const row = 716 / 3;
@@ -931,6 +1063,27 @@ test("a strip in suspense runs 1.15 times faster, and the suspense loop fades ov
   await game.rest();
 });
 
+test("a reel in suspense stands in a pulsing frame, and turbo chosen then plays the rest of it 1 / 0.55 times faster", async (t) => {
+  const game = await open(t);
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => Boolean(await tension()), { every: 0 });
+  await game.frames(2);
+  assert.equal(await game.visible("Anticipation2"), true, "the third reel's frame");
+  assert.equal(await game.visible("Anticipation3"), false);
+  await game.step(0.2);
+  const stops = game.sounds.filter(({ clip }) => clip === "stop").length;
+  const chosen = game.time;
+  await game.tap("NormalSpeed");
+  await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length > stops, { within: 3, every: 0 });
+  // What is left of its 1.5 s at 1 / 0.55 the pace, and then its drop and settle of 0.5 s, as fast.
+  near(game.time - chosen, (1.5 - 0.2 - 2 * FRAME) * 0.55 + 0.5 * 0.55, 0.08, "the third reel lands after");
+  assert.equal(await game.visible("Anticipation2"), false, "its frame gone");
+  await untilLanded(game);
+  await game.rest();
+});
+
 test("a stop press in suspense ends it: its loop fades, and the reels still to stop land at the quick pace", async (t) => {
   const game = await open(t);
   const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
@@ -940,8 +1093,11 @@ test("a stop press in suspense ends it: its loop fades, and the reels still to s
   await game.step(0.2);
   near(await paceOf(game, 2), 4700 * 1.15, 25);
   const full = (await tension()).volume;
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  const landed = stops();
   await game.tap("Stop");
-  near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 }), 0.5, 0.3);
+  // The waits left run twenty times faster, and each drop after the press 1 / 0.35 times faster.
+  near(await game.timeUntil(() => stops() === landed + 3, { every: 0 }), 0.45, 0.1);
   assert.ok(((await tension())?.volume ?? 0) < full * 0.5, "the loop fades with the suspense");
   await game.step(0.4);
   assert.equal(await tension(), undefined);
@@ -1366,7 +1522,8 @@ test("a free game that wins is followed as soon as its 3 s of boxes end, one tha
   const game = await open(t);
   const times = [];
   game.server.fault("SPIN", { edit: ({ payload }) => payload.isFreeSpin && times.push(game.time) });
-  for (const outcome of ["free games", "loss", "lines", "loss"]) game.server.force(outcome);
+  // Without moons, whose landings the rounds would wait for.
+  for (const outcome of ["free games", "moonless loss", "moonless lines", "moonless loss"]) game.server.force(outcome);
   for (let round = 0; round < 20; round++) game.server.force("loss");
   await game.tap("Spin");
   await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
@@ -1856,5 +2013,232 @@ describe("details: a jackpot push without values, and the host's focus words", (
     await game.tap("Spin");
     await game.rest();
     assert.ok(heard(mark).length > 0 && heard(mark).every(({ volume }) => volume > 0));
+  });
+});
+
+describe("details from the middle of the rules", () => {
+  const heard = async (game, act) => {
+    const mark = game.sounds.length;
+    await act();
+    await game.frames(2);
+    return game.sounds.slice(mark).map(({ clip }) => clip);
+  };
+
+  test("the bet ladder wraps both ways, and the highest bet sounds its own", async (t) => {
+    const game = await open(t);
+    assert.deepEqual(await heard(game, () => game.tap("BetMinus")), ["max-bet"]);
+    assert.equal(await game.text("BetControls/Bet"), "TOTAL PAY 50.00");
+    assert.deepEqual(await heard(game, () => game.tap("BetPlus")), ["bet"]);
+    assert.equal(await game.text("BetControls/Bet"), "TOTAL PAY 1.00");
+  });
+
+  test("turbo and then quick chosen while the reels turn stop them as a stop press would", async (t) => {
+    const game = await open(t);
+    const landing = async (act) => {
+      game.server.force("moonless loss");
+      await game.tap("Spin");
+      await game.step(0.3);
+      const start = game.time;
+      await act();
+      const stops = game.sounds.filter(({ clip }) => clip === "stop").length;
+      await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length === stops + 5, { every: 0 });
+      const took = game.time - start;
+      await game.rest();
+      return took;
+    };
+    const pressed = await landing(() => game.tap("Stop"));
+    const chosen = await landing(async () => {
+      await game.tap("NormalSpeed");
+      await game.tap("TurboSpeed");
+    });
+    // Four stop intervals of 0.03 s, and the quick drop and settle of 0.07 s and 0.105 s, give or take the frames
+    // of the press and of each wait.
+    near(pressed, 4 * 0.03 + 0.07 + 0.105, 0.1, "the press");
+    // The two taps take a few frames of their own.
+    near(chosen, pressed, 0.1, "the choice");
+  });
+
+  test("a speed chosen once a stop is asked for waits for the next spin", async (t) => {
+    const game = await open(t);
+    game.server.force("moonless loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    await game.tap("Stop");
+    await game.tap("NormalSpeed");
+    // The last reel still turns, at the normal pace.
+    near(await paceOf(game, 4), 4700, 20);
+    await game.rest();
+    game.server.force("moonless loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    near(await paceOf(game, 4), 6000, 20);
+    await game.rest();
+  });
+
+  test("a big win's panel grows to 1.12 and settles in 0.45 s, counts 4 s, holds 0.5 s, and is gone 0.2 s later", async (t) => {
+    const game = await open(t);
+    await bigWin(game);
+    await game.until(async () => (await game.node("BigWinPanel")).active, { within: 20, every: 0 });
+    const opened = game.time;
+    const at = (seconds) => game.step(opened + seconds - game.time);
+    await at(0.3);
+    near((await game.node("BigWinPanel/Card")).scale.x, 1.12, 0.02, "grown past its size");
+    await at(0.45);
+    near((await game.node("BigWinPanel/Card")).scale.x, 1, 0.01, "settled");
+    await at(4.5);
+    assert.equal(await game.text("BigWinPanel/Card/Plate/Amount"), "8");
+    await at(4.92);
+    assert.equal((await game.node("BigWinPanel/Card")).scale.x, 1, "held whole");
+    await game.until(async () => !(await game.node("BigWinPanel")).active, { within: 1, every: 0 });
+    near(game.time - opened, 5.15, 0.05, "gone after");
+    await game.rest();
+  });
+
+  test("moons that pay are heard as the reels come to rest, before Santa plays", async (t) => {
+    const game = await open(t);
+    const heardAt = (clip, from) => game.sounds.slice(from).find((sound) => sound.clip === clip)?.time;
+    const mark = game.sounds.length;
+    await land(game, "santa", (payload) => Object.assign(payload.scatter, { triggered: true }));
+    const landed = game.time;
+    await game.until(() => heardAt("scatter", mark) !== undefined, { within: 5, every: 0 });
+    assert.ok(heardAt("scatter", mark) - landed < 0.1, "heard as the reels rest");
+    assert.ok(heardAt("scatter", mark) <= heardAt("wild", mark), "before Santa's own sound");
+    await game.rest();
+  });
+
+  test("the gifts' reveal is heard once, as the first gift that the sleigh throws lands", async (t) => {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    await land(game, "two gifts");
+    await game.until(() => crossing(game), { every: 0 });
+    const crossed = game.time;
+    await game.until(async () => !(await crossing(game)), { within: 10 });
+    const reveals = game.sounds.slice(mark).filter(({ clip }) => clip === "reveal");
+    assert.equal(reveals.length, 1, "once");
+    // The first of the two throws goes a third of the way through the 5 s crossing, and flies 1.25 s.
+    near(reveals[0].time - crossed, 5 / 3 + 1.25, 0.1, "heard after the crossing began");
+    await game.rest();
+  });
+
+  test("a jackpot reads its number with blanks, groups and a sign around it", async (t) => {
+    const game = await open(t);
+    for (const [value, shown] of [
+      [" 1,234.5 ", "GRAND $1,234.50"],
+      ["+12", "GRAND $12.00"],
+      ["12-", "GRAND $-12.00"],
+      ["0", "GRAND $0.00"],
+    ]) {
+      game.server.session.send("jackpot:sync", { values: { grandJackpot: value } });
+      await game.frames(2);
+      assert.equal(await game.text("Jackpots/grand/Pool"), shown, value);
+    }
+  });
+
+  test("the balance shows up to four decimals, ungrouped", async (t) => {
+    const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 1234.56789) });
+    assert.equal(await game.text("Balance"), "BALANCE:  1234.5679");
+  });
+
+  test("the rules write a pay a hair from a whole number whole, a half as it is, and three reels as a list", async (t) => {
+    const game = await launch(t, "SL_JAVU", {
+      before: (server) =>
+        server.fault("game:init", {
+          edit: ({ features, uiData }) => {
+            features.scatter.minTriggerCount = 0;
+            features.freeGames.triggerCount = 0;
+            features.expandingWild.baseGameReels = [1, 2, 3];
+            uiData.paylines.symbols[3].payout = [0, 0, 0, 2.5, 5, 24.99999999];
+            uiData.paylines.symbols[3].minMatch = 0;
+          },
+        }),
+    });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    assert.equal(await game.text("DeerSymbol/Multiplier"), "25\n5\n2.5");
+    for (const [target, text] of [
+      ["ExpandingWild/Text", /reels 2, 3 and 4 only/],
+      ["Scatter/Text", /3 or more Scatters pay/],
+      ["FreeGames/Text", /3 or more Scatters award/],
+    ]) {
+      for (let turns = 0; turns < 20 && !(await game.visible(target)); turns++)
+        await game.wheel("RulesPanel/Scroll", -3);
+      assert.match(await game.text(target), text);
+    }
+  });
+
+  test("the moon's card says three or more whatever the server's trigger count", async (t) => {
+    const game = await launch(t, "SL_JAVU", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: ({ features }) => (features.scatter.minTriggerCount = 4) });
+      },
+    });
+    const payload = await land(game, "anticipation");
+    await game.rest();
+    const { row, col } = payload.scatter.positions[0];
+    await game.tap(cell(row, col));
+    assert.equal(await game.text("SymbolInfoCard"), "3 or more\nScatter\nSymbols\nActivate Free\nGames");
+  });
+
+  test("the reconnection count changes in place, without the popup opening again", async (t) => {
+    const game = await open(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)");
+    await game.step(1);
+    const opened = game.sounds.length;
+    while (!(await game.visible("ReconnectPopup/text=Reconnecting (3/5)"))) await game.frames(1);
+    assert.equal((await game.node("ReconnectPopup")).scale.x, 1);
+    assert.deepEqual(game.sounds.slice(opened), []);
+  });
+
+  test("59 s out of focus keep the link, and 60 s close it with the disconnection popup", async (t) => {
+    const game = await open(t);
+    await game.focus(false);
+    await game.step(59);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.step(1.2);
+    await game.untilVisible("DisconnectPopup", { within: 1 });
+  });
+
+  test("a first visit hears the music at half and the effects in full, and stores nothing until a level moves", async (t) => {
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    assert.deepEqual(
+      [(await game.node("SoundPanel/Music")).value, (await game.node("SoundPanel/Effects")).value],
+      [0.5, 1],
+    );
+    const file = path.join(game.dataDir, "preferences.json");
+    const stored = existsSync(file) ? JSON.parse(readFileSync(file, "utf8")) : {};
+    assert.deepEqual(
+      Object.keys(stored).filter((key) => key.startsWith("Snowcrest.")),
+      [],
+    );
+  });
+
+  test("stored levels past either end are taken at the end", async (t) => {
+    const game = await open(t);
+    await slideLevelsToEnds(game);
+    await game.tapThrough("SoundPanel/Close");
+    await game.leave();
+    const file = path.join(game.dataDir, "preferences.json");
+    const stored = JSON.parse(readFileSync(file, "utf8"));
+    writeFileSync(file, JSON.stringify({ ...stored, "Snowcrest.MusicVolume": 1.7, "Snowcrest.SfxVolume": -0.2 }));
+    await game.enter();
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    assert.deepEqual(
+      [(await game.node("SoundPanel/Music")).value, (await game.node("SoundPanel/Effects")).value],
+      [1, 0],
+    );
+  });
+
+  test("at the quick speed two moons hold no reel in suspense", async (t) => {
+    const game = await open(t);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    const mark = game.sounds.length;
+    await land(game, "anticipation");
+    await game.rest();
+    assert.ok(!game.sounds.slice(mark).some(({ clip }) => clip === "tension"));
   });
 });

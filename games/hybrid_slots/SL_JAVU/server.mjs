@@ -177,6 +177,11 @@ export default {
   outcomes: {
     loss: plain(({ win, moons }) => win === 0 && moons.count < 2),
     lines: plain(({ wins, win }) => wins.length >= 2 && win < stakeOf(bets[0]) * 5),
+    "moonless loss": { rig: { moons: 0 }, when: plain(({ win }) => win === 0) },
+    "moonless lines": {
+      rig: { moons: 0 },
+      when: plain(({ wins, win }) => wins.length >= 2 && win < stakeOf(bets[0]) * 5),
+    },
     // Moons pay from three, and three start free games too: the round's pay is the moons' alone.
     "scatter pay": {
       rig: { moons: 3, gifts: 0 },

@@ -478,3 +478,48 @@ describe("the dial's finer points", () => {
     );
   });
 });
+
+describe("the sides' sums, the way out and the pointer's place", () => {
+  test("a multiplier at a midpoint goes to the even neighbour", async (t) => {
+    const edit = (init) => {
+      init.gameData.targetRTP = 96.1875;
+      init.gameData.houseEdge = 5;
+    };
+    const game = await launch(t, "OT_MIRAJ", { before: (server) => server.fault("game:init", { edit }) });
+    assert.deepEqual(await sides(game), ["47.50%", "47.50%", "2.02", "2.02"]);
+  });
+
+  test("the house edge moves purple's multiplier but not its share of 95 - X", async (t) => {
+    const edit = (init) => (init.gameData.houseEdge = 10);
+    const game = await launch(t, "OT_MIRAJ", { before: (server) => server.fault("game:init", { edit }) });
+    assert.deepEqual(await sides(game), ["47.50%", "47.50%", "2.00", "2.24"]);
+    assert.equal(await game.text("PurpleSide/Preview"), "WIN 0.22");
+  });
+
+  test("an exit from the server while the player leaves closes the link once", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    const from = game.log.length;
+    await game.tap("QuitPopup/Yes");
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilLeft();
+    const closings = game.log.slice(from).filter(({ text }) => /^(Closing Socket|Socket Closed)$/.test(text));
+    assert.deepEqual(
+      closings.map(({ text }) => text),
+      ["Closing Socket", "Socket Closed"],
+    );
+  });
+
+  test("the next spin starts where the pointer stopped", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    game.server.force({ randomValue: 73.25 });
+    await game.tap("BlueSide/Bet");
+    await game.rest();
+    game.server.fault("MIRAJ_SPIN", { delay: 500, times: 1 });
+    await game.tap("BlueSide/Bet");
+    await game.step(0.25);
+    const shown = Number(await game.text("Dial/Number"));
+    assert.ok(Math.abs(shown - 98.25) < 2.5, `${shown}`);
+  });
+});

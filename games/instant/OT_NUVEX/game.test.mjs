@@ -487,3 +487,144 @@ describe("a run as the player sees it", () => {
     assert.equal(await game.visible("Bet"), false);
   });
 });
+
+describe("a second look", () => {
+  const clips = (game, from) =>
+    game.sounds
+      .slice(from)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip !== "music");
+  const heard = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip && sound.volume > 0);
+
+  test("an internal error, an alert and a message of no known id are no popups, and the game plays on", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.push("internalError", "oops");
+    game.server.push("alert", "hello");
+    game.server.push("result", JSON.stringify({ id: "Mystery" }));
+    game.server.push("message", "not a message");
+    await game.step(1);
+    game.takeFaults();
+    const popups = ["ErrorPopup", "DisconnectPopup", "ReconnectPopup", "AnotherDevicePopup", "LowBalancePopup"];
+    assert.deepEqual(
+      await Promise.all(popups.map((name) => game.visible(name))),
+      popups.map(() => false),
+    );
+    await game.play("one colour");
+    assert.equal(await game.text("Win/Value"), "0.30");
+  });
+
+  test("a round's answer that comes as a message is read by its id", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.fault("BLOCK_SPIN", { silence: true, times: 1 });
+    await game.tap("Bet");
+    await game.step(0.5);
+    const answer = {
+      id: "ResultData",
+      matrix: [
+        ["2", "2", "0"],
+        ["2", "5", "2"],
+        ["1", "2", "4"],
+      ],
+      payload: { winAmount: 0.3, winingColors: [2] },
+      player: { balance: 55.5 },
+    };
+    game.server.push("message", JSON.stringify(answer));
+    await game.untilTappable("Bet");
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.text("Balance/Value"), await shown(game, "Glow")],
+      ["0.30", "55.50", 5],
+    );
+  });
+
+  test("the cubes glow, the win is written and its sound plays 1 s after the answer, and Bet comes back 0.5 s on", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("one colour");
+    await game.tap("Bet");
+    await game.frames(1);
+    const from = game.sounds.length;
+    await game.step(0.95);
+    assert.deepEqual([await shown(game, "Glow"), await game.text("Win/Value"), clips(game, from)], [0, "", []]);
+    await game.step(0.1);
+    assert.deepEqual(
+      [await shown(game, "Glow"), await game.text("Win/Value"), clips(game, from)],
+      [5, "0.30", ["win"]],
+    );
+    assert.equal(await game.tappable("Bet"), false);
+    await game.step(0.5);
+    assert.equal(await game.tappable("Bet"), true);
+  });
+
+  test("a run in turbo also asks for its next round 3 s after the last result", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("loss");
+    await game.tapThrough("Turbo", "Auto", "AutoPanel/5", "Bet");
+    await game.until(() => game.server.requests.length === 1, { every: 0.05 });
+    await game.frames(1);
+    near(await game.timeUntil(() => game.server.requests.length === 2), 3);
+  });
+
+  test("Stop pressed in turbo while a round still shows its win ends the run there, and that round still ends", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("one colour");
+    await game.tapThrough("Turbo", "Auto", "AutoPanel/5", "Bet");
+    await game.until(() => game.server.requests.length === 1, { every: 0.05 });
+    await game.untilTappable("StopAuto");
+    await game.tap("StopAuto");
+    assert.deepEqual([await game.visible("StopAuto"), await game.tappable("Bet")], [false, true]);
+    await game.step(0.6);
+    assert.equal(await game.text("Win/Value"), "0.30");
+    await game.step(4);
+    assert.equal(game.server.requests.length, 1);
+    await game.checkBalance();
+  });
+
+  test("the rules and the settings click as they open and as they close, and so does the low-balance notice's button", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    for (const [open, close] of [
+      ["PaytableButton", "Paytable/Close"],
+      ["SettingsButton", "Settings/Close"],
+    ]) {
+      const from = game.sounds.length;
+      await game.tapThrough(open, close);
+      assert.deepEqual(clips(game, from), ["click", "click"], open);
+    }
+    game.server.syncBalance(0.05);
+    await game.untilVisible("LowBalancePopup");
+    const from = game.sounds.length;
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual(clips(game, from), ["click"]);
+  });
+
+  test("the sound switch silences the effects and the click, and the switches are not kept for the next visit", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    await openSettings(game);
+    await game.tapThrough("Settings/Sound", "Settings/Music", "Settings/Close");
+    await game.tap("Stake/Plus");
+    assert.deepEqual(
+      [await heard(game, "plusminus"), await heard(game, "click"), await heard(game, "music")],
+      [false, false, false],
+    );
+    await game.leave();
+    await game.enter();
+    await game.step(0.5);
+    await game.tap("Stake/Plus");
+    assert.deepEqual([await heard(game, "plusminus"), await heard(game, "music")], [true, true]);
+  });
+
+  test("pongs that stop: the warnings count 2 s apart, the reconnection at the third, the loss at the fifth, then no ping", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const warnings = () => toldSince(game, 0, /^⚠️ Pong missed/);
+    game.server.fault("game:ping", { silence: true });
+    const silencedAt = game.server.received("ping").length;
+    await game.until(() => game.server.received("ping").length > silencedAt, { every: 1 / 60 });
+    // From the first ping left unanswered.
+    near(await game.timeUntil(() => game.visible("ReconnectPopup"), { every: 1 / 60 }), 6);
+    assert.deepEqual(warnings(), ["⚠️ Pong missed #1/5", "⚠️ Pong missed #2/5", "⚠️ Pong missed #3/5"]);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 1 / 60 }), 4);
+    assert.equal(warnings().at(-1), "⚠️ Pong missed #5/5");
+    const pings = game.server.received("ping").length;
+    await game.step(6);
+    assert.equal(game.server.received("ping").length, pings);
+    assert.equal(pings - silencedAt, 5);
+  });
+});

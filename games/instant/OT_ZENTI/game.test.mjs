@@ -442,3 +442,83 @@ describe("the track's finer points", () => {
     near(game.time - ended, 0.3, 0.05);
   });
 });
+
+describe("the finer points of a round and its link", () => {
+  test("a bet short of the stake first clears the last win, then tells of the balance and sends nothing", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force("win");
+    await game.tap("Bet");
+    await game.untilTappable("Bet");
+    assert.equal(await game.text("Win"), "WIN:0.20");
+    game.server.syncBalance(0.05);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.5);
+    const sent = game.server.requests.length;
+    await game.tap("Bet");
+    await game.step(0.3);
+    assert.deepEqual(
+      [await game.text("Win"), await game.visible("LowBalancePopup"), game.server.requests.length],
+      ["WIN:0.00", true, sent],
+    );
+  });
+
+  test("the count eases out, as the car's drive does: each is 7/8 of the way or more at half its time", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force("win");
+    await game.tap("Bet");
+    await game.until(async () => (await game.text("Multiplier")) !== "1.00X", { within: 2, every: 0 });
+    await game.step(3);
+    near(parseFloat(await game.text("Multiplier")), 1 + 6.35 * (1 - 2 ** -5), 0.05);
+    await game.until(() => game.sounds.some(({ clip }) => clip === "car"), { within: 10, every: 0 });
+    await game.step(0.75);
+    near((await game.node("Car")).scale.x, 1 - 0.999 * (1 - 0.5 ** 3), 0.02);
+  });
+
+  test("the chance of far targets, and of a house edge of the server's own, is rounded to two decimals", async (t) => {
+    const edit = (init) => {
+      init.gameData.houseEdge = 0.03;
+      init.gameData.multipliers = [7, 250, 1000];
+    };
+    const game = await launch(t, "OT_ZENTI", { before: (server) => server.fault("game:init", { edit }) });
+    const seen = [];
+    for (let i = 0; i < 3; i++) {
+      seen.push([await game.text("Target/Value"), await game.text("WinChance")]);
+      await game.tap("Target/Plus");
+    }
+    assert.deepEqual(seen, [
+      ["x7.00", "Win Chance: 13.86%"],
+      ["x250.00", "Win Chance: 0.39%"],
+      ["x1000.00", "Win Chance: 0.10%"],
+    ]);
+  });
+
+  test("a square size is upright, and of two sizes 0.1 s apart only the second is applied", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.6);
+    assert.equal(await turn(), -90);
+    await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    const seen = new Set();
+    for (let i = 0; i < 12; i++) {
+      await game.step(0.05);
+      seen.add(await turn());
+    }
+    assert.deepEqual([...seen], [-90]);
+  });
+
+  test("a pong after the reconnection popup closes it at the next tick, and a balance that does not read is ignored", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.fault("game:ping", { silence: true, times: 3 });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0.05 });
+    near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 5, every: 0.05 }), 2, 0.1);
+    const before = await game.text("Balance/Value");
+    game.server.push("balance:sync", "{not json");
+    game.server.push("balance:sync", "null");
+    await game.frames(3);
+    assert.deepEqual([await game.text("Balance/Value"), await game.tappable("Bet")], [before, true]);
+  });
+});

@@ -66,7 +66,6 @@ void UIManager::SetTurbo(bool on) {
 }
 
 void UIManager::BeginDraw() {
-    table.audio->Play("play");
     offersTurbo = true;
     controls.RNDPanel->SetActive(false);
     Tweens::Kill(*controls.PayoutHighlight);

@@ -22,6 +22,8 @@ public:
 private:
     void ShowControls() override;
     void DrawPayRows() override;
+    /// The start's sound comes before the kept picks are tapped again.
+    void PlayAccepted() override { table.audio->Play("play"); }
     void BeginDraw() override;
     Routine Reveal(std::vector<int> drawn) override;
     void EndDraw() override;

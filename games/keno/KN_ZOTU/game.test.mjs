@@ -100,6 +100,24 @@ test("a music switch used out of focus sets the music alone: the board stays sil
   assert.deepEqual({ pick: await heardPick(6), music: await music() }, { pick: true, music: false });
 });
 
+test("a sound switch used out of focus sets the effects alone, heard at once, and the music waits for focus", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const heardPick = async (number) => {
+    const before = game.sounds.length;
+    await pick(game, number);
+    return game.sounds.slice(before).some(({ volume }) => volume > 0);
+  };
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  game.focus(false);
+  await game.step(0.1);
+  await game.tapThrough("Sound", "CloseSound");
+  await game.step(0.1);
+  assert.deepEqual({ pick: await heardPick(5), music: await music() }, { pick: true, music: false });
+  game.focus(true);
+  await game.step(0.1);
+  assert.deepEqual({ pick: await heardPick(6), music: await music() }, { pick: true, music: true });
+});
+
 test("the bet stays inside a short list, and a missing pay row or number is skipped", async (t) => {
   const edit = ({ gameData }) => Object.assign(gameData, { bets: [0.25], paytable: [[3.8]] });
   const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit }) });
@@ -292,13 +310,15 @@ describe("details of the keno draw", () => {
 });
 
 describe("the ball flights", () => {
-  test("the first ball flies the long track in 1.75 s, the thirteenth the short one in 0.9 s", async (t) => {
+  test("each length of track takes its time: 1.75 s, 1.4 s, 1.1 s and 0.9 s", async (t) => {
     const game = await launch(t, "KN_ZOTU");
     await pick(game, 7);
     game.server.force("no hit");
     await game.tap("Play");
     for (const [index, slot, seconds] of [
       [0, { x: -197, y: -240 }, 1.75],
+      [9, { x: 275, y: -145 }, 1.4],
+      [11, { x: 205, y: -70 }, 1.1],
       [12, { x: 149, y: -70 }, 0.9],
     ]) {
       // The balls are launched in their order and stay in their slots, so the shown ones are the first ones.
@@ -439,4 +459,291 @@ test("a size from the platform turns the table after its wait; one written anoth
     assert.equal(await stageTurn(game), -90, text);
   }
   assert.equal(game.log.slice(from).filter(({ level }) => level === "warning").length, 3);
+});
+
+describe("a second look", () => {
+  const clips = (game, from) => game.sounds.slice(from).map(({ clip }) => clip);
+
+  test("a second init brings its figures and is entered again, and the picks stay", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 9, 4);
+    const { session } = game.server;
+    const init = session.game.rules.init(session);
+    init.gameData.bets = [1, 3, 5];
+    const entered = game.entered.length;
+    session.send("game:init", init);
+    await game.step(0.2);
+    assert.equal(game.entered.length, entered + 1);
+    assert.deepEqual(
+      [await game.text("TotalBet/Value"), await showing(game, "picked"), await game.text("PayTable/Row2/Amount")],
+      ["3", [4, 9], (16 * 3).toFixed(2)],
+    );
+  });
+
+  test("a balance pushed before the init is written, and asks for no bet", async (t) => {
+    const game = await launch(t, "KN_ZOTU", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+    });
+    await game.untilVisible("Balance", { within: 10 });
+    game.server.push("balance:sync", { balance: 0.1 });
+    await game.step(0.3);
+    assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["0.10", false]);
+  });
+
+  test("the win popup closes itself at 5 s, and the betting buttons come back 0.5 s after the balance", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23, 38);
+    game.server.force("three hits");
+    await game.tapThrough("Play", "Turbo");
+    await game.untilVisible("WinPopup", { within: 30, every: 1 / 60 });
+    assert.ok(await game.visible("Reset"), "the reset control is offered as the win shows");
+    await game.step(4.9);
+    assert.equal(await game.visible("WinPopup"), true);
+    await game.step(0.15);
+    assert.equal(await game.visible("WinPopup"), false);
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(2));
+    assert.deepEqual([await game.visible("Random"), await game.visible("Turbo")], [false, true]);
+    await game.step(0.4);
+    assert.equal(await game.visible("Random"), false);
+    await game.step(0.15);
+    assert.deepEqual([await game.visible("Random"), await game.visible("Turbo")], [true, false]);
+  });
+
+  test("the pick limit's notice sounds the button as it closes itself, and the low-balance notice as it is closed", async (t) => {
+    const game = await launch(t, "KN_ZOTU", { before: (server) => (server.balance = 0.3) });
+    await pick(game, ...Array.from({ length: 15 }, (_, index) => index + 1));
+    let from = game.sounds.length;
+    await game.tap("Board/Number16");
+    await game.step(2.1);
+    assert.equal(await game.visible("MaxPopup"), false);
+    assert.deepEqual(clips(game, from), ["pick", "button"]);
+    await game.tap("StakePlus");
+    await game.tap("Play");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    from = game.sounds.length;
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual(clips(game, from), ["button"]);
+  });
+
+  test("the info screen and the quit question sound the button as they open and close", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    for (const [open, close] of [
+      ["Info", "InfoScreen/Close"],
+      ["Quit", "QuitPopup/No"],
+    ]) {
+      const from = game.sounds.length;
+      await game.tapThrough(open, close);
+      await game.step(0.3);
+      assert.deepEqual(clips(game, from), ["button", "button"], open);
+    }
+  });
+
+  test("a random count restores a shown draw, its picks tapped again, and then taps its own one by one", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23, 38);
+    game.server.force("three hits");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    await game.tap("Random");
+    const from = game.sounds.length;
+    await game.tap("Count5");
+    assert.deepEqual(clips(game, from), ["button", ...Array(3 + 5).fill("pick")]);
+    assert.deepEqual(
+      [
+        (await showing(game, "picked")).length,
+        await showing(game, "hit"),
+        await showing(game, "drawn"),
+        await game.text("MainNumber/Value"),
+        await game.text("Win/Value"),
+        await game.visible("Reset"),
+      ],
+      [5, [], [], "00", "0.00", false],
+    );
+  });
+
+  test("the reset control sounds, taps the kept picks again in their order, and writes the win back to 0.00", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 38, 7, 23);
+    game.server.force("three hits");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    assert.notEqual(await game.text("Win/Value"), "0.00");
+    const from = game.sounds.length;
+    await game.tap("Reset");
+    assert.deepEqual(clips(game, from).sort(), ["control", "pick", "pick", "pick"]);
+    assert.deepEqual(
+      [await showing(game, "picked"), await showing(game, "hit"), await game.text("Win/Value")],
+      [[7, 23, 38], [], "0.00"],
+    );
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.2);
+    assert.deepEqual(game.server.requests.at(-1).payload.picks, [38, 7, 23]);
+  });
+
+  test("Play on a shown draw sounds its start before the picks tapped again", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 38, 7);
+    game.server.force("no hit");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    const from = game.sounds.length;
+    game.server.force("no hit");
+    await game.tap("Play");
+    assert.deepEqual(clips(game, from), ["play", "pick", "pick"]);
+  });
+
+  test("clear after a draw keeps the reset control, which then brings back nothing", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23);
+    game.server.force("no hit");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    await game.tap("Clear");
+    assert.deepEqual(
+      [
+        await game.visible("Reset"),
+        (await game.node("Clear")).interactable,
+        await game.text("MainNumber/Value"),
+        await game.text("LargeBall/Label"),
+      ],
+      [true, false, "00", ""],
+    );
+    await game.tap("Reset");
+    assert.deepEqual([await showing(game, "picked"), await game.visible("Reset")], [[], false]);
+  });
+
+  test("a number tapped while a draw is on show takes the hit bar away", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23);
+    game.server.force("no hit");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    assert.equal(await game.visible("Highlight"), true);
+    await pick(game, 50);
+    assert.equal(await game.visible("Highlight"), false);
+  });
+
+  test("the hit bar moves to its row over 0.6 s, easing out", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force({ drawn: [7, ...Array.from({ length: 19 }, (_, index) => index + 40)] });
+    await game.tap("Play");
+    const row0 = await middleOf(game, "Row0");
+    const row1 = await middleOf(game, "Row1");
+    await game.until(async () => (await middleOf(game, "Highlight")) !== row0, { every: 1 / 60 });
+    await game.step(0.3 - 1 / 60);
+    // An out-quad ease is three quarters of the way at half its time.
+    near(((await middleOf(game, "Highlight")) - row0) / (row1 - row0), 0.75);
+    await game.step(0.32);
+    assert.ok(Math.abs((await middleOf(game, "Highlight")) - row1) < 0.5);
+  });
+
+  test("the large ball bounces in over 0.3 s for each number, and not in turbo, and the numbers are tilted", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.until(async () => (await game.text("MainNumber/Value")) === "1", { every: 1 / 60 });
+    assert.ok((await game.node("LargeBall")).scale.x < 0.2);
+    assert.ok(Math.abs((await game.node("LargeBall/Label")).rotation) <= 7);
+    await game.step(0.3);
+    near((await game.node("LargeBall")).scale.x, 1);
+    await game.tap("Turbo");
+    await game.until(async () => (await game.text("MainNumber/Value")) === "3", { every: 1 / 60 });
+    await game.step(0.05);
+    near((await game.node("LargeBall")).scale.x, 1);
+    await game.rest();
+    const tilts = (await game.nodes("Machine/Ball/Label")).map(({ rotation }) => rotation);
+    assert.equal(tilts.length, 20);
+    assert.ok(tilts.every((tilt) => Math.abs(tilt) <= 11) && tilts.some((tilt) => Math.abs(tilt) > 7), `${tilts}`);
+  });
+
+  test("the drifting balls stay inside their frame and move at 200 a second", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const places = async () => (await game.nodes("DriftingBalls/Drifter")).map(({ position }) => position);
+    assert.equal((await places()).length, 12);
+    for (let round = 0; round < 5; round++) {
+      const before = await places();
+      await game.step(0.1);
+      const after = await places();
+      for (const [index, { x, y }] of after.entries()) {
+        assert.ok(Math.abs(x) <= 1100 && Math.abs(y) <= 500, `${x}, ${y}`);
+        const moved = Math.hypot(x - before[index].x, y - before[index].y);
+        assert.ok(moved <= 20.5, `moved ${moved}`);
+      }
+      await game.step(2);
+    }
+  });
+});
+
+describe("a second look at the link", () => {
+  test("an internal error, another device and an alert are only logged; a socket error loses the link only when the session expired", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const popups = async () =>
+      Promise.all(
+        ["ErrorPopup", "AnotherDevicePopup", "DisconnectPopup", "ReconnectPopup"].map((name) => game.visible(name)),
+      );
+    const from = game.log.length;
+    game.server.push("internalError", "boom");
+    game.server.push("AnotherDevice", "elsewhere");
+    game.server.push("alert", "hello");
+    game.server.socketError("Something else");
+    await game.step(1);
+    assert.deepEqual(await popups(), [false, false, false, false]);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    for (const line of ["Received error with data: boom", "Received Device Error with data: elsewhere"])
+      assert.ok(
+        lines.some((text) => text.includes(line)),
+        `${line} in ${lines.join(" | ")}`,
+      );
+    await pick(game, 9);
+    assert.equal(await game.tappable("Play"), true);
+
+    game.server.socketError("Session expired");
+    await game.step(1);
+    assert.deepEqual(await popups(), [false, false, true, false]);
+  });
+
+  test("an ExitUser that comes on the init's event leaves for the lobby half a second on", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    game.server.push("game:init", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.4);
+    assert.ok(await game.isInGame(), "half a second before the lobby's return begins");
+    await game.untilLeft();
+  });
+
+  test("a draw's answer that comes on the init's event is read by its id, and an unreadable balance is let be", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.push("balance:sync", "not a balance");
+    await game.step(0.2);
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(2));
+    game.server.fault("DRAW", { silence: true, times: 1 });
+    await game.tapThrough("Play", "Turbo");
+    await game.step(0.5);
+    const drawn = Array.from({ length: 20 }, (_, index) => index + 1);
+    const payload = { currenWinning: 0.25, totalBet: 0.5, hits: [7], drawn };
+    game.server.push("game:init", JSON.stringify({ id: "ResultData", payload, player: { balance: 77.25 } }));
+    await game.untilVisible("WinPopup", { within: 30 });
+    assert.deepEqual([await game.text("MainNumber/Value"), await showing(game, "hit")], ["20", [7]]);
+    await game.rest();
+    assert.equal(await game.balanceText(), "77.25");
+  });
+
+  test("only the host's word of focus starts the minute in the background; the window's own focus silences alone", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    game.focus(false);
+    await game.step(61);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await music()], [false, false]);
+    game.focus(true);
+    await game.step(0.2);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(59);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.step(1.5);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
 });

@@ -33,6 +33,8 @@ SpinResult HollowSlot::ReadResult(const Json& message) {
 }
 
 Routine HollowSlot::PlayBonus() {
+    // Free spins that come with the graves end auto spin as the graves open; the round under way plays on.
+    if (result.freeSpin.count > 0 && IsAutoSpin()) runs->StopAutoSpin();
     co_await graves->StartBonus(BetCounter);
     Settle();
 }

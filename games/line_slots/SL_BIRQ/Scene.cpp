@@ -51,15 +51,21 @@ CabinetOptions Hollow() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The coffin stands at the backdrop's edges.
             .session = {.keys = JsonKeys::AnyCase,
+                        // The window's focus and pause tell the link when the game is in the background.
+                        .background = {.source = FocusSource::Application},
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
-                        .log = {.init = "Received some_event with data: {0}",
+                        .log = {.balanceSync = "",
+                                .init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",
-                                .closed = "Socket Closed"}},
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
+                          // The window's focus and pause are logged as the host's focus message is.
+                          .logsWindowFocus = true,
                           // Levels for sound and music; only a level of nothing silences its group.
                           .volumeSliders = true,
                           .sliderMutesBelow = 0,
@@ -73,6 +79,7 @@ CabinetOptions Hollow() {
                                        .amountFormat = "F2"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasBackdrop = false,
+                                            .hasStartButton = true,
                                             .awardText = "You are awarded with {} extra free spins."}}};
 }
 

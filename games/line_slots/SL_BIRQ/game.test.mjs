@@ -763,3 +763,176 @@ test("unanswered pings: the reconnecting popup at the third miss, the lost link 
   await game.step(10);
   assert.equal(game.server.received("ping").length, pings);
 });
+
+test("the stop button stops the reels 0.1 s after the result, one frame apart; unpressed they stop 0.5 s after it, 0.2 s apart", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  for (const [press, first, next, last] of [
+    [true, 0.1, 1 / 60, 4 / 60],
+    [false, 0.5, 0.2, 0.8],
+  ]) {
+    const asked = game.server.requests.length;
+    await spin(game, "loss");
+    await game.step(0.2);
+    if (press) await game.tap("Stop");
+    await game.until(() => game.server.requests.length > asked);
+    near(await game.timeUntil(async () => !(await isTurning(0))), first, 0.03);
+    near(await game.timeUntil(async () => !(await isTurning(1))), next, 0.03);
+    near(await game.timeUntil(async () => !(await isTurning(4))), last - next, 0.03);
+    await game.rest();
+  }
+});
+
+test("free spins count no stake off the balance and show no stop button; the popup's button starts them at once", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const asked = spins();
+  await game.step(0.5);
+  await game.tap("FreeSpinPopup/Card/Start");
+  await game.until(() => spins() > asked, { within: 1.2 });
+  const shown = await game.text("Balance/Value");
+  for (let step = 0; step < 10; step++, await game.step(0.1)) {
+    assert.equal(await game.text("Balance/Value"), shown);
+    assert.equal(await game.visible("Stop"), false);
+  }
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.rest();
+});
+
+test("free spins won within a run tell the spins beyond the last award and start the run again at the server's count", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  const awards = [];
+  game.server.fault("SPIN", { edit: (answer) => awards.push(answer.freeSpin) });
+  await spin(game, "free spins", { spins: 3 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  game.server.force("free spins", { spins: 5 });
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  const { count } = awards.at(-1);
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), `You are awarded with ${count - 3} extra free spins.`);
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  assert.equal((await game.node("FreeSpinBoard/Value")).text, `${count}`);
+  const before = spins();
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  assert.equal(spins() - before, count);
+  await game.rest();
+});
+
+test("graves opened in auto spin let it go on after them, unless free spins came with them", async (t) => {
+  for (const count of [0, 3]) {
+    const game = await start(t);
+    const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    game.server.fault("SPIN", { edit: (answer) => answer.bonus?.istriggered && (answer.freeSpin.count = count) });
+    await game.tap("AutoSpin");
+    await game.until(() => spins() === 1);
+    game.server.force("graves, then nothing");
+    await game.untilVisible("GraveBonus/BonusGame", { within: 20 });
+    assert.equal(await game.visible("AutoSpinStop"), count === 0, `${count} free spins`);
+    answerPick(game, { payout: 0, winAmount: 0 });
+    await game.tap(`${grave(1)}/Pick`);
+    await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
+    const after = spins();
+    await game.step(4);
+    assert.equal(spins() > after, count === 0, `${count} free spins`);
+    if (count === 0) await game.tap("AutoSpinStop");
+    await game.rest();
+  }
+});
+
+test("a grave's prize rises over 1 s, eased, and is gone as it ends", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 2, winAmount: 1.5 });
+  await game.tap(`${grave(2)}/Pick`);
+  await game.untilVisible(`${grave(2)}/Text`, { every: 1 / 60 });
+  assert.equal((await game.node(`${grave(2)}/Text`)).position.y, 0);
+  await game.step(0.5);
+  near((await game.node(`${grave(2)}/Text`)).position.y, 105, 3);
+  near(await timeToHide(game, `${grave(2)}/Text`), 0.5, 0.05);
+});
+
+test("a minute away, out of focus or minimized, closes the link at the first check after it; 59 s keeps it", async (t) => {
+  for (const away of ["focus", "minimize"]) {
+    const game = await start(t);
+    const leave = (gone) => (away === "focus" ? game.focus(!gone) : game.minimize(gone));
+    const from = game.log.length;
+    await leave(true);
+    await game.step(59);
+    await leave(false);
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), false, away);
+    assert.deepEqual(
+      game.log.slice(from, from + 2).map(({ text }) => text),
+      ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"],
+    );
+    await leave(true);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70 }), 60.5, 0.55);
+    assert.ok(game.log.some(({ text }) => text === "[SOCKET] Background timeout — closing connection"));
+  }
+});
+
+test("a sign-in elsewhere opens its popup and keeps the link; an expired session loses it, and another error changes nothing", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup", { within: 2 });
+  const pings = game.server.received("ping").length;
+  await game.step(4.1);
+  assert.ok(game.server.received("ping").length >= pings + 2, "pings stopped");
+
+  const expired = await start(t);
+  expired.server.socketError("something odd");
+  await expired.step(2.5);
+  assert.equal(await expired.visible("DisconnectPopup"), false);
+  expired.server.socketError("Session expired for this token");
+  await expired.untilVisible("DisconnectPopup", { within: 2 });
+  assert.ok(expired.log.some(({ text }) => text === "Session expired detected"));
+  const sent = expired.server.received("ping").length;
+  await expired.step(5);
+  assert.equal(expired.server.received("ping").length, sent);
+});
+
+test("the server's notes are only logged, a state only when true; a pushed balance writes nothing", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  game.server.push("alert", "mind the gap");
+  game.server.push("internalError", "boom");
+  game.server.push("socketState", true);
+  game.server.push("socketState", false);
+  game.server.push("balance:sync", JSON.stringify({ balance: 12.5 }));
+  await game.step(0.3);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    ["Received alert with data: mind the gap", "Received error with data: boom", "my state is True"],
+  );
+  assert.equal(await game.text("Balance/Value"), "12.500");
+});
+
+test("the bets, the low balance, the gamble and the lost link click as they open; the quit popup closed over the lost link leaves its backdrop", async (t) => {
+  const clipsOf = async (game, play) => {
+    const from = game.sounds.length;
+    await play();
+    await game.frames(2);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  const short = await start(t, 3);
+  for (const button of ["BetPlus", "MaxBet", "BetMinus"])
+    assert.deepEqual(await clipsOf(short, () => short.tap(button)), ["click"], button);
+  assert.deepEqual(await clipsOf(short, () => short.tap("Spin")), ["spin", "click"]);
+
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  assert.deepEqual(await clipsOf(game, () => game.tap("Gamble")), ["click"]);
+  game.server.disconnect();
+  assert.deepEqual(await clipsOf(game, () => game.untilVisible("DisconnectPopup", { within: 2 })), ["click"]);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.equal(await game.visible("Popups/Backdrop"), true);
+});

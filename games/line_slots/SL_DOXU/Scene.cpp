@@ -151,7 +151,8 @@ void BuildScene(Node& root) {
     BuildHud(cabinet);
     BuildPaytable(cabinet);
     root.Add<FallsSlot>(cabinet, Rules(), std::move(parts));
-    cabinet.AnimateButtons({.hovered = 1.08f});
+    // A press shrinks a button to 0.8 in 0.2 s and lets it go back; the pointer passing over it changes nothing.
+    cabinet.AnimateButtons({});
 }
 
 } // namespace Platform::Games::SL_DOXU

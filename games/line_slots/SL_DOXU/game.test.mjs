@@ -774,3 +774,52 @@ describe("free spins and the wild reel, in their time", () => {
     await checkAutoSpinWaitsOutFreeSpins(await start(t), { shown: "FreeSpinPopup", count: 10 });
   });
 });
+
+test("a press shrinks a button to 0.8 in 0.2 s and its release gives it back; the pointer over it, or over a locked one, changes nothing", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  const point = await game.aim("BetPlus");
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  assert.equal(await scale(), 1);
+  await game.pointer("down", point);
+  await game.step(0.1);
+  const halfway = await scale();
+  assert.ok(halfway > 0.8 && halfway < 0.9, `${halfway}`);
+  await game.step(0.15);
+  near(await scale(), 0.8, 0.001);
+  await game.pointer("up", point);
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
+  await spin(game, "loss");
+  await game.step(0.3);
+  await game.pointer("down", point);
+  await game.step(0.25);
+  assert.equal(await scale(), 1);
+  await game.pointer("up", point);
+  await game.rest();
+});
+
+test("a stop pressed while the grid is awaited lands the reels a frame apart, with one stop sound; max bet leaves the pays", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  const from = game.sounds.length;
+  const asked = game.server.requests.length;
+  await spin(game, "loss");
+  await game.step(0.6);
+  await game.tap("Stop");
+  await game.until(() => game.server.requests.length > asked, { within: 3 });
+  const stops = [];
+  for (let frame = 0; frame < 200 && stops.filter((at) => at !== undefined).length < 5; frame++, await game.frames(1))
+    for (let reel = 0; reel < 5; reel++)
+      if (stops[reel] === undefined && !(await isTurning(game, reel))) stops[reel] = game.time;
+  for (let reel = 1; reel < 5; reel++) near(stops[reel] - stops[reel - 1], 1 / 60, 0.005);
+  await game.rest();
+  assert.deepEqual(game.sounds.slice(from).filter(({ clip }) => clip === "stop").length, 1);
+
+  await game.tap("BetPlus");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const pays = await game.text("Pays0/Text");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose", "MaxBet", "MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), pays);
+});

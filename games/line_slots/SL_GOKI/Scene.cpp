@@ -28,7 +28,11 @@ SlotOptions Rules() {
             .landsAfterPass = true,
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.5f};
+            .pauseAfterLoss = 0.5f,
+            // Auto spin's stop ends it without a click; stopped during a round it keeps its place, unusable, until
+            // the round is over.
+            .autoStopClicks = false,
+            .autoStopWaitsForRound = true};
 }
 
 // Lacquer red and temple gold over jade shadows.

@@ -982,3 +982,66 @@ describe("the dragons' board and the coins' end", () => {
     await game.checkBalance();
   });
 });
+
+test("auto spin's buttons make no click, and its stop pressed during a round stays, unusable, until the round is over", async (t) => {
+  const game = await start(t);
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  game.server.force("loss");
+  const from = game.sounds.length;
+  await game.tap("AutoSpin");
+  await game.step(0.2);
+  await game.tap("AutoSpinStop");
+  await game.step(0.1);
+  assert.equal(await game.visible("AutoSpinStop"), true, "the stop stays while the round turns");
+  assert.equal((await game.node("AutoSpinStop")).interactable, false);
+  assert.equal(await game.visible("AutoSpin"), false);
+  await game.untilVisible("AutoSpin", { within: 10, every: 0 });
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(clicks(from), 0);
+  assert.equal(sentOf(game, "SPIN").length, 1);
+});
+
+test("the stake leaves the balance in 0.3 s; a win counts up in 0.5 s and the balance to the server's in 1 s", async (t) => {
+  const game = await start(t);
+  const asked = game.server.requests.length;
+  let win;
+  shape(game, (answer) => (win = answer.payload.winAmount));
+  await spin(game, "one combination");
+  await game.until(() => game.server.requests.length > asked, { every: 1 / 60 });
+  const balance = async () => Number(await game.text("Balance/Value"));
+  await game.step(0.15);
+  const debiting = await balance();
+  assert.ok(debiting < 1000 && debiting > 999.9, `${debiting} on its way`);
+  await game.step(0.2);
+  assert.equal(await balance(), 999.9);
+  await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10, every: 1 / 60 });
+  await game.step(0.55);
+  assert.equal(await game.text("Win/Value"), win.toFixed(3));
+  assert.ok((await balance()) < game.server.balance, "the balance still counts");
+  await game.step(0.5);
+  assert.equal(await balance(), game.server.balance);
+  await game.rest();
+});
+
+test("free spins won within a run only hold it 1 s more, its count unchanged", async (t) => {
+  const game = await start(t);
+  const asked = [];
+  game.server.fault("SPIN", { edit: (answer) => asked.push({ at: game.time, won: answer.payload.winAmount > 0 }) });
+  await spin(game, "free spins");
+  await game.untilTappable("OrangeWild_Button", { within: 15 });
+  const count = Number((await game.text("OrangeWild_Button/SpinCount")).match(/^\d+/)[0]);
+  await game.tap("OrangeWild_Button");
+  await game.until(() => asked.length >= 3, { within: 30 });
+  const trigger = asked.length;
+  game.server.force("free spins");
+  for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+  await game.untilHidden("FreeSpinPanel", { within: 200 });
+  await game.rest({ within: 30 });
+  // The option's spins after the paid one; the trigger's pause is a loss's 0.5 s and 1 s more.
+  assert.equal(asked.length, 1 + count);
+  const gap = (index) => asked[index + 1].at - asked[index].at;
+  near(gap(trigger) - gap(trigger + 1), 1, 0.05);
+  await game.checkBalance();
+});

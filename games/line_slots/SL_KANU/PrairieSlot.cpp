@@ -51,7 +51,7 @@ void PrairieSlot::Bets::RefreshPays() {
 void PrairieSlot::Lines::ClearWins() {
     LinesOf::ClearWins();
     slot.BoxAnimRoutine.Stop();
-    slot.overlay->HideCells();
+    slot.overlay->Hide();
     slot.AnimSkip_Button->SetActive(false);
 }
 
@@ -86,7 +86,7 @@ Routine PrairieSlot::Tail() {
     winLines->CheckForFeaturesAnimation();
     if (flags.HasBonus()) {
         co_await Wait(2);
-        overlay->HideCells();
+        overlay->Hide();
     }
     if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
     Settle();

@@ -21,7 +21,7 @@ public:
                 cells.emplace_back(SymbolCell::Build(column, fmt::format("Cell{}", row), place, grid.symbols));
             }
         }
-        HideCells();
+        Hide();
     }
 
     void ShowCell(Cell cell) {
@@ -31,8 +31,12 @@ public:
         shown.SetSymbol(reels->At(cell).Id());
         shown.StartAnimation();
     }
+    /// Between two wins' turns and after the last: the shade stays until the result is cleared.
     void HideCells() {
         for (const Ref<SymbolCell>& cell : cells) cell->GetNode().SetActive(false);
+    }
+    void Hide() {
+        HideCells();
         Win_Object->SetActive(false);
     }
 

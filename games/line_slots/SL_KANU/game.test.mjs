@@ -4,6 +4,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkWayOutLog,
+  checkWinSwell,
   clipsOf,
   handOffLine,
   near,
@@ -36,7 +37,7 @@ test("wins take turns until the next spin, and once and faster in auto spin", as
   await game.hold("Game/Spin", 2.1);
   await timeToShow(game, first);
   near(await timeToShow(game, second), 0.3);
-  near(await timeToHide(game, "WinOverlay"), 0.3);
+  near(await timeToHide(game, second), 0.3);
 });
 
 test("each reel sounds as it lands, and a stopped spin once", async (t) => {
@@ -480,16 +481,176 @@ describe("details of the bet texts, the tablet scale, line wins and free spins",
   });
 });
 
-test("with turbo on, wins take turns once and faster, as in auto spin", async (t) => {
+test("with turbo on, wins take turns once and faster, as in auto spin, and the shade stays until the next spin", async (t) => {
   const game = await start(t);
   const wins = [1, 2].map((line) => ({ line, positions: [0, 1, 2] }));
-  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = wins) });
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = wins), times: 1 });
   await game.tap("Turbo");
   const [first, second] = ["WinOverlay/Reel0/Cell0", "WinOverlay/Reel0/Cell2"];
   await spin(game, "one line");
   await timeToShow(game, first);
   near(await timeToShow(game, second), 0.3);
-  near(await timeToHide(game, "WinOverlay"), 0.3);
+  near(await timeToHide(game, second), 0.3);
   await game.step(2);
-  assert.equal(await game.visible(first), false);
+  assert.deepEqual([await game.visible("WinOverlay"), await game.visible(first)], [true, false]);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible("WinOverlay"), false);
+  await game.rest();
+});
+
+describe("what the wins, the golden bonus and the wheels show, moment by moment", () => {
+  test("a winning symbol swells to 1.2 in 0.2 s and back, and the win readout to 1.2 in 0.3 s", async (t) => {
+    const game = await start(t);
+    const wins = [{ line: 1, positions: [0, 1, 2] }];
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.wins = wins), times: 1 });
+    await spin(game, "one line");
+    const cell = "WinOverlay/Reel0/Cell0";
+    await game.untilVisible(cell, { within: 12, every: 0 });
+    const id = +(await game.node(`${cell}/Symbol`)).sprite.split("/").at(-1);
+    const scales = [];
+    for (const wait of [0.2, 0.2]) {
+      await game.step(wait);
+      scales.push((await game.node(`${cell}/Symbol`)).scale.x);
+    }
+    if (id === 9) assert.ok((await game.node(`${cell}/Symbol`)).frame >= 0, "the PrairieKing plays its frames");
+    else {
+      near(scales[0], 1.2, 0.03);
+      near(scales[1], 1, 0.03);
+    }
+    await game.rest();
+    await checkWinSwell(game, 1.2);
+  });
+
+  test("the golden symbols stand out for 2 s, and then the reels stand plain", async (t) => {
+    const game = await start(t);
+    await spin(game, "golden bonus");
+    const lit = async () => {
+      const cells = [];
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 4; row++)
+          if (await game.visible(`WinOverlay/Reel${reel}/Cell${row}`)) cells.push(`${row},${reel}`);
+      return cells;
+    };
+    await game.until(async () => (await lit()).length >= 3, { within: 12, every: 0 });
+    const shown = game.time;
+    await game.until(async () => (await lit()).length === 0, { within: 5, every: 0 });
+    near(game.time - shown, 2, 0.05);
+    await game.rest({ within: 30 });
+  });
+
+  test("the wheel's card grows in from 7.74 times its size over 0.3 s and shows over 0.4 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "small wheel");
+    await game.untilVisible("WheelIntro/Card", { within: 20, every: 0 });
+    const opened = game.time;
+    await game.step(0.2 - (game.time - opened));
+    near((await game.node("WheelIntro/Card")).alpha, 0.5, 0.05);
+    await game.step(0.25);
+    const card = await game.node("WheelIntro/Card");
+    assert.deepEqual([card.alpha, card.scale.x], [1, 1.375]);
+    await game.rest({ within: 40 });
+  });
+
+  test("the wheel fades in over 0.6 s, turns for 3 s easing out, and fades out over 0.5 s 3 s after its prize", async (t) => {
+    const game = await start(t);
+    await spin(game, "medium wheel");
+    await game.untilVisible("BonusPanel", { within: 30, every: 0 });
+    const shown = game.time;
+    await game.step(0.3);
+    const fading = (await game.node("BonusPanel")).alpha;
+    assert.ok(fading > 0 && fading < 1, `${fading}`);
+    await game.step(0.35);
+    assert.equal((await game.node("BonusPanel")).alpha, 1);
+    // The turn starts 2 s after the fade; halfway through its time it has come seven eighths of its way.
+    const turn = () => game.node("BonusPanel/Wheel").then(({ rotation }) => rotation);
+    await game.until(async () => (await turn()) !== 0, { within: 3, every: 0 });
+    near(game.time - shown, 2.6, 0.05);
+    const began = game.time;
+    await game.step(1.5 - (game.time - began));
+    const halfway = await turn();
+    const whole = +game.log.findLast(({ text }) => text.startsWith("[WheelSpin]")).text.split("Total Rotation: ")[1];
+    near(halfway / whole, 0.875, 0.01);
+    await game.untilVisible("BonusPanel/WheelWin", { within: 3, every: 0 });
+    const won = game.time;
+    await game.step(3.25);
+    near((await game.node("BonusPanel")).alpha, 0.5, 0.07);
+    await game.untilHidden("BonusPanel", { within: 1, every: 0 });
+    near(game.time - won, 3.5, 0.05);
+    await game.rest({ within: 30 });
+  });
+
+  test("the stage eases to the tablet scale over 0.5 s, most of the way in its first half", async (t) => {
+    const game = await start(t);
+    await game.resize(1024, 768);
+    await game.until(async () => (await game.node("OC/Stage")).scale.x < 1, { within: 2, every: 0 });
+    const began = game.time;
+    await game.step(0.25);
+    near((await game.node("OC/Stage")).scale.x, 1 - 0.1 * (1 - 0.5 ** 3), 0.006);
+    await game.step(0.3);
+    assert.equal((await game.node("OC/Stage")).scale.x, 0.9);
+    assert.ok(game.time - began < 0.6);
+  });
+
+  test("the bonus symbol's card shows its picture for its name, and the free spins' card the server's text", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("Dot2");
+    await game.step(0.5);
+    assert.equal(
+      (await game.node("AboutBonus/Text")).markup.replace(/<\/?noparse>/g, ""),
+      "3, 4 or 5 <sprite=2> turn the small, medium or large wheel, for free spins or a multiple of the total bet.",
+    );
+    await game.tap("Dot1");
+    await game.step(0.5);
+    assert.equal(
+      await game.text("AboutFreeSpin/Text"),
+      "Free spins are won on the wheels. A wheel during free spins adds to them.",
+    );
+  });
+
+  test("max bet over the balance opens nothing until the spin, which it stops", async (t) => {
+    const game = await launch(t, "SL_KANU", { before: (server) => (server.balance = 20) });
+    await game.tap("MaxBet");
+    await game.step(1);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    await game.step(1);
+    assert.equal(game.server.requests.length, 0);
+  });
+
+  test("auto spin asks again 0.2 s after a loss has landed, and 1.2 s after a win has shown once", async (t) => {
+    const game = await start(t);
+    const wins = [{ line: 1, positions: [0, 1, 2] }];
+    game.server.fault("SPIN", { edit: (answer) => answer.payload.winAmount > 0 && (answer.payload.wins = wins) });
+    for (const outcome of ["loss", "one line", "loss"]) game.server.force(outcome);
+    const asked = [];
+    const landed = [];
+    await game.hold("Game/Spin", 2.1);
+    while (asked.length < 3) {
+      await game.until(() => game.server.requests.length > asked.length, { within: 20, every: 0 });
+      asked.push(game.time);
+      landed.push(game.sounds.findLast(({ clip }) => clip === "stop")?.time);
+    }
+    await game.tap("AutoSpinStop");
+    // The win's one line shows for 0.3 s first.
+    near(asked[1] - landed[1], 0.2, 0.05);
+    near(asked[2] - landed[2], 0.3 + 1.2, 0.05);
+    await game.rest();
+  });
+
+  test("the free spins' board counts down as each free spin is asked for, from the count its result hands over", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["free spins", "loss", "loss"]) game.server.force(outcome);
+    await game.tap("Spin");
+    const boards = [];
+    for (let asked = 1; asked < 3; asked++) {
+      await game.until(() => game.server.requests.length > asked, { within: 60, every: 0 });
+      boards.push((await game.texts("FreeSpinBoard")).at(-1));
+    }
+    assert.deepEqual(boards, ["1", "0"]);
+    await game.rest({ within: 30 });
+  });
 });

@@ -105,7 +105,8 @@ Routine BonusController::SpinSequence(std::vector<std::string> spins) {
         if (boost) {
             boostPopup->SetActive(true);
             boostPopup->SetScale(0);
-            Tweens::Scale(*boostPopup, 1, 0.5f).SetEase(Ease::OutBack);
+            // Both popups grow on the tweens' own ease, to their size and no further.
+            Tweens::Scale(*boostPopup, 1, 0.5f);
             popupPanel->SetActive(true);
             popupPanel->SetAsLastSibling();
             boostPopup->SetAsLastSibling();
@@ -117,7 +118,7 @@ Routine BonusController::SpinSequence(std::vector<std::string> spins) {
         }
         winPopup->SetActive(true);
         winPopup->SetScale(0);
-        Tweens::Scale(*winPopup, 1, 1).SetEase(Ease::OutBack);
+        Tweens::Scale(*winPopup, 1, 1);
         popupPanel->SetActive(true);
         popupPanel->SetAsLastSibling();
         winPopup->SetAsLastSibling();

@@ -1381,3 +1381,24 @@ test("59 s out of focus keeps the link; 60 s loses it", async (t) => {
   await game.step(61);
   assert.equal(await game.visible("DisconnectPopup"), true);
 });
+
+test("the wheel's boost popup grows to its size in 0.5 s and its win popup in 1 s, neither past it", async (t) => {
+  const game = await start(t);
+  shape(game, "WHEELBONUS", (answer) => {
+    Object.assign(answer.payload.triggeredFeatures[0], { spinHistory: ["boost", "major"], jackpotTier: "major" });
+  });
+  await spin(game, "wheel bonus");
+  for (const [popup, seconds] of [
+    ["WheelBonus/Boost", 0.5],
+    ["WheelBonus/WheelWin", 1],
+  ]) {
+    await game.untilVisible(popup, { within: 30, every: 0 });
+    const scales = [];
+    for (let frame = 0; frame < 60 * seconds + 6; frame++, await game.frames(1))
+      scales.push((await game.node(popup)).scale.x);
+    assert.ok(Math.max(...scales) <= 1.0001, `${popup} grows past its size: ${Math.max(...scales)}`);
+    near(scales[Math.round(60 * seconds) - 1], 1, 0.01);
+    assert.ok(scales[Math.round(30 * seconds)] < 0.9, `${popup} at half its time: ${scales[Math.round(30 * seconds)]}`);
+  }
+  await game.rest({ within: 60 });
+});

@@ -6,6 +6,7 @@ import {
   clipsOf,
   checkNoticesLog,
   litCells,
+  near,
   numbersAndRequestsLogged,
   spin,
   wayOutLines,
@@ -395,4 +396,120 @@ test("a loss stops the spin's sound with the reels", async (t) => {
     (await game.playing()).filter(({ clip }) => clip.startsWith("spin")),
     [],
   );
+});
+
+describe("auto spin's pauses, the win's swell, a pressed button and turbo's stop", () => {
+  test("auto spin asks again a second later after a win than after a loss", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
+    const asked = [];
+    await game.hold("Game/Spin", 2.1);
+    while (asked.length < 4) {
+      await game.until(() => sentOf(game, "SPIN").length > asked.length, { within: 20, every: 0 });
+      asked.push(game.time);
+    }
+    await game.tap("AutoSpinStop");
+    // The same round after a loss and after a win; only the pause differs, 0.2 s against 1.2 s.
+    near(asked[3] - asked[2] - (asked[2] - asked[1]), 1, 0.05);
+    await game.rest({ within: 20 });
+  });
+
+  test("the win swells to 1.5 and back, a second each way, once its line has been traced", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.untilVisible("Lines/Trace", { within: 10, every: 0 });
+    const scale = async () => (await game.node("Win/Value")).scale.x;
+    assert.equal(await scale(), 1, "still tracing");
+    await game.until(async () => (await litCells(game, { reels: 3 })).length > 0, { within: 5, every: 0 });
+    await game.step(1);
+    near(await scale(), 1.5, 0.03);
+    await game.step(1);
+    near(await scale(), 1, 0.03);
+    await spin(game, "loss");
+    await game.rest();
+  });
+
+  test("a pressed button shrinks to 0.8 in 0.2 s and springs back; one that takes no input stays", async (t) => {
+    const game = await start(t);
+    const press = async (name) => {
+      const point = await game.aim(name);
+      await game.pointer("move", point);
+      await game.pointer("down", point);
+      await game.step(0.2);
+      const pressed = (await game.node(name)).scale.x;
+      await game.pointer("up", point);
+      await game.step(0.2);
+      return [pressed, (await game.node(name)).scale.x];
+    };
+    assert.deepEqual(
+      (await press("BetPlus")).map((x) => Math.round(x * 100) / 100),
+      [0.8, 1],
+    );
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.1);
+    assert.deepEqual(
+      (await press("BetPlus")).map((x) => Math.round(x * 100) / 100),
+      [1, 1],
+    );
+    await game.rest({ within: 10 });
+  });
+
+  test("in turbo the reels land 0.1 s after the answer, a frame apart", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3, every: 0 });
+    const answered = game.time;
+    const landing = [null, null, null];
+    const last = [null, null, null];
+    for (let frame = 0; frame < 40 && landing.includes(null); frame++, await game.frames(1)) {
+      for (let reel = 0; reel < 3; reel++) {
+        const { y } = (await game.node(`Window/Reel${reel}`)).position;
+        // The loop runs one way; a landing turns the reel back.
+        if (landing[reel] === null && last[reel] !== null && y > last[reel] + 1) landing[reel] = game.time - answered;
+        last[reel] = y;
+      }
+    }
+    assert.ok(!landing.includes(null), landing.join());
+    near(landing[0], 0.1, 0.04);
+    near(landing[2] - landing[0], 2 / 60, 0.02);
+    await game.rest();
+  });
+
+  test("a hold begun while a spin turns starts no auto spin", async (t) => {
+    const game = await start(t);
+    // In turbo no stop button stands over the spin button.
+    await game.tap("Turbo");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.1);
+    await game.hold("Game/Spin", 2.1);
+    await game.rest({ within: 10 });
+    // Its release, once the controls are back, is an ordinary press.
+    assert.ok(sentOf(game, "SPIN").length <= 2);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+  });
+
+  test("the menu folds back up, and its close item goes with its last step", async (t) => {
+    const game = await start(t);
+    await game.tap("MenuOpen");
+    await game.step(1);
+    await game.tap("MenuClose");
+    await game.step(1);
+    assert.deepEqual(
+      [(await game.node("Menu/Exit")).position.y, (await game.node("Menu/Settings")).position.y],
+      [0, 0],
+    );
+    assert.equal(await game.visible("MenuClose"), false);
+    assert.equal(await game.tappable("MenuOpen"), true);
+  });
+
+  test("auto spin's stop clicks", async (t) => {
+    const game = await start(t);
+    await game.hold("Game/Spin", 2.1);
+    await game.untilTappable("AutoSpinStop", { within: 3 });
+    assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), ["click"]);
+    await game.rest({ within: 20 });
+  });
 });

@@ -6,6 +6,7 @@ import {
   checkSilentServer,
   checkWayOutLog,
   checkWinTiers,
+  checkWinSwell,
   clipsOf,
   handOffLine,
   heardNow,
@@ -690,4 +691,68 @@ test("pointing at line button 7 shows line 7 alone", async (t) => {
   await game.hover("Button7");
   assert.equal(await game.visible("PayoutLine7"), true);
   assert.equal(await game.visible("PayoutLine6"), false);
+});
+
+describe("the free spins' jingle and start, the menu's slide, the win's swell and a bet over the balance", () => {
+  test("the free spins' popup opens to its jingle, and its start button begins the spins at once", async (t) => {
+    const game = await start(t);
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "free spins");
+      await game.untilVisible("FreeSpinPopup", { within: 8, every: 0 });
+    });
+    assert.equal(clips.at(-1), "bonus", clips.join());
+    const asked = spins(game).length;
+    await game.step(0.5);
+    await game.tap("FreeSpinPopup/Start");
+    await game.until(() => spins(game).length > asked, { within: 1, every: 0 });
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    await game.rest({ within: 60 });
+  });
+
+  test("the menu slides 125 up in 0.1 s, and its items go 0.1 s after it slides back", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Menu/Paytable")).position.y;
+    const closed = await y();
+    await game.tap("MenuOpen");
+    await game.step(0.12);
+    near((await y()) - closed, 125, 1);
+    await game.tap("MenuClose");
+    await game.step(0.05);
+    assert.equal(await game.visible("Menu/Paytable"), true);
+    await game.step(0.07);
+    assert.equal(await game.visible("Menu/Paytable"), false);
+    near(await y(), closed, 1);
+  });
+
+  test("the win swells to 1.5 and back", async (t) => {
+    await checkWinSwell(await start(t), 1.5);
+  });
+
+  test("a bet raised over the balance is taken without a word, and the spin then refuses it", async (t) => {
+    const game = await start(t, { balance: 1 });
+    await game.tap("BetPlus");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    assert.equal(spins(game).length, 0);
+  });
+
+  test("in turbo the reels begin to stop as the answer comes, still 0.1 s apart", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    near(await timeToStop(game, 0), 0, 0.05);
+    for (let reel = 1; reel < 5; reel++) near(await timeToStop(game, reel), 0.1, 0.03);
+    await game.rest();
+  });
+
+  test("the bet steps wrap: down from the first is the last, up from the last the first", async (t) => {
+    const game = await start(t);
+    const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+    await game.tap("BetMinus");
+    assert.deepEqual(await bets(), ["5", "45"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await bets(), ["0.1", "0.9"]);
+  });
 });

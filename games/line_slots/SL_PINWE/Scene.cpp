@@ -63,6 +63,8 @@ CabinetOptions Midway() {
                             .appliedLog = "Orientation applied: {0}x{1}, landscape: {2}, match: {3}"},
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
+                          // The window's focus and pause are logged as the host's focus message is, text and flag.
+                          .logsWindowFocus = true,
                           .winPopup = UIManager::WinPopups()},
             .audio = [](Node& root) -> Kit::LineSlot::AudioController& { return BuildSound(root); }};
 }

@@ -916,3 +916,82 @@ test("the bonus's opening and closing popups keep real time: each closes on time
   await game.rest();
   await game.checkBalance();
 });
+
+test("the bet buttons click and then sound their way, up or down; the paytable greets and sees the player off", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { frames: 2 }), ["click", "select"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("BetMinus"), { frames: 2 }), ["click", "deselect"]);
+  assert.equal(await game.text("WinDescription_text"), "GOOD LUCK!");
+  await game.tap("PaytableEntry_Button");
+  assert.equal(await game.text("WinDescription_text"), "WELCOME!");
+  await game.tap("PaytablePopup/Close");
+  assert.equal(await game.text("WinDescription_text"), "GOOD LUCK!");
+});
+
+test("a hidden win popup stops its sound, and its timed hide 3 s after it opened also hides the next one", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await spin(game, "line win", { total: 10 * 1.5 });
+  await game.untilVisible("WinPopup", { within: 6, every: 0 });
+  const first = game.time;
+  assert.ok((await game.playing()).some(({ clip }) => clip === "coins"));
+  await game.tap("WinHideBtn");
+  await game.frames(1);
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "coins"));
+  await game.untilTappable("Spin", { within: 3 });
+  await spin(game, "line win", { total: 10 * 1.5 });
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  assert.ok(game.time - first < 2.5, `the next popup opened ${game.time - first} s after the first`);
+  await game.untilHidden("WinPopup", { within: 3, every: 0 });
+  near(game.time - first, 3, 0.05);
+  await game.rest();
+});
+
+test("auto spin waits through the lever bonus, whose end sounds until it is taken, and goes on after it", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"SPIN"')).length;
+  game.server.force("loss");
+  game.server.force("lever bonus");
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await game.hold("Spin", 1.6);
+  await game.untilVisible("LeverBonus", { within: 20 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  for (let pull = 0; pull < 3; pull++) {
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    await game.tap("LeverBonus/Lever");
+  }
+  await game.untilVisible("FeatureEndPopup", { within: 15, every: 0 });
+  await game.step(1);
+  assert.ok((await game.playing()).some(({ clip }) => clip === "fanfare"));
+  await game.tap("FeatureEndBtn");
+  await game.frames(1);
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "fanfare"));
+  const after = spins();
+  await game.until(() => spins() > after, { within: 6 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the window's focus and pause are logged by their text and flag, and a win popup counts in two decimals", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  for (const away of [(gone) => game.focus(!gone), (gone) => game.minimize(gone)]) {
+    await away(true);
+    await game.frames(1);
+    await away(false);
+    await game.frames(1);
+  }
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    [0, 1, 0, 1].map((focused) => `OnFocusChanged: ${focused} (focused: ${focused ? "True" : "False"})`),
+  );
+  await spin(game, "line win", { total: 10 * 1.5 });
+  await game.untilVisible("WinPopup", { within: 6, every: 0 });
+  await game.step(0.5);
+  const counting = await game.text("WinPopup/Amount");
+  assert.match(counting, /^\d+\.\d{2}$/);
+  assert.ok(Number(counting) > 0 && Number(counting) < 15, counting);
+  await game.rest();
+});

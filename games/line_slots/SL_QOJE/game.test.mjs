@@ -1,5 +1,6 @@
 import {
   checkAutoSpinAcrossFreeSpins,
+  checkTurnTimes,
   checkButtonsInPlaceOfMenu,
   clipsOf,
   checkLinkLog,
@@ -685,5 +686,130 @@ describe("no menu: the paytable, the music and the sound have buttons of their o
     assert.deepEqual(await heard(() => game.tap("Sound_Button")), ["click"], "sound on");
     assert.deepEqual(await faces("Sound_Button"), [true, false]);
     assert.ok((await heardSpinLoop(game)) > 0);
+  });
+});
+
+describe("the vault's screens as the player meets them", () => {
+  /** How opaque a picture's own colour is. */
+  const opacity = async (game, selector) => parseInt((await game.node(selector)).color.slice(7, 9), 16) / 255;
+  test("a tall size from the platform turns the game a quarter after 0.2 s, in 0.2 s; a size not of two whole numbers above 0 is warned of and turns nothing", async (t) => {
+    const game = await start(t);
+    await checkTurnTimes(game, { wait: 0.2, seconds: 0.2 });
+    const warned = () => game.log.filter(({ level }) => level === "warning").length;
+    for (const size of ["1080x2340", "0,100", "a,b"]) {
+      const before = warned();
+      await game.member("OrientationChange", "SwitchDisplay", size);
+      await game.step(0.5);
+      assert.equal(warned(), before + 1, size);
+      assert.equal((await game.node("OC/Stage")).rotation, 0, size);
+    }
+    game.takeFaults();
+  });
+
+  test("won lines dim the other cells to 0.3 and the other markers to 0.1 in 0.2 s, the won cells and line left bright", async (t) => {
+    const game = await start(t);
+    let wins;
+    shape(game, (answer) => {
+      answer.payload.wins = answer.payload.wins.slice(0, 1);
+      ({ wins } = answer.payload);
+    });
+    await spin(game, "several lines");
+    await game.until(() => wins !== undefined, { within: 5 });
+    await game.until(async () => (await drawnCount(game)) === 1, { within: 10 });
+    await game.step(0.25);
+    const [win] = wins;
+    const rows = server.init({ player: {} }).gameData.lines[win.line];
+    const won = new Set(win.positions.map((reel) => `${reel}_${rows[reel]}`));
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) {
+        near(await opacity(game, `Shade${reel}_${row}`), won.has(`${reel}_${row}`) ? 0 : 0.7, 0.02);
+      }
+    near((await game.node(`LineMarkers/${win.line}`)).alpha, 1, 0.02);
+    near((await game.node(`LineMarkers/${(win.line + 1) % 15}`)).alpha, 0.1, 0.02);
+    // The next spin lights everything again as it starts.
+    await game.rest();
+    await spin(game, "loss");
+    await game.step(0.25);
+    near((await game.node(`LineMarkers/${(win.line + 1) % 15}`)).alpha, 1, 0.02);
+    near(await opacity(game, "Shade0_0"), 0, 0.02);
+    await game.rest();
+  });
+
+  test("a run plays to its own music, which the music switch silences too, and the base music comes back after it", async (t) => {
+    const game = await start(t);
+    const heard = async () => await heardNow(game);
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    await game.frames(2);
+    const inRun = await heard();
+    assert.ok((inRun["bonus-music"] ?? 0) > 0, JSON.stringify(inRun));
+    assert.equal(inRun.music ?? 0, 0, JSON.stringify(inRun));
+    await game.tap("Music_Button");
+    await game.frames(2);
+    assert.equal((await heard())["bonus-music"] ?? 0, 0);
+    await game.tap("Music_Button");
+    await game.untilHidden("FSTopBar", { within: 120 });
+    await game.rest({ within: 30 });
+    const after = await heard();
+    assert.ok((after.music ?? 0) > 0, JSON.stringify(after));
+    assert.equal(after["bonus-music"] ?? 0, 0, JSON.stringify(after));
+  });
+
+  test("a diamond flies for 2.2 s to its sound, and the run's board keeps its total in plain numbers", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    assert.equal(await game.text("FSWinningsBoard/Value"), "0");
+    const first = spins(game).length;
+    game.server.force("diamonds");
+    await game.until(() => spins(game).length === first + 1, { within: 10 });
+    const from = game.sounds.length;
+    await game.untilVisible("FlyingDiamond", { within: 10, every: 1 / 60 });
+    assert.ok(game.sounds.slice(from).some(({ clip }) => clip === "diamond"));
+    near(await timeToHide(game, "FlyingDiamond"), 2.2, 0.1);
+    shape(game, (answer) => (answer.freeSpinAccBalance = 1.5));
+    game.server.force("loss");
+    await game.until(() => spins(game).length === first + 2, { within: 10 });
+    await game.until(async () => (await game.text("FSWinningsBoard/Value")) === "1.5", { within: 10 });
+  });
+
+  test("a round that wins and triggers free spins shows its lines together once, flashes its keys for a second, then awards", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 0.1, usedScatter: false }];
+      answer.payload.winAmount = 0.1;
+    });
+    await spin(game, "free spins");
+    await game.until(async () => (await drawnCount(game)) === 1, { within: 10 });
+    near(await game.timeUntil(async () => (await drawnCount(game)) === 0, { every: 0 }), 0.5, 0.05);
+    const cleared = game.time;
+    const blocks = async () => {
+      let lit = 0;
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 3; row++) if ((await opacity(game, `Block${reel}_${row}`)) > 0.5) lit++;
+      return lit;
+    };
+    let flashed = 0;
+    while (!(await game.visible("FreeSpinPopup"))) {
+      assert.equal(await drawnCount(game), 0, "no line again");
+      flashed = Math.max(flashed, await blocks());
+      await game.step(0.05);
+      assert.ok(game.time - cleared < 5);
+    }
+    assert.ok(flashed >= 3, `${flashed} keys lit`);
+    near(game.time - cleared, 1.6, 0.15);
+  });
+
+  test("in auto spin the stop button never shows", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    for (let step = 0; step < 40; step++) {
+      assert.equal(await game.visible("Stop"), false);
+      await game.step(0.1);
+    }
+    await game.tap("AutoSpinStop");
+    await game.rest();
   });
 });

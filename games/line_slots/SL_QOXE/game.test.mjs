@@ -13,6 +13,7 @@ import {
   near,
   sentTexts,
   spin,
+  timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -528,4 +529,107 @@ test("the way out waits its half second in real time, so that a sleep of the mac
   const asleep = await leave(await start(t), 2);
   // The lobby's own return takes the same time after either.
   near(awake - asleep, 0.5, 0.05);
+});
+
+describe("the pond's wins, popups and focus as the player meets them", () => {
+  test("a line win's label swells to 1.5 in 1 s and back, on and on, and the next press sets it straight", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(async () => (await game.node("Win/Value")).scale.x > 1.01, { within: 10, every: 1 / 60 });
+    await game.step(1);
+    near((await game.node("Win/Value")).scale.x, 1.5, 0.03);
+    await game.step(1);
+    near((await game.node("Win/Value")).scale.x, 1, 0.03);
+    await game.step(1);
+    near((await game.node("Win/Value")).scale.x, 1.5, 0.03);
+    await game.rest();
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.equal((await game.node("Win/Value")).scale.x, 1);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+  });
+
+  test("a big win counts to its amount in 5 s and closes at 6 s; one skipped leaves no timer to close the next early", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.step(5.05);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), (20).toFixed(3));
+    assert.equal(await game.visible("WinPopup"), true);
+    near(await timeToHide(game, "WinPopup"), 0.95, 0.05);
+    await game.rest();
+
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.step(1);
+    await game.tap("WinPopup/Skip");
+    await game.untilHidden("WinPopup");
+    await game.rest();
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 8 }), 6, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a second word of lost focus does not start the minute again", async (t) => {
+    const game = await start(t);
+    const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+    await focus("0");
+    await game.step(30);
+    await focus("0");
+    await game.step(29.5);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    await focus("1");
+  });
+
+  test("auto spin puts its stop button where its own stood, and its own comes back once stopped", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [false, true]);
+    await game.tap("AutoSpinStop");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+    await game.rest();
+  });
+  test("the music switch silences the music alone: the press, the reels and the win are still heard", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Settings_Button", "SettingsPopup/Music", "SettingsPopup/Close");
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    assert.ok((await heardSpinLoop(game)) > 0);
+    const from = game.sounds.length;
+    await game.play("one line");
+    const heard = game.sounds
+      .slice(from)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+    assert.ok(heard.includes("win"), heard.join());
+  });
+  test("in auto spin the stop button never shows", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    for (let step = 0; step < 50; step++) {
+      assert.equal(await game.visible("Stop"), false);
+      await game.step(0.1);
+    }
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 20 });
+  });
+
+  test("the next press puts out the lit symbols of the last win at once", async (t) => {
+    const game = await start(t);
+    await game.play("one line");
+    assert.equal((await litCells(game)).length, 3);
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.deepEqual(await litCells(game), []);
+    await game.rest();
+  });
 });

@@ -788,3 +788,29 @@ describe("what a win, the chests and the bets show along the way", () => {
     assert.equal(await game.text("LineBet/Value"), "0.05");
   });
 });
+
+test("a pay of nothing has no row in its card, at every bet and after a later init, and the card's other rows follow the bet", async (t) => {
+  const game = await launch(t, "SL_QOZU", {
+    before: (stand) => {
+      stand.balance = 1000;
+      stand.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[3].multiplier = [0, 20, 10]) });
+    },
+  });
+  const card = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    const text = await game.text("Pays3/Text");
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return text;
+  };
+  const bet = async () => Number(await game.text("LineBet/Value"));
+  const rows = (lineBet) => `\n4x - ${20 * lineBet}x\n3x - ${10 * lineBet}x`;
+  assert.equal(await card(), rows(await bet()));
+  await game.tap("BetPlus");
+  assert.equal(await card(), rows(await bet()));
+  // A later init that takes away a pay leaves no figure of it behind.
+  await pushInitAgain(game, (init) => (init.uiData.paylines.symbols[0].multiplier[0] = 0));
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.ok((await game.text("Pays0/Text")).startsWith("\n4x - "), await game.text("Pays0/Text"));
+});

@@ -75,11 +75,6 @@ private:
     struct Runs : RunsOf<NovaSlot> {
         using RunsOf::RunsOf;
         void AwardFreeSpins() override;
-        /// Pressed while a round turns, the stop stays where it is, unusable, until that round is over.
-        void OnAutoSpinStopPressed() override {
-            if (slot.IsSpinning()) return StopAutoSpinAfterRound();
-            RunsOf::OnAutoSpinStopPressed();
-        }
     };
     /// Every half second at rest, a cell at random: a Seven or a Bar there shines once.
     Routine AnimationLoop();

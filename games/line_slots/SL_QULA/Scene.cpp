@@ -27,8 +27,10 @@ SlotOptions Rules() {
             // Every reel sounds its stop as it lands, also when a stop or fast spins hurry them.
             .stopCue = "spinStop",
             .stopCueEveryReel = true,
-            // Stopping auto spin makes no sound of its own.
-            .autoStopClicks = false};
+            // Stopping auto spin makes no sound of its own; pressed while a round turns, the stop stays where it is,
+            // unusable, until that round is over.
+            .autoStopClicks = false,
+            .autoStopWaitsForRound = true};
 }
 
 // Deep space and prism light: gems and sevens under a nova.
@@ -171,6 +173,11 @@ void BuildPaytable(Cabinet& cabinet, NovaParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, NovaCabinet());
+    // Each switch's knob slides across in a tenth of a second, eased as tweens are by default.
+    for (const Ref<Toggle>& each : cabinet.ui->SettingsPopup_Object->GetAllInChildren<Toggle>(Search::All))
+        each->slide = Toggle::Slide{.seconds = 0.1f, .ease = Ease::OutQuad};
+    Toggle& sound = *cabinet.ui->SettingsPopup_Object->Find("Sound")->Get<Toggle>();
+    sound.onValueChanged.Add(&sound, [](bool) { Log::Info("Here"); });
     cabinet.game->AddChild("Stardust", {.at = {0, 560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 4,

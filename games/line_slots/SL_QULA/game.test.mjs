@@ -923,3 +923,88 @@ test("with fast spins every reel sounds its stop as it lands", async (t) => {
   });
   assert.equal(clips.filter((clip) => clip === "stop").length, 5, `${clips}`);
 });
+
+test("a switch's knob slides 108 across in 0.1 s, eased, without a click; the sound switch logs its press", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  for (const [name, logged] of [
+    ["Sound", ["Here"]],
+    ["Music", []],
+  ]) {
+    const at = async () => {
+      const { box, size } = await game.node(`SettingsPopup/${name}/Knob`);
+      return (box.x * size.x) / box.width;
+    };
+    const on = await at();
+    const from = game.log.length;
+    const trail = [];
+    const clips = await clipsOf(game, async () => {
+      await game.tap(`SettingsPopup/${name}`);
+      for (let frame = 0; frame < 6; frame++, await game.step(1 / 60)) trail.push((await at()) - on);
+    });
+    // A frame of the tap, then the slide: three quarters of the way at 0.05 s, there at 0.1 s.
+    near(trail[2], -108 * 0.75, 2);
+    near(trail[5], -108, 0.5);
+    assert.ok(!clips.includes("click"), `${name}: ${clips}`);
+    assert.deepEqual(
+      game.log.slice(from).map(({ text }) => text),
+      logged,
+    );
+    await game.tap(`SettingsPopup/${name}`);
+    await game.step(0.2);
+  }
+});
+
+test("a combo pops in over 0.2 s, holds 0.5 s and fades as it grows to 1.5 over 0.3 s, tilted at most 15 degrees", async (t) => {
+  const game = await start(t);
+  threeCellWins(game, withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 3, 4]), 0.5, [0, 1]);
+  await spin(game, "loss");
+  await game.until(async () => (await game.node("Combo")).scale.x > 0.01, { within: 10, every: 0 });
+  const at = async (seconds) => {
+    await game.step(seconds);
+    const { scale, color, rotation } = await game.node("Combo");
+    return { scale: scale.x, alpha: parseInt(color.slice(7, 9), 16) / 255, rotation };
+  };
+  const popped = await at(0.2);
+  near(popped.scale, 1, 0.02);
+  assert.ok(Math.abs(popped.rotation) <= 15, `${popped.rotation}`);
+  const held = await at(0.45);
+  near(held.scale, 1, 0.02);
+  near(held.alpha, 1, 0.02);
+  const fading = await at(0.15);
+  assert.ok(
+    fading.scale > 1.1 && fading.scale < 1.5 && fading.alpha > 0.1 && fading.alpha < 0.9,
+    JSON.stringify(fading),
+  );
+  near((await at(0.2)).alpha, 0, 0.01);
+  await game.rest();
+});
+
+test("the overlay runs through the colours at 40 % every 5 s; a skip shrinks the win image and fades the overlay over 0.5 s", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(quiet, 1, [4, 4, 4, 4, 4]));
+    answer.payload = { winAmount: 10, wins: [{ line: 0, positions: [0, 1, 2, 3, 4], amount: 10, direction: "LTR" }] };
+  });
+  await spin(game, "loss");
+  const overlay = async () => (await game.node("BigWin/ColorCycle")).color;
+  await game.until(async () => (await overlay()).endsWith("66"), { within: 10 });
+  const hue = (color) => {
+    const [r, g, b] = rgb(color).map((value) => value / 255);
+    const max = Math.max(r, g, b);
+    const span = max - Math.min(r, g, b);
+    const turn = max === r ? (g - b) / span : max === g ? 2 + (b - r) / span : 4 + (r - g) / span;
+    return (((turn / 6) % 1) + 1) % 1;
+  };
+  const first = hue(await overlay());
+  await game.step(1);
+  near((((hue(await overlay()) - first) % 1) + 1) % 1, 0.2, 0.02);
+  await game.tap("SkipWin");
+  await game.step(0.25);
+  const { scale } = await game.node("WinImage");
+  assert.ok(scale.x > 0.05 && scale.x < 0.95, `${scale.x}`);
+  await game.step(0.3);
+  assert.equal((await game.node("WinImage")).scale.x, 0);
+  assert.ok((await overlay()).endsWith("00"), await overlay());
+  await game.rest();
+});

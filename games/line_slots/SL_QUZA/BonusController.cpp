@@ -221,9 +221,9 @@ Routine BonusController::Play(const Bonus& trigger) {
     RemainingSlotTxt->SetText("0");
     co_await MovableSunAnim();
     host.ShowBalance();
+    // The controls come back 2 s after the slide back begins, while its flame is still on its way out.
     BeginSlide(false);
     ShowTitle(true);
-    co_await UntilSlid();
     co_await Wait(endSeconds);
 }
 

@@ -356,7 +356,7 @@ test("the log tells the server's ExitUser, the link's close and, 0.5 s later, th
   assert.deepEqual(logged(), ["Dispose my Socket", "Closing Socket", "Socket Closed"]);
 });
 
-test("spins won during a run show only the start screen again, and the run goes on with the server's count", async (t) => {
+test("spins won during a run show only the start screen again, the run goes on with the server's count, and the next award tells its own", async (t) => {
   const game = await start(t, 1000);
   await toFreeSpinStart(game);
   const before = sentOf(game, "SPIN").length;
@@ -373,6 +373,11 @@ test("spins won during a run show only the start screen again, and the run goes 
   assert.equal(sentOf(game, "SPIN").length, before + 20);
   assert.equal(sentOf(game, "FREESPIN").length, 1);
   await game.checkBalance();
+
+  // The next award tells the spins that its run gives, however many more the run before played than it first told.
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  assert.equal(await game.text("FreeSpinOptions/Free_Text"), "10 Free spins awarded.");
 });
 
 test("the Ember Chain forced during free spins lands its suns without a chain, and the run goes on", async (t) => {
@@ -1064,4 +1069,118 @@ test("a pong that comes back after the reconnection popup closes it at the next 
   await game.step(0.2);
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.untilLeft();
+});
+
+test("the controls come back 2 s after the chain's slide back begins, while the flame is still on its way", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("MovableSun", { within: 60 });
+  await game.untilVisible("SlideChangePopup", { within: 60, every: 1 / 60 });
+  near(await game.timeUntil(() => game.tappable("Spin"), { within: 10, every: 1 / 60 }), 2, 0.1);
+  assert.equal(await game.visible("SlideChangePopup"), true);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("each win line sounds once as the lines are read, and the next spin's press writes the win back to 0.000", async (t) => {
+  const game = await start(t, 1000);
+  shape(game, (answer) => {
+    answer.payload.wins = [
+      { line: 0, positions: [0, 1, 2], amount: 0.1 },
+      { line: 1, positions: [0, 1, 2], amount: 0.2 },
+    ];
+    answer.payload.winAmount = 0.3;
+  });
+  const from = game.sounds.length;
+  await game.play("loss");
+  assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "win").length, 2);
+  assert.equal(await game.text("Win/Value"), "0.300");
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.rest();
+});
+
+test("the jackpots follow the line bet in plain numbers", async (t) => {
+  const game = await start(t, 1000);
+  const tiers = async () => Promise.all((await game.nodes("MiniMajorMinor/Value")).map(({ text }) => text));
+  assert.deepEqual(await tiers(), ["20", "50", "100", "500"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await tiers(), ["50", "125", "250", "1250"]);
+});
+
+test("the big win opens with its fanfare and closes with a click", async (t) => {
+  const game = await start(t, 1000);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 20, wins: [] }), times: 1 });
+  const from = game.sounds.length;
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  assert.ok(game.sounds.slice(from).some(({ clip }) => clip === "big-win"));
+  const shown = game.sounds.length;
+  await game.untilHidden("WinPopup", { within: 5, every: 1 / 60 });
+  assert.ok(
+    game.sounds.slice(shown).some(({ clip }) => clip === "click"),
+    "the close clicks",
+  );
+  await game.rest();
+});
+
+test("the free spins' board starts from the chosen fire's count, and the chosen fire beats between 0.9 and 1.1", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption0", { within: 15 });
+  await game.tap("FreeSpinOption0");
+  await game.step(0.8);
+  near((await game.node("FreeSpinOption0")).scale.x, 1.1, 0.02);
+  assert.equal(await game.visible("FreeSpinOption0/SelectEffectImg"), true);
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await game.tap("StartFreeSpinButton");
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "20");
+});
+
+test("a row opens as the eighth sun locks: its banner blazes, holds 1 s, and only then do the cells turn", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin with a sun");
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(() => sentOf(game, "SPIN").length === 4, { within: 30 });
+  await game.until(() => game.server.session.state.chain.locked.length === 8);
+  const from = game.sounds.length;
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "explosion"), {
+    within: 10,
+    every: 1 / 60,
+  });
+  const blast = game.time;
+  assert.equal(await game.text("Rowbanner3/Count"), "0");
+  assert.deepEqual(await Promise.all([0, 1, 2].map((row) => game.text(`Rowbanner${row}/Count`))), ["12", "8", "4"]);
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "roll"), { within: 5, every: 1 / 60 });
+  near(game.time - blast, 1, 0.05);
+  assert.equal(await game.visible("Rowbanner3"), false);
+  assert.equal(await game.visible("Rowbanner2"), true);
+  await game.rest({ within: 120 });
+  await game.checkBalance();
+});
+
+test("each collected sun burns 0.8 s before its whoosh, one whoosh a sun", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("MovableSun", { within: 60, every: 1 / 60 });
+  const from = game.sounds.length;
+  near(
+    await game.timeUntil(() => game.sounds.slice(from).some(({ clip }) => clip === "whoosh"), { every: 1 / 60 }),
+    0.8,
+    0.05,
+  );
+  await game.untilVisible("SlideChangePopup", { within: 60 });
+  assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "whoosh").length, 5);
+  await game.rest({ within: 30 });
 });

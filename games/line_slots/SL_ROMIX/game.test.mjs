@@ -1352,3 +1352,154 @@ test("out of focus the game falls silent, and a switch changed there lifts the s
   assert.equal(await loop(), heard);
   await game.rest();
 });
+
+describe("what a player meets around the reels and on the board", () => {
+  test("before the first spin the two rows between the pay rows show the blank, the others symbols", async (t) => {
+    const game = await start(t);
+    for (let reel = 0; reel < 3; reel++) {
+      const sprites = [];
+      for (let row = 0; row < 5; row++) sprites.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+      assert.equal(sprites[1], "symbol/0", sprites.join());
+      assert.equal(sprites[3], "symbol/0", sprites.join());
+      for (const row of [0, 2, 4]) assert.notEqual(sprites[row], "symbol/0", sprites.join());
+    }
+  });
+
+  test("a spin's win counts 2 s to the sound of its loop, stops with a coin, and goes 0.5 s later", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.untilVisible("SpinWin", { within: 10, every: 1 / 60 });
+    const shown = game.time;
+    const from = game.sounds.length;
+    await game.step(1);
+    assert.ok(
+      (await game.playing()).some(({ clip }) => clip === "count"),
+      "the count's loop",
+    );
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "coin"), { within: 5, every: 1 / 60 });
+    near(game.time - shown, 2, 0.05);
+    assert.equal(
+      (await game.playing()).some(({ clip }) => clip === "count"),
+      false,
+    );
+    near(await timeToHide(game, "SpinWin"), 0.5, 0.05);
+    await game.rest();
+  });
+
+  test("a trigger with no line of pinballs flashes nothing, says so, and the board still comes", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus without a line of pinballs");
+    await game.untilVisible("BonusStart", { within: 15 });
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("[PinballBonus]")).map(({ level, text }) => [level, text]),
+      [
+        [
+          "warning",
+          "[PinballBonus] Backend triggered the bonus but no active line has three id-11 symbols — skipping flash.",
+        ],
+      ],
+    );
+  });
+
+  test("the board opens on its shots, a bonus win of 0.00 and the total bet in two decimals", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    await spin(game, "pinball bonus to the chute");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    assert.deepEqual(
+      [await game.text("Shots/Value"), await game.text("BonusWin/Value"), await game.text("Pinball/TotalBet/Value")],
+      ["2", "0.00", "0.60"],
+    );
+  });
+
+  test("a saucer that is hit blinks off and on every 0.15 s while the others stay dark, then all light", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus on special and unwired targets");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.step(0.4);
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    const from = game.sounds.length;
+    await game.tap("Pinball/Shoot");
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "reveal"), { within: 5, every: 0 });
+    const saucers = async () => game.nodes("PinballBoard/Saucer");
+    const states = [];
+    for (let half = 0; half < 4; half++) {
+      await game.step(0.075);
+      // The hit saucer's group goes to nothing while it is off; the others stand dim throughout.
+      const shown = await saucers();
+      const lit = shown.filter(({ sprite }) => sprite.endsWith("ufo-lit"));
+      assert.equal(shown.length - lit.length, 8, "the others stay dim");
+      states.push(lit.length === 1 && lit[0].alpha > 0.5 ? "on" : lit.length === 0 ? "off" : "?");
+      await game.step(0.075);
+    }
+    assert.deepEqual(states, ["off", "on", "off", "on"]);
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "coin"), { within: 2, every: 0 });
+    await game.frames(1);
+    assert.equal((await saucers()).filter(({ sprite }) => sprite.endsWith("ufo-lit")).length, 9);
+    await game.rest({ within: 60 });
+  });
+
+  test("the bonus win opens with its big-win sound and its count stops with a coin 1.5 s later", async (t) => {
+    const game = await start(t);
+    await shootStalledBonus(game);
+    await game.untilVisible("BonusWinSequence", { within: 10, every: 1 / 60 });
+    const shown = game.time;
+    const heard = game.sounds.filter(({ time }) => time >= shown - 1e-6).map(({ clip }) => clip);
+    assert.ok(heard.includes("big-win"), heard.join());
+    const from = game.sounds.length;
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "coin"), { within: 5, every: 1 / 60 });
+    near(game.time - shown, 1.5, 0.05);
+    await game.rest();
+  });
+
+  test("a button under the pointer grows to 1.1 in 0.2 s and shrinks back as it leaves", async (t) => {
+    const game = await start(t);
+    const before = (await game.node("BetPlus")).scale.x;
+    await game.hover("BetPlus");
+    await game.step(0.2);
+    near((await game.node("BetPlus")).scale.x, before * 1.1, 0.01);
+    await game.hover("Spin");
+    await game.step(0.2);
+    near((await game.node("BetPlus")).scale.x, before, 0.01);
+  });
+  test("a line's number button shows its line while the pointer rests on it, and its label is the line's number", async (t) => {
+    const game = await start(t);
+    assert.equal(await game.text("Button2"), "2");
+    await game.hover("Button2");
+    assert.equal(await lineShown(game, 1), true);
+    assert.equal(await lineShown(game, 0), false);
+    await game.hover("Spin");
+    assert.equal(await lineShown(game, 1), false);
+  });
+  test("the start overlay fades in over 0.4 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus of no shots");
+    await game.untilVisible("BonusStart", { within: 15, every: 1 / 60 });
+    await game.step(0.2);
+    const { alpha } = await game.node("BonusStart");
+    assert.ok(alpha > 0.3 && alpha < 0.95, `on its way in: ${alpha}`);
+    await game.step(0.2);
+    near((await game.node("BonusStart")).alpha, 1, 0.01);
+  });
+  test("the menu's strip rises 250 in 0.1 s as it opens", async (t) => {
+    const game = await start(t);
+    await game.tap("MenuOpen");
+    const early = (await game.node("Menu/Settings")).position.y;
+    assert.ok(early > 0 && early < 250, `${early} on its way`);
+    await game.step(0.1);
+    near((await game.node("Menu/Settings")).position.y, 250, 0.5);
+  });
+
+  test("a stop pressed during the spin takes the button out of reach until the round is over", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.deepEqual([await game.tappable("Spin"), await game.tappable("Stop")], [false, false]);
+    await game.rest();
+    assert.equal(await game.tappable("Spin"), true);
+  });
+});

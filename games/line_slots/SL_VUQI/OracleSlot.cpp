@@ -6,7 +6,6 @@ OracleSlot::OracleSlot(const Cabinet& cabinet, SlotOptions options, OracleParts 
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
     winLines = std::make_unique<Lines>(*this);
     reelSteps = std::make_unique<ReelSteps>(*this);
-    runs = std::make_unique<Runs>(*this);
 }
 
 void OracleSlot::Awake() {

@@ -43,14 +43,6 @@ private:
         void ClearWins() override;
     };
 
-    struct Runs : RunsOf<OracleSlot> {
-        using RunsOf::RunsOf;
-        /// Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
-        void OnAutoSpinStopPressed() override {
-            if (slot.IsSpinning()) return StopAutoSpinAfterRound();
-            RunsOf::OnAutoSpinStopPressed();
-        }
-    };
     Routine Tail() override;
 
     // The wins

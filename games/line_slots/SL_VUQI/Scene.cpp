@@ -30,8 +30,10 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1,
             .pauseAfterLoss = 0.5f,
-            // Auto spin's stop ends it without a click.
-            .autoStopClicks = false};
+            // Auto spin's stop ends it without a click; stopped during a round it keeps its button, unusable, until
+            // the reels have settled.
+            .autoStopClicks = false,
+            .autoStopWaitsForRound = true};
 }
 
 // Midnight violet, orchid rims and moonlit gold.

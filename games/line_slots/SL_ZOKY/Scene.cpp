@@ -103,7 +103,9 @@ void BuildPaytable(Cabinet& cabinet) {
     paytable.showsAmounts = false;
     // A count that pays nothing keeps its row, empty, so that each count stands in its own row.
     paytable.keepsEmptyRows = true;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
+    // An arrow at either end still takes its press, which clicks and turns nothing.
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true, .arrowsAlwaysOn = true});
     paytable.AddPays(pages.Page(0), 0, Id::bonus, {.cell = {360, 190}, .columns = 3, .spacing = {24, 20}});
     paytable.AddSpecials(
         pages.Page(1), {.cell = {720, 200}, .columns = 2, .spacing = {30, 30}},

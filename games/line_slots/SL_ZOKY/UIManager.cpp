@@ -30,22 +30,21 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(ca
     audio.ToggleMute(false, "all");
 }
 
-// A switch lifts the forced mute that a return with the sound off kept, so that the player hears what they chose.
-// Out of the front everything stays silent: each source takes its switch's state for the return.
-void UIManager::ToggleMusic(bool on) {
-    LiftSoundOffMute();
-    audioController->MuteMusic(!on);
-}
+// Under a forced mute a switch sets the state its sources take back when the mute ends. While the sound is off after a
+// return, everything stays silent, the music too, whatever its switch says.
+void UIManager::ToggleMusic(bool on) { audioController->MuteMusic(!on); }
 
+// The sound switched back on in front ends the silence that a return with the sound off kept, so that the player hears
+// what they chose.
 void UIManager::ToggleSound(bool on) {
-    LiftSoundOffMute();
+    if (on && !soundOn) LiftSoundOffMute();
     soundOn = on;
     audioController->MuteSound(!on);
 }
 
-// With the sound on, a forced mute is the host's word that the game is out of the front.
+// Out of the front the forced mute is the host's: it ends only with the return.
 void UIManager::LiftSoundOffMute() {
-    if (focused && !paused && !(soundOn && audioController->IsForceMuted())) audioController->SetMuteAll(false);
+    if (focused && !paused) audioController->SetMuteAll(false);
 }
 
 void UIManager::OnApplicationFocus(bool isFocused) { focused = isFocused; }

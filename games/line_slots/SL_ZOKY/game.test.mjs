@@ -707,3 +707,107 @@ test("the lost-luggage belt puts away the paytable and the quit popup that stood
     assert.equal(await game.visible(popup), false, popup);
   }
 });
+
+describe("the menu's return, the spin button's press, a second belt and the stop button's window", () => {
+  test("the menu's items slide back up, item i in 0.1 (i + 1) s", async (t) => {
+    const game = await start(t);
+    const heights = async () => [
+      (await game.node("Menu/Paytable")).position.y,
+      (await game.node("Menu/Settings")).position.y,
+    ];
+    const closed = await heights();
+    await game.tap("MenuOpen");
+    await game.step(0.5);
+    await game.tap("MenuClose");
+    await game.step(0.1);
+    const early = await heights();
+    near(early[0], closed[0], 1);
+    assert.ok(early[1] - closed[1] < -20, `the second is at ${early[1]} of ${closed[1]} after 0.1 s`);
+    await game.step(0.15);
+    near((await heights())[1], closed[1], 1);
+  });
+
+  test("the spin arrow lights under a press that the button takes, and not under one during a spin", async (t) => {
+    const game = await start(t);
+    const icon = async () => (await game.node("Spin/Icon")).sprite;
+    const idle = await icon();
+    const point = await game.aim("Spin");
+    await game.pointer("move", point);
+    await game.pointer("down", point);
+    await game.frames(1);
+    assert.equal(await icon(), "spin-pressed");
+    await game.pointer("up", point);
+    await game.frames(1);
+    assert.equal(await icon(), idle);
+    await game.step(0.3);
+    await game.pointer("down", point);
+    await game.frames(1);
+    assert.equal(await icon(), idle, "the spin has the button");
+    await game.pointer("up", point);
+    await game.rest();
+  });
+
+  test("a second belt opens with every suitcase shut, and its total grows in with a bounce", async (t) => {
+    const game = await start(t);
+    for (let belt = 0; belt < 2; belt++) {
+      await spin(game, "belt of three suitcases");
+      await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+      for (let index = 0; index < 6; index++) {
+        assert.equal(await game.visible(`${suitcase(index)}/Text`), false, `belt ${belt}, case ${index}`);
+        assert.equal(await game.visible(`${suitcase(index)}/Inside`), false, `belt ${belt}, case ${index}`);
+      }
+      answerPick(game, { payout: 0, winAmount: 0 });
+      await game.until(() => game.tappable(`${suitcase(belt)}/Pick`), { within: 3 });
+      await game.tap(`${suitcase(belt)}/Pick`);
+      await game.untilVisible("SuitcaseBonus/BonusGame/TotalWin", { within: 5, every: 0 });
+      // Halfway through its second, a bounce that eases out has come 0.77 of the way.
+      await game.step(0.5);
+      near((await game.node("SuitcaseBonus/BonusGame/TotalWin/Box")).scale.x, 0.7656, 0.03);
+      await game.untilHidden("SuitcaseBonus/BonusGame", { within: 5 });
+      await game.rest();
+    }
+  });
+
+  test("a plain spin's stop button goes 0.5 s after the answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3, every: 0 });
+    assert.equal(await game.visible("Stop"), true);
+    near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 }), 0.5, 0.05);
+    await game.rest();
+  });
+
+  test("the reels land left to right, each 0.2 s after the one before", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3, every: 0 });
+    const last = [0, 1, 2, 3, 4].map(() => ({ y: null, moved: 0 }));
+    for (const started = game.time; game.time - started < 2.5; await game.step(1 / 60)) {
+      for (let reel = 0; reel < 5; reel++) {
+        const { y } = (await game.node(`Window/Reel${reel}`)).position;
+        if (last[reel].y !== null && Math.abs(y - last[reel].y) > 0.5) last[reel].moved = game.time;
+        last[reel].y = y;
+      }
+    }
+    for (let reel = 1; reel < 5; reel++) near(last[reel].moved - last[reel - 1].moved, 0.2, 0.04);
+  });
+
+  test("a turn of the paytable's page clicks, and so does one that finds no page", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    for (const arrow of ["PaytablePopup/Next", "PaytablePopup/Previous", "PaytablePopup/Previous"])
+      assert.deepEqual(await clipsOf(game, () => game.tap(arrow)), ["click"], arrow);
+  });
+
+  test("a popup that opens by itself clicks as it opens, and its closing clicks too", async (t) => {
+    const game = await start(t);
+    const opened = await clipsOf(game, async () => {
+      game.server.syncBalance(0.5);
+      await game.untilVisible("LowBalancePopup", { within: 1 });
+    });
+    assert.deepEqual(opened, ["click"]);
+    assert.deepEqual(await clipsOf(game, () => game.tap("LowBalancePopup/Ok")), ["click"]);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+});

@@ -249,3 +249,171 @@ test("the menu's full-screen mark reads Expand in a window and cannot be pressed
   assert.equal(await game.text("MenuPanel/Fullscreen"), "Expand");
   assert.equal(await game.tappable("MenuPanel/Fullscreen"), false);
 });
+
+describe("a second look", () => {
+  const seated = async (t) => {
+    const table = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(table.game);
+    return table;
+  };
+  const until = async ({ game, room }, condition) => {
+    room.stepUntil(condition);
+    await game.frames(2);
+  };
+  const otherBet = (betId, betOption, amount, username = "zed") => ({
+    betId,
+    username,
+    betType: "main_bets",
+    betOption,
+    amount,
+  });
+
+  test("others' bets sound once for a burst, and again after 0.15 s; the player's own name is left to the answers", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen);
+    const doubles = () => game.sounds.filter(({ clip }) => clip === "double").length;
+    const before = doubles();
+    server.push("game:bet_placed", otherBet("X1", "andar", 10));
+    await game.step(0.1);
+    server.push("game:bet_placed", otherBet("X2", "andar", 10));
+    await game.step(0.1);
+    assert.equal(doubles(), before + 1);
+    server.push("game:bet_placed", otherBet("X3", "andar", 10));
+    await game.step(0.1);
+    assert.equal(doubles(), before + 2);
+    server.push("game:bet_placed", otherBet("X4", "bahar", 50, server.session.username));
+    await game.step(1.2);
+    assert.deepEqual([(await game.texts("OtherChips/Chip")).length, await game.visible("bahar/TotalBet")], [3, false]);
+    server.push("game:bet_placed", otherBet("X2", "andar", -1));
+    await game.step(0.2);
+    assert.deepEqual([(await game.texts("OtherChips/Chip")).length, await game.text("andar/TotalBet")], [2, "20"]);
+  });
+
+  test("a second message over a running one shows its own text and runs its whole course again", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen);
+    server.fault("PLACE_BET", { refuse: "First", times: 1 });
+    await game.tap("Board/andar");
+    await game.step(1);
+    assert.equal(await game.text("Message"), "First");
+    server.fault("PLACE_BET", { refuse: "Second", times: 1 });
+    await game.tap("Board/bahar");
+    const start = game.time;
+    await game.until(async () => (await game.text("Message")) === "Second", { every: 1 / 60 });
+    const shownFrom = (await game.node("Message")).position;
+    await game.step(1.6);
+    assert.notDeepEqual((await game.node("Message")).position, shownFrom, "it has come in");
+    const gone = await game.timeUntil(async () => !(await game.visible("Message")), { every: 1 / 60 });
+    assert.ok(Math.abs(game.time - start - 2) < 0.15, `gone ${game.time - start} s after the second (${gone})`);
+  });
+
+  test("the next round's count of 0 after counts hides the odds; the bonus marker stays until the betting clock", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen && room.timeRemaining < 20);
+    assert.equal(await game.visible("andar/Ratio"), true);
+    server.push("game:bonus", { bonus: "s_6_10" });
+    await game.step(0.5);
+    assert.equal(await game.visible("Bonus"), true);
+    server.push("game:cashout_timer", { timeRemaining: 3 });
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("andar/Ratio"), await game.visible("Bonus")], [true, true]);
+    server.push("game:cashout_timer", { timeRemaining: 0 });
+    await game.step(0.2);
+    assert.equal(await game.visible("andar/Ratio"), false);
+    assert.equal(await game.visible("Bonus"), true);
+    server.push("game:betting_timer", { timeRemaining: 12 });
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("andar/Ratio"), await game.visible("Bonus")], [true, false]);
+  });
+
+  test("the phase badge pops once for each new picture, not at each tick", async (t) => {
+    const table = await seated(t);
+    const { game, server } = table;
+    const scales = [];
+    for (const timeRemaining of [12, 11, 10, 5, 4]) {
+      server.push("game:betting_timer", { timeRemaining });
+      await game.frames(1);
+      await game.step(0.1);
+      scales.push((await game.node("RoundInfo/Badge")).scale.x > 1.01);
+      await game.step(0.9);
+    }
+    // 12 may pop as the first betting badge of a round begun earlier; 11 and 10 stay; 5 brings the last seconds.
+    assert.deepEqual(scales.slice(1), [false, false, true, false]);
+  });
+
+  test("a second init keeps the player's avatar and writes the table's caption with the user name", async (t) => {
+    const table = await seated(t);
+    const { game, server } = table;
+    const avatar = (await game.node("MainPlayer/Avatar")).sprite;
+    const { session } = server;
+    session.send("game:init", session.game.rules.init(session));
+    await game.step(0.5);
+    assert.equal((await game.node("MainPlayer/Avatar")).sprite, avatar);
+    assert.equal(await game.text("Username"), `ID: ${session.username}`);
+  });
+
+  test("a player who joins during betting finds the count and its badge, and during dealing the locked table", async (t) => {
+    for (const [phase, left, caption, count, badge, popping] of [
+      ["betting", 12, /^Place Bet Now\s+12$/, true, "phase/0", false],
+      ["betting", 3, /^Place Bet Now\s+3$/, true, "phase/2", true],
+      ["dealing", undefined, /^BET LOCKED!$/, false, "phase/1", false],
+    ]) {
+      const { game, room } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+      room.wake?.();
+      room.stepUntil(() => room.state.phase === phase && (left === undefined || room.timeRemaining === left));
+      await join(game);
+      const what = `${phase} ${left ?? ""}`;
+      assert.match(await game.text("RoundInfo"), caption, what);
+      assert.equal(await game.visible("RoundInfo/Count"), count, what);
+      assert.equal((await game.node("RoundInfo/Badge")).sprite, badge, what);
+      assert.equal(await game.visible("BetBlocker"), phase !== "betting", what);
+      if (popping) {
+        const scales = [];
+        for (let frame = 0; frame < 20; frame++) {
+          scales.push((await game.node("RoundInfo/Count")).scale.x);
+          await game.frames(1);
+        }
+        assert.ok(Math.max(...scales) > 1.1, `the count pops: ${scales}`);
+      }
+      await game.leave();
+    }
+  });
+
+  test("a refused way home still clears the table and shows the level page", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen);
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    server.fault("HOME", { refuse: "No", times: 1 });
+    await game.tapThrough("Menu", "MenuPanel/Home", "QuitPopup/Yes");
+    await game.untilVisible("HomePage", { within: 5 });
+    await game.untilHidden("LoadingPage", { within: 5 });
+    assert.deepEqual([await game.visible("GamePage"), (await game.texts("PlayerChips/Chip")).length], [false, 0]);
+  });
+
+  test("once the player has said yes to leaving the game, the back key and the cross answer nothing", async (t) => {
+    const table = await seated(t);
+    const { game } = table;
+    await game.back();
+    await game.tapThrough("QuitPopup/Yes");
+    const said = game.sounds.length;
+    await game.back();
+    await game.frames(2);
+    if (await game.tappable("QuitPopup/Close")) await game.tap("QuitPopup/Close");
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), true);
+    assert.equal(game.server.requests.filter(({ type }) => type === "HOME").length, 0);
+    assert.ok(
+      game.sounds.length - said <= 1,
+      game.sounds
+        .slice(said)
+        .map(({ clip }) => clip)
+        .join(),
+    );
+    await game.untilLeft();
+  });
+});

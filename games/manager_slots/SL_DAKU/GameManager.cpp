@@ -55,6 +55,12 @@ void GameManager::OnInit(const Json& message) {
     onSetup.Raise();
 }
 
+void GameManager::TakeLaterInit(const Json& message) {
+    setup = ReadSetup(message);
+    client.ui->KeepInitialData(ReadMessage<Managed::InitData>(message),
+                               setup.features.baseCoinValue > 0 ? setup.features.baseCoinValue : 1);
+}
+
 // The request leaves as the round begins, and the reels turn only once its answer is in.
 Routine GameManager::StartSpin() {
     co_await SendSpin();

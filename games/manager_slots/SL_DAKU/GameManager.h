@@ -34,7 +34,8 @@ public:
 private:
     void OnInit(const Json& message) override;
     /// An init after the first is only kept by the session: the screen stays as it is.
-    void TakeLaterInit(const Json&) override {}
+    /// A later init is kept, and changes nothing on screen until a bet change draws from it.
+    void TakeLaterInit(const Json& message) override;
     void OnRoundStart() override;
     Json SpinPayload() const override;
     Routine StartSpin() override;

@@ -169,8 +169,8 @@ void WinPopup::PopulateWin(int tier, double win) {
 }
 
 void WinPopup::CloseWinPopUp() {
-    // The close that stays due after a skip finds nothing to close, and is not heard.
-    if (isOpen) audio->Play("uiButton");
+    // A close sounds as every popup's does, also the one that stays due after a skip.
+    audio->Play("uiButton");
     isOpen = false;
     count.Kill();
     popup->SetActive(false);

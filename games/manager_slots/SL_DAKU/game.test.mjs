@@ -1,6 +1,7 @@
 import { checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
 import {
   endlessAutoSpinScenario,
+  isLinked,
   linkScenarios,
   serverBalanceScenario,
   lowBalanceScenario,
@@ -14,6 +15,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 import { apart, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { iceSwans } from "./art.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -115,19 +117,22 @@ test("the bet buttons change the bet without a sound, and auto play cannot be sw
   await game.checkBalance();
 });
 
-test("the big-win popup opens and closes with the button's sound; its close that stays due after a skip is silent", async (t) => {
+test("the big-win popup opens and closes with the button's sound; its close that stays due after a skip sounds 5 s after the opening", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "big win");
   const clicks = played(game, "uiButton");
   await game.untilVisible("WinPopup", { within: 10 });
+  const opened = game.time;
   assert.equal(played(game, "uiButton") - clicks, 1);
   await game.step(1);
   await game.tap("WinPopup/SkipWin_Button");
   await game.frames(2);
   assert.deepEqual([await game.visible("WinPopup"), played(game, "uiButton") - clicks], [false, 2]);
+  await game.until(() => played(game, "uiButton") - clicks === 3, { within: 6, every: 1 / 60 });
+  near(game.time - opened, 5, 0.04);
   await game.rest();
   await game.step(5);
-  assert.equal(played(game, "uiButton") - clicks, 2);
+  assert.equal(played(game, "uiButton") - clicks, 3);
   await game.checkBalance();
 });
 
@@ -330,8 +335,9 @@ test("the stop button lands every reel in 0.1 s with no hold; a later init chang
   });
   await game.frames(2);
   assert.equal(await game.text("Bet/Value"), "0.5");
+  // The next bet step draws from the bets that the later init gave.
   await game.tap("BetPlus");
-  assert.equal(await game.text("Bet/Value"), "1");
+  assert.equal(await game.text("Bet/Value"), "8");
 });
 
 test("the bet and what it pays read as they are, with every decimal they have", async (t) => {
@@ -596,4 +602,94 @@ test("a balance pushed below the bet during a spin opens the low-balance popup a
 test("the design is turned in a tall window, and no portrait controls or backdrop are built", async (t) => {
   const game = await open(t, "SL_DAKU");
   await checkNoPortraitLayout(game, { backdrop: false });
+});
+
+describe("the focus, the carousel, a later init, the coin panel and a small win at their edges", () => {
+  test("the window's focus alone leaves the link be; the host's word closes it at 60 s away, not at 59", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    const standing = async () => [isLinked(game), await game.visible("DisconnectPopup")];
+    await game.focus(false);
+    await game.step(70);
+    await game.focus(true);
+    await game.step(1);
+    assert.deepEqual(await standing(), [true, false], "70 s out of the window's focus");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(59);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(2);
+    assert.deepEqual(await standing(), [true, false], "59 s away by the host's word");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.25 }), 60, 1.1);
+    assert.equal(isLinked(game), false);
+  });
+
+  test("a carousel that stops on a segment of 0 plays no win sound, and its popup opens a second sooner", async (t) => {
+    const opened = [];
+    for (const zero of [false, true]) {
+      const game = await open(t, "SL_DAKU", {
+        before: (server) => {
+          server.balance = 100;
+          if (zero) server.fault("game:init", { edit: (init) => (init.features.prizeCarousel.wheelValues[3] = 0) });
+        },
+      });
+      await spin(game, "prize carousel");
+      await game.untilVisible("CarouselPanel", { within: 20 });
+      await game.tap("CarouselPanel/SpinButton");
+      const mark = game.sounds.length;
+      const took = await game.timeUntil(() => game.visible("AwardPopup"), { within: 30, every: 1 / 60 });
+      opened.push({ took, sounded: game.sounds.slice(mark).some(({ clip }) => clip === "smallWin") });
+      await game.rest();
+    }
+    assert.deepEqual(
+      opened.map(({ sounded }) => sounded),
+      [true, false],
+    );
+    near(opened[0].took - opened[1].took, 1, 0.04);
+  });
+
+  test("a later init shows nothing, and the next bet change fills the rules from it", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    const positions = async () => {
+      await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+      await game.step(0.5);
+      const text = (await game.node("RulesPanel/WinText")).text;
+      await game.tap("RulesPanel/Back");
+      await game.step(0.5);
+      return text.match(/^No of Positions = (\d+) /)?.[1];
+    };
+    assert.equal(await positions(), "15");
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.totalLines = 2;
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.5);
+    assert.equal(await positions(), "15", "the later init alone");
+    await game.tap("BetPlus");
+    assert.equal(await positions(), "6", "after a bet change");
+  });
+
+  test("a coin hovered shows its total, and the pointer gone the marked coin's again", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await game.tap("CoinBtn");
+    await game.step(0.5);
+    const total = () => game.text("CoinPanel/TotalValue");
+    const marked = await total();
+    await game.hover("GridParent/Bet3");
+    assert.equal(await total(), "50", "ten coins of 5");
+    await game.hover("CoinPanel/OkBtn");
+    assert.equal(await total(), marked);
+  });
+
+  test("a win under ten bets plays the small-win sound and pulses the total to 1.3 in a second and back", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await spin(game, "small win");
+    await game.until(() => played(game, "smallWin") > 0, { within: 10, every: 1 / 60 });
+    const scales = [];
+    for (let sample = 0; sample < 3; sample++) {
+      scales.push(Math.round((await game.node("TotalWinPlate/Value")).scale.x * 100) / 100);
+      await game.step(1);
+    }
+    assert.deepEqual(scales, [1, 1.3, 1]);
+    assert.equal(played(game, "bigWin"), 0);
+    await game.rest();
+  });
 });

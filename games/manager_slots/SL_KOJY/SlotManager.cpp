@@ -138,9 +138,9 @@ Routine SlotManager::PresentWins() {
     BlazeWins& wins = *parts.wins;
     const auto holdsBack = [this] { return autoSpins.IsAutoSpin() || payload.isFreeSpinsTriggered || isInFreeSpins; };
     wins.PlayWinSound(outcome);
-    // The count goes on from a heat-up's pay, which the readout already shows, to all that the spin won.
-    const double heatUpPaid = HeatUpCount >= 2 ? payload.heatEmUpWin : 0;
-    ui.UpdateWin(isInFreeSpins ? _freeSpinsRoundWinTotal : heatUpPaid + payload.winAmount, true);
+    // The count goes from what the readout shows, a heat-up's pay included, to the lines' win (the run's total in free
+    // spins).
+    ui.UpdateWin(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount, true);
     ui.UpdateBalance(ui.currentBalance + payload.winAmount, true);
     if (!holdsBack()) {
         wins.StartWinLinesLoop(outcome);

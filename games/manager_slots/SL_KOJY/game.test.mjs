@@ -18,6 +18,7 @@ import {
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { slideLevelsToEnds, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 import rules from "./server.mjs";
 import {
   apart,
@@ -78,8 +79,8 @@ test("a heat-up beside line wins or a dial leaves the shown balance on the serve
     const { heatEmUpWin, winAmount, megaDialBonus } = lastPayload(game);
     assert.ok(heatEmUpWin > 0 && (winAmount > 0 || megaDialBonus.totalAwardValue > 0), outcome);
     await game.checkBalance();
-    // The line wins count on from the heat-up's pay: the readout tells both.
-    if (outcome === "heat-up + lines") assert.equal(await game.text("Won/Win"), (heatEmUpWin + winAmount).toFixed(2));
+    // The readout counts from the heat-up's pay that it showed to the lines' win.
+    if (outcome === "heat-up + lines") assert.equal(await game.text("Won/Win"), winAmount.toFixed(2));
   }
 });
 
@@ -724,4 +725,56 @@ test("a desktop in a tall window turns the wide layout a quarter, and the same w
   await game.member("OrientationChange", "DeviceCheck", "MB");
   await game.step(1);
   assert.deepEqual(await seen(), [0, false, true]);
+});
+
+describe("a later init by the result event, auto play after free spins, the spin button's hold and the card", () => {
+  test("a result event that carries an init is taken as a later init: the bet and the balance follow it", async (t) => {
+    const game = await open(t, CODE);
+    assert.equal(await game.text("Bet/Value"), "2.5");
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = init.gameData.bets.map((bet) => bet * 2);
+    init.player = { balance: 77 };
+    game.server.push("result", JSON.stringify(init));
+    await game.step(0.5);
+    assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["5", "77.00"]);
+  });
+
+  test("auto play spins on only once the free spins' complete popup is taken", async (t) => {
+    const game = await open(t, CODE);
+    game.server.force("free spins");
+    await startAutoPlay(game, 10);
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("SpinControls/Start");
+    await game.untilTappable("Take", { within: 120, every: 0.5 });
+    const asked = spins(game);
+    await game.step(5);
+    assert.equal(spins(game), asked, "while the popup waits");
+    await game.tap("Take");
+    await game.until(() => spins(game) > asked, { within: 10, every: 0.1 });
+    await game.tap("AutoStop");
+    await game.rest({ within: 30 });
+  });
+
+  test("a press of the spin button held 2.9 s spins on its release", async (t) => {
+    const game = await open(t, CODE);
+    await game.hold("Spin", 2.9);
+    await game.frames(2);
+    assert.equal(spins(game), 1);
+    await game.rest();
+  });
+
+  test("a card that a bet change refreshes shows the new pays and closes 1.5 s after the change", async (t) => {
+    const game = await open(t, CODE);
+    await game.play("scatter in view");
+    await game.tap("Reel0/Cell0");
+    await game.step(1);
+    await game.tap("BetPlus");
+    await game.frames(1);
+    assert.equal(await game.text("SymbolInfoCard/Text"), "x5 8\nx4 2.4\nx3 1");
+    near(
+      await game.timeUntil(async () => !(await game.visible("SymbolInfoCard")), { within: 3, every: 1 / 60 }),
+      1.5,
+      0.04,
+    );
+  });
 });

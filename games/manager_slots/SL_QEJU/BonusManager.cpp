@@ -502,7 +502,19 @@ Routine BonusManager::EndOfBonus(BonusBoard& board, const Payload& last, bool is
     co_await parts.popup->PopulateWin(ExceedsMultiple(last.win, 15, bet) ? WinPopup::Kind::Epic : WinPopup::Kind::Big,
                                       last.win);
     if (isLast) isBonusComplete = true;
+}
+
+Routine BonusManager::CloseColour(Door& door, std::vector<BonusBoard*> boards, bool isLast) {
     co_await Wait(1);
+    door.panel->SetActive(false);
+    if (isLast) bonusPanel->SetActive(false);
+    for (BonusBoard* board : boards) Reset(*board);
+}
+
+// The round goes on as soon as the last colour's popup has closed; its panel and the overlay go a second later.
+Routine BonusManager::Close(Door& door, std::vector<BonusBoard*> boards, bool isLast) {
+    if (isLast) StartRoutine(CloseColour(door, std::move(boards), true));
+    else co_await CloseColour(door, std::move(boards), false);
 }
 
 // The door opens in its frames while its colour's symbol comes out in its own, and then goes on looping.
@@ -572,9 +584,7 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
     LightsOff(board);
     co_await Wait(1);
     co_await EndOfBonus(board, result, isLast);
-    door.panel->SetActive(false);
-    if (isLast) bonusPanel->SetActive(false);
-    Reset(board);
+    co_await Close(door, {&board}, isLast);
     co_return result;
 }
 
@@ -595,40 +605,52 @@ Task<Payload> BonusManager::RedSpin(Payload trigger, bool isLast) {
     current = trigger;
     redRound = 0;
     const DoubleReel& start = trigger.bonusGame.doubleReel;
-    redTopRoundDone = start.topReel.reselectSpinsRemaining < 1;
-    redBottomRoundDone = start.bottomReel.reselectSpinsRemaining < 1;
+    // A board counts as running from the start of its loop until an answer leaves it no spins.
+    bool topRunning = start.topReel.reselectSpinsRemaining >= 1;
+    bool bottomRunning = start.bottomReel.reselectSpinsRemaining >= 1;
+    redTopRoundDone = !topRunning;
+    redBottomRoundDone = !bottomRunning;
     std::vector<RoutineHandle> loops;
-    if (!redTopRoundDone) loops.push_back(StartRoutine(RedReelLoop(redTopBoard, true)));
-    if (!redBottomRoundDone) loops.push_back(StartRoutine(RedReelLoop(redBottomBoard, false)));
-    // One request a round for both boards: it leaves once every board still playing has started turning.
-    while (std::ranges::any_of(loops, &RoutineHandle::IsRunning)) {
+    if (topRunning) loops.push_back(StartRoutine(RedReelLoop(redTopBoard, true)));
+    if (bottomRunning) loops.push_back(StartRoutine(RedReelLoop(redBottomBoard, false)));
+    // One request a round for both boards: it leaves once every board still playing has started turning. Once no
+    // board runs, the bonus closes a second later, while the boards may still be landing their last answer.
+    while (true) {
+        if (!topRunning && !bottomRunning) {
+            co_await Wait(1);
+            break;
+        }
         co_await WaitUntil([this, &loops] {
             return (redTopRoundDone && redBottomRoundDone) || std::ranges::none_of(loops, &RoutineHandle::IsRunning);
         });
         const DoubleReel& reels = current.bonusGame.doubleReel;
-        if (reels.topReel.reselectSpinsRemaining < 1 && reels.bottomReel.reselectSpinsRemaining < 1) break;
+        const bool topTakesPart = reels.topReel.reselectSpinsRemaining >= 1;
+        const bool bottomTakesPart = reels.bottomReel.reselectSpinsRemaining >= 1;
+        if (!topTakesPart && !bottomTakesPart) {
+            co_await Wait(1);
+            break;
+        }
         parts.client.audio->Play("SpinStarts");
         current = co_await parts.respin();
         const DoubleReel& landed = current.bonusGame.doubleReel;
-        if (landed.topReel.reels) LandCells(redTopBoard, *landed.topReel.reels);
-        if (landed.bottomReel.reels) LandCells(redBottomBoard, *landed.bottomReel.reels);
+        if (topTakesPart && landed.topReel.reels) LandCells(redTopBoard, *landed.topReel.reels);
+        if (bottomTakesPart && landed.bottomReel.reels) LandCells(redBottomBoard, *landed.bottomReel.reels);
         redTopRoundDone = landed.topReel.reselectSpinsRemaining < 1;
         redBottomRoundDone = landed.bottomReel.reselectSpinsRemaining < 1;
+        topRunning = topRunning && !redTopRoundDone;
+        bottomRunning = bottomRunning && !redBottomRoundDone;
         ++redRound;
         co_await NextFrame();
     }
-    for (RoutineHandle& loop : loops) co_await loop;
     Collect(redTopBoard, current.bonusGame.doubleReel.topReel.bonusSymbols);
     Collect(redBottomBoard, current.bonusGame.doubleReel.bottomReel.bonusSymbols);
     LightsOff(redTopBoard);
     LightsOff(redBottomBoard);
     co_await Wait(2);
     co_await EndOfBonus(redBottomBoard, current, isLast);
+    for (RoutineHandle& loop : loops) co_await loop;
     redTopBoard.payoutPanel->SetActive(false);
-    door.panel->SetActive(false);
-    if (isLast) bonusPanel->SetActive(false);
-    Reset(redTopBoard);
-    Reset(redBottomBoard);
+    co_await Close(door, {&redTopBoard, &redBottomBoard}, isLast);
     co_return current;
 }
 

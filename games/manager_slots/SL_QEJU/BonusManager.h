@@ -104,7 +104,12 @@ private:
     void LightsOff(BonusBoard& board);
     Routine BirdStep(BonusBoard& board, const std::vector<BonusSymbol>& coins);
     Routine MultiplierAnimation(BonusBoard& board);
+    /// The payout and the popup of the bonus's win; the last colour's completes the bonus.
     Routine EndOfBonus(BonusBoard& board, const Payload& last, bool isLast);
+    /// A second on, the colour's panel hides, and with the last colour the overlay; its boards close.
+    Routine CloseColour(Door& door, std::vector<BonusBoard*> boards, bool isLast);
+    /// Closes the colour: behind the round's back for the last colour, which the round no longer waits for.
+    Routine Close(Door& door, std::vector<BonusBoard*> boards, bool isLast);
     Routine DoorAnimation(Door& door);
     Routine OpenDoor(Door& door);
 

@@ -869,3 +869,171 @@ describe("the round's finer points", () => {
 
 test("a press shrinks the bet and settings buttons to 0.8 in 0.2 s and its release brings them back; the pointer over them alone changes nothing", async (t) =>
   checkPressShrinks(await open(t, "SL_QEJU")));
+
+describe("the matrix, the popups, the crackers and the bonus boards at their edges", () => {
+  const grid = (text) => text.split(" ").map((row) => [...row].map((c) => parseInt(c, 16)));
+  const heardSince = (game, mark) => game.sounds.slice(mark).map(({ clip }) => clip);
+
+  test("a matrix entry that is not a number leaves its cell showing what it showed", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.force({ grid: grid("55679 67890 98765") });
+    await game.tap("Spin");
+    await game.rest();
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.reels[0][0] = "x"), times: 1 });
+    game.server.force({ grid: grid("95679 67890 98765") });
+    await game.tap("Spin");
+    await game.rest();
+    assert.deepEqual(
+      [(await game.node("Reels/Reel0/Symbol0")).sprite, (await game.node("Reels/Reel0/Symbol1")).sprite],
+      ["symbol/5", "symbol/6"],
+    );
+  });
+
+  test("the win popup's count reaches the win at 1.5 s, and its close by time is a skip", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup_Object", { within: 20 });
+    const win = answers(game).at(-1).payload.win;
+    await game.step(1.4);
+    assert.ok(Number(await game.text("WinPopup_Object/Win_Text")) < win);
+    await game.step(0.12);
+    assert.equal(await game.text("WinPopup_Object/Win_Text"), win.toFixed(3));
+    await game.untilHidden("WinPopup_Object", { within: 5 });
+    assert.ok(game.log.some(({ text }) => text === "Skip win called"));
+  });
+
+  test("music switched off stays off when the focus leaves and comes back, and the effects sound as they did", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    await game.tap("SettingsPanel/Music");
+    const music = async () => (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume);
+    await game.focus(false);
+    await game.step(1);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.deepEqual(await music(), [0]);
+    await game.tap("SettingsPanel/Effects");
+    assert.ok(game.sounds.findLast(({ clip }) => clip === "uiButton").volume > 0);
+  });
+
+  test("the crackers keep the whole part of a charge, and two rockets of one colour burst once", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const halves = ({ payload }) => payload.bonusSymbolsInMatrix.forEach((coin) => (coin.value = 1.5));
+    for (const stage of [1, 2]) {
+      game.server.fault("SPIN", { edit: halves, times: 1 });
+      await spin(game, "three coins");
+      await game.rest();
+      const stages = [await stageOf(game, "Blue"), await stageOf(game, "Red"), await stageOf(game, "Green")];
+      assert.deepEqual(stages, [stage, stage, stage], "1.5, then 3");
+    }
+    const mark = game.sounds.length;
+    game.server.force({ grid: grid("B5678 6B789 78D95"), values: [1, 1, 1] });
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(heardSince(game, mark).filter((clip) => clip === "rocketBlast").length, 2, "blue and green");
+  });
+
+  test("the green bonus asks 5.4 s after its start, 0.4 s after its spin sound, and chimes only for coins new to the board", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    const mark = game.sounds.length;
+    const before = spins(game);
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    // A second to the board, half a second, five lights half a second apart, a second, and the strips' 0.4 s.
+    near(await game.timeUntil(() => spins(game) > before, { within: 15, every: 1 / 60 }), 5.4, 0.04);
+    near(game.time - game.sounds.findLast(({ clip }) => clip === "SpinStarts").time, 0.4, 0.04);
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    const at = ({ position }) => `${position}`;
+    const starting = new Set(
+      answers(game)
+        .at(before - 1)
+        .payload.bonusSymbolsInMatrix.map(at),
+    );
+    const held = new Set(
+      answers(game)
+        .slice(before)
+        .flatMap(({ payload }) => payload.bonusGame.bonusSymbols.map(at)),
+    );
+    const fresh = [...held].filter((position) => !starting.has(position));
+    assert.ok(fresh.length > 0);
+    assert.equal(heardSince(game, mark).filter((clip) => clip === "goldenCoin").length, fresh.length);
+  });
+
+  test("the blue bonus spins without the spin start and stop sounds", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "blue bonus");
+    await game.untilTappable("BlueSpinPanel/BlueSpinStartButton", { within: 30 });
+    const mark = game.sounds.length;
+    await game.tap("BlueSpinPanel/BlueSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    const heard = heardSince(game, mark);
+    assert.ok(heard.includes("RepeatSlotWin"));
+    assert.deepEqual(
+      heard.filter((clip) => clip === "SpinStarts" || clip === "SpinStops"),
+      [],
+    );
+  });
+
+  test("the round goes on 0.7 s after the bonus's popup, the total popup opening over the bonus for its last 0.3 s", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    await game.untilHidden("WinPopup_Object", { within: 10, every: 1 / 60 });
+    near(await game.timeUntil(() => game.visible("WinPopup_Object"), { within: 5, every: 1 / 60 }), 0.7, 0.04);
+    assert.equal(await game.visible("BonusPanel"), true);
+    near(
+      await game.timeUntil(async () => !(await game.visible("BonusPanel")), { within: 5, every: 1 / 60 }),
+      0.3,
+      0.04,
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  describe("the red bonus's close", () => {
+    const counting = (game) => game.log.some(({ text }) => text.startsWith("Multiplier Animation Started"));
+
+    test("its boards slide to 200 and -450 with the red coins on both, and the count-up begins 3 s after the last answer", async (t) => {
+      const game = await open(t, "SL_QEJU");
+      await spin(game, "red bonus");
+      await game.untilTappable("RedSpinPanel/RedSpinStartButton", { within: 30 });
+      const before = spins(game);
+      await game.tap("RedSpinPanel/RedSpinStartButton");
+      await game.until(() => spins(game) > before, { within: 15 });
+      near((await game.node("RedTopSpinSlotPanel")).position.y, 200, 1);
+      near((await game.node("RedBottomSpinSlotPanel")).position.y, -450, 1);
+      const coins = answers(game)
+        .at(before - 1)
+        .payload.bonusSymbolsInMatrix.map(({ position: [row, reel] }) => `Coin${row}${reel}`);
+      for (const board of ["RedTopSpinSlotPanel", "RedBottomSpinSlotPanel"])
+        for (const coin of coins) assert.equal(await game.visible(`${board}/${coin}`), true, `${board}/${coin}`);
+      await game.until(() => !answers(game).at(-1).payload.bonusGame.isActive, { within: 120, every: 1 / 60 });
+      // A second once no board runs, while the boards land, and two more once the lights are out.
+      near(await game.timeUntil(() => counting(game), { within: 20, every: 1 / 60 }), 3, 0.04);
+      await game.rest();
+      await game.checkBalance();
+    });
+
+    test("with no spins on either board at its start it asks for none, and counts up 1 s and 2 s after its lights", async (t) => {
+      const game = await open(t, "SL_QEJU");
+      game.server.fault("SPIN", {
+        times: 1,
+        edit: ({ payload }) => {
+          for (const board of ["topReel", "bottomReel"]) payload.bonusGame.doubleReel[board].reselectSpinsRemaining = 0;
+        },
+      });
+      await spin(game, "red bonus");
+      await game.untilTappable("RedSpinPanel/RedSpinStartButton", { within: 30 });
+      const before = spins(game);
+      await game.tap("RedSpinPanel/RedSpinStartButton");
+      // A second to the boards, half a second, three lights on each board half a second apart, and a second.
+      await game.step(5.5);
+      near(await game.timeUntil(() => counting(game), { within: 10, every: 1 / 60 }), 3, 0.04);
+      assert.equal(spins(game), before);
+    });
+  });
+});

@@ -58,6 +58,8 @@ void BuildScene(Node& root) {
     client.controls->stopStandsThroughAutoSpin = true;
     // From a press of the spin button the stop button stands until the round has ended.
     client.controls->stopStandsThroughManualSpin = true;
+    // Once the link is lost, the quit popup that the back key brings is left only by its YES or the back key.
+    client.popups->declinesOverLostLink = false;
     // The spin button's press that sets a wheel turning makes no click.
     client.controls->startPressCue = "";
     // Auto play may be switched on while a wheel waits for its spin; it goes on once the bonus has ended.

@@ -78,7 +78,6 @@ double SlotManager::BetValue() const {
 }
 
 Routine SlotManager::PlayFeatures() {
-    awarded = 0;
     if (!payload.IsBonus()) co_return;
     const FeatureOutcome& features = payload.features;
     const WheelOutcome& trigger =
@@ -93,7 +92,6 @@ Routine SlotManager::PlayFeatures() {
     const double award =
         features.grandCoinWhirlBonus.triggered ? features.grandCoinWhirlBonus.award : features.coinWhirlBonus.award;
     co_await popups->BonusWinPopup(award);
-    awarded = award;
     SetRedBackgrounds(0);
     // The line wins that follow count on from the award.
     client.ui->currentBalance += award;
@@ -105,7 +103,7 @@ Routine SlotManager::PresentWins() {
     for (const Managed::LineWin& line : outcome.wins.lineWins)
         for (const Managed::Cell cell : line.matchedPositions)
             if (std::ranges::count(cells, cell) == 0) cells.push_back(cell);
-    co_await popups->ShowWinPopup(outcome.wins.winAmount, awarded, cells, *reels);
+    co_await popups->ShowWinPopup(outcome.wins.winAmount, cells, *reels);
 
     wins->StartWinLinesLoop(outcome);
     if (!autoSpins.IsAutoSpin()) co_return;

@@ -38,8 +38,6 @@ private:
     GameSetup setup;
     Payload payload;
     int bonusCount = 0;
-    /// The whirl's award in the round under way, which the line wins that follow add to.
-    double awarded = 0;
 };
 
 } // namespace Platform::Games::SL_WERN

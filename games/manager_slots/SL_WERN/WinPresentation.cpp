@@ -169,8 +169,7 @@ void WinPresentation::Close(Popup& popup) {
     }
 }
 
-Routine WinPresentation::ShowWinPopup(double amount, double wonBefore, const std::vector<Managed::Cell>& cells,
-                                      Managed::Reels& reels) {
+Routine WinPresentation::ShowWinPopup(double amount, const std::vector<Managed::Cell>& cells, Managed::Reels& reels) {
     Managed::UIManager& ui = *client.ui;
     const double bet = ui.CurrentTotalBet();
     win.skip = false;
@@ -189,9 +188,9 @@ Routine WinPresentation::ShowWinPopup(double amount, double wonBefore, const std
 
     Tweens::Fade(root, 1, 0.1f);
     CountInto(win, amount, 1.5f);
-    // After a whirl the readout goes on from its award, so that it ends on all that the round has won.
-    ui.UpdateWin(wonBefore, false);
-    ui.UpdateWin(wonBefore + amount, true);
+    // The win counts up from 0, also over the award that a whirl has just shown.
+    ui.UpdateWin(0, false);
+    ui.UpdateWin(amount, true);
     ui.UpdateBalance(ui.currentBalance + amount, true);
     for (const Managed::Cell cell : cells)
         if (reels.Has(cell)) {

@@ -49,9 +49,8 @@ public:
 
     /// The picture of the line-win popup: none to 10 times the bet, then big, huge and mega above 10, 20 and 30.
     static std::string TierPicture(double win, double totalBet);
-    /// Counts the win, grows the winning symbols, and holds 2.5 s. The win readout counts on from `wonBefore`, what the
-    /// round has already paid, to the round's whole win.
-    Routine ShowWinPopup(double win, double wonBefore, const std::vector<Managed::Cell>& cells, Managed::Reels& reels);
+    /// Counts the win, grows the winning symbols, and holds 2.5 s.
+    Routine ShowWinPopup(double win, const std::vector<Managed::Cell>& cells, Managed::Reels& reels);
     /// Counts the award over 4 s, and holds 6 s.
     Routine BonusWinPopup(double award);
 

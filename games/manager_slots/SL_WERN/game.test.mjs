@@ -4,6 +4,7 @@ import {
   stopThroughManualSpinScenario,
   soundSwitchScenario,
   lastPayload,
+  isLinked,
   linkScenarios,
   serverBalanceScenario,
   near,
@@ -158,12 +159,12 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   await game.untilVisible("MainWinPopup", { within: 10 });
   await game.step(0.5);
   const counting = Number((await game.node("WinReadout/Won/Win")).text);
-  assert.ok(counting > 25 && counting < 30, `the round's win counts on from the award: ${counting}`);
+  assert.ok(counting > 0 && counting < 5, `the line's win counts up from 0 past the award: ${counting}`);
   await game.step(1.2);
   assert.equal(await game.text("MainWinPopup/WinBigText/Amount"), "5.00", "the popup counts the line's win alone");
   await game.rest();
   assert.equal(await game.balanceText(), "125.00", "the award and the line both count");
-  assert.equal((await game.node("WinReadout/Won/Win")).text, "30.00", "the round's whole win");
+  assert.equal((await game.node("WinReadout/Won/Win")).text, "5.00", "the line's win, after the award's");
   await game.checkBalance();
 });
 
@@ -792,4 +793,79 @@ describe("the coin whirl's details", () => {
 test("the design is turned in a tall window, and no portrait controls or backdrop are built", async (t) => {
   const game = await open(t, "SL_WERN");
   await checkNoPortraitLayout(game, { backdrop: false });
+});
+
+describe("the link, the sound and the wheel at their edges", () => {
+  test("a pause of the window counts as the focus lost: a minute of it closes the link", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await game.minimize(true);
+    near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.5 }), 60, 0.6);
+    await game.minimize(false);
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+
+  test("a sign-in elsewhere leaves the pings going and lets a later loss be told", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const pings = () => game.server.record.filter(({ name }) => String(name).includes("ping")).length;
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 3 });
+    const before = pings();
+    await game.step(4);
+    assert.ok(pings() >= before + 2, `${pings() - before} pings in 4 s`);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+  });
+
+  test("over a lost link the quit popup's NO and close do nothing; the back key takes it away", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 1 });
+    for (const button of ["QuitPopup/No", "QuitPopup/Close"]) {
+      await game.tap(button);
+      await game.step(0.5);
+      assert.equal(await game.visible("QuitPopup"), true, button);
+    }
+    await game.back();
+    await game.untilHidden("QuitPopup", { within: 1 });
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("music switched off while the game is away stays off when it comes back, and a pause silences all", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const loudest = async () => Math.max(0, ...(await game.playing()).map(({ volume }) => volume));
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    await game.focus(false);
+    await game.step(0.5);
+    await game.tap("SettingsPanel/Music");
+    await game.focus(true);
+    await game.step(1);
+    assert.equal(await loudest(), 0, "the music is off");
+    await game.tap("SettingsPanel/Music");
+    await game.step(0.5);
+    assert.ok((await loudest()) > 0);
+    await game.minimize(true);
+    await game.step(0.5);
+    assert.equal(await loudest(), 0, "paused");
+  });
+
+  test("a whirl stopped on the first slice ends with the wheel at 9 degrees", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => (payload.features.coinWhirlBonus.wheelStopIndex = 0),
+      times: 1,
+    });
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tap("WheelStartPanel/Ok");
+    await game.tap("SpinControls/Start");
+    await game.untilVisible("BlackWheelOverlay", { within: 30 });
+    near(await rotation(game, "SingleBonusWheel"), 9, 0.5);
+    await game.rest({ within: 60 });
+  });
 });

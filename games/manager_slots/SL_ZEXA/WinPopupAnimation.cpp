@@ -178,6 +178,7 @@ void WinPopupAnimation::SkipWin() {
     Managed::UIManager& ui = *client.ui;
     ui.UpdateWin(targetAmount, false);
     if (countsBalance) ui.UpdateBalance(targetBalance, false);
+    else if (skipShowsServerBalance) ui.UpdateBalance(serverBalance(), false);
 }
 
 Routine WinPopupAnimation::FinishSkip() {

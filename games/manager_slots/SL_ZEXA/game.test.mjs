@@ -5,6 +5,7 @@ import {
   stopThroughManualSpinScenario,
   soundSwitchScenario,
   handOffLogScenario,
+  isLinked,
   linkScenarios,
   serverBalanceScenario,
   lowBalanceScenario,
@@ -19,6 +20,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout, checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 import { checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { howlSpot } from "./art.mjs";
 
@@ -761,4 +763,137 @@ test("a progress that falls back below the moon's phase short of full leaves the
   }
   assert.deepEqual(advanced(), ["2", "3", "4", "5"]);
   assert.equal((await game.node("MoonAnimationImage")).sprite, "moon/4");
+});
+
+describe("the link, the grid, the popups and the hold and win at their edges", () => {
+  const grid = (text) => text.split(" ").map((row) => [...row].map((c) => parseInt(c, 16)));
+  const heard = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).map(({ time }) => time);
+
+  test("59 s away keeps the link; 60 s closes it at the next second's look, while still away", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(2);
+    assert.deepEqual([isLinked(game), await game.visible("DisconnectPopup")], [true, false]);
+    await game.focus(false);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.25 }), 60, 1);
+    assert.equal(isLinked(game), false);
+    assert.ok(game.log.some(({ text }) => text === "[Socket] Background timeout - closing connection"));
+  });
+
+  test("a result whose labels are counted 0 shows none of them", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.bs_count = 0), times: 1 });
+    await spin(game, "four moons");
+    await game.rest();
+    assert.deepEqual(await game.texts("Reels/Value"), []);
+    assert.deepEqual(
+      (await game.nodes("Reels/Tier")).filter(({ visible }) => visible),
+      [],
+    );
+  });
+
+  test("mysteries stay purple in a result without a boost, and scatters that win nothing play no landing", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => ((payload.is_boost = false), (payload.boost_positions = [])),
+      times: 1,
+    });
+    await spin(game, "boost with mysteries");
+    await game.rest();
+    assert.equal((await game.node("Reels/Reel3/Symbol1")).sprite, "symbol/11");
+    assert.equal(
+      game.log.some(({ text }) => text === "Boost Animation Finished"),
+      false,
+    );
+    game.server.force({ grid: grid("C1234 01C34 20134 12340") });
+    await game.tap("Spin");
+    await game.until(() => heard(game, "ReelHit").length >= 10, { within: 10, every: 1 / 60 });
+    for (const scatter of ["Reels/Reel0/Symbol0", "Reels/Reel2/Symbol1"])
+      assert.ok([undefined, -1].includes((await game.node(scatter)).frame), `${scatter} plays its landing`);
+    await game.rest();
+  });
+
+  test("a stop asked while the answer is awaited lands every reel a frame after the one before", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => spins(game) > 0, { within: 5, every: 1 / 60 });
+    await game.tap("Stop");
+    await game.rest();
+    const hits = heard(game, "ReelHit");
+    assert.equal(hits.length, 5);
+    for (let reel = 1; reel < hits.length; reel++) near(hits[reel] - hits[reel - 1], 1 / 60, 0.005);
+  });
+
+  test("the cells off a winning line stay dimmed until the next spin starts", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "line win");
+    await game.rest();
+    const dimmed = async () => [await game.visible("Dims/Dim00"), await game.visible("Dims/Dim33")];
+    assert.deepEqual(await dimmed(), [false, true], "on the line, off it");
+    await spin(game, "loss");
+    await game.frames(3);
+    assert.deepEqual(await dimmed(), [false, false]);
+    await game.rest();
+  });
+
+  test("a line-win popup of a free spin, skipped, leaves the server's balance shown", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await intoFreeSpins(game, ["line win"]);
+    await game.untilVisible("WinPopup_Object", { within: 20 });
+    await game.tap("SkipWinAnimation");
+    await game.frames(2);
+    assert.equal(Number(await balance(game)), lastAnswer(game, '"ResultData"').player.balance);
+    await game.rest({ within: 200 });
+    await game.checkBalance();
+  });
+
+  test("a respin's cells land a frame apart before its hit, and the next respin asks 1.5 s after it", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.untilVisible("BonusSlotPanel", { within: 30 });
+    const trigger = spins(game);
+    // The second respin lands nothing and relights no lamp.
+    await game.until(() => spins(game) >= trigger + 2, { within: 60, every: 1 / 60 });
+    const answered = game.time;
+    const before = heard(game, "ReelHit").length;
+    await game.until(() => spins(game) >= trigger + 3, { within: 60, every: 1 / 60 });
+    const [hit] = heard(game, "ReelHit").slice(before);
+    near(hit - answered, 20 / 60, 0.04);
+    near(game.time - hit, 1.5, 0.04);
+  });
+
+  test("a lower-case boost of the queue stands on the stack as a boost slide, without a figure", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.state.fortuneSlideQueue[0] = "boost"), times: 1 });
+    await spin(game, "hold and win");
+    await game.untilVisible("BonusSlotPanel", { within: 30 });
+    // The front slide is drawn last.
+    const front = (await game.nodes("SlideParentObject/Slide")).at(-1);
+    assert.equal(front.sprite, "slide-boost");
+    assert.equal((await game.texts("SlideParentObject/Slide/Value")).length, 2, "the two plain prizes alone");
+  });
+
+  test("a hold and win with no respins at its start asks for none, and a collect of nothing counts 0.000 into a popup of 0.00", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        payload.state.respinsLeft = 0;
+        for (const held of payload.state.lockedSymbols) [held.value, held.isJackpot] = [0, false];
+      },
+    });
+    await spin(game, "hold and win");
+    await game.untilVisible("BonusSlotPanel", { within: 30 });
+    const asked = spins(game);
+    await game.untilVisible("WolfAnimationObject", { within: 60 });
+    await game.until(() => titled(game, "bonus-win"), { within: 60 });
+    const total = await game.text("MultiplierPanel/MultiplierText");
+    await game.step(1.5);
+    assert.deepEqual([total, await game.text("Win_Text")], ["0.000", "0.00"]);
+    await game.untilVisible("NormalSlotPanel", { within: 30 });
+    assert.equal(spins(game), asked);
+  });
 });

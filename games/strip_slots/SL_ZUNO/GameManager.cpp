@@ -12,6 +12,9 @@ Slot::RoundOptions Rules() {
             .resultIds = {"ResultData", "NudgeData"},
             .spinLine = freeSpinRequestLine,
             .quickSpinCycleDuration = 0.8f,
+            // A spin turns for the least time of the speed it started at; a speed chosen meanwhile only picks how
+            // it lands.
+            .readsSpeedOnce = true,
             .winNeedsLines = false,
             // A big win is told by the spin's own win: a jackpot beside it has its own panel.
             .winMeasure = Slot::WinMeasure::SpinWin,

@@ -113,8 +113,9 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
     result.grandTotalWin = payload.grandTotalWin > 0 ? payload.grandTotalWin : result.winAmount;
     result.balance = response.player.balance.value_or(currentBalance + result.winAmount);
     result.winLines = ConvertWinningLines(payload, config);
-    result.resultMatrix =
-        ConvertMatrixToColumns(payload.reels ? payload.reels : response.matrix, config.reelCount, config.rowCount);
+    // The answer's own matrix when it sends one, else its payload's reels, each row as long as the server wrote it.
+    const std::optional<Slot::ServerMatrix>& board = response.matrix ? response.matrix : payload.reels;
+    result.resultMatrix = Slot::ConvertReelsToMatrix(board.value_or(Slot::ServerMatrix{}), config);
 
     Slot::FreeSpinData& counts = result.freeSpinData;
     if (payload.freeSpinsRemaining > 0 || payload.freeSpinsAwarded > 0 || payload.isFreeSpin) {

@@ -1430,3 +1430,133 @@ describe("the free spins' way in and out, and the pace after a big win", () => {
     await checkRulesOpenAtTop(game);
   });
 });
+
+test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
+  const game = await open(t);
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  assert.equal(await game.visible("QuickSpeed"), true);
+  const landed = 0.3 + (await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 }));
+  assert.ok(landed >= 3.5, `landed after ${landed} s`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the answer's matrix goes before its payload's reels, and a cell that is no number is told and shown as 0", async (t) => {
+  const game = await open(t);
+  await land(game, "losing", (payload, answer) => {
+    answer.matrix = payload.reels.map((row) => [...row]);
+    answer.matrix[0][0] = "3";
+    answer.matrix[1][2] = "x";
+    payload.reels[0][0] = "2";
+  });
+  await game.rest();
+  assert.equal((await game.node("Reel0/Row0")).sprite, "symbol/3");
+  assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/0");
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    ["Failed to parse symbol: x"],
+  );
+  game.takeFaults();
+});
+
+test("silence brings the reconnection up at the second late pong, 2 / 5, counts on, and drops the link at the fifth", async (t) => {
+  const game = await launch(t, "SL_ZUNO", { before: (server) => server.fault("ping", { silence: true }) });
+  const shown = async () => {
+    for (const popup of ["DisconnectPopup", "ReconnectPopup"])
+      if (await game.visible(popup)) return (await game.texts(popup)).join(" ");
+    return "";
+  };
+  const seen = [];
+  const start = game.time;
+  for (let step = 0; step < 11 * 20; step++) {
+    await game.step(0.05);
+    const now = await shown();
+    if (now !== (seen.at(-1)?.[1] ?? "")) seen.push([Math.round((game.time - start) * 10) / 10, now]);
+  }
+  assert.deepEqual(seen, [
+    [4, "Reconnecting 2 / 5"],
+    [6, "Reconnecting 3 / 5"],
+    [8, "Reconnecting 4 / 5"],
+    [10, "Disconnected Please restart the game. OK"],
+  ]);
+});
+
+test("the free spins' award goes by itself after 3 s, or at its take, and the first free spin is asked for 0.5 s after", async (t) => {
+  for (const takes of [false, true]) {
+    const game = await open(t);
+    await land(game, "free spins");
+    await game.untilVisible("WinPopup", { every: 0 });
+    const asked = game.server.requests.length;
+    if (takes) {
+      await game.step(1);
+      await game.tap("WinPopup/Take");
+    }
+    // It fades out over 0.3 s.
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 0 }), takes ? 0.3 : 3.3, 0.05);
+    near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), 0.5, 0.05);
+  }
+});
+
+test("a win of 500 stakes is big, one a cent below it is not", async (t) => {
+  const game = await open(t, 1000);
+  for (const [win, big] of [
+    [499.99, false],
+    [500, true],
+  ]) {
+    await land(game, "winning", (payload) => {
+      payload.lineWins = payload.lineWins.slice(0, 1);
+      payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = win;
+    });
+    const opened = await game
+      .until(async () => (await game.node("WinPopup")).active, { within: 3 })
+      .then(
+        () => true,
+        () => false,
+      );
+    assert.equal(opened, big, String(win));
+    await game.rest();
+  }
+});
+
+test("the server's nudge options pulse whatever the case of their direction; a button without a pulse still nudges", async (t) => {
+  const game = await open(t);
+  await land(game, "nudge", (payload) => {
+    payload.nudgeOptions = [
+      { reel: 0, direction: "LOWER" },
+      { reel: 2, direction: "Raise" },
+    ];
+  });
+  await game.untilVisible("Nudge3Raise");
+  await game.step(0.3);
+  assert.deepEqual(await pulsing(game), ["Nudge1Lower", "Nudge3Raise"]);
+  await game.tap("Nudge2Lower");
+  await game.frames(1);
+  assert.deepEqual(game.server.requests.at(-1), {
+    type: "BONUS",
+    payload: { Event: "nudge", reel: 1, direction: "lower" },
+  });
+  await game.rest();
+});
+
+test("a round whose win is 0 reads its line win, and lines that pay nothing write the round's win as their total", async (t) => {
+  const game = await open(t);
+  for (const [edit, total] of [
+    [(payload) => Object.assign(payload, { winAmount: 0, lineWin: 3.5, totalWin: 9 }), "3.50"],
+    [(payload) => Object.assign(payload, { winAmount: 4, totalWin: 4 }) && (payload.lineWins[0].winInCash = 0), "4.00"],
+  ]) {
+    await land(game, "winning", (payload) => {
+      payload.lineWins = payload.lineWins.slice(0, 1);
+      payload.lineWins[0].winInCash = 3.5;
+      edit(payload);
+    });
+    await game.untilVisible("Phase1TotalWin", { within: 3 });
+    assert.equal(await game.text("Phase1TotalWin/Amount"), total);
+    await game.step(2);
+    assert.equal(await game.text("WinReadout/Win"), total);
+    await game.rest();
+  }
+});

@@ -18,6 +18,8 @@ Slot::ClientOptions Options() {
                // The host's full-screen messages are logged; the platform's reports set the buttons unlogged.
                .logsFullscreenMessages = true,
                .pagesRewind = false,
+               // The spin, stop and speed buttons stay usable over the open settings, the spin's hold included.
+               .settingsBackdropUnderControls = true,
                .sounds = {.speed = "button",
                           .quit = "button",
                           .soundPanelOpen = "button",
@@ -25,6 +27,8 @@ Slot::ClientOptions Options() {
                           .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    // The win readout makes no exception of free spins: at 0 it wishes good luck in them too.
+    options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();
     options.session.checksHandOff = false;
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;

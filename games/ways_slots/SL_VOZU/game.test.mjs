@@ -307,7 +307,7 @@ test("a win without lines is paid but not presented", async (t) => {
   await game.checkBalance();
 });
 
-test("a win readout at 0 in free spins stands under its win caption, with no wish of good luck", async (t) => {
+test("a win readout at 0 wishes good luck in free spins too", async (t) => {
   const game = await open(t);
   game.server.force("free spins without a win");
   await game.tap("Spin");
@@ -320,8 +320,8 @@ test("a win readout at 0 in free spins stands under its win caption, with no wis
       await game.visible("WinReadout/GoodLuck"),
       await game.visible("WinReadout/Won"),
     ],
-    ["0", false, true],
-    "free spins show their win, 0 too",
+    ["0", true, false],
+    "free spins make no exception to the good-luck caption",
   );
 });
 
@@ -632,4 +632,50 @@ test("free spins played on an empty purse take no stake, and the scatters show 3
   await game.rest();
   assert.ok(game.server.requests.slice(1).every(({ payload }) => payload.isFreeSpin));
   await game.checkBalance();
+});
+
+test("a hold of the spin button over the open settings takes them away at once and slides the autoplay panel up", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.hold("Spin", 3.1);
+  await game.frames(1);
+  assert.deepEqual([await game.visible("SettingsPanel"), await game.visible("AutoPlayPanel")], [false, true]);
+  assert.equal(game.server.requests.length, 0, "the hold spins nothing");
+});
+
+test("autoplay counts a round as it ends: 10 while the first turns, 9 after it", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.frames(2);
+  assert.equal((await game.texts("AutoStop"))[0], "10");
+  await game.until(() => game.server.requests.length >= 2, { within: 20 });
+  await game.frames(1);
+  assert.equal((await game.texts("AutoStop"))[0], "9");
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("free spins follow a landing without a win 0.8 s after it reports back, 0.6 s at quick spin", async (t) => {
+  const gaps = [];
+  for (const quick of [false, true]) {
+    const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+    if (quick) await game.tapThrough("NormalSpeed", "TurboSpeed");
+    game.server.force("free spins without a win");
+    for (let spin = 0; spin < 4; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await take(game);
+    await game.until(() => game.server.requests.length >= 2, { within: 20 });
+    const heard = played(game, "stop");
+    await game.until(() => played(game, "stop") > heard, { within: 10, every: 0 });
+    await game.step(1);
+    const last = game.sounds.filter(({ clip }) => clip === "stop").at(-1).time;
+    await game.until(() => game.server.requests.length >= 3, { within: 20, every: 0 });
+    gaps.push(game.time - last);
+  }
+  // A quick stop reports back 0.5 s after it begins, and its pauses are 0.3 s and 0.3 s; a normal landing's, once
+  // its last reel has settled, 0.5 s and 0.3 s.
+  near(gaps[0], 1.3, 0.05);
+  near(gaps[1], 0.85, 0.05);
 });

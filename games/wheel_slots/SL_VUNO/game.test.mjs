@@ -694,11 +694,16 @@ test("an init while the scatter wheels turn leaves their round to finish, and th
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
 });
 
-test("a link lost while the scatter wheels turn stops them where they stand, and OK leaves", async (t) => {
+test("a link lost while the scatter wheels turn puts them away over their symbols, and OK leaves", async (t) => {
   const game = await open(t);
-  await untilWheelsTurn(game);
+  const { sent, cells } = await untilWheelsTurn(game);
   game.server.socketError("Session expired");
   await game.untilVisible("ErrorPopup", { within: 5 });
+  for (const [index, { col, row }] of sent.wheelSpins.entries()) {
+    assert.equal(await game.visible(cells[index]), false, cells[index]);
+    const symbol = await game.node(`Reel${col}/Row${row}`);
+    assert.deepEqual([symbol.sprite, symbol.color.slice(7)], ["symbol/10", "ff"], cells[index]);
+  }
   const ticks = game.sounds.filter(({ clip }) => clip === "tick").length;
   await game.step(6);
   assert.equal(game.sounds.filter(({ clip }) => clip === "tick").length, ticks, "no wheel ticks on");
@@ -1314,4 +1319,303 @@ test("the sound panel's close is pressable only while the panel is open and no e
   assert.equal(await pressable(), true, "pressable again once the link is back");
   await game.tap("SoundPanel/Close");
   await game.untilHidden("SoundPanel");
+});
+
+test("the scatter total counts with its own decimals from zero, and autoplay spins on the frame after it goes", async (t) => {
+  // A bet of 0.5, so that the wheels can pay halves.
+  const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
+  for (let step = 0; step < 5; step++) await game.tap("BetPlus");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const awards = [2.5, 4, 5];
+      payload.scatterBonus.wheelSpins.forEach((spin, index) => (spin.awardValue = awards[index]));
+      payload.scatterBonus.totalAward = 11.5;
+    },
+    times: 1,
+  });
+  game.server.force("three scatters");
+  await game.hold("Spin", 0.8);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  game.server.force("loss");
+  await game.untilVisible("TotalWinPanel", { within: 30, every: 0 });
+  assert.equal(await game.text("TotalWinPanel/Amount"), "0.0");
+  await game.step(0.8);
+  assert.match(await game.text("TotalWinPanel/Amount"), /^\d+\.\d$/);
+  const gone = await game.timeUntil(async () => !(await game.visible("TotalWinPanel")), { every: 0 });
+  near(0.8 + gone, 3.0, 0.1);
+  const next = await game.timeUntil(() => game.server.requests.length === 2, { every: 0 });
+  assert.ok(next < 0.1, `the next spin came ${next} s after the panel`);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("autoplay spins again 1 s after a loss, and after a win once its total has shown for 3 s, 1 s later", async (t) => {
+  const game = await open(t, 1000);
+  const landed = () => game.sounds.filter(({ clip }) => clip === "all-stopped").length;
+  game.server.force("one line");
+  await game.hold("Spin", 0.8);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  for (const [round, outcome, pause] of [
+    [1, "loss", 4],
+    [2, "loss", 1],
+  ]) {
+    await game.until(() => landed() === round, { every: 0 });
+    game.server.force(outcome);
+    near(await game.timeUntil(() => game.server.requests.length === round + 1, { every: 0 }), pause, 0.1);
+  }
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("a line's amount shows at once by the centre reel's row it crosses, none for a line that misses that reel; a queen line is heard once", async (t) => {
+  const game = await open(t, 1000);
+  const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"];
+  const queens = () => game.sounds.filter(({ clip }) => clip === "queen").length;
+  for (const [positions, shown] of [
+    [
+      [
+        [2, 0],
+        [2, 1],
+        [2, 2],
+      ],
+      "WinLineBottom",
+    ],
+    [
+      [
+        [0, 0],
+        [0, 1],
+        [1, 3],
+      ],
+      undefined,
+    ],
+  ]) {
+    let amount;
+    const heard = queens();
+    await spinOnce(game, "one line", ({ payload }) => {
+      Object.assign(payload.lineWins[0], { positions, winningSymbolId: 2 });
+      amount = payload.lineWins[0].winAmount;
+    });
+    await untilLanded(game);
+    // The total shows for its 3 s; the line follows.
+    await game.step(3.05);
+    for (const label of labels)
+      assert.equal(await game.visible(`WinLineAmounts/${label}`), label === shown, `${label} for ${positions}`);
+    if (shown) assert.equal(await game.text(`WinLineAmounts/${shown}`), String(amount));
+    await game.step(6);
+    assert.equal(queens() - heard, 1, "the queen is heard with the total only");
+    await game.rest();
+  }
+});
+
+test("a pong after two late checks closes the lost link, and the next outage shows it again at its first late check", async (t) => {
+  const game = await open(t);
+  let lift = game.server.fault("ping", { silence: true });
+  await game.untilVisible("ErrorPopup", { within: 7 });
+  await game.step(2.05);
+  lift();
+  await game.untilHidden("ErrorPopup", { within: 3 });
+  lift = game.server.fault("ping", { silence: true });
+  // The last pong came at 10 s: the check at 14 s finds it 4 s old, the one at 16 s 6 s old.
+  near(await game.timeUntil(() => game.visible("ErrorPopup"), { within: 10 }), 6, 0.1);
+  assert.match(await game.text("ErrorPopup"), /CONNECTION LOST/);
+  lift();
+  await game.untilHidden("ErrorPopup", { within: 3 });
+  await spinOnce(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a reel that lands a green hat sounds it, and a skip spin lands silently", async (t) => {
+  const game = await open(t, 1000);
+  const hats = () => game.sounds.filter(({ clip }) => clip === "hat").length;
+  const place = (answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map((cell) => (Number(cell) === 6 ? 0 : cell)));
+    answer.matrix[0][1] = answer.matrix[2][1] = answer.matrix[1][3] = 6;
+  };
+  for (const [faces, heard] of [
+    [[], 2],
+    [["NormalSpeed", "TurboSpeed"], 0],
+  ]) {
+    for (const face of faces) await game.tap(face);
+    const before = hats();
+    await spinOnce(game, "loss", place);
+    await untilLanded(game);
+    await game.rest();
+    assert.equal(hats() - before, heard, faces.join() || "normal");
+  }
+});
+
+test("a stop pressed before the answer keeps the reels turning until it comes", async (t) => {
+  const game = await open(t, 1000);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spinOnce(game, "loss");
+  await game.step(0.3);
+  await game.tap("Stop");
+  await game.step(2.6);
+  assert.equal(await game.visible("Stop"), true, "still turning at 2.9 s");
+  // The answer comes at 3 s, and the reels then stop quickly.
+  const landing = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 });
+  assert.ok(landing > 0.1 && landing < 1.3, `landed ${landing} s later`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("an answer is checked as its records stand: scatter wheels one per scatter up to three, reel states by their word, base awards to the half cent", async (t) => {
+  const game = await open(t, 1000);
+  const activeReel = (payload) => payload.ultraBonus.reelResults.find(({ wheelState }) => wheelState === "active");
+  const cases = [
+    ["four scatters", () => {}, "scatter"],
+    [
+      "four scatters",
+      ({ payload: { scatterBonus: bonus } }) => {
+        const extra = { ...bonus.wheelSpins[0], ...bonus.triggerPositions[3], wheelIndex: 0 };
+        bonus.wheelSpins.push(extra);
+        bonus.totalAward += extra.awardValue;
+      },
+      "refused",
+    ],
+    ["ultra one wheel", ({ payload }) => (activeReel(payload).wheelState = " ACTIVE "), "ultra"],
+    ["ultra one wheel", ({ payload }) => (activeReel(payload).wheelState = "on"), "refused"],
+    ["ultra one wheel", ({ payload }) => (activeReel(payload).multiplierValue = 0), "ultra"],
+    [
+      "ultra one wheel",
+      ({ payload }) => Object.assign(activeReel(payload), { wheelState: "active_multiplier", multiplierValue: 0 }),
+      "refused",
+    ],
+    ["ultra one wheel", ({ payload }) => (payload.ultraBonus.activeWheels[0].baseAward += 0.004), "ultra"],
+    ["ultra one wheel", ({ payload }) => (payload.ultraBonus.activeWheels[0].baseAward += 0.006), "refused"],
+  ];
+  for (const [outcome, edit, shown] of cases) {
+    const cancelled = game.log.filter(({ text }) => text.startsWith("[GameManager] Spin cancelled")).length;
+    await spinOnce(game, outcome, edit);
+    await untilLanded(game);
+    if (shown === "scatter") await game.untilVisible("TotalWinPanel", { within: 30 });
+    if (shown === "ultra") {
+      for (const press of ["Start", "Start", "Take"]) {
+        await game.untilTappable(press, { within: 30 });
+        await game.tap(press);
+      }
+    }
+    await game.rest();
+    const refused = game.log.filter(({ text }) => text.startsWith("[GameManager] Spin cancelled")).length > cancelled;
+    assert.equal(refused, shown === "refused", `${outcome}: ${edit}`);
+    await game.checkBalance();
+  }
+});
+
+test("an answer that carries its board as payload.reels lands on it", async (t) => {
+  const game = await open(t, 1000);
+  let grid;
+  await spinOnce(game, "loss", (answer) => {
+    answer.payload.reels = answer.matrix;
+    grid = answer.matrix.map((row) => row.map(Number));
+    delete answer.matrix;
+  });
+  await untilLanded(game);
+  await game.rest();
+  for (let row = 0; row < 3; row++)
+    for (let col = 0; col < 5; col++)
+      assert.equal((await game.node(`Reel${col}/Row${row}`)).sprite, `symbol/${grid[row][col]}`, `${col}, ${row}`);
+  await game.checkBalance();
+});
+
+test("the init's bet multiplier sets the stake", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.features.betMultiplier = 2) });
+    },
+  });
+  // A bet of 0.5.
+  for (let step = 0; step < 5; step++) await game.tap("BetPlus");
+  assert.equal(await game.text("Bet"), "TOTAL PAY 1");
+  await spinOnce(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), 99);
+  await game.rest();
+});
+
+test("a second tap on a symbol holds its card for 1.5 s more, and a spin takes the card away at once", async (t) => {
+  const game = await open(t, 1000);
+  await game.play("loss");
+  await game.tap("Reel0/Row0");
+  await game.step(1);
+  await game.tap("Reel0/Row0");
+  await game.step(1.4);
+  assert.equal(await game.visible("SlotInfoRoot"), true);
+  await spinOnce(game, "loss");
+  assert.equal(await game.visible("SlotInfoRoot"), false);
+  await game.rest();
+});
+
+test("autoplay stopped under a round leaves no stop and the spin button unpressable until the round ends; the speed waits out an error", async (t) => {
+  const game = await open(t, 1000);
+  game.server.force("loss");
+  await game.hold("Spin", 0.8);
+  await game.step(0.8);
+  await game.tap("Auto10");
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.deepEqual(
+    [await game.visible("Stop"), await game.visible("Spin"), await game.tappable("Spin")],
+    [false, true, false],
+  );
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+  const poor = await open(t, 10);
+  await poor.tap("Spin");
+  await poor.untilVisible("ErrorPopup");
+  assert.equal((await poor.node("NormalSpeed")).interactable, false);
+});
+
+test("a server balance other than the one worked out is logged as reconciled, and shown", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "loss", (answer) => (answer.player.balance = 70.1));
+  await untilLanded(game);
+  await game.rest();
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes(" BALANCE ")).map(({ level, text }) => `${level}: ${text}`),
+    [
+      "info: [GameManager] LOCAL BALANCE | Spin started | Before: 100.00 | Bet: -30.00 | Displayed: 70.00",
+      "info: [GameManager] SERVER BALANCE CAPTURED: 70.10. It will be applied after the round presentation finishes.",
+      "info: [GameManager] LOCAL BALANCE | Round completed | Win: +0.00 | Calculated: 70.00",
+      "warning: [GameManager] BALANCE RECONCILED | Local: 70.00 | Server: 70.10. Using the server balance.",
+    ],
+  );
+  assert.equal(await game.shownBalance(), 70.1);
+});
+
+test("a won ultra wheel turns three times round for 6 s and rests on its stop", async (t) => {
+  const game = await open(t);
+  let sent;
+  await spinOnce(game, "ultra one wheel", ({ payload }) => void (sent = payload.ultraBonus.activeWheels[0]));
+  for (const press of ["Start", "Start"]) {
+    await game.untilTappable(press, { within: 30 });
+    await game.tap(press);
+  }
+  const turn = async () => (await game.node(`UltraWheel${sent.wheelIndex}/Wheel`)).rotation;
+  const from = await turn();
+  await game.frames(2);
+  await game.step(5.8);
+  const late = [await turn()];
+  await game.step(0.1);
+  late.push(await turn());
+  assert.notEqual(late[0], late[1], "still turning at 5.8 s");
+  await game.step(0.3);
+  const rest = await turn();
+  await game.step(0.5);
+  assert.equal(await turn(), rest, "at rest after 6 s");
+  // Three turns at least, and it stops with the server's segment under the pointer.
+  const segments = ((Math.round((rest - from) / (360 / 21)) % 21) + 21) % 21;
+  assert.ok(
+    [sent.stopIndex, (21 - sent.stopIndex) % 21].includes(segments),
+    `${segments} segments for ${sent.stopIndex}`,
+  );
+  assert.ok(Math.abs(late[0] - from) > 1000, `${late[0] - from} degrees`);
+  await game.untilTappable("Take", { within: 30 });
+  await game.tap("Take");
+  await game.rest();
 });
