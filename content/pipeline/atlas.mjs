@@ -1,5 +1,6 @@
 // Packs pictures onto pages.
 import { cached, keysFor } from "./cache.mjs";
+import { drawnPixels } from "./drawn.mjs";
 import { cachedPixels, encodePicture, encodePixels, pictureKey, pixelSize } from "./raster.mjs";
 
 const pageSide = 2048;
@@ -115,7 +116,8 @@ export async function makeAtlas(pictures, format, groups = []) {
     for (const { names, x, y, width, height } of page.items) {
       for (const name of names) {
         const { size, border } = pictures[name];
-        sprites[name] = { page: pages.length, rect: [x, y, width, height], size, border };
+        const drawn = drawnPixels(pictures[name], size, [width, height]);
+        sprites[name] = { page: pages.length, rect: [x, y, width, height], size, border, drawn };
       }
     }
     const layout = page.items.map(({ key, x, y }) => [key, x, y]);
@@ -126,7 +128,9 @@ export async function makeAtlas(pictures, format, groups = []) {
   for (const [name, picture] of entries.filter(([, { views }]) => views)) {
     const rects = Object.values(picture.views).map((view) => view.map((length) => Math.round(length * picture.scale)));
     for (const [index, [suffix, view]] of Object.entries(picture.views).entries()) {
-      sprites[name + suffix] = { page: pages.length, rect: rects[index], size: view.slice(2) };
+      const size = view.slice(2);
+      const drawn = drawnPixels(picture, size, rects[index].slice(2));
+      sprites[name + suffix] = { page: pages.length, rect: rects[index], size, drawn };
     }
     const [width, height] = pixelSize(picture);
     const data = await encodeViewed(picture, viewedPart(rects, [width, height]));

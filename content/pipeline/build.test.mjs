@@ -129,7 +129,7 @@ test("shared art files merge into the built-in bundle unless they disagree", asy
   assert.match((await build("builtin")).failures[0].message, /"lobby\/ball" is defined twice/);
 });
 
-test("a picture is made at the size that the reference window draws it, and never at more pixels than before", async (t) => {
+test("a picture keeps its pixels and carries the pixels that the reference window draws it with, when fewer", async (t) => {
   const { put, build, read } = project(t);
   // The lobby's canvas is wider than the window, so the window draws its units smaller.
   put(
@@ -146,30 +146,28 @@ test("a picture is made at the size that the reference window draws it, and neve
 
   const rects = (file) => {
     const { sprites } = open(read(file)).manifest;
-    return (name) => [sprites[name].rect.slice(2), sprites[name].size];
+    return (name) => [sprites[name].rect.slice(2), sprites[name].size, sprites[name].drawn];
   };
   const builtin = rects("builtin/builtin.bundle");
   assert.deepEqual(builtin("lobby/ball"), [
-    [96, 96],
     [128, 128],
+    [128, 128],
+    [96, 96],
   ]);
   assert.deepEqual(builtin("lobby/logo"), [
-    [328, 82],
+    [600, 150],
     [400, 100],
+    [328, 82],
   ]);
   const bundle = rects("games/ONE/game.bundle");
   assert.deepEqual(bundle("small"), [
+    [256, 256],
+    [256, 256],
     [200, 200],
-    [256, 256],
   ]);
-  assert.deepEqual(bundle("large"), [
-    [256, 256],
-    [256, 256],
-  ]);
-  assert.deepEqual(bundle("own"), [
-    [256, 256],
-    [256, 256],
-  ]);
+  // Drawn larger than its pixels, or named by no entry: nothing for the client to make smaller.
+  assert.deepEqual(bundle("large"), [[256, 256], [256, 256], undefined]);
+  assert.deepEqual(bundle("own"), [[256, 256], [256, 256], undefined]);
 });
 
 test("a game without a portrait layout gets its backdrops without their portrait views, drawn the same", async (t) => {

@@ -1,7 +1,9 @@
-// Pictures made at the size that they are seen, so that a software rasterizer samples each near one texel a pixel.
+// The size at which each picture is seen, so that the client makes it with as many pixels as the screen draws it with,
+// and a software rasterizer samples it near one texel a pixel.
 import { sizeOf } from "../draw/pictures.mjs";
+import { pixelSize } from "./raster.mjs";
 
-/** The window that pictures are made for: in a larger one they are drawn larger than their pixels. */
+/** The window that drawn sizes are measured in; the client scales them by its screen against this. */
 export const referenceWindow = [1920, 1080];
 
 /** A game's canvas; the lobby's is wider. */
@@ -21,8 +23,8 @@ export function drawnScale({ size, scale = 1 }, drawn, canvas = gameCanvas) {
 }
 
 /**
- * Lowers the scale of the pictures that `entries` name, each `{canvas, sizes: {NAME: side or [width, height]}}`, to
- * that of their largest drawn size.
+ * Gives each picture that `entries` name, each `{canvas, sizes: {NAME: side or [width, height]}}`, the scale of its
+ * largest drawn size as `drawnScale`; its own `scale`, and so its pixels, stay as they are.
  */
 export function fitDrawnSizes(pictures, entries) {
   for (const { canvas, sizes } of entries) {
@@ -30,7 +32,19 @@ export function fitDrawnSizes(pictures, entries) {
       const picture = pictures[name];
       if (!picture) throw new Error(`"${name}" has a drawn size but no picture`);
       if (picture.border) throw new Error(`"${name}" is a nine-slice, which is drawn at any size`);
-      picture.scale = drawnScale(picture, drawn, canvas);
+      picture.drawnScale = drawnScale(picture, drawn, canvas);
     }
   }
+}
+
+/**
+ * The manifest's `drawn` of a sprite of `rect` pixels whose picture has a `drawnScale`, of `size` units (a view's): the
+ * pixels that the reference window draws it with, when they are fewer than its own.
+ */
+export function drawnPixels(picture, size, rect) {
+  if (picture.drawnScale === undefined) return undefined;
+  const pixels = pixelSize({ size, scale: picture.drawnScale });
+  return pixels.some((length, side) => length < rect[side])
+    ? pixels.map((length, side) => Math.min(length, rect[side]))
+    : undefined;
 }

@@ -33,7 +33,7 @@ test("in the window that pictures are made for, the login and the lobby draw non
       if (!declared.has(sprite)) continue;
       seen.add(sprite);
       assert.ok(pixels.every(Number.isFinite), `${screen}: "${sprite}" has no size`);
-      const rect = sprites[sprite].rect.slice(2);
+      const rect = sprites[sprite].drawn ?? sprites[sprite].rect.slice(2);
       const larger = pixels.some((length, side) => length > rect[side] * 1.02 + 0.5);
       assert.ok(
         !larger,

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Archive.h"
+#include "engine/content/DrawnPages.h"
 #include "engine/content/Fields.h"
 
 namespace Engine {
@@ -26,25 +27,73 @@ int Side(const Json& value) {
     return pixels;
 }
 
-std::shared_ptr<Texture> ReadPage(const SharedArchive& archive, const Json& page) {
+/// The pixels of the picture on the page: a whole number of them, inside it.
+PixelRect SpritePixels(const Json& sprite, Vec2 pageSize) {
+    const Vec2 corner = Pair(sprite.At("rect")), size = Pair(sprite.At("rect"), 2);
+    const Rect pixels{corner, corner + size};
+    Require(!pixels.IsEmpty() && pixels.Intersection({{0, 0}, pageSize}) == pixels, "a sprite is off its page");
+    Require(corner == glm::floor(corner) && size == glm::floor(size), "a sprite's pixels are not whole");
+    return {int(corner.x), int(corner.y), int(size.x), int(size.y)};
+}
+
+/// The pixels that the screen draws a picture with, where the bundle says that the reference window draws it with
+/// fewer than its own.
+PagePiece PieceOf(const Json& sprite, PixelRect pixels) {
+    PagePiece piece{pixels, pixels.width, pixels.height};
+    const Json* drawn = sprite.Find("drawn");
+    if (!drawn) return piece;
+    const Vec2 reference = Pair(*drawn);
+    Require(reference.x >= 1 && reference.y >= 1, "a drawn size is impossible");
+    const float scale = DrawnSizes::ScreenScale();
+    piece.width = std::clamp(int(std::lround(reference.x * scale)), 1, pixels.width);
+    piece.height = std::clamp(int(std::lround(reference.y * scale)), 1, pixels.height);
+    return piece;
+}
+
+/// Each page's pictures, one piece for each place on it that sprites show: of two sprites in one place, the larger.
+struct PagePieces {
+    std::vector<PagePiece> pieces;
+    /// For each of the page's sprites, the piece that it shows.
+    std::map<std::string, std::size_t, std::less<>> pieceOf;
+
+    void Add(const std::string& name, PagePiece piece) {
+        const auto same = std::ranges::find(pieces, piece.from, &PagePiece::from);
+        if (same == pieces.end()) {
+            pieceOf[name] = pieces.size();
+            pieces.push_back(piece);
+            return;
+        }
+        same->width = std::max(same->width, piece.width);
+        same->height = std::max(same->height, piece.height);
+        pieceOf[name] = std::size_t(same - pieces.begin());
+    }
+};
+
+std::shared_ptr<Texture> ReadPage(const SharedArchive& archive, const Json& page, const PagePieces& contents,
+                                  const std::optional<PageLayout>& layout) {
     const auto decode = [read = EntryReader(archive, page)]() -> Result<Bitmap> {
         const Result<std::string> file = read();
         if (!file) return Failure{file.Error()};
         return Bitmap::Decode(*file);
     };
-    return Texture::CreateReloadable(Side(page.At("width")), Side(page.At("height")), decode);
+    const int width = Side(page.At("width")), height = Side(page.At("height"));
+    if (!layout) return Texture::CreateReloadable(width, height, decode);
+    // Made on the worker that decodes the page, each time that it is decoded.
+    const auto remake = [decode, layout = *layout, pieces = contents.pieces, width, height]() -> Result<Bitmap> {
+        Result<Bitmap> page = decode();
+        if (!page) return page;
+        if (page->width != width || page->height != height) return Failure{"A page is not of its stated size."};
+        return layout.Make(*page, pieces);
+    };
+    return Texture::CreateReloadable(layout->width, layout->height, remake);
 }
 
-Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector<std::shared_ptr<Texture>>& pages) {
-    const std::shared_ptr<Texture>& page = pages[Index(sprite.At("page"), pages.size())];
-    const Vec2 corner = Pair(sprite.At("rect"));
-    const Rect pixels{corner, corner + Pair(sprite.At("rect"), 2)};
-    Require(!pixels.IsEmpty() && pixels.Intersection({{0, 0}, page->Size()}) == pixels, "a sprite is off its page");
-
+Sprite ReadSprite(const std::string& name, const Json& sprite, const std::shared_ptr<Texture>& page, PixelRect pixels) {
     SpriteBorder border;
     if (const Json* sides = sprite.Find("border"))
         border = {Number(sides->At(0)), Number(sides->At(1)), Number(sides->At(2)), Number(sides->At(3))};
-    return Sprite(page, pixels, Pair(sprite.At("size")), border, name);
+    const Rect place{{pixels.x, pixels.y}, {pixels.x + pixels.width, pixels.y + pixels.height}};
+    return Sprite(page, place, Pair(sprite.At("size")), border, name);
 }
 
 BundleContents::Sequence ReadSequence(const Json& described) {
@@ -73,16 +122,34 @@ BundleContents ReadManifest(const SharedArchive& archive, const Json& manifest) 
     BundleContents contents;
     for (const Json& scene : manifest["scenes"].Items()) contents.scenes.push_back(Text(scene));
 
+    const std::vector<Json>& pages = manifest["pages"].Items();
     std::int64_t pagePixels = 0;
-    for (const Json& page : manifest["pages"].Items()) {
-        const Texture& texture = *contents.pages.emplace_back(ReadPage(archive, page));
-        pagePixels += texture.Width() * texture.Height();
+    for (const Json& page : pages) {
+        pagePixels += std::int64_t(Side(page.At("width"))) * Side(page.At("height"));
         Require(pagePixels <= maxPagePixels, "its pictures are too large");
+    }
+    std::vector<PagePieces> onPage(pages.size());
+    BundleContents::Table<std::pair<std::size_t, const Json*>> spritePages;
+    for (const auto& [name, sprite] : manifest["sprites"].Members()) {
+        const std::size_t page = Index(sprite.At("page"), pages.size());
+        const Vec2 pageSize{Side(pages[page].At("width")), Side(pages[page].At("height"))};
+        onPage[page].Add(name, PieceOf(sprite, SpritePixels(sprite, pageSize)));
+        spritePages[name] = {page, &sprite};
+    }
+    std::vector<std::optional<PageLayout>> layouts;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        layouts.push_back(
+            PageLayout::Plan(Side(pages[page].At("width")), Side(pages[page].At("height")), onPage[page].pieces));
+        contents.pages.push_back(ReadPage(archive, pages[page], onPage[page], layouts.back()));
+    }
+    for (const auto& [name, where] : spritePages) {
+        const auto [page, sprite] = where;
+        const std::size_t piece = onPage[page].pieceOf.at(name);
+        const PixelRect pixels = layouts[page] ? layouts[page]->places[piece] : onPage[page].pieces[piece].from;
+        contents.sprites[name] = ReadSprite(name, *sprite, contents.pages[page], pixels);
     }
 
     for (const auto& [name, color] : manifest["palette"].Members()) contents.palette[name] = Colour(color);
-    for (const auto& [name, sprite] : manifest["sprites"].Members())
-        contents.sprites[name] = ReadSprite(name, sprite, contents.pages);
     for (const auto& [name, frames] : manifest["sequences"].Members()) contents.sequences[name] = ReadSequence(frames);
     for (const auto& [name, sheet] : manifest["glyphSheets"].Members()) contents.glyphSheets[name] = ReadSheet(sheet);
     for (const auto& [name, rig] : manifest["rigs"].Members()) contents.rigs[name] = RigData::Read(name, rig);

@@ -1,5 +1,7 @@
 #include "engine/content/Archive.h"
+#include "engine/content/DrawnPages.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureStorage.h"
 #include "engine/testing/Samples.h"
 #include "engine/testing/SceneTest.h"
 #include "engine/testing/ScratchFolder.h"
@@ -94,6 +96,81 @@ TEST_F(BundleTest, LoadedInTheBackgroundItStillDrawsAfterItsFileIsGone) {
     Assets::Mount(root, *load.Value());
     root.AddChild("Picture", {.anchor = Anchor::Fill}).Add<Image>("symbol/0");
     EXPECT_EQ(Renderer::Screenshot()->At(640, 360), Rgb(0x00ff00));
+}
+
+/// A page of 64x32: "checks", a checkerboard at 2, 2 of 40x20 that the reference window draws at 20x10, and "plain",
+/// red at 46, 2 of 8x8, which has no drawn size.
+std::string DrawnBundle() {
+    Bitmap page(64, 32, Color::Clear);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) page.Set(2 + x, 2 + y, (x + y) % 2 ? Color::White : Color::Black);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) page.Set(46 + x, 2 + y, Rgb(0xff0000));
+    const std::string text = R"({"format": 1, "scenes": [], "palette": {}, "sequences": {}, "glyphSheets": {},
+        "sounds": {}, "films": {}, "rigs": {}, "pages": [{"file": "pages/0.png", "width": 64, "height": 32}],
+        "sprites": {"checks": {"page": 0, "rect": [2, 2, 40, 20], "size": [400, 200], "drawn": [20, 10]},
+                    "plain": {"page": 0, "rect": [46, 2, 8, 8], "size": [8, 8]}}})";
+    return Samples::Zip({{"manifest.json", text}, {"pages/0.png", page.EncodePng()}});
+}
+
+/// The sprite's pixels as the page's texture has them, premultiplied.
+Bitmap PixelsOf(const Sprite& sprite) {
+    Texture& page = *sprite.GetTexture();
+    page.Decode();
+    const Texture::Storage::Patch& whole = page.GetStorage().patches.at(0);
+    const Vec2 corner = sprite.Uv().min * page.Size(), size = sprite.Uv().Size() * page.Size();
+    Bitmap pixels(int(std::lround(size.x)), int(std::lround(size.y)));
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            std::memcpy(&pixels.pixels[std::size_t(y * pixels.width + x) * 4],
+                        &whole.pixels[std::size_t((int(corner.y) + y) * page.Width() + int(corner.x) + x) * 4], 4);
+    return pixels;
+}
+
+TEST_F(BundleTest, APictureWithADrawnSizeIsMadeAtItTimesTheScreenScaleAndNoLargerThanItsPixels) {
+    struct Case {
+        int screenWidth, screenHeight;
+        Vec2 checks;
+    };
+    // The larger of the screen's sides against 1920x1080; at 4x the picture keeps its own 40x20.
+    for (const Case& each : {Case{1920, 1080, {20, 10}}, Case{2560, 1440, {27, 13}}, Case{1920, 1200, {22, 11}},
+                             Case{1280, 720, {13, 7}}, Case{7680, 4320, {40, 20}}}) {
+        DrawnSizes::SetScreen(each.screenWidth, each.screenHeight);
+        const std::shared_ptr<Bundle> bundle = *Bundle::FromMemory(DrawnBundle());
+        Node& owner = root.AddChild("Owner");
+        Assets::Mount(owner, bundle);
+        const Sprite checks = Assets::GetSprite("checks"), plain = Assets::GetSprite("plain");
+        const std::string screen = fmt::format("{}x{}", each.screenWidth, each.screenHeight);
+        EXPECT_EQ(glm::round(checks.Uv().Size() * checks.GetTexture()->Size()), each.checks) << screen;
+        EXPECT_EQ(checks.Size(), Vec2(400, 200)) << screen;
+
+        // What has no entry keeps its pixels, and the checkerboard is grey where it is made smaller.
+        const Bitmap red = PixelsOf(plain);
+        ASSERT_EQ(red.width, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) ASSERT_EQ(red.At(x, y), Rgb(0xff0000)) << screen << " at " << x << "," << y;
+        const Bitmap board = PixelsOf(checks);
+        double sum = 0;
+        for (std::size_t at = 0; at < board.pixels.size(); at += 4) sum += board.pixels[at];
+        EXPECT_NEAR(sum / double(board.pixels.size() / 4), 127.5, 4) << screen;
+        EXPECT_EQ(board.At(0, 0).a, 1) << screen;
+        owner.Destroy();
+        Frames();
+    }
+    DrawnSizes::SetScreen(DrawnSizes::referenceWidth, DrawnSizes::referenceHeight);
+    EXPECT_THAT(TakeFaults(), ElementsAre());
+}
+
+TEST_F(BundleTest, AnImpossibleDrawnSizeFails) {
+    for (const char* drawn : {R"("drawn": [0, 10])", R"("drawn": "large")", R"("drawn": [20])"}) {
+        const std::string zip = Samples::Zip(
+            {{"manifest.json", R"({"format": 1, "scenes": [], "palette": {}, "sequences": {}, "glyphSheets": {},
+                "sounds": {}, "films": {}, "rigs": {}, "pages": [{"file": "pages/0.png", "width": 64, "height": 32}],
+                "sprites": {"checks": {"page": 0, "rect": [2, 2, 40, 20], "size": [400, 200], )" +
+                                   std::string(drawn) + "}}}"},
+             {"pages/0.png", Bitmap(64, 32).EncodePng()}});
+        EXPECT_FALSE(Bundle::FromMemory(zip)) << drawn;
+    }
 }
 
 TEST_F(BundleTest, CutOffFilesAndGarbageFail) {

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Workers.h"
 #include "engine/content/Assets.h"
+#include "engine/content/DrawnPages.h"
 #include "engine/content/SceneLoad.h"
 #include "engine/drive/Driver.h"
 #include "engine/host/Window.h"
@@ -58,6 +59,8 @@ Result<> Prepare(const Program& program, const Options& options) {
     Application::SetIdentity(program.identifier, program.version);
     Screen::SetSize(options.size[0], options.size[1]);
     Screen::SetFullscreen(options.fullscreen);
+    // Driven without a window, the screen is the window's size; a window takes the screen that it opens on.
+    DrawnSizes::SetScreen(options.size[0], options.size[1]);
     if (options.seed) Random::Seed(*options.seed);
     if (options.drive) Clock::Replace(TimePoint(std::chrono::milliseconds(options.now)), options.zone);
     if (!options.data.empty()) Files::SetPrivateFolder(options.data);
@@ -92,9 +95,10 @@ Result<> RunDriven(const std::string& scene) {
 /// Driven, with the frames shown in a window: what the player's machine holds and spends for them.
 Result<> RunDrivenOnScreen(const std::string& title, const std::string& scene) {
     Renderer::AttachWindow();
-    if (Result<> mounted = Assets::MountBuiltIn(); !mounted) return mounted;
+    // Mounted once the window knows its screen, which the built-in pictures are made for.
     const Result<std::unique_ptr<Window>> opened = Window::Open(title);
     if (!opened) return Failure{opened.Error()};
+    if (Result<> mounted = Assets::MountBuiltIn(); !mounted) return mounted;
     Window& window = **opened;
     const auto rest = [&window](double seconds) {
         const Window::Spell spell = window.RunFor(seconds);
@@ -114,9 +118,10 @@ Result<> RunInWindow(const std::string& title, const Options& options) {
     // Attached first, so that the pictures that the first scene looks up are decoded on the workers ahead of its
     // first frame.
     Renderer::AttachWindow();
-    if (Result<> mounted = Assets::MountBuiltIn(); !mounted) return mounted;
+    // Mounted once the window knows its screen, which the built-in pictures are made for.
     const Result<std::unique_ptr<Window>> window = Window::Open(title);
     if (!window) return Failure{window.Error()};
+    if (Result<> mounted = Assets::MountBuiltIn(); !mounted) return mounted;
     if (const Result<> sound = Audio::OpenDevice(); !sound) Log::Warning("Running without sound: {}", sound.Error());
     Result<> started = Start(options.scene);
     if (started && options.firstFrameOnly) {

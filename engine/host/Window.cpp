@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 
+#include "engine/content/DrawnPages.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
@@ -131,6 +132,9 @@ Result<std::unique_ptr<Engine::Window>> Window::Open(const std::string& title) {
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
                          Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!opened->window) return failure();
+    // The pictures of the bundles read from now on are made for the largest window of this screen.
+    if (SDL_DisplayMode desktop; SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(opened->window), &desktop) == 0)
+        DrawnSizes::SetScreen(desktop.w, desktop.h);
     opened->context = SDL_GL_CreateContext(opened->window);
     if (!opened->context) return failure();
 

@@ -165,6 +165,17 @@ export default {
   cast: ["woman-fairy", "owl"],
   palette: { primary: "#4c1d95", secondary: "#0f766e", accent: "#fcd34d" },
   tune: { key: "E", scale: "lydian", tempo: 98, timbre: "bell", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "symbol/10": 200,
+      "symbol/3": 210,
+      "symbol/5": 206,
+      "symbol/6": 200,
+      "symbol/8": 206,
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop("forest", {
       scenery: ["mushroom", "owl"],

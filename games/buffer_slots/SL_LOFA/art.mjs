@@ -118,6 +118,18 @@ export default {
   cast: ["bell", "anchor"],
   palette: { primary: "#0e4a7a", secondary: "#0f766e", accent: "#fcd34d" },
   tune: { key: "G", scale: "mixolydian", tempo: 110, timbre: "marimba", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      collect: 190,
+      "symbol/1": 225,
+      "symbol/6": 243,
+      "symbol/7": 239,
+      "symbol/8": 239,
+      "symbol/9": 225,
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(harbour, {
       onTile: true,

@@ -157,6 +157,23 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
   // A tall window fits or turns the landscape design; no backdrop is seen upright.
   portraitLayout: false,
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "big-win": [147, 27],
+      "symbol/10": 249,
+      "symbol/11": 249,
+      "symbol/12": 249,
+      "symbol/6": 249,
+      "symbol/7": 234,
+      "symbol/8": 249,
+      "symbol/9": 218,
+      title: [624, 115],
+      winner: 267,
+      "winner-flare": [206, 103],
+      "winner-pulse": [810, 189],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(moonGate, {
       scenery: ["shinto-shrine", "japanese-castle"],

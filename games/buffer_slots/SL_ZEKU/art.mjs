@@ -161,6 +161,31 @@ export default {
   tune: { key: "D", scale: "arabic", tempo: 104, timbre: "pluck", groove: "tribal" },
   // A tall window fits or turns the landscape design; no backdrop is seen upright.
   portraitLayout: false,
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "big-win": [236, 44],
+      "genie-x2": 212,
+      "genie-x3": 212,
+      "genie-x4": 212,
+      pointer: [84, 112],
+      "symbol/0": 197,
+      "symbol/1": 197,
+      "symbol/2": 172,
+      "symbol/3": 172,
+      "symbol/4": 197,
+      "symbol/5": 197,
+      "symbol/6": 210,
+      "symbol/7": 197,
+      "symbol/8": 196,
+      "symbol/9": 202,
+      title: [624, 115],
+      "wedge-mask": 640,
+      wheel: 640,
+      "wheel-mask": 640,
+      "wheel-ring": 717,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(duskDunes, {
       scenery: ["mosque", datePalm],

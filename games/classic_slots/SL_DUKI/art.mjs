@@ -57,6 +57,24 @@ export default {
   cast: ["ribbon", "confetti-ball"],
   palette: { primary: "#9f1239", secondary: "#b45309" },
   tune: { key: "D", scale: "major", tempo: 112, timbre: "bell", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "box-back": 255,
+      "box-front/0": 255,
+      "box-front/2": 255,
+      frame: [1017, 804],
+      "frame-free": [1017, 804],
+      "symbol/0": 325,
+      "symbol/1": 256,
+      "symbol/2": 256,
+      "symbol/3": 226,
+      "symbol/4": 256,
+      "symbol/5": 256,
+      "symbol/6": 256,
+      title: [640, 118],
+    },
+  },
   pictures: {
     // In portrait the controls leave the scenery no room.
     backdrop: art.backdrop(giftWrap, {

@@ -43,6 +43,15 @@ export default {
   cast: ["four-leaf-clover", "rosette"],
   palette: { primary: "#db2777", secondary: "#f59e0b" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "symbol/0": 243,
+      "symbol/3": 223,
+      "symbol/6": 227,
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(barn, { scenery: ["rosette", "rosette"] }),
     "backdrop-portrait": art.backdrop(barn),

@@ -144,6 +144,24 @@ export default {
   cast: ["battery", "star"],
   palette: { primary: "#5b21b6", secondary: "#1d4ed8" },
   tune: { key: "E", scale: "mixolydian", tempo: 124, timbre: "organ", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [966, 810],
+      "symbol/1": 266,
+      "symbol/10": 266,
+      "symbol/11": 266,
+      "symbol/2": 266,
+      "symbol/3": 266,
+      "symbol/4": 264,
+      "symbol/5": 266,
+      "symbol/6": 266,
+      "symbol/7": 266,
+      "symbol/8": 266,
+      "symbol/9": 266,
+      title: [640, 118],
+    },
+  },
   pictures: {
     // The coils stand where scenery would.
     backdrop: art.backdrop(storm),

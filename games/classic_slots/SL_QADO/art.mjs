@@ -115,6 +115,13 @@ export default {
   cast: ["fire", "sun-with-face"],
   palette: { primary: "#c2261b", secondary: "#f97316" },
   tune: { key: "A", scale: "harmonic", tempo: 118, timbre: "pluck", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      pointer: [63, 84],
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(scorched, { scenery: ["fire", "hot-pepper"], places: besideTheReels }),
     // For a window narrower than the backdrop, which would cut the scenery at its edges.

@@ -89,6 +89,21 @@ export default {
   cast: ["cyclone", "roller-coaster"],
   palette: { primary: "#7c3aed", secondary: "#0ea5e9" },
   tune: { key: "E", scale: "mixolydian", tempo: 120, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      pointer: [70, 93],
+      "rim-lit-a": 554,
+      "rim-lit-b": 554,
+      "symbol/1": 210,
+      "symbol/2": 230,
+      "symbol/3": 210,
+      "symbol/4": 210,
+      "symbol/5": 210,
+      "symbol/6": 210,
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(neonWall, { scenery: ["light-bulb", "cyclone"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -159,6 +159,26 @@ export default {
   cast: ["heavy-dollar-sign", "dollar-banknote"],
   palette: { primary: "#c0182c", secondary: "#ffd23f" },
   tune: { key: "A", scale: "blues", tempo: 118, timbre: "organ", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      any: 150,
+      "any-bar": 150,
+      "any-seven": 150,
+      "symbol/1": 239,
+      "symbol/10": 239,
+      "symbol/11": 239,
+      "symbol/2": 239,
+      "symbol/3": 239,
+      "symbol/4": 239,
+      "symbol/5": 239,
+      "symbol/6": 239,
+      "symbol/7": 239,
+      "symbol/8": 239,
+      "symbol/9": 239,
+      title: [620, 115],
+    },
+  },
   pictures: {
     // The pole sign stands small at the left edge, clear of the reels; the paytable fills the right side.
     backdrop: art.backdrop(motelLot),

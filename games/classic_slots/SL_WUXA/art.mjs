@@ -178,6 +178,13 @@ export default {
   cast: ["person-vampire", "bat"],
   palette: { primary: "#4c1d95", secondary: "#0f766e" },
   tune: { key: "E", scale: "minor", tempo: 104, timbre: "bell", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1064, 712],
+      title: [640, 118],
+    },
+  },
   pictures: {
     // The ghost stands on the moor in landscape; the portrait layout's controls leave it no room.
     backdrop: art.backdrop(moor, { scenery: ["ghost"], places: [ghostPlace] }),

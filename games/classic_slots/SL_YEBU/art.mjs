@@ -37,6 +37,17 @@ export default {
   cast: ["watch", "1st-place-medal"],
   palette: { primary: "#1e1b4b", secondary: "#b45309" },
   tune: { key: "A", scale: "major", tempo: 116, timbre: "bell", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1330, 779],
+      "symbol/0": 215,
+      "symbol/12": 215,
+      "symbol/2": 215,
+      "symbol/9": 215,
+      title: [640, 118],
+    },
+  },
   pictures: {
     // In portrait the controls and the lines count leave the scenery no room.
     backdrop: art.backdrop("city", {

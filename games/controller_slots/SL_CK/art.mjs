@@ -137,6 +137,13 @@ export default {
   cast: ["steaming-bowl", "teapot"],
   palette: { primary: jade, secondary: crimson, accent: gold },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "symbol/7": 246,
+      "symbol/9": 246,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(nightMarket, {
       scenery: ["steaming-bowl", "dumpling"],

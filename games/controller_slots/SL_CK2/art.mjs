@@ -173,6 +173,19 @@ export default {
   cast: ["gear", "balloon"],
   palette: { primary: "#8a3f14", secondary: "#1f8a8a" },
   tune: { key: "G", scale: "mixolydian", tempo: 112, timbre: "bell", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "prize/0": 180,
+      "prize/1": 180,
+      "prize/2": 180,
+      "prize/3": 180,
+      "prize/4": 180,
+      "prize/5": 180,
+      "prize/6": 180,
+      "prize/7": 180,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(copperRooftops, { scenery: ["kite", "balloon"], dim: 0.15, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

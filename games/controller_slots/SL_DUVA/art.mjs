@@ -98,6 +98,12 @@ export default {
   cast: ["telescope", "milky-way"],
   palette: { primary: violet, secondary: "#0e7490", accent: cyan },
   tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "heading/red-spin": [208, 104],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(cometNight, { scenery: ["telescope"], dim: 0.1, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -182,6 +182,17 @@ export default {
   cast: ["lemon", "watermelon"],
   palette: { primary: "#5b21b6", secondary: "#db2777" },
   tune: { key: "D", scale: "dorian", tempo: 108, timbre: "bell", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "symbol/2": 238,
+      "symbol/3": 238,
+      "symbol/4": 238,
+      "symbol/7": 238,
+      title: [695, 128],
+      wild: 192,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(crystalRidge),
     "backdrop-free": art.backdrop(diamondMoonLake, { color: "#0e5a8a", second: "#22d3ee" }),

@@ -83,6 +83,31 @@ export default {
   cast: ["stopwatch", "alembic"],
   palette: { primary: "#5b21b6", secondary: "#0e7490", accent: "#f0abfc" },
   tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      ring: 208,
+      "symbol/0": 200,
+      "symbol/1": 200,
+      "symbol/10": 206,
+      "symbol/11": 206,
+      "symbol/2": 200,
+      "symbol/3": 200,
+      "symbol/4": 200,
+      "symbol/5": 200,
+      "symbol/6": 200,
+      "symbol/7": 200,
+      "symbol/8": 227,
+      "symbol/9": 228,
+      title: [695, 128],
+      watch: 184,
+      "win-title-0": [440, 220],
+      "win-title-1": [600, 300],
+      "win-title-2": [600, 300],
+      "win-title-3": [600, 300],
+      window: [1274, 628],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(clockLab, {
       scenery: ["mantelpiece-clock", "alembic", "hourglass-done"],

@@ -105,6 +105,23 @@ export default {
   cast: ["bird", "woman-fairy", "high-voltage"],
   palette: { primary: "#0f766e", secondary: "#1e3a8a", accent: "#facc15" },
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "pluck", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "bg-corvin": [740, 470],
+      "bg-fennick": [740, 470],
+      "bg-maeve": [740, 470],
+      "bg-thunder": [740, 470],
+      "empty-cell": 186,
+      "symbol/10": 228,
+      "symbol/11": 228,
+      "symbol/12": 228,
+      "symbol/13": 246,
+      "symbol/8": 200,
+      "symbol/9": 228,
+      title: [695, 128],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(stormHollow, {
       scenery: ["evergreen-tree", "cloud-with-lightning", "blackbird"],

@@ -114,6 +114,30 @@ export default {
   cast: ["alien", "ringed-planet"],
   palette: { primary: "#134e4a", secondary: "#312e81", accent: "#5eead4" },
   tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "lamp-off": 80,
+      "lamp-on": 80,
+      "symbol/0": 184,
+      "symbol/1": 184,
+      "symbol/10": 184,
+      "symbol/11": 184,
+      "symbol/13": 184,
+      "symbol/2": 184,
+      "symbol/3": 184,
+      "symbol/4": 184,
+      "symbol/5": 184,
+      "symbol/6": 184,
+      "symbol/7": 184,
+      "symbol/8": 184,
+      "symbol/9": 184,
+      title: [695, 128],
+      "wild/0": 210,
+      "wild/1": 210,
+      "wild/2": 210,
+    },
+  },
   pictures: {
     // The cascade lamps and their caption stand on the right, where a piece of scenery would sit under their text.
     backdrop: art.backdrop(cornfield, {

@@ -159,6 +159,28 @@ export default {
   cast: ["bat", "drop-of-blood"],
   palette: { primary: "#7f1d1d", secondary: "#4c1d95", accent: "#fca5a5" },
   tune: { key: "D", scale: "harmonic", tempo: 92, timbre: "organ", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "coin-head": 250,
+      "symbol/0": 236,
+      "symbol/1": 196,
+      "symbol/10": 196,
+      "symbol/11": 236,
+      "symbol/12": 196,
+      "symbol/13": 196,
+      "symbol/14": 196,
+      "symbol/2": 196,
+      "symbol/3": 196,
+      "symbol/4": 236,
+      "symbol/5": 236,
+      "symbol/6": 196,
+      "symbol/7": 196,
+      "symbol/8": 196,
+      "symbol/9": 196,
+      title: [695, 128],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(greatHall),
     // For a window narrower than the backdrop, which would cut the side windows at its edges.

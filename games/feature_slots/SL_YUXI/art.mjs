@@ -292,6 +292,15 @@ export default {
   cast: ["man-construction-worker", "railway-car"],
   palette: { primary: "#7c3f12", secondary: "#b45309", accent: "#ffd25a" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "gold-box": 226,
+      spark: 60,
+      title: [624, 115],
+      wagon: 150,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(trestleAtDusk, {
       onTile: true,

@@ -134,6 +134,12 @@ export default {
   tune: { key: "G", scale: "major", tempo: 120, timbre: "synth", groove: "dance" },
   // A tall window fits or turns the landscape design; no backdrop is seen upright.
   portraitLayout: false,
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(slotHall, {
       scenery: ["slot-machine", "game-die"],

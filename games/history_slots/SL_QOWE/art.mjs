@@ -158,6 +158,29 @@ export default {
   tune: { key: "A", scale: "dorian", tempo: 118, timbre: "synth", groove: "dance" },
   // A tall window fits or turns the landscape design; no backdrop is seen upright.
   portraitLayout: false,
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "mini-wheel": 361,
+      pointer: [93, 124],
+      "symbol/0": 249,
+      "symbol/1": 249,
+      "symbol/10": 249,
+      "symbol/11": 207,
+      "symbol/13": 249,
+      "symbol/14": 235,
+      "symbol/2": 207,
+      "symbol/3": 249,
+      "symbol/4": 249,
+      "symbol/5": 207,
+      "symbol/6": 207,
+      "symbol/7": 249,
+      "symbol/8": 249,
+      "symbol/9": 249,
+      title: [624, 115],
+      wheel: 779,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(danceFloor, {
       scenery: ["man-dancing", "woman-dancing", "mirror-ball"],

@@ -51,6 +51,32 @@ export default {
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   // A tall window fits or turns the landscape design; no backdrop is seen upright.
   portraitLayout: false,
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "icon/fast-forward": 45,
+      "icon/history": 45,
+      "last-spin": [460, 107],
+      "loading-marker": 84,
+      "star-badge": 170,
+      "symbol/0": 180,
+      "symbol/1": 180,
+      "symbol/10": 180,
+      "symbol/11": 179,
+      "symbol/12": 179,
+      "symbol/13": 179,
+      "symbol/14": 179,
+      "symbol/15": 179,
+      "symbol/2": 158,
+      "symbol/3": 180,
+      "symbol/4": 180,
+      "symbol/5": 180,
+      "symbol/6": 180,
+      "symbol/7": 180,
+      "symbol/8": 180,
+      "symbol/9": 180,
+    },
+  },
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], places: sceneryPlaces }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

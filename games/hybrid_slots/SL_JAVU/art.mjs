@@ -207,6 +207,26 @@ export default {
   cast: ["wrapped-gift", "deer"],
   palette: { primary: "#1e3a8a", secondary: "#b91c1c" },
   tune: { key: "F", scale: "major", tempo: 108, timbre: "bell", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      congratulations: [735, 135],
+      "symbol/0": 230,
+      "symbol/1": 230,
+      "symbol/10": 215,
+      "symbol/11": 215,
+      "symbol/12": 215,
+      "symbol/2": 215,
+      "symbol/3": 215,
+      "symbol/4": 215,
+      "symbol/5": 230,
+      "symbol/6": 230,
+      "symbol/7": 230,
+      "symbol/8": 215,
+      "symbol/9": 215,
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(snowcrest, { scenery: ["deer", "sled"], places: sceneryPlaces }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -103,6 +103,14 @@ export default {
   cast: ["tropical-fish", "coral"],
   palette: { primary: "#0a5aa6", secondary: "#1fa8e0", dark: "#082448" },
   tune: { key: "F", scale: "pentatonic", tempo: 96, timbre: "steel", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "ball/LOW": 51,
+      peg: 44,
+      title: [520, 96],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(pearlBeds, { dim: 0.35 }),
     title: art.title({ color: "#ff9db4" }),

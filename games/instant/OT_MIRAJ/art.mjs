@@ -182,6 +182,12 @@ export default {
   cast: ["ringed-planet", "crescent-moon"],
   palette: { primary: "#2b2f9e", secondary: "#7c6cff", dark: "#14123a" },
   tune: { key: "E", scale: "dorian", tempo: 88, timbre: "bell", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      title: [560, 104],
+    },
+  },
   pictures: {
     // The armillary sphere goes in the gap under the PURPLE panel, beside the slider, clear of the panels and readouts.
     // A window wider than 16:9 enlarges the backdrop and carries it outwards: this small sphere, far out to the right,

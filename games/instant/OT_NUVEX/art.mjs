@@ -137,6 +137,18 @@ export default {
   cast: ["ice", "package"],
   palette: { primary: "#0b7a75", secondary: "#14b8a6", dark: "#07303a" },
   tune: { key: "D", scale: "lydian", tempo: 104, timbre: "marimba", groove: "pop" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "face/0": 171,
+      "face/1": 171,
+      "face/2": 171,
+      "face/3": 171,
+      "face/4": 171,
+      "face/5": 171,
+      "mini-cube": 58,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(cubeRoom),
     title: art.title(),

@@ -213,6 +213,13 @@ export default {
   cast: ["taxi", "automobile"],
   palette: { primary: "#2f9e44", secondary: "#38a3f5", dark: "#161d33", grass: GRASS },
   tune: { key: "G", scale: "major", tempo: 132, timbre: "chip", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      feather: 60,
+      title: [580, 107],
+    },
+  },
   pictures: {
     title: art.title(),
     lane,

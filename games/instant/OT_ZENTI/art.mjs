@@ -146,6 +146,14 @@ export default {
   cast: ["chequered-flag", "high-voltage"],
   palette: { primary: "#6d1aa8", secondary: PINK, dark: "#1d0a3a" },
   tune: { key: "F#", scale: "minor", tempo: 124, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      car: [465, 285],
+      title: [520, 96],
+      "turbo/0": 104,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(highway),
     title: art.title({ color: "cyan" }),

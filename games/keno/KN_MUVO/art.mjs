@@ -41,6 +41,22 @@ export default {
   cast: ["amphora", "camel"],
   palette: { primary: "#b45309", secondary: "#f59e0b", dark: "#0f1b4d", panel: "#080e2b" },
   tune: { key: "E", scale: "arabic", tempo: 100, timbre: "flute", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      ball: 67,
+      "ball-win": 80,
+      "cell/drawn": 97,
+      "cell/hit": 114,
+      "cell/idle": 88,
+      frame: [1473, 521],
+      "intro-ball/0": 72,
+      "intro-ball/1": 72,
+      "intro-ball/2": 72,
+      title: [640, 118],
+      tray: [1473, 99],
+    },
+  },
   pictures: {
     backdrop: art.backdrop("pyramids", { scenery: ["beetle", "amphora"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -50,6 +50,17 @@ export default {
   cast: ["candy", "cupcake"],
   palette: { primary: "#a21caf", secondary: "#ec4899" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "pop" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "ball/0": 63,
+      "ball/1": 63,
+      "ball/3": 63,
+      "ball/4": 63,
+      globe: 280,
+      title: [608, 112],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(sweetShop, { scenery: ["lollipop", "doughnut", "candy", "cupcake"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

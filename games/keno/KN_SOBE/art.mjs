@@ -55,6 +55,14 @@ export default {
   cast: ["bomb", "collision"],
   palette: { primary: "#0f766e", secondary: "#14b8a6" },
   tune: { key: "G", scale: "minor", tempo: 92, timbre: "bell", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      bomb: 154,
+      diamond: 154,
+      title: [660, 122],
+    },
+  },
   pictures: {
     backdrop: art.backdrop("cave"),
     title: art.title(),

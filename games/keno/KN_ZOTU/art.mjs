@@ -45,6 +45,16 @@ export default {
   cast: ["electric-plug", "high-voltage"],
   palette: { primary: "#0c4a9e", secondary: "#06b6d4" },
   tune: { key: "D", scale: "dorian", tempo: 126, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "ball/0": 120,
+      "ball/2": 76,
+      "ball/3": 108,
+      "cell/idle": 84,
+      title: [652, 120],
+    },
+  },
   pictures: {
     backdrop: art.backdrop("tech"),
     title: art.title({ color: "cyan" }),

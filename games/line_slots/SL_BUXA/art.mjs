@@ -156,6 +156,29 @@ export default {
   cast: ["pineapple", "watermelon"],
   palette: { primary: "#5b1446", secondary: mango, accent: "#ffe8a3", trim: sea },
   tune: { key: "A", scale: "major", tempo: 112, timbre: "marimba", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      blender: 230,
+      exit: 114,
+      frame: [1132, 647],
+      parasol: 230,
+      "symbol/0": 218,
+      "symbol/1": 218,
+      "symbol/10": 218,
+      "symbol/11": 218,
+      "symbol/2": 218,
+      "symbol/3": 218,
+      "symbol/4": 218,
+      "symbol/5": 218,
+      "symbol/6": 218,
+      "symbol/7": 218,
+      "symbol/8": 218,
+      "symbol/9": 218,
+      "tier/ring": [484, 242],
+      "title-ring": [620, 115],
+    },
+  },
   pictures: {
     // The sun sets and the palms lean out beyond the line numbers at the reels' sides.
     backdrop: art.backdrop("beach", { dim: 0.15, shore }),

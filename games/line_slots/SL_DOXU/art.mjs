@@ -155,6 +155,28 @@ export default {
   cast: ["tanabata-tree", "swan"],
   palette: { primary: "#0f5b3a", secondary: "#7fe0a0", accent: "#ffd95e", trim: "#c99a2e" },
   tune: { key: "G", scale: "pentatonic", tempo: 92, timbre: "pluck", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1133, 648],
+      "golden-frame": [260, 626],
+      "lines-icon": [60, 40],
+      "reel-wild": [228, 622],
+      "symbol/0": 212,
+      "symbol/1": 212,
+      "symbol/10": 212,
+      "symbol/11": 212,
+      "symbol/2": 212,
+      "symbol/3": 212,
+      "symbol/4": 212,
+      "symbol/5": 212,
+      "symbol/6": 212,
+      "symbol/7": 212,
+      "symbol/8": 212,
+      "symbol/9": 248,
+      "wild-badge": [158, 62],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(bambooFalls, { scenery, onTile: true }),
     "backdrop-night": art.backdrop(bambooFalls, { scenery, dim: 0.3, color: "#101c46", second: "#2c5f86" }),

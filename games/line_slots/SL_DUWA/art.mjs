@@ -162,6 +162,29 @@ export default {
   cast: ["parrot", "maracas"],
   palette: { primary: "#0f7a4f", secondary: "#ffc52e" },
   tune: { key: "G", scale: "major", tempo: 124, timbre: "marimba", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "bonus-banner": [620, 115],
+      "plate/1": 64,
+      "plate/2": 64,
+      "plate/3": 64,
+      "plate/4": 64,
+      "plate/5": 64,
+      pointer: [88, 117],
+      "symbol/0": 218,
+      "symbol/1": 218,
+      "symbol/2": 218,
+      "symbol/3": 218,
+      "symbol/4": 218,
+      "symbol/5": 218,
+      "symbol/6": 218,
+      "symbol/7": 218,
+      "symbol/8": 218,
+      title: [608, 112],
+      wheel: 728,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(sambaStreet, { scenery: ["parrot", "maracas"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

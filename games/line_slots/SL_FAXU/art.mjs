@@ -150,6 +150,29 @@ export default {
   cast: ["crystal-ball", "alembic"],
   palette: { primary: "#312e81", secondary: "#7c3aed", accent: "#fde68a", trim: "#c4b5fd" },
   tune: { key: "E", scale: "harmonic", tempo: 92, timbre: "bell", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1125, 643],
+      "mark/0": 64,
+      "mark/1": 64,
+      "mark/2": 64,
+      "mark/3": 64,
+      "symbol/0": 250,
+      "symbol/1": 250,
+      "symbol/10": 250,
+      "symbol/11": 250,
+      "symbol/12": 250,
+      "symbol/2": 250,
+      "symbol/3": 250,
+      "symbol/4": 250,
+      "symbol/5": 250,
+      "symbol/6": 250,
+      "symbol/7": 250,
+      "symbol/8": 250,
+      "symbol/9": 250,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(study, { scenery: [flask, "scroll"], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

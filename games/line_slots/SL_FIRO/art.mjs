@@ -154,6 +154,25 @@ export default {
   cast: ["nut-and-bolt", "shooting-star"],
   palette: { primary: "#1e3a8a", secondary: "#dc2626", accent: "#fde68a", trim: "#e2e8f0" },
   tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1138, 650],
+      "symbol/0": 213,
+      "symbol/1": 213,
+      "symbol/10": 213,
+      "symbol/11": 213,
+      "symbol/12": 213,
+      "symbol/2": 213,
+      "symbol/3": 213,
+      "symbol/4": 213,
+      "symbol/5": 213,
+      "symbol/6": 213,
+      "symbol/7": 213,
+      "symbol/8": 213,
+      "symbol/9": 213,
+    },
+  },
   pictures: {
     "pick-board": pickBoard,
     backdrop: art.backdrop(ironHills, { scenery: ["magnet", "compass", "high-voltage"], places, dim: 0.2 }),

@@ -344,6 +344,33 @@ export default {
   cast: ["shinto-shrine", "bubbles"],
   palette: { primary: "#8e1414", secondary: "#c8281e", accent: "#ffd25a", trim: "#ffe9a0" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "coin-back": 210,
+      frame: [1144, 654],
+      "frame-free": [1144, 654],
+      "golden-reel": [222, 611],
+      "symbol/0": 218,
+      "symbol/1": 218,
+      "symbol/10": 214,
+      "symbol/12": 214,
+      "symbol/2": 218,
+      "symbol/3": 218,
+      "symbol/4": 218,
+      "symbol/5": 218,
+      "symbol/6": 218,
+      "symbol/7": 218,
+      "symbol/8": 218,
+      "symbol/9": 218,
+      title: [700, 129],
+      "wild/0": 190,
+      "wild/2": 190,
+      "wild/3": 190,
+      "wild/4": 190,
+      "wild/5": 190,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(templeGarden, {
       scenery: [stoneLantern, leapingKoi, censer],

@@ -123,6 +123,27 @@ export default {
   cast: ["axe", "postal-horn"],
   palette: { primary: "#1d4f8f", secondary: "#22d3b6", accent: "#8fdcff", trim: "#aebfd2" },
   tune: { key: "E", scale: "dorian", tempo: 88, timbre: "flute", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1125, 643],
+      snowflake: 92,
+      "symbol/0": 210,
+      "symbol/1": 210,
+      "symbol/10": 210,
+      "symbol/11": 210,
+      "symbol/12": 210,
+      "symbol/13": 210,
+      "symbol/2": 210,
+      "symbol/3": 210,
+      "symbol/4": 210,
+      "symbol/5": 210,
+      "symbol/6": 210,
+      "symbol/7": 210,
+      "symbol/8": 210,
+      "symbol/9": 210,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(fjord),
     "bare-backdrop": art.backdrop(fjord, { bare: true }),

@@ -92,6 +92,23 @@ export default {
   cast: ["sunglasses", "bottle-with-popping-cork"],
   palette: { primary: "#0c2d48", secondary: "#f5b82e", accent: "#fff7e0", trim: "#7dd3fc" },
   tune: { key: "A", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      coin: 70,
+      star: 72,
+      "symbol/1": 248,
+      "symbol/10": 218,
+      "symbol/3": 249,
+      "symbol/4": 249,
+      "symbol/5": 218,
+      "symbol/6": 221,
+      "symbol/7": 218,
+      "symbol/8": 221,
+      "symbol/9": 218,
+      "tier/free-spins": [528, 264],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(rivieraCoast, { scenery: ["speedboat", "sun"], places: rivieraPlaces }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

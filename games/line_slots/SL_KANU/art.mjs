@@ -110,6 +110,24 @@ export default {
   cast: ["eagle", "horse-face"],
   palette: { primary: "#9a4a1a", secondary: "#f2b134" },
   tune: { key: "A", scale: "minor", tempo: 104, timbre: "brass", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      feather: 106,
+      "symbol/0": 212,
+      "symbol/1": 212,
+      "symbol/10": 209,
+      "symbol/2": 212,
+      "symbol/3": 209,
+      "symbol/4": 212,
+      "symbol/5": 212,
+      "symbol/6": 209,
+      "symbol/7": 209,
+      "symbol/8": 209,
+      "symbol/9": 209,
+      title: [679, 125],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(storm),
     title: art.title({ rim: "teal" }),

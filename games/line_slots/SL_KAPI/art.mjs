@@ -136,6 +136,26 @@ export default {
   cast: ["folding-hand-fan", "wind-chime"],
   palette: { primary: "#1e1b4b", secondary: "#dc2626", accent: "#f59e0b", trim: "#fde68a" },
   tune: { key: "D", scale: "dorian", tempo: 100, timbre: "pluck", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1132, 647],
+      "frame-free": [1132, 647],
+      lamp: 54,
+      petal: 92,
+      ring: [264, 656],
+      "symbol/0": 212,
+      "symbol/1": 212,
+      "symbol/2": 212,
+      "symbol/3": 212,
+      "symbol/4": 212,
+      "symbol/5": 212,
+      "symbol/6": 212,
+      "symbol/7": 212,
+      "symbol/8": 212,
+      "symbol/9": 212,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(gatePath, {
       color: "#1e1b4b",

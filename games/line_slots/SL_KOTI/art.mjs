@@ -145,6 +145,26 @@ export default {
   cast: ["crossed-swords", "chains"],
   palette: { primary: "#7a2b12", secondary: "#ff7a1a", accent: "#ffc56b", trim: "#c08a4a" },
   tune: { key: "E", scale: "phrygian", tempo: 88, timbre: "brass", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "bar-handle": 31,
+      lines: 50,
+      "symbol/0": 187,
+      "symbol/1": 187,
+      "symbol/10": 187,
+      "symbol/11": 187,
+      "symbol/2": 187,
+      "symbol/3": 187,
+      "symbol/4": 187,
+      "symbol/5": 187,
+      "symbol/6": 187,
+      "symbol/7": 187,
+      "symbol/8": 187,
+      "symbol/9": 187,
+      title: [704, 130],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(forgeHall),
     // For a window narrower than the backdrop, which would cut the obsidian at its edges.

@@ -209,6 +209,29 @@ export default {
   cast: ["maracas", "llama"],
   palette: { primary: "#7b2cbf", secondary: "#ff4fa3", accent: "#ffd23f", trim: "#ff9f1c" },
   tune: { key: "D", scale: "major", tempo: 126, timbre: "marimba", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "icon/alarm-clock": 68,
+      "jackpot/grand": 220,
+      "link-empty": 138,
+      "pinata/blue/0": 198,
+      "pinata/green/0": 198,
+      "pinata/red/0": 198,
+      "pinata/red/1": 246,
+      "symbol/0": 196,
+      "symbol/1": 196,
+      "symbol/2": 199,
+      "symbol/3": 196,
+      "symbol/4": 196,
+      "symbol/5": 196,
+      "symbol/6": 196,
+      "symbol/7": 196,
+      "tier/free-spins-until": [598, 110],
+      "tier/wheel-win": [440, 220],
+      title: [340, 170],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(plaza, { scenery: ["llama", "party-popper"], places: plazaPlaces, dim: 0.25, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -50,6 +50,25 @@ export default {
   cast: ["goat", "bell"],
   palette: { primary: "#0c2a3a", secondary: "#f59e0b", accent: "#d1fae5", trim: "#fcd34d" },
   tune: { key: "D", scale: "major", tempo: 108, timbre: "bell", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "spin-ring": 194,
+      "symbol/0": 233,
+      "symbol/1": 233,
+      "symbol/10": 232,
+      "symbol/2": 233,
+      "symbol/3": 233,
+      "symbol/4": 205,
+      "symbol/5": 233,
+      "symbol/6": 221,
+      "symbol/7": 221,
+      "symbol/8": 221,
+      "symbol/9": 232,
+      title: [700, 129],
+      "win-glow": [270, 98],
+    },
+  },
   pictures: {
     backdrop: art.backdrop("mountains", moonClear),
     "backdrop-night": art.backdrop("mountains", { ...moonClear, dim: 0.55 }),

@@ -77,6 +77,36 @@ export default {
   cast: ["scorpion", "headstone"],
   palette: { primary: "#5b2130", secondary: "#f59e0b", accent: "#fde68a", trim: "#fb923c" },
   tune: { key: "A", scale: "arabic", tempo: 92, timbre: "pluck", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "card/10D": [150, 210],
+      "card/3C": [150, 210],
+      "card/4C": [150, 210],
+      "card/4H": [150, 210],
+      "card/5D": [150, 210],
+      "card/6C": [150, 210],
+      "card/7C": [150, 210],
+      "card/9H": [150, 210],
+      "card/AS": [150, 210],
+      "card/back": [150, 210],
+      "card/QC": [150, 210],
+      frame: [1125, 643],
+      grave: 200,
+      "symbol/0": 219,
+      "symbol/1": 219,
+      "symbol/10": 210,
+      "symbol/11": 210,
+      "symbol/2": 210,
+      "symbol/3": 210,
+      "symbol/4": 210,
+      "symbol/5": 210,
+      "symbol/6": 210,
+      "symbol/7": 210,
+      "symbol/8": 210,
+      "symbol/9": 210,
+    },
+  },
   pictures: {
     // The amphora stands clear of the double button and the menu.
     backdrop: art.backdrop(sunfall, {

@@ -114,6 +114,12 @@ export default {
   cast: ["cocktail-glass", "saxophone"],
   palette: { primary: "#5b21b6", secondary: "#f03fb4" },
   tune: { key: "G", scale: "blues", tempo: 124, timbre: "organ", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      title: [400, 200],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(boulevard, { onTile: true }),
     title: art.title({ stacked: true, rim: "pink" }),

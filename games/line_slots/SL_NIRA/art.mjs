@@ -139,6 +139,25 @@ export default {
   cast: ["lion", "cherry-blossom"],
   palette: { primary: "#9e1a14", secondary: "#ffb020", accent: "#ffc93c", trim: "#d8a040" },
   tune: { key: "D", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1133, 648],
+      "gold-beam": [240, 644],
+      "lines-icon": [65, 44],
+      "symbol/0": 212,
+      "symbol/1": 212,
+      "symbol/10": 212,
+      "symbol/2": 212,
+      "symbol/3": 212,
+      "symbol/4": 212,
+      "symbol/5": 212,
+      "symbol/6": 212,
+      "symbol/7": 212,
+      "symbol/8": 212,
+      "symbol/9": 212,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(paradeStreet, { scenery, places, onTile: true }),
     "backdrop-night": art.backdrop(paradeStreet, { scenery, places, dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),

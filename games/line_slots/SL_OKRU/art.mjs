@@ -66,6 +66,24 @@ export default {
   cast: ["megaphone", "sports-medal"],
   palette: { primary: "#1e3a8a", secondary: "#b91c1c", accent: "#facc15", trim: "#f8fafc" },
   tune: { key: "B", scale: "mixolydian", tempo: 118, timbre: "brass", groove: "pop" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1144, 654],
+      "symbol/0": 214,
+      "symbol/1": 214,
+      "symbol/10": 214,
+      "symbol/2": 214,
+      "symbol/3": 214,
+      "symbol/4": 214,
+      "symbol/5": 214,
+      "symbol/6": 214,
+      "symbol/7": 214,
+      "symbol/8": 214,
+      "symbol/9": 214,
+      "tier/free-spins": [612, 306],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(rallyDome, {
       scenery: ["studio-microphone", "ballot-box-with-ballot", "confetti-ball", "megaphone"],

@@ -197,6 +197,30 @@ export default {
   cast: ["lotus", "oyster"],
   palette: { primary: "#2a1466", secondary: "#6a4fc8", accent: "#e4dcff", trim: "#f4f1ff" },
   tune: { key: "D", scale: "lydian", tempo: 92, timbre: "bell", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: 754,
+      "pace/rabbit": 92,
+      ring: 175,
+      sparkle: 191,
+      "symbol/0": 190,
+      "symbol/1": 190,
+      "symbol/10": 190,
+      "symbol/11": 190,
+      "symbol/12": 190,
+      "symbol/13": 220,
+      "symbol/2": 190,
+      "symbol/3": 190,
+      "symbol/4": 200,
+      "symbol/5": 190,
+      "symbol/6": 190,
+      "symbol/7": 190,
+      "symbol/8": 190,
+      "symbol/9": 198,
+      title: [522, 96],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(moonGarden),
     // For a window narrower than the backdrop, which would cut the moonflower bushes at its edges.

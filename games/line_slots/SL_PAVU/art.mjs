@@ -185,6 +185,26 @@ export default {
   cast: ["shield", "hammer-and-pick"],
   palette: { primary: "#1e293b", secondary: "#f59e0b", accent: "#fde68a", trim: "#b45309" },
   tune: { key: "D", scale: "minor", tempo: 100, timbre: "organ", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1134, 628],
+      strongbox: [220, 210],
+      "symbol/0": 205,
+      "symbol/1": 205,
+      "symbol/10": 205,
+      "symbol/11": 205,
+      "symbol/12": 205,
+      "symbol/2": 205,
+      "symbol/3": 205,
+      "symbol/4": 205,
+      "symbol/5": 205,
+      "symbol/6": 205,
+      "symbol/7": 205,
+      "symbol/8": 205,
+      "symbol/9": 205,
+    },
+  },
   pictures: {
     "pick-board": pickBoard,
     backdrop: art.backdrop(furnace),

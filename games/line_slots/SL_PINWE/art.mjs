@@ -234,6 +234,26 @@ export default {
   cast: ["carousel-horse", "popcorn"],
   palette: { primary: "#581c87", secondary: "#db2777", accent: "#fde68a", trim: "#f9a8d4" },
   tune: { key: "G", scale: "major", tempo: 124, timbre: "organ", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "symbol/0": 224,
+      "symbol/1": 224,
+      "symbol/10": 224,
+      "symbol/11": 224,
+      "symbol/12": 224,
+      "symbol/2": 224,
+      "symbol/3": 224,
+      "symbol/4": 224,
+      "symbol/5": 224,
+      "symbol/6": 224,
+      "symbol/7": 224,
+      "symbol/8": 224,
+      "symbol/9": 224,
+      "tier/lever": [260, 130],
+      title: [640, 118],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(midway, { scenery: ["carousel-horse", "popcorn"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

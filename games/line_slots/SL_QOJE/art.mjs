@@ -131,6 +131,26 @@ export default {
   cast: ["ring", "watch"],
   palette: { primary: "#5a1f7a", secondary: "#b8357a", accent: "#f5c542", trim: "#c9973a" },
   tune: { key: "F", scale: "minor", tempo: 104, timbre: "piano", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1132, 634],
+      gem: 150,
+      "gem-dark": 56,
+      marker: [54, 41],
+      "symbol/0": 206,
+      "symbol/1": 206,
+      "symbol/2": 206,
+      "symbol/3": 206,
+      "symbol/4": 206,
+      "symbol/5": 206,
+      "symbol/6": 206,
+      "symbol/7": 206,
+      "symbol/8": 206,
+      "symbol/9": 206,
+      title: [600, 111],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(vault),
     // For a window narrower than the backdrop, which would cut the vault door at its edge.

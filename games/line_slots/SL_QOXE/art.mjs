@@ -148,6 +148,24 @@ export default {
   cast: ["lotus", "turtle"],
   palette: { primary: "#0f3d2a", secondary: "#f472b6", accent: "#d9f99d", trim: "#f7f0c6" },
   tune: { key: "G", scale: "major", tempo: 104, timbre: "flute", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1172, 670],
+      "lily-pad": 50,
+      "symbol/0": 219,
+      "symbol/1": 219,
+      "symbol/10": 219,
+      "symbol/2": 219,
+      "symbol/3": 219,
+      "symbol/4": 219,
+      "symbol/5": 219,
+      "symbol/6": 219,
+      "symbol/7": 219,
+      "symbol/8": 219,
+      "symbol/9": 219,
+    },
+  },
   pictures: {
     // The frog sits clear of the balance.
     backdrop: art.backdrop(pond, { scenery: ["frog"], places: besideTheButtons }),

@@ -196,6 +196,33 @@ export default {
   cast: ["skull-and-crossbones", "anchor"],
   palette: { primary: "#0c4a6e", secondary: "#f59e0b", accent: "#fde68a", trim: "#bae6fd" },
   tune: { key: "A", scale: "dorian", tempo: 96, timbre: "flute", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      bubble: 40,
+      "card/10H": [150, 210],
+      "card/10S": [150, 210],
+      "card/4S": [150, 210],
+      "card/5S": [150, 210],
+      "card/6H": [150, 210],
+      "card/AH": [150, 210],
+      "card/AS": [150, 210],
+      "card/back": [150, 210],
+      "card/JD": [150, 210],
+      "card/KC": [150, 210],
+      "card/QC": [150, 210],
+      frame: [1125, 643],
+      "lines/8": [65, 50],
+      "symbol/0": 210,
+      "symbol/1": 210,
+      "symbol/2": 210,
+      "symbol/3": 210,
+      "symbol/4": 210,
+      "symbol/5": 210,
+      "symbol/6": 210,
+      "symbol/7": 210,
+    },
+  },
   pictures: {
     // The crab keeps to the right of the reels, above the gamble button.
     backdrop: art.backdrop(reef, {

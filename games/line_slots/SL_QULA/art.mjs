@@ -106,6 +106,22 @@ export default {
   cast: ["glowing-star", "sun-behind-rain-cloud"],
   palette: { primary: "#3a1c8a", secondary: "#c23cff", accent: "#7cf3ff", trim: "#d9c7ff" },
   tune: { key: "E", scale: "lydian", tempo: 118, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1144, 654],
+      rainbow: [227, 629],
+      "stack-glow": [252, 229],
+      "symbol/0": 214,
+      "symbol/1": 214,
+      "symbol/2": 214,
+      "symbol/3": 214,
+      "symbol/4": 214,
+      "symbol/5": 214,
+      "symbol/6": 214,
+      "symbol/7": 214,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(prismNebula, { onTile: true }),
     // For a window narrower than the backdrop, which would cut the tall spires at its edges.

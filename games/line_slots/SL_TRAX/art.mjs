@@ -106,6 +106,18 @@ export default {
   cast: ["cherries", "tangerine"],
   palette: { primary: "#17205a", secondary: "#3fa0ff", accent: "#ffd54a", trim: "#7fe8ff" },
   tune: { key: "A", scale: "dorian", tempo: 116, timbre: "synth", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "diamond-blue": 116,
+      "diamond-purple": 116,
+      "joker/blue": 164,
+      "joker/green": 164,
+      "joker/red": 164,
+      pointer: [90, 120],
+      title: [536, 99],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(starlitPier, {
       scenery: ["anchor", "joker", "dizzy"],

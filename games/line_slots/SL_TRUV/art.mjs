@@ -175,6 +175,28 @@ export default {
   cast: ["sun", "eye"],
   palette: { primary: "#1f4fa3", secondary: "#2aa7a0", accent: "#f2c14e", trim: "#c9973a" },
   tune: { key: "D", scale: "arabic", tempo: 92, timbre: "flute", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      brazier: 120,
+      frame: [1032, 589],
+      "symbol/0": 192,
+      "symbol/1": 192,
+      "symbol/10": 192,
+      "symbol/11": 192,
+      "symbol/12": 192,
+      "symbol/13": 192,
+      "symbol/2": 192,
+      "symbol/3": 192,
+      "symbol/4": 192,
+      "symbol/5": 192,
+      "symbol/6": 192,
+      "symbol/7": 192,
+      "symbol/8": 192,
+      "symbol/9": 192,
+      title: [560, 104],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(riverOfDusk, { scenery: ["lotus"], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

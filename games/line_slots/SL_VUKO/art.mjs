@@ -122,6 +122,25 @@ export default {
   cast: ["wood", "mountain"],
   palette: { primary: "#8a3b12", secondary: "#c2561a", accent: "#f3b35a", trim: "#8a7a6a" },
   tune: { key: "G", scale: "blues", tempo: 104, timbre: "steel", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1071, 607],
+      nugget: 92,
+      "symbol/0": 198,
+      "symbol/1": 198,
+      "symbol/10": 198,
+      "symbol/2": 198,
+      "symbol/3": 198,
+      "symbol/4": 198,
+      "symbol/5": 198,
+      "symbol/6": 198,
+      "symbol/7": 198,
+      "symbol/8": 198,
+      "symbol/9": 198,
+      title: [560, 104],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(openPit, { scenery: ["pick", "rock"], onTile: true, places: rockClear }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -64,6 +64,26 @@ export default {
   cast: ["crescent-moon", "black-cat"],
   palette: { primary: "#4b1d7a", secondary: "#b4238f", accent: "#ffd36e", trim: "#e9b8ff" },
   tune: { key: "E", scale: "harmonic", tempo: 84, timbre: "bell", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1144, 654],
+      "symbol/0": 214,
+      "symbol/1": 214,
+      "symbol/10": 218,
+      "symbol/11": 214,
+      "symbol/12": 214,
+      "symbol/2": 214,
+      "symbol/3": 214,
+      "symbol/4": 214,
+      "symbol/5": 214,
+      "symbol/6": 214,
+      "symbol/7": 218,
+      "symbol/8": 218,
+      "symbol/9": 218,
+      title: [700, 129],
+    },
+  },
   pictures: {
     backdrop: art.backdrop("temple", { scenery: ["crescent-moon", "black-cat", "crystal-ball"], dim: 0.15 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

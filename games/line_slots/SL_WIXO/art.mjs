@@ -23,6 +23,33 @@ export default {
   cast: ["woman-mage", "coffin"],
   palette: { primary: "#2e1a47", secondary: "#84cc16", accent: "#ecfccb", trim: "#d8b4fe" },
   tune: { key: "E", scale: "minor", tempo: 84, timbre: "organ", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "card/3S": [150, 210],
+      "card/4H": [150, 210],
+      "card/5D": [150, 210],
+      "card/5H": [150, 210],
+      "card/6H": [150, 210],
+      "card/8C": [150, 210],
+      "card/8S": [150, 210],
+      "card/9H": [150, 210],
+      "card/9S": [150, 210],
+      "card/back": [150, 210],
+      frame: [1125, 643],
+      "symbol/0": 210,
+      "symbol/1": 210,
+      "symbol/10": 210,
+      "symbol/2": 210,
+      "symbol/3": 210,
+      "symbol/4": 210,
+      "symbol/5": 210,
+      "symbol/6": 210,
+      "symbol/7": 210,
+      "symbol/8": 210,
+      "symbol/9": 210,
+    },
+  },
   pictures: {
     backdrop: art.backdrop("haunted", { scenery: ["jack-o-lantern", "spider-web"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

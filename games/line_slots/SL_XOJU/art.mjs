@@ -154,6 +154,31 @@ export default {
   cast: ["telephone-receiver", "light-bulb"],
   palette: { primary: "#7a1fd6", secondary: "#ff3fa4" },
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "dot/1": 68,
+      "dot/2": 68,
+      "dot/3": 68,
+      "dot/4": 68,
+      "dot/5": 68,
+      lamp: 128,
+      pointer: [68, 90],
+      "symbol/0": 248,
+      "symbol/10": 242,
+      "symbol/11": 225,
+      "symbol/2": 225,
+      "symbol/3": 225,
+      "symbol/4": 225,
+      "symbol/5": 225,
+      "symbol/6": 225,
+      "symbol/7": 225,
+      "symbol/8": 225,
+      "symbol/9": 225,
+      title: [695, 128],
+      wheel: 560,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(switchboard, { scenery: ["telephone-receiver", "fax-machine"], places: clearOfSpin }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

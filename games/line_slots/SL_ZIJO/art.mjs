@@ -182,6 +182,28 @@ export default {
   cast: ["chopsticks", "teacup-without-handle"],
   palette: { primary: "#b3161b", secondary: "#f59e0b" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1136, 675],
+      lantern: 145,
+      "symbol/0": 221,
+      "symbol/1": 221,
+      "symbol/10": 221,
+      "symbol/11": 221,
+      "symbol/12": 221,
+      "symbol/13": 221,
+      "symbol/14": 221,
+      "symbol/2": 221,
+      "symbol/3": 221,
+      "symbol/4": 221,
+      "symbol/5": 221,
+      "symbol/6": 221,
+      "symbol/7": 221,
+      "symbol/8": 221,
+      "symbol/9": 221,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(dynastyDusk, { scenery: [treasure], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

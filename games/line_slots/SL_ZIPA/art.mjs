@@ -79,6 +79,15 @@ export default {
   cast: ["dolphin", "blowfish"],
   palette: { primary: "#0784c3", secondary: "#19d3c5" },
   tune: { key: "F", scale: "major", tempo: 108, timbre: "steel", groove: "latin" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      bubble: 64,
+      coin: 120,
+      "symbol/7": 248,
+      title: [410, 205],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(lagoon),
     "bare-backdrop": art.backdrop(lagoon, { bare: true }),

@@ -119,6 +119,25 @@ export default {
   cast: ["bison", "sunrise-over-mountains"],
   palette: { primary: "#9a4a14", secondary: "#e0601a", accent: "#ffe3a8", trim: "#2fc8c0" },
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "steel", groove: "tribal" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      frame: [1252, 668],
+      "symbol/0": 175,
+      "symbol/1": 165,
+      "symbol/10": 206,
+      "symbol/11": 216,
+      "symbol/2": 165,
+      "symbol/3": 175,
+      "symbol/4": 175,
+      "symbol/5": 175,
+      "symbol/6": 165,
+      "symbol/7": 165,
+      "symbol/8": 182,
+      "symbol/9": 165,
+      title: [522, 96],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(redCanyon, {
       scenery: ["horse", "bison", "eagle"],

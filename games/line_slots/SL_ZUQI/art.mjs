@@ -132,6 +132,20 @@ export default {
   cast: ["rabbit", "moon-viewing-ceremony"],
   palette: { primary: "#0c5a31", secondary: "#f4cf5d", accent: "#ffd54a", trim: "#e0a22a" },
   tune: { key: "D", scale: "pentatonic", tempo: 108, timbre: "pluck", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "symbol/1": 218,
+      "symbol/2": 218,
+      "symbol/3": 218,
+      "symbol/4": 218,
+      "symbol/5": 218,
+      "symbol/6": 218,
+      "symbol/7": 218,
+      "symbol/8": 218,
+      "symbol/9": 218,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(mooncoil, { onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -167,6 +167,28 @@ export default {
   cast: ["prince", "princess"],
   palette: { primary: "#5a1fa0", secondary: "#b23fd0" },
   tune: { key: "F", scale: "major", tempo: 104, timbre: "organ", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "avatar/0": 88,
+      "avatar/1": 55,
+      "avatar/2": 55,
+      "avatar/3": 55,
+      "avatar/4": 55,
+      "chip/casual/1": 65,
+      "chip/other": 59,
+      "icon/chart-line": 42,
+      "mark/clubs": 64,
+      "mark/diamonds": 64,
+      "mark/hearts": 64,
+      "mark/J": 80,
+      "mark/K": 80,
+      "mark/Q": 80,
+      "mark/spades": 64,
+      richest: 34,
+      winner: 41,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(carouselCanopy, { dim: 0.2 }),
     title: art.title(),

@@ -212,6 +212,14 @@ export default {
   cast: ["microbe", "syringe"],
   palette: { primary: "#2f6b2a", secondary: "#8fd61f", accent: "#d6ff4a", trim: "#9aa7a0" },
   tune: { key: "D", scale: "phrygian", tempo: 104, timbre: "organ", groove: "dance" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "lurker/0": 266,
+      "lurker/1": 255,
+      title: [654, 121],
+    },
+  },
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop(quarantine, { onTile: true }),

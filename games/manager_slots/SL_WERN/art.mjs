@@ -189,6 +189,19 @@ export default {
   cast: ["wind-face", "leaf-fluttering-in-wind"],
   palette: { primary: "#16307a", secondary: "#3d7bff", accent: "#ffc83d", trim: "#d9823b", dark: "#0a1538" },
   tune: { key: "E", scale: "mixolydian", tempo: 118, timbre: "brass", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "bar-mix": 170,
+      "seven-mix": 170,
+      "symbol/2": 230,
+      "symbol/3": 230,
+      "symbol/4": 230,
+      "symbol/5": 207,
+      "symbol/6": 174,
+      title: [654, 121],
+    },
+  },
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop(cyclone),

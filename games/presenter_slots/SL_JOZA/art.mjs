@@ -42,6 +42,22 @@ export default {
   cast: ["christmas-tree", "snowflake"],
   palette: { primary: "#0f2a5c", secondary: "#1d6fa5", accent: "#ffd36b" },
   tune: { key: "D", scale: "major", tempo: 104, timbre: "bell", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "gift-open": 220,
+      "symbol/1": 225,
+      "symbol/2": 225,
+      "symbol/3": 225,
+      "symbol/4": 243,
+      "symbol/5": 243,
+      "symbol/6": 243,
+      "symbol/7": 243,
+      "symbol/8": 243,
+      title: [624, 115],
+      "win-square": 239,
+    },
+  },
   pictures: {
     backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"], places: snowPlaces }),
     "backdrop-free": art.backdrop("arctic", {

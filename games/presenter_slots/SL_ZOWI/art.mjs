@@ -262,6 +262,26 @@ export default {
   cast: ["yarn", "paw-prints"],
   palette: { primary: "#3b1363", secondary: "#c2410c", accent: "#fcd34d" },
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "marimba", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "board-tile/boost": 150,
+      "board-tile/coin": 150,
+      "board-tile/start": 150,
+      "board-tile/wheel": 150,
+      marker: 150,
+      pointer: [75, 99],
+      "symbol/1": 243,
+      "symbol/2": 225,
+      "symbol/3": 243,
+      "symbol/4": 225,
+      "symbol/5": 243,
+      "symbol/6": 225,
+      "symbol/7": 243,
+      "symbol/8": 243,
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(rooftops, { scenery: ["cat", "yarn"], places: roofPlaces }),
     "backdrop-free": art.backdrop(fishMarket, { scenery: ["grinning-cat", "yarn"], places: roofPlaces }),

@@ -126,6 +126,25 @@ export default {
   cast: ["fire", "cherries"],
   palette: { primary: "#7f1d1d", secondary: "#b45309", accent: "#fbbf24" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "brass", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      coin: 74,
+      spark: 46,
+      "symbol/0": 176,
+      "symbol/1": 167,
+      "symbol/12": 190,
+      "symbol/13": 231,
+      "symbol/2": 167,
+      "symbol/3": 167,
+      "symbol/4": 167,
+      "symbol/5": 167,
+      "symbol/6": 167,
+      "symbol/7": 167,
+      "symbol/8": 167,
+      title: [624, 115],
+    },
+  },
   pictures: {
     backdrop: art.backdrop("volcano", { scenery: [garnet, blaze], places: sceneryPlaces }),
     "backdrop-free": art.backdrop(garnetGeode, {

@@ -13,6 +13,18 @@ export default {
   cast: ["large-blue-diamond", "money-with-wings"],
   palette: { primary: "#1750a8", secondary: "#2f7fe0" },
   tune: { key: "F", scale: "dorian", tempo: 96, timbre: "piano", groove: "swing" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "chip/0": 80,
+      "chip/1": 80,
+      "chip/3": 80,
+      "chip/4": 80,
+      "chip/5": 80,
+      title: [415, 190],
+      wheel: 584,
+    },
+  },
   pictures: {
     backdrop: art.felt({ color: "primary", shape: "full" }),
     title: art.title({ stacked: true, size: [480, 220] }),

@@ -271,6 +271,24 @@ export default {
   cast: ["lollipop", "grapes"],
   palette: { primary: pink, secondary: violet, accent: candy, dark: "#3b0a4f", panel: "#24062f", button: "#22c55e" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "pop" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "ante-off": 58,
+      burst: 238,
+      "symbol/0": 156,
+      "symbol/1": 156,
+      "symbol/10": 147,
+      "symbol/2": 156,
+      "symbol/3": 156,
+      "symbol/4": 156,
+      "symbol/5": 128,
+      "symbol/6": 162,
+      "symbol/7": 128,
+      "symbol/8": 162,
+      title: [360, 180],
+    },
+  },
   pictures: {
     backdrop: art.backdrop(sugarGorge, {
       scenery: [groundGumdrop, candyCane],

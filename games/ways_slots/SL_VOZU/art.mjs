@@ -247,6 +247,27 @@ export default {
   cast: ["purse", "mahjong-red-dragon"],
   palette: { primary: "#9f1239", secondary: "#5b21b6", accent: "#fde68a" },
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      "bag-title": [548, 101],
+      pointer: [67, 90],
+      "symbol/0": 241,
+      "symbol/1": 225,
+      "symbol/10": 241,
+      "symbol/12": 225,
+      "symbol/2": 225,
+      "symbol/3": 225,
+      "symbol/4": 241,
+      "symbol/5": 225,
+      "symbol/6": 241,
+      "symbol/7": 241,
+      "symbol/8": 225,
+      "symbol/9": 241,
+      title: [624, 115],
+      wheel: 763,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(festivalRiver, {
       scenery: [goldIngot, (size) => cashCoin(0, 0, size / 210, 14)],

@@ -218,6 +218,27 @@ export default {
   cast: ["rainbow", "shamrock"],
   palette: { primary: "#15803d", secondary: "#ca8a04" },
   tune: { key: "G", scale: "major", tempo: 116, timbre: "pluck", groove: "calm" },
+  // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
+  drawn: {
+    sizes: {
+      leaf: [232, 90],
+      pointer: [56, 74],
+      "scatter-rays": 390,
+      "scatter-rim": 273,
+      "scatter-wheel": 253,
+      "scatter-win": 298,
+      "symbol/12": 225,
+      "symbol/5": 225,
+      "symbol/6": 225,
+      "symbol/7": 225,
+      "symbol/8": 225,
+      "symbol/9": 243,
+      title: [624, 115],
+      "ultra/blue": 180,
+      "ultra/green": 180,
+      "ultra/red": 180,
+    },
+  },
   pictures: {
     backdrop: art.backdrop(cloverFields, {
       second: "primary",

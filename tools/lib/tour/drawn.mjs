@@ -59,6 +59,36 @@ async function declaredSizes(code) {
   return new Set(Object.keys(art.drawn?.sizes ?? {}));
 }
 
+/**
+ * The pixels that a client on a screen of `scale`, the larger of its sides over the reference window's, makes a sprite
+ * with: its entry's times the scale, never more than its own.
+ */
+export function madePixels(sprite, scale) {
+  const own = sprite.rect.slice(2);
+  if (!sprite.drawn) return own;
+  return own.map((length, side) => Math.min(length, Math.max(1, Math.round(sprite.drawn[side] * scale))));
+}
+
+export const screenScale = ([width, height]) => Math.max(width / referenceWindow[0], height / referenceWindow[1]);
+
+/**
+ * Of the pictures with a drawn size, drawn at `largest` pixels, those drawn larger than `pixels(sprite)` gives them: a
+ * count and the most.
+ */
+function drawnOver(largest, sprites, pixels) {
+  let count = 0;
+  let most = 1;
+  for (const [name, drawn] of largest) {
+    const sprite = sprites[name];
+    if (!sprite?.drawn) continue;
+    const ratio = Math.max(...pixels(sprite).map((length, side) => drawn[side] / length));
+    if (ratio <= LEEWAY + LEEWAY_PIXELS / Math.min(...pixels(sprite))) continue;
+    count++;
+    most = Math.max(most, ratio);
+  }
+  return { count, most: Math.round(most * 100) / 100 };
+}
+
 /** A side when the picture keeps its shape, as an art file writes it. */
 function entryOf(pixels, size) {
   const [width, height] = pixels.map((length) => Math.ceil(length - 1e-3));
@@ -96,7 +126,7 @@ export class DrawnSizes {
    * file's `drawn.sizes` gives it; `larger`, the declared ones drawn larger than their pixels; `seen`, how many were
    * measured, and `unmeasured`, the names of those that keep their pixels whatever the measure saw.
    */
-  async result() {
+  async result(window = referenceWindow) {
     const manifest = readManifest(this.#code);
     const declared = await declaredSizes(this.#code);
     const skipped = new Set([...unmeasured(manifest), ...streamed(this.#code)]);
@@ -107,19 +137,25 @@ export class DrawnSizes {
       const sprite = manifest.sprites[name];
       if (!sprite) continue;
       seen++;
-      const made = sprite.rect.slice(2);
+      // What a screen of the reference window's size makes of it.
+      const made = sprite.drawn ?? sprite.rect.slice(2);
       if (declared.has(name) && pixels.some((length, side) => length > made[side] * LEEWAY + LEEWAY_PIXELS)) {
         larger.push(`"${name}" is drawn at ${pixels.map(Math.round).join("x")}, over its ${made.join("x")} pixels`);
       }
       if (skipped.has(name)) continue;
-      // The scale that the bundle was made at, had no entry lowered it: a picture drawn at that or more gains nothing.
-      const own = Math.max(...made.map((length, side) => length / sprite.size[side]));
+      // The scale of its own pixels: a picture drawn at that or more gains nothing from an entry.
+      const own = Math.max(...sprite.rect.slice(2).map((length, side) => length / sprite.size[side]));
       const shown = Math.max(...pixels.map((length, side) => length / sprite.size[side]));
       if (!declared.has(name) && shown * LEEWAY >= own) continue;
       sizes[name] = entryOf(pixels, sprite.size);
     }
     const kept = [...skipped].filter((name) => this.#largest.has(name) && manifest.sprites[name]);
-    return { seen, sizes, larger, unmeasured: kept.sort() };
+    // In this window, on a screen of its size: the pictures with a drawn size that it drew larger than the client makes
+    // them, and than their own pixels.
+    const scale = screenScale(window);
+    const over = drawnOver(this.#largest, manifest.sprites, (sprite) => madePixels(sprite, scale));
+    const overOwn = drawnOver(this.#largest, manifest.sprites, (sprite) => sprite.rect.slice(2));
+    return { seen, sizes, larger, unmeasured: kept.sort(), over, overOwn };
   }
 }
 

@@ -155,9 +155,10 @@ export async function soundTour(report, options) {
         await checkOverflows(game);
         if (atRest) await checkReach(game);
       };
-      // In the window that pictures are made for, what it draws of each is measured from the launch on.
-      const drawn = isReferenceWindow(size) ? new DrawnSizes(game, report.game) : undefined;
-      await drawn?.start();
+      // What it draws of each picture is measured from the launch on; the drawn sizes are those of the reference
+      // window.
+      const drawn = new DrawnSizes(game, report.game);
+      await drawn.start();
       await game.enter();
       const { runFrames } = game;
       await visitAll(game, report, new Watcher(game, album), size, drawn);
@@ -177,9 +178,9 @@ export async function soundTour(report, options) {
         const heard = game.sounds.map(({ clip, volume, loop, time }) => ({ clip, volume, loop, time }));
         writeFileSync(path.join(options.shots, `${report.game}.sounds.json`), `${JSON.stringify(heard, null, 1)}\n`);
       }
-      if (drawn) {
-        const { sizes, ...found } = await drawn.result();
-        report.drawn = { ...found, entries: Object.keys(sizes).length };
+      const { sizes, ...found } = await drawn.result(size);
+      report.drawn = { ...found, entries: Object.keys(sizes).length };
+      if (isReferenceWindow(size)) {
         if (options.drawn) {
           mkdirSync(options.drawn, { recursive: true });
           writeFileSync(path.join(options.drawn, `${report.game}.json`), `${JSON.stringify(sizes, null, 1)}\n`);
