@@ -111,6 +111,8 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(*cabinet.ui->paytable);
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<GambleSlot>(cabinet, Rules(), wheel);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }

@@ -634,4 +634,14 @@ describe("the menu and its popups", () => {
       assert.equal(await clicks(`${popup}Popup/Close`), 1, `${popup} closes with a click`);
     }
   });
+
+  test("any popup that closes takes the backdrop with it, though the paytable still shows", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.visible("Backdrop"), true);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, false]);
+  });
 });
