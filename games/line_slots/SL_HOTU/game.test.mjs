@@ -644,4 +644,16 @@ describe("the menu and its popups", () => {
     await game.tap("LowBalancePopup/Ok");
     assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, false]);
   });
+
+  test("a big win tapped away over the open settings takes the backdrop with it", async (t) => {
+    const game = await start(t);
+    game.server.force("mega win");
+    await game.tap("AutoSpin");
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("WinPopup", { within: 15 });
+    await game.tap("WinPopup");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+    await game.tapThrough("SettingsPopup/Close", "MenuClose", "AutoSpinStop");
+    await game.rest({ within: 20 });
+  });
 });
