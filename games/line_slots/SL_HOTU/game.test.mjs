@@ -599,3 +599,61 @@ describe("the reels, the wheel and the window, at their own pace", () => {
     assert.equal(await turned(), -90);
   });
 });
+
+describe("the menu and its popups", () => {
+  test("the menu lifts the paytable 125 and the settings 250 in 0.1 s, and folds them away 0.1 s after its close", async (t) => {
+    const game = await start(t);
+    const y = async (item) => (await game.node(`Menu/${item}`)).position.y;
+    const shut = [await y("Paytable"), await y("Settings")];
+    await game.tap("MenuOpen");
+    await game.step(0.05);
+    const midway = (await y("Settings")) - shut[1];
+    assert.ok(midway > 0 && midway < 250, `the settings entry is ${midway} up`);
+    await game.step(0.1);
+    near((await y("Paytable")) - shut[0], 125, 1);
+    near((await y("Settings")) - shut[1], 250, 1);
+    await game.tap("MenuClose");
+    await game.step(0.05);
+    assert.equal(await game.visible("Menu/Paytable"), true);
+    near(await timeToHide(game, "Menu/Paytable"), 0.05, 0.03);
+    assert.equal(await game.visible("MenuOpen"), true);
+  });
+
+  test("the paytable and the settings click as they open and as they close", async (t) => {
+    const game = await start(t);
+    const clicks = async (...taps) => {
+      const before = game.sounds.length;
+      await game.tapThrough(...taps);
+      await game.step(0.05);
+      return game.sounds.slice(before).filter(({ clip }) => clip === "click").length;
+    };
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    for (const popup of ["Paytable", "Settings"]) {
+      assert.equal(await clicks(`Menu/${popup}`), 1, `${popup} opens with a click`);
+      assert.equal(await clicks(`${popup}Popup/Close`), 1, `${popup} closes with a click`);
+    }
+  });
+
+  test("any popup that closes takes the backdrop with it, though the paytable still shows", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.visible("Backdrop"), true);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, false]);
+  });
+
+  test("a big win tapped away over the open settings takes the backdrop with it", async (t) => {
+    const game = await start(t);
+    game.server.force("mega win");
+    await game.tap("AutoSpin");
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("WinPopup", { within: 15 });
+    await game.tap("WinPopup");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+    await game.tapThrough("SettingsPopup/Close", "MenuClose", "AutoSpinStop");
+    await game.rest({ within: 20 });
+  });
+});

@@ -148,6 +148,8 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     FreeSpinLights::Build(*cabinet.controls.FSBoard_Object, *cabinet.reels);
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     BuildPaytable(*cabinet.ui->paytable);
     FestivalSlot& slot = root.Add<FestivalSlot>(cabinet, Rules(), rings);
     // Holding SPIN for two seconds starts auto spin.

@@ -651,3 +651,67 @@ describe("the side menu, turbo, the stop button, a round's pace and a turn of th
     game.takeFaults();
   });
 });
+
+describe("a skipped win, free spins on a thin balance and the award's backdrop", () => {
+  test("a skipped big win keeps the count where it was, and lets the round end at once, closing no more", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 9, wins: [] }));
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    await game.tap("WinPopup");
+    assert.equal(await game.visible("WinPopup"), false);
+    const amount = async () => (await game.node("WinPopup/Card/Plate/Amount")).text;
+    const stopped = await amount();
+    assert.ok(Number(stopped) > 0 && Number(stopped) < 9, stopped);
+    await game.untilTappable("Spin", { within: 0.2 });
+    await game.step(3);
+    assert.equal(await amount(), stopped);
+    assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 1);
+    await game.checkBalance();
+  });
+
+  test("free spins play on a balance under the total bet, with the award's backdrop for its 2 s", async (t) => {
+    const game = await start(t, 1);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.equal(await game.visible("Backdrop"), true);
+    await game.untilHidden("FreeSpinPopup", { within: 3 });
+    assert.equal(await game.visible("Backdrop"), false);
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    assert.equal(spins(game).length, 11);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a round that wins an amount and free spins names the amount on its label", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 2.5));
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.equal(await winText(game), " Win\n2.500");
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    await game.rest();
+  });
+
+  test("in auto spin no stop button shows", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.hold("Spin", 2.1);
+    let seen = false;
+    for (let look = 0; look < 30; look++, await game.step(0.05)) seen ||= await game.visible("Stop");
+    assert.equal(seen, false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a low balance closed over the paytable takes the backdrop with it, though the paytable still shows", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.visible("Backdrop"), true);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, false]);
+  });
+});

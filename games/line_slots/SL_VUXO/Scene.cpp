@@ -230,6 +230,8 @@ void BuildScene(Node& root) {
     // Over the paytable and the settings, under the system popups.
     parts.flip->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
     parts.bigWin->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<RegattaSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});
 }

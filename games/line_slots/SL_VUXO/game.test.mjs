@@ -699,3 +699,72 @@ describe("the big win's step back and the slot's flip", () => {
 
 test("a portrait size from the platform turns the game 1 s later, over 0.5 s, and back", async (t) =>
   checkTurnTimes(await start(t), { wait: 1, seconds: 0.5 }));
+
+describe("the paytable, the big win and the bar: their clicks and the backdrop", () => {
+  const clicksSince = (game, from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+
+  test("the paytable clicks twice as it opens on its first screen, once at each arrow, and as it closes only once it has slid away", async (t) => {
+    const game = await start(t);
+    let from = game.sounds.length;
+    await game.tap("Info");
+    assert.equal(clicksSince(game, from), 2, "the turn to the first screen and the opening");
+    await game.step(0.6);
+    from = game.sounds.length;
+    await game.tapThrough("PaytablePopup/Right", "PaytablePopup/Left");
+    assert.equal(clicksSince(game, from), 2, "the arrows");
+    from = game.sounds.length;
+    await game.tap("PaytablePopup/Close");
+    await game.step(0.4);
+    assert.equal(clicksSince(game, from), 0, "still sliding");
+    assert.equal(await game.visible("Backdrop"), true);
+    await game.step(0.2);
+    assert.equal(clicksSince(game, from), 1, "closed");
+    assert.equal(await game.visible("Backdrop"), false);
+  });
+
+  test("a skipped big win closes without a click", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0.6, lineWins: [] }));
+    await spin(game, "loss");
+    await game.untilVisible("BigWinPopup", { within: 5 });
+    await game.step(1);
+    const from = game.sounds.length;
+    await game.tap("SkipWinAnimation");
+    await game.step(0.1);
+    assert.equal(clicksSince(game, from), 0);
+    await game.rest();
+  });
+
+  test("turbo clicks once a tap, and the auto spin's stop not at all", async (t) => {
+    const game = await start(t);
+    let from = game.sounds.length;
+    await game.tap("Turbo");
+    await game.tap("Turbo");
+    assert.equal(clicksSince(game, from), 2);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("AutoSpinStop", { within: 1 });
+    from = game.sounds.length;
+    await game.tap("AutoSpinStop");
+    await game.step(0.1);
+    assert.equal(clicksSince(game, from), 0);
+    await game.rest({ within: 20 });
+  });
+
+  test("free-spin awards without multipliers show their counts alone", async (t) => {
+    const game = await start(t, {
+      before: (server) => server.fault("game:init", { edit: (init) => (init.features.freeSpin.mults = [0, 0, 0]) }),
+    });
+    assert.equal((await game.node("FreeSpinAwards")).text, "5 = 15 Free Spins\n4 = 10 Free Spins\n3 = 5 Free Spins");
+  });
+
+  test("a low balance closed over the settings takes the backdrop with it, though the settings still show", async (t) => {
+    const game = await start(t);
+    await game.tap("Settings");
+    assert.equal(await game.visible("Backdrop"), true);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+  });
+});

@@ -144,6 +144,8 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<GemSlot>(cabinet, Rules(), offer);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }

@@ -792,3 +792,124 @@ test("the gems play their own music, and the win that the last gem names opens i
   await game.rest();
   assert.equal(await game.tappable("Gamble"), true);
 });
+
+describe("bets that wrap, gems played twice, the double's clicks and the backdrop", () => {
+  test("the bet steps wrap both ways and show the total in its shortest form", async (t) => {
+    const game = await start(t);
+    const totals = [];
+    for (const button of ["BetMinus", "BetPlus", "BetPlus", "BetPlus", "MaxBet"]) {
+      await game.tap(button);
+      await game.step(0.1);
+      totals.push(await game.text("TotalBet/Value"));
+    }
+    assert.deepEqual(totals, ["22.5", "0.9", "1.8", "4.5", "22.5"]);
+  });
+
+  test("a balance under the total bet opens the low-balance popup as the game starts", async (t) => {
+    const game = await start(t, 0.5);
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("the menu's button comes back 0.1 s after the menu closes", async (t) => {
+    const game = await start(t);
+    await game.tap("MenuOpen");
+    await game.step(0.3);
+    await game.tap("MenuClose");
+    near(await timeToShow(game, "MenuOpen"), 0.1, 0.05);
+  });
+
+  test("a second bonus starts at 0 with every gem whole; each answer is heard, and taps after Game Over ask nothing", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 2; round++) {
+      await spin(game, "gems, then nothing");
+      await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+      assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "0");
+      const before = game.sounds.length;
+      answerNext(game, "BONUS", { payout: 1, winAmount: 2.5 });
+      await game.tap(`${gem(3)}/Pick`);
+      await game.untilVisible(`${gem(3)}/Text`, { within: 5 });
+      assert.deepEqual(
+        game.sounds.slice(before).map(({ clip }) => clip),
+        ["fanfare"],
+        "a prize is cheered",
+      );
+      await game.step(1);
+      answerNext(game, "BONUS", { payout: 1, winAmount: 1.25 });
+      await game.tap(`${gem(1)}/Pick`);
+      await game.untilVisible(`${gem(1)}/Text`, { within: 5 });
+      await game.step(1);
+      assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "3.75");
+      const heard = game.sounds.length;
+      answerNext(game, "BONUS", { payout: 0, winAmount: 3.75 });
+      await game.tap(`${gem(0)}/Pick`);
+      await game.untilVisible(`${gem(0)}/Text`, { within: 5 });
+      assert.deepEqual(
+        game.sounds.slice(heard).map(({ clip }) => clip),
+        ["lose"],
+        "an empty gem is mourned",
+      );
+      const asked = sent(game, "BONUS").length;
+      await game.tap(`${gem(2)}/Pick`).catch(() => {});
+      await game.step(0.3);
+      assert.equal(sent(game, "BONUS").length, asked);
+      await game.rest();
+    }
+    await game.checkBalance();
+  });
+
+  test("the offer opens the table without a click; a double clicks twice and a collect once", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    let heard = game.sounds.length;
+    await game.tap("Gamble");
+    await game.step(0.1);
+    assert.equal(clicks(game, heard), 0);
+    await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+    await winFirstPick(game);
+    heard = game.sounds.length;
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    await game.step(0.1);
+    assert.equal(clicks(game, heard), 2);
+    await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+    await winFirstPick(game);
+    heard = game.sounds.length;
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.step(0.1);
+    assert.equal(clicks(game, heard), 1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("an auto spin refused for its balance stops and gives the controls back at once", async (t) => {
+    const game = await start(t, 1);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 10 });
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), 0, 0.05);
+    assert.equal(sent(game, "SPIN").length, 1);
+    assert.equal(await game.visible("AutoSpin"), true);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+  });
+
+  test("turbo never shows the stop button", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    let seen = false;
+    for (let look = 0; look < 20; look++, await game.step(0.05)) seen ||= await game.visible("Stop");
+    assert.equal(seen, false);
+    await game.rest();
+  });
+
+  test("a low balance closed over the About popup takes the backdrop with it, though the About popup still shows", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
+    assert.equal(await game.visible("Backdrop"), true);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual([await game.visible("AboutPopup"), await game.visible("Backdrop")], [true, false]);
+  });
+});

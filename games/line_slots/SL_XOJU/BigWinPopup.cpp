@@ -39,7 +39,11 @@ Routine BigWinPopup::PopulateWin(int tier) {
     audio->PlayWLAudio("megaWin");
     coins->StartFountain();
     co_await StandUntilSkipped(closeSeconds, TimeBase::Real);
-    if (skipped) audio->PlayButtonAudio();
+    if (skipped) {
+        // A skip closes the popup as any other popup closes, and takes the backdrop with it.
+        audio->PlayButtonAudio();
+        ui->TakeBackdrop();
+    }
     Close();
 }
 

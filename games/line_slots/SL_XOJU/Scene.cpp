@@ -148,6 +148,8 @@ void BuildScene(Node& root) {
     parts.SymbolsText = BuildPaytable(cabinet);
     // Over the reels, as the round's celebration; the bar keeps its counting win.
     parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio, reelsAt);
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<XojuSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
 }

@@ -788,3 +788,86 @@ test("the spin button grows to 1.1 under the pointer, and a button that takes no
   near(await scale("AutoSpin"), 1, 0.01);
   await game.rest({ within: 10 });
 });
+
+describe("the switchboard's popups, its back key and its coins", () => {
+  test("the settings and the paytable click as they open and as they close", async (t) => {
+    const game = await start(t);
+    const clicks = async (...taps) => {
+      const before = game.sounds.length;
+      await game.tapThrough(...taps);
+      await game.step(0.05);
+      return game.sounds.slice(before).filter(({ clip }) => clip === "click").length;
+    };
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    for (const [entry, popup] of [
+      ["Menu/Settings", "SettingsPopup"],
+      ["Menu/Paytable", "PaytablePopup"],
+    ]) {
+      assert.equal(await clicks(entry), 1, `${popup} opens with a click`);
+      assert.equal(await game.visible("Backdrop"), true);
+      assert.equal(await clicks(`${popup}/Close`), 1, `${popup} closes with a click`);
+      assert.equal(await game.visible("Backdrop"), false);
+    }
+  });
+
+  test("any popup that closes takes the backdrop with it, though the settings still show", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
+    assert.equal(await game.visible("Backdrop"), true);
+    await game.tap("AboutPopup/Close");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+    await game.tap("SettingsPopup/About");
+    assert.equal(await game.visible("Backdrop"), true, "the next popup brings it back");
+    await game.tap("AboutPopup/Close");
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.visible("Backdrop"), true);
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+  });
+
+  test("a big win skipped over the open settings takes the backdrop with it", async (t) => {
+    const game = await start(t);
+    game.server.force("mega win");
+    await game.tap("AutoSpin");
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    assert.equal(await game.visible("Backdrop"), true);
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.tap("SkipWinAnimation");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+    await game.tapThrough("SettingsPopup/Close", "MenuClose", "AutoSpinStop");
+    await game.rest({ within: 20 });
+  });
+
+  test("the back key opens the quit popup and closes it again; after yes, no and the cross leave it open", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 0.5 });
+    await game.step(1);
+    await game.back();
+    await game.untilHidden("QuitPopup", { within: 0.5 });
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/Yes");
+    for (const press of ["QuitPopup/No", "QuitPopup/Close"]) {
+      await game.tap(press).catch(() => {});
+      assert.equal(await game.visible("QuitPopup"), true, press);
+    }
+  });
+
+  test("each coin fades in over its first 0.15 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "mega win");
+    await game.untilVisible("Coin", { within: 6, every: 1 / 60 });
+    const faces = async () =>
+      (await game.nodes("Coin"))
+        .filter(({ visible }) => visible)
+        .map(({ color }) => parseInt(color.slice(-2), 16) / 255);
+    const first = await faces();
+    assert.ok(first.length > 0 && first.every((alpha) => alpha < 0.5), `${first}`);
+    await game.step(0.16);
+    assert.ok((await faces()).slice(0, 12).every((alpha) => alpha > 0.99));
+    await game.rest({ within: 20 });
+  });
+});
