@@ -789,3 +789,20 @@ describe("the pays at max bet, the lines' sound and a menu turned back", () => {
     assert.equal(await height(), 5, "folded back to 5 above the button");
   });
 });
+
+describe("the popups side by side", () => {
+  test("the quit popup that the back key opens over the low-balance popup, dismissed, takes the backdrop, and leaves the other open", async (t) => {
+    const game = await start(t, 0.5);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    // The back key reaches the quit popup over the other's backdrop.
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 1 });
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.deepEqual(
+      [await game.visible("QuitPopup"), await game.visible("LowBalancePopup"), await game.visible("Popups/Backdrop")],
+      [false, true, false],
+    );
+  });
+});
