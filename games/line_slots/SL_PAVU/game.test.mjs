@@ -806,3 +806,25 @@ describe("the popups side by side", () => {
     );
   });
 });
+
+test("a win's line, lit cells and swelling label stay until the next spin starts, however long it waits", async (t) => {
+  const game = await start(t);
+  const line = rules.init({ player: { balance: 0 } }).gameData.lines.findIndex((rows) => rows.join() === "2,1,0,1,2");
+  rigSpin(game, (answer) => {
+    answer.payload = { winAmount: 1, wins: [{ line, positions: [0, 1, 2], amount: 1 }] };
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  await game.step(30);
+  let peak = 1;
+  for (let step = 0; step < 24; step++, await game.step(0.05))
+    peak = Math.max(peak, (await game.node("Win/Value")).scale.x);
+  assert.ok(peak > 1.3, `${peak}`);
+  assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,1", "2,0"]);
+  assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.deepEqual(await litCells(game), []);
+  assert.equal(await game.visible(`Reels/Lines/Line${line + 1}`), false);
+});
