@@ -830,3 +830,22 @@ test("the book opens to its reveal, and every cell that its symbol fills comes w
   assert.equal(clips(filling).filter((clip) => clip === "whoosh").length, 3 * filled);
   await game.rest({ within: 300 });
 });
+
+test("the window's focus and pause are logged as one value, text and flag: in front only while focused and not paused", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.focus(false);
+  await game.focus(true);
+  await game.minimize(true);
+  await game.focus(false);
+  await game.focus(true);
+  await game.minimize(false);
+  await game.frames(1);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("OnFocusChanged")),
+    [0, 1, 0, 0, 0, 1].map((front) => `OnFocusChanged: ${front} (focused: ${front ? "True" : "False"})`),
+  );
+});

@@ -785,3 +785,32 @@ test("a reported size turns the manor a second later, over half a second", async
   await game.step(0.3);
   near(await rotation(), 90, 0.5);
 });
+
+test("the window's focus and pause only silence the game: a minute away keeps the link, and only the host's focus message is logged and closes it a minute on", async (t) => {
+  const game = await start(t);
+  const isLinked = () => game.server.world.host.sessions.size > 0;
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  const from = game.log.length;
+  await game.minimize(true);
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.minimize(false);
+  await game.step(1);
+  near(await music(), 0.5, 0.01);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(isLinked());
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text }) => text.startsWith("OnFocusChanged")),
+    [],
+  );
+
+  await game.member("UIManager", "OnFocusChanged", "0");
+  assert.equal(game.log.filter(({ text }) => text === "OnFocusChanged: 0 (focused: False)").length, 1);
+  await game.step(58);
+  assert.ok(isLinked());
+  await game.step(3);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.equal(isLinked(), false);
+});
