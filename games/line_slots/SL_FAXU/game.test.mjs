@@ -15,6 +15,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { largeWin, openAtEdges, pushBalances, withCent } from "../edgeFigures.mjs";
@@ -848,4 +849,59 @@ test("the window's focus and pause are logged as one value, text and flag: in fr
       .filter((text) => text.startsWith("OnFocusChanged")),
     [0, 1, 0, 0, 0, 1].map((front) => `OnFocusChanged: ${front} (focused: ${front ? "True" : "False"})`),
   );
+});
+
+describe("the gamble's offer and card, and the book's shuffle", () => {
+  test("the offer pulses to 1.18 and back over 1 s each way until the next spin; the card shows its face 0.3 s into its turn and turns back 2 s after the answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won", { total: 3 });
+    await game.rest();
+    const scale = async () => (await game.node("Gamble")).scale.x;
+    const scales = [];
+    for (let frame = 0; frame < 150; frame++, await game.frames(1)) scales.push(await scale());
+    near(Math.max(...scales), 1.18, 0.01);
+    const top = scales.indexOf(Math.max(...scales));
+    const bottom = scales.indexOf(Math.min(...scales.slice(top)), top);
+    near((bottom - top) / 60, 1, 0.05);
+    await game.tap("Gamble");
+    await game.step(0.2);
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.card = { suit: "HEARTS", value: "7" }), times: 1 });
+    await game.tap(red);
+    const card = async () => (await game.node(`${table}/Dealer/Card`)).sprite;
+    await game.until(async () => (await game.text(`${table}/Outcome`)) === "You Won 6", { every: 0 });
+    await game.step(0.25);
+    assert.equal(await card(), "card/back");
+    near(await game.timeUntil(async () => (await card()) === "card/7H", { every: 0 }), 0.05, 0.03);
+    // It turns back 2 s after the answer, its back showing as it stands edge-on again, 0.3 s into the turn.
+    near(await game.timeUntil(async () => (await card()) === "card/back", { every: 0 }), 2, 0.05);
+    await game.tap(`${table}/Collect`);
+    await game.rest();
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.step(0.4);
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await scale(), 1);
+    await game.rest();
+  });
+
+  test("the book's card runs through the symbols in their order, 0.1 s each, and the gamble is out of reach through the run", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins expanding a high symbol");
+    const inside = "FreeSpinBook/Page/InsideBook";
+    await game.untilVisible(inside, { within: 10, every: 0 });
+    const shown = [];
+    for (let step = 0; step < 13; step++) {
+      await game.step(step ? 0.1 : 0.05);
+      shown.push((await game.node(`${inside}/Card/Symbol`)).sprite);
+    }
+    assert.deepEqual(
+      shown,
+      Array.from({ length: 13 }, (_, id) => `symbol/${id}`),
+    );
+    await game.untilVisible("FreeSpinBoard", { within: 5 });
+    await game.untilHidden("FreeSpinBook", { within: 5 });
+    for (let look = 0; look < 4; look++, await game.step(2)) assert.equal(await game.tappable("Gamble"), false);
+    await game.rest({ within: 300 });
+  });
 });
