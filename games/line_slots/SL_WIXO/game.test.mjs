@@ -856,3 +856,40 @@ test("every popup opens and closes to the button's click: the paytable, the sett
   assert.deepEqual(await clipsOf(game, () => game.tap("QuitPopup/No")), ["click"]);
   assert.equal(await game.visible("QuitPopup"), false);
 });
+
+test("the idle ghost moves only while the reels turn, and a laugh's end leaves it still", async (t) => {
+  const game = await start(t);
+  const frames = async (seconds) => {
+    const seen = new Set();
+    for (let waited = 0; waited < seconds; waited += 1 / 20, await game.step(1 / 20))
+      seen.add((await game.node("Ghost/Idle")).frame);
+    return seen.size;
+  };
+  assert.equal(await frames(1), 1);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.ok((await frames(0.8)) > 1);
+  await game.rest();
+  assert.equal(await frames(1), 1);
+  await spin(game, "one line");
+  await game.untilVisible("Ghost/Laugh", { within: 10 });
+  await game.untilVisible("Ghost/Idle", { within: 4 });
+  assert.equal(await frames(1), 1);
+});
+
+test("a win in auto spin offers no gamble, neither as it lands nor once auto spin is stopped", async (t) => {
+  const game = await start(t);
+  const spins = () => sent(game, "SPIN").length;
+  game.server.force("one line");
+  await game.tap("AutoSpin");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance && spins() === 1, {
+    within: 15,
+    every: 1 / 60,
+  });
+  await game.step(0.5);
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), false);
+});
