@@ -13,6 +13,7 @@ import {
   switchOffMusicAndSound,
   timeToHide,
   timeToShow,
+  checkLandings,
 } from "../../../kit/line_slot/player.mjs";
 import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
@@ -904,4 +905,8 @@ describe("the gamble's offer and card, and the book's shuffle", () => {
     for (let look = 0; look < 4; look++, await game.step(2)) assert.equal(await game.tappable("Gamble"), false);
     await game.rest({ within: 300 });
   });
+});
+
+test("the reels land 0.2 s apart, in 0.6 s from 0.5 s after the answer; a stop lands them a frame apart", async (t) => {
+  await checkLandings(await start(t), { firstAtRest: 1.1, apart: 0.2 });
 });

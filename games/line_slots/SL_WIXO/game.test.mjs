@@ -11,6 +11,7 @@ import {
   spin,
   tapBesideGamble,
   timeToHide,
+  checkLandings,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -815,29 +816,8 @@ test("the window's focus and pause only silence the game: a minute away keeps th
   assert.equal(isLinked(), false);
 });
 
-test("the reels land 0.2 s apart, 0.5 s after the answer without a stop, a frame apart with it", async (t) => {
-  const game = await start(t);
-  for (const stops of [false, true]) {
-    const asked = game.server.requests.length;
-    await spin(game, "loss");
-    await game.until(() => game.server.requests.length > asked, { every: 0 });
-    if (stops) {
-      await game.frames(2);
-      await game.tap("Stop");
-    }
-    const at = [[], [], [], [], []];
-    for (let frame = 0; frame < 150; frame++, await game.frames(1))
-      for (let reel = 0; reel < 5; reel++) at[reel].push((await game.node(`Window/Reel${reel}`)).position.y);
-    const settled = at.map((ys) => {
-      let last = ys.length - 1;
-      while (last > 0 && Math.abs(ys[last - 1] - ys.at(-1)) < 0.01) last--;
-      return last / 60;
-    });
-    // Each landing lasts 0.5 s; without a stop the first begins once the answer has stood 0.5 s.
-    if (!stops) near(settled[0], 1, 0.05);
-    for (let reel = 1; reel < 5; reel++) near(settled[reel] - settled[reel - 1], stops ? 1 / 60 : 0.2, 0.01);
-    await game.rest();
-  }
+test("the reels land 0.2 s apart, in 0.5 s from 0.5 s after the answer; a stop lands them a frame apart", async (t) => {
+  await checkLandings(await start(t), { firstAtRest: 1, apart: 0.2 });
 });
 
 test("every popup opens and closes to the button's click: the paytable, the settings, the quit popup and the low balance", async (t) => {
