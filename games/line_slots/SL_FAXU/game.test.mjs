@@ -14,6 +14,7 @@ import {
   timeToHide,
   timeToShow,
   checkLandings,
+  checkSilentServer,
 } from "../../../kit/line_slot/player.mjs";
 import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
@@ -909,4 +910,29 @@ describe("the gamble's offer and card, and the book's shuffle", () => {
 
 test("the reels land 0.2 s apart, in 0.6 s from 0.5 s after the answer; a stop lands them a frame apart", async (t) => {
   await checkLandings(await start(t), { firstAtRest: 1.1, apart: 0.2 });
+});
+
+test("unanswered pings warn at each miss, open the reconnecting popup at the third and give up at the fifth", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await checkSilentServer(game);
+  const lines = game.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(
+    lines.filter((text) => text.startsWith("⚠️ Pong missed")),
+    [1, 2, 3, 4, 5].map((missed) => `⚠️ Pong missed #${missed}/5`),
+  );
+  assert.ok(lines.includes("❌ Unable to connect to server — 5 consecutive pongs missed."));
+});
+
+test("a pong after three misses closes the reconnecting popup at the next ping", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true, times: 3 });
+  await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+  assert.ok(await game.isInGame());
+  near(await timeToHide(game, "ReconnectPopup"), 2, 0.1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  const given = pings();
+  await game.step(4.1);
+  assert.equal(pings(), given + 2);
 });
