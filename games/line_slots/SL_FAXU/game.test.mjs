@@ -936,3 +936,20 @@ test("a pong after three misses closes the reconnecting popup at the next ping",
   await game.step(4.1);
   assert.equal(pings(), given + 2);
 });
+
+test("the spin's loop falls silent out of focus and plays on as focus comes back", async (t) => {
+  const game = await start(t);
+  const loop = async () => (await heardNow(game))["spin-loop"] ?? 0;
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  const heard = await loop();
+  assert.ok(heard > 0);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal(await loop(), 0);
+  await game.focus(true);
+  await game.step(0.2);
+  near(await loop(), heard, 0.01);
+  await game.rest();
+});
