@@ -953,3 +953,23 @@ test("the spin's loop falls silent out of focus and plays on as focus comes back
   near(await loop(), heard, 0.01);
   await game.rest();
 });
+
+test("a paying tome shows its win as +1.500, rising 140 over 1 s before it goes", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.rest();
+  await game.member("SlotBehaviour", "StartBonus");
+  await game.untilVisible("TomeBonus/BonusGame");
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = { payout: 3, winAmount: 1.5 }), times: 1 });
+  const text = "TomeBonus/BonusGame/Yard/Tome2/Text";
+  const from = (await game.node(text)).position.y;
+  await game.tap("TomeBonus/BonusGame/Yard/Tome2/Pick");
+  await game.untilVisible(text, { every: 0 });
+  assert.equal(await game.text(text), "+1.500");
+  await game.step(0.5);
+  const halfway = (await game.node(text)).position.y - from;
+  assert.ok(halfway > 20 && halfway < 140, `${halfway}`);
+  await game.step(0.45);
+  near((await game.node(text)).position.y - from, 140, 3);
+  near(await timeToHide(game, text), 0.05, 0.05);
+});
