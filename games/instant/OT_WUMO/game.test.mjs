@@ -1016,3 +1016,59 @@ describe("a further look from the middle of the road crossing's rules", () => {
     game.takeFaults();
   });
 });
+
+describe("the way out, the log, the first step and the focus", () => {
+  test("a confirmed quit logs its line, and the question then takes no No", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const from = game.log.length;
+    await game.tap("GameExit");
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    assert.ok(game.log.slice(from).some(({ text }) => text === "quit event: pressed YES Button "));
+    assert.equal(await game.tappable("QuitPopup/No"), false);
+    await game.untilLeft();
+  });
+
+  test("the first step reaches the first lane in 0.35 s, and GO comes back 0.45 s after its answer", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tap("Play");
+    const xs = [];
+    let goAt;
+    for (let frame = 0; frame < 60; frame++) {
+      xs.push((await game.node("Hopper")).position.x);
+      if (goAt === undefined && (await game.tappable("Go"))) goAt = frame;
+      await game.frames(1);
+    }
+    const moving = xs.flatMap((x, frame) => (frame > 0 && Math.abs(x - xs[frame - 1]) > 0.01 ? [frame] : []));
+    // Seconds from the frame before the first move.
+    const since = (frame) => (frame - moving[0] + 1) / 60;
+    const close = (value, wanted) => assert.ok(Math.abs(value - wanted) < 0.04, `${value} for ${wanted}`);
+    close(since(moving.at(-1)), 0.35);
+    close(since(goAt), 0.45);
+  });
+
+  test("the link logs the setting up of its socket manager", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    assert.ok(game.log.some(({ text }) => text === "Setup socket manager"));
+  });
+
+  test("the history is asked for with no money left", async (t) => {
+    const game = await launch(t, "OT_WUMO", { before: (server) => (server.balance = 0) });
+    await game.tapThrough("OpenMenu", "HistoryButton");
+    await game.step(0.5);
+    assert.ok(game.server.requests.some(({ type }) => type === "HISTORY"));
+  });
+
+  test("the host's word of lost focus silences every sound, and its return brings them back", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+    const before = await heard();
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.2);
+    const away = await heard();
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.2);
+    assert.deepEqual([before.length > 0, away, await heard()], [true, [], before]);
+  });
+});

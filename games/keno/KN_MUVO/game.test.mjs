@@ -1178,3 +1178,85 @@ describe("a further look from the middle of the keno's rules", () => {
     assert.ok(game.log.slice(bad).some(({ level }) => level === "warning"));
   });
 });
+
+describe("the menu, the popups, the sound and the board's colours", () => {
+  test("the speed buttons write the chosen one in yellow and the others in white", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Menu", "SettingsTab", "MainMenu/Turbo");
+    await game.step(0.2);
+    const colors = [];
+    for (const speed of ["Normal", "Turbo", "Instant"]) colors.push((await game.node(`MainMenu/${speed}/Label`)).color);
+    assert.deepEqual(colors, ["#ffffffff", "#ffeb04ff", "#ffffffff"]);
+  });
+
+  test("the menu shrinks away in 0.2 s", async (t) => {
+    const game = await start(t);
+    await game.tap("Menu");
+    await game.step(0.5);
+    await game.tap("MainMenu/Close");
+    near(await game.timeUntil(async () => !(await game.visible("MainMenu"))), 0.2, 0.04);
+  });
+
+  test("the error popup's OK clicks as it closes", async (t) => {
+    const game = await start(t);
+    game.server.push("internalError", "boom");
+    await game.untilTappable("ErrorPopup/Ok");
+    const from = game.sounds.length;
+    await game.tap("ErrorPopup/Ok");
+    await game.untilHidden("ErrorPopup");
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+    );
+  });
+
+  test("with no stored settings the music plays at half volume", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    const music = (await game.playing()).find(({ clip }) => clip === "music");
+    near(music.volume, 0.5, 0.01);
+  });
+
+  test("of two sizes reported within 0.2 s only the second is applied", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    const turns = [];
+    for (let frame = 0; frame < 40; frame++) {
+      turns.push(await turn());
+      await game.frames(1);
+    }
+    assert.ok(
+      turns.every((r) => r === 0),
+      JSON.stringify(turns),
+    );
+  });
+
+  test("a picked number is written in yellow, a drawn one in cyan and a hit in green", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 100) });
+    await playInstantly(game);
+    await pick(game, 1, 2);
+    game.server.fault("DRAW", {
+      edit: (answer) => {
+        answer.payload.drawn = twenty(2);
+        answer.payload.hits = [2];
+      },
+      times: 1,
+    });
+    const before = (await game.node("Number1/Label")).color;
+    await game.tap("Play");
+    await game.step(3);
+    assert.deepEqual(
+      [
+        before,
+        (await game.node("Number1/Label")).color,
+        (await game.node("Number2/Label")).color,
+        (await game.node("Number3/Label")).color,
+      ],
+      ["#ffeb04ff", "#ffeb04ff", "#00ff00ff", "#00ffffff"],
+    );
+  });
+});

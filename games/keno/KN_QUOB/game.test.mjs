@@ -529,3 +529,97 @@ describe("the board's finer points", () => {
     await game.untilLeft();
   });
 });
+
+describe("the popups, the link and the quick pick", () => {
+  test("a second tap past the tenth pick keeps the maximum-picks popup up for 2 s from then", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+    await game.step(1.5);
+    await pick(game, 12);
+    near(await game.timeUntil(async () => !(await game.visible("MaxPopup"))), 2);
+  });
+
+  test("a minute out of the host's focus loses the link, and its popup stays when the focus comes back", async (t) => {
+    const game = await start(t);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(61);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(2);
+    assert.ok(await game.visible("DisconnectPopup"));
+  });
+
+  test("the stake buttons, the clear and the rules each sound the button once", async (t) => {
+    const game = await start(t);
+    await pick(game, 5, 6);
+    const heard = async (...taps) => {
+      const before = game.sounds.length;
+      await game.tapThrough(...taps);
+      await game.step(0.3);
+      return game.sounds.slice(before).map(({ clip }) => clip);
+    };
+    const plus = await heard("StakePlus");
+    const minus = await heard("StakeMinus");
+    const clear = await heard("Delete");
+    const info = await heard("Info");
+    assert.deepEqual(
+      { plus, minus, clear, info },
+      { plus: ["button"], minus: ["button"], clear: ["button"], info: ["button"] },
+    );
+  });
+
+  test("a balance that only just covers the bet plays, down to 0.00", async (t) => {
+    const game = await start(t, 0.5);
+    await pick(game, 5, 6);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.5);
+    assert.deepEqual(
+      [game.server.requests.length, await game.visible("LowBalancePopup"), await game.balanceText()],
+      [1, false, "0.00"],
+    );
+  });
+
+  test("a reported size with a zero changes nothing, and an upright one turns the game -90 degrees 0.2 s later", async (t) => {
+    const game = await start(t);
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "0,1920");
+    await game.step(0.5);
+    const zero = await turn();
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.15);
+    const early = await turn();
+    await game.step(0.5);
+    assert.deepEqual([zero, early, await turn()], [0, 0, -90]);
+  });
+
+  test("until the init message comes the stake and the total bet read 5", async (t) => {
+    const game = await launch(t, "KN_QUOB", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000 }),
+    });
+    await game.step(1);
+    assert.deepEqual([await game.text("Stake/Value"), await game.text("TotalBet/Value")], ["5", "5"]);
+  });
+
+  test("Random after a draw first takes the draw off the board, and picks as many numbers as were kept", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42, 17);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.until(() => game.visible("WinPopup"), { within: 10 });
+    await game.tap("WinPopup/Skip");
+    await game.until(() => game.tappable("Random"), { within: 5 });
+    await game.tap("Random");
+    await game.step(0.2);
+    assert.deepEqual(
+      [
+        (await showing(game, "picked")).length,
+        (await showing(game, "hit")).length,
+        (await showing(game, "drawn")).length,
+        await game.visible("HitMarker"),
+        await game.text("Win/Value"),
+      ],
+      [3, 0, 0, false, "0.00"],
+    );
+  });
+});

@@ -473,3 +473,94 @@ describe("the grid's finer points", () => {
     assert.deepEqual([await game.tappable("MinePlus"), await game.tappable("BetAmount")], [true, true]);
   });
 });
+
+describe("the link, the toast and the marks", () => {
+  test("unanswered pings bring the reconnection popup 6 s after the first and the disconnection at 10 s, after five pings", async (t) => {
+    const game = await launch(t, "KN_SOBE", { before: (server) => server.fault("ping", { silence: true }) });
+    const [connect] = game.server.received("connect /playground");
+    const since = () => (game.server.clock.now() - connect.at) / 1000;
+    await game.untilVisible("ReconnectPopup", { within: 15 });
+    near(since(), 6);
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    near(since(), 10);
+    await game.step(6);
+    assert.equal(game.server.received("ping").length, 5);
+  });
+
+  test("59 s out of the host's focus keep the link, and 60 s close it", async (t) => {
+    for (const [seconds, lost] of [
+      [59, false],
+      [60.2, true],
+    ]) {
+      const game = await start(t);
+      await game.member("UIManager", "OnFocusChanged", "0");
+      await game.step(seconds);
+      if (!lost) await game.member("UIManager", "OnFocusChanged", "1");
+      await game.step(2);
+      assert.equal(await game.visible("DisconnectPopup"), lost, String(seconds));
+      await game.leave();
+    }
+  });
+
+  test("a balance that only just covers the stake starts a round", async (t) => {
+    const game = await launch(t, "KN_SOBE", { before: (server) => (server.balance = 0.1) });
+    await game.tap("Start");
+    await game.step(0.3);
+    assert.deepEqual([await game.text("Start"), await game.visible("LowBalancePopup")], ["CASH OUT  0.00", false]);
+  });
+
+  test("a cash-out after two diamonds sends the last cell picked", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Cell8"), { within: 2 });
+    await game.tap("Cell8");
+    await game.step(0.5);
+    await game.tap("Start");
+    await game.step(0.5);
+    assert.deepEqual(
+      game.server.requests.map(({ payload }) => [payload.Event, payload.picks]),
+      [
+        ["MN", [7]],
+        ["MN", [8]],
+        ["CASH", [8]],
+      ],
+    );
+  });
+
+  test("a change of the mine count or of the tab clears the marks", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "Cell1", "Cell2", "MinePlus");
+    assert.deepEqual([await game.visible("Cell1/Border"), await game.visible("Cell2/Border")], [false, false]);
+    await game.tapThrough("Cell3", "Tabs/Manual", "Tabs/Auto");
+    assert.equal(await game.visible("Cell3/Border"), false);
+  });
+
+  test("a second refused mark raises its toast afresh, for its own 3 s", async (t) => {
+    const game = await start(t);
+    for (let presses = 0; presses < 23; presses++) await game.tap("MinePlus");
+    await game.tapThrough("Tabs/Auto", "Cell1", "Cell2");
+    await game.step(2.5);
+    await game.tap("Cell3");
+    await game.step(0.1);
+    near(await game.timeUntil(async () => !(await game.visible("Toast"))), 2.9);
+  });
+
+  test("auto rounds sound their diamond or mine, and the marks outlast the run", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "Cell1");
+    game.server.force("all diamonds");
+    game.server.force("mine at once");
+    const from = game.sounds.length;
+    await game.tap("Start");
+    await game.until(() => game.server.requests.length === 2, { within: 6 });
+    await game.tap("Start");
+    await untilStartReads(game, "START AUTOBET");
+    const heard = game.sounds
+      .slice(from)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip !== "button");
+    assert.deepEqual(heard.sort(), ["bomb", "diamond", "start", "start"]);
+    assert.ok(await game.visible("Cell1/Border"));
+  });
+});
