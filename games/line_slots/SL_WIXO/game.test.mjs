@@ -12,6 +12,7 @@ import {
   tapBesideGamble,
   timeToHide,
   checkLandings,
+  checkRefusalGivesButtonsBack,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -872,4 +873,21 @@ test("a win in auto spin offers no gamble, neither as it lands nor once auto spi
   await game.tap("AutoSpinStop");
   await game.rest();
   assert.equal(await game.tappable("Gamble"), false);
+});
+
+test("auto spin shows no stop button", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  let stopShown = false;
+  for (let frame = 0; frame < 90; frame++, await game.frames(1)) stopShown ||= await game.visible("Stop");
+  assert.equal(stopShown, false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("a spin or auto spin that the balance refuses gives the buttons back at once, auto spin by its own stop", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await checkRefusalGivesButtonsBack(game);
 });
