@@ -891,3 +891,18 @@ test("a spin or auto spin that the balance refuses gives the buttons back at onc
   await game.untilVisible("LowBalancePopup", { within: 2 });
   await checkRefusalGivesButtonsBack(game);
 });
+
+test("the gamble's cover waits for a late opening answer, and drains 0.9 s after it", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap("Gamble");
+  near(await game.timeUntil(() => game.tappable(`${card(1)}/Pick`), { within: 5 }), 1.5 + 0.9, 0.15);
+  game.server.force("gamble won");
+  await game.tap(`${card(1)}/Pick`);
+  await game.untilTappable("GambleGame/Table/GambleEnd/Collect", { within: 5 });
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 5 });
+  await game.rest();
+});
