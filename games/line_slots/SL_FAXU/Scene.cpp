@@ -42,7 +42,8 @@ Theme Study() {
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
-    std::vector<Cue> cues{{"FreeSpin", {"reveal"}, Cut, "wl"}, {"Wosh", {"whoosh"}, Cut, "wl"}};
+    // The book's opening and each cell that its symbol fills play the same sound.
+    std::vector<Cue> cues{{"FreeSpin", {"whoosh"}, Cut, "wl"}, {"Wosh", {"whoosh"}, Cut, "wl"}};
     // The wheel's and the pick's music and sounds play on with the player's switches off.
     std::ranges::copy(BonusCuesBesideSwitches(), std::back_inserter(cues));
     return cues;

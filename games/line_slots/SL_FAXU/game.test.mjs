@@ -802,13 +802,13 @@ test("the book's symbol fills its reels from three of them up to 4, from two up 
   await game.rest({ within: 300 });
 });
 
-test("the book opens to its reveal, and every cell that its symbol fills comes with a whoosh", async (t) => {
+test("the book opens to a whoosh, the same sound as comes with every cell that its symbol fills", async (t) => {
   const game = await start(t);
   const clips = (from) => game.sounds.slice(from).map(({ clip }) => clip);
   const pressed = game.sounds.length;
   await spin(game, "free spins expanding a high symbol");
   await game.untilVisible("FreeSpinBook", { within: 10 });
-  assert.equal(clips(pressed).at(-1), "reveal");
+  assert.equal(clips(pressed).at(-1), "whoosh");
   near(await game.timeUntil(() => game.visible("FreeSpinBook/Page/InsideBook")), 1.5, 0.07);
   await game.untilHidden("FreeSpinBook", { within: 10 });
   const filling = game.sounds.length;
