@@ -707,3 +707,37 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: the reconnection notice leaves the short balance's popup standing, and the back key puts the exit question over it", async (t) => {
+  const game = await launch(t, "SL_KOMZ", { road: "lobby", before: (server) => (server.balance = 0.01) });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  const mark = game.sounds.length;
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10 });
+  assert.equal(await game.visible("ErrorPopup"), true);
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.visible("ErrorPopup"), true);
+  assert.equal(game.sounds.slice(mark).length, 2, "the notice is heard as it opens and as a pong closes it");
+
+  await game.back();
+  await game.frames();
+  assert.deepEqual([await game.visible("ErrorPopup"), await game.visible("QuitPopup")], [false, true]);
+  await game.step(0.5);
+  await game.tap("QuitPopup/No");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("ErrorPopup"), await game.visible("QuitPopup")], [false, false]);
+});
+
+test("details: a bet changed under an open symbol card rewrites its pays and holds it 1.5 s more", async (t) => {
+  const game = await open(t);
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   20\nX4   6\nX3   2");
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   50\nX4   15\nX3   5");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5, 0.05);
+});

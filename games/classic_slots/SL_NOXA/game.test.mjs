@@ -774,3 +774,39 @@ describe("details from the middle of the rules", () => {
     assert.equal(await game.visible("SymbolInfoCard"), false);
   });
 });
+
+test("details: a bet changed under an open card rewrites its amount in up to three decimals and holds it 1.5 s more", async (t) => {
+  const oddPayouts = (init) => {
+    for (const symbol of init.uiData.paylines.symbols) if (!symbol.multiplier.length) symbol.payout = 1.23456;
+  };
+  const game = await launch(t, "SL_NOXA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: oddPayouts });
+    },
+  });
+  await speedTo(game, "Quick");
+  await game.play("line win");
+  await game.tap("Reel0/Strip/Cell6");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   0.309");
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   0.617");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+test("details: the reconnection notice opens over the exit question, once, its wheel turning clockwise a turn a second", async (t) => {
+  const game = await launch(t, "SL_NOXA", { road: "lobby" });
+  await game.back();
+  await game.step(0.5);
+  const mark = game.sounds.length;
+  game.server.fault("game:ping", { silence: true });
+  await game.until(() => game.visible("ReconnectPopup/text=2 / 5"), { within: 10, every: 0 });
+  assert.equal(await game.visible("QuitPopup"), true);
+  const turned = async () => (await game.node("ReconnectPopup/Icon")).rotation;
+  const before = await turned();
+  await game.step(0.25);
+  near(before - (await turned()), 90, 1);
+  await game.until(() => game.visible("ReconnectPopup/text=3 / 5"), { within: 3, every: 0 });
+  assert.equal(game.sounds.slice(mark).length, 1, "one opening, one sound");
+});

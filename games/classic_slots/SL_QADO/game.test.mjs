@@ -616,3 +616,42 @@ describe("details from the middle of the rules", () => {
     near((await pauseAfter("line win")) - loss, 1.2 + 0.15, 0.1);
   });
 });
+
+test("details: a hold of 3 s opens autoplay and its release spins nothing; a press that strays off the button spins nothing", async (t) => {
+  const game = await open(t);
+  const panelShown = async () => (await game.node("AutoPlayPanel")).active;
+  const at = await game.aim("Spin");
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("down", at);
+  near(await game.timeUntil(panelShown, { within: 4 }), 3, 0.05);
+  await game.step(2);
+  await game.pointer("up", at);
+  await game.step(0.5);
+  assert.equal(game.server.requests.length, 0);
+  await game.tap("AutoPlayPanel/Close");
+  await game.step(0.5);
+
+  await game.pointer("down", at);
+  await game.step(0.2);
+  await game.pointer("move", { x: at.x + 400, y: at.y - 300 });
+  await game.step(0.2);
+  await game.pointer("move", at);
+  await game.pointer("up", at);
+  await game.step(0.3);
+  assert.equal(game.server.requests.length, 0);
+  await game.hold("Spin", 1);
+  await game.frames(2);
+  assert.equal(game.server.requests.length, 1);
+  assert.equal(await panelShown(), false);
+  await game.rest();
+});
+
+test("details: the back key over a lost link's notice puts the exit question in its place", async (t) => {
+  const game = await launch(t, "SL_QADO", { road: "lobby" });
+  game.server.drop();
+  await game.step(1);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.back();
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("QuitPopup")], [false, true]);
+});

@@ -721,3 +721,41 @@ test("a reel's tension fades out evenly over the last 0.4 s of its 3 s", async (
   assert.equal(volumes.at(-1), undefined);
   await game.rest();
 });
+
+test("details: a symbol named wild in any case tells the wild's words, and one named scatter and wild the scatter's", async (t) => {
+  const renamed = (init) => {
+    const [, , mummy, goblin] = init.uiData.paylines.symbols;
+    mummy.name = "Mummy WILD";
+    goblin.name = "scatter wild";
+  };
+  const game = await launch(t, "SL_WUXA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: renamed });
+    },
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = [
+        ["2", "3", "4", "5", "6"],
+        ["5", "6", "7", "8", "9"],
+        ["10", "11", "2", "3", "4"],
+        ["5", "6", "7", "8", "9"],
+      ];
+      answer.payload.lineWins = [];
+      answer.payload.winAmount = 0;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  const told = [];
+  for (const reel of [0, 1]) {
+    await game.tap(`Reels/Reel${reel}/Strip/Cell0`);
+    told.push(await game.text("SymbolInfoCard"));
+  }
+  assert.deepEqual(told, [
+    "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER",
+    "3 or more Scatter Symbols Activate Free Games",
+  ]);
+});

@@ -1227,3 +1227,18 @@ describe("the presses, the free spins' start and their pace", () => {
     await game.rest();
   });
 });
+
+test("auto spin stopped while its reels turn lets that spin land and asks no more; max bet takes the last bet as it stands", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => sent(game, "SPIN").length === 1, { within: 5 });
+  await game.step(0.1);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(sent(game, "SPIN").length, 1);
+  assert.deepEqual([await game.tappable("Spin"), await game.visible("AutoSpin")], [true, true]);
+  await game.tap("MaxBet");
+  assert.equal(await game.text("TotalBet/Value"), "10");
+  await game.checkBalance();
+});

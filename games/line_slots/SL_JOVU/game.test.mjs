@@ -637,3 +637,48 @@ describe("the gifts' prizes, the big win, the pages and a turn of the window, at
     near(await rotation(), 90, 0.5);
   });
 });
+
+describe("the toy shop's gamble and gifts at a bet and a prize off the usual", () => {
+  test("the gamble's requests name the spin's bet index, and its collect writes the win in three decimals", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetPlus", "BetPlus");
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilTappable(`${card(0)}/Pick`);
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.untilHidden("GambleGame");
+    assert.deepEqual(
+      sent(game, "GAMBLE").map((text) => JSON.parse(text).payload),
+      ["init", "draw", "collect"].map((Event) => ({ betIndex: 0, Event, lastWinning: 2, index: 0 })),
+    );
+    assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+    await game.until(async () => (await game.shownBalance()) === game.server.balance);
+    assert.match(await game.text("Balance/Value"), /^\d+\.\d{3}$/);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a gift that pays nothing but is not empty shows +0.000 and lets the pick go on; a winning spin offers the gamble after the gifts", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 4), times: 1 });
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 3, winAmount: 0 });
+    await game.tap(`${gift(1)}/Pick`);
+    await game.untilVisible(`${gift(1)}/Opened`);
+    await game.step(1);
+    assert.equal(await game.text(`${gift(1)}/Text`), "+0.000");
+    assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "0.000");
+    assert.equal(await game.visible("GiftBonus/BonusGame"), true);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 0 });
+    await game.until(() => game.tappable(`${gift(2)}/Pick`));
+    await game.tap(`${gift(2)}/Pick`);
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    await game.until(() => game.tappable("Gamble"), { within: 2 });
+    await game.rest();
+    await game.checkBalance();
+  });
+});

@@ -13,6 +13,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, inside } from "../../../kit/widgets/testing.mjs";
+import { checkAutoSpinPacing } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
@@ -768,5 +769,64 @@ describe("the bins' motions, the raccoon, the win's pulse, the switches and the 
       await game.step(1);
       assert.equal(await game.visible("QuitPopup"), shown);
     }
+  });
+});
+
+describe("the alley's wins in auto spin and beside a scatter", () => {
+  test("in auto spin a line win holds the next round 1 s and then 1.2 s more; a win with no line only the 1.2 s", async (t) => {
+    const game = await start(t);
+    await checkAutoSpinPacing(game, { winOutlastsLoss: 1 + 1.2 - 0.2 });
+
+    // Three rounds that lose, the third of them paying 3 with no line: only it waits the longer pause after it.
+    const asked = () => spins(game).length;
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    const times = [];
+    while (times.length < 4) {
+      const before = asked();
+      if (times.length === 2) shape(game, totalOf(3));
+      await game.until(() => asked() > before, { within: 10, every: 1 / 60 });
+      times.push(game.time);
+    }
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    near(times[3] - times[2] - (times[2] - times[1]), 1.2 - 0.2, 0.1);
+    await game.checkBalance();
+  });
+
+  test("in auto spin the line win shows for its 1 s hold, then the round's whole win", async (t) => {
+    const game = await start(t);
+    let line = 0;
+    shape(game, (answer) => {
+      line = answer.payload.winAmount;
+      answer.features.totalWinAmount = line + 1;
+    });
+    game.server.force("one line");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10, every: 1 / 60 });
+    assert.equal(await game.text("Win/Value"), line.toFixed(3));
+    near(await game.timeUntil(async () => (await game.text("Win/Value")) === (line + 1).toFixed(3)), 1, 0.05);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a scatter beside a line win shows the two added up under its popup", async (t) => {
+    const game = await start(t);
+    let line = 0;
+    shape(game, (answer) => {
+      line = answer.payload.winAmount;
+      answer.features.scatter = { enabled: true, amount: 4 };
+      answer.features.totalWinAmount = line + 4;
+    });
+    await spin(game, "one line");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+    assert.ok(line > 0);
+    assert.equal(await game.text("Win/Value"), (line + 4).toFixed(3));
+    await game.tap("WinPopup");
+    await game.rest();
+    await game.checkBalance();
   });
 });

@@ -762,3 +762,33 @@ describe("what the round leaves unsaid, and the grove's own waits", () => {
     await game.rest();
   });
 });
+
+test("the grove closes the settings open as it comes, and the coconuts that opened it play on the reels beneath", async (t) => {
+  const game = await start(t);
+  let matrix = [];
+  // Without a line won, so that only the bonus symbols move.
+  const edit = (answer) => {
+    matrix = answer.matrix;
+    Object.assign(answer.payload, { winAmount: 0, wins: [] });
+  };
+  game.server.fault("SPIN", { edit, times: 1 });
+  game.server.force("coconuts, then nothing");
+  await game.tapThrough("Spin", "MenuOpen", "Menu/Settings");
+  assert.equal(await game.visible("SettingsPopup"), true);
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("SettingsPopup"), false);
+  const frames = async () => {
+    const shown = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++) shown.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame);
+    return shown;
+  };
+  const before = await frames();
+  await game.step(0.3);
+  const after = await frames();
+  const moved = after.map((frame, cell) => frame !== before[cell]);
+  assert.deepEqual(
+    moved,
+    matrix.flat().map((id) => id === "8"),
+  );
+});

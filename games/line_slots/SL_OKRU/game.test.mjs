@@ -629,3 +629,46 @@ describe("the start of every spin, and the pays of the bet chosen", () => {
     await game.rest();
   });
 });
+
+describe("a run's awards and the inits that come as results", () => {
+  test("in a run an award that also names ORVEL spins is an ordinary one, 1.5 s on, telling the spins it differs by", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins", { spins: 3 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinBoard", { within: 15 });
+    // The run's first spin, with two left on the board, awards a run of one.
+    const asked = spins(game).length;
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.features.freeSpin = { isFreeSpin: true, isOrvelSpin: true, count: 1 }),
+      times: 1,
+    });
+    let stopShown = false;
+    await game.until(
+      async () => {
+        stopShown ||= await game.visible("Stop");
+        return spins(game).length > asked && (await game.visible("Overlay/Veil"));
+      },
+      { within: 10, every: 1 / 60 },
+    );
+    assert.equal(stopShown, false, "a free spin shows the stop button");
+    near(await timeToShow(game, "FreeSpinPopup"), 1.5);
+    await game.step(0.5);
+    assert.equal(await game.text(awardText()), "1 Free spin awarded.");
+    await game.untilHidden("FreeSpinPopup", { within: 3 });
+    assert.equal(await game.text("FreeSpinBoard/Value"), "0");
+    await game.untilHidden("FreeSpinBoard", { within: 10 });
+    await game.rest();
+  });
+
+  test("an init that comes on the result event refreshes the paytable alone", async (t) => {
+    const game = await start(t);
+    const init = server.init({ player: { balance: 5 } });
+    init.uiData.paylines.symbols[1].multiplier = [10, 0, 1];
+    game.server.push("result", JSON.stringify(init));
+    await game.frames(3);
+    assert.equal(await game.balanceText(), "1000.000");
+    await game.tap("PaytableEntry_Button");
+    assert.equal(await game.text("Pays1/Text"), "5x - 1\n3x - 0.1");
+  });
+});

@@ -579,3 +579,52 @@ test("turbo lights its button and puts back the button's own picture as it goes 
   await game.step(0.1);
   assert.deepEqual(await icon(), atStart);
 });
+
+describe("the barque's feature symbols", () => {
+  for (const [outcome, id] of [
+    ["free spins", "13"],
+    ["scatter", "11"],
+  ])
+    test(`a round of ${outcome} with no line plays its own symbols, ${id}, and only them, as the reels land`, async (t) => {
+      const game = await start(t);
+      let matrix = [];
+      game.server.fault("SPIN", { edit: (answer) => (matrix = answer.matrix), times: 1 });
+      game.server.force(outcome);
+      await game.tap("Spin");
+      const frames = async () => {
+        const shown = [];
+        for (let row = 0; row < 3; row++)
+          for (let reel = 0; reel < 5; reel++)
+            shown.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame);
+        return shown;
+      };
+      const moving = async () => {
+        const before = await frames();
+        await game.step(0.25);
+        return (await frames()).map((frame, cell) => frame !== before[cell]);
+      };
+      await game.until(async () => matrix.length > 0 && (await moving()).some(Boolean), { within: 10 });
+      assert.deepEqual(
+        await moving(),
+        matrix.flat().map((shown) => shown === id),
+      );
+      await game.rest();
+    });
+});
+
+test("a win popup hidden 2 s into its 5 s count keeps the figure it had reached, and the round goes on", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => (answer.payload.winAmount = 40));
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  await game.step(2);
+  const reached = Number(await amountShown(game));
+  await game.tap("WinPopup/Skip");
+  await game.step(0.5);
+  const kept = Number((await game.node("WinPopup/Card/Plate/Amount")).text);
+  assert.ok(reached > 0 && reached < 40, `${reached} after 2 s`);
+  assert.ok(kept >= reached && kept < 40, `${kept} once hidden`);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1183,3 +1183,46 @@ test("details: a later paytable row of a symbol replaces the earlier; quick spin
   );
   assert.equal(held, false);
 });
+
+test("details: a celebration counts up with an easing out in 1.2 s; a free-spins total of nothing reads 0.00 to its end", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 10));
+  await game.tap("Spin");
+  await game.untilVisible("WinCelebration");
+  const amount = async () => (await game.node("WinCelebration/Amount")).text;
+  assert.equal(await amount(), "0.00");
+  // 10 × (1 - (1 - t / 1.2)³) at a half and at three quarters of the count.
+  await game.step(0.6);
+  assert.equal(await amount(), "8.75");
+  await game.step(0.3);
+  assert.equal(await amount(), "9.84");
+  await game.tap("WinCelebration");
+  await game.rest();
+
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinsIntro");
+  game.server.session.state.freeSpins.remaining = 1;
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.freeSpins.accumulatedWin = 0), times: 1 });
+  await game.until(() => game.visible("FreeSpinsOutro"), { within: 30 });
+  const total = async () => (await game.node("FreeSpinsOutro/Box/Badge/Amount")).text;
+  assert.equal(await total(), "0.00");
+  await game.step(1.3);
+  assert.equal(await total(), "0.00");
+  assert.ok((await game.node("FreeSpinsOutro/Box/Badge/Amount")).scale.x > 1.05, "the total is punched at the end");
+});
+
+test("details: the spin button wobbles every 5 s, to -18° and +12° and back", async (t) => {
+  const game = await open(t);
+  const turned = async () => (await game.node("Spin")).rotation;
+  await game.until(async () => Math.abs(await turned()) > 1, { within: 6, every: 0 });
+  const first = game.time;
+  await game.step(0.17);
+  assert.ok(Math.abs((await turned()) + 18) < 0.5, String(await turned()));
+  await game.step(0.22);
+  assert.ok(Math.abs((await turned()) - 12) < 0.5, String(await turned()));
+  await game.step(0.4);
+  assert.equal(await turned(), 0);
+  await game.until(async () => Math.abs(await turned()) > 1, { within: 6, every: 0 });
+  assert.ok(Math.abs(game.time - first - 5) < 0.05, `${game.time - first}`);
+});
