@@ -719,4 +719,21 @@ describe("the booster's banner, its closing spin and the free spins' start", () 
     assert.equal(await game.text("FreeSpinStart/Card/Amount"), "5");
     await game.rest({ within: 120 });
   });
+
+  test("a purple spin collects its symbol from the row one cell at a time, each shrinking away in 1 s", async (t) => {
+    const game = await start(t);
+    const cell = (index) => game.node(`TopPurpleUI/Collect${index}`);
+    const last = async (index) => (await cell(index)).sprite.split("/").at(-1);
+    await spin(game, "purple free spins with a refill");
+    await game.until(async () => (await cell(0)).scale.x < 1, { within: 60, every: 1 / 60 });
+    const began = game.time;
+    await game.step(0.5);
+    // Eased out: three quarters gone half way.
+    near((await cell(0)).scale.x, 0.25, 0.05);
+    assert.equal((await cell(1)).scale.x, 1, "the next waits for the first");
+    await game.until(async () => (await last(4)) === "0", { within: 5 });
+    near(game.time - began, 3, 0.05);
+    assert.deepEqual([await last(0), await last(1), await last(2), await last(3)], ["0", "0", "2", "2"]);
+    await game.rest({ within: 300 });
+  });
 });
