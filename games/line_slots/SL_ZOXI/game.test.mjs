@@ -716,3 +716,34 @@ test("a chest's text grows and rises for 0.8 s; the summary then grows in 0.8 s,
   assert.deepEqual([after["bonus-music"] ?? 0, after.music > 0], [0, true]);
   await game.rest();
 });
+
+test("scatters and free-spin symbols move only when their feature is on; a cell that is no number is passed over", async (t) => {
+  const game = await start(t);
+  // Scatters, free-spin symbols, a jackpot symbol and a cell that reads as no number, on a losing round.
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = [
+        ["14", "15", "16", "x", "1"],
+        ["2", "3", "4", "5", "6"],
+        ["7", "8", "9", "10", "11"],
+      ];
+      answer.payload.wins = [];
+      answer.payload.winAmount = 0;
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.rest({ within: 30 });
+  assert.deepEqual(await litCells(game), []);
+  // With the scatter's amount above 0, its symbol moves.
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "14";
+      answer.scatter = { ...answer.scatter, amount: 1 };
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.rest({ within: 30 });
+  assert.ok((await litCells(game)).includes("0,0"), JSON.stringify(await litCells(game)));
+});
