@@ -811,3 +811,121 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: withheld pongs are counted two seconds apart, and the fifth loses the link with its warning", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 6 });
+  near(await game.timeUntil(() => game.visible("ReconnectPopup/text=2 / 5")), 2, 0.2);
+  await game.untilVisible("DisconnectPopup", { within: 10 });
+  const warned = ({ level, text }) => level === "warning" && text === "[SocketIO] Max pongs missed - disconnecting";
+  assert.ok(game.log.some(warned));
+  assert.equal(await game.text("Ping"), "-- ms");
+});
+
+test("details: a link error of an expired session loses the link; any other is a server error with its text", async (t) => {
+  for (const [message, popup, texts] of [
+    ["Session expired", "DisconnectPopup", ["Game disconnected due to network error. Please relaunch the game."]],
+    ["Bad gateway", "ErrorPopup", ["Server Error", "Bad gateway", "Exit Game"]],
+  ]) {
+    const game = await open(t);
+    game.server.socketError(message);
+    await game.untilVisible(popup, { within: 2 });
+    for (const text of texts)
+      assert.ok((await game.texts(popup)).includes(text), `${message}: ${await game.texts(popup)}`);
+    if (popup === "DisconnectPopup") assert.ok(logged(game, /Session expired detected/));
+    game.takeFaults();
+    await game.tap(`${popup}/Ok`);
+    await game.untilLeft();
+  }
+});
+
+test("details: a stake above the balance tells the player so, and sends no spin", async (t) => {
+  const game = await open(t, { balance: 2 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  const texts = await game.texts("ErrorPopup");
+  for (const text of ["Information", "Insufficient balance. Please add funds to continue.", "OKAY"])
+    assert.ok(texts.includes(text), String(texts));
+  assert.equal(game.server.requests.length, 0);
+});
+
+test("details: a big win's card grows to 1.1 in 0.5 s and on towards 1.5; a take writes the whole win, silences it and shrinks the card in 0.5 s", async (t) => {
+  const game = await open(t);
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 1234.5;
+    payload.genieWheel = { triggered: false };
+    answer.player.balance = game.server.balance;
+  });
+  await game.untilVisible("BigWin", { within: 5 });
+  const card = async () => [await glyphs(game, "BigWin/Amount"), (await game.node("BigWin/Card")).scale.x];
+  assert.deepEqual(await card(), ["0.00", 0]);
+  await game.step(0.5);
+  near((await card())[1], 1.1, 0.02);
+  await game.step(1.5);
+  near((await card())[1], 1.25, 0.02);
+  await game.tap("BigWinTake");
+  await game.frames(2);
+  assert.equal(await glyphs(game, "BigWin/Amount"), "1234.50");
+  const heard = (await game.playing()).map(({ clip }) => clip);
+  assert.ok(!heard.some((clip) => /big-win|huge-win|win-loop/.test(clip)), String(heard));
+  near(await game.timeUntil(async () => !(await game.visible("BigWin"))), 0.5, 0.1);
+});
+
+test("details: a slice of no known type, a cell off the grid, a genie key without its comma and a wheel without its stop are each logged once and passed over", async (t) => {
+  const game = await open(t, { init: (init) => (init.features.genieWheel.segments[2].type = "JACKPOT") });
+  await land(game, "genie x3", (payload) => {
+    payload.genieMultipliers = { "1;3": 2, "": 3, ...payload.genieMultipliers };
+    payload.waysWins[0].matchedPositions.push({ row: 3, col: 0 });
+    payload.genieWheel = { triggered: true };
+  });
+  await game.rest();
+  await game.checkBalance();
+  assert.equal(await game.visible("GenieWheelStart"), false);
+  game.takeFaults();
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    [
+      "[InitDataConverter] wheel slice 2 has unrecognised type 'JACKPOT' — read as Coin from its figures.",
+      "[InitDataConverter] waysWins[0] cell (3,0) is outside the 3x5 grid — cell skipped.",
+      "[InitDataConverter] genieMultipliers key '1;3' is not in the expected row,col form — cell skipped.",
+      "[InitDataConverter] genieWheel reported triggered but carried no result — wheel skipped.",
+    ],
+  );
+});
+
+test("details: the music passes to the wheel's by falling silent over a quarter second, and the wheel's rises over one", async (t) => {
+  const game = await open(t);
+  const music = async () =>
+    (await game.playing())
+      .filter(({ loop, clip }) => loop && /music/.test(clip))
+      .map(({ clip, volume }) => [clip, volume]);
+  await game.step(1);
+  assert.deepEqual(await music(), [["music", 0.5]]);
+  game.server.force("wheel COIN");
+  await game.tap("Spin");
+  await game.until(async () => (await music()).some(([clip, volume]) => clip !== "music" || volume < 0.5), {
+    within: 20,
+    every: 0,
+  });
+  const heard = [];
+  for (let frame = 0; frame < 40; frame++) {
+    heard.push([game.time, await music()]);
+    await game.frames(1);
+  }
+  const start = heard[0][0];
+  const at = (seconds) => heard.find(([time]) => time - start >= seconds - 1e-6)[1];
+  // Half way down, alone; silent; half way up, alone; whole.
+  const [[clip, volume], ...others] = at(0.125);
+  assert.deepEqual([clip, others], ["music", []]);
+  near(volume, 0.25, 0.07);
+  assert.ok(
+    at(0.24).every(([, level]) => level < 0.08),
+    JSON.stringify(at(0.24)),
+  );
+  const [[next, rising], ...more] = at(0.375);
+  assert.deepEqual([next, more], ["wheel-music", []]);
+  near(rising, 0.25, 0.07);
+  assert.deepEqual(at(0.55), [["wheel-music", 0.5]]);
+});

@@ -538,3 +538,53 @@ test("a short row and a text that is no number read as pigs, unlogged, and a tap
   await game.tap("Reel1/Cell6");
   assert.deepEqual([await game.visible("SymbolInfoCard"), await game.text("SymbolInfoCard")], [true, "X3   0"]);
 });
+
+const probeLog = (value) =>
+  import("node:fs").then(({ appendFileSync }) => appendFileSync("/tmp/kiro.log", JSON.stringify(value) + "\n"));
+
+test("details: withheld pongs show the notice from the second miss, and the fifth loses the link unlogged", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  // The ping under way is answered; the next one, within 2 s, is missed 2 s after it is sent, and again 2 s later.
+  near(await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 12, every: 0.05 }), 6, 0.1);
+  assert.deepEqual(await game.texts("ReconnectPopup"), ["Reconnecting", "2 / 5"]);
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 12, every: 0.05 }), 6, 0.1);
+  assert.ok((await game.texts("DisconnectPopup")).includes("Please restart the game."));
+  assert.equal(await game.text("Ping"), "-- ms");
+  const lines = game.log.filter(({ text }) => /Disconnect|pong/i.test(text)).map(({ level, text }) => [level, text]);
+  assert.deepEqual(lines, [["warning", "[SocketIO] Max pongs missed - disconnecting"]]);
+});
+
+test("details: an answer called spinResult is a result; the spin asks as a base spin, and syncs are logged with their text", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.id = "spinResult"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } }]);
+  assert.ok(game.log.some(({ text }) => text.startsWith('[SocketIO] Result received: {"id":"spinResult"')));
+  game.server.syncBalance(55.5);
+  await game.step(0.3);
+  assert.deepEqual(await game.texts("Balance"), ["BALANCE : 55.5"]);
+  assert.ok(game.log.some(({ text }) => text.startsWith('[SocketIO] Balance Sync received: {"userId"')));
+});
+
+test("details: a big win's popup fades in over 0.35 s and counts evenly to its amount in 0.4 s, grouped", async (t) => {
+  const game = await open(t, 100);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => Object.assign(payload, { winAmount: 1234.5, grandTotalWin: 1234.5 }),
+    times: 1,
+  });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("WinTypePopup")).active, { within: 20, every: 0 });
+  const popup = async () => [(await game.node("WinTypePopup/Amount")).text, (await game.node("WinTypePopup")).alpha];
+  assert.deepEqual(await popup(), ["0.00", 0]);
+  await game.step(0.1);
+  const [early, alpha] = await popup();
+  assert.equal(early, "308.63");
+  near(alpha, 0.49, 0.02);
+  await game.step(0.2);
+  assert.equal((await popup())[0], "925.88");
+  await game.step(0.1);
+  assert.equal((await popup())[0], "1,234.50");
+});

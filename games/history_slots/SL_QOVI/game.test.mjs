@@ -838,3 +838,25 @@ test("details: a press of the spin button spins however long it is held", async 
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
   await game.rest();
 });
+
+test("details: a big win's amount fades in and swells over the opening, and leaves at the end of its loop's turn, in a second", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.untilVisible("WinPopup", { within: 3 });
+  const amount = async () => {
+    const { text, alpha, scale } = await game.node("WinPopup/Amount");
+    return { text, alpha, scale: scale.x };
+  };
+  assert.deepEqual(await amount(), { text: "0.00", alpha: 0, scale: 0 });
+  await game.step(0.5);
+  const opening = await amount();
+  assert.equal(opening.text, "0.00");
+  near(opening.alpha, 0.75, 0.03);
+  assert.ok(opening.scale > 1, `${opening.scale}: the amount does not overshoot as it swells`);
+  // 1 s of opening and 2 s of count; the loop's turn of 1 s then ends with the count, so a whole turn more plays.
+  near(await game.timeUntil(() => game.visible("WinPopup/text=10.00"), { every: 0.05 }), 2.5, 0.1);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 0.02 }), 2, 0.1);
+});
