@@ -804,6 +804,7 @@ describe("the popups side by side", () => {
       [await game.visible("QuitPopup"), await game.visible("LowBalancePopup"), await game.visible("Popups/Backdrop")],
       [false, true, false],
     );
+    await game.screenshot(t.shot("low-balance-bare.png"));
   });
 });
 
