@@ -1,7 +1,7 @@
 // Popups of a line slot share one backdrop. The quit popup, opened by the back key over the paytable and closed by it
 // again, either takes the backdrop with it though the paytable still shows ("hides"), and the next popup brings it
-// back, or leaves the backdrop to the paytable until the paytable closes too ("keeps"). A game whose quit popup takes
-// the paytable's place ("replaces") shows only the quit popup over the backdrop.
+// back, or leaves the backdrop to the paytable until the paytable closes too ("keeps"). Where the quit popup takes the
+// paytable's place, or its close puts every popup away ("paytableGoes"), nothing is left over the game.
 import { fromButton, fromMenu } from "../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
@@ -23,12 +23,15 @@ const GAMES = [
   hides("SL_NUXO"),
   hides("SL_QOZU"),
   hides("SL_WUPE"),
+  // The paytable does not hold the backdrop; a low balance, a win or the quit popup would.
+  hides("SL_JEZU", { paytable: fromButton("Paytable", "PaytablePopup") }),
   hides("SL_TRUV"),
   hides("SL_VUKO"),
   hides("SL_FIRO"),
   hides("SL_KAPI"),
   hides("SL_OKRU"),
-  hides("SL_ZOXI", { replaces: true }),
+  hides("SL_ZOXI", { paytableGoes: true }),
+  hides("SL_MIVA", { paytableGoes: true, paytable: fromButton("Paytable_Button", "PaytablePopup") }),
   hides("SL_PAVU"),
   hides("SL_QOXE"),
   hides("SL_ZOKY"),
@@ -47,6 +50,7 @@ const GAMES = [
   hides("SL_TOVU"),
   hides("SL_QOJE"),
   hides("SL_TRAX"),
+  hides("SL_GOKI", { paytableGoes: true }),
   hides("SL_QUZA"),
   hides("SL_PAFO"),
   hides("SL_ZOKE"),
@@ -61,7 +65,7 @@ function paytableOf(game, own) {
   return { open: [open].flat(), close: [close].flat() };
 }
 
-for (const { code, rule, replaces = false, paytable } of GAMES) {
+for (const { code, rule, paytableGoes = false, paytable } of GAMES) {
   const name =
     rule === "hides"
       ? "the quit popup closed over the paytable takes the backdrop with it"
@@ -80,8 +84,8 @@ for (const { code, rule, replaces = false, paytable } of GAMES) {
     await game.back();
     await game.untilHidden("QuitPopup", { within: 2 });
     await game.step(0.5);
-    assert.equal(await game.visible("PaytablePopup"), !replaces, "the paytable after the quit popup closed");
-    assert.equal(await dimmed(game), rule === "keeps" && !replaces, "the backdrop after the quit popup closed");
+    assert.equal(await game.visible("PaytablePopup"), !paytableGoes, "the paytable after the quit popup closed");
+    assert.equal(await dimmed(game), rule === "keeps" && !paytableGoes, "the backdrop after the quit popup closed");
     if (rule === "hides") {
       // The next popup brings the backdrop back.
       await game.step(1);
@@ -92,7 +96,7 @@ for (const { code, rule, replaces = false, paytable } of GAMES) {
       await game.back();
       await game.untilHidden("QuitPopup", { within: 2 });
     }
-    if (replaces) return;
+    if (paytableGoes) return;
     await game.tapThrough(close[0]);
     await game.untilHidden("PaytablePopup", { within: 2 });
     await game.step(0.5);
