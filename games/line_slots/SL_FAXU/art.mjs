@@ -187,6 +187,6 @@ export default {
   sounds: {
     ...lineSlotSounds(),
     ...wheelSounds(),
-    ...art.sounds("reveal", "whoosh", "flip"),
+    ...art.sounds("whoosh", "flip"),
   },
 };

@@ -160,7 +160,7 @@ void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Sunfall());
-    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    // Each popup that closes takes the backdrop, though another still shows, unless the disconnection popup does.
     cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Sand", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 5,

@@ -155,7 +155,8 @@ void BuildScene(Node& root) {
     BuildHud(cabinet);
     parts.rules = BuildPaytable(cabinet);
     root.Add<ParadeSlot>(cabinet, Rules(), std::move(parts));
-    cabinet.AnimateButtons({.hovered = 1.08f});
+    // A press shrinks a button to 0.8 in 0.2 s and lets it go back; the pointer passing over it changes nothing.
+    cabinet.AnimateButtons({});
     // Each frame animation logs its stop, with the name of what it plays on.
     for (const Ref<ImageAnimation>& frames : root.GetAllInChildren<ImageAnimation>(Search::All))
         frames->stopLog = " Stop animation called ";
