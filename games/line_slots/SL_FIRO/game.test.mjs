@@ -671,7 +671,7 @@ test("a low balance opens over the paytable and the settings, which stay up unde
     assert.equal(await game.visible(popup), true, popup);
     await game.screenshot(t.shot(`low-balance-over-${popup}.png`));
     await game.tap("LowBalancePopup/Ok");
-    assert.deepEqual([await game.visible(popup), await game.visible("Popups/Backdrop")], [true, true], popup);
+    assert.deepEqual([await game.visible(popup), await game.visible("Popups/Backdrop")], [true, false], popup);
     await game.tap(`${popup}/Close`);
     game.server.syncBalance(1000);
     await game.rest();

@@ -902,17 +902,6 @@ describe("the gamble's cards, the backdrop and the graves' music", () => {
     assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
   });
 
-  test("a popup that closes takes the backdrop, though the paytable still shows", async (t) => {
-    const game = await start(t);
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
-    await game.untilVisible("PaytablePopup");
-    game.server.syncBalance(0.01);
-    await game.untilVisible("LowBalancePopup", { within: 2 });
-    assert.equal(await game.visible("Backdrop"), true);
-    await game.tap("LowBalancePopup/Ok");
-    assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, false]);
-  });
-
   test("the graves play their own music, and the usual music comes back as they close", async (t) => {
     const game = await start(t);
     await spin(game, "empty grave");

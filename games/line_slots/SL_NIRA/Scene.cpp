@@ -125,6 +125,8 @@ ParadeRules& BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ParadeCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.audio->indexedEffects = {"spin", "win", "lose", "spinStop", "megaWin", "freeSpin"};
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},

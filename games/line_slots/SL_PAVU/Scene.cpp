@@ -100,6 +100,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Forge());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 7,
