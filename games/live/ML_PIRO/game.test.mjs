@@ -1232,3 +1232,21 @@ describe("a further look from the middle of the card wheel's rules", () => {
     assert.ok((await game.node("NetResult/WinText")).alpha < 0.05);
   });
 });
+
+describe("the card wheel room, looked at again", () => {
+  test("of two sizes told 0.1 s apart only the second is applied", async (t) => {
+    const { game } = await atTable(t);
+    const timer = async () => (await game.node("Timer")).box;
+    const before = await timer();
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "2400,1080");
+    await game.step(0.15);
+    assert.deepEqual(await timer(), before, "the first size was applied");
+    await game.step(0.5);
+    assert.deepEqual(await timer(), before);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+    await game.step(0.5);
+    assert.notDeepEqual(await timer(), before, "a size alone is applied");
+  });
+});
