@@ -95,6 +95,10 @@ void GameManager::ResetWinAnimation() {
     // The win's amount stays in its readout through a spin that the balance refuses.
     if (!state->isFreeSpin && !bets->Covered()) return;
     hud.playerCurrentWinning->SetText("0");
+    // A spin that goes on closes the popup opened last, as a close without a popup does: the quit popup too, but
+    // never from under the disconnection popup.
+    const std::vector<Ref<Node>>& open = ui->OpenPopups();
+    if (!open.empty() && !ui->DisconnectPopup_Object->IsActiveSelf()) ui->PlainPopups::ClosePopup(*open.back());
 }
 
 Routine GameManager::BeforeLanding() {
