@@ -95,10 +95,8 @@ void GameManager::ResetWinAnimation() {
     // The win's amount stays in its readout through a spin that the balance refuses.
     if (!state->isFreeSpin && !bets->Covered()) return;
     hud.playerCurrentWinning->SetText("0");
-    // A spin that goes on closes the popup opened last, as a close without a popup does: the quit popup too, but
-    // never from under the disconnection popup.
-    const std::vector<Ref<Node>>& open = ui->OpenPopups();
-    if (!open.empty() && !ui->DisconnectPopup_Object->IsActiveSelf()) ui->PlainPopups::ClosePopup(*open.back());
+    // A spin that goes on closes the popup opened last, the quit popup too.
+    ui->CloseCurrentPopup();
 }
 
 Routine GameManager::BeforeLanding() {
