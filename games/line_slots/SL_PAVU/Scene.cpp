@@ -121,6 +121,9 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(cabinet);
+    // The popups stand apart: each that closes takes the backdrop with it, whatever still shows, unless the game is
+    // lost.
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<ForgeSlot>(cabinet, Rules());
     cabinet.AnimateButtons({.pressed = 0.92f});
 }
