@@ -67,7 +67,11 @@ AudioSource& GameAudio::Source(const std::string& name) {
 
 void GameAudio::Play(std::string_view name) { Play(Find(name)); }
 
-void GameAudio::Play(const Cue& cue) {
+void GameAudio::Play(const Cue& cue) { Play(cue, std::nullopt); }
+
+void GameAudio::PlayMusic(std::string_view name, float crossfade) { Play(Find(name), crossfade); }
+
+void GameAudio::Play(const Cue& cue, std::optional<float> crossfade) {
     const std::string_view name = cue.name;
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
@@ -75,7 +79,8 @@ void GameAudio::Play(const Cue& cue) {
         musicAsked[SourceOf(cue)] = cue.name;
         if (!IsHeard(music)) return;
     }
-    if (clip && isMusic && options.musicCrossfade > 0) return CrossfadeTo(cue, clip);
+    if (clip && isMusic && options.musicCrossfade > 0)
+        return CrossfadeTo(cue, clip, crossfade.value_or(options.musicCrossfade));
     const bool switchedOff = !isMusic && !IsHeard(effects) && cue.followsSwitch && !cue.startsSwitchedOff;
     if (!clip || switchedOff || (isMusic && IsPlaying(name))) return;
     if (!isMusic && isForceMuted && options.startsNothingMuted) return;
@@ -171,7 +176,7 @@ GameAudio::Channel& GameAudio::ActiveMusic(const std::string& source) {
     return channels[name];
 }
 
-void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
+void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip, float seconds) {
     const std::string source = SourceOf(cue);
     Channel& heard = ActiveMusic(source);
     if (heard.source->IsPlaying() && heard.source->clip && heard.source->clip.Name() == clip.Name()) {
@@ -185,7 +190,7 @@ void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
         heard.pendingClip.clear();
     }
     const bool waits = options.musicFadesOutFirst && heard.source->IsPlaying();
-    if (heard.source->IsPlaying()) FadeToStop(heard, options.musicCrossfade);
+    if (heard.source->IsPlaying()) FadeToStop(heard, waits ? seconds * options.musicFadeOutShare : seconds);
     // Falling at an even pace, as the next will rise.
     if (waits) heard.fade.SetEase(Ease::Linear);
     if (!musicOnSecond.erase(source)) musicOnSecond.insert(source);
@@ -202,7 +207,7 @@ void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
     }
     player.loop = true;
     if (!waits) {
-        FadeIn(next, options.musicCrossfade);
+        FadeIn(next, seconds);
         ApplyLevels();
         player.Play(clip, cue.startAt);
         return;
@@ -211,15 +216,14 @@ void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
     next.fadeShare = 0;
     next.pendingClip = clip.Name();
     Apply(next);
-    const float seconds = options.musicCrossfade;
     next.fade = Tweens::Sequence(this)
-                    .AppendInterval(seconds)
+                    .AppendInterval(seconds * options.musicFadeOutShare)
                     .AppendCallback([this, &next, clip, startAt = cue.startAt] {
                         next.pendingClip.clear();
                         ApplyLevels();
                         next.source->Play(clip, startAt);
                     })
-                    .Append(Tweens::Number(this, 0, 1, seconds,
+                    .Append(Tweens::Number(this, 0, 1, seconds * options.musicFadeInShare,
                                            [this, &next](double share) {
                                                next.fadeShare = float(share);
                                                Apply(next);
@@ -454,12 +458,17 @@ void GameAudio::SetMuteAll(bool forceMute) {
 
 void GameAudio::OnApplicationFocus(bool focused) {
     hasFocus = focused;
-    if (options.mutesWithoutFocus) SetMuteAll(!hasFocus || isPaused);
+    FollowReports(!focused);
 }
 
 void GameAudio::OnApplicationPause(bool paused) {
     isPaused = paused;
-    if (options.mutesWithoutFocus) SetMuteAll(!hasFocus || isPaused);
+    FollowReports(paused);
+}
+
+void GameAudio::FollowReports(bool muteNow) {
+    if (!options.mutesWithoutFocus) return;
+    SetMuteAll(options.eachReportSetsMute ? muteNow : !hasFocus || isPaused);
 }
 
 SourceGroups::SourceGroups(std::initializer_list<std::pair<std::string, std::vector<std::string>>> listed)

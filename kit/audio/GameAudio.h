@@ -63,6 +63,9 @@ struct AudioOptions {
     bool settingsLiftMute = false;
     /// Follows the application's focus and pause reports with `SetMuteAll`.
     bool mutesWithoutFocus = true;
+    /// With `mutesWithoutFocus`: each focus and pause report sets the mute by its own value, so that a resume is heard
+    /// while focus is still away. Otherwise the mute holds while focus is away or the game is paused.
+    bool eachReportSetsMute = false;
     /// The end of `SetMuteAll` gives the music and sound switches back as they stood when it began: a switch turned
     /// under it is lost, though the settings show it.
     bool muteRestoresSwitches = false;
@@ -103,6 +106,9 @@ struct AudioOptions {
     /// With a crossfade: the piece before falls silent over it first, and only then does the next start and rise over
     /// it, so that the two are never heard together.
     bool musicFadesOutFirst = false;
+    /// With `musicFadesOutFirst`, the shares of the crossfade over which the piece before falls and the next rises.
+    /// Music that starts with nothing before it rises over the whole crossfade.
+    float musicFadeOutShare = 1, musicFadeInShare = 1;
 };
 
 /// All the sound of one game. What it mutes ends with it.
@@ -113,6 +119,10 @@ public:
     void Play(std::string_view cue);
     /// A cue that the table need not list, for a template that makes its cues as they are asked for.
     void Play(const Cue& cue);
+    /// Music that passes to the cue by a crossfade over that many seconds of real time in place of the options'
+    /// `musicCrossfade`, for a game whose pieces change over times of their own. Without a crossfade in the options it
+    /// is `Play`.
+    void PlayMusic(std::string_view cue, float crossfade);
     /// Only while its source still holds it, so that a loop that has replaced it plays on.
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
@@ -160,7 +170,8 @@ public:
     void LevelSources(std::span<const std::string> sources, float level, float mutesBelow = 0.1f);
     /// Silences everything and keeps the player's choices, for as long as the game lives: its end, or a new game, is
     /// heard again. The window's focus and pause reports drive the same switch: it is on while the window has no
-    /// focus or is paused, so that focus coming back to a minimized window keeps it quiet until it is in front again.
+    /// focus or is paused, so that focus coming back to a minimized window keeps it quiet until it is in front again
+    /// (with `eachReportSetsMute`, each report sets it by its own value).
     /// A second call with the same value changes nothing.
     void SetMuteAll(bool forceMute);
     bool IsForceMuted() const { return isForceMuted; }
@@ -220,7 +231,10 @@ private:
     void FadeIn(Channel& channel, float seconds, float from = 0);
     /// Lowers what the channel plays to silence over that long, then stops it.
     void FadeToStop(Channel& channel, float seconds, TimeBase base = TimeBase::Real);
-    void CrossfadeTo(const Cue& cue, const AudioClip& clip);
+    void Play(const Cue& cue, std::optional<float> crossfade);
+    void CrossfadeTo(const Cue& cue, const AudioClip& clip, float seconds);
+    /// Sets the mute by the focus and pause reports.
+    void FollowReports(bool muteNow);
     /// Of the two sources that crossfade the music of that source, the one that carries it now.
     Channel& ActiveMusic(const std::string& source);
     /// A source of the pool that is free, or else the one that started longest ago (the first of them on a tie).

@@ -42,34 +42,52 @@ TEST_F(GameAudioTest, GroupsNameTheirSourcesAndAnUnknownTypeNamesNone) {
     EXPECT_EQ(groups.All(), (std::vector<std::string>{"music", "button", "spin", "wl"}));
 }
 
-TEST_F(GameAudioTest, TheWindowIsHeardOnlyWhileItHasFocusAndIsNotPaused) {
+/// Focus and pause reports, each with whether the mute holds after them while it follows both at once, and while
+/// each report sets it by its own value.
+struct FocusCase {
+    const char* name;
+    std::vector<std::function<void()>> steps;
+    bool mutedByBoth, mutedByEach;
+};
+
+void CheckFocusCases(const std::function<void()>& frame, const GameAudio& audio, bool eachReportSetsMute) {
     using Application::SetFocus, Application::SetPaused;
-    struct Case {
-        const char* name;
-        std::vector<std::function<void()>> steps;
-        bool muted;
-    };
-    for (const Case& each : std::vector<Case>{
+    for (const FocusCase& each : std::vector<FocusCase>{
              {"focus back while minimized",
               {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetFocus(true); }},
-              true},
+              true,
+              false},
              {"a resume without focus",
               {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetPaused(false); }},
-              true},
+              true,
+              false},
              {"minimized and restored",
               {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetPaused(false); }, [] { SetFocus(true); }},
+              false,
               false},
              {"focus back, then the restore",
               {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetFocus(true); }, [] { SetPaused(false); }},
+              false,
               false},
+             {"paused, then focus lost", {[] { SetPaused(true); }, [] { SetFocus(false); }}, true, true},
          }) {
         for (const auto& step : each.steps) step();
-        Frames(1);
-        EXPECT_EQ(audio.IsForceMuted(), each.muted) << each.name;
-        EXPECT_EQ(Audio::MasterVolume(), each.muted ? 0 : 1) << each.name;
+        frame();
+        const bool muted = eachReportSetsMute ? each.mutedByEach : each.mutedByBoth;
+        EXPECT_EQ(audio.IsForceMuted(), muted) << each.name;
+        EXPECT_EQ(Audio::MasterVolume(), muted ? 0 : 1) << each.name;
         SetPaused(false);
         SetFocus(true);
     }
+}
+
+TEST_F(GameAudioTest, TheWindowIsHeardOnlyWhileItHasFocusAndIsNotPaused) {
+    CheckFocusCases([this] { Frames(1); }, audio, false);
+}
+
+TEST_F(SceneTest, EachFocusAndPauseReportCanSetTheMuteByItsOwnValue) {
+    CheckFocusCases([this] { Frames(1); },
+                    root.Add<GameAudio>(AudioOptions{.startsMusic = false, .eachReportSetsMute = true}), true);
 }
 
 /// A switch that another game kept off, read by a game whose settings have only sliders.
@@ -356,6 +374,73 @@ TEST_F(BlendingAudioTest, ASourceMutedByNameSilencesItsPoolAndItsCrossfadeUntilI
     EXPECT_FALSE(audio.IsSourceMuted("music"));
     EXPECT_GT(Heard()["music"], 0);
     EXPECT_GT(Heard()["hit"], 0);
+}
+
+/// Music that falls silent before the next piece, over shares of a half-second crossfade, with silent clips.
+struct FadingFirstTest : SceneTest {
+    FadingFirstTest() {
+        Assets::Mount(root, *Bundle::FromMemory(Samples::Sounds({{"music", 30}, {"free-music", 30}})));
+    }
+    GameAudio& Make(float outShare, float inShare) {
+        return root.Add<GameAudio>(AudioOptions{.cues = {{"free", {"free-music"}, Cue::Kind::Music}},
+                                                .startsMusic = false,
+                                                .musicCrossfade = 0.5f,
+                                                .musicFadesOutFirst = true,
+                                                .musicFadeOutShare = outShare,
+                                                .musicFadeInShare = inShare});
+    }
+    /// The level that the clip is heard at now, over every source.
+    float Heard(const std::string& clip) const {
+        float heard = 0;
+        for (const Ref<AudioSource>& source : root.GetAllInChildren<AudioSource>(Search::All))
+            for (const Audio::Played& played : source->Heard())
+                if (played.clip == clip) heard = std::max(heard, played.volume);
+        return heard;
+    }
+};
+
+TEST_F(FadingFirstTest, ThePieceBeforeFallsOverItsShareAndTheNextRisesOverTheRest) {
+    GameAudio& audio = Make(0.45f, 0.55f);
+    // From silence, music rises over the whole of the time it is given.
+    audio.PlayMusic("music", 0.4f);
+    Seconds(0.2);
+    EXPECT_GT(Heard("music"), 0);
+    EXPECT_LT(Heard("music"), 0.45f);
+    Seconds(0.2);
+    EXPECT_NEAR(Heard("music"), 0.5f, 0.01f);
+
+    audio.Play("free");
+    Seconds(0.2);
+    EXPECT_GT(Heard("music"), 0);
+    EXPECT_EQ(Heard("free-music"), 0);
+    Seconds(0.1);
+    EXPECT_EQ(Heard("music"), 0);
+    EXPECT_NEAR(Heard("free-music"), 0.5f * 0.075f / 0.275f, 0.03f);
+    Seconds(0.25);
+    EXPECT_NEAR(Heard("free-music"), 0.5f, 0.01f);
+
+    // A time of its own for the way back.
+    audio.PlayMusic("music", 1);
+    Seconds(0.4);
+    EXPECT_GT(Heard("free-music"), 0);
+    EXPECT_EQ(Heard("music"), 0);
+    Seconds(0.1);
+    EXPECT_EQ(Heard("free-music"), 0);
+}
+
+TEST_F(FadingFirstTest, WholeSharesGiveEachHalfTheFullTime) {
+    GameAudio& audio = Make(1, 1);
+    audio.Play("music");
+    Seconds(0.6);
+    audio.Play("free");
+    Seconds(0.45);
+    EXPECT_GT(Heard("music"), 0);
+    EXPECT_EQ(Heard("free-music"), 0);
+    Seconds(0.3);
+    EXPECT_EQ(Heard("music"), 0);
+    EXPECT_NEAR(Heard("free-music"), 0.25f, 0.04f);
+    Seconds(0.3);
+    EXPECT_NEAR(Heard("free-music"), 0.5f, 0.01f);
 }
 
 } // namespace

@@ -332,7 +332,7 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
         else rise.OnComplete(settle);
         if (options.riseGrows) {
             node.SetScale(0);
-            Tweens::Scale(node, 1, options.riseSeconds);
+            Tweens::Scale(node, options.riseGrowsTo, options.riseSeconds);
         }
         if (options.riseFades) {
             CanvasGroup& shade = node.GetOrAdd<CanvasGroup>();

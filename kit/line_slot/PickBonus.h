@@ -157,8 +157,9 @@ struct PickBonusOptions {
     float riseSeconds = 0.65f;
     /// The rising prize fades out as it rises, rather than going at once at its top.
     bool riseFades = false;
-    /// The rising prize grows from nothing as it rises.
+    /// The rising prize grows from nothing as it rises, to this scale.
     bool riseGrows = false;
+    float riseGrowsTo = 1;
     /// The risen prize stays at its top until this long (of game time) after it showed, and only then goes; 0, or
     /// less than `riseSeconds`, lets it go as it reaches the top.
     float riseShownFor = 0;

@@ -404,9 +404,9 @@ void UIManager::OnApplicationPause(bool paused) {
 bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnabled()); }
 
 void UIManager::ApplyFocus() {
-    if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
     if (logsCombinedFocus) LogFocus(inFront ? "1" : "0", inFront);
+    if (!combinesFocus) return;
     OnCombinedFocus(inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);

@@ -74,8 +74,8 @@ struct InterfaceOptions {
     /// The window's focus and pause are logged as the host's focus message is: "1" as the window gains focus or
     /// resumes, "0" as it loses focus or pauses.
     bool logsWindowFocus = false;
-    /// With `combinesFocus`, each report of the focus logs what it makes of it, as the host's message is logged: "1"
-    /// when the game is in front, "0" when it is not.
+    /// Each report of the window's focus or pause logs what it makes of the two, as the host's message is logged: "1"
+    /// when the window is focused and not paused, "0" otherwise; with `combinesFocus`, so does the host's message.
     bool logsCombinedFocus = false;
     /// With `combinesFocus`, the host's focus message is still logged as it reads, whatever the window's state makes
     /// of it.

@@ -304,6 +304,33 @@ export async function checkRefusalGivesButtonsBack(game, { beforeAuto = async ()
   assert.equal(sentOf(game, "SPIN").length, 0);
 }
 
+/**
+ * A spin of a loss, then one stopped two frames after its answer: without the stop the first reel has come to rest
+ * `firstAtRest` seconds after the answer and each next one `apart` seconds later; with it, a frame apart.
+ */
+export async function checkLandings(game, { firstAtRest, apart }) {
+  for (const stops of [false, true]) {
+    const asked = game.server.requests.length;
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length > asked, { every: 0 });
+    if (stops) {
+      await game.frames(2);
+      await game.tap("Stop");
+    }
+    const heights = [[], [], [], [], []];
+    for (let frame = 0; frame < 150; frame++, await game.frames(1))
+      for (let reel = 0; reel < 5; reel++) heights[reel].push((await game.node(`Window/Reel${reel}`)).position.y);
+    const atRest = heights.map((ys) => {
+      let last = ys.length - 1;
+      while (last > 0 && Math.abs(ys[last - 1] - ys.at(-1)) < 0.01) last--;
+      return last / 60;
+    });
+    if (!stops) near(atRest[0], firstAtRest, 0.05);
+    for (let reel = 1; reel < 5; reel++) near(atRest[reel] - atRest[reel - 1], stops ? 1 / 60 : apart, 0.01);
+    await game.rest();
+  }
+}
+
 export async function checkTurboStops(game, { first }) {
   const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
   const asked = game.server.requests.length;

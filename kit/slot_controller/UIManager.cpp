@@ -72,6 +72,11 @@ void UIManager::ClosePopup(Node& popup) {
     else PlainPopups::ClosePopup(popup);
 }
 
+void UIManager::CloseCurrentPopup() {
+    if (OpenPopups().empty() || DisconnectPopup_Object->IsActiveSelf()) return;
+    PlainPopups::ClosePopup(*OpenPopups().back());
+}
+
 void UIManager::ClosePopupByName(Node& popup) {
     if (options.backKeySounds && !isExit) audio->Play(options.buttonSound);
     ClosePopup(popup);

@@ -42,6 +42,8 @@ public:
 
     /// Refuses while the disconnection popup shows.
     void ClosePopup(Node& popup);
+    /// The close without a popup: the popup opened last goes, unless the disconnection popup shows.
+    void CloseCurrentPopup();
     /// `ClosePopup` as the platform reaches it by name, for its back key.
     void ClosePopupByName(Node& popup);
     void OpenQuitPopup();

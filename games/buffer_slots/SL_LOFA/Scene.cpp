@@ -27,6 +27,9 @@ Slot::ClientOptions Options() {
                .sounds = BufferRowSounds()},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
+    // The music falls silent over a quarter second of real time before the next piece rises over another.
+    options.audio.musicCrossfade = 0.25f;
+    options.audio.musicFadesOutFirst = true;
     // The background is known only from a host message that never comes.
     options.session.background.source = FocusSource::HostMessage;
     // A malformed size is warned of with its text; an empty one changes nothing, and leaves one still waiting.

@@ -460,7 +460,10 @@ test("free spins start on a press behind the film, hold the balance, end on the 
   assert.ok(!(await heard()).includes("music"), `${await heard()} during the crossfade`);
   await game.untilHidden("Counter", { within: 1 });
   near((await game.node("Logo")).alpha, 1, 0.01);
+  // Then the free spins' music falls silent over a quarter second before the base game's rises.
   await game.frames(1);
+  assert.ok(!(await heard()).includes("music"), `${await heard()} as the free spins' music falls`);
+  await game.step(0.3);
   assert.ok((await heard()).includes("music"), "the base game's music is back");
   await game.rest();
   await game.checkBalance();
@@ -1016,4 +1019,39 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
   assert.ok(landed >= 3.5, `the first reel landed after ${landed} s`);
   await game.rest();
   await game.checkBalance();
+});
+
+test("details: the music passes to the free spins' by falling silent over a quarter second, and theirs rises over one", async (t) => {
+  const game = await open(t);
+  const music = async () =>
+    (await game.playing())
+      .filter(({ loop, clip }) => loop && /music/.test(clip))
+      .map(({ clip, volume }) => [clip, volume]);
+  await game.step(1);
+  assert.deepEqual(await music(), [["music", 0.5]]);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.until(async () => (await music()).some(([clip, volume]) => clip !== "music" || volume < 0.5), {
+    within: 30,
+    every: 0,
+  });
+  const heard = [];
+  for (let frame = 0; frame < 40; frame++) {
+    heard.push([game.time, await music()]);
+    await game.frames(1);
+  }
+  const start = heard[0][0];
+  const at = (seconds) => heard.find(([time]) => time - start >= seconds - 1e-6)[1];
+  // Half way down, alone; silent; half way up, alone; whole.
+  const [[clip, volume], ...others] = at(0.125);
+  assert.deepEqual([clip, others], ["music", []]);
+  near(volume, 0.25, 0.07);
+  assert.ok(
+    at(0.24).every(([, level]) => level < 0.08),
+    JSON.stringify(at(0.24)),
+  );
+  const [[next, rising], ...more] = at(0.375);
+  assert.deepEqual([next, more], ["free-spins-music", []]);
+  near(rising, 0.25, 0.07);
+  assert.deepEqual(at(0.55), [["free-spins-music", 0.5]]);
 });

@@ -1159,3 +1159,28 @@ test("a hold-and-spin answer of -1 respins left counts 0 on its panel", async (t
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: the music cuts to the free games' at its level, and back to the base music the same way", async (t) => {
+  const game = await open(t);
+  const music = async () =>
+    (await game.playing())
+      .filter(({ loop, clip }) => loop && /music/.test(clip))
+      .map(({ clip, volume }) => [clip, volume]);
+  await game.step(1);
+  assert.deepEqual(await music(), [["music", 0.5]]);
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  await game.tap("Spin");
+  await game.until(async () => (await music()).some(([clip, volume]) => clip !== "music" || volume < 0.5), {
+    within: 30,
+    every: 0,
+  });
+  assert.deepEqual(await music(), [["free-spins-music", 0.5]]);
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(async () => (await music()).some(([clip]) => clip !== "free-spins-music"), {
+    within: 300,
+    every: 0,
+  });
+  assert.deepEqual(await music(), [["music", 0.5]]);
+});

@@ -38,6 +38,8 @@ AudioOptions Sounds() {
     });
     // Moving a level while the game is muted makes it heard again.
     options.settingsLiftMute = true;
+    // A resume is heard while focus is still away.
+    options.eachReportSetsMute = true;
     return options;
 }
 

@@ -17,12 +17,19 @@ SessionOptions Link() {
     return link;
 }
 
+AudioOptions Sounds() {
+    AudioOptions options = Classic::StandardAudio();
+    // Focus and pause each set the mute by their own report: a resume is heard while focus is still away.
+    options.eachReportSetsMute = true;
+    return options;
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
         Classic::BuildCabinet(root, {.session = Link(),
-                                     .audio = Classic::StandardAudio(),
+                                     .audio = Sounds(),
                                      // The portrait plates float from rest again at every tall size the window is
                                      // given, and in a turned desktop window as well.
                                      .ui = {.jackpotFloatRule = Classic::JackpotFloatRule::AnewAtEveryTallSize},

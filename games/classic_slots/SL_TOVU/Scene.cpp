@@ -344,6 +344,8 @@ void BuildSoundSwitches(Cabinet& cabinet, UIManager& registry) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, LuckyCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.reels = Reels::Build(
         *cabinet.game,
         {.at = reelsAt,

@@ -918,3 +918,21 @@ describe("the cabinet's finer points", () => {
       assert.ok(lines.includes(line), line);
   });
 });
+
+describe("Copper Kite II's intro, looked at again", () => {
+  test("the intro squashes the frame to 0.87 of its size and 20 lower over its first 3 s, easing out", async (t) => {
+    const game = await launch(t, "SL_CK2", { ready: false });
+    await game.until(() => game.isInGame(), { every: 0 });
+    // The intro runs from the scene's start, which the game's time counts from.
+    const frameAt = async (time) => {
+      await game.step(time - game.time);
+      return game.node("Machine");
+    };
+    near((await frameAt(1.5)).scale.x, 1 - 0.13 * 0.75, 0.01);
+    const squashed = await frameAt(3);
+    near(squashed.scale.x, 0.87, 0.005);
+    const rest = await frameAt(5);
+    near(rest.scale.x, 1, 0.001);
+    near(rest.position.y - squashed.position.y, 20, 0.5);
+  });
+});

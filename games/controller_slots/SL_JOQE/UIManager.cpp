@@ -159,9 +159,8 @@ void UIManager::CloseNonPersistentPopup() {
     if (open.empty()) return;
     const Ref<Node> current = open.back();
     if (current == paytable.node || current == SettingsPopup_Object) return;
-    if (current == popups->DisconnectPopup_Object || current == popups->ReconnectPopup_Object ||
-        current == popups->QuitPopup_Object)
-        return;
+    // The quit popup is no keeper: the next spin, an auto spin's too, closes it.
+    if (current == popups->DisconnectPopup_Object || current == popups->ReconnectPopup_Object) return;
     popups->ClosePopup(*current);
 }
 

@@ -816,3 +816,38 @@ describe("details: the lost link, a pushed balance, the small win's popup, a bad
     }
   });
 });
+
+describe("details: popups at the start of an auto spin, and free spins below the bet", () => {
+  test("auto spin shows no stop button; its next spin closes the quit popup but leaves the paytable open", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+    let stopShown = false;
+    for (let step = 0; step < 30; step++) {
+      stopShown ||= await game.visible("Stop");
+      await game.step(0.05);
+    }
+    assert.equal(stopShown, false);
+    const nextSpin = async () => {
+      const asked = game.server.requests.length;
+      await game.until(() => game.server.requests.length > asked, { within: 20 });
+      await game.frames(2);
+    };
+    await game.tap("Exit");
+    await game.untilVisible("QuitPopup");
+    await nextSpin();
+    assert.equal(await game.visible("QuitPopup"), false, "the quit popup");
+    await game.tap("Info");
+    await nextSpin();
+    assert.ok(await game.visible("Paytable"), "the paytable");
+  });
+
+  test("free spins play on when a pushed balance falls below the bet", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    game.server.syncBalance(0.5);
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked + 1, { within: 30 });
+    assert.ok(await game.visible("FreeSpinPanel"));
+  });
+});

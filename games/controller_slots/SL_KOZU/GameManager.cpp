@@ -95,6 +95,8 @@ void GameManager::ResetWinAnimation() {
     // The win's amount stays in its readout through a spin that the balance refuses.
     if (!state->isFreeSpin && !bets->Covered()) return;
     hud.playerCurrentWinning->SetText("0");
+    // A spin that goes on closes the popup opened last, the quit popup too.
+    ui->CloseCurrentPopup();
 }
 
 Routine GameManager::BeforeLanding() {

@@ -808,7 +808,7 @@ describe("the pauses and the reels' rules that a kit default could change", () =
     }
   });
 
-  test("free spins go on with a balance below the bet, and a pushed balance below it still warns", async (t) => {
+  test("free spins go on with a balance below the bet, and a pushed balance below it still warns until the next", async (t) => {
     const game = await open(t, "SL_KOZU", { before: (server) => (server.balance = 2) });
     await spin(game, "corvin spins");
     await game.untilVisible("CorvinReel", { within: 30 });
@@ -817,8 +817,37 @@ describe("the pauses and the reels' rules that a kit default could change", () =
     await game.frames(3);
     assert.ok(await game.visible("LowBalancePopup"));
     await game.until(() => game.server.requests.length > asked, { within: 30 });
-    await game.tap("LowBalancePopup/text=OK");
+    assert.equal(await game.visible("LowBalancePopup"), false, "the next free spin closes it");
     await game.rest();
     assert.equal(game.server.requests.length, asked + 10);
+  });
+});
+
+describe("details: the bet against the balance, and the popup that a spin closes", () => {
+  test("a bet above the balance is taken without a warning, which waits for the spin", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.syncBalance(5);
+    await game.frames(3);
+    await game.tap("Bet");
+    await game.tap("BetPopup/Bet2");
+    await game.frames(3);
+    assert.equal(await game.text("TotalBet/Value"), "10");
+    assert.equal(await game.visible("LowBalancePopup"), false, "the bet");
+    await game.tap("Spin");
+    await game.frames(3);
+    assert.ok(await game.visible("LowBalancePopup"), "the spin");
+    assert.equal(game.server.received("SPIN").length, 0);
+  });
+
+  test("the next spin of an auto spin closes the quit popup that the back key opened", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+    await game.step(0.5);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 20 });
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false);
   });
 });

@@ -847,3 +847,45 @@ describe("details: the link's silence, a pushed balance, the fanfares and the si
     await game.untilLeft();
   });
 });
+
+describe("details: the bet's wrap, a count without cascades, and the pull sound of a cascade without wilds", () => {
+  test("one step down from the first bet gives the last, and one up from the last the first", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.tap("BetMinus");
+    assert.equal(await info(game), "Total lines: 20 x Bet per line: 2 = Total bet: 40");
+    await game.tap("BetPlus");
+    assert.equal(await info(game), "Total lines: 20 x Bet per line: 0.1 = Total bet: 2");
+  });
+
+  test("a cascade count with no cascades listed goes straight to the total, written shortest", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => ((payload.cascades = []), (payload.totalWin = 1.25)),
+    });
+    await spin(game, "one cascade");
+    await game.rest();
+    assert.equal(await info(game), "Total Winnings 1.25 !");
+    assert.equal(await game.text("Win/Value"), "1.250");
+    assert.equal(played(game, "shoot").length, 0);
+    assert.ok(await game.tappable("Spin"));
+  });
+
+  test("a cascade without wilds is shot, blasted and still heard pulling, and tells what it won", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "one cascade");
+    await untilResult(game);
+    const won = loggedResult(game).payload.cascades[0].currentCascadeWin;
+    const seen = new Set();
+    for (let step = 0; step < 60; step++) {
+      seen.add(await info(game));
+      await game.step(0.05);
+    }
+    await game.rest();
+    assert.ok(seen.has(`You Won ${won} `), [...seen].join(" | "));
+    assert.deepEqual(
+      ["shoot", "pull", "blast"].map((clip) => played(game, clip).length),
+      [1, 1, 1],
+    );
+  });
+});

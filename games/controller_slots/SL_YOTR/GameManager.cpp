@@ -109,6 +109,7 @@ void GameManager::ResetWinAnimation() {
     if (!state->isFreeSpin && !bets->Covered()) return;
     OfferGamble(false);
     SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {0}", freeSpinCount) : "Press Spin to Play");
+    ui->CloseCurrentPopup();
 }
 
 void GameManager::StopLineShow() {

@@ -1179,3 +1179,34 @@ describe("the balance and the win's timing", () => {
     await game.rest();
   });
 });
+
+describe("details: the gamble's offer after auto spin and free spins, and the popup that a spin closes", () => {
+  test("an auto spin stopped in its spin offers the gamble on its win; a spin that won free spins does not", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.force("line win");
+    await game.tap("Auto");
+    await game.tap("AutoSpinPopup/Start");
+    await game.until(() => game.server.requests.length >= 1, { every: 0 });
+    await game.tap("AutoStop");
+    await game.rest();
+    assert.notEqual(await game.text("Win/Value"), "0.000");
+    assert.equal(await game.tappable("Double"), true, "after auto spin stopped in the spin");
+    await game.play("free spins");
+    await game.rest();
+    assert.equal(await game.tappable("Double"), false, "after free spins");
+  });
+  test("the next spin of an auto spin closes the quit popup that the back key opened", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.tap("Auto");
+    await game.tap("AutoSpinPopup/Start");
+    await game.step(0.5);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 20 });
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+});

@@ -48,7 +48,12 @@ void BallCatcher::Fit(int rows) {
     look->Require<Image>().shape = ShapeForDistance(DistanceFromCenter(index, rows));
 }
 
-void BallCatcher::SetMultiplier(double value) { multiplierText->SetText(FormatMultiplierExact(value, "")); }
+void BallCatcher::SetMultiplier(double value) {
+    // The label keeps the multiplier in single precision, which is what it rounds.
+    const float kept = float(value);
+    const bool thousands = kept >= 1000;
+    multiplierText->SetText(FormatNumber(thousands ? kept / 1000 : kept, "0.##").append(thousands ? "K" : ""));
+}
 
 void BallCatcher::Swallow() {
     if (Clock::Time() - lastAnimationTime < animationCooldown) return;

@@ -23,7 +23,7 @@ void PegHitAnimation::PlayHitAnimation() {
     Tweens::Kill(pop);
     pop.SetActive(true);
     pop.SetScale(1);
-    popEffectImage->SetAlpha(0.7f);
+    popEffectImage->SetAlpha(0.12f);
     Tweens::Sequence(pop)
         .Append(Tweens::Scale(pop, 1.2f, 0.3f).SetEase(Ease::InOutSine))
         .Join(Tweens::Fade(*popEffectImage, 0, 0.4f))

@@ -1267,3 +1267,60 @@ describe("a further look from the middle of the peg drop's rules", () => {
     await game.rest();
   });
 });
+
+describe("the peg drop's board, pegs and balls, looked at again", () => {
+  test("a catcher keeps its multiplier as a single-precision number: 999.99999 reads 1K, 0.12499999 reads 0.13", async (t) => {
+    const edit = (init) => (init.gameData.rows[0].risks[0].multipliers = [0.12499999, 999.99999, 2, 3, 4]);
+    const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal((await game.texts("Board")).join(" "), "4 3 2 1K 0.13 1K 2 3 4");
+  });
+
+  test("a hit peg flashes from an alpha of 0.12 down to nothing in 0.4 s", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const alpha = ({ color }) => parseInt(color.slice(-2), 16) / 255;
+    const flashing = async () => (await game.nodes("Horizontal/Pegs/Peg/Pop")).filter(({ visible }) => visible);
+    await game.tapThrough("Bet");
+    await game.until(async () => (await flashing()).length > 0, { within: 2, every: 1 / 60 });
+    const [first] = await flashing();
+    assert.ok(alpha(first) <= 0.12 && alpha(first) > 0.1, `flash alpha ${alpha(first)}`);
+    await game.step(0.2);
+    // Out-quad: a quarter of the alpha is left halfway.
+    const half = (await flashing()).find(({ path }) => path === first.path);
+    assert.ok(half && Math.abs(alpha(half) - 0.03) < 0.01, `alpha ${half && alpha(half)} halfway`);
+  });
+
+  test("the ball wears its risk's look, and a risk of another name the low one's", async (t) => {
+    const edit = (init) =>
+      (init.gameData.risks = [
+        { id: 0, name: "HIGH", description: "hot" },
+        { id: 1, name: "WILD", description: "other" },
+      ]);
+    const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+    const ball = async () => {
+      await game.tapThrough("Bet");
+      await game.frames(3);
+      const shown = (await game.nodes("Horizontal/Board/Ball")).find(({ visible }) => visible);
+      await game.until(async () => game.tappable("Risk"), { within: 15 });
+      await game.step(1.5);
+      return shown.sprite;
+    };
+    assert.equal(await ball(), "ball/HIGH");
+    await choose(game, "Risk", 1);
+    assert.equal(await ball(), "ball/LOW");
+  });
+
+  test("pointing at a catcher sounds the hover cue; a tap closes its popup and a second opens it again", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const from = game.sounds.length;
+    await game.hover("Catcher2");
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["hover"],
+    );
+    assert.equal(await game.visible("Profit/Value"), true);
+    await game.tap("Catcher2");
+    assert.equal(await game.visible("Profit/Value"), false);
+    await game.tap("Catcher2");
+    assert.equal(await game.visible("Profit/Value"), true);
+  });
+});

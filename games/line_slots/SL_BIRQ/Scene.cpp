@@ -125,6 +125,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Hollow());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Mist", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 7,
                                         .life = 14,

@@ -116,6 +116,8 @@ float SpeedOf(int id) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, FallsCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
     cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Leaves", {.at = {0, 600}})

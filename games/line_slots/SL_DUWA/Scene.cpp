@@ -146,6 +146,8 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, CarnivalCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     Node& game = *cabinet.game;
     cabinet.reels = Reels::Build(game, {.at = reelsAt,
                                         .rows = 3,

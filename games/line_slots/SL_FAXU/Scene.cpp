@@ -42,7 +42,8 @@ Theme Study() {
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
-    std::vector<Cue> cues{{"FreeSpin", {"reveal"}, Cut, "wl"}, {"Wosh", {"whoosh"}, Cut, "wl"}};
+    // The book's opening and each cell that its symbol fills play the same sound.
+    std::vector<Cue> cues{{"FreeSpin", {"whoosh"}, Cut, "wl"}, {"Wosh", {"whoosh"}, Cut, "wl"}};
     // The wheel's and the pick's music and sounds play on with the player's switches off.
     std::ranges::copy(BonusCuesBesideSwitches(), std::back_inserter(cues));
     return cues;
@@ -59,6 +60,9 @@ CabinetOptions Study(SessionOptions session) {
             .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
+                          // Each report of the window's focus or pause is logged as the host's focus message is, with
+                          // what the two make together: in front only while focused and not paused.
+                          .logsCombinedFocus = true,
                           .about =
                               "Ten lines in an alchemist's study. Three almanacs open the book of free spins, "
                               "whose symbol fills whole reels; any manual win may be gambled on a colour or a suit.",

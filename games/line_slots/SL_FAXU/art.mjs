@@ -210,6 +210,6 @@ export default {
   sounds: {
     ...lineSlotSounds(),
     ...wheelSounds(),
-    ...art.sounds("reveal", "whoosh", "flip"),
+    ...art.sounds("whoosh", "flip"),
   },
 };

@@ -13,8 +13,11 @@ import {
   switchOffMusicAndSound,
   timeToHide,
   timeToShow,
+  checkLandings,
+  checkSilentServer,
 } from "../../../kit/line_slot/player.mjs";
 import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { largeWin, openAtEdges, pushBalances, withCent } from "../edgeFigures.mjs";
@@ -799,13 +802,13 @@ test("the book's symbol fills its reels from three of them up to 4, from two up 
   await game.rest({ within: 300 });
 });
 
-test("the book opens to its reveal, and every cell that its symbol fills comes with a whoosh", async (t) => {
+test("the book opens to a whoosh, the same sound as comes with every cell that its symbol fills", async (t) => {
   const game = await start(t);
   const clips = (from) => game.sounds.slice(from).map(({ clip }) => clip);
   const pressed = game.sounds.length;
   await spin(game, "free spins expanding a high symbol");
   await game.untilVisible("FreeSpinBook", { within: 10 });
-  assert.equal(clips(pressed).at(-1), "reveal");
+  assert.equal(clips(pressed).at(-1), "whoosh");
   near(await game.timeUntil(() => game.visible("FreeSpinBook/Page/InsideBook")), 1.5, 0.07);
   await game.untilHidden("FreeSpinBook", { within: 10 });
   const filling = game.sounds.length;
@@ -829,4 +832,144 @@ test("the book opens to its reveal, and every cell that its symbol fills comes w
   assert.ok(filled >= 2, `${filled}`);
   assert.equal(clips(filling).filter((clip) => clip === "whoosh").length, 3 * filled);
   await game.rest({ within: 300 });
+});
+
+test("the window's focus and pause are logged as one value, text and flag: in front only while focused and not paused", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.focus(false);
+  await game.focus(true);
+  await game.minimize(true);
+  await game.focus(false);
+  await game.focus(true);
+  await game.minimize(false);
+  await game.frames(1);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("OnFocusChanged")),
+    [0, 1, 0, 0, 0, 1].map((front) => `OnFocusChanged: ${front} (focused: ${front ? "True" : "False"})`),
+  );
+});
+
+describe("the gamble's offer and card, and the book's shuffle", () => {
+  test("the offer pulses to 1.18 and back over 1 s each way until the next spin; the card shows its face 0.3 s into its turn and turns back 2 s after the answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won", { total: 3 });
+    await game.rest();
+    const scale = async () => (await game.node("Gamble")).scale.x;
+    const scales = [];
+    for (let frame = 0; frame < 150; frame++, await game.frames(1)) scales.push(await scale());
+    near(Math.max(...scales), 1.18, 0.01);
+    const top = scales.indexOf(Math.max(...scales));
+    const bottom = scales.indexOf(Math.min(...scales.slice(top)), top);
+    near((bottom - top) / 60, 1, 0.05);
+    await game.tap("Gamble");
+    await game.step(0.2);
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.card = { suit: "HEARTS", value: "7" }), times: 1 });
+    await game.tap(red);
+    const card = async () => (await game.node(`${table}/Dealer/Card`)).sprite;
+    await game.until(async () => (await game.text(`${table}/Outcome`)) === "You Won 6", { every: 0 });
+    await game.step(0.25);
+    assert.equal(await card(), "card/back");
+    near(await game.timeUntil(async () => (await card()) === "card/7H", { every: 0 }), 0.05, 0.03);
+    // It turns back 2 s after the answer, its back showing as it stands edge-on again, 0.3 s into the turn.
+    near(await game.timeUntil(async () => (await card()) === "card/back", { every: 0 }), 2, 0.05);
+    await game.tap(`${table}/Collect`);
+    await game.rest();
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.step(0.4);
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await scale(), 1);
+    await game.rest();
+  });
+
+  test("the book's card runs through the symbols in their order, 0.1 s each, and the gamble is out of reach through the run", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins expanding a high symbol");
+    const inside = "FreeSpinBook/Page/InsideBook";
+    await game.untilVisible(inside, { within: 10, every: 0 });
+    const shown = [];
+    for (let step = 0; step < 13; step++) {
+      await game.step(step ? 0.1 : 0.05);
+      shown.push((await game.node(`${inside}/Card/Symbol`)).sprite);
+    }
+    assert.deepEqual(
+      shown,
+      Array.from({ length: 13 }, (_, id) => `symbol/${id}`),
+    );
+    await game.untilVisible("FreeSpinBoard", { within: 5 });
+    await game.untilHidden("FreeSpinBook", { within: 5 });
+    for (let look = 0; look < 4; look++, await game.step(2)) assert.equal(await game.tappable("Gamble"), false);
+    await game.rest({ within: 300 });
+  });
+});
+
+test("the reels land 0.2 s apart, in 0.6 s from 0.5 s after the answer; a stop lands them a frame apart", async (t) => {
+  await checkLandings(await start(t), { firstAtRest: 1.1, apart: 0.2 });
+});
+
+test("unanswered pings warn at each miss, open the reconnecting popup at the third and give up at the fifth", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await checkSilentServer(game);
+  const lines = game.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(
+    lines.filter((text) => text.startsWith("⚠️ Pong missed")),
+    [1, 2, 3, 4, 5].map((missed) => `⚠️ Pong missed #${missed}/5`),
+  );
+  assert.ok(lines.includes("❌ Unable to connect to server — 5 consecutive pongs missed."));
+});
+
+test("a pong after three misses closes the reconnecting popup at the next ping", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true, times: 3 });
+  await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+  assert.ok(await game.isInGame());
+  near(await timeToHide(game, "ReconnectPopup"), 2, 0.1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  const given = pings();
+  await game.step(4.1);
+  assert.equal(pings(), given + 2);
+});
+
+test("the spin's loop falls silent out of focus and plays on as focus comes back", async (t) => {
+  const game = await start(t);
+  const loop = async () => (await heardNow(game))["spin-loop"] ?? 0;
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  const heard = await loop();
+  assert.ok(heard > 0);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal(await loop(), 0);
+  await game.focus(true);
+  await game.step(0.2);
+  near(await loop(), heard, 0.01);
+  await game.rest();
+});
+
+test("a paying tome shows its win as +1.500, rising 140 over 1 s before it goes", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.rest();
+  await game.member("SlotBehaviour", "StartBonus");
+  await game.untilVisible("TomeBonus/BonusGame");
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = { payout: 3, winAmount: 1.5 }), times: 1 });
+  const text = "TomeBonus/BonusGame/Yard/Tome2/Text";
+  const from = (await game.node(text)).position.y;
+  await game.tap("TomeBonus/BonusGame/Yard/Tome2/Pick");
+  await game.untilVisible(text, { every: 0 });
+  assert.equal(await game.text(text), "+1.500");
+  await game.step(0.5);
+  const halfway = (await game.node(text)).position.y - from;
+  assert.ok(halfway > 20 && halfway < 140, `${halfway}`);
+  await game.step(0.45);
+  near((await game.node(text)).position.y - from, 140, 3);
+  near(await timeToHide(game, text), 0.05, 0.05);
 });

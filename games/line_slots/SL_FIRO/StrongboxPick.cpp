@@ -27,6 +27,7 @@ PickBonusOptions StrongboxPick() {
             .riseHeight = 220,
             .riseSeconds = 1,
             .riseGrows = true,
+            .riseGrowsTo = 1.2f,
             .prizePrefix = "+",
             .prizeFormat = "",
             .overText = "Game Over",

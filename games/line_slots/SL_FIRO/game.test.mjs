@@ -671,7 +671,7 @@ test("a low balance opens over the paytable and the settings, which stay up unde
     assert.equal(await game.visible(popup), true, popup);
     await game.screenshot(t.shot(`low-balance-over-${popup}.png`));
     await game.tap("LowBalancePopup/Ok");
-    assert.deepEqual([await game.visible(popup), await game.visible("Popups/Backdrop")], [true, true], popup);
+    assert.deepEqual([await game.visible(popup), await game.visible("Popups/Backdrop")], [true, false], popup);
     await game.tap(`${popup}/Close`);
     game.server.syncBalance(1000);
     await game.rest();
@@ -768,4 +768,21 @@ test("a balance pushed below the total bet shows in three decimals and asks for 
   await game.step(0.3);
   assert.equal(await game.balanceText(), "1.235");
   assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
+test("a strongbox's score rises for a second, swelling by 1.2, and goes as its rise ends", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of two chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 5, winAmount: 5 });
+  await game.untilTappable(`${chest(2)}/Pick`, { within: 3 });
+  await game.tap(`${chest(2)}/Pick`);
+  await game.untilVisible(`${chest(2)}/Text`, { within: 3, every: 1 / 60 });
+  const shown = game.time;
+  const first = (await game.node(`${chest(2)}/Text`)).scale.x;
+  await game.step(0.95);
+  // Nearly at the end of its eased swell.
+  near((await game.node(`${chest(2)}/Text`)).scale.x, first + 1.2, 0.05);
+  near(game.time - shown + (await game.timeUntil(async () => !(await game.visible(`${chest(2)}/Text`)))), 1, 0.05);
+  await game.rest({ within: 60 });
 });

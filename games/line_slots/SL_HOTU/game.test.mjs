@@ -635,16 +635,6 @@ describe("the menu and its popups", () => {
     }
   });
 
-  test("any popup that closes takes the backdrop with it, though the paytable still shows", async (t) => {
-    const game = await start(t);
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
-    assert.equal(await game.visible("Backdrop"), true);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    await game.tap("LowBalancePopup/Ok");
-    assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, false]);
-  });
-
   test("a big win tapped away over the open settings takes the backdrop with it", async (t) => {
     const game = await start(t);
     game.server.force("mega win");

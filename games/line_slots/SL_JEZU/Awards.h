@@ -31,6 +31,8 @@ public:
     void SwitchFreeSpinMode(bool on);
     /// Before each free spin; an icon whose multiplier changed jumps and pops in.
     void UpdateFreeSpinUI(const std::vector<int>& mults);
+    /// The win popup and the five-of-a-kind popup.
+    std::vector<Ref<Node>> Popups() const { return {WinPopup_Object->Popup(), Five_Of_A_Kind_Object->Popup()}; }
 
 private:
     Ref<UIManager> ui;

@@ -180,6 +180,18 @@ void BuildScene(Node& root) {
         cabinet.controls.lockedWithGroup.emplace_back(*cabinet.game->Find(name)->Get<Button>());
     Awards& awards = Awards::Build(*cabinet.ui, *cabinet.game, root.Add<TweenUIManager>());
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
+    // The backdrop stays while a popup that holds it still shows, and goes with the close that leaves none: the
+    // paytable and the settings do not hold it.
+    UIManager& ui = *cabinet.ui;
+    std::vector<Ref<Node>> holding = awards.Popups();
+    holding.insert(holding.end(), {ui.QuitPopup_Object, ui.LBPopup_Object, ui.ReconnectPopup_Object,
+                                   ui.DisconnectPopup_Object, ui.ADPopup_Object});
+    ui.onClosed.Add(cabinet.ui.Get(), [&ui, holding](const Ref<Node>&) {
+        if (std::ranges::any_of(holding, [](const Ref<Node>& popup) { return popup && popup->IsActiveSelf(); })) return;
+        ui.closingHidesBackdrop = true;
+        ui.TakeBackdrop();
+        ui.closingHidesBackdrop = false;
+    });
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -189,6 +189,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, AlleyCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     Hud hud = BuildStage(cabinet);
     cabinet.reels = hud.sets.base;
     cabinet.PayCalculator = hud.sets.baseLines;

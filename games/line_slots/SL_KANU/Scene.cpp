@@ -90,6 +90,8 @@ Node& BuildBoost(const Reels& reels) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Ranch());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     Node& game = *cabinet.game;
     cabinet.reels = Reels::Build(game, {.at = {0, 14},
                                         .rows = 4,

@@ -654,3 +654,45 @@ describe("what the wins, the golden bonus and the wheels show, moment by moment"
     await game.rest({ within: 30 });
   });
 });
+
+test("the shade over the reels darkens every cell outside the win, in each shape of window, until the next spin", async (t) => {
+  const game = await start(t);
+  const sharp = (await import("sharp")).default;
+  /** The mean brightness of a cell on screen, 0 to 255. */
+  const brightness = async (name, row, reel) => {
+    const file = t.shot(`${name}.png`);
+    await game.screenshot(file);
+    const { box } = await game.node(`Window/Reel${reel}/Cell${row}`);
+    const [left, top] = [Math.max(0, Math.round(box.x)), Math.max(0, Math.round(box.y))];
+    const cell = await sharp(file)
+      .extract({ left, top, width: Math.round(box.width), height: Math.round(box.height) })
+      .removeAlpha()
+      .toBuffer();
+    const { channels } = await sharp(cell).stats();
+    return channels.reduce((sum, { mean }) => sum + mean, 0) / channels.length;
+  };
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    let grid;
+    const wins = [1, 2].map((line) => ({ line, positions: [0, 1, 2] }));
+    game.server.fault("SPIN", { edit: (answer) => ((answer.payload.wins = wins), (grid = answer.matrix)), times: 1 });
+    await spin(game, "one line");
+    await game.untilVisible("WinOverlay/Reel0/Cell0", { within: 12, every: 0 });
+    await game.step(0.1);
+    const shaded = [await brightness(`${width}x${height}-shaded`, 3, 4)];
+    // Between two wins' turns, and once the wins have had their turns.
+    await game.untilHidden("WinOverlay/Reel0/Cell0", { within: 2, every: 0 });
+    shaded.push(await brightness(`${width}x${height}-between`, 3, 4));
+    await game.rest();
+    game.server.fault("SPIN", { edit: (answer) => (answer.matrix = grid), times: 1 });
+    await spin(game, "loss");
+    await game.rest();
+    const plain = await brightness(`${width}x${height}-plain`, 3, 4);
+    for (const shade of shaded)
+      assert.ok(
+        shade < plain * 0.7,
+        `${width}x${height}: ${shade.toFixed(1)} under the shade, ${plain.toFixed(1)} without`,
+      );
+  }
+});

@@ -704,14 +704,4 @@ describe("a skipped win, free spins on a thin balance and the award's backdrop",
     await game.tap("AutoSpinStop");
     await game.rest();
   });
-
-  test("a low balance closed over the paytable takes the backdrop with it, though the paytable still shows", async (t) => {
-    const game = await start(t);
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
-    assert.equal(await game.visible("Backdrop"), true);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    await game.tap("LowBalancePopup/Ok");
-    assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, false]);
-  });
 });

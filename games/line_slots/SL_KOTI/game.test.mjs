@@ -754,3 +754,22 @@ test("a balance pushed while a win popup is up is the one shown after it", async
   await game.rest();
   assert.deepEqual(await texts(game, "Balance", "Win"), ["500.00", "30.00"]);
 });
+
+test("the free-spin bar and its handle slide to each spin's share evenly over half a second", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.untilHidden("FreeSpinPopup", { within: 3 });
+  const handle = async () => (await game.node("FreeSpinBoard/Handle")).position.x;
+  const fill = async () => (await game.node("FreeSpinBoard/Bar/Fill")).fill;
+  game.server.force("loss");
+  await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "9", { within: 10, every: 1 / 60 });
+  // Linear: a quarter of a second in, halfway from the full bar to 0.9.
+  await game.step(0.25);
+  near(await fill(), 0.95, 0.01);
+  near(await handle(), 0.95 * 490 + 20, 2);
+  await game.step(0.3);
+  near(await fill(), 0.9, 0.001);
+  near(await handle(), 461, 0.5);
+  await game.rest({ within: 60 });
+});

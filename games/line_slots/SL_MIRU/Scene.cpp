@@ -161,6 +161,8 @@ void BuildScene(Node& root) {
                    // music, base and bonus alike, plays at full level.
                    return root.Add<AudioController>(Cues(), false, true, true, true, 1.0f);
                }});
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,

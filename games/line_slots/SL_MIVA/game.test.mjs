@@ -735,3 +735,131 @@ describe("a win's label and coins, and the music switch in free spins", () => {
     await game.rest();
   });
 });
+
+describe("the round's show, its sounds and its popups", () => {
+  test("skipping a win's popup closes it at once on the count reached, and the round goes on", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    const shown = Number(await game.text("WinPopup/Card/Plate/Amount"));
+    await game.tap("WinPopup/Skip");
+    assert.equal(await game.visible("WinPopup"), false);
+    assert.ok(shown > 0 && shown < 2.5, `the count stood at ${shown}`);
+    assert.ok(game.log.some(({ text }) => text === "Skip win called"));
+    await game.rest();
+    assert.ok(await game.tappable("Spin"));
+  });
+
+  test("two winning rows sparkle together; their entries and cells stay lit until the next spin starts", async (t) => {
+    const game = await start(t);
+    const sparkles = async () => [
+      await game.visible("Sparkle0"),
+      await game.visible("Sparkle1"),
+      await game.visible("Sparkle2"),
+    ];
+    await spin(game, "two rows");
+    await game.untilVisible("Sparkle0", { within: 5 });
+    assert.deepEqual(await sparkles(), [true, true, false]);
+    await game.rest();
+    assert.deepEqual(await sparkles(), [false, false, false]);
+    assert.deepEqual(await litEntries(game), [4, 10, 11, 12]);
+    assert.equal((await litCells(game, { reels: 3 })).length, 6);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.deepEqual(await litEntries(game), []);
+    assert.equal((await litCells(game, { reels: 3 })).length, 0);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+    assert.equal(await game.visible("TotalWinAnim"), false, "a loss shows no win");
+  });
+
+  test("each reel sounds as it lands; a win then rings its fanfare, a jackpot its own, and the coins twice", async (t) => {
+    const game = await start(t);
+    const heard = async (outcome) =>
+      (await clipsOf(game, async () => (await spin(game, outcome), await game.step(3)))).filter((c) => c !== "click");
+    assert.deepEqual(await heard("loss"), ["spin", "stop", "stop", "stop"]);
+    assert.deepEqual(await heard("three alike"), ["spin", "stop", "stop", "stop", "win", "coins", "coins"]);
+    await game.rest();
+    assert.deepEqual(await heard("jackpot"), ["spin", "stop", "stop", "stop", "megaWin", "coins", "coins"]);
+    await game.rest({ within: 20 });
+  });
+
+  test("the stop button shows while a tapped spin turns and goes before the reels land; auto spin shows none", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.ok(await game.visible("Stop"));
+    await untilLanding(game, 0);
+    assert.equal(await game.visible("Stop"), false);
+    await game.rest();
+    server.force("loss");
+    await game.hold("Spin", 2);
+    await game.until(() => server.requests.length === 2, { within: 5 });
+    await game.frames(2);
+    assert.equal(await game.visible("Stop"), false);
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 20 });
+  });
+
+  test("the bet steps round from the first to the last, and a pressed bet button shrinks to 0.8 in 0.2 s and back", async (t) => {
+    const game = await start(t);
+    const bet = async () => [
+      await game.text("LineBet/Value"),
+      await game.text("TotalBet/Value"),
+      await game.text("PayTable/Rows/Entry0/Pay/Value"),
+    ];
+    await game.tap("BetMinus");
+    assert.deepEqual(await bet(), ["2", "6", "10.000"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await bet(), ["0.1", "0.3", "0.500"]);
+    await game.hold("BetPlus", 0.3);
+    near((await game.node("BetPlus")).scale.x, 0.8, 0.04);
+    await game.step(0.1);
+    const back = (await game.node("BetPlus")).scale.x;
+    assert.ok(back > 0.82 && back < 0.98, `half way back at ${back}`);
+    await game.step(0.15);
+    near((await game.node("BetPlus")).scale.x, 1, 0.01);
+  });
+
+  test("free spins play on with the balance below the bet; the spin after them is refused", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("free spins");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    server.balance = 0.05;
+    server.syncBalance(0.05);
+    for (let spin = 0; spin < 10; spin++) server.force("loss");
+    await game.until(() => server.requests.length === 11, { within: 60 });
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    await game.rest({ within: 30 });
+  });
+});
+
+describe("away from the game", () => {
+  test("with the sound off, a trip away and back keeps the clicks silent", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
+    await game.focus(false);
+    await game.step(0.3);
+    await game.focus(true);
+    await game.step(0.3);
+    assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), []);
+  });
+
+  test("59 s out of focus leaves the link up; 60 s ends it", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.focus(false);
+    await game.step(60.2);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+});

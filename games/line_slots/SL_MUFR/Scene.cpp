@@ -160,6 +160,8 @@ void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Sunfall());
+    // Each popup that closes takes the backdrop, though another still shows, unless the disconnection popup does.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Sand", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 5,
                                         .life = 12,

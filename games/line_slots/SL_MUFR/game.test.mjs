@@ -5,6 +5,7 @@ import {
   checkClipAfterReturns,
   checkQuietLinkLog,
   clipsOf,
+  heardNow,
   handOffLine,
   near,
   sentTexts,
@@ -867,5 +868,52 @@ describe("the graves' waits and what they leave behind them", () => {
     await game.rest();
     assert.equal(await game.text("Win/Value"), "2.500");
     await game.checkBalance();
+  });
+});
+
+describe("the gamble's cards, the backdrop and the graves' music", () => {
+  const opened = async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 5 });
+    return game;
+  };
+
+  test("a pick turns every card off at once; the picked one turns from its back over 1 s and shows its face at 0.3 s", async (t) => {
+    const game = await opened(t);
+    game.server.fault("GAMBLE", { delay: 500, times: 1 });
+    await game.tap(`${card(0)}/Pick`);
+    assert.deepEqual(
+      [(await game.node(`${card(1)}/Pick`)).interactable, (await game.node(`${card(2)}/Pick`)).interactable],
+      [false, false],
+    );
+    await game.until(() => sent(game, "GAMBLE").some((text) => text.includes('"draw"')));
+    await game.step(0.5);
+    const face = async () => (await game.node(`${card(0)}/Card`)).sprite;
+    assert.equal(await face(), "card/back");
+    near(await game.timeUntil(async () => (await face()) !== "card/back", { within: 3 }), 0.3, 0.04);
+    // Half turned back from 180 at 0.3 s of the second's turn, eased out.
+    near((await game.node(`${card(0)}/Card`)).tilt.y, 88, 5);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.step(0.8);
+    assert.equal((await game.node(`${card(0)}/Card`)).tilt.y, 0);
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
+  });
+
+  test("the graves play their own music, and the usual music comes back as they close", async (t) => {
+    const game = await start(t);
+    await spin(game, "empty grave");
+    await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+    await game.step(0.3);
+    const during = await heardNow(game);
+    assert.deepEqual([during["bonus-music"] > 0, during.music ?? 0], [true, 0]);
+    await game.tap(`${grave(0)}/Pick`);
+    await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
+    await game.step(0.3);
+    const after = await heardNow(game);
+    assert.deepEqual([after["bonus-music"] ?? 0, after.music > 0], [0, true]);
+    await game.rest();
   });
 });

@@ -99,6 +99,8 @@ void BuildScene(Node& root) {
                                                         .about = "Three reels, nine lines, sevens and bars: the "
                                                                  "boulevard's classic machine.",
                                                         .make = InterfaceOf<NeonPopups>()}});
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.reels =
         Reels::Build(*cabinet.game,
                      {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});

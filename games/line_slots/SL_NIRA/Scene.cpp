@@ -125,6 +125,8 @@ ParadeRules& BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ParadeCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.audio->indexedEffects = {"spin", "win", "lose", "spinStop", "megaWin", "freeSpin"};
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
@@ -153,7 +155,8 @@ void BuildScene(Node& root) {
     BuildHud(cabinet);
     parts.rules = BuildPaytable(cabinet);
     root.Add<ParadeSlot>(cabinet, Rules(), std::move(parts));
-    cabinet.AnimateButtons({.hovered = 1.08f});
+    // A press shrinks a button to 0.8 in 0.2 s and lets it go back; the pointer passing over it changes nothing.
+    cabinet.AnimateButtons({});
     // Each frame animation logs its stop, with the name of what it plays on.
     for (const Ref<ImageAnimation>& frames : root.GetAllInChildren<ImageAnimation>(Search::All))
         frames->stopLog = " Stop animation called ";

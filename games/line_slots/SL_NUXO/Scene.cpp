@@ -91,6 +91,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Grove());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Leaves", {.at = {0, 760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("leaf")},
                                         .rate = 4,

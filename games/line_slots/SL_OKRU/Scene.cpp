@@ -120,6 +120,8 @@ WinCaptions BuildHud(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Ref<AudioController> sounds;
     Cabinet cabinet = BuildCabinet(root, Campaign(sounds));
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
     cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Confetti", {.at = {0, 620}})

@@ -100,6 +100,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Forge());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 7,
@@ -121,6 +123,9 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(cabinet);
+    // The popups stand apart: each that closes takes the backdrop with it, whatever still shows, unless the game is
+    // lost.
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<ForgeSlot>(cabinet, Rules());
     cabinet.AnimateButtons({.pressed = 0.92f});
 }

@@ -789,3 +789,43 @@ describe("the pays at max bet, the lines' sound and a menu turned back", () => {
     assert.equal(await height(), 5, "folded back to 5 above the button");
   });
 });
+
+describe("the popups side by side", () => {
+  test("the quit popup that the back key opens over the low-balance popup, dismissed, takes the backdrop, and leaves the other open", async (t) => {
+    const game = await start(t, 0.5);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    // The back key reaches the quit popup over the other's backdrop.
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 1 });
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.deepEqual(
+      [await game.visible("QuitPopup"), await game.visible("LowBalancePopup"), await game.visible("Popups/Backdrop")],
+      [false, true, false],
+    );
+    await game.screenshot(t.shot("low-balance-bare.png"));
+  });
+});
+
+test("a win's line, lit cells and swelling label stay until the next spin starts, however long it waits", async (t) => {
+  const game = await start(t);
+  const line = rules.init({ player: { balance: 0 } }).gameData.lines.findIndex((rows) => rows.join() === "2,1,0,1,2");
+  rigSpin(game, (answer) => {
+    answer.payload = { winAmount: 1, wins: [{ line, positions: [0, 1, 2], amount: 1 }] };
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  await game.step(30);
+  let peak = 1;
+  for (let step = 0; step < 24; step++, await game.step(0.05))
+    peak = Math.max(peak, (await game.node("Win/Value")).scale.x);
+  assert.ok(peak > 1.3, `${peak}`);
+  assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,1", "2,0"]);
+  assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.deepEqual(await litCells(game), []);
+  assert.equal(await game.visible(`Reels/Lines/Line${line + 1}`), false);
+});

@@ -208,6 +208,8 @@ void BuildPaytable(Cabinet& cabinet, VaultBoards& boards) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, VaultCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = cellSize, .randomSymbols = key + 1});
     VaultBoards boards;
     BuildCellLayers(*cabinet.reels, boards);

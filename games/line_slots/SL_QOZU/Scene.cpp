@@ -117,6 +117,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Reef());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
     cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Bubbles", {.at = {0, -760}})

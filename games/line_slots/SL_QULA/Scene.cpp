@@ -173,6 +173,8 @@ void BuildPaytable(Cabinet& cabinet, NovaParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, NovaCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     // Each switch's knob slides across in a tenth of a second, eased as tweens are by default.
     for (const Ref<Toggle>& each : cabinet.ui->SettingsPopup_Object->GetAllInChildren<Toggle>(Search::All))
         each->slide = Toggle::Slide{.seconds = 0.1f, .ease = Ease::OutQuad};

@@ -351,6 +351,8 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
 void BuildScene(Node& root) {
     const auto switches = std::make_shared<EmberSwitches>();
     Cabinet cabinet = BuildCabinet(root, EmberCabinet(switches));
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     // Fireballs fall down both sides of the backdrop, behind everything else.
     Node& fireballs = Group(*cabinet.game, "Fireballs");
     FireballBackgroundController& fireballController = fireballs.Add<FireballBackgroundController>(

@@ -123,6 +123,8 @@ CabinetOptions RomixCabinet() {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, RomixCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     Node& game = *cabinet.game;
     // The reels and their title scroll away under the pinball board.
     Node& content = Group(game, "GameContent");

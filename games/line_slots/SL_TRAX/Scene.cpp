@@ -133,6 +133,8 @@ Node& Announcement(Node& awards, std::string name, std::string heading, std::str
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, TraxCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     // The switches' knobs slide across in a tenth of a second, easing out.
     for (const Ref<Toggle>& each : cabinet.ui->SettingsPopup_Object->GetAllInChildren<Toggle>(Search::All))
         each->slide = Toggle::Slide{.seconds = 0.1f, .ease = Ease::OutQuad};

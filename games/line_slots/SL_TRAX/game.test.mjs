@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkNothingGivesWay,
   awayByHost,
@@ -679,4 +680,60 @@ test("the paytable's pays and the joker prizes follow the bet", async (t) => {
   assert.deepEqual(await shown(), ["0.25", "7.5", "10", "100"]);
   await game.tap("BetPlus");
   assert.deepEqual(await shown(), ["0.5", "15", "20", "200"]);
+});
+
+describe("the booster's banner, its closing spin and the free spins' start", () => {
+  test("the banner sounds a frame after the bonus music starts and leaves 1.5 s after it came", async (t) => {
+    const game = await start(t);
+    const first = game.sounds.length;
+    await spin(game, "booster");
+    await game.untilVisible("Booster", { within: 30 });
+    const played = game.sounds.slice(first);
+    const music = played.find(({ clip }) => clip === "bonus-music");
+    const fanfare = played.find(({ clip }) => clip === "fanfare");
+    near(fanfare.time - music.time, 1 / 60, 0.005);
+    // It slides out of the window before its move ends and it is put away.
+    await game.until(async () => !(await game.node("Booster")).active, { within: 5 });
+    near(game.time - music.time, 1.5, 0.05);
+    await game.rest({ within: 90 });
+  });
+
+  test("an exhaustive booster's closing spin shows the win as 0, and the round's total then counts up from it", async (t) => {
+    const game = await start(t);
+    await spin(game, "exhaustive booster");
+    const seen = await textsUntil(game, "Win/Value", async () => await game.tappable("Spin"), 120);
+    const closing = seen.indexOf("0");
+    assert.ok(closing > 0, seen.join(" | "));
+    assert.equal(seen[closing - 1], "17.000");
+    assert.equal(seen.at(-1), "17.000");
+    await game.rest({ within: 30 });
+  });
+
+  test("a blue award's start panel tells of 5 with the free spins' sound", async (t) => {
+    const game = await start(t);
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "blue free spins");
+      await game.untilVisible("FreeSpinStart", { within: 40 });
+    });
+    assert.equal(clips.at(-1), "bonus");
+    assert.equal(await game.text("FreeSpinStart/Card/Amount"), "5");
+    await game.rest({ within: 120 });
+  });
+
+  test("a purple spin collects its symbol from the row one cell at a time, each shrinking away in 1 s", async (t) => {
+    const game = await start(t);
+    const cell = (index) => game.node(`TopPurpleUI/Collect${index}`);
+    const last = async (index) => (await cell(index)).sprite.split("/").at(-1);
+    await spin(game, "purple free spins with a refill");
+    await game.until(async () => (await cell(0)).scale.x < 1, { within: 60, every: 1 / 60 });
+    const began = game.time;
+    await game.step(0.5);
+    // Eased out: three quarters gone half way.
+    near((await cell(0)).scale.x, 0.25, 0.05);
+    assert.equal((await cell(1)).scale.x, 1, "the next waits for the first");
+    await game.until(async () => (await last(4)) === "0", { within: 5 });
+    near(game.time - began, 3, 0.05);
+    assert.deepEqual([await last(0), await last(1), await last(2), await last(3)], ["0", "0", "2", "2"]);
+    await game.rest({ within: 300 });
+  });
 });

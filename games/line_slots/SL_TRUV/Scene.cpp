@@ -129,6 +129,8 @@ std::vector<Ref<Node>> BuildBraziers(Node& game) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, BarqueCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt,
                                                  .cell = {236, 214},
                                                  .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; },

@@ -705,3 +705,66 @@ describe("what a round logs, and the menu's slide", () => {
     near(await game.timeUntil(() => game.visible("MenuOpen"), { within: 1 }), 0.05, 0.04);
   });
 });
+
+describe("the start screen, the reels' start and the turbo", () => {
+  test("the start screen's cells animate until the first spin stops them", async (t) => {
+    const game = await start(t);
+    const frames = async () => {
+      const all = [];
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 3; row++) all.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame);
+      return all;
+    };
+    await game.step(0.2);
+    assert.ok(
+      (await frames()).every((frame) => frame >= 0),
+      `frames ${await frames()}`,
+    );
+    await spin(game, "loss");
+    await game.frames(2);
+    const stopped = await frames();
+    await game.step(0.2);
+    assert.deepEqual(await frames(), stopped);
+    await game.rest();
+  });
+
+  test("the reels start 0.1 s apart to the spin's loop, which ends with the round; the win reads 0.000 until the answer", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.deepEqual([await isTurning(game, 0), await isTurning(game, 4)], [true, false]);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    near(await game.timeUntil(() => isTurning(game, 4)), 0.4, 0.05);
+    assert.ok((await heardNow(game))["spin-loop"] > 0);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+    assert.equal((await heardNow(game))["spin-loop"] ?? 0, 0);
+  });
+
+  test("the turbo clicks both ways; off, it rests dimmed on its picture", async (t) => {
+    const game = await start(t);
+    assert.deepEqual(await clipsOf(game, () => game.tap("Turbo")), ["click"]);
+    await game.step(0.5);
+    assert.ok((await game.node("Turbo/Icon")).frame >= 0, "on, it plays");
+    assert.equal((await game.node("Turbo/Icon")).color, "#ffffffff");
+    assert.deepEqual(await clipsOf(game, () => game.tap("Turbo")), ["click"]);
+    const icon = await game.node("Turbo/Icon");
+    assert.deepEqual([icon.frame, icon.sprite, icon.color], [-1, "icon/zap", "#dbdbdbff"]);
+  });
+
+  test("with the sound off, a trip away and back keeps the clicks and the reels silent", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+    await game.focus(false);
+    await game.step(0.3);
+    await game.focus(true);
+    await game.step(0.3);
+    assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), []);
+    await spin(game, "loss");
+    await game.step(0.5);
+    assert.equal((await heardNow(game))["spin-loop"] ?? 0, 0);
+    await game.rest();
+  });
+});

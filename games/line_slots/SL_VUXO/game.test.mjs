@@ -700,7 +700,7 @@ describe("the big win's step back and the slot's flip", () => {
 test("a portrait size from the platform turns the game 1 s later, over 0.5 s, and back", async (t) =>
   checkTurnTimes(await start(t), { wait: 1, seconds: 0.5 }));
 
-describe("the paytable, the big win and the bar: their clicks and the backdrop", () => {
+describe("the clicks of the paytable, the big win and the bar", () => {
   const clicksSince = (game, from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
 
   test("the paytable clicks twice as it opens on its first screen, once at each arrow, and as it closes only once it has slid away", async (t) => {
@@ -756,15 +756,5 @@ describe("the paytable, the big win and the bar: their clicks and the backdrop",
       before: (server) => server.fault("game:init", { edit: (init) => (init.features.freeSpin.mults = [0, 0, 0]) }),
     });
     assert.equal((await game.node("FreeSpinAwards")).text, "5 = 15 Free Spins\n4 = 10 Free Spins\n3 = 5 Free Spins");
-  });
-
-  test("a low balance closed over the settings takes the backdrop with it, though the settings still show", async (t) => {
-    const game = await start(t);
-    await game.tap("Settings");
-    assert.equal(await game.visible("Backdrop"), true);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    await game.tap("LowBalancePopup/Ok");
-    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
   });
 });

@@ -188,6 +188,8 @@ void BuildScene(Node& root) {
     Ref<AudioController> sounds;
     options.audio = OwnAudio(sounds, ManorSound());
     Cabinet cabinet = BuildCabinet(root, options);
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Fog", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 6,
                                         .life = 14,

@@ -11,6 +11,8 @@ import {
   spin,
   tapBesideGamble,
   timeToHide,
+  checkLandings,
+  checkRefusalGivesButtonsBack,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -784,4 +786,123 @@ test("a reported size turns the manor a second later, over half a second", async
   assert.ok(turning > 5 && turning < 85, `at ${turning} degrees`);
   await game.step(0.3);
   near(await rotation(), 90, 0.5);
+});
+
+test("the window's focus and pause only silence the game: a minute away keeps the link, and only the host's focus message is logged and closes it a minute on", async (t) => {
+  const game = await start(t);
+  const isLinked = () => game.server.world.host.sessions.size > 0;
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  const from = game.log.length;
+  await game.minimize(true);
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.minimize(false);
+  await game.step(1);
+  near(await music(), 0.5, 0.01);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(isLinked());
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text }) => text.startsWith("OnFocusChanged")),
+    [],
+  );
+
+  await game.member("UIManager", "OnFocusChanged", "0");
+  assert.equal(game.log.filter(({ text }) => text === "OnFocusChanged: 0 (focused: False)").length, 1);
+  await game.step(58);
+  assert.ok(isLinked());
+  await game.step(3);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.equal(isLinked(), false);
+});
+
+test("the reels land 0.2 s apart, in 0.5 s from 0.5 s after the answer; a stop lands them a frame apart", async (t) => {
+  await checkLandings(await start(t), { firstAtRest: 1, apart: 0.2 });
+});
+
+test("every popup opens and closes to the button's click: the paytable, the settings, the quit popup and the low balance", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.deepEqual(await clipsOf(game, () => game.tap("LowBalancePopup/Ok")), ["click"]);
+  await game.tap("MenuOpen");
+  await game.step(0.5);
+  assert.deepEqual(await clipsOf(game, () => game.tap("Menu/Paytable")), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Close")), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("Menu/Settings")), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("SoundSettings/Close")), ["click"]);
+  await game.tap("MenuClose");
+  await game.rest();
+  assert.deepEqual(await clipsOf(game, () => game.tap("Quit_button")), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("QuitPopup/No")), ["click"]);
+  assert.equal(await game.visible("QuitPopup"), false);
+});
+
+test("the idle ghost moves only while the reels turn, and a laugh's end leaves it still", async (t) => {
+  const game = await start(t);
+  const frames = async (seconds) => {
+    const seen = new Set();
+    for (let waited = 0; waited < seconds; waited += 1 / 20, await game.step(1 / 20))
+      seen.add((await game.node("Ghost/Idle")).frame);
+    return seen.size;
+  };
+  assert.equal(await frames(1), 1);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.ok((await frames(0.8)) > 1);
+  await game.rest();
+  assert.equal(await frames(1), 1);
+  await spin(game, "one line");
+  await game.untilVisible("Ghost/Laugh", { within: 10 });
+  await game.untilVisible("Ghost/Idle", { within: 4 });
+  assert.equal(await frames(1), 1);
+});
+
+test("a win in auto spin offers no gamble, neither as it lands nor once auto spin is stopped", async (t) => {
+  const game = await start(t);
+  const spins = () => sent(game, "SPIN").length;
+  game.server.force("one line");
+  await game.tap("AutoSpin");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance && spins() === 1, {
+    within: 15,
+    every: 1 / 60,
+  });
+  await game.step(0.5);
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), false);
+});
+
+test("auto spin shows no stop button", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  let stopShown = false;
+  for (let frame = 0; frame < 90; frame++, await game.frames(1)) stopShown ||= await game.visible("Stop");
+  assert.equal(stopShown, false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("a spin or auto spin that the balance refuses gives the buttons back at once, auto spin by its own stop", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await checkRefusalGivesButtonsBack(game);
+});
+
+test("the gamble's cover waits for a late opening answer, and drains 0.9 s after it", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap("Gamble");
+  near(await game.timeUntil(() => game.tappable(`${card(1)}/Pick`), { within: 5 }), 1.5 + 0.9, 0.15);
+  game.server.force("gamble won");
+  await game.tap(`${card(1)}/Pick`);
+  await game.untilTappable("GambleGame/Table/GambleEnd/Collect", { within: 5 });
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 5 });
+  await game.rest();
 });

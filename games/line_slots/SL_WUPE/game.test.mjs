@@ -793,7 +793,7 @@ test("the gems play their own music, and the win that the last gem names opens i
   assert.equal(await game.tappable("Gamble"), true);
 });
 
-describe("bets that wrap, gems played twice, the double's clicks and the backdrop", () => {
+describe("bets that wrap, gems played twice and the double's clicks", () => {
   test("the bet steps wrap both ways and show the total in its shortest form", async (t) => {
     const game = await start(t);
     const totals = [];
@@ -901,15 +901,5 @@ describe("bets that wrap, gems played twice, the double's clicks and the backdro
     for (let look = 0; look < 20; look++, await game.step(0.05)) seen ||= await game.visible("Stop");
     assert.equal(seen, false);
     await game.rest();
-  });
-
-  test("a low balance closed over the About popup takes the backdrop with it, though the About popup still shows", async (t) => {
-    const game = await start(t);
-    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
-    assert.equal(await game.visible("Backdrop"), true);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    await game.tap("LowBalancePopup/Ok");
-    assert.deepEqual([await game.visible("AboutPopup"), await game.visible("Backdrop")], [true, false]);
   });
 });

@@ -811,22 +811,6 @@ describe("the switchboard's popups, its back key and its coins", () => {
     }
   });
 
-  test("any popup that closes takes the backdrop with it, though the settings still show", async (t) => {
-    const game = await start(t);
-    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
-    assert.equal(await game.visible("Backdrop"), true);
-    await game.tap("AboutPopup/Close");
-    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
-    await game.tap("SettingsPopup/About");
-    assert.equal(await game.visible("Backdrop"), true, "the next popup brings it back");
-    await game.tap("AboutPopup/Close");
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    assert.equal(await game.visible("Backdrop"), true);
-    await game.tap("LowBalancePopup/Ok");
-    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
-  });
-
   test("a big win skipped over the open settings takes the backdrop with it", async (t) => {
     const game = await start(t);
     game.server.force("mega win");

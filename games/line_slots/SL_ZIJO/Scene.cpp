@@ -86,6 +86,8 @@ void BuildScene(Node& root) {
                             .muteRestoresSwitches = true,
                             .switchesHeardUnderMute = true,
                             .interface = {.freeSpinPopup = {.hasStartButton = true}}});
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = cell, .symbols = {.speedOf = [](int id) {
                                                                                   return id < jackpot ? 16 : 30;
                                                                               }}});

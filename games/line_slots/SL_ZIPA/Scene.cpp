@@ -77,6 +77,8 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Aquarium());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     Node& game = *cabinet.game;
     game.AddChild("Bubbles", {.at = {0, -760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("bubble")},

@@ -121,6 +121,8 @@ void BuildScene(Node& root) {
     auto lounge = std::make_shared<Ref<UIManager>>();
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     UIManager& ui = UIManager::Build(cabinet, **sounds);
     *lounge = ui;
     // Runway lights drifting past the lounge's window.

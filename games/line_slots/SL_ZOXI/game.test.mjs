@@ -688,3 +688,62 @@ describe("the cove's menu", () => {
     assert.match(await game.text("AboutPopup/Text"), /along a cove at dusk/);
   });
 });
+
+test("a chest's text grows and rises for 0.8 s; the summary then grows in 0.8 s, and 2 s on the usual music comes back", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus that ends at once");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  await game.step(0.3);
+  assert.ok((await heardNow(game))["bonus-music"] > 0);
+  await game.tap(`${chest(2)}/Pick`);
+  await game.untilVisible(`${chest(2)}/Text`);
+  const opened = game.time;
+  await game.step(0.6);
+  const label = await game.node(`${chest(2)}/Text`);
+  assert.ok(label.scale.x > 0.9 && label.position.y > 200 && label.position.y < 235, JSON.stringify(label));
+  const box = () => game.node("ChestBonus/BonusGame/TotalWin/Box");
+  await game.until(
+    async () => (await game.nodes("ChestBonus/BonusGame/TotalWin")).length > 0 && (await box()).scale.x > 0,
+  );
+  near(game.time - opened, 0.8, 0.05);
+  assert.equal(await game.visible(`${chest(2)}/Text`), false);
+  const summary = game.time;
+  near(await game.timeUntil(async () => (await box()).scale.x === 1, { within: 2 }), 0.8, 0.05);
+  await game.untilHidden("ChestBonus/BonusGame", { within: 5 });
+  near(game.time - summary, 2, 0.05);
+  await game.step(0.3);
+  const after = await heardNow(game);
+  assert.deepEqual([after["bonus-music"] ?? 0, after.music > 0], [0, true]);
+  await game.rest();
+});
+
+test("scatters and free-spin symbols move only when their feature is on; a cell that is no number is passed over", async (t) => {
+  const game = await start(t);
+  // Scatters, free-spin symbols, a jackpot symbol and a cell that reads as no number, on a losing round.
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = [
+        ["14", "15", "16", "x", "1"],
+        ["2", "3", "4", "5", "6"],
+        ["7", "8", "9", "10", "11"],
+      ];
+      answer.payload.wins = [];
+      answer.payload.winAmount = 0;
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.rest({ within: 30 });
+  assert.deepEqual(await litCells(game), []);
+  // With the scatter's amount above 0, its symbol moves.
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "14";
+      answer.scatter = { ...answer.scatter, amount: 1 };
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.rest({ within: 30 });
+  assert.ok((await litCells(game)).includes("0,0"), JSON.stringify(await litCells(game)));
+});

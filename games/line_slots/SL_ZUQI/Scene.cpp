@@ -182,6 +182,8 @@ LogoPlaces BuildLogos(Node& content) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ZuqiCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     Node& game = *cabinet.game;
     Node& content = Group(game, "GameContent");
     ContentMotion& motion = content.Add<ContentMotion>(content);

@@ -1542,3 +1542,30 @@ describe("the room's finer points", () => {
     assert.equal(await game.text("PageInfo"), "1 / 1");
   });
 });
+
+describe("the dice room's bet history, looked at again", () => {
+  test("the history's rows are numbered by its own rows a page, and five pages at a time stop at the ends", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 65);
+    // The room's page says 5 rows, but the panel numbers by the ten rows it has.
+    server.fault("BET_HISTORY", { edit: ({ payload }) => (payload.meta.limit = 5) });
+    const pages = () => server.requests.filter(({ type }) => type === "BET_HISTORY").map(({ payload }) => payload.page);
+    const shown = async () => [await game.text("HistoryPanel/PageInfo"), await game.text("HistoryPanel/Row0/No")];
+    const usable = async () =>
+      Promise.all(["Prev5", "Previous", "Next", "Next5"].map((name) => game.tappable(`HistoryPanel/${name}`)));
+    await game.tapThrough("MenuOpen", "HistoryGame/Button");
+    await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+    assert.deepEqual(await usable(), [false, false, true, true]);
+    await game.tapThrough("HistoryPanel/Next5");
+    await game.until(async () => (await shown())[0] === "6 / 7", { within: 3 });
+    assert.deepEqual(await shown(), ["6 / 7", "51"]);
+    assert.deepEqual(await usable(), [true, true, true, false]);
+    await game.tapThrough("HistoryPanel/Next");
+    await game.until(async () => (await shown())[0] === "7 / 7", { within: 3 });
+    assert.deepEqual(await shown(), ["7 / 7", "61"]);
+    assert.equal(await game.visible("HistoryPanel/Row5"), false, "a short page leaves its other rows hidden");
+    await game.tapThrough("HistoryPanel/Prev5");
+    await game.until(async () => (await shown())[0] === "2 / 7", { within: 3 });
+    assert.deepEqual(pages(), [1, 6, 7, 2]);
+  });
+});

@@ -1232,3 +1232,31 @@ describe("a further look from the middle of the card wheel's rules", () => {
     assert.ok((await game.node("NetResult/WinText")).alpha < 0.05);
   });
 });
+
+describe("the card wheel room, looked at again", () => {
+  test("a bonus badge lands from five times its size in 0.6 s, easing out, with its multiplier", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:bonus", { bonus: { Q_hearts: 7 } });
+    const scale = async () => (await game.node("Marks/Q_hearts/Badge")).scale.x;
+    assert.equal(await game.text("Marks/Q_hearts/Multiplier"), "7x");
+    await game.step(0.3 - 2 / 60);
+    near(await scale(), 5 - 4 * 0.75, 0.1);
+    await game.step(0.35);
+    near(await scale(), 1, 0.001);
+  });
+  test("of two sizes told 0.1 s apart only the second is applied", async (t) => {
+    const { game } = await atTable(t);
+    const timer = async () => (await game.node("Timer")).box;
+    const before = await timer();
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "2400,1080");
+    await game.step(0.15);
+    assert.deepEqual(await timer(), before, "the first size was applied");
+    await game.step(0.5);
+    assert.deepEqual(await timer(), before);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+    await game.step(0.5);
+    assert.notDeepEqual(await timer(), before, "a size alone is applied");
+  });
+});

@@ -721,3 +721,181 @@ describe("the features' pace, step by step", () => {
     await game.rest();
   });
 });
+
+test("in auto play a spin's win popup closes by itself 3 s after its count, the board's stays for the take", async (t) => {
+  const game = await open(t, CODE);
+  game.server.force("thirty on two lines");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("UniversalWinPopup", { within: 20 });
+  await game.untilTappable("Take", { within: 5 });
+  near(await game.timeUntil(async () => !(await game.visible("UniversalWinPopup")), { within: 10 }), 3, 0.15);
+  await game.tap("AutoStop");
+  await game.rest();
+
+  game.server.force("board");
+  await startAutoPlay(game, 10);
+  for (let waited = 0; !(await game.visible("UniversalWinPopup")); waited += 0.25) {
+    assert.ok(waited < 120, "the board's popup shows");
+    if (await game.tappable("SpinControls/Start")) await game.tap("SpinControls/Start");
+    await game.step(0.25);
+  }
+  await game.untilTappable("Take", { within: 5 });
+  await game.step(6);
+  assert.ok(await game.visible("UniversalWinPopup"), "the board's popup waits for the take button");
+  await game.tap("Take");
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("the card stands beside its cell, right of reels 0 and 1 and left of the rest, and a new cell restarts its close", async (t) => {
+  const game = await open(t, CODE);
+  await game.play("two lines");
+  const centre = ({ x, width }) => x + width / 2;
+  const offsets = [];
+  for (let reel = 0; reel < 5; reel++) {
+    await game.tap(`Reel${reel}/Cell1`);
+    const [card, cell] = [await game.node("SymbolInfoCard"), await game.node(`Reel${reel}/Cell1`)];
+    offsets.push(Math.round(centre(card.box) - centre(cell.box)));
+    near(card.box.y + card.box.height / 2, cell.box.y + cell.box.height / 2, 2);
+    await game.step(1);
+  }
+  const side = Math.abs(offsets[0]);
+  assert.ok(side > 0);
+  assert.deepEqual(offsets, [side, side, -side, -side, -side]);
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 0.5);
+});
+
+test("each line's amount stands at the row where it crosses the middle reel, the big amount is the lines' own", async (t) => {
+  const game = await open(t, CODE);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => {
+      payload.lineWins[0].lineIndex = 5;
+      payload.lineWins[1].lineIndex = 34;
+      payload.linesWinAmount = 2.5;
+    },
+  });
+  await spin(game, "two lines");
+  await game.untilVisible("BigAmount", { within: 10 });
+  assert.equal(await game.text("BigAmount/Amount"), "2.50");
+  const payouts = lastPayload(game).lineWins.map(({ payout }) => payout.toFixed(2));
+  const shownRows = async () => {
+    const rows = [];
+    for (let row = 0; row < 4; row++) if (await game.visible(`LineAmount${row}`)) rows.push(row);
+    return rows;
+  };
+  await game.untilVisible("LineAmount3", { within: 5 });
+  assert.deepEqual([await shownRows(), await game.text("LineAmount3/Amount")], [[3], payouts[0]]);
+  near(await game.timeUntil(() => game.visible("LineAmount0")), 2.4, 0.1);
+  assert.deepEqual([await shownRows(), await game.text("LineAmount0/Amount")], [[0], payouts[1]]);
+  near(await game.timeUntil(() => game.visible("LineAmount3")), 2.4, 0.1);
+});
+
+test("in auto play a win's lines show together until the next spin, with no line after line", async (t) => {
+  const game = await open(t, CODE);
+  game.server.force("two lines");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("BigAmount", { within: 10 });
+  for (let waited = 0; spins(game) < 3; waited += 0.25) {
+    assert.ok(waited < 60, "auto play goes on");
+    for (let row = 0; row < 4; row++) assert.equal(await game.visible(`LineAmount${row}`), false);
+    await game.step(0.25);
+  }
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("the stake is the bet times the lines, written with up to three decimals", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = [0.0125, 0.033335, 0.1]) });
+    },
+  });
+  const shown = [await game.text("Bet/Value")];
+  for (let tap = 0; tap < 2; tap++) {
+    await game.tap("BetPlus");
+    shown.push(await game.text("Bet/Value"));
+  }
+  assert.deepEqual(shown, ["0.5", "1.333", "4"]);
+});
+
+test("a jackpot is asked for at most once a second, whichever plate is pressed", async (t) => {
+  const game = await open(t, CODE);
+  const asked = () =>
+    game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN").map(({ payload }) => payload.tier);
+  await game.tap("Jackpots/grand");
+  await game.step(0.9);
+  await game.tap("Jackpots/mini");
+  await game.step(0.2);
+  await game.tap("Jackpots/mini");
+  await game.frames(2);
+  assert.deepEqual(asked(), ["grand", "mini"]);
+});
+
+test("a spin that opens the board shows no win popup of its own, however much its lines pay", async (t) => {
+  const game = await open(t, CODE);
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winAmount = 40) });
+  await spin(game, "board no win");
+  for (let waited = 0; !(await game.tappable("Spin")); waited += 0.25) {
+    assert.ok(waited < 120, "the spin ends");
+    assert.equal(await game.visible("UniversalWinPopup"), false);
+    if (await game.tappable("SpinControls/Start")) await game.tap("SpinControls/Start");
+    await game.step(0.25);
+  }
+  assert.deepEqual([played(game, "ludoRoundEnd"), played(game, "normalSmallWin")], [1, 0]);
+});
+
+test("on a portrait screen the anticipation zooms the reels to 0.9", async (t) => {
+  const game = await open(t, CODE);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const rest = (await game.node("Board")).scale.x;
+  await spin(game, "anticipation");
+  await untilPlayed(game, "reelStop");
+  await untilPlayed(game, "reelStop");
+  await game.step(0.4);
+  near((await game.node("Board")).scale.x, 0.9, 0.01);
+  await game.rest();
+  near((await game.node("Board")).scale.x, rest, 0.001);
+});
+
+test("auto play counts its rounds down after each spin, from the number chosen", async (t) => {
+  const game = await open(t, CODE);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  const seen = [];
+  for (let waited = 0; seen.length < 3; waited += 0.05) {
+    assert.ok(waited < 60, "auto play goes on");
+    if (spins(game) > seen.length) seen.push(await game.text("AutoStop/Remaining"));
+    await game.step(0.05);
+  }
+  assert.deepEqual(seen, ["10", "9", "8"]);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("the platform's size reads with blanks and a sign, and a size of 0 is refused with a warning", async (t) => {
+  const game = await open(t, CODE);
+  const word = async (size) => {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+    return game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .find((text) => text.startsWith("[OrientationChange] Dimensions: ") || text.includes("SwitchDisplay"));
+  };
+  await game.member("OrientationChange", "DiviceCheck", "MB");
+  await game.step(0.5);
+  assert.equal(
+    await word(" 720 , +1280 "),
+    "[OrientationChange] Dimensions: 720x1280, Mode: MobilePortrait, isLandscape: False, isMobile: True",
+  );
+  for (const refused of ["0,1280", "720", "720,1280,1", "7.5,1280", "720,99999999999"])
+    assert.equal(await word(refused), "Invalid format received in SwitchDisplay", refused);
+  assert.equal(
+    await word("1000,1000"),
+    "[OrientationChange] Dimensions: 1000x1000, Mode: MobilePortrait, isLandscape: False, isMobile: True",
+  );
+});

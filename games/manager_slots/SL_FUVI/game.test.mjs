@@ -10,6 +10,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { apart } from "../../../kit/widgets/testing.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -370,4 +371,58 @@ test("the settings fade in over 0.35 s; the sound panel pops in over 0.3 s and c
   await game.tap("SettingsClose");
   await game.step(0.4);
   await checkSoundPanelClosesThrough(game, 1.54);
+});
+
+test("the full-screen pair shows the platform's word, any text but 1 as not full screen, and takes no tap", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const shown = async () => [
+    await game.visible("Expand"),
+    await game.visible("Shrink"),
+    await game.tappable("Expand"),
+    await game.tappable("Shrink"),
+  ];
+  assert.deepEqual(await shown(), [true, false, false, false]);
+  for (const [word, expanded] of [
+    ["1", true],
+    ["true", false],
+    ["1", true],
+    ["0", false],
+  ]) {
+    await game.member("UIManager", "OnFullscreenChanged", word);
+    await game.frames(2);
+    assert.deepEqual(await shown(), [!expanded, expanded, false, false], word);
+  }
+});
+
+test("in auto play a win's lines show together only, but auto play stopped while they show lets them take turns", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const lineShown = async () => (await game.visible("LineAmount0")) || (await game.visible("LineAmount1"));
+  game.server.force("two lines");
+  game.server.force("two lines");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("BigAmount", { within: 20 });
+  for (let waited = 0; spins(game) < 2; waited += 0.25) {
+    assert.ok(waited < 30, "auto play goes on");
+    assert.equal(await lineShown(), false, "no line after line in auto play");
+    await game.step(0.25);
+  }
+  await game.untilVisible("BigAmount", { within: 20 });
+  await game.step(1);
+  await game.tap("AutoStop");
+  await game.untilVisible("LineAmount1", { within: 3 });
+  near(await game.timeUntil(() => game.visible("LineAmount0")), 2.4);
+});
+
+test("in turbo the reels land 0.08 s apart, in quick spin a frame apart", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  for (const [tap, gap] of [
+    ["NormalSpeed", 0.08],
+    ["TurboSpeed", 0],
+  ]) {
+    await game.tap(tap);
+    await spin(game, "loss");
+    await untilPlayed(game, "reelStop");
+    for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), gap, 0.035);
+    await game.rest();
+  }
 });

@@ -1,4 +1,5 @@
 import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { checkSoundPanelClosesThrough, checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -495,5 +496,61 @@ test("an instant prize grows in 0.3 s, counts for 1 s and flies off 0.3 s later;
   assert.ok(shrinking < 0.95 && shrinking > 0.6, `${shrinking} a third of the way`);
   assert.equal(dim, "#000000b3", "the dark layer waits for the wheel's last half second");
   await game.untilHidden("BonusWheel", { within: 0.7 });
+  await game.rest();
+});
+
+test("an instant prize's slice is written with up to two decimals; other slices keep their own text", async (t) => {
+  const game = await open(t, "SL_QERN", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          const { slices } = init.features.prizeWheel;
+          Object.assign(slices[1], { value: 2.5 });
+          Object.assign(slices[3], { value: 0.125 });
+          Object.assign(slices[5], { value: 7.999 });
+          Object.assign(slices[2], { value: 4.5 });
+        },
+      });
+    },
+  });
+  assert.deepEqual(
+    [
+      (await game.node("Slice1/Value")).text,
+      (await game.node("Slice3/Value")).text,
+      (await game.node("Slice5/Value")).text,
+    ],
+    ["2.5", "0.13", "8"],
+  );
+  assert.notEqual((await game.node("Slice2/Value")).text, "4.5", "the fishing slice keeps its text");
+});
+
+test("the symbol card opens right of the first two reels and left of the third", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.play("loss");
+  const centre = ({ x, width }) => x + width / 2;
+  const offsets = [];
+  for (let reel = 0; reel < 3; reel++) {
+    await game.tap(`Reel${reel}/Cell1`);
+    const [card, cell] = [await game.node("SymbolInfoCard"), await game.node(`Reel${reel}/Cell1`)];
+    offsets.push(Math.round(centre(card.box) - centre(cell.box)));
+    await game.step(2);
+  }
+  const side = Math.abs(offsets[0]);
+  assert.ok(side > 0);
+  assert.deepEqual(offsets, [side, side, -side]);
+});
+
+test("after a counted auto play has run out, the auto-spin button spins without end", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  for (let round = 0; round < 14; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.rest();
+  assert.equal(spins(game), 10);
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game) >= 13, { within: 60 });
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.tap("AutoStop");
   await game.rest();
 });

@@ -9,11 +9,12 @@ constexpr Stakes usualLimits{.tieBet = 100, .playerBet = 1000, .bankerBet = 1000
 /// The rail's six chips before the server names its own.
 constexpr std::array<int, 6> railChips{1, 5, 25, 100, 500, 1000};
 
+/// The values the stacks are built from: only chips worth at least 1 can make up an amount.
 std::vector<int> UsableChips(std::vector<int> bets) {
+    if (bets.empty()) bets.assign(railChips.begin(), railChips.end());
     std::erase_if(bets, [](int value) { return value < 1; });
-    if (!bets.empty()) return bets;
-    Log::Warning("ApplyChipDenominations: backend bets list is null/empty, keeping inspector chipValues.");
-    return {railChips.begin(), railChips.end()};
+    if (bets.empty()) bets.assign(railChips.begin(), railChips.end());
+    return bets;
 }
 
 /// The rail always holds its six chips: they take the server's values in its order, and those it names none for keep
@@ -29,7 +30,12 @@ std::vector<double> RailValues(const std::vector<int>& bets) {
 } // namespace
 
 BetManager::BetManager(UIManager& screen, const GameData& table) : ui(screen), chipValues(UsableChips(table.bets)) {
-    ui->chipSelector->SetChips(RailValues(chipValues), firstChosenChip);
+    if (table.bets.empty())
+        Log::Warning("ApplyChipDenominations: backend bets list is null/empty, keeping inspector chipValues.");
+    // The rail shows the server's values as it names them; a chip worth less than 1 stakes nothing when tapped.
+    ui->chipSelector->SetChips(table.bets.empty() ? RailValues({railChips.begin(), railChips.end()})
+                                                  : RailValues(table.bets),
+                               firstChosenChip);
     std::ranges::sort(chipValues, std::greater());
     const Stakes limits = table.limits.value_or(usualLimits);
     const std::array byArea{limits.playerBet, limits.bankerBet, limits.tieBet};
@@ -51,7 +57,7 @@ bool BetManager::CanCover(std::int64_t total) {
 
 void BetManager::PlaceBet(BetType betType) {
     const int value = int(ui->chipSelector->GetSelectedChipValue());
-    if (betsLocked || !CanCover(GetTotalCurrentBet() + value) || value > areas[betType].limit) return;
+    if (value < 1 || betsLocked || !CanCover(GetTotalCurrentBet() + value) || value > areas[betType].limit) return;
     ui->ShowControls(UIManager::Controls::FirstBet);
     AddBet({betType, value});
 }

@@ -715,3 +715,62 @@ describe("a further look from the middle of the baccarat's rules", () => {
     );
   });
 });
+
+test("details: the losing stack goes 1.5 s after the pile's text on a player win, 2.5 s on a banker win", async (t) => {
+  const game = await start(t, [1, 5, 10, 25, 100, 500]);
+  for (const [win, lose, outcome, wait] of [
+    ["PlayerBet", "Banker", "player natural", 1.5],
+    ["BankerBet", "Player", "banker on five cards", 2.5],
+  ]) {
+    const from = game.log.length;
+    await game.tapThrough("Chip100", win, "Chip10", `${lose}Bet`);
+    game.server.force(outcome);
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 200) });
+    await game.tap("Deal");
+    await game.until(() => game.log.slice(from).some(({ text }) => text === "Collecting done"), {
+      within: 30,
+      every: 1 / 60,
+    });
+    assert.deepEqual(await stack(game, lose), ["10"], `${outcome}: the losing chip waits`);
+    const gap = await game.timeUntil(async () => (await stack(game, lose)).length === 0);
+    assert.ok(Math.abs(gap - wait) < 0.1, `${outcome}: ${gap} s`);
+    await game.rest();
+    assert.equal(await game.visible("WinningsText"), true, "the pile stays until the next chip");
+    await game.tapThrough("Chip10", "PlayerBet");
+    assert.equal(await game.visible("WinningsText"), false, "the next chip takes the pile away");
+    await game.tap("Clear");
+  }
+});
+
+test("details: music switched off stays off through a loss and return of focus, the game sounds play", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
+  await game.step(1);
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close");
+  await game.focus(false);
+  await game.step(0.5);
+  await game.focus(true);
+  await game.step(0.5);
+  const mark = game.sounds.length;
+  await game.tapThrough("Chip5", "PlayerBet");
+  await game.step(0.5);
+  assert.deepEqual(
+    [await music(), game.sounds.slice(mark).some(({ loop, volume }) => !loop && volume > 0)],
+    [false, true],
+  );
+});
+
+test("details: an empty chip list keeps the rail with its warning, a chip of 0 stakes nothing, a choice is logged", async (t) => {
+  const empty = await start(t, []);
+  assert.deepEqual(await empty.texts("ChipRail/Viewport/Chips"), ["1", "5", "25", "100", "500", "1000"]);
+  assert.deepEqual(
+    empty.log.filter(({ text }) => text.startsWith("Apply")).map(({ level, text }) => [level, text]),
+    [["warning", "ApplyChipDenominations: backend bets list is null/empty, keeping inspector chipValues."]],
+  );
+  const game = await start(t, [0, 5, 10, 25, 100, 500]);
+  await game.tapThrough("Chip0", "PlayerBet");
+  await game.step(0.4);
+  assert.deepEqual([await stack(game, "Player"), await game.text("TotalBet/Value")], [[], "0.00"]);
+  await game.tap("Chip25");
+  assert.ok(game.log.some(({ text }) => text === "Selected Chip: 25"));
+});

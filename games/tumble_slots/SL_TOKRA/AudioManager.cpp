@@ -28,7 +28,13 @@ AudioOptions AudioManager::Options() {
             .sfxVolume = 1,
             // The listener follows the focus here, so that a return gives back the master level and the mute.
             .mutesWithoutFocus = false,
-            .musicCrossfade = 0.5f};
+            // The main music is started here, over a shorter fade.
+            .startsMusic = false,
+            // The piece before falls silent over 0.45 of the time, then the next rises over the rest.
+            .musicCrossfade = 0.5f,
+            .musicFadesOutFirst = true,
+            .musicFadeOutShare = 0.45f,
+            .musicFadeInShare = 0.55f};
 }
 
 void AudioManager::Awake() {
@@ -36,6 +42,10 @@ void AudioManager::Awake() {
     masterVolume = Clamp01(Preferences::GetFloat(PrefKeyMasterVol, 0.5f));
     isForceMuted = Preferences::GetInt(PrefKeyMuted, 0) == 1;
     ApplyListener();
+}
+
+void AudioManager::Start() {
+    if (audio->MusicEnabled()) PlayBgMusic();
 }
 
 void AudioManager::OnDestroy() {
@@ -95,19 +105,19 @@ void AudioManager::SetMuteAll(bool muted) {
     ApplyListener();
 }
 
-void AudioManager::PlayBgMusic() { PlayMusic(false); }
+void AudioManager::PlayBgMusic() { PlayMusic(false, 0.4f); }
 
-void AudioManager::PlayFeatureBg() { PlayMusic(true); }
+void AudioManager::PlayFeatureBg() { PlayMusic(true, 0.5f); }
 
 void AudioManager::StopFeatureBg() {
-    if (inFeature) PlayMusic(false);
+    if (inFeature) PlayMusic(false, 0.5f);
 }
 
-void AudioManager::PlayMusic(bool feature) {
+void AudioManager::PlayMusic(bool feature, float crossfade) {
     // Music that is off stays stopped, and takes no piece of its own: switched on, it starts the main one.
     if (!audio->MusicEnabled()) return audio->StopSource("music");
     inFeature = feature;
-    audio->Play(feature ? "feature-music" : "music");
+    audio->PlayMusic(feature ? "feature-music" : "music", crossfade);
 }
 
 void AudioManager::PlayWithPitch(std::string_view cue, float variation) {

@@ -55,13 +55,15 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void ApplyListener();
     void PlayWithPitch(std::string_view cue, float variation);
     /// The free spins' music or the main one, while the music is on.
-    void PlayMusic(bool feature);
+    /// Passes to the main or the feature music over that many seconds.
+    void PlayMusic(bool feature, float crossfade);
 
     static inline Ref<AudioManager> instance;
     Ref<GameAudio> audio;

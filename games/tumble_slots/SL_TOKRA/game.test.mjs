@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -1225,4 +1226,25 @@ test("details: the spin button wobbles every 5 s, to -18° and +12° and back", 
   assert.equal(await turned(), 0);
   await game.until(async () => Math.abs(await turned()) > 1, { within: 6, every: 0 });
   assert.ok(Math.abs(game.time - first - 5) < 0.05, `${game.time - first}`);
+});
+
+describe("the music as free spins begin", () => {
+  // The free spins' music waits for the main one to fall silent over 0.45 of the half second, then rises over the rest.
+  test("free spins' music follows the main one without the two heard together", async (t) => {
+    const game = await launch(t, "SL_TOKRA", { before: (server) => (server.balance = 100) });
+    const level = async (clip) =>
+      (await game.playing()).find((sound) => sound.clip === clip && sound.volume > 0)?.volume ?? 0;
+    game.server.force("free spins");
+    await game.tap("Spin");
+    await game.until(async () => (await level("music")) < 0.25, { within: 20, every: 0 });
+    const start = game.time;
+    while (game.time - start < 0.2) {
+      assert.equal(await level("feature-music"), 0, `at ${(game.time - start).toFixed(2)} s`);
+      await game.step(1 / 60);
+    }
+    await game.step(0.05);
+    assert.equal(await level("music"), 0);
+    await game.step(0.3);
+    assert.ok(Math.abs((await level("feature-music")) - 0.25) < 0.01);
+  });
 });
