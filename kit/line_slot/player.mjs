@@ -331,6 +331,34 @@ export async function checkLandings(game, { firstAtRest, apart }) {
   }
 }
 
+/**
+ * A press shrinks `button` to 0.8 in 0.2 s and its release gives it back; the pointer over it, or a press while it is
+ * locked by a spin, changes nothing.
+ */
+export async function checkPressShrinkOnly(game, button = "BetPlus") {
+  const scale = async () => (await game.node(button)).scale.x;
+  const point = await game.aim(button);
+  await game.hover(button);
+  await game.step(0.25);
+  assert.equal(await scale(), 1);
+  await game.pointer("down", point);
+  await game.step(0.1);
+  const halfway = await scale();
+  assert.ok(halfway > 0.8 && halfway < 0.9, `${halfway}`);
+  await game.step(0.15);
+  near(await scale(), 0.8, 0.001);
+  await game.pointer("up", point);
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
+  await spin(game, "loss");
+  await game.step(0.3);
+  await game.pointer("down", point);
+  await game.step(0.25);
+  assert.equal(await scale(), 1);
+  await game.pointer("up", point);
+  await game.rest();
+}
+
 export async function checkTurboStops(game, { first }) {
   const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
   const asked = game.server.requests.length;

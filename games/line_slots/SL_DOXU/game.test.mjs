@@ -2,6 +2,7 @@ import {
   checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
+  checkPressShrinkOnly,
   checkSilentServer,
   clipsOf,
   litCells,
@@ -776,28 +777,7 @@ describe("free spins and the wild reel, in their time", () => {
 });
 
 test("a press shrinks a button to 0.8 in 0.2 s and its release gives it back; the pointer over it, or over a locked one, changes nothing", async (t) => {
-  const game = await start(t);
-  const scale = async () => (await game.node("BetPlus")).scale.x;
-  const point = await game.aim("BetPlus");
-  await game.hover("BetPlus");
-  await game.step(0.25);
-  assert.equal(await scale(), 1);
-  await game.pointer("down", point);
-  await game.step(0.1);
-  const halfway = await scale();
-  assert.ok(halfway > 0.8 && halfway < 0.9, `${halfway}`);
-  await game.step(0.15);
-  near(await scale(), 0.8, 0.001);
-  await game.pointer("up", point);
-  await game.step(0.25);
-  near(await scale(), 1, 0.001);
-  await spin(game, "loss");
-  await game.step(0.3);
-  await game.pointer("down", point);
-  await game.step(0.25);
-  assert.equal(await scale(), 1);
-  await game.pointer("up", point);
-  await game.rest();
+  await checkPressShrinkOnly(await start(t));
 });
 
 test("a stop pressed while the grid is awaited lands the reels a frame apart, with one stop sound; max bet leaves the pays", async (t) => {

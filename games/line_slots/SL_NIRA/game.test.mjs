@@ -1,24 +1,25 @@
 import {
   checkAnswerLog,
   checkFocusLog,
+  checkLaterInitEchoedOnceLess,
   checkLinkLog,
   checkNoticesLog,
+  checkPressShrinkOnly,
   checkSilentServer,
   checkWayOutLog,
-  checkWinTiers,
   checkWinSwell,
+  checkWinTiers,
   clipsOf,
   handOffLine,
   heardNow,
   litCells,
   near,
+  openWinPopup,
   sentTexts,
   spin,
   timeToHide,
   timeToShow,
   wayOutLines,
-  checkLaterInitEchoedOnceLess,
-  openWinPopup,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
@@ -758,26 +759,5 @@ describe("the free spins' jingle and start, the menu's slide, the win's swell an
 });
 
 test("a press shrinks a button to 0.8 in 0.2 s and its release gives it back; the pointer over it, or over a locked one, changes nothing", async (t) => {
-  const game = await start(t);
-  const scale = async () => (await game.node("BetPlus")).scale.x;
-  const point = await game.aim("BetPlus");
-  await game.hover("BetPlus");
-  await game.step(0.25);
-  assert.equal(await scale(), 1);
-  await game.pointer("down", point);
-  await game.step(0.1);
-  const halfway = await scale();
-  assert.ok(halfway > 0.8 && halfway < 0.9, `${halfway}`);
-  await game.step(0.15);
-  near(await scale(), 0.8, 0.001);
-  await game.pointer("up", point);
-  await game.step(0.25);
-  near(await scale(), 1, 0.001);
-  await spin(game, "loss");
-  await game.step(0.3);
-  await game.pointer("down", point);
-  await game.step(0.25);
-  assert.equal(await scale(), 1);
-  await game.pointer("up", point);
-  await game.rest();
+  await checkPressShrinkOnly(await start(t));
 });
