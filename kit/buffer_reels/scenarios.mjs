@@ -279,3 +279,60 @@ export async function checkPortraitLayoutAtOnce(game, { frame, landscapeBoard, p
   await game.step(0.5);
   assert.ok(between > (await frameWidth()) + 1, "a fit within one layout glides");
 }
+
+/**
+ * The music changes as `outcome`'s feature opens: the base music falls silent over a quarter second, alone, and the
+ * feature's `next` rises over the next quarter, alone, to its level.
+ */
+export async function checkMusicFallsBeforeTheNextRises(game, { outcome, next, within }) {
+  const music = async () =>
+    (await game.playing())
+      .filter(({ loop, clip }) => loop && /music/.test(clip))
+      .map(({ clip, volume }) => [clip, volume]);
+  const about = (actual, expected) => assert.ok(Math.abs(actual - expected) <= 0.07, `${actual} is not ${expected}`);
+  await game.step(1);
+  assert.deepEqual(await music(), [["music", 0.5]]);
+  game.server.force(outcome);
+  await game.tap("Spin");
+  await game.until(async () => (await music()).some(([clip, volume]) => clip !== "music" || volume < 0.5), {
+    within,
+    every: 0,
+  });
+  const heard = [];
+  for (let frame = 0; frame < 40; frame++) {
+    heard.push([game.time, await music()]);
+    await game.frames(1);
+  }
+  const start = heard[0][0];
+  const at = (seconds) => heard.find(([time]) => time - start >= seconds - 1e-6)[1];
+  // Half way down, alone; silent; half way up, alone; whole.
+  const [[clip, volume], ...others] = at(0.125);
+  assert.deepEqual([clip, others], ["music", []]);
+  about(volume, 0.25);
+  assert.ok(
+    at(0.24).every(([, level]) => level < 0.08),
+    JSON.stringify(at(0.24)),
+  );
+  const [[rising, risen], ...more] = at(0.375);
+  assert.deepEqual([rising, more], [next, []]);
+  about(risen, 0.25);
+  assert.deepEqual(at(0.55), [[next, 0.5]]);
+}
+
+/**
+ * A speed chosen 0.3 s into a losing spin (`taps` in turn, `shown` the speed button then in view) leaves the spin the
+ * least time of the speed it started at: its first reel stops no sooner than `least` seconds after the press.
+ */
+export async function checkLeastTimeKept(game, { taps, shown, least }) {
+  game.server.force("loss");
+  await game.tap("Spin");
+  const [from, start] = [game.sounds.length, game.time];
+  await game.step(0.3);
+  for (const speed of taps) await game.tap(speed);
+  assert.equal(await game.visible(shown), true);
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "stop"), { every: 0 });
+  const landed = game.sounds.slice(from).find(({ clip }) => clip === "stop").time - start;
+  assert.ok(landed >= least, `the first reel landed after ${landed} s`);
+  await game.rest();
+  await game.checkBalance();
+}

@@ -1,17 +1,18 @@
 import {
   checkBalanceWhenFreeGamesBreak,
+  checkLeastTimeKept,
   checkMalformedSizes,
-  checkWalkHeldUnderBigWin,
-  heardAtPress,
   checkMenuShutThrough,
   checkPlateClearsTheTop,
-  checkSpinStartHeardAsItsLoop,
+  checkPortraitLayoutAtOnce,
   checkRefusedHandOffLog,
+  checkSceneryClearOfFrame,
+  checkSpinStartHeardAsItsLoop,
+  checkWalkHeldUnderBigWin,
+  heardAtPress,
   spinPlace,
   walksWhenAutoPlayStops,
   winEveryRound,
-  checkSceneryClearOfFrame,
-  checkPortraitLayoutAtOnce,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkUprightSceneryClear,
@@ -694,18 +695,7 @@ test("end prizes open by their level, then by column, then by row", async (t) =>
 });
 
 test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
-  const game = await open(t);
-  game.server.force("loss");
-  await game.tap("Spin");
-  const [from, start] = [game.sounds.length, game.time];
-  await game.step(0.3);
-  await game.tap("NormalSpeed");
-  assert.equal(await game.visible("TurboSpeed"), true);
-  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "stop"), { every: 0 });
-  const landed = game.sounds.slice(from).find(({ clip }) => clip === "stop").time - start;
-  assert.ok(landed >= 3.45, `the first reel landed after ${landed} s`);
-  await game.rest();
-  await game.checkBalance();
+  await checkLeastTimeKept(await open(t), { taps: ["NormalSpeed"], shown: "TurboSpeed", least: 3.45 });
 });
 
 test("details: the reconnection notice leaves the short balance's popup standing, and the back key puts the exit question over it", async (t) => {

@@ -2,12 +2,13 @@ import {
   checkBalanceWhenFreeGamesBreak,
   checkMalformedSizes,
   checkMenuShutThrough,
+  checkMusicFallsBeforeTheNextRises,
   checkPlateClearsTheTop,
+  checkPortraitLayoutAtOnce,
+  checkSceneryClearOfFrame,
   checkSpinStartHeardAsItsLoop,
   walksWhenAutoPlayStops,
   winEveryRound,
-  checkSceneryClearOfFrame,
-  checkPortraitLayoutAtOnce,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkUprightSceneryClear,
@@ -1022,36 +1023,5 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
 });
 
 test("details: the music passes to the free spins' by falling silent over a quarter second, and theirs rises over one", async (t) => {
-  const game = await open(t);
-  const music = async () =>
-    (await game.playing())
-      .filter(({ loop, clip }) => loop && /music/.test(clip))
-      .map(({ clip, volume }) => [clip, volume]);
-  await game.step(1);
-  assert.deepEqual(await music(), [["music", 0.5]]);
-  game.server.force("trigger");
-  await game.tap("Spin");
-  await game.until(async () => (await music()).some(([clip, volume]) => clip !== "music" || volume < 0.5), {
-    within: 30,
-    every: 0,
-  });
-  const heard = [];
-  for (let frame = 0; frame < 40; frame++) {
-    heard.push([game.time, await music()]);
-    await game.frames(1);
-  }
-  const start = heard[0][0];
-  const at = (seconds) => heard.find(([time]) => time - start >= seconds - 1e-6)[1];
-  // Half way down, alone; silent; half way up, alone; whole.
-  const [[clip, volume], ...others] = at(0.125);
-  assert.deepEqual([clip, others], ["music", []]);
-  near(volume, 0.25, 0.07);
-  assert.ok(
-    at(0.24).every(([, level]) => level < 0.08),
-    JSON.stringify(at(0.24)),
-  );
-  const [[next, rising], ...more] = at(0.375);
-  assert.deepEqual([next, more], ["free-spins-music", []]);
-  near(rising, 0.25, 0.07);
-  assert.deepEqual(at(0.55), [["free-spins-music", 0.5]]);
+  await checkMusicFallsBeforeTheNextRises(await open(t), { outcome: "trigger", next: "free-spins-music", within: 30 });
 });

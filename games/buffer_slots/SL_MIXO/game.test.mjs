@@ -7,12 +7,13 @@ import {
   checkNoPortraitLayout,
 } from "../../../kit/slot_client/player.mjs";
 import {
+  checkLeastTimeKept,
   checkMenuShutThrough,
-  checkSpinStartHeardAsItsLoop,
+  checkSceneryClearOfFrame,
   checkSpinButtonKeptThrough,
+  checkSpinStartHeardAsItsLoop,
   checkWalkHeldUnderBigWin,
   heardAtPress,
-  checkSceneryClearOfFrame,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
@@ -1063,19 +1064,7 @@ test("a tall window fits the landscape design, and no portrait controls or backd
 });
 
 test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
-  const game = await open(t);
-  game.server.force("loss");
-  await game.tap("Spin");
-  const [from, start] = [game.sounds.length, game.time];
-  await game.step(0.3);
-  await game.tap("NormalSpeed");
-  await game.tap("TurboSpeed");
-  assert.equal(await game.visible("QuickSpeed"), true);
-  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "stop"), { every: 0 });
-  const landed = game.sounds.slice(from).find(({ clip }) => clip === "stop").time - start;
-  assert.ok(landed >= 3.45, `the first reel landed after ${landed} s`);
-  await game.rest();
-  await game.checkBalance();
+  await checkLeastTimeKept(await open(t), { taps: ["NormalSpeed", "TurboSpeed"], shown: "QuickSpeed", least: 3.45 });
 });
 
 test("at turbo a reel held for two gongs waits 1 s, and a quick stop holds none, its reels 0.06 s apart", async (t) => {

@@ -1,9 +1,11 @@
 import {
+  checkLeastTimeKept,
   checkMalformedSizes,
   checkMenuShutThrough,
-  checkSpinStartHeardAsItsLoop,
+  checkMusicFallsBeforeTheNextRises,
   checkRefusedHandOffLog,
   checkSpinButtonKeptThrough,
+  checkSpinStartHeardAsItsLoop,
   heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
@@ -798,18 +800,7 @@ test("details: a stop a second into a spin lands it 0.5 s later, quickly; at qui
 });
 
 test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
-  const game = await open(t);
-  game.server.force("loss");
-  await game.tap("Spin");
-  const [from, start] = [game.sounds.length, game.time];
-  await game.step(0.3);
-  await game.tap("NormalSpeed");
-  assert.equal(await game.visible("TurboSpeed"), true);
-  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "stop"), { every: 0 });
-  const landed = game.sounds.slice(from).find(({ clip }) => clip === "stop").time - start;
-  assert.ok(landed >= 3.45, `the first reel landed after ${landed} s`);
-  await game.rest();
-  await game.checkBalance();
+  await checkLeastTimeKept(await open(t), { taps: ["NormalSpeed"], shown: "TurboSpeed", least: 3.45 });
 });
 
 test("details: withheld pongs are counted two seconds apart, and the fifth loses the link with its warning", async (t) => {
@@ -896,36 +887,5 @@ test("details: a slice of no known type, a cell off the grid, a genie key withou
 });
 
 test("details: the music passes to the wheel's by falling silent over a quarter second, and the wheel's rises over one", async (t) => {
-  const game = await open(t);
-  const music = async () =>
-    (await game.playing())
-      .filter(({ loop, clip }) => loop && /music/.test(clip))
-      .map(({ clip, volume }) => [clip, volume]);
-  await game.step(1);
-  assert.deepEqual(await music(), [["music", 0.5]]);
-  game.server.force("wheel COIN");
-  await game.tap("Spin");
-  await game.until(async () => (await music()).some(([clip, volume]) => clip !== "music" || volume < 0.5), {
-    within: 20,
-    every: 0,
-  });
-  const heard = [];
-  for (let frame = 0; frame < 40; frame++) {
-    heard.push([game.time, await music()]);
-    await game.frames(1);
-  }
-  const start = heard[0][0];
-  const at = (seconds) => heard.find(([time]) => time - start >= seconds - 1e-6)[1];
-  // Half way down, alone; silent; half way up, alone; whole.
-  const [[clip, volume], ...others] = at(0.125);
-  assert.deepEqual([clip, others], ["music", []]);
-  near(volume, 0.25, 0.07);
-  assert.ok(
-    at(0.24).every(([, level]) => level < 0.08),
-    JSON.stringify(at(0.24)),
-  );
-  const [[next, rising], ...more] = at(0.375);
-  assert.deepEqual([next, more], ["wheel-music", []]);
-  near(rising, 0.25, 0.07);
-  assert.deepEqual(at(0.55), [["wheel-music", 0.5]]);
+  await checkMusicFallsBeforeTheNextRises(await open(t), { outcome: "wheel COIN", next: "wheel-music", within: 20 });
 });
