@@ -1275,6 +1275,7 @@ describe("the chip selector of a room", () => {
     await game.untilHidden("LoadingScreen", { within: 10 });
     await game.step(0.5);
     assert.deepEqual([await game.text("CoinSelector/BigChip/Value"), await game.text("MinBet")], ["10000", "10000"]);
+    assert.deepEqual(await game.overflows(), []);
     await chooseChip(game, "25k");
     await chooseChip(game, "10k");
     assert.equal(await game.text("CoinSelector/BigChip/Value"), "10k");
