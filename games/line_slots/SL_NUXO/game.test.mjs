@@ -792,3 +792,25 @@ test("the grove closes the settings open as it comes, and the coconuts that open
     matrix.flat().map((id) => id === "8"),
   );
 });
+
+test("the sliders at nothing silence the grove too: its music with the music, its coconuts with the sound", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: -600 });
+  await game.drag("SoundSlider", { x: -600 });
+  await game.tap("SettingsPopup/Close");
+  await spin(game, "coconuts, then nothing");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  await game.step(0.3);
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.deepEqual(await heard(), []);
+  editPick(game, { payout: 2, winAmount: 3 });
+  const from = game.sounds.length;
+  await game.tap(`${coconut(5)}/Pick`);
+  await game.untilVisible(`${coconut(5)}/Text`);
+  assert.deepEqual(
+    game.sounds.slice(from).filter(({ volume }) => volume > 0),
+    [],
+  );
+  assert.deepEqual(await heard(), []);
+});
