@@ -64,7 +64,6 @@ SpinResult DuwaSlot::ReadResult(const Json& message) {
     const int segments = 8;
     const int segment = bonusResult.wheelIndex.value_or(0);
     Expect(!bonusResult.isBonusTriggered || (segment >= 0 && segment < segments), "a segment of the wheel");
-    spinWin = read.winAmount;
     return read;
 }
 
@@ -72,11 +71,6 @@ SpinResult DuwaSlot::ReadResult(const Json& message) {
 void DuwaSlot::RefuseSpin() {
     PlayRellsLoop(false);
     FeatureSlot::RefuseSpin();
-}
-
-// The pause is chosen by the spin's own win, as the reels stand: a wheel's prize alone makes no winning round of it.
-float DuwaSlot::PauseAfterRound(bool failed) const {
-    return !failed && spinWin > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
 }
 
 void DuwaSlot::OnReelsStarting() {

@@ -38,7 +38,6 @@ private:
 
     SpinResult ReadResult(const Json& message) override;
     void RefuseSpin() override;
-    float PauseAfterRound(bool failed) const override;
     void OnReelsStarting() override;
     void OnReelsRested() override;
 
@@ -56,8 +55,6 @@ private:
     DuwaParts parts;
     Features features;
     BonusResult bonusResult;
-    /// The spin's own win, before a wheel's prize takes its place.
-    double spinWin = 0;
 };
 
 } // namespace Platform::Games::SL_DUWA

@@ -68,13 +68,7 @@ void CoconutSlot::SettleGamble(DrawMoment moment, double win, double balance) {
 SpinResult CoconutSlot::ReadResult(const Json& message) {
     SpinResult read = ReadReelWinSpin(message, reels->Shape(), initialData.gameData.lines);
     read.bonusStop = ReadTriggeredBonus(message, {.key = "isTriggered", .mayBeAbsent = true});
-    spinWin = read.winAmount;
     return read;
-}
-
-// The pause is chosen as the reels stand, by the spin's own win: what the grove leaves decides only the gamble's offer.
-float CoconutSlot::PauseAfterRound(bool failed) const {
-    return !failed && spinWin > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
 }
 
 // The reels are heard until the last has landed; no win has a sound of its own.

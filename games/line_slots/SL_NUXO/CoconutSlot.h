@@ -24,7 +24,6 @@ public:
 private:
     void Awake() override;
     SpinResult ReadResult(const Json& message) override;
-    float PauseAfterRound(bool failed) const override;
     Routine Tail() override;
     Routine OpenCoconuts();
     /// Balance and win in three decimals; the balance also becomes the one the next spin is checked against.
@@ -39,8 +38,6 @@ private:
     Ref<Button> offer;
     Ref<DrawGamble> gamble;
     Ref<PickBonus> coconuts;
-    /// The spin's own win, before the grove's end takes its place.
-    double spinWin = 0;
 };
 
 } // namespace Platform::Games::SL_NUXO
