@@ -934,4 +934,16 @@ describe("details: popups that make way, the win readout, the pulses and the win
     assert.equal(await game.text("WinPopup/Amount"), amount.toFixed(3));
     await game.rest();
   });
+
+  test("the popup of free spins that a Corvin spin adds holds 1.5 s", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("CorvinReel", { within: 30 });
+    await game.untilHidden("FreeSpinPopup", { within: 30 });
+    const paid = game.server.requests.length;
+    game.server.force("retrigger");
+    await game.until(() => game.server.requests.length === paid + 1, { within: 60 });
+    await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
+    near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup")), { every: 0 }), 1.5, 0.05);
+  });
 });
