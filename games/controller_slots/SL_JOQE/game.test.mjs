@@ -15,6 +15,7 @@ import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
   checkFirstTurnIntoPortrait,
+  checkSizeReports,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -788,32 +789,7 @@ describe("details: the lost link, a pushed balance, the small win's popup, a bad
   });
 
   test("a size report is applied 0.2 s after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
-    const game = await open(t, "SL_JOQE");
-    const rotation = async () => (await game.node("Stage")).rotation;
-    const warnings = () =>
-      game.log.filter(({ level, text }) => level === "warning" && /SwitchDisplay/.test(text)).length;
-    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
-    await game.step(0.1);
-    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
-    await game.step(1);
-    near(await rotation(), 0, 0.5);
-
-    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
-    await game.step(0.18);
-    near(await rotation(), 0, 0.5);
-    await game.step(0.3);
-    near(await rotation(), -90, 0.5);
-
-    for (const [report, count] of [
-      ["1920;1080", 1],
-      ["-1920,1080", 2],
-      ["1920,1080,1", 3],
-    ]) {
-      await game.member("OrientationChange", "SwitchDisplay", report);
-      await game.step(0.5);
-      near(await rotation(), -90, 0.5);
-      assert.equal(warnings(), count, report);
-    }
+    await checkSizeReports(await open(t, "SL_JOQE"), { wait: 0.2, turn: 0.2 });
   });
 });
 

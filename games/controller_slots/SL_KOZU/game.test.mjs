@@ -17,6 +17,7 @@ import {
   checkExitUserCloses,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
+  checkSizeReports,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -852,7 +853,7 @@ describe("details: the bet against the balance, and the popup that a spin closes
   });
 });
 
-describe("details: popups that make way, the win readout, the pulses and the win popup's times", () => {
+describe("details: popups that make way, the win readout, the pulses, the win popup's times and the size reports", () => {
   test("the quit popup that the back key opens over the bet list takes its place", async (t) => {
     const game = await open(t, "SL_KOZU");
     await game.tap("Bet");
@@ -945,5 +946,9 @@ describe("details: popups that make way, the win readout, the pulses and the win
     await game.until(() => game.server.requests.length === paid + 1, { within: 60 });
     await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
     near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup")), { every: 0 }), 1.5, 0.05);
+  });
+
+  test("a size report is applied a second after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
+    await checkSizeReports(await open(t, "SL_KOZU"), { wait: 1, turn: 0.5 });
   });
 });
