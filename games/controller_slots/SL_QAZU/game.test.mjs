@@ -889,3 +889,30 @@ describe("details: the bet's wrap, a count without cascades, and the pull sound 
     );
   });
 });
+
+describe("details: popups that stay open together, and a skipped win popup's close", () => {
+  test("a skipped win popup's timed close is cancelled: a paytable opened after it stays", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 60, every: 0 });
+    await game.step(0.3);
+    await game.tap("WinPopup/Skip");
+    await game.until(async () => await game.tappable("Info"), { within: 20, every: 0 });
+    await game.tap("Info");
+    assert.ok(await game.visible("PaytablePopup"));
+    await game.step(3.2);
+    assert.ok(await game.visible("PaytablePopup"), "the paytable stays");
+  });
+
+  test("the quit popup opens over the paytable, which stays when it closes", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.tap("Info");
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"));
+    assert.ok(await game.visible("PaytablePopup"), "under the quit popup");
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.ok(await game.visible("PaytablePopup"), "after it");
+  });
+});
