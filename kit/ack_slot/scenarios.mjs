@@ -143,3 +143,25 @@ export async function checkSizeReports(game, { wait, turn }) {
     assert.equal(warnings(), count, text);
   }
 }
+
+/**
+ * The server's "internalError", "alert" and "AnotherDevice" are each logged with its text and change nothing on
+ * screen: no popup opens for a sign-in elsewhere.
+ */
+export async function checkNoticesOnlyLogged(game) {
+  game.server.push("internalError", "oops");
+  game.server.push("alert", "hello");
+  game.server.push("AnotherDevice", "elsewhere");
+  await game.frames(3);
+  for (const line of [
+    "Received error with data: oops",
+    "Received alert with data: hello",
+    "Received Device Error with data: elsewhere",
+  ])
+    assert.ok(
+      game.log.some(({ text }) => text === line),
+      line,
+    );
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  assert.ok(await game.tappable("Spin"), "the game goes on");
+}

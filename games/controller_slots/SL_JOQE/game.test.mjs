@@ -15,6 +15,7 @@ import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
   checkFirstTurnIntoPortrait,
+  checkNoticesOnlyLogged,
   checkSizeReports,
   musicSwitchedOnAway,
   speakerButtons,
@@ -933,5 +934,9 @@ describe("details: the popups that make way, the grid through free spins, and au
     await game.tap("Paytable/Right");
     assert.match(await game.text("Paytable/Wild/Value"), /^The vortex is wild/);
     assert.match(await game.text("Paytable/Bonus/Value"), /^Three or more hourglasses/);
+  });
+
+  test("an internal error, an alert and another device are only logged", async (t) => {
+    await checkNoticesOnlyLogged(await open(t, "SL_JOQE"));
   });
 });

@@ -16,6 +16,7 @@ import {
   ackOpeningLines,
   checkAuthOnSocketState,
   checkFirstTurnIntoPortrait,
+  checkNoticesOnlyLogged,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -914,5 +915,9 @@ describe("details: popups that stay open together, and a skipped win popup's clo
     await game.tap("QuitPopup/No");
     await game.frames(2);
     assert.ok(await game.visible("PaytablePopup"), "after it");
+  });
+
+  test("an internal error, an alert and another device are only logged", async (t) => {
+    await checkNoticesOnlyLogged(await open(t, "SL_QAZU"));
   });
 });

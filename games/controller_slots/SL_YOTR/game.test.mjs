@@ -18,6 +18,7 @@ import {
   checkExitUserCloses,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
+  checkNoticesOnlyLogged,
   checkSizeReports,
   musicSwitchedOnAway,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -1236,18 +1237,7 @@ describe("details: the popup that makes way, the free spins' opening, the link's
   });
 
   test("an internal error, an alert and another device are only logged", async (t) => {
-    const game = await open(t, "SL_YOTR");
-    game.server.push("internalError", "oops");
-    game.server.push("alert", "hello");
-    game.server.push("AnotherDevice", "elsewhere");
-    await game.frames(3);
-    for (const line of [
-      "Received error with data: oops",
-      "Received alert with data: hello",
-      "Received Device Error with data: elsewhere",
-    ])
-      assert.ok(logged(game, line), line);
-    assert.equal(await game.visible("AnotherDevicePopup"), false);
+    await checkNoticesOnlyLogged(await open(t, "SL_YOTR"));
   });
 
   test("a size report is applied a second after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
