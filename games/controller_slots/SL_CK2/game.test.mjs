@@ -937,7 +937,7 @@ describe("Copper Kite II's intro, looked at again", () => {
   });
 });
 
-describe("details: the big win's zoom, the panels that popups put away, and the slides", () => {
+describe("details: the big win's zoom, the panels that popups put away, the slides and the link given up", () => {
   test("the big win's amount waits 2.5 s, zooms in over 0.5 s, stands 2 s and goes in 0.2 s", async (t) => {
     const game = await open(t, "SL_CK2");
     await spin(game, "win of five bets");
@@ -1003,5 +1003,14 @@ describe("details: the big win's zoom, the panels that popups put away, and the 
     assert.ok(await game.visible("AutoSpinPanel"), "still sliding");
     await game.step(0.3);
     assert.equal(await game.visible("AutoSpinPanel"), false);
+  });
+
+  test("after the fifth unanswered ping the link stays open: a balance that the server pushes still shows", async (t) => {
+    const game = await open(t, "SL_CK2");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20, every: 0 });
+    game.server.syncBalance(55);
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "55.00");
   });
 });
