@@ -23,6 +23,14 @@ void UIManager::Start() {
             SetSound(!muted);
         });
     onButton.Add(this, [this] { audio->Play(options.buttonSound); });
+    if (!options.quitNoClosesOverLoss) {
+        Button& no = (*QuitPopup_Object)["No"].Require<Button>();
+        no.onClick.RemoveAll(this);
+        no.onClick.Add(this, [this] {
+            onButton.Raise();
+            if (!isExit) CloseCurrentPopup();
+        });
+    }
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     onClosed.Add(this, [this](const Ref<Node>& popup) {
         if (popup == LBPopup_Object) OnLowBalConfirm.Raise();

@@ -23,22 +23,24 @@ static SessionOptions Link() {
 
 void BuildScene(Node& root) {
     const Cabinet cabinet = BuildCabinet(
-        root,
-        {.session = Link(),
-         .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
-                               {"fp", "music", true, 0.45f, 1, "music"},
-                               {"reelspin", "spin", true, 0.6f},
-                               {"gamblespin", "spin", true, 0.7f},
-                               {"glow", "glow", true, 0.8f},
-                               {"win", "wins", false, 1, 1.5f},
-                               {"gamblewin", "wins"},
-                               // The spin's click and every other button's are one source: a click cuts the last.
-                               {"spin", "clicks"},
-                               {"button", "clicks"}},
-                   // A channel toggled while the game is away from the window is heard at once, and kept.
-                   .channelsHeardUnderMute = true},
-         .interface = {.hud = {.labelsSoundButton = true}, .lossHidesReconnection = true, .onePopupAtATime = true},
-         .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
+        root, {.session = Link(),
+               .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
+                                     {"fp", "music", true, 0.45f, 1, "music"},
+                                     {"reelspin", "spin", true, 0.6f},
+                                     {"gamblespin", "spin", true, 0.7f},
+                                     {"glow", "glow", true, 0.8f},
+                                     {"win", "wins", false, 1, 1.5f},
+                                     {"gamblewin", "wins"},
+                                     // The spin's click and every other button's are one source: a click cuts the last.
+                                     {"spin", "clicks"},
+                                     {"button", "clicks"}},
+                         // A channel toggled while the game is away from the window is heard at once, and kept.
+                         .channelsHeardUnderMute = true},
+               .interface = {.hud = {.labelsSoundButton = true},
+                             .lossHidesReconnection = true,
+                             .onePopupAtATime = true,
+                             .quitNoClosesOverLoss = false},
+               .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The castle, the bat and the moon stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     SlotController& reels = SlotController::Build(cabinet);

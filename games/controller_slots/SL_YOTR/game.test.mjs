@@ -1243,4 +1243,20 @@ describe("details: the popup that makes way, the free spins' opening, the link's
   test("a size report is applied a second after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
     await checkSizeReports(await open(t, "SL_YOTR"), { wait: 1, turn: 0.5 });
   });
+
+  test("over the disconnection popup the quit popup's NO closes nothing, and the back key closes it", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.back();
+    await game.frames(2);
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"), "NO closes nothing while the link is lost");
+    await game.step(0.4);
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false, "the back key closes it");
+    assert.ok(await game.visible("DisconnectPopup"));
+  });
 });
