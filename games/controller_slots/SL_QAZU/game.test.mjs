@@ -920,4 +920,21 @@ describe("details: popups that stay open together, and a skipped win popup's clo
   test("an internal error, an alert and another device are only logged", async (t) => {
     await checkNoticesOnlyLogged(await open(t, "SL_QAZU"));
   });
+
+  test("free plays won in auto spin hide its stop and show its start, off, until they end", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.tap("Auto");
+    await game.until(() => game.server.requests.length >= 2);
+    game.server.force("free spins");
+    for (let play = 0; play < 10; play++) game.server.force("loss");
+    await game.untilVisible("FreeSpinPopup", { within: 60 });
+    await game.untilHidden("FreeSpinPopup", { within: 5 });
+    await game.frames(2);
+    assert.equal(await game.visible("AutoStop"), false, "the stop is hidden");
+    assert.ok(await game.visible("Auto"), "the start shows");
+    assert.equal(await game.tappable("Auto"), false, "but is off");
+    await game.until(async () => await game.visible("AutoStop"), { within: 120 });
+    await game.tap("AutoStop");
+    await game.rest();
+  });
 });
