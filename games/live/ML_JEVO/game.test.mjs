@@ -1622,3 +1622,19 @@ describe("the sound switches, the coming-soon puffs and a bad size", () => {
     );
   });
 });
+
+describe("the limit panel, looked at again", () => {
+  test("a level picked and closed without confirming is forgotten: the panel reopens on the level played", async (t) => {
+    const { game } = await atTable(t);
+    const marked = async () =>
+      Promise.all(["expert", "casual"].map((level) => game.visible(`BetLimitPanel/Level_${level}/Selected`)));
+    await game.tapThrough("Limits", "BetLimitPanel/Level_expert");
+    await game.step(0.4);
+    assert.deepEqual(await marked(), [true, false]);
+    await game.tap("BetLimitPanel/Close");
+    await game.step(0.5);
+    await game.tap("Limits");
+    await game.step(0.5);
+    assert.deepEqual(await marked(), [false, true]);
+  });
+});
