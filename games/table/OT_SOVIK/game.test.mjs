@@ -796,3 +796,21 @@ describe("the effect channel, the spots during a spin, the marker and the host's
     assert.ok(took >= 59.9 && took <= 61.1, `given up after ${took} s`);
   });
 });
+
+describe("the lost link", () => {
+  test("the disconnection popup opens over the reconnection popup, which stays, with one click", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20 });
+    const heard = game.sounds.length;
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    await game.frames(1);
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["uiButton"],
+    );
+    assert.ok(await game.node("ReconnectPopup").then(({ active }) => active), "the reconnection popup stays under it");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+});
