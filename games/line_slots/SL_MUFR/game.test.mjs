@@ -917,3 +917,37 @@ describe("the gamble's cards, the backdrop and the graves' music", () => {
     await game.rest();
   });
 });
+
+describe("the gamble's offer and its opening answer", () => {
+  test("the offered gamble swells to 1.18 over a second and back, and sits still at 1 once a spin withdraws it", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    const scale = async () => (await game.node("Gamble")).scale.x;
+    const seen = [];
+    for (let step = 0; step < 40; step++, await game.step(0.05)) seen.push(await scale());
+    near(Math.max(...seen), 1.18, 0.01);
+    near(Math.min(...seen), 1, 0.01);
+    const top = seen.indexOf(Math.max(...seen));
+    const bottom = seen.indexOf(Math.min(...seen.slice(top)), top);
+    near((bottom - top) * 0.05, 1, 0.1);
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual([await scale(), await game.tappable("Gamble")], [1, false]);
+    await game.rest();
+  });
+
+  test("the gamble's opening answer changes nothing on screen, whatever balance it carries", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    const shown = [await game.text("Balance/Value"), await game.text("Win/Value")];
+    game.server.fault("GAMBLE", {
+      times: 1,
+      edit: (answer) => Object.assign(answer, { player: { balance: 1 }, payload: { winAmount: 77 } }),
+    });
+    await game.tap("Gamble");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 5 });
+    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
+  });
+});
