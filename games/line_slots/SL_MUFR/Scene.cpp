@@ -103,7 +103,8 @@ void AutoCount(Node& game, CryptControls& crypt) {
 CryptControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     // No menu: the paytable and the settings each open from a button of their own, where the menu would stand.
-    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c)},
+    // Turbo's picture and motion alone tell whether it is on: it is never greyed.
+    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c), .layout = {.tintsTurbo = false}},
                        {.paytable = "Info_Button",
                         .paytableAt = UIManager::menuCorner,
                         .settings = "SoundButton",
