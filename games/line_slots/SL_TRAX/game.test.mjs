@@ -801,4 +801,22 @@ describe("the joker wheels through to the Grand", () => {
     await game.rest({ within: 120 });
     assert.equal(await game.tappable("Spin"), true);
   });
+  test("a change of scenery whooshes only into the blue wheel and the free spins' own sceneries", async (t) => {
+    const game = await start(t);
+    for (const [outcome, rig, whooshes] of [
+      ["level-up", undefined, 0],
+      ["booster", undefined, 0],
+      // A run of sevens, which neither climb nor boost: the only switch that whooshes is into its own scenery.
+      ["blue free spins", blueRunOf(8), 1],
+      ["jokers none", undefined, 1],
+    ]) {
+      const clips = await clipsOf(game, async () => {
+        await spin(game, outcome, rig);
+        await game.step(1);
+        await game.rest({ within: 200 });
+      });
+      assert.equal(clips.filter((clip) => clip === "whoosh").length, whooshes, outcome);
+    }
+    await game.checkBalance();
+  });
 });
