@@ -436,4 +436,15 @@ describe("the lagoon's menu, its auto spin's arrow and a big win over the coins"
     await game.rest();
     await game.checkBalance();
   });
+  test("the reels open on the first seven symbols alone, never a feature's", async (t) => {
+    for (let launchNo = 0; launchNo < 3; launchNo++) {
+      const game = await start(t);
+      for (let row = 0; row < 3; row++)
+        for (let reel = 0; reel < 5; reel++) {
+          const { sprite } = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+          assert.match(sprite, /\/[0-6]$/, `reel ${reel}, row ${row}`);
+        }
+      await game.close();
+    }
+  });
 });
