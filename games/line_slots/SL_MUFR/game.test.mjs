@@ -956,4 +956,27 @@ describe("the gamble's offer and its opening answer", () => {
     await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 5 });
     assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
   });
+  test("the crowns play beside a jackpot and the headstones beside a bonus, wherever they lie", async (t) => {
+    const game = await start(t);
+    for (const [outcome, id] of [
+      ["jackpot with tier", 9],
+      ["graves, then nothing", 10],
+    ]) {
+      let matrix;
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (matrix = answer.matrix) });
+      await spin(game, outcome);
+      await game.until(() => matrix, { within: 5 });
+      await game.until(async () => (await game.visible("WinPopup")) || (await game.visible("GraveBonus/BonusGame")), {
+        within: 10,
+      });
+      const still = [];
+      for (const [row, ids] of matrix.entries())
+        for (const [reel, text] of ids.entries())
+          if (Number(text) === id && (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame < 0)
+            still.push(`${row},${reel}`);
+      assert.ok(matrix.flat().map(Number).includes(id), outcome);
+      assert.deepEqual(still, [], outcome);
+      await game.rest({ within: 60 });
+    }
+  });
 });
