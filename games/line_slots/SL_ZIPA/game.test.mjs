@@ -447,4 +447,23 @@ describe("the lagoon's menu, its auto spin's arrow and a big win over the coins"
       await game.close();
     }
   });
+  test("a jackpot won beside a win of a tier's size opens the jackpot's popup alone", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot with tier");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const tiers = new Set();
+    await game.until(
+      async () => {
+        if (await game.visible("WinPopup")) tiers.add((await game.node("WinPopup/Tier")).sprite.split("/")[1]);
+        return game.tappable("Game/Spin");
+      },
+      { within: 30 },
+    );
+    assert.deepEqual(
+      [...tiers].map((sprite) => sprite.replace(/\d+$/, "")),
+      ["jackpot"],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
 });
