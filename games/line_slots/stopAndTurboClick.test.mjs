@@ -1,8 +1,8 @@
-// The line slots whose stop and turbo buttons each play the button click as they are pressed.
+// The line slots whose stop and turbo buttons each play the button click once as they are pressed.
 import { clipsOf } from "../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
-for (const code of ["SL_JEZU", "SL_MUFR", "SL_TRUV", "SL_TRAX", "SL_KOTI", "SL_PAVU"]) {
+for (const code of ["SL_ZIJO", "SL_ZIPA", "SL_JEZU", "SL_MUFR", "SL_TRUV", "SL_TRAX", "SL_KOTI", "SL_PAVU"]) {
   test(`${code}: the stop and the turbo buttons click as they are pressed`, async (t) => {
     const game = await launch(t, code);
     const clicks = async (press) => (await clipsOf(game, press, { frames: 2 })).filter((clip) => clip === "click");
