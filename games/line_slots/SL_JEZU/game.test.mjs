@@ -1356,4 +1356,28 @@ describe("turbo, the free-spin popup's pace and the colours of the wins", () => 
       );
     }
   });
+  test("a colour picked switches both choices off until the card has shown, so a second pick sends nothing", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    await game.tap("Gamble");
+    await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+    game.server.fault("GAMBLE", { delay: 500, times: 1 });
+    await game.tap("GamblePanel/Table/Red");
+    assert.deepEqual(
+      [await game.tappable("GamblePanel/Table/Red"), await game.tappable("GamblePanel/Table/Black")],
+      [false, false],
+    );
+    await game.untilVisible("GamblePanel/Table/ResultCard", { within: 5 });
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
+    await game.untilTappable("GamblePanel/Table/Take", { within: 3 });
+    await game.tap("GamblePanel/Table/Take");
+    await game.untilHidden("GamblePanel", { within: 3 });
+    assert.deepEqual(
+      sent(game, "GAMBLE").map((text) => JSON.parse(text).payload.Event),
+      ["init", "draw", "collect"],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
 });
