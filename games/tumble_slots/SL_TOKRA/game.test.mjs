@@ -612,6 +612,30 @@ test("a trip away, to another window or minimized, gives back the master level a
   await game.tap("SoundPanel/Close");
 });
 
+test("each report of focus and of the minimized window sets the listener by its own word: either return is heard, the mute kept", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const level = await music();
+  assert.ok(level > 0);
+  // Away to another window and minimized, then back by one report while the other is still away.
+  const returns = [() => game.minimize(false), () => game.focus(true)];
+  for (const muted of [false, true]) {
+    if (muted) await game.tapThrough("Menu/Sound", "SoundPanel/Mute", "SoundPanel/Close");
+    for (const back of returns) {
+      await game.focus(false);
+      await game.minimize(true);
+      await game.frames(1);
+      assert.equal(await music(), 0, "silent while away");
+      await back();
+      await game.frames(1);
+      assert.equal(await music(), muted ? 0 : level, muted ? "muted still" : "heard at the master level");
+      await game.focus(true);
+      await game.minimize(false);
+      await game.frames(1);
+    }
+  }
+});
+
 test("the host's word of lost focus starts a watch of 60 s of game time, and focus back ends it", async (t) => {
   const game = await open(t);
   await hostFocusWatch(game);
