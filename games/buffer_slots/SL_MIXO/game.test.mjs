@@ -292,16 +292,16 @@ async function musicHeard(game) {
     .map(({ clip }) => clip);
 }
 
-test("the free games play to their own music and the hold-and-spin to its feature music, each handing the base music back before its end", async (t) => {
+test("the free games and the hold-and-spin play to the one feature music, each handing the base music back before its end", async (t) => {
   const game = await open(t);
   const music = () => musicHeard(game);
   await game.rest();
   assert.deepEqual(await music(), ["music"], "the base game");
   await offerFreeSpins(game);
-  assert.deepEqual(await music(), ["free-spins-music"], "the free games' prompt");
+  assert.deepEqual(await music(), ["feature-music"], "the free games' prompt");
   await game.tap("FreeGamesStart");
   await game.until(() => game.server.requests.length > 2, { within: 10 });
-  assert.deepEqual(await music(), ["free-spins-music"], "a free game");
+  assert.deepEqual(await music(), ["feature-music"], "a free game");
   await game.untilVisible("FeatureCompleted", { within: 300 });
   assert.deepEqual(await music(), ["music"], "the free games' end");
   await game.untilTappable("FreeGamesTake", { within: 30 });
@@ -1164,10 +1164,10 @@ test("details: the music cuts to the free games' at its level, and back to the b
     within: 30,
     every: 0,
   });
-  assert.deepEqual(await music(), [["free-spins-music", 0.5]]);
+  assert.deepEqual(await music(), [["feature-music", 0.5]]);
   await game.untilTappable("FreeGamesStart", { within: 30 });
   await game.tap("FreeGamesStart");
-  await game.until(async () => (await music()).some(([clip]) => clip !== "free-spins-music"), {
+  await game.until(async () => (await music()).some(([clip]) => clip !== "feature-music"), {
     within: 300,
     every: 0,
   });
