@@ -1173,3 +1173,44 @@ test("details: the music cuts to the free games' at its level, and back to the b
   });
   assert.deepEqual(await music(), [["music", 0.5]]);
 });
+
+test("details: an id past the thirteen symbols lands as the wild, with its warning", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][2] = "13"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/0");
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" && text === "[SlotView] Invalid symbolId 13, using default sprite 0. Total sprites: 13",
+    ),
+  );
+});
+
+test("details: wilds on the top and bottom rows of a reel with another symbol between them win as two single wilds, unstacked", async (t) => {
+  const game = await open(t);
+  const lines = payLines(50);
+  const onRow = (row) => lines.findIndex((line) => line[1] === row);
+  game.server.force("stacked wilds");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "0" ? "9" : id)));
+      answer.matrix[0][1] = answer.matrix[2][1] = "0";
+      answer.matrix[1][1] = "8";
+      answer.payload.lineWins = [0, 2].map((row) => ({ lineIndex: onRow(row), positions: [1], win: 1 }));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  assert.deepEqual(
+    [
+      await game.visible("WinAnimations/Stack1"),
+      await game.visible("WinAnimations/Cell1"),
+      await game.visible("WinAnimations/Cell11"),
+    ],
+    [false, true, true],
+  );
+});
