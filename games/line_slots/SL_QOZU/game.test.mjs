@@ -3,6 +3,7 @@ import {
   checkAnswerLog,
   checkBonusAndGambleExits,
   checkExitLog,
+  openWinPopup,
   checkLevelSliders,
   checkLinkLog,
   checkNoticesLog,
@@ -813,4 +814,58 @@ test("a pay of nothing has no row in its card, at every bet and after a later in
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup");
   assert.ok((await game.text("Pays0/Text")).startsWith("\n4x - "), await game.text("Pays0/Text"));
+});
+
+describe("the host's focus, a skipped win and the line buttons", () => {
+  test("the host's focus message is logged as it reads, and silences the reef until focus comes back", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    const volumes = async () => (await game.playing()).map(({ volume }) => volume);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.1);
+    assert.deepEqual(await volumes(), [0]);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.1);
+    assert.deepEqual(await volumes(), [0.5]);
+    assert.deepEqual(
+      game.log.slice(from).map(({ text }) => text),
+      ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"],
+    );
+  });
+
+  test("a skipped win popup is logged and the round ends at once, offering its gamble", async (t) => {
+    const game = await start(t);
+    await openWinPopup(game, 6);
+    await game.step(1);
+    const from = game.log.length;
+    await game.tap("WinPopup/Skip");
+    assert.equal(await game.visible("WinPopup"), false);
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Skip win called"));
+    await game.step(0.1);
+    assert.equal(await game.tappable("Gamble"), true);
+  });
+
+  test("a line button shows its line beside the round's winning lines, and leaving it shows those alone", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const out = [];
+      for (let line = 1; line <= 20; line++) if (await game.visible(`Reels/Lines/Line${line}`)) out.push(line);
+      return out;
+    };
+    await game.hover("LineButton3");
+    assert.deepEqual(await shown(), [3]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.wins = [{ line: 4, positions: [0, 1, 2] }]),
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(await shown(), [5]);
+    await game.hover("LineButton2");
+    assert.deepEqual(await shown(), [2, 5]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), [5]);
+  });
 });
