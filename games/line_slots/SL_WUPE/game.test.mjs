@@ -11,6 +11,7 @@ import {
   paytableOfLaterInit,
   sentTexts,
   spin,
+  clipsOf,
   timeToHide,
   timeToShow,
   checkTurnTimes,
@@ -901,5 +902,48 @@ describe("bets that wrap, gems played twice and the double's clicks", () => {
     for (let look = 0; look < 20; look++, await game.step(0.05)) seen ||= await game.visible("Stop");
     assert.equal(seen, false);
     await game.rest();
+  });
+});
+
+describe("a pay card with gaps, auto spin's clicks and a gem tapped as the last one's prize rises", () => {
+  test("a pay of nothing for five leaves the card starting on its line break; one for four leaves its row out", async (t) => {
+    const game = await launch(t, "SL_WUPE", {
+      before: (stand) =>
+        stand.fault("game:init", {
+          edit: (init) => {
+            init.uiData.paylines.symbols[0].multiplier = [0, 12, 4];
+            init.uiData.paylines.symbols[1].multiplier = [50, 0, 5];
+          },
+        }),
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    const texts = await game.texts("PaytablePopup/Page0");
+    assert.ok(texts.includes("\n4x - 12x\n3x - 4x"), JSON.stringify(texts));
+    assert.ok(texts.includes("5x - 50x\n3x - 5x"), JSON.stringify(texts));
+  });
+
+  test("auto spin and its stop each sound the spin button, the stop after its own click", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpin")), ["spin", "spin", "spin-loop"]);
+    await game.step(0.3);
+    assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), ["click", "spin"]);
+    await game.rest();
+  });
+
+  test("the next gem takes its tap while the last one's prize still rises", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    answerNext(game, "BONUS", { payout: 1, winAmount: 2.5 });
+    await game.tap(`${gem(3)}/Pick`);
+    await game.untilVisible(`${gem(3)}/Text`);
+    await game.step(0.2);
+    answerNext(game, "BONUS", { payout: 1, winAmount: 1 });
+    await game.tap(`${gem(4)}/Pick`);
+    assert.equal(await game.visible(`${gem(3)}/Text`), true);
+    assert.equal(sent(game, "BONUS").length, 2);
+    await game.untilVisible(`${gem(4)}/Text`);
+    assert.equal(await game.text(`${gem(4)}/Text`), "+1");
   });
 });
