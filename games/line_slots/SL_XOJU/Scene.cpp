@@ -133,13 +133,15 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, HotlineCabinet());
     Node& game = *cabinet.game;
-    cabinet.reels = Reels::Build(game, {.at = reelsAt,
-                                        .rows = 3,
-                                        .reels = 3,
-                                        .cell = cell,
-                                        .symbols = {.speedOf = [](int id) { return id >= 1 && id <= 4 ? 24 : 16; },
-                                                    .scaleOf = WinScale,
-                                                    .pulseScale = 1.18f}});
+    cabinet.reels =
+        Reels::Build(game, {.at = reelsAt,
+                            .rows = 3,
+                            .reels = 3,
+                            .cell = cell,
+                            // Each symbol's frames run faster the more of them it has.
+                            .symbols = {.speedOfFrames = [](int frames) { return float(std::max(frames - 5, 5)); },
+                                        .scaleOf = WinScale,
+                                        .pulseScale = 1.18f}});
     XojuParts parts{.lines = SceneLines::Build(*cabinet.reels)};
     AddTitle(game, {reelsAt.x, 456}, {700, 128});
     BonusController::Build(game, wheelAt, 560);

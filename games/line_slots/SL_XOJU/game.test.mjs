@@ -855,3 +855,28 @@ describe("the switchboard's popups, its back key and its coins", () => {
     await game.rest({ within: 20 });
   });
 });
+
+test("a winning symbol plays its frames at a pace its frame count sets, the golden phone as the others", async (t) => {
+  const game = await start(t);
+  // Twenty frames at a speed of 20 - 5: each shows 20 / (24 x 15) s, the first twice over.
+  const pass = (21 * 20) / (24 * 15);
+  const cherries = [
+    [5, 6, 8],
+    [0, 0, 0],
+    [10, 4, 9],
+  ];
+  for (const [outcome, rig] of [
+    ["one line", { grid: cherries, respin: false }],
+    ["jackpot", undefined],
+  ]) {
+    await spin(game, outcome, rig);
+    await game.until(async () => (await lit(game)).length > 0, { within: 6, every: 1 / 60 });
+    const frame = async () => (await game.node("Window/Reel0/Cell1/Symbol")).frame;
+    await game.until(async () => (await frame()) > 0, { every: 1 / 60 });
+    const started = game.time - (2 * pass) / 21;
+    await game.until(async () => (await frame()) === 0, { within: 3, every: 1 / 60 });
+    near(game.time - started, pass, 0.04);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
