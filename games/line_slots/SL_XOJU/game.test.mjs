@@ -880,3 +880,27 @@ test("a winning symbol plays its frames at a pace its frame count sets, the gold
   }
   await game.checkBalance();
 });
+
+test("leaving another line's marker leaves the winning line playing; leaving the winning line's own puts it out", async (t) => {
+  const game = await start(t);
+  const grid = [
+    [5, 6, 8],
+    [0, 0, 0],
+    [10, 4, 9],
+  ];
+  await spin(game, "one line", { grid, respin: false });
+  await game.rest();
+  const shown = async () => {
+    const lines = [];
+    for (let line = 1; line <= 5; line++) if (await game.visible(`Payline${line}`)) lines.push(line);
+    return lines;
+  };
+  assert.deepEqual(await shown(), [1]);
+  await game.hover("LeftDot4");
+  assert.deepEqual(await shown(), [1, 4]);
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), [1]);
+  await game.hover("LeftDot1");
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), []);
+});
