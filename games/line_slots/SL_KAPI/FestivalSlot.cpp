@@ -34,7 +34,7 @@ Routine FestivalSlot::ReelSteps::StopReel(int reel) {
 }
 
 void FestivalSlot::ActivateRing(int reel) {
-    Log::Info("index {}", reel);
+    Log::Info("index{}", reel);
     ringAnim->Show(reel);
 }
 

@@ -705,3 +705,23 @@ describe("a skipped win, free spins on a thin balance and the award's backdrop",
     await game.rest();
   });
 });
+
+test("the line show logs each line as it comes, and a ring its reel's number straight after the word", async (t) => {
+  const game = await start(t);
+  let wins;
+  shape(game, (answer) => (wins = answer.payload.wins));
+  const from = game.log.length;
+  await spin(game, "three lines");
+  await game.rest();
+  const told = () => game.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(
+    told().filter((text) => text.startsWith("line come")),
+    wins.map(({ line }) => `line come ${line}`),
+  );
+  await spin(game, "drum on reel 2");
+  await game.rest();
+  assert.deepEqual(
+    told().filter((text) => text.startsWith("index")),
+    ["index2"],
+  );
+});
