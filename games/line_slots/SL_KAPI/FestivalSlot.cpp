@@ -8,6 +8,12 @@ FestivalSlot::FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelOver
     runs = std::make_unique<Runs>(*this);
 }
 
+// A tap on the spin button is logged as its release, once it has spun; a hold that started auto spin ends unheard.
+void FestivalSlot::Awake() {
+    SlotBehaviour::Awake();
+    controls.SlotStart_Button->onClick.Add(this, [] { Log::Info("up"); });
+}
+
 SpinResult FestivalSlot::ReadResult(const Json& message) {
     FestivalResult read = ReadFestivalResult(message, reels->Shape(), initialData.gameData.lines);
     currentWining = read.currentWining;

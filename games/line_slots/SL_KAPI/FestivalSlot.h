@@ -15,6 +15,7 @@ public:
     FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelOverlays& rings);
 
 private:
+    void Awake() override;
     SpinResult ReadResult(const Json& message) override;
 
     struct ReelSteps : ReelsOf<FestivalSlot> {

@@ -725,3 +725,20 @@ test("the line show logs each line as it comes, and a ring its reel's number str
     ["index2"],
   );
 });
+
+test("a tap on the spin button logs its release as it spins; a hold that starts auto spin does not", async (t) => {
+  const game = await start(t);
+  const ups = (from) => game.log.slice(from).filter(({ text }) => text === "up").length;
+  game.server.force("loss");
+  let from = game.log.length;
+  await game.tap("Spin");
+  assert.equal(ups(from), 1);
+  await game.rest();
+  game.server.force("loss");
+  from = game.log.length;
+  await game.hold("Spin", 2);
+  await game.until(() => spins(game).length === 2, { within: 3 });
+  assert.equal(ups(from), 0);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
