@@ -672,3 +672,20 @@ describe("a run's awards and the inits that come as results", () => {
     assert.equal(await game.text("Pays1/Text"), "5x - 1\n3x - 0.1");
   });
 });
+
+test("a win logs its line indices, then each line it draws, counted from 1, with its rows", async (t) => {
+  const game = await start(t);
+  let wins;
+  game.server.fault("SPIN", { edit: (answer) => (wins = answer.payload.wins), times: 1 });
+  const from = game.log.length;
+  await spin(game, "several lines");
+  await game.rest();
+  const told = game.log.slice(from).map(({ text }) => text);
+  const indices = wins.map(({ lineIndex }) => lineIndex);
+  const drawn = told.filter((text) => text.startsWith("Payout Line: "));
+  assert.ok(told.includes(indices.join(",")), JSON.stringify(told));
+  assert.deepEqual(
+    drawn,
+    indices.map((index) => `Payout Line: ${index + 1} - ${lines[index].join(",")}`),
+  );
+});
