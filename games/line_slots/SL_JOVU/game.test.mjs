@@ -19,6 +19,7 @@ import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { checkAutoSpinPacing, checkTierEdges } from "../../../kit/line_slot/scenarios.mjs";
+import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -681,4 +682,16 @@ describe("the toy shop's gamble and gifts at a bet and a prize off the usual", (
     await game.rest();
     await game.checkBalance();
   });
+});
+
+test("a minute away by the window's own focus or a pause keeps the link; only the host's word starts the watch", async (t) => {
+  const game = await start(t);
+  for (const away of [(hidden) => game.minimize(hidden), (hidden) => game.focus(!hidden)]) {
+    await away(true);
+    await game.step(61);
+    await away(false);
+    await game.step(0.5);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  }
+  await hostFocusWatch(game);
 });
