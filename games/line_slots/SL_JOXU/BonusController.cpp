@@ -174,9 +174,9 @@ Routine BonusController::StartBonus(BonusData bonus, const SymbolGrid& matrix, c
     isOver = false;
 
     const std::vector<Cell> cells = GetTrashIndexes(matrix);
-    Log::Info("Trash for cash indexes: {}", cells.size());
+    Log::Info("Trash for cash indexes:{}", cells.size());
     for (const Cell cell : cells) {
-        Log::Info("Trash for cash indexes: {} {}", cell.reel, cell.row);
+        Log::Info("Trash for cash indexes:{} {}", cell.reel, cell.row);
         TrashCashFunctionality& bin = *Bonusimages.at(cell.reel).at(cell.row);
         bin.Reset();
         bin.GetNode().SetActive(true);

@@ -830,3 +830,31 @@ describe("the alley's wins in auto spin and beside a scatter", () => {
     await game.checkBalance();
   });
 });
+
+test("the bins log each trash cell by row and reel, their count and places straight after the colon, and the amount", async (t) => {
+  const game = await start(t);
+  let answer;
+  game.server.fault("SPIN", { edit: (sent) => (answer = sent), times: 1 });
+  const from = game.log.length;
+  await spin(game, "three bins");
+  await game.untilVisible("TrashCash", { within: 10 });
+  const found = [];
+  answer.matrix.forEach((row, r) =>
+    row.forEach((cell, reel) => {
+      if (reel >= 2 && cell === "12" && !(reel === 2 && (r === 0 || r === 4))) found.push([r, reel]);
+    }),
+  );
+  const told = () => game.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(
+    told().filter((text) => /^(Found Trash|Trash for cash indexes)/.test(text)),
+    [
+      ...found.map(([r, reel]) => `Found Trash at ${r} ${reel}`),
+      `Trash for cash indexes:${found.length}`,
+      ...found.map(([r, reel]) => `Trash for cash indexes:${reel} ${r}`),
+    ],
+  );
+  await game.tap(`Bin${found[0][0]}${found[0][1]}/Lid`);
+  await game.until(() => told().some((text) => text.startsWith("Trash for cash amount: ")), { within: 10 });
+  assert.ok(told().includes(`Trash for cash amount: ${answer.features.bonus.amount}`), JSON.stringify(told()));
+  await game.rest();
+});
