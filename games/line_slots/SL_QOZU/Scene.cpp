@@ -25,7 +25,9 @@ SlotOptions Rules() {
             .restSeconds = 0.1f,
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            // Auto spin's pause is chosen as the reels stop, before the chests can change the round's win.
+            .pauseFollowsSpinWin = true};
 }
 
 Theme Lagoon() {

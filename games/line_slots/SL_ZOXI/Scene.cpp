@@ -33,6 +33,8 @@ SlotOptions Rules() {
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
             .pauseAfterLoss = 0.2f,
+            // Auto spin's pause is chosen as the reels stop, before the chests can change the round's win.
+            .pauseFollowsSpinWin = true,
             // Auto spin's stop ends it without a click.
             .autoStopClicks = false,
             .freeSpinPause = 0.2f,
