@@ -177,7 +177,10 @@ test("a picked option is sent unanswered and its spins start 3.8 s later in its 
   const game = await start(t);
   await spin(game, "free spins");
   await game.untilTappable("OrangeWild_Button", { within: 15 });
-  assert.equal(await game.text("OrangeWild_Button/SpinCount"), "15 FREE SPINS");
+  // The count stands alone in its text, under the board's own caption.
+  assert.equal(await game.text("OrangeWild_Button/SpinCount"), "15");
+  assert.equal(await game.text("OrangeWild_Button/SpinCaption"), "FREE SPINS");
+  await game.screenshot(t.shot("dragons.png"));
   assert.equal(await game.text("OrangeWild_Button/Multiplier"), "2, 3, 5");
   // The paid controls stay locked while the board waits.
   assert.equal(await game.tappable("Spin"), false);
