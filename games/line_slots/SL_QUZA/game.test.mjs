@@ -431,6 +431,18 @@ test("a balance under the total bet opens the low-balance popup and sends nothin
   assert.equal(await game.visible("AutoSpinStop"), false);
 });
 
+test("a spin that the balance refuses keeps the spin button shut for 1 s behind the low-balance popup", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  const opened = game.time;
+  await game.until(async () => (await game.node("Spin")).interactable, { within: 2, every: 1 / 60 });
+  near(game.time - opened, 1, 0.05);
+  assert.equal(sentOf(game, "SPIN").length, 0);
+});
+
 test("a size from the platform that is not the window's own stays applied until the platform's next word", async (t) => {
   const game = await start(t);
   const place = async () => (await game.node("Game/Reels")).position.y;
