@@ -345,6 +345,17 @@ describe("the round's finer points", () => {
     near((await game.node("BetPlus")).scale.x, 1, 0.02);
   });
 
+  test("free spins' popup puts away a paytable opened while their spin turned", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.step(0.3);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.untilVisible("FreeSpinPopup", { within: 60 });
+    assert.equal(await game.visible("PaytablePopup"), false);
+    await game.rest();
+  });
+
   test("free spins from a wheel tell how many were added, and begin 2 s after the popup", async (t) => {
     const game = await start(t);
     await spin(game, "free spins");
