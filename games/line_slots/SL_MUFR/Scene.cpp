@@ -102,7 +102,13 @@ void AutoCount(Node& game, CryptControls& crypt) {
 
 CryptControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c)});
+    // No menu: the paytable and the settings each open from a button of their own, where the menu would stand.
+    // Turbo's picture and motion alone tell whether it is on: it is never greyed.
+    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c), .layout = {.tintsTurbo = false}},
+                       {.paytable = "Info_Button",
+                        .paytableAt = UIManager::menuCorner,
+                        .settings = "SoundButton",
+                        .settingsAt = {Anchor::BottomRight, UIManager::menuCorner.at + Vec2{0, 125}, {92, 92}}});
     CryptControls crypt{.lineColors = lineColors};
     AutoCount(game, crypt);
     crypt.BetOne_button =
