@@ -903,4 +903,34 @@ describe("auto play's pauses, the rockets and the presses, at their rules' edges
     await game.frames(2);
     assert.equal(await game.visible("SymbolInfoCard"), false);
   });
+  test("the dial symbol's card without a description from the server tells the game's own rule", async (t) => {
+    const game = await open(t, CODE, {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", {
+          edit: (init) => init.uiData.paylines.symbols.forEach((symbol) => (symbol.description = "")),
+        });
+      },
+    });
+    game.server.force({
+      rows: [
+        [4, 4, 4, 3, 11],
+        [7, 8, 7, 3, 5],
+        [2, 6, 5, 0, 3],
+      ],
+      dial: false,
+    });
+    await game.tap("Spin");
+    await game.rest();
+    await game.tap("Reel4/Cell0");
+    assert.equal(
+      await game.text("SymbolInfoCard/Text"),
+      "This icon only appears on the 5th reel and activates the MEGA DIAL bonus game.",
+    );
+    await game.tap("Reel1/Cell1");
+    assert.equal(
+      await game.text("SymbolInfoCard/Text"),
+      "Replaces any icon other than Scatter icon, RIVE'VA ZE icon and Mega Dial icon.",
+    );
+  });
 });
