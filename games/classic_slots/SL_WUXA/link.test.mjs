@@ -106,3 +106,27 @@ test("the window's focus and pause reach the game: away a minute, the link close
     ["0, focused: false", "1, focused: true", "0, focused: false", "0, focused: false", "0, focused: false"],
   );
 });
+
+test("the same hand-off again keeps the link, and after a minute away links anew", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  const { server } = game;
+  const cookie = await server.launchToken("SL_WUXA");
+  const handOff = async () => {
+    await game.member(
+      "SocketIOManager",
+      "ReceiveAuthToken",
+      JSON.stringify({ cookie, socketURL: server.url, nameSpace: "playground" }),
+    );
+    await game.step(1);
+  };
+  await handOff();
+  const linked = server.received("connect /playground").length;
+  await handOff();
+  assert.equal(server.received("connect /playground").length, linked);
+  await game.focus(false);
+  await game.untilVisible("DisconnectPopup", { within: 70 });
+  await game.focus(true);
+  await handOff();
+  assert.equal(server.received("connect /playground").length, linked + 1);
+  assert.ok(isLinked(game));
+});
