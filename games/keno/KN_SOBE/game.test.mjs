@@ -573,9 +573,14 @@ describe("a third look at the mines table", () => {
     await game.back();
     await game.step(0.4);
     assert.ok(await game.visible("QuitPopup"));
+    const from = game.sounds.length;
     await game.tap("QuitPopup/No");
     await game.step(0.4);
     assert.deepEqual([await game.visible("QuitPopup"), await game.visible("DisconnectPopup")], [false, false]);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["button"],
+    );
   });
 
   test("an auto run whose balance covers one round warns at the next and ends there", async (t) => {
