@@ -103,3 +103,88 @@ for (const { code, rule, paytableGoes = false, paytable } of GAMES) {
     assert.equal(await dimmed(game), false, "the backdrop after the paytable closed");
   });
 }
+
+// Under a notice that the game is over, the quit popup opened over it by the back key and closed by it again either
+// leaves the notice its backdrop ("keeps") or takes the backdrop with it like any other close ("hides"); where one
+// popup at a time shows, the quit popup takes the notice's place ("goes"). A notice is left out for a game that only
+// logs a sign-in elsewhere, or where nothing opens over a lost link.
+const notice = (code, lost, elsewhere) => ({ code, lost, elsewhere });
+
+const NOTICES = [
+  notice("SL_ZIJO", "keeps", "hides"),
+  notice("SL_ZIPA", "keeps", "hides"),
+  notice("SL_NAVO", "keeps", "hides"),
+  notice("SL_HOTU", "keeps", "hides"),
+  notice("SL_KANU", "keeps", "hides"),
+  notice("SL_BIRQ", "keeps", "hides"),
+  // The backdrop stays while any popup is open.
+  notice("SL_FAXU", "keeps", "keeps"),
+  notice("SL_JOVU", "keeps", "hides"),
+  notice("SL_WIXO", "keeps", "hides"),
+  notice("SL_PINWE", "keeps", "hides"),
+  notice("SL_MUFR", "keeps"),
+  notice("SL_NUXO", "keeps", "hides"),
+  notice("SL_QOZU", "keeps", "hides"),
+  notice("SL_WUPE", "keeps", "hides"),
+  // The backdrop stays while any popup that holds it shows, either notice among them.
+  notice("SL_JEZU", "keeps", "keeps"),
+  notice("SL_TRUV", "keeps", "hides"),
+  notice("SL_VUKO", "keeps", "hides"),
+  notice("SL_FIRO", "hides", "hides"),
+  notice("SL_KAPI", "keeps", "hides"),
+  notice("SL_OKRU", "keeps", "hides"),
+  notice("SL_ZOXI", "keeps", "goes"),
+  notice("SL_MIVA", "keeps"),
+  notice("SL_PAVU", "keeps", "hides"),
+  notice("SL_QOXE", "hides", "hides"),
+  notice("SL_ZOKY", "keeps", "hides"),
+  notice("SL_KOTI", "keeps", "keeps"),
+  notice("SL_XOJU", "keeps", "hides"),
+  notice("SL_DUWA", "keeps", "hides"),
+  notice("SL_JOXU", "keeps", "hides"),
+  notice("SL_NIRA", "keeps"),
+  notice("SL_DOXU", "keeps"),
+  notice("SL_QULA", "keeps", "hides"),
+  notice("SL_VUXO", "keeps"),
+  notice("SL_ROMIX", "keeps", "hides"),
+  notice("SL_MIRU", "keeps", "hides"),
+  notice("SL_ZUQI", "keeps", "hides"),
+  notice("SL_VUQI", "hides", "hides"),
+  notice("SL_TOVU", "hides"),
+  // A lost link counts as the way out begun: nothing that a player or a spin opens comes over it any more.
+  notice("SL_QOJE", null, "hides"),
+  notice("SL_TRAX", "keeps"),
+  notice("SL_GOKI", "keeps", "hides"),
+  notice("SL_QUZA", "keeps", "hides"),
+  notice("SL_PAFO", "keeps", "hides"),
+  notice("SL_ZOKE", "keeps", "hides"),
+];
+
+for (const { code, lost, elsewhere } of NOTICES) {
+  const notices = [
+    ["the disconnection popup", "DisconnectPopup", (game) => game.server.disconnect(), lost],
+    ["another device's notice", "AnotherDevicePopup", (game) => game.server.anotherDevice(), elsewhere],
+  ].filter(([, , , rule]) => rule);
+  for (const [words, shown, raise, rule] of notices) {
+    const name = {
+      keeps: `the quit popup closed over ${words} leaves it the backdrop`,
+      hides: `the quit popup closed over ${words} takes the backdrop with it`,
+      goes: `the quit popup takes the place of ${words}`,
+    }[rule];
+    test(`${code}: ${name}`, async (t) => {
+      const game = await launch(t, code);
+      raise(game);
+      await game.untilVisible(shown, { within: 3 });
+      await game.step(1);
+      await game.back();
+      await game.untilVisible("QuitPopup", { within: 2 });
+      assert.ok(await dimmed(game), "the backdrop under the quit popup");
+      await game.step(1);
+      await game.back();
+      await game.untilHidden("QuitPopup", { within: 2 });
+      await game.step(0.5);
+      assert.equal(await game.visible(shown), rule !== "goes", "the notice after the quit popup closed");
+      assert.equal(await dimmed(game), rule === "keeps", "the backdrop after the quit popup closed");
+    });
+  }
+}
