@@ -188,3 +188,57 @@ for (const { code, lost, elsewhere } of NOTICES) {
     });
   }
 }
+
+// A big win's popup that closes at its time while the quit popup, opened over it by the back key, still shows: its
+// close takes the shared backdrop from under the quit popup ("hides"), as the closes of the game's popups do, or leaves
+// it there ("keeps"), where the popup closes on its own backdrop or only a tap's close takes the shared one.
+const winClose = (code, rule, outcome = "big win") => ({ code, rule, outcome });
+
+const WIN_CLOSES = [
+  winClose("SL_ZIJO", "keeps"),
+  winClose("SL_ZIPA", "keeps"),
+  // Only a jackpot opens its win popup.
+  winClose("SL_NAVO", "hides", "jackpot"),
+  winClose("SL_HOTU", "keeps"),
+  winClose("SL_BIRQ", "hides"),
+  winClose("SL_JOVU", "hides"),
+  winClose("SL_WIXO", "hides"),
+  winClose("SL_PINWE", "hides"),
+  winClose("SL_MUFR", "hides"),
+  winClose("SL_QOZU", "hides"),
+  winClose("SL_WUPE", "keeps"),
+  winClose("SL_TRUV", "hides"),
+  winClose("SL_VUKO", "keeps"),
+  winClose("SL_FIRO", "hides"),
+  winClose("SL_OKRU", "keeps"),
+  winClose("SL_ZOXI", "hides"),
+  winClose("SL_PAVU", "hides", "scatter"),
+  winClose("SL_QOXE", "hides"),
+  winClose("SL_ZOKY", "hides"),
+  winClose("SL_XOJU", "keeps"),
+  winClose("SL_JOXU", "hides"),
+  winClose("SL_NIRA", "keeps"),
+  winClose("SL_VUQI", "keeps"),
+  winClose("SL_QOJE", "keeps"),
+  winClose("SL_QUZA", "hides"),
+];
+
+for (const { code, rule, outcome } of WIN_CLOSES) {
+  const name =
+    rule === "hides"
+      ? "a big win's popup that closes at its time takes the backdrop from under the quit popup"
+      : "a big win's popup that closes at its time leaves the quit popup its backdrop";
+  test(`${code}: ${name}`, async (t) => {
+    const game = await launch(t, code);
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.ok(await dimmed(game), "the backdrop under the quit popup");
+    await game.untilHidden("WinPopup", { within: 10 });
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), true, "the quit popup after the win popup closed");
+    assert.equal(await dimmed(game), rule === "keeps", "the backdrop under the quit popup after the win popup closed");
+  });
+}

@@ -79,7 +79,10 @@ void UIManager::OnPaytable(Owner owner, std::function<void(bool open)> shown) {
 WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
     WinPopup& popup = awards->Add<WinPopup>(*awards, *audio, options);
     popup.onOpening.Add(this, &UIManager::RaiseAwards);
-    if (options.closeHidesBackdrop) popup.onClosed.Add(this, &UIManager::TakeBackdrop);
+    if (options.closeHidesBackdrop || options.skipHidesBackdrop)
+        popup.onClosed.Add(this, [this, &popup] {
+            if (popup.Options().closeHidesBackdrop || popup.WasSkipped()) TakeBackdrop();
+        });
     return popup;
 }
 

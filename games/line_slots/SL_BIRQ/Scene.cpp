@@ -75,6 +75,7 @@ CabinetOptions Hollow() {
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
+                                       .closeHidesBackdrop = true,
                                        .shower = "bat",
                                        .amountFormat = "F2"},
                           .freeSpinPopup = {.seconds = 2,

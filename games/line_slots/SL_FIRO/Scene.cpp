@@ -80,6 +80,7 @@ CabinetOptions Lodestar() {
                           .winPopup = {.timedCloseClicks = false,
                                        .skipClicks = false,
                                        .putAwayClicks = false,
+                                       .closeHidesBackdrop = true,
                                        .plainEnds = true,
                                        .skipKeepsTimedClose = true}}};
 }

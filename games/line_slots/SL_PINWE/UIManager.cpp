@@ -35,6 +35,7 @@ WinPopupOptions UIManager::WinPopups() {
         .raysSize = 1100,
         .timedCloseClicks = false,
         .skipClicks = false,
+        .closeHidesBackdrop = true,
         .shower = {},
         .rays = Assets::GetColor("accent"),
         .plateFill = plum,

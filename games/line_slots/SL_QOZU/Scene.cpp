@@ -80,7 +80,8 @@ CabinetOptions Reef() {
                           .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
                           .about =
                               "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
-                              "and any win of a manual spin may be staked on a card against the dealer's."},
+                              "and any win of a manual spin may be staked on a card against the dealer's.",
+                          .winPopup = {.closeHidesBackdrop = true}},
             .audio = OwnAudio(sound, ReefSound())};
 }
 

@@ -70,7 +70,7 @@ CabinetOptions BarqueCabinet() {
                           // while the sound is off, a return to the front leaves the music silent too.
                           .combinesFocus = true,
                           .soundOffHoldsMute = true,
-                          .winPopup = {.shower = "fx/spark", .cue = "win"},
+                          .winPopup = {.closeHidesBackdrop = true, .shower = "fx/spark", .cue = "win"},
                           .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
 }
 
