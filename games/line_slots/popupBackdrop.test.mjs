@@ -158,6 +158,7 @@ const NOTICES = [
   notice("SL_QUZA", "keeps", "hides"),
   notice("SL_PAFO", "keeps", "hides"),
   notice("SL_ZOKE", "keeps", "hides"),
+  notice("SL_BUXA", "hides", "hides"),
 ];
 
 for (const { code, lost, elsewhere } of NOTICES) {
@@ -240,5 +241,61 @@ for (const { code, rule, outcome } of WIN_CLOSES) {
     await game.step(0.1);
     assert.equal(await game.visible("QuitPopup"), true, "the quit popup after the win popup closed");
     assert.equal(await dimmed(game), rule === "keeps", "the backdrop under the quit popup after the win popup closed");
+  });
+}
+
+// The free spins' award, closing at its time while the quit popup opened over it by the back key still shows: its
+// close takes the shared backdrop from under the quit popup ("hides"), or hides the award alone ("keeps").
+const award = (code, rule, within = 15) => ({ code, rule, within });
+
+const FREE_SPIN_CLOSES = [
+  award("SL_ZIJO", "hides"),
+  // Its free spins come from the wheel.
+  award("SL_KANU", "hides", 60),
+  award("SL_HOTU", "keeps"),
+  award("SL_BIRQ", "hides"),
+  award("SL_PINWE", "hides"),
+  award("SL_TRUV", "hides"),
+  award("SL_NIRA", "hides"),
+  award("SL_ZOKE", "hides"),
+];
+
+for (const { code, rule, within } of FREE_SPIN_CLOSES) {
+  const name =
+    rule === "hides"
+      ? "the free spins' award that closes at its time takes the backdrop from under the quit popup"
+      : "the free spins' award that closes at its time leaves the quit popup its backdrop";
+  test(`${code}: ${name}`, async (t) => {
+    const game = await launch(t, code);
+    game.server.force("free spins");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.ok(await dimmed(game), "the backdrop under the quit popup");
+    await game.untilHidden("FreeSpinPopup", { within: 10 });
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), true, "the quit popup after the award closed");
+    assert.equal(await dimmed(game), rule === "keeps", "the backdrop under the quit popup after the award closed");
+  });
+}
+
+// A big win tapped away over the settings opened during its round: where only a tap's close takes the backdrop, the
+// settings are left bare.
+const SKIP_CLOSES = ["SL_HOTU", "SL_VUQI", "SL_NIRA"];
+
+for (const code of SKIP_CLOSES) {
+  test(`${code}: a big win tapped away over the settings takes the backdrop with it`, async (t) => {
+    const game = await launch(t, code);
+    game.server.force("big win");
+    await game.tap("Spin");
+    const { open } = game.player.panels?.settings ?? fromMenu("Settings", "SettingsPopup");
+    await game.tapThrough(...[open].flat());
+    await game.untilVisible("WinPopup", { within: 15 });
+    assert.equal(await game.visible("SettingsPopup"), true, "the settings under the win popup");
+    await game.step(0.5);
+    await game.tap("WinPopup");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("SettingsPopup"), await dimmed(game)], [true, false]);
   });
 }

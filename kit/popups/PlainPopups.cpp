@@ -114,6 +114,8 @@ void PlainPopups::Raise(Node& popup) {
 }
 
 void PlainPopups::TakeBackdrop() {
+    // What closes to make way for a popup that is opening leaves the backdrop to it.
+    if (isOpening) return;
     HideBackdropOnClose();
     Restack();
 }

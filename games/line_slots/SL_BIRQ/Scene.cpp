@@ -80,6 +80,7 @@ CabinetOptions Hollow() {
                                        .amountFormat = "F2"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasBackdrop = false,
+                                            .closeHidesBackdrop = true,
                                             .hasStartButton = true,
                                             .awardText = "You are awarded with {} extra free spins."}}};
 }

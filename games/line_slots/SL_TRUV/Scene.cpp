@@ -71,7 +71,7 @@ CabinetOptions BarqueCabinet() {
                           .combinesFocus = true,
                           .soundOffHoldsMute = true,
                           .winPopup = {.closeHidesBackdrop = true, .shower = "fx/spark", .cue = "win"},
-                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
+                          .freeSpinPopup = {.seconds = 2, .closeHidesBackdrop = true, .hasStartButton = true}}};
 }
 
 constexpr Vec2 reelsAt{-60, 20};

@@ -83,6 +83,8 @@ CabinetOptions OracleCabinet() {
                                        .closeSeconds = 3,
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
+                                       // A tap closes it as a popup closes, with the backdrop; its time hides it alone.
+                                       .skipHidesBackdrop = true,
                                        .shower = "fx/star",
                                        .popsIn = false,
                                        .clock = TimeBase::Game,

@@ -85,7 +85,7 @@ void BuildScene(Node& root) {
                             // on the return.
                             .muteRestoresSwitches = true,
                             .switchesHeardUnderMute = true,
-                            .interface = {.freeSpinPopup = {.hasStartButton = true}}});
+                            .interface = {.freeSpinPopup = {.hasStartButton = true, .closeHidesBackdrop = true}}});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = cell, .symbols = {.speedOf = [](int id) {
