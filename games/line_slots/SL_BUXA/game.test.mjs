@@ -8,6 +8,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -713,4 +714,8 @@ test("the link's popup that closes over the paytable takes the backdrop; the exi
   await game.tap("PaytablePopup/Close");
   await game.step(0.1);
   assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [false, false]);
+});
+
+test("a link given up clicks as the reconnection popup opens and as the disconnection popup comes over it", async (t) => {
+  await checkLostLinkClicksTwice(await start(t), t);
 });
