@@ -103,6 +103,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       closeClicks(options.closeClicks), putAwayClicks(options.putAwayClicks),
       selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
       logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
+    lostClosesReconnection = options.lostClosesReconnection;
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);

@@ -42,8 +42,6 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
     // Every other popup that closes takes the backdrop with it, whatever is still open, the disconnection popup too.
     popups->closingHidesBackdrop = true;
     popups->disconnectionKeepsBackdrop = false;
-    // A link given up leaves the reconnection popup up under the disconnection popup.
-    popups->lostClosesReconnection = false;
     // The game starts with everything heard, at the sliders' levels.
     audio.ToggleMute(false, "all");
     UpdateSoundVolume(audio, popups->Sound_slider->Value());

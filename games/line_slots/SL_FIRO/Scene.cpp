@@ -137,8 +137,6 @@ void BuildScene(Node& root) {
     // Every popup that closes takes the backdrop with it, whatever still shows, the disconnection popup too.
     cabinet.ui->closingHidesBackdrop = true;
     cabinet.ui->disconnectionKeepsBackdrop = false;
-    // A link given up leaves the reconnection popup up under the disconnection popup.
-    cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Sparks", {.at = {0, -120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 5,

@@ -120,8 +120,6 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Reef());
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
-    // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
-    cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Bubbles", {.at = {0, -760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("bubble")},
                                         .rate = 5,
