@@ -27,7 +27,7 @@ for (const { code, told, untold } of [
     const game = await launch(t, code);
     await pushNotices(game);
     game.server.push("jackpot:sync", JSON.stringify({ values: { grand: 1000 } }));
-    await checkLinkLog(game, { told, untold, away: awayByHost(game, "TableRoom") });
+    await checkLinkLog(game, { told, untold, away: awayByHost(game) });
   });
 }
 

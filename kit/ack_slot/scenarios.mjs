@@ -106,3 +106,62 @@ export async function speakerButtons(game) {
   const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
   return names(await game.tree("", { inactive: true })).filter((name) => name === "SoundOn" || name === "SoundOff");
 }
+
+/**
+ * The platform's size reports to `OrientationChange`: each is applied `wait` seconds after it comes, and one that comes
+ * while another waits takes its place, so that an upright report followed at once by a wide one never turns the stage;
+ * a square window counts as upright and turns it by -90° over `turn` seconds; a report that is not two positive whole
+ * numbers joined by a comma is refused with a warning, and the layout stays.
+ */
+export async function checkSizeReports(game, { wait, turn }) {
+  const rotation = async () => (await game.node("Stage")).rotation;
+  const report = (text) => game.member("OrientationChange", "SwitchDisplay", text);
+  const warnings = () => game.log.filter(({ level, text }) => level === "warning" && /SwitchDisplay/.test(text)).length;
+  const near = (actual, expected, what) => assert.ok(Math.abs(actual - expected) < 0.5, `${what}: ${actual}°`);
+
+  await report("1080,1920");
+  await game.step(wait / 2);
+  await report("1920,1080");
+  for (let step = 0; step < 20; step++) {
+    await game.step((wait + turn) / 10);
+    near(await rotation(), 0, "the upright report that the wide one replaced");
+  }
+  await report("1000,1000");
+  await game.step(wait - 0.03);
+  near(await rotation(), 0, "before the wait is over");
+  await game.step(turn + 0.1);
+  near(await rotation(), -90, "a square window");
+  for (const [text, count] of [
+    ["1920;1080", 1],
+    ["-1920,1080", 2],
+    ["1920,1080,1", 3],
+    ["1920,0", 4],
+  ]) {
+    await report(text);
+    await game.step(wait + turn + 0.1);
+    near(await rotation(), -90, text);
+    assert.equal(warnings(), count, text);
+  }
+}
+
+/**
+ * The server's "internalError", "alert" and "AnotherDevice" are each logged with its text and change nothing on
+ * screen: no popup opens for a sign-in elsewhere.
+ */
+export async function checkNoticesOnlyLogged(game) {
+  game.server.push("internalError", "oops");
+  game.server.push("alert", "hello");
+  game.server.push("AnotherDevice", "elsewhere");
+  await game.frames(3);
+  for (const line of [
+    "Received error with data: oops",
+    "Received alert with data: hello",
+    "Received Device Error with data: elsewhere",
+  ])
+    assert.ok(
+      game.log.some(({ text }) => text === line),
+      line,
+    );
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  assert.ok(await game.tappable("Spin"), "the game goes on");
+}

@@ -144,6 +144,8 @@ struct SlotOptions {
     // Auto spin and free spins
     float pauseAfterWin = 1.2f;
     float pauseAfterLoss = 0.2f;
+    /// The pause follows the spin's own win, as its reels stand, and not what a feature after it leaves as the round's.
+    bool pauseFollowsSpinWin = false;
     bool autoStopClicks = true;
     /// The auto-spin stop pressed while a round turns stays where it is, unusable, until that round is over; only then
     /// does auto spin's own button take its place.

@@ -55,7 +55,8 @@ Routine SlotRound::RunRound() {
 }
 
 float SlotRound::PauseAfterRound(bool failed) const {
-    return !failed && result.winAmount > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
+    const double won = options.pauseFollowsSpinWin ? spinWin : result.winAmount;
+    return !failed && won > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
 }
 
 Routine SlotRound::Round() {
@@ -114,6 +115,7 @@ Routine SlotRound::RequestResult(std::string type, Json payload, RequestOptions 
     }
     stakeOut = 0;
     result = doubt->Reading(answer, [this](const Json& message) { return ReadResult(message); });
+    if (type == "SPIN") spinWin = result.winAmount;
     ++resultsRead;
 }
 

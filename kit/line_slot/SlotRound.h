@@ -103,6 +103,8 @@ private:
     /// How many results the rounds have read, so that a run knows whether its spin brought one.
     int resultsRead = 0;
     int spinsRefused = 0;
+    /// The win of the round's spin answer, before a feature after it changes the round's.
+    double spinWin = 0;
     float SpinDelay = 0;
     double stakeOut = 0;
     /// Controls that a lost link kept off, for a late pong that gives the link back.

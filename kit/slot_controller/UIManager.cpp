@@ -23,10 +23,26 @@ void UIManager::Start() {
             SetSound(!muted);
         });
     onButton.Add(this, [this] { audio->Play(options.buttonSound); });
+    if (!options.quitNoClosesOverLoss) {
+        Button& no = (*QuitPopup_Object)["No"].Require<Button>();
+        no.onClick.RemoveAll(this);
+        no.onClick.Add(this, [this] {
+            onButton.Raise();
+            if (!isExit) CloseCurrentPopup();
+        });
+    }
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     onClosed.Add(this, [this](const Ref<Node>& popup) {
         if (popup == LBPopup_Object) OnLowBalConfirm.Raise();
     });
+    if (options.onePopupAtATime)
+        onOpened.Add(this, [this](const Ref<Node>& popup) {
+            const std::vector<Ref<Node>>& open = OpenPopups();
+            if (open.size() < 2) return;
+            if (popup != DisconnectPopup_Object && DisconnectPopup_Object->IsActiveSelf()) return;
+            const Ref<Node> before = open[open.size() - 2];
+            PlainPopups::ClosePopup(*before);
+        });
     // What opens once the link is lost, such as the win or free spins of a round answered just before, goes under the
     // disconnection popup, whose button is the only way on; the quit popup, which the player asks for, goes over it.
     onOpened.Add(this, [this](const Ref<Node>& popup) {

@@ -26,6 +26,12 @@ struct InterfaceOptions {
     /// Once the way out has begun, the quit popup no longer opens and no popup closes by name; otherwise the back key
     /// goes on opening and closing the quit popup until the game has gone.
     bool exitLocksPopups = true;
+    /// A popup that opens closes the one opened before it, unless the disconnection popup shows, under which they pile
+    /// up; otherwise each stays open under the ones that come after it.
+    bool onePopupAtATime = false;
+    /// The quit popup's NO closes it over the disconnection popup too; off, it closes nothing while that popup shows,
+    /// as no close without a popup does then, and the back key is the way back from the question.
+    bool quitNoClosesOverLoss = true;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".

@@ -8,7 +8,19 @@ namespace Kit {
 
 namespace {
 
-const auto roomInfo = Reflect<TableRoom>("Kit", "TableRoom").Method("OnFocusChanged", &TableRoom::OnFocusChanged);
+/// The system popups, where the host finds the game's view manager by its name to tell it of the focus.
+class TablePopups : public PlainPopups {
+public:
+    TablePopups(Node& holder, TableRoom& room) : PlainPopups(holder, {}), room(room) {}
+
+    void OnFocusChanged(std::string value) { room->OnFocusChanged(std::move(value)); }
+
+private:
+    Ref<TableRoom> room;
+};
+
+const auto popupsInfo =
+    Reflect<TablePopups, PlainPopups>("Kit", "UIManager").Method("OnFocusChanged", &TablePopups::OnFocusChanged);
 
 } // namespace
 
@@ -42,7 +54,8 @@ TableRoom::TableRoom(Node& root, const TableOptions& options)
 
     Node& wayOut = Group(stage, "WayOut");
     menu = Row(wayOut, "Menu", {.anchor = Anchor::TopLeft, .at = {44, -28}, .size = {400, 76}, .align = Anchor::Left});
-    popups = PlainPopups::Build(wayOut);
+    Node& holder = Group(wayOut, "Popups");
+    popups = holder.Add<TablePopups>(holder, *this);
     popups->Follow(*session, false);
     popups->onLeave.Add(this, [&wayOut] { wayOut.GetOrAdd<CanvasGroup>().blocksRaycasts = false; });
     AddMenuButton("Home", "house").onClick.Add(this, [this] { popups->OpenPopup(*popups->QuitPopup_Object); });

@@ -596,3 +596,55 @@ test("a cell that is no number, or that a short row lacks, is the wild and is lo
   assert.deepEqual(errors, ["Failed to parse symbol: x", "Invalid server data at row 2, col 4"]);
   await game.takeFaults();
 });
+
+test("the card stands right of the first two reels and left of the others, and a bet change gives it 1.5 s again", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.rest();
+  const middle = ({ x, width }) => x + width / 2;
+  for (const [reel, side] of [
+    [0, 1],
+    [1, 1],
+    [2, -1],
+    [4, -1],
+  ]) {
+    const cell = `Reels/Reel${reel}/Strip/Cell1`;
+    await game.tap(cell);
+    const [card, symbol] = [(await game.node("SymbolInfoCard")).box, (await game.node(cell)).box];
+    assert.equal(Math.sign(middle(card) - middle(symbol)), side, `the card of reel ${reel}`);
+    await game.tap(cell);
+    assert.equal(await game.visible("SymbolInfoCard"), false, "a second tap closes it");
+  }
+  await game.tap("Reels/Reel0/Strip/Cell1");
+  const pays = await game.text("SymbolInfoCard");
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.notEqual(await game.text("SymbolInfoCard"), pays, "the pays follow the bet");
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.untilHidden("SymbolInfoCard", { within: 0.2 });
+});
+
+test("autoplay stopped during a spin leaves its stop standing unusable until the round ends, then the spin button", async (t) => {
+  const game = await open(t);
+  await game.hold("Spin", 3.05);
+  await game.step(0.5);
+  await game.tap("AutoPlayPanel/Choices/Auto10");
+  await game.step(1);
+  assert.deepEqual(await game.texts("AutoStop"), ["10", "STOP"]);
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.deepEqual(
+    [
+      await game.visible("AutoStop"),
+      await game.tappable("AutoStop"),
+      await game.visible("Spin"),
+      await game.visible("Stop"),
+    ],
+    [true, false, false, false],
+  );
+  await game.rest();
+  assert.deepEqual([await game.visible("AutoStop"), await game.tappable("Spin")], [false, true]);
+  assert.equal(game.server.requests.length, 1, "no round after the stop");
+});

@@ -936,3 +936,81 @@ describe("Copper Kite II's intro, looked at again", () => {
     near(rest.position.y - squashed.position.y, 20, 0.5);
   });
 });
+
+describe("details: the big win's zoom, the panels that popups put away, the slides and the link given up", () => {
+  test("the big win's amount waits 2.5 s, zooms in over 0.5 s, stands 2 s and goes in 0.2 s", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "win of five bets");
+    await game.untilVisible("BigWin", { within: 30, every: 0 });
+    const start = game.time;
+    const seen = [];
+    for (let step = 0; step < 110; step++) {
+      seen.push([game.time - start, (await game.node("BigWin/AmountPlate")).scale.x]);
+      await game.step(0.05);
+    }
+    const at = (time) => seen.find(([when]) => when >= time - 0.001)[1];
+    assert.equal(at(2.4), 0, "before the wait is over");
+    near(at(3.05), 1, 0.05);
+    near(at(4.9), 1, 0.01);
+    assert.equal(at(5.3), 0, "gone");
+  });
+
+  test("the low-balance popup puts the sound panel away", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await game.tapThrough("Menu", "SoundSettings");
+    game.server.syncBalance(0.5);
+    await game.frames(3);
+    assert.ok(await game.visible("LowBalancePopup"));
+    assert.equal(await game.visible("SoundPanel"), false);
+  });
+
+  test("the quit popup puts the sound panel and the auto-spin settings away", async (t) => {
+    const game = await open(t, "SL_CK2");
+    for (const [opener, panel] of [
+      ["SoundSettings", "SoundPanel"],
+      ["Settings", "AutoSpinPopup"],
+    ]) {
+      await game.tapThrough("Menu", opener);
+      assert.ok(await game.visible(panel), panel);
+      await game.back();
+      await game.frames(2);
+      assert.ok(await game.visible("QuitPopup"), `the quit popup over the ${panel}`);
+      assert.equal(await game.visible(panel), false, panel);
+      await game.tap("QuitPopup/No");
+      await game.frames(2);
+      // The menu stays open under the sound panel.
+      if (await game.visible("ClickBlocker")) await game.tap("ClickBlocker");
+      await game.step(0.6);
+    }
+  });
+
+  test("the menu column slides up over 0.5 s, and a tap beside the auto-spin panel slides it away over 0.5 s", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await game.tap("Menu");
+    const y = async () => (await game.node("MenuColumn/Column")).position.y;
+    await game.step(0.25);
+    const midway = await y();
+    assert.ok(midway > -445 && midway < -36, `${midway}`);
+    await game.step(0.3);
+    near(await y(), -36, 0.5);
+    await game.tap("ClickBlocker");
+    await game.step(0.6);
+    await game.member("UIManager", "OnATClick");
+    await game.step(0.6);
+    assert.ok(await game.visible("AutoSpinPanel"));
+    await game.tap("ClickBlocker");
+    await game.step(0.3);
+    assert.ok(await game.visible("AutoSpinPanel"), "still sliding");
+    await game.step(0.3);
+    assert.equal(await game.visible("AutoSpinPanel"), false);
+  });
+
+  test("after the fifth unanswered ping the link stays open: a balance that the server pushes still shows", async (t) => {
+    const game = await open(t, "SL_CK2");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20, every: 0 });
+    game.server.syncBalance(55);
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "55.00");
+  });
+});

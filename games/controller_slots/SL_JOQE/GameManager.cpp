@@ -29,7 +29,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
       slotManager(reels), uIManager(ui) {
     bets = std::make_unique<Bets>(*this);
     // The spins left stand on the auto-stop button.
-    autoSpins = std::make_unique<Ack::CountedAutoSpins>(*this);
+    autoSpins = std::make_unique<AutoSpins>(*this);
 }
 
 void GameManager::BindSpinButtons() {
@@ -137,6 +137,7 @@ Routine GameManager::AfterSpin() {
             co_return;
         }
         state->isFreeSpin = true;
+        if (state->isAutoSpin) static_cast<AutoSpins&>(*autoSpins).autoSpinText->SetText("0");
         audio->Play("fp");
         co_await AwardFreeSpins(freeSpinCount, true);
         co_await FreeSpinRoutine();
@@ -193,7 +194,12 @@ Routine GameManager::FreeSpinRoutine() {
     audio->Stop("sidebar");
     uIManager->ToggleFreeSpinPanel(false);
     state->isFreeSpin = false;
+    resumesAutoSpin = state->isAutoSpin;
     if (state->isAutoSpin) uIManager->CloseNonPersistentPopup();
+}
+
+float GameManager::AutoSpins::Delay() const {
+    return std::exchange(manager.resumesAutoSpin, false) ? 0 : CountedAutoSpins::Delay();
 }
 
 } // namespace Platform::Games::SL_JOQE

@@ -47,11 +47,19 @@ private:
     int freeSpinCount = 0;
     bool specialSpin = false;
     bool inSpecialSpin = false;
+    /// Free spins that auto spin won have just ended: it goes on at once.
+    bool resumesAutoSpin = false;
 
     /// The paytable follows the bet.
     struct Bets : Controller::BetsOf<GameManager> {
         using BetsOf::BetsOf;
         void Show() override;
+    };
+
+    /// Free spins stand auto spin still: its count reads 0 through them, and its next spin follows their end at once.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager, Ack::CountedAutoSpins> {
+        using AutoSpinsOf::AutoSpinsOf;
+        float Delay() const override;
     };
 };
 

@@ -39,7 +39,8 @@ void BuildScene(Node& root) {
          // Sound and music are switched in the settings popup.
          .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
                        .lossHidesReconnection = true,
-                       .exitLocksPopups = false},
+                       .exitLocksPopups = false,
+                       .onePopupAtATime = true},
          .orientation = {.animatesFirstLayout = true}});
     // The clock, the planet and the hourglass stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

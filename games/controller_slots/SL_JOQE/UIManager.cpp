@@ -159,8 +159,8 @@ void UIManager::CloseNonPersistentPopup() {
     if (open.empty()) return;
     const Ref<Node> current = open.back();
     if (current == paytable.node || current == SettingsPopup_Object) return;
-    // The quit popup is no keeper: the next spin, an auto spin's too, closes it.
-    if (current == popups->DisconnectPopup_Object || current == popups->ReconnectPopup_Object) return;
+    // The quit and the reconnecting popups are no keepers: the next spin, an auto spin's too, closes them.
+    if (current == popups->DisconnectPopup_Object) return;
     popups->ClosePopup(*current);
 }
 

@@ -15,6 +15,8 @@ import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
   checkFirstTurnIntoPortrait,
+  checkNoticesOnlyLogged,
+  checkSizeReports,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -265,7 +267,7 @@ test("free spins won in auto spin are played inside it, and auto spin goes on wi
   const staked = game.server.requests.length + 1;
   await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
   await game.untilVisible("FreeSpinPanel", { within: 20 });
-  assert.equal(await game.text("AutoStop/Left"), "14");
+  assert.equal(await game.text("AutoStop/Left"), "0", "auto spin stands still through them");
   await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
   assert.ok(game.server.requests.length - staked >= 8, "the free spins were played");
   await game.until(async () => (await game.text("AutoStop/Left")) === "13", { within: 20, every: 0.25 });
@@ -788,38 +790,15 @@ describe("details: the lost link, a pushed balance, the small win's popup, a bad
   });
 
   test("a size report is applied 0.2 s after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
-    const game = await open(t, "SL_JOQE");
-    const rotation = async () => (await game.node("Stage")).rotation;
-    const warnings = () =>
-      game.log.filter(({ level, text }) => level === "warning" && /SwitchDisplay/.test(text)).length;
-    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
-    await game.step(0.1);
-    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
-    await game.step(1);
-    near(await rotation(), 0, 0.5);
-
-    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
-    await game.step(0.18);
-    near(await rotation(), 0, 0.5);
-    await game.step(0.3);
-    near(await rotation(), -90, 0.5);
-
-    for (const [report, count] of [
-      ["1920;1080", 1],
-      ["-1920,1080", 2],
-      ["1920,1080,1", 3],
-    ]) {
-      await game.member("OrientationChange", "SwitchDisplay", report);
-      await game.step(0.5);
-      near(await rotation(), -90, 0.5);
-      assert.equal(warnings(), count, report);
-    }
+    await checkSizeReports(await open(t, "SL_JOQE"), { wait: 0.2, turn: 0.2 });
   });
 });
 
 describe("details: popups at the start of an auto spin, and free spins below the bet", () => {
   test("auto spin shows no stop button; its next spin closes the quit popup but leaves the paytable open", async (t) => {
     const game = await open(t, "SL_JOQE");
+    // A win's popup would take the paytable's place.
+    for (let spin = 0; spin < 15; spin++) game.server.force("loss");
     await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
     let stopShown = false;
     for (let step = 0; step < 30; step++) {
@@ -849,5 +828,115 @@ describe("details: popups at the start of an auto spin, and free spins below the
     const asked = game.server.requests.length;
     await game.until(() => game.server.requests.length > asked + 1, { within: 30 });
     assert.ok(await game.visible("FreeSpinPanel"));
+  });
+});
+
+describe("details: the popups that make way, the grid through free spins, and auto spin around them", () => {
+  test("an auto spin's next spin closes the reconnecting popup, as it does every popup but the paytable and the settings", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (let i = 0; i < 20; i++) game.server.force("loss");
+    await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+    await game.step(1);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 5, every: 0 });
+    await game.frames(2);
+    assert.equal(await game.visible("ReconnectPopup"), false);
+  });
+
+  test("the free-spin popup takes the place of a quit popup opened while the reels turn", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.step(0.3);
+    await game.tap("Exit");
+    assert.ok(await game.visible("QuitPopup"));
+    await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
+    assert.equal(await game.visible("QuitPopup"), false);
+    await game.untilVisible("FreeSpinPanel", { within: 5 });
+  });
+
+  test("free spins won in auto spin read 0 spins left on it through them, and it goes on as their panel goes", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.force("free spins");
+    await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    await game.step(1);
+    assert.equal(await game.text("FreeSpinPanel/Count"), "7", "the first free spin is under way");
+    assert.equal(await game.text("AutoStop/Left"), "0");
+    await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0 });
+    const asked = game.server.requests.length;
+    near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), 0, 0.05);
+    await game.frames(1);
+    assert.equal(await game.text("AutoStop/Left"), "13");
+    await game.tap("AutoStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a level-up or a level of 0 that free spins bring changes nothing of the grid, and plays no spin more", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "level up");
+    await game.rest();
+    const asked = game.server.requests.length + 1;
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    for (const edit of [{ isLevelUp: true, level: 2 }, { level: 0 }]) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => Object.assign(answer.features.freeSpin, edit) });
+      const before = game.server.requests.length;
+      await game.until(() => game.server.requests.length > before, { within: 10, every: 0 });
+      await game.step(3);
+      assert.equal(await ways(game), "1024\nways", JSON.stringify(edit));
+    }
+    await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120, every: 0.5 });
+    await game.rest();
+    assert.equal(game.server.requests.length - asked, 8, "the eight free spins alone");
+    assert.equal(await ways(game), "243\nways");
+  });
+
+  test("a level-up's win: the side bars for 1.5 s, the winning cells' sound for 1.5 s, then the popup over the new balance", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "level up", { grid: [[9, 9, 9, 9, 9]] });
+    await untilResult(game);
+    await game.until(() => played(game, "sidebar").length > 0, { every: 0, within: 5 });
+    const grows = game.time;
+    await game.until(() => played(game, "electric").length > 0, { every: 0, within: 5 });
+    near(game.time - grows, 1.5, 0.05);
+    await game.untilVisible("WinPopup", { within: 5, every: 0 });
+    near(game.time - grows, 3, 0.05);
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(3));
+    assert.equal(
+      (await game.playing()).some(({ clip }) => clip === "electric"),
+      false,
+    );
+    await game.rest();
+  });
+
+  test("free spins end with the side bars heard as the grid shrinks, and the music of the base game a second later", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (const outcome of ["free spins", ...Array(8).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    const sides = played(game, "sidebar").length;
+    await game.until(() => played(game, "sidebar").length > sides, { within: 120, every: 0 });
+    const shrinks = game.time;
+    near(await game.timeUntil(async () => !(await game.visible("FreeSpinPanel")), { every: 0 }), 1, 0.05);
+    near(played(game, "bg").at(-1) - shrinks, 1, 0.05);
+    assert.equal(
+      (await game.playing()).some(({ clip }) => clip === "sidebar"),
+      false,
+    );
+  });
+
+  test("the paytable's wild and bonus cards tell the server's words for them", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await game.tap("Info");
+    await game.tap("Paytable/Right");
+    assert.match(await game.text("Paytable/Wild/Value"), /^The vortex is wild/);
+    assert.match(await game.text("Paytable/Bonus/Value"), /^Three or more hourglasses/);
+  });
+
+  test("an internal error, an alert and another device are only logged", async (t) => {
+    await checkNoticesOnlyLogged(await open(t, "SL_JOQE"));
   });
 });

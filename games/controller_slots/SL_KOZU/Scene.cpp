@@ -38,7 +38,9 @@ void BuildScene(Node& root) {
                // Sound and music are switched in the settings popup.
                .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
                              .lossHidesReconnection = true,
-                             .backKeySounds = true},
+                             .backKeySounds = true,
+                             .onePopupAtATime = true,
+                             .quitNoClosesOverLoss = false},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The tree, the storm cloud and the blackbird stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -17,6 +17,7 @@ import {
   checkExitUserCloses,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
+  checkSizeReports,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -849,5 +850,121 @@ describe("details: the bet against the balance, and the popup that a spin closes
     await game.until(() => game.server.requests.length > asked, { within: 20 });
     await game.frames(2);
     assert.equal(await game.visible("QuitPopup"), false);
+  });
+});
+
+describe("details: popups that make way, the win readout, the pulses, the win popup's times and the size reports", () => {
+  test("the quit popup that the back key opens over the bet list takes its place", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await game.tap("Bet");
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"));
+    assert.equal(await game.visible("BetPopup"), false, "the bet list has made way");
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.equal(await game.visible("BetPopup"), false, "and does not come back");
+  });
+
+  test("a spin's start writes the win readout as 0, and its end in three decimals", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await game.play("line win");
+    assert.notEqual(await game.text("Win/Value"), "0.000");
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.equal(await game.text("Win/Value"), "0");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.000");
+  });
+
+  test("the bet button swells to 1.1 and a win's readout to 1.2, each in a second and back; the next spin stills the readout", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    /** The largest scale of the node over two seconds, and when it came after the first sample. */
+    const swell = async (path) => {
+      const start = game.time;
+      let top = [0, 0];
+      for (let step = 0; step < 40; step++) {
+        const { x } = (await game.node(path)).scale;
+        if (x > top[1]) top = [game.time - start, x];
+        await game.step(0.05);
+      }
+      return top;
+    };
+    const [, bet] = await swell("Bet");
+    near(bet, 1.1, 0.01);
+    await spin(game, "line win");
+    await game.until(async () => (await game.node("Win/Value")).scale.x > 1.01, { within: 15, every: 0 });
+    const [at, win] = await swell("Win/Value");
+    near(win, 1.2, 0.01);
+    near(at, 1, 0.15);
+    await game.rest();
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.equal((await game.node("Win/Value")).scale.x, 1);
+    await game.rest();
+  });
+
+  test("the feature cards tell the server's words for symbols 13, 10, 12 and 11, and the wild's card symbol 8's", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    const init = JSON.parse(game.log.find(({ text }) => text.includes('"initData"')).text.replace(/^[^{]*/, ""));
+    const words = (id) => init.uiData.paylines.symbols.find((symbol) => symbol.id === id)?.description;
+    await game.tap("Info");
+    await game.tap("Paytable/Right");
+    for (const [card, id] of [
+      ["Coins", 13],
+      ["Fennick", 10],
+      ["Corvin", 12],
+      ["Maeve", 11],
+      ["Wild", 8],
+    ])
+      assert.equal(await game.text(`Paytable/${card}/Value`), words(id), card);
+  });
+
+  test("a big win's popup opens a second after the last reel lands, and counts its amount up over 2 s", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "big win");
+    await game.until(() => played(game, "spinstop").length >= 5, { within: 15, every: 0 });
+    const landed = played(game, "spinstop").at(-1);
+    await game.untilVisible("WinPopup", { within: 15, every: 0 });
+    near(game.time - landed, 1, 0.1);
+    const amount = Number(lastAnswer(game).payload.currentWinning);
+    await game.step(1);
+    const midway = Number(await game.text("WinPopup/Amount"));
+    assert.ok(midway > 0 && midway < amount, `${midway} of ${amount}`);
+    await game.step(1.05);
+    assert.equal(await game.text("WinPopup/Amount"), amount.toFixed(3));
+    await game.rest();
+  });
+
+  test("the popup of free spins that a Corvin spin adds holds 1.5 s", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("CorvinReel", { within: 30 });
+    await game.untilHidden("FreeSpinPopup", { within: 30 });
+    const paid = game.server.requests.length;
+    game.server.force("retrigger");
+    await game.until(() => game.server.requests.length === paid + 1, { within: 60 });
+    await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
+    near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup")), { every: 0 }), 1.5, 0.05);
+  });
+
+  test("a size report is applied a second after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
+    await checkSizeReports(await open(t, "SL_KOZU"), { wait: 1, turn: 0.5 });
+  });
+
+  test("over the disconnection popup the quit popup's NO closes nothing, and the back key closes it", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.back();
+    await game.frames(2);
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"), "NO closes nothing while the link is lost");
+    await game.step(0.4);
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false, "the back key closes it");
+    assert.ok(await game.visible("DisconnectPopup"));
   });
 });

@@ -16,6 +16,7 @@ import {
   ackOpeningLines,
   checkAuthOnSocketState,
   checkFirstTurnIntoPortrait,
+  checkNoticesOnlyLogged,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -887,5 +888,53 @@ describe("details: the bet's wrap, a count without cascades, and the pull sound 
       ["shoot", "pull", "blast"].map((clip) => played(game, clip).length),
       [1, 1, 1],
     );
+  });
+});
+
+describe("details: popups that stay open together, and a skipped win popup's close", () => {
+  test("a skipped win popup's timed close is cancelled: a paytable opened after it stays", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 60, every: 0 });
+    await game.step(0.3);
+    await game.tap("WinPopup/Skip");
+    await game.until(async () => await game.tappable("Info"), { within: 20, every: 0 });
+    await game.tap("Info");
+    assert.ok(await game.visible("PaytablePopup"));
+    await game.step(3.2);
+    assert.ok(await game.visible("PaytablePopup"), "the paytable stays");
+  });
+
+  test("the quit popup opens over the paytable, which stays when it closes", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.tap("Info");
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"));
+    assert.ok(await game.visible("PaytablePopup"), "under the quit popup");
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.ok(await game.visible("PaytablePopup"), "after it");
+  });
+
+  test("an internal error, an alert and another device are only logged", async (t) => {
+    await checkNoticesOnlyLogged(await open(t, "SL_QAZU"));
+  });
+
+  test("free plays won in auto spin hide its stop and show its start, off, until they end", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.tap("Auto");
+    await game.until(() => game.server.requests.length >= 2);
+    game.server.force("free spins");
+    for (let play = 0; play < 10; play++) game.server.force("loss");
+    await game.untilVisible("FreeSpinPopup", { within: 60 });
+    await game.untilHidden("FreeSpinPopup", { within: 5 });
+    await game.frames(2);
+    assert.equal(await game.visible("AutoStop"), false, "the stop is hidden");
+    assert.ok(await game.visible("Auto"), "the start shows");
+    assert.equal(await game.tappable("Auto"), false, "but is off");
+    await game.until(async () => await game.visible("AutoStop"), { within: 120 });
+    await game.tap("AutoStop");
+    await game.rest();
   });
 });

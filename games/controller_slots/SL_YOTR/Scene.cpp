@@ -36,7 +36,10 @@ void BuildScene(Node& root) {
                                      {"button", "clicks"}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
                          .channelsHeardUnderMute = true},
-               .interface = {.hud = {.labelsSoundButton = true}, .lossHidesReconnection = true},
+               .interface = {.hud = {.labelsSoundButton = true},
+                             .lossHidesReconnection = true,
+                             .onePopupAtATime = true,
+                             .quitNoClosesOverLoss = false},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The castle, the bat and the moon stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

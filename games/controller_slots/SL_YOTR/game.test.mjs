@@ -18,6 +18,8 @@ import {
   checkExitUserCloses,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
+  checkNoticesOnlyLogged,
+  checkSizeReports,
   musicSwitchedOnAway,
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
@@ -1208,5 +1210,53 @@ describe("details: the gamble's offer after auto spin and free spins, and the po
     assert.equal(await game.visible("QuitPopup"), false);
     await game.tap("AutoStop");
     await game.rest();
+  });
+});
+
+describe("details: the popup that makes way, the free spins' opening, the link's notices and the size reports", () => {
+  test("the quit popup that the back key opens over the paytable takes its place", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.tap("Info");
+    assert.ok(await game.visible("Paytable"));
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"));
+    assert.equal(await game.visible("Paytable"), false, "the paytable has made way");
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.equal(await game.visible("Paytable"), false, "and does not come back");
+  });
+
+  test("the free-spin popup holds 1.5 s, and the first free spin is asked for a second after it", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30, every: 0 });
+    const asked = game.server.requests.length;
+    near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup")), { every: 0 }), 1.5, 0.05);
+    near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), 1, 0.05);
+  });
+
+  test("an internal error, an alert and another device are only logged", async (t) => {
+    await checkNoticesOnlyLogged(await open(t, "SL_YOTR"));
+  });
+
+  test("a size report is applied a second after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
+    await checkSizeReports(await open(t, "SL_YOTR"), { wait: 1, turn: 0.5 });
+  });
+
+  test("over the disconnection popup the quit popup's NO closes nothing, and the back key closes it", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.back();
+    await game.frames(2);
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"), "NO closes nothing while the link is lost");
+    await game.step(0.4);
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false, "the back key closes it");
+    assert.ok(await game.visible("DisconnectPopup"));
   });
 });

@@ -1143,3 +1143,36 @@ test("the rules open and close without a sound of their own", async (t) => {
   assert.deepEqual(await heard(() => game.tap("SettingsPanel/Rules")), []);
   assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), []);
 });
+
+test("a single winning line shows its amount half a second after the landing, with no pass over all cells first", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.lineWins[0].win = 0.03));
+  await untilLanded(game);
+  // Line 8 runs through row 1 on the first reel, where the amount stands.
+  near(await game.timeUntil(() => game.visible("LinePays1/text=0.030"), { every: 0 }), 0.5, 0.05);
+});
+
+test("autoplay ended during a spin locks its button and the stop until the round ends", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.deepEqual([await game.tappable("AutoPlay"), await game.tappable("Stop")], [false, true], "a manual spin");
+  await game.rest();
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await game.step(0.5);
+  await game.tap("AutoPlay");
+  await game.frames(2);
+  assert.deepEqual(
+    [
+      await game.tappable("AutoPlay"),
+      await game.visible("Stop"),
+      await game.tappable("Stop"),
+      await game.visible("Spin"),
+    ],
+    [false, true, false, false],
+  );
+  await game.rest();
+  assert.deepEqual([await game.tappable("Spin"), await game.tappable("AutoPlay")], [true, true]);
+});

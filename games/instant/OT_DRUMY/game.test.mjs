@@ -1324,3 +1324,28 @@ describe("the peg drop's board, pegs and balls, looked at again", () => {
     assert.equal(await game.visible("Profit/Value"), true);
   });
 });
+
+describe("the catcher popup across a change of layout, and the modes while a ball falls", () => {
+  test("a change to a tall window takes the catcher popup away: the old board's clean-up hides it before the switch", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.hover("Catcher2");
+    assert.ok(await game.visible("Horizontal/HoverPopup"));
+    await game.resize(...PORTRAIT);
+    await game.until(() => game.log.some(({ text }) => text === "[UIManager] Switched to VERTICAL layout"));
+    await game.step(1);
+    assert.deepEqual(
+      [await game.visible("Horizontal/HoverPopup"), await game.visible("Vertical/HoverPopup")],
+      [false, false],
+    );
+  });
+
+  test("the mode buttons are locked while a ball falls, and free once it lands", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const modes = async () => [await game.tappable("Modes/Manual"), await game.tappable("Modes/Auto")];
+    await game.tap("Bet");
+    await game.step(0.3);
+    assert.deepEqual(await modes(), [false, false]);
+    await game.rest();
+    assert.deepEqual(await modes(), [true, true]);
+  });
+});

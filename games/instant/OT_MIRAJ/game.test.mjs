@@ -523,3 +523,30 @@ describe("the sides' sums, the way out and the pointer's place", () => {
     assert.ok(Math.abs(shown - 98.25) < 2.5, `${shown}`);
   });
 });
+
+describe("the blocker and the controls through a round and a run", () => {
+  test("a round's blocker covers the auto switch, the round count and the slider", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tap("BlueSide/Bet");
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.tappable("AutoSwitch"), await game.tappable("Rounds"), await game.tappable("Split/Slider")],
+      [false, false, false],
+    );
+    await game.rest();
+    assert.ok(await game.tappable("AutoSwitch"));
+  });
+
+  test("an auto run keeps the controls off between its rounds, and its stop makes no sound", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const { requests } = game.server;
+    await game.tapThrough("AutoSwitch", "PurpleSide/AutoBet");
+    await game.until(() => requests.length === 2, { within: 15 });
+    assert.deepEqual(toldSince(game, 0, /^toggleUI ran with/), ["toggleUI ran with False"]);
+    assert.equal(await game.tappable("Stake/Plus"), false);
+    const heard = game.sounds.length;
+    await game.tap("StopAuto");
+    await game.frames(1);
+    assert.deepEqual(game.sounds.slice(heard), []);
+  });
+});

@@ -67,6 +67,12 @@ SpinResult DuwaSlot::ReadResult(const Json& message) {
     return read;
 }
 
+// The border takes its spinning loop as the press is taken, and a spin refused for the balance leaves it so.
+void DuwaSlot::RefuseSpin() {
+    PlayRellsLoop(false);
+    FeatureSlot::RefuseSpin();
+}
+
 void DuwaSlot::OnReelsStarting() {
     audio->StopWLAaudio();
     PlayRellsLoop(false);

@@ -37,6 +37,7 @@ private:
     };
 
     SpinResult ReadResult(const Json& message) override;
+    void RefuseSpin() override;
     void OnReelsStarting() override;
     void OnReelsRested() override;
 

@@ -31,6 +31,8 @@ SlotOptions Rules() {
                      .stopStaysUntilRest = true},
             .stopGap = 0.6f,
             .tiers = {2, 5, 10},
+            // Auto spin's pause follows the spin's own win: a wheel's prize alone makes no winning round of it.
+            .pauseFollowsSpinWin = true,
             .autoStopClicks = true};
 }
 

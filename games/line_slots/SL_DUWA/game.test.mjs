@@ -879,3 +879,37 @@ describe("the dancers of the wheel", () => {
     await game.checkBalance();
   });
 });
+
+describe("a refused spin and the pause after a wheel", () => {
+  test("a spin refused for the balance clicks after its press, and leaves the bulbs round the reels holding the spin's chase", async (t) => {
+    const game = await start(t, 0.5);
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await clipsOf(game, () => game.tap("Spin"), { frames: 6 }), ["spin", "click"]);
+    await game.step(2);
+    const seen = [];
+    for (let step = 0; step < 30; step++) {
+      seen.push((await game.node("SlotBorder")).sprite);
+      await game.step(0.1);
+    }
+    assert.deepEqual(new Set(seen).size, 1, seen.join());
+  });
+
+  test("auto spin goes on 0.2 s after a wheel's prize that the spin's lines did not win, as its celebration's outro begins", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
+    });
+    game.server.force("wheel prize");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WinCelebration", { within: 20 });
+    const shown = game.time;
+    await game.until(() => spins(game).length === 2, { within: 10 });
+    // Twenty-five times the bet counts for 3 s and holds 2.5 s; the next round asks once its reels have set off.
+    near(game.time - shown, 3 + 2.5 + 0.2 + 0.3, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+});

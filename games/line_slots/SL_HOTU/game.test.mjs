@@ -647,3 +647,18 @@ describe("the menu and its popups", () => {
     await game.rest({ within: 20 });
   });
 });
+
+test("in auto spin the wheel hides its button and turns by itself a second after it shows", async (t) => {
+  const game = await start(t);
+  game.server.force("wheel");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("BonusPanel", { within: 10, every: 0 });
+  assert.equal(await game.visible("WheelSpin"), false);
+  const turning = async () => (await game.playing()).some(({ clip }) => clip === "wheel-turn");
+  near(await game.timeUntil(turning, { within: 5, every: 0 }), 1, 0.05);
+  await game.untilHidden("BonusPanel", { within: 15 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});

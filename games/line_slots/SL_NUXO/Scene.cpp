@@ -20,6 +20,8 @@ SlotOptions Rules() {
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f,
+            // The pause is chosen as the reels stand: what the grove leaves decides only the gamble's offer.
+            .pauseFollowsSpinWin = true,
             // Auto spin's stop button makes no sound of its own.
             .autoStopClicks = false};
 }

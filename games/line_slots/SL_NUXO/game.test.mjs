@@ -792,3 +792,47 @@ test("the grove closes the settings open as it comes, and the coconuts that open
     matrix.flat().map((id) => id === "8"),
   );
 });
+
+test("the sliders at nothing silence the grove too: its music with the music, its coconuts with the sound", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: -600 });
+  await game.drag("SoundSlider", { x: -600 });
+  await game.tap("SettingsPopup/Close");
+  await spin(game, "coconuts, then nothing");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  await game.step(0.3);
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.deepEqual(await heard(), []);
+  editPick(game, { payout: 2, winAmount: 3 });
+  const from = game.sounds.length;
+  await game.tap(`${coconut(5)}/Pick`);
+  await game.untilVisible(`${coconut(5)}/Text`);
+  assert.deepEqual(
+    game.sounds.slice(from).filter(({ volume }) => volume > 0),
+    [],
+  );
+  assert.deepEqual(await heard(), []);
+});
+
+test("auto spin goes on 0.2 s after a grove that a spin without a line win opened, whatever the grove paid", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { times: 1, edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }) });
+  game.server.force("coconuts, then nothing");
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  editPick(game, { payout: 2, winAmount: 3 });
+  await game.tap(`${coconut(5)}/Pick`);
+  await game.untilVisible(`${coconut(5)}/Text`, { within: 5 });
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = { payout: 0, winAmount: 3 }), times: 1 });
+  await game.until(() => game.tappable(`${coconut(6)}/Pick`), { within: 5 });
+  await game.tap(`${coconut(6)}/Pick`);
+  await game.untilHidden("CoconutBonus/BonusGame", { within: 10, every: 0 });
+  const asked = sentOf(game, "SPIN").length;
+  // The pause, then the five reels set off a tenth of a second apart before the spin is asked for.
+  near(await game.timeUntil(() => sentOf(game, "SPIN").length > asked, { within: 5, every: 0 }), 0.2 + 0.5, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});

@@ -834,3 +834,22 @@ test("the sound switch turns without a click of its own, either way", async (t) 
     assert.deepEqual(game.sounds.slice(before), [], button);
   }
 });
+
+test("auto spin asks again a second after the win popup closes, and a second after a loss has settled", async (t) => {
+  const game = await start(t, 1000);
+  shape(game, (answer) => Object.assign(answer.payload, { currentWinning: 4 }));
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.untilHidden("WinPopup", { within: 5 });
+  const afterWin = sent(game).length;
+  near(await game.timeUntil(() => sent(game).length > afterWin, { within: 5 }), 1, 0.05);
+  // The last cell shows, its row's 0.4 s pass, the strips stop a frame apart and settle for 0.5 s, and 0.1 s later the
+  // round is over.
+  const afterLoss = sent(game).length;
+  await game.until(() => game.visible(cell(3, 3)), { within: 10, every: 0 });
+  near(await game.timeUntil(() => sent(game).length > afterLoss, { within: 5 }), 0.4 + 4 / 60 + 0.5 + 0.1 + 1, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 20 });
+  await game.checkBalance();
+});

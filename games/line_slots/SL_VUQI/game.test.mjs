@@ -709,3 +709,21 @@ test("each switch of the settings slides its knob 95 to the left as it goes off,
     near(await at(), on, 0.5);
   }
 });
+
+test("the bonus opens 2 s after the last reel has settled, and closes 1 s after the last free spin's pause", async (t) => {
+  const game = await start(t);
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  const before = stops();
+  await spin(game, "free spins", { spins: 1 });
+  await game.until(() => stops() === before + 5, { within: 10, every: 0 });
+  // The last reel settles for 0.5 s; a second passes, the crystals play, and another second.
+  near(await game.timeUntil(() => game.visible("BonusSequences"), { within: 10, every: 0 }), 0.5 + 1 + 1, 0.05);
+  game.server.force("loss");
+  await game.untilHidden("BonusSequences", { within: 20, every: 0 });
+  const asked = spins(game).length;
+  await game.until(() => spins(game).length > asked, { within: 10, every: 0 });
+  // The free spin's reels snap 0.3 s after its answer and settle for 0.5 s; 0.5 s after a loss, then a second.
+  near(await game.timeUntil(() => game.visible("BonusSequences"), { within: 10, every: 0 }), 0.3 + 0.5 + 0.5 + 1, 0.05);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});

@@ -1048,3 +1048,29 @@ describe("a way's pace, the banner's pictures and the series' count", () => {
     assert.ok(await game.visible("AnotherDevicePopup"));
   });
 });
+
+test("auto spin winds up its next spin 0.35 s after a win's lit pass has gone", async (t) => {
+  const game = await start(t, 1000);
+  game.server.force("loss");
+  const pressed = game.time;
+  await game.tap("Spin");
+  await game.until(() => sent(game).length === 1, { within: 5, every: 0 });
+  // The wind-up and the half second after it.
+  const pressToRequest = game.time - pressed;
+  await game.rest();
+  shape(game, (answer) => {
+    answer.matrix = [0, 1, 2, 3].map(() => ["1", "1", "1", "1", "1", "1"]);
+    const way = { payout: 0.05, positions: [0, 1, 2].map((reel) => [3, reel]) };
+    Object.assign(answer.payload, { winAmount: 0.05, winningCombinations: [way], scatterCount: 0 });
+    answer.features.freeSpin = { ...answer.features.freeSpin, wildMultiplier: [], isTriggered: false };
+  });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("WinOverlay", { within: 10, every: 0 });
+  await game.until(async () => !(await game.visible("WinOverlay")), { within: 5, every: 0 });
+  const asked = sent(game).length;
+  near(await game.timeUntil(() => sent(game).length > asked, { within: 5, every: 0 }), 0.35 + pressToRequest, 0.03);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -687,3 +687,41 @@ describe("the opening's symbols", () => {
     );
   });
 });
+
+describe("the stake, the switches and the free spins' pace", () => {
+  test("the stake leaves the balance easing out: three quarters of it are gone half way through its 0.8 s", async (t) => {
+    const game = await start(t);
+    await game.untilTappable("Spin", { within: 5 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(async () => (await game.text("Balance/Value")) !== "1000.000", { within: 1, every: 0 });
+    // The first frame of the count has already moved it a little.
+    await game.step(0.4 - 1 / 60);
+    near(Number(await game.text("Balance/Value")), 1000 - 0.75 * 0.5, 0.01);
+    await game.rest();
+  });
+
+  test("a switch turned while the window is out of focus brings the sound back at once", async (t) => {
+    const game = await start(t);
+    await game.untilTappable("Spin", { within: 5 });
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal(await music(), 0);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Music");
+    await game.step(0.2);
+    assert.equal(await music(), 1);
+  });
+
+  test("a free spin that wins on one line starts the next 1.5 s after its win has gone", async (t) => {
+    const game = await start(t);
+    await game.untilTappable("Spin", { within: 5 });
+    await spin(game, "free spins");
+    game.server.force("one line");
+    await game.untilVisible("SpecialReel", { within: 15 });
+    await game.untilVisible("SpinWin", { within: 15 });
+    await game.untilHidden("SpinWin", { within: 5 });
+    const sent = spins(game).length;
+    near(await game.timeUntil(() => spins(game).length > sent), 1.5, 0.1);
+  });
+});

@@ -1569,3 +1569,72 @@ describe("the dice room's bet history, looked at again", () => {
     assert.deepEqual(pages(), [1, 6, 7, 2]);
   });
 });
+
+describe("the sound switches, the coming-soon puffs and a bad size", () => {
+  test("music switched on clicks only while effects are on, and the home switches show on the game menu's", async (t) => {
+    const game = await launch(t, "ML_JEVO", { ready: false });
+    await game.untilTappable("HomeButtons/Sound");
+    const musicBackOn = async () => {
+      await game.tap("HomeButtons/Music");
+      await game.step(0.2);
+      const from = game.sounds.length;
+      await game.tap("HomeButtons/Music");
+      await game.step(0.2);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    assert.deepEqual(await musicBackOn(), ["click"]);
+    await game.tap("HomeButtons/Sound");
+    assert.deepEqual(await musicBackOn(), []);
+    const shown = (at) => Promise.all(["Sound", "Music"].map(async (name) => (await game.node(`${at}/${name}`)).on));
+    assert.deepEqual(await shown("HomeButtons"), [true, false]);
+    assert.deepEqual(
+      [(await game.node("MenuBody/Sound/Button")).on, (await game.node("MenuBody/Music/Button")).on],
+      [true, false],
+    );
+  });
+
+  test("a coming-soon press sends up four puffs one after the other, each gone 0.9 s after it came", async (t) => {
+    const game = await launch(t, "ML_JEVO", { ready: false });
+    await game.untilTappable("Profile");
+    await game.tap("Profile");
+    const came = [],
+      went = [];
+    for (let frame = 0; frame < 90; frame++) {
+      for (let puff = 0; puff < 5; puff++) {
+        const shown = await game.visible(`ComingSoonPuff_${puff}`);
+        if (shown && came[puff] === undefined) came[puff] = game.time;
+        if (!shown && came[puff] !== undefined && went[puff] === undefined) went[puff] = game.time;
+      }
+      await game.frames(1);
+    }
+    assert.equal(came.length, 4);
+    for (let puff = 1; puff < 4; puff++) assert.ok(came[puff] - came[puff - 1] < 0.1, `puff ${puff}`);
+    for (let puff = 0; puff < 4; puff++) near(went[puff] - came[puff], 0.9, 0.05);
+  });
+
+  test("a size report that is not two positive whole numbers is warned of in the room's words", async (t) => {
+    const game = await launch(t, "ML_JEVO", { ready: false });
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920,1");
+    await game.step(0.3);
+    assert.deepEqual(
+      game.log.filter(({ text }) => /Invalid dimensions/.test(text)).map(({ text, level }) => [level, text]),
+      [["warning", "[OrientationChange] Invalid dimensions: 1080,1920,1"]],
+    );
+  });
+});
+
+describe("the limit panel, looked at again", () => {
+  test("a level picked and closed without confirming is forgotten: the panel reopens on the level played", async (t) => {
+    const { game } = await atTable(t);
+    const marked = async () =>
+      Promise.all(["expert", "casual"].map((level) => game.visible(`BetLimitPanel/Level_${level}/Selected`)));
+    await game.tapThrough("Limits", "BetLimitPanel/Level_expert");
+    await game.step(0.4);
+    assert.deepEqual(await marked(), [true, false]);
+    await game.tap("BetLimitPanel/Close");
+    await game.step(0.5);
+    await game.tap("Limits");
+    await game.step(0.5);
+    assert.deepEqual(await marked(), [false, true]);
+  });
+});

@@ -429,3 +429,79 @@ describe("a further look from the middle of the table's rules", () => {
     assert.equal(server.received("connect /playground-multiplayer").length, 2);
   });
 });
+
+describe("the bonus, the first-card sides, the quit popup's no and the chip fan", () => {
+  const seated = async (t, level = "casual") => {
+    const table = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+    table.room = table.server.session.shared.room(level);
+    table.room.botsPlay = false;
+    table.room.pause();
+    await join(table.game, level);
+    return table;
+  };
+  const stepUntil = async ({ game, room }, condition) => {
+    room.stepUntil(condition);
+    await game.frames(2);
+  };
+  const inside = (inner, outer) =>
+    inner.x >= outer.x &&
+    inner.y >= outer.y &&
+    inner.x + inner.width <= outer.x + outer.width &&
+    inner.y + inner.height <= outer.y + outer.height;
+
+  test("a bonus that names no option stands on first-card andar", async (t) => {
+    const table = await seated(t);
+    const { game, server, room } = table;
+    await stepUntil(table, () => room.state.phase === "dealing");
+    server.push("game:bonus", { roundId: room.roundId, bonus: "s_99_99" });
+    await game.step(0.5);
+    const [bonus, tile] = [await game.node("Bonus"), await game.node("first_1_andar")];
+    assert.ok(bonus.visible && inside(bonus.box, tile.box), JSON.stringify([bonus.box, tile.box]));
+  });
+
+  test("a bahar win on the first card lights first-card bahar, and not first-card andar", async (t) => {
+    const table = await seated(t);
+    const { game, server, room } = table;
+    await stepUntil(table, () => !room.isOpen);
+    const { middleCard } = room.state;
+    const card = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+    server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card, middleCard });
+    await game.step(1);
+    server.push("game:round_end", { matchSide: "bahar", middleCard });
+    await game.step(0.5);
+    const lit = (tile) => game.visible(`${tile}/HighlightedBG`);
+    assert.deepEqual([await lit("first_1_bahar"), await lit("first_1_andar")], [true, false]);
+  });
+
+  test("the quit popup's no plays its answer and closes it 2 s later, with one click", async (t) => {
+    const { game } = await atLevelPage(t, "ML_KUVX");
+    await game.back();
+    await game.step(0.5);
+    const heard = game.sounds.length;
+    await game.tap("QuitPopup/No");
+    const closed = await game.timeUntil(async () => !(await game.visible("QuitPopup")), { within: 5 });
+    assert.ok(Math.abs(closed - 2) < 0.05, `closed after ${closed} s`);
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["click"],
+    );
+  });
+
+  test("the chip fan takes no second tap while it opens, and a chip chosen meanwhile leaves it open", async (t) => {
+    const fanned = async (game) => (await game.nodes("ChipPanel/Coin")).filter(({ visible }) => visible).length;
+    const table = await seated(t);
+    const { game, room } = table;
+    await stepUntil(table, () => room.isOpen);
+    await game.tap("CoinSelector");
+    await game.step(0.3);
+    await game.tap("CoinSelector");
+    await game.step(0.2);
+    assert.equal(await fanned(game), 5, "the second tap came within 0.6 s");
+    await game.tap("ChipPanel/text=500");
+    await game.step(0.6);
+    assert.deepEqual([await game.text("CoinSelector"), await fanned(game)], ["500", 5]);
+    await game.tap("ChipPanel/text=10");
+    await game.step(0.6);
+    assert.deepEqual([await game.text("CoinSelector"), await fanned(game)], ["10", 0]);
+  });
+});

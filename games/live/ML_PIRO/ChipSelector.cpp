@@ -40,6 +40,8 @@ void ChipSelector::SetLevel(const std::string& level, std::vector<double> values
         });
     }
     Choose(0);
+    // A room's least chip stands on the selector as a plain number, though its chip in the fan may be written short.
+    (*BigChipObject)["Value"].Require<Label>().SetText(FormatNumber(values.front()));
     MinBet_Text->SetText(FormatNumber(values.front()));
 }
 

@@ -94,8 +94,7 @@ void InGamePopupManager::FadeScrollbarFrom(float alpha) {
 }
 
 void InGamePopupManager::OpenLevelPopup() {
-    // A choice that was closed without confirming is not offered again: the popup opens on the level played.
-    MarkLevel(currentLevel);
+    // A choice closed without confirming keeps its mark and its limits, while the choice itself is the level played.
     backdrop->SetActive(true);
     LevelSelectionPopup->SetActive(true);
     Tweens::Kill(LevelSelectionPopup);

@@ -807,7 +807,7 @@ test("a bet's answer and its cancel write the balance in the board's amount form
   assert.equal(server.requests.filter(({ type }) => type === "REPEAT_BET").length, 0);
 });
 
-test("a level picked and closed without confirming is not offered again", async (t) => {
+test("a level picked and closed without confirming stays marked, with its limits, and confirming it sends nothing", async (t) => {
   const { game } = await atTable(t);
   await game.tapThrough("LevelSelection", "LevelPopup/expert");
   await game.step(0.3);
@@ -816,12 +816,14 @@ test("a level picked and closed without confirming is not offered again", async 
   await game.step(0.5);
   await game.tapThrough("LevelSelection");
   await game.step(0.5);
-  assert.ok(await game.visible("LevelPopup/casual/Selected"), "the level played is marked");
-  assert.ok(!(await game.visible("LevelPopup/expert/Selected")));
-  assert.equal(await game.text("LevelPopup/Table/K/Min"), "1");
+  assert.deepEqual(
+    [await game.visible("LevelPopup/expert/Selected"), await game.visible("LevelPopup/casual/Selected")],
+    [true, false],
+  );
+  assert.equal(await game.text("LevelPopup/Table/K/Min"), "100");
   await game.tapThrough("LevelPopup/Confirm");
   await game.step(2.5);
-  assert.deepEqual(sent(game, "HOME"), []);
+  assert.deepEqual([sent(game, "HOME"), await game.text("MinBet")], [[], "1"]);
 });
 
 test("a room entered without results shows none of the room that was left", async (t) => {
@@ -1258,5 +1260,41 @@ describe("the card wheel room, looked at again", () => {
     await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
     await game.step(0.5);
     assert.notDeepEqual(await timer(), before, "a size alone is applied");
+  });
+});
+
+describe("the chip selector of a room", () => {
+  test("a high-roller room whose least chip is 10000 writes it plainly on the selector, and short in the fan", async (t) => {
+    const edit = (init) => void (init.gameData.bets.high_roller = [10000, 25000, 50000, 100000, 200000, 250000]);
+    const { game } = await atTable(t, (server) => {
+      server.balance = 1_000_000;
+      server.fault("game:init", { edit });
+    });
+    await game.tapThrough("LevelSelection", "LevelPopup/high_roller", "Confirm");
+    await game.until(() => sent(game, "JOIN_LEVEL").length === 2, { within: 10 });
+    await game.untilHidden("LoadingScreen", { within: 10 });
+    await game.step(0.5);
+    assert.deepEqual([await game.text("CoinSelector/BigChip/Value"), await game.text("MinBet")], ["10000", "10000"]);
+    assert.deepEqual(await game.overflows(), []);
+    await chooseChip(game, "25k");
+    await chooseChip(game, "10k");
+    assert.equal(await game.text("CoinSelector/BigChip/Value"), "10k");
+  });
+
+  test("a fan of six chips spreads over a half circle of 200 on the selector's right, from above to below", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    const places = (await game.nodes("Coins/Coin")).map(({ position }) =>
+      [position.x, position.y].map((value) => Math.round(value) + 0),
+    );
+    assert.deepEqual(places, [
+      [0, 200],
+      [118, 162],
+      [190, 62],
+      [190, -62],
+      [118, -162],
+      [0, -200],
+    ]);
   });
 });

@@ -1234,3 +1234,74 @@ test("a diamond's jackpot panel grows to 3.03 in its 1 s flight, shows its prize
   await game.untilHidden("JackpotSlot", { within: 0.35 });
   await playOut(game);
 });
+
+test("free spins' feature win counts into the total win from 3 line bets, not 3 total bets", async (t) => {
+  const game = await open(t);
+  // Spins of their own that win nothing, and a feature win of just 3 line bets of 0.01 or one short of it.
+  for (const [featureWin, shown] of [
+    [0.03, "0.03"],
+    [0.02, "00.00"],
+  ]) {
+    const lift = game.server.fault("SPIN", {
+      edit: (answer) => {
+        if (!answer.payload.isFreeSpinActive || answer.payload.isFreeSpinTriggered) return;
+        answer.payload.winAmount = 0;
+        if (answer.payload.freeSpinsRemaining === 0) answer.features.featureWin = featureWin;
+      },
+    });
+    await startFeature(game, "free-spin trigger");
+    await game.untilVisible("FeatureWinFace", { within: 300 });
+    await game.untilTappable("FeatureStart", { within: 10 });
+    assert.equal(await game.text("FeatureWinFace/Amount"), String(featureWin));
+    await game.tap("FeatureStart");
+    await game.step(1);
+    assert.equal(await game.text("TotalWin"), shown, `a feature win of ${featureWin}`);
+    await playOut(game);
+    lift();
+  }
+});
+
+test("a retrigger counts the spins played out of the old total, then out of the new one", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer.payload)) });
+  await startFeature(game, "retrigger");
+  const counts = [];
+  while (answers.length < 3 && counts.length < 10) {
+    const count = await game.text("SpinCounter/Count");
+    if (counts.at(-1) !== count) counts.push(count);
+    await game.step(0.05);
+  }
+  // The first free spin's three coins of 17 add 18 spins to the 10 of the trigger, one of which is played.
+  const { freeSpinsRemaining, totalFreeSpins } = answers[1];
+  assert.deepEqual([freeSpinsRemaining, totalFreeSpins], [27, 28]);
+  assert.deepEqual(counts, ["0/10", "1/10", "1/28"]);
+  await playOut(game, 300);
+});
+
+test("a multiplier coin landed in the bonus shows its X, then shrinks away and comes back as its amount", async (t) => {
+  const game = await open(t);
+  let cell;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (!answer.payload.linkFeatureActive || answer.payload.isLinkTriggered || cell) return;
+      const row = answer.matrix.findIndex((symbols) => symbols.includes("9"));
+      cell = [row, answer.matrix[row].indexOf("9")];
+      answer.matrix[row][cell[1]] = "13";
+      answer.payload.coinPositions.push({ position: cell, coinValue: 3, symbolId: 13, symbolName: "Multiplier Coin" });
+    },
+  });
+  await startFeature(game, "respin reset");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  await game.tap("FeatureSpin");
+  const label = async () => (await game.nodes("BonusSlot/MultiplierValue"))[0];
+  await game.until(async () => (await label())?.text === "X3", { within: 15, every: 0 });
+  // Once the cells have landed it shrinks to nothing in 0.25 s and grows back over 0.3 s as 3 total bets of 0.2.
+  await game.until(async () => (await label())?.scale.x > 1, { within: 15, every: 0 });
+  const shrinking = game.time;
+  await game.until(async () => (await label())?.text === "0.6", { within: 1, every: 0 });
+  near(game.time - shrinking, 0.25, 0.1);
+  await game.step(0.35);
+  assert.equal((await label()).scale.x, 1);
+  await playOut(game, 300);
+});

@@ -49,6 +49,8 @@ UIManager::UIManager(TableRoom& room)
     chipSelector->onArrowTapped.Add(this, [&room] { room.audio->Play("navigation"); });
     // The table has one backdrop, which any popup that closes takes away, while the disconnection popup keeps it.
     room.popups->closingHidesBackdrop = true;
+    // A lost link opens the disconnection popup over the reconnection popup, which stays under it.
+    room.popups->lostClosesReconnection = false;
     room.popups->onOpened.Add(this, [&room] { room.audio->Play("uiButton"); });
     room.popups->onClosed.Add(this, [&room] { room.audio->Play("uiButton"); });
     room.popups->onLeave.Add(this, [&room] { room.audio->Play("uiButton"); });

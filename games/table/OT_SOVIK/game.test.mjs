@@ -726,3 +726,91 @@ describe("a further look from the middle of the roulette's rules", () => {
     );
   });
 });
+
+describe("the effect channel, the spots during a spin, the marker and the host's focus", () => {
+  test("the effect channel holds one clip at a time: the ball rolling, then stopping, then the number's popup", async (t) => {
+    const game = await start(t);
+    const effects = async () =>
+      (await game.playing()).filter(({ clip }) => clip !== "music").map(({ clip, loop }) => [clip, loop]);
+    await tapEach(game, "red", "Spin");
+    await game.step(1);
+    assert.deepEqual(await effects(), [["ballRolling", false]]);
+    await game.until(async () => (await effects()).some(([clip]) => clip === "ballStopping"), {
+      within: 20,
+      every: 1 / 60,
+    });
+    assert.deepEqual(await effects(), [["ballStopping", false]]);
+    await game.untilVisible("WinNumberPopup", { within: 20, every: 1 / 60 });
+    assert.deepEqual(await effects(), [["winPopup", false]]);
+  });
+
+  test("a spot lights its numbers under the pointer, but not while a spin runs", async (t) => {
+    const game = await start(t);
+    const lit = async () => (await game.nodes("Highlights/Highlight")).filter(({ visible }) => visible).length;
+    await game.hover("straight_up_17");
+    await game.frames(1);
+    assert.ok((await lit()) > 0, "lit before the spin");
+    await tapEach(game, "red", "Spin");
+    await game.step(0.5);
+    await game.hover("straight_up_17");
+    await game.frames(1);
+    assert.equal(await lit(), 0);
+  });
+
+  test("automatic spins go on while the balance equals the stake, and end once it falls below", async (t) => {
+    const game = await start(t, (server) => (server.balance = 20));
+    for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+    await chooseQuickSpin(game);
+    await tapEach(game, "Chip10", "red", "Controls/Auto", "Counts/10");
+    await game.untilVisible("LowBalancePopup", { within: 40 });
+    await game.step(1);
+    assert.equal(game.server.requests.length, 2);
+  });
+
+  test("the marker stops blinking and leaves the table as the next spin starts", async (t) => {
+    const game = await start(t);
+    await chooseQuickSpin(game);
+    await tapEach(game, "red", "Turbo");
+    await game.untilTappable("Turbo", { within: 15 });
+    await game.step(0.5);
+    assert.ok(await game.visible("Marker/Inner"));
+    await tapEach(game, "Rebet", "Turbo");
+    await game.frames(2);
+    assert.equal(await game.visible("Marker/Inner"), false);
+  });
+
+  test("the host's focus message silences the table, and after 60 s away gives the link up", async (t) => {
+    const game = await start(t);
+    const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.step(0.5);
+    assert.ok(await music());
+    await focus("0");
+    await game.step(0.5);
+    assert.equal(await music(), false);
+    await focus("1");
+    await game.step(0.5);
+    assert.ok(await music());
+    await focus("0");
+    const took = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70 });
+    assert.ok(took >= 59.9 && took <= 61.1, `given up after ${took} s`);
+  });
+});
+
+describe("the lost link", () => {
+  test("the disconnection popup opens over the reconnection popup, which stays, with one click", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20 });
+    const heard = game.sounds.length;
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    await game.frames(1);
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["uiButton"],
+    );
+    assert.ok(await game.node("ReconnectPopup").then(({ active }) => active), "the reconnection popup stays under it");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+});

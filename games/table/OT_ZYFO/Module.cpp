@@ -62,6 +62,8 @@ void BuildScene(Node& root) {
     };
     session.log.sent = "JSON data sent: request :{0}";
     TableRoom& room = TableRoom::Build(root, {.session = session});
+    // A lost link puts the disconnection popup in the reconnection popup's place, with the one click of its opening.
+    room.popups->lostClosesReconnection = false;
     root.Add<OnePopupAtATime>(*room.popups, *room.audio);
     BuildMenu(room);
     root.Add<UIManager>(room);

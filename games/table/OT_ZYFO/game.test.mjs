@@ -791,3 +791,107 @@ describe("the table's finer points", () => {
     assert.equal(await toast(game), "Insufficient Balance!");
   });
 });
+
+describe("stacks, split stakes, rebets and the link", () => {
+  test("a stack lies largest first, 2.5 apart on the main bet and 2 on the side, and an undo takes a merged chip", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip5", "MainBet", "Chip100", "MainBet", "Chip25", "MainBet");
+    await game.tapThrough("Chip5", "MultiplierBet", "MultiplierBet");
+    await game.step(0.5);
+    const heights = async (spot) => (await game.nodes(`${spot}/Stack/Chip`)).map(({ position }) => position.y);
+    assert.deepEqual(await game.texts("MainSpot/Stack/Value"), ["100", "25", "5"]);
+    assert.deepEqual(
+      [await heights("MainSpot"), await heights("SideSpot")],
+      [
+        [0, 2.5, 5],
+        [0, 2],
+      ],
+    );
+
+    const merged = await start(t);
+    await merged.tapThrough("Chip5", ...Array(5).fill("MainBet"));
+    await merged.step(0.5);
+    await merged.tap("Undo");
+    assert.deepEqual([await merged.text("TotalBet/Value"), await merged.visible("Deal")], ["0.00", false]);
+  });
+
+  test("a split counts both hands on the total bet, and settles a win with its payout and a push with its word", async (t) => {
+    const game = await start(t);
+    await deal(game, "split win and push");
+    await game.untilTappable("Split", { within: 10 });
+    await game.tapThrough("Split", "ActionPopup/Yes");
+    await game.untilTappable("Stand", { within: 10 });
+    const stakes = () =>
+      Promise.all(["TotalBet", "FirstSpot/Amount", "SecondSpot/Amount"].map((at) => game.text(`${at}/Value`)));
+    assert.deepEqual(await stakes(), ["60.00", "25.00", "25.00"]);
+    await game.tap("Stand");
+    await game.untilTappable("Stand", { within: 10 });
+    await game.tap("Stand");
+    await game.untilVisible("Rebet", { within: 10 });
+    await game.step(0.5);
+    assert.deepEqual(
+      [
+        await game.text("FirstSpot/Amount/Value"),
+        await game.text("FirstHand/Total/Value"),
+        await game.text("SecondHand/Total/Value"),
+      ],
+      ["50.00", "19", "PUSH 18"],
+    );
+    assert.ok(await game.visible("SecondSpot/Chip"), "a push keeps its chips");
+  });
+
+  test("a hit to 21 on the second split hand stands by itself with both pointers put away", async (t) => {
+    const game = await start(t);
+    game.server.force({ top: "8S 7H 8D QC 3H 5C 8H" });
+    await game.tapThrough("Chip25", "MainBet", "Deal");
+    await game.untilTappable("Split", { within: 10 });
+    await game.tapThrough("Split", "ActionPopup/Yes");
+    await game.untilTappable("Stand", { within: 10 });
+    await game.tap("Stand");
+    await game.untilTappable("Hit", { within: 10 });
+    await game.tap("Hit");
+    await game.untilVisible("Rebet", { within: 10 });
+    assert.deepEqual(sent(game), ["DEAL", "SPLIT", "STAND", "HIT", "STAND"]);
+    assert.deepEqual(
+      [await game.visible("FirstHand/Pointer"), await game.visible("SecondHand/Pointer")],
+      [false, false],
+    );
+  });
+
+  test("a doubled rebet that the balance cannot cover doubles the stake, deals nothing and reopens the betting", async (t) => {
+    const game = await start(t, (server) => (server.balance = 50));
+    await deal(game, "lose");
+    await game.untilTappable("Stand", { within: 10 });
+    await game.tap("Stand");
+    await game.untilTappable("RebetDouble", { within: 10 });
+    await game.step(0.5);
+    await game.tap("RebetDouble");
+    await game.untilTappable("Deal", { within: 5 });
+    assert.deepEqual([await toast(game), await game.text("TotalBet/Value")], ["Insufficient Balance!", "60.00"]);
+    assert.deepEqual(sent(game), ["DEAL", "STAND"]);
+  });
+
+  test("the disconnection popup takes the reconnection popup's place with one click", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20 });
+    const heard = game.sounds.length;
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    const clicks = game.sounds.slice(heard).filter(({ clip }) => clip === "click");
+    assert.equal(clicks.length, 1);
+    assert.equal(await game.visible("ReconnectPopup"), false);
+  });
+
+  test("the host's focus message gives the link up after 60 s away, not after 59", async (t) => {
+    const game = await start(t);
+    const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+    await focus("0");
+    await game.step(59);
+    await focus("1");
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await focus("0");
+    const took = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70 });
+    assert.ok(took >= 59.9 && took <= 61.1, `given up after ${took} s`);
+  });
+});
