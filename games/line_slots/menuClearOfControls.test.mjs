@@ -26,7 +26,6 @@ const MENUS = {
   SL_KAPI: null,
   SL_KOTI: null,
   SL_MIRU: null,
-  SL_MUFR: "one line",
   SL_NAVO: null,
   SL_NIRA: null,
   SL_NUXO: "one line",
@@ -52,7 +51,7 @@ const MENUS = {
 };
 
 test("the table holds every line slot with a pull-out menu", () => {
-  const menuless = ["SL_JEZU", "SL_JOXU", "SL_MIVA", "SL_OKRU", "SL_PINWE", "SL_QOJE", "SL_QOXE", "SL_VUXO"];
+  const menuless = ["SL_JEZU", "SL_JOXU", "SL_MIVA", "SL_MUFR", "SL_OKRU", "SL_PINWE", "SL_QOJE", "SL_QOXE", "SL_VUXO"];
   const folders = [...gameFolders()].filter(([, folder]) => folder.startsWith("games/line_slots/"));
   const codes = folders.map(([code]) => code).filter((code) => !menuless.includes(code));
   assert.deepEqual(Object.keys(MENUS), codes.sort());

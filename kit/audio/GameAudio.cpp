@@ -189,8 +189,9 @@ void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip, float seconds
         heard.fade.Kill();
         heard.pendingClip.clear();
     }
-    const bool waits = options.musicFadesOutFirst && heard.source->IsPlaying();
-    if (heard.source->IsPlaying()) FadeToStop(heard, waits ? seconds * options.musicFadeOutShare : seconds);
+    const bool follows = heard.source->IsPlaying();
+    const bool waits = options.musicFadesOutFirst && follows;
+    if (follows) FadeToStop(heard, waits ? seconds * options.musicFadeOutShare : seconds);
     // Falling at an even pace, as the next will rise.
     if (waits) heard.fade.SetEase(Ease::Linear);
     if (!musicOnSecond.erase(source)) musicOnSecond.insert(source);
@@ -207,7 +208,12 @@ void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip, float seconds
     }
     player.loop = true;
     if (!waits) {
-        FadeIn(next, seconds);
+        if (follows || !options.musicStartsAtOnce) {
+            FadeIn(next, seconds);
+        } else {
+            next.fadingOut = false;
+            next.fadeShare = 1;
+        }
         ApplyLevels();
         player.Play(clip, cue.startAt);
         return;

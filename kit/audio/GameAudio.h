@@ -109,6 +109,9 @@ struct AudioOptions {
     /// With `musicFadesOutFirst`, the shares of the crossfade over which the piece before falls and the next rises.
     /// Music that starts with nothing before it rises over the whole crossfade.
     float musicFadeOutShare = 1, musicFadeInShare = 1;
+    /// With a crossfade: music that starts with no piece heard before it is at its level at once, in place of rising
+    /// over the crossfade. Only a change of piece fades.
+    bool musicStartsAtOnce = false;
 };
 
 /// All the sound of one game. What it mutes ends with it.

@@ -381,13 +381,14 @@ struct FadingFirstTest : SceneTest {
     FadingFirstTest() {
         Assets::Mount(root, *Bundle::FromMemory(Samples::Sounds({{"music", 30}, {"free-music", 30}})));
     }
-    GameAudio& Make(float outShare, float inShare) {
+    GameAudio& Make(float outShare, float inShare, bool startsAtOnce = false) {
         return root.Add<GameAudio>(AudioOptions{.cues = {{"free", {"free-music"}, Cue::Kind::Music}},
                                                 .startsMusic = false,
                                                 .musicCrossfade = 0.5f,
                                                 .musicFadesOutFirst = true,
                                                 .musicFadeOutShare = outShare,
-                                                .musicFadeInShare = inShare});
+                                                .musicFadeInShare = inShare,
+                                                .musicStartsAtOnce = startsAtOnce});
     }
     /// The level that the clip is heard at now, over every source.
     float Heard(const std::string& clip) const {
@@ -441,6 +442,24 @@ TEST_F(FadingFirstTest, WholeSharesGiveEachHalfTheFullTime) {
     EXPECT_NEAR(Heard("free-music"), 0.25f, 0.04f);
     Seconds(0.3);
     EXPECT_NEAR(Heard("free-music"), 0.5f, 0.01f);
+}
+
+TEST_F(FadingFirstTest, MusicFromSilenceCanStartAtItsLevelWhileAChangeOfPieceStillFades) {
+    GameAudio& audio = Make(1, 1, true);
+    audio.Play("music");
+    Frames(1);
+    EXPECT_EQ(Heard("music"), 0.5f);
+    audio.Play("free");
+    Seconds(0.45);
+    EXPECT_GT(Heard("music"), 0);
+    EXPECT_EQ(Heard("free-music"), 0);
+    Seconds(0.3);
+    EXPECT_NEAR(Heard("free-music"), 0.25f, 0.04f);
+    // Stopped, the next piece has nothing before it again.
+    audio.StopSource("music");
+    audio.Play("music");
+    Frames(1);
+    EXPECT_EQ(Heard("music"), 0.5f);
 }
 
 } // namespace

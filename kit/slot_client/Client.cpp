@@ -72,7 +72,11 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
     };
     own.insert(own.end(), client.begin(), client.end());
     // A game with switches in place of the sound panel sets no level, so that it changes nothing there.
-    return SlotAudio(std::move(own));
+    AudioOptions options = SlotAudio(std::move(own));
+    // The sound of this template follows each focus and pause report by its own value: back from a minimized window,
+    // a game is heard again though focus is still away.
+    options.eachReportSetsMute = true;
+    return options;
 }
 
 bool TakesPortraitLayout(const OrientationOptions& orientation) {

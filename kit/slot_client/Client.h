@@ -25,7 +25,8 @@ OrientationOptions BetHistoryOrientation();
 /// entries, whose sound controls each game puts there its own way.
 InterfaceOptions BetHistoryInterface();
 /// The slots' standard table (`SlotAudio`: stored levels, a slider raised that turns its switch back on, music only
-/// after the init) with the cues that this template plays besides, each with the clips it tries:
+/// after the init), each focus and pause report setting the mute by its own value (`eachReportSetsMute`), with the cues
+/// that this template plays besides, each with the clips it tries:
 ///
 ///     music, button (click), spin-button (spin, click), bet (bet, click), max-bet (max-bet, bet),
 ///     turbo (select, click), autoplay-open (whoosh, open), popup (open, click), big-win (big-win, fanfare),

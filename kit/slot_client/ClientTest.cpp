@@ -70,5 +70,42 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TurnedButAlwaysPortrait", {.alwaysPortrait = true, .tallWindow = TallWindow::Turned}, true}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+/// The menu opened again while its fade out is under way, halfway gone.
+TEST_F(ClientTest, TheMenuFadesInFromWhereItsFadeOutStoodOrFromNothingWhereTheGameAsks) {
+    for (const bool fromClear : {false, true}) {
+        const Client client = BuildClient(root, {.ui = {.settingsFadeFromClear = fromClear}});
+        client.ui->SetEnabled(false);
+        Panels& panels = *client.ui->panels;
+        const CanvasGroup& menu = (*client.ui->hud.settingsPanel.begin())->Require<CanvasGroup>();
+        panels.OpenSettingsPanel();
+        Seconds(0.5);
+        ASSERT_EQ(menu.alpha, 1);
+        panels.CloseSettingsPanel();
+        Seconds(0.15);
+        const float left = menu.alpha;
+        ASSERT_GT(left, 0.2f);
+        panels.OpenSettingsPanel();
+        Frames(1);
+        if (fromClear) EXPECT_LT(menu.alpha, 0.1f);
+        else EXPECT_GE(menu.alpha, left);
+        root.DestroyChildren();
+        Frames(1);
+    }
+}
+
+TEST_F(ClientTest, TheSoundPanelShutIsNotClosedAgain) {
+    const Client client = BuildClient(root);
+    client.ui->SetEnabled(false);
+    Node& card = *root.Find("SoundPanel/Card");
+    client.ui->panels->CloseSoundPanel();
+    EXPECT_FALSE(Tweens::IsTweening(card));
+    client.ui->panels->OpenSoundPanel();
+    Seconds(1);
+    client.ui->panels->CloseSoundPanel();
+    EXPECT_TRUE(Tweens::IsTweening(card));
+    Seconds(1);
+    EXPECT_FALSE(card.Parent()->IsActiveSelf());
+}
+
 } // namespace
 } // namespace Kit::Slot

@@ -128,6 +128,9 @@ struct InterfaceOptions {
     float initializationTimeout = 20;
     /// The settings panel's fade in and out.
     float settingsFade = 0.35f;
+    /// The settings panel's fade in starts from nothing, also where it opens again while its fade out is under way;
+    /// otherwise from where that fade left it.
+    bool settingsFadeFromClear = false;
     /// The area that closes the open settings panel lies under the spin, stop and speed buttons rather than over
     /// them, so that they stay usable, the spin button's hold included, while the panel stands open.
     bool settingsBackdropUnderControls = false;

@@ -201,7 +201,10 @@ void Panels::CloseSettingsPanelImmediate() {
     hud.settingsPanel.SetActive(false);
 }
 
-void Panels::ShowMenu(Node& panel) { Tweens::Fade(panel, 1, options.settingsFade); }
+void Panels::ShowMenu(Node& panel) {
+    if (options.settingsFadeFromClear) panel.Require<CanvasGroup>().alpha = 0;
+    Tweens::Fade(panel, 1, options.settingsFade);
+}
 
 void Panels::HideMenu(Node& panel) {
     Tweens::Fade(panel, 0, options.settingsFade).OnComplete([panel = Ref(panel)] { panel->SetActive(false); });
@@ -220,7 +223,7 @@ void Panels::OpenSoundPanel() {
 }
 
 void Panels::CloseSoundPanel() {
-    if (!soundPanel) return;
+    if (!soundPanel || !soundPanel->IsActiveSelf()) return;
     sounds->PlaySoundPanelClose();
     HideSoundCard(*soundPanelRect).OnComplete([this] { soundPanel->SetActive(false); });
 }

@@ -40,6 +40,7 @@ public:
     void CloseSettingsPanel();
     void CloseSettingsPanelImmediate();
     void OpenSoundPanel();
+    /// Nothing while the sound panel is shut.
     void CloseSoundPanel();
     /// Also for a page of the game's own.
     void OpenPage(const InfoPage& page);
@@ -67,7 +68,8 @@ protected:
     virtual void ShowAutoPlayPanel(Node& panel);
     /// The autoplay panel as it closes, hidden at the end: by default it slides back under the bottom edge.
     virtual void HideAutoPlayPanel(Node& panel);
-    /// The menu's panel as it opens: by default it fades in over `settingsFade`.
+    /// The menu's panel as it opens: by default it fades in over `settingsFade` (from nothing with
+    /// `settingsFadeFromClear`).
     virtual void ShowMenu(Node& panel);
     /// The menu's panel as it closes, hidden at the end: by default it fades out over `settingsFade`.
     virtual void HideMenu(Node& panel);

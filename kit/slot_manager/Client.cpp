@@ -67,6 +67,8 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui, bool hasGuide)
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
     options.soundPanel = !ui.soundSwitches;
+    // The menu fades in from nothing each time it opens, also when it opens again on its way out.
+    options.settingsFadeFromClear = true;
     // The sound panel swells a tenth past where it stands as it closes.
     options.soundPanelPeak = 1.1f * Slot::soundPanelRest;
     options.musicLevel = ui.musicLevel;

@@ -24,6 +24,8 @@ Slot::ClientOptions Options() {
     // Between the base and the free games the music falls silent over a quarter second, and the next rises over one.
     options.audio.musicCrossfade = 0.25f;
     options.audio.musicFadesOutFirst = true;
+    // The first piece, with none before it, starts at its level at once.
+    options.audio.musicStartsAtOnce = true;
     options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}};
     // A window no wider than tall, a square one too, gets the portrait layout on any device, which the platform's
     // device code does not change; a change of layout is applied at once.

@@ -30,6 +30,8 @@ Slot::ClientOptions Options() {
     // The music falls silent over a quarter second of real time before the next piece rises over another.
     options.audio.musicCrossfade = 0.25f;
     options.audio.musicFadesOutFirst = true;
+    // The first piece, with none before it, starts at its level at once.
+    options.audio.musicStartsAtOnce = true;
     // The background is known only from a host message that never comes.
     options.session.background.source = FocusSource::HostMessage;
     // A malformed size is warned of with its text; an empty one changes nothing, and leaves one still waiting.

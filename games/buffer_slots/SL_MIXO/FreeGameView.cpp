@@ -1,5 +1,6 @@
 #include "FreeGameView.h"
 
+#include "FeatureMusic.h"
 #include "kit/popups/Plate.h"
 
 namespace Platform::Games::SL_MIXO {
@@ -54,7 +55,7 @@ void FreeGameView::ResetToDefault() {
 }
 
 Routine FreeGameView::Announce(int spins) {
-    client.audio->Play("free-spins-music");
+    PlayFeatureMusic(*client.audio);
     ResetToDefault();
     client.logo->SetActive(false);
     panel->SetActive(true);

@@ -15,7 +15,7 @@ using namespace Kit;
 /// The free spins' prompt, counter and summary, in the logo's place and over the board: a pulsing prompt until the
 /// start press, a counter of the spins left and of their total whose total counts up, and at the end a shade that
 /// dims the jackpots away and back, the completed state, and a summary whose win counts up before it waits for the
-/// take press in the spin button's place. The free games play to "free-spins-music" from their prompt on, and
+/// take press in the spin button's place. The free games play to "feature-music" from their prompt on, and
 /// "music" is back as their end begins. It plays "free-games-complete", whose clip it waits out, and "congratulations".
 class FreeGameView : public Slot::FreeSpinPresenter {
 public:

@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "FeatureMusic.h"
 #include "kit/buffer_reels/SymbolCard.h"
 
 namespace Platform::Games::SL_MIXO {
@@ -148,7 +149,7 @@ Routine GameManager::PlayHoldAndSpin() {
     LockFeatureButtons(true);
     const Matrix baseMatrix = lastResult->resultMatrix;
     isInHoldAndSpin = true;
-    client.audio->Play("feature-music");
+    PlayFeatureMusic(*client.audio);
     HoldAndSpinData hold = outcome->holdAndSpin;
     co_await holdAndSpin->BeginTrigger(hold.orbPrizes);
     holdAndSpin->StartRound(hold.spinsRemaining);

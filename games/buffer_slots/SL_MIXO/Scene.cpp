@@ -26,7 +26,7 @@ Slot::ClientOptions Options() {
                                       {"hold-orb", {"coin"}},
                                       {"dragon", {"whoosh"}},
                                       {"winner", {"fanfare"}},
-                                      {"free-spins-music", {}, Cue::Kind::Music},
+                                      // The free games' and the hold-and-spin's one piece.
                                       {"feature-music", {}, Cue::Kind::Music}}),
         // One design in every window, upright and only ever fitted to it whole, whatever the device. An empty size
         // changes nothing, and leaves one still waiting to come. A size applied is not logged.

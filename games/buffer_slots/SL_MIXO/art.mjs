@@ -272,8 +272,7 @@ export default {
       ),
     ),
     music: art.music(),
-    "free-spins-music": art.music({ variation: 1, lively: true, tempo: 126, timbre: "brass" }),
-    // The hold-and-spin's drive: the shrine's drums under a flute, quicker than the base game.
+    // The free games' and the hold-and-spin's drive: the shrine's drums under a flute, quicker than the base game.
     "feature-music": art.music({ variation: 2, lively: true, groove: "tribal", timbre: "flute" }),
   },
 };

@@ -292,16 +292,16 @@ async function musicHeard(game) {
     .map(({ clip }) => clip);
 }
 
-test("the free games play to their own music and the hold-and-spin to its feature music, each handing the base music back before its end", async (t) => {
+test("the free games and the hold-and-spin play to the one feature music, each handing the base music back before its end", async (t) => {
   const game = await open(t);
   const music = () => musicHeard(game);
   await game.rest();
   assert.deepEqual(await music(), ["music"], "the base game");
   await offerFreeSpins(game);
-  assert.deepEqual(await music(), ["free-spins-music"], "the free games' prompt");
+  assert.deepEqual(await music(), ["feature-music"], "the free games' prompt");
   await game.tap("FreeGamesStart");
   await game.until(() => game.server.requests.length > 2, { within: 10 });
-  assert.deepEqual(await music(), ["free-spins-music"], "a free game");
+  assert.deepEqual(await music(), ["feature-music"], "a free game");
   await game.untilVisible("FeatureCompleted", { within: 300 });
   assert.deepEqual(await music(), ["music"], "the free games' end");
   await game.untilTappable("FreeGamesTake", { within: 30 });
@@ -1164,12 +1164,53 @@ test("details: the music cuts to the free games' at its level, and back to the b
     within: 30,
     every: 0,
   });
-  assert.deepEqual(await music(), [["free-spins-music", 0.5]]);
+  assert.deepEqual(await music(), [["feature-music", 0.5]]);
   await game.untilTappable("FreeGamesStart", { within: 30 });
   await game.tap("FreeGamesStart");
-  await game.until(async () => (await music()).some(([clip]) => clip !== "free-spins-music"), {
+  await game.until(async () => (await music()).some(([clip]) => clip !== "feature-music"), {
     within: 300,
     every: 0,
   });
   assert.deepEqual(await music(), [["music", 0.5]]);
+});
+
+test("details: an id past the thirteen symbols lands as the wild, with its warning", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][2] = "13"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/0");
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" && text === "[SlotView] Invalid symbolId 13, using default sprite 0. Total sprites: 13",
+    ),
+  );
+});
+
+test("details: wilds on the top and bottom rows of a reel with another symbol between them win as two single wilds, unstacked", async (t) => {
+  const game = await open(t);
+  const lines = payLines(50);
+  const onRow = (row) => lines.findIndex((line) => line[1] === row);
+  game.server.force("stacked wilds");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "0" ? "9" : id)));
+      answer.matrix[0][1] = answer.matrix[2][1] = "0";
+      answer.matrix[1][1] = "8";
+      answer.payload.lineWins = [0, 2].map((row) => ({ lineIndex: onRow(row), positions: [1], win: 1 }));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  assert.deepEqual(
+    [
+      await game.visible("WinAnimations/Stack1"),
+      await game.visible("WinAnimations/Cell1"),
+      await game.visible("WinAnimations/Cell11"),
+    ],
+    [false, true, true],
+  );
 });

@@ -27,6 +27,8 @@ Slot::ClientOptions Options() {
     // The music falls silent over a quarter second of real time before the next piece rises over another.
     options.audio.musicCrossfade = 0.25f;
     options.audio.musicFadesOutFirst = true;
+    // The first piece, with none before it, starts at its level at once.
+    options.audio.musicStartsAtOnce = true;
     options.layout = {.landscapeBoard = {.at = {0, 12}}};
     options.card = {.xSpacing = 230, .autoCloseDuration = 1.5f, .size = {340, 240}};
     // An empty size is as malformed as any other.

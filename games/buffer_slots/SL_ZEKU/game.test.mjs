@@ -889,3 +889,27 @@ test("details: a slice of no known type, a cell off the grid, a genie key withou
 test("details: the music passes to the wheel's by falling silent over a quarter second, and the wheel's rises over one", async (t) => {
   await checkMusicFallsBeforeTheNextRises(await open(t), { outcome: "wheel COIN", next: "wheel-music", within: 20 });
 });
+
+test("details: two sizes from the platform within its wait leave only the second", async (t) => {
+  const game = await open(t);
+  const mark = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,abc");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1,2,3");
+  await game.step(0.5);
+  const warned = game.log.slice(mark).filter(({ text }) => text.startsWith("[OrientationChange] Invalid dimensions"));
+  assert.deepEqual(
+    warned.map(({ text }) => text),
+    ["[OrientationChange] Invalid dimensions: 1,2,3"],
+  );
+});
+
+test("details: the major plate pressed twice within a second asks for its pool once, by its tier in lower case", async (t) => {
+  const game = await open(t);
+  const asked = game.server.requests.length;
+  await game.tap("Jackpots/major");
+  await game.step(0.5);
+  await game.tap("Jackpots/major");
+  await game.step(0.2);
+  assert.deepEqual(game.server.requests.slice(asked), [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
+});

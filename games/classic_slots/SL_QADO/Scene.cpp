@@ -14,8 +14,6 @@ void BuildScene(Node& root) {
     // A lost link, and one closed after long in the background, are only shown.
     options.session.log.disconnected = "";
     options.session.log.backgroundTimeout = "";
-    // Focus and pause each set the mute by their own report: a resume is heard while focus is still away.
-    options.audio.eachReportSetsMute = true;
     // A size, and a device's code, are taken without a line of their own.
     options.orientation.modeLog = "";
     options.orientation.deviceLog = "";

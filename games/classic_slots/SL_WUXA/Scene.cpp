@@ -8,11 +8,22 @@
 
 namespace Platform::Games::SL_WUXA {
 
+namespace {
+
+AudioOptions Sounds() {
+    // The speed buttons click like the other buttons.
+    AudioOptions options = Classic::LineAudio({{"win-line", {"tick"}}, {"turbo", {"click"}}});
+    // Focus and pause each set the mute by their own report: a resume is heard while focus is still away.
+    options.eachReportSetsMute = true;
+    return options;
+}
+
+} // namespace
+
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
         root, {.session = Classic::CheckedSession(),
-               // The speed buttons click like the other buttons.
-               .audio = Classic::LineAudio({{"win-line", {"tick"}}, {"turbo", {"click"}}}),
+               .audio = Sounds(),
                .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
                       .showsLineCount = true,
                       .winCountSeconds = 0.8f,

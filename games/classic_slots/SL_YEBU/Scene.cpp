@@ -8,12 +8,24 @@
 
 namespace Platform::Games::SL_YEBU {
 
+namespace {
+
+AudioOptions Sounds() {
+    // The big win's sound plays once on a source of its own, and stops with the celebration; the speed buttons sound
+    // as any other button does.
+    AudioOptions options =
+        Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Cut, "big-win"}, {"turbo", {"click"}}});
+    // Focus and pause each set the mute by their own report: a resume is heard while focus is still away.
+    options.eachReportSetsMute = true;
+    return options;
+}
+
+} // namespace
+
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
         root, {.session = Classic::CheckedSession(),
-               // The big win's sound plays once on a source of its own, and stops with the celebration; the speed
-               // buttons sound as any other button does.
-               .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Cut, "big-win"}, {"turbo", {"click"}}}),
+               .audio = Sounds(),
                // Amounts up to three decimals; the win counts up with as many as the win it counts to.
                .ui = {.showsLineCount = true,
                       .winCountSeconds = 0.8f,

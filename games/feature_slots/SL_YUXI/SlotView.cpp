@@ -320,16 +320,6 @@ float SlotView::StripSpeed() const {
     return speedNow() == Landing::Normal ? motion.normalReelSpeed : motion.fastReelSpeed;
 }
 
-float SlotView::TimingScale(Landing speed) const {
-    constexpr float turbo = 0.55f, quick = 0.35f;
-    return speed == Landing::Normal ? 1 : speed == Landing::Turbo ? turbo : quick;
-}
-
-float SlotView::StopInterval(Landing speed) const {
-    if (speed == Landing::Normal) return motion.normalReelStopInterval;
-    return speed == Landing::Turbo ? motion.turboReelStopInterval : motion.quickReelStopInterval;
-}
-
 bool SlotView::BeginTurning() {
     if (isSpinning || reels.empty()) return false;
     audio->StopSource("win");
@@ -414,7 +404,7 @@ Routine SlotView::StopReels(Matrix matrix, Landing requested) {
     currentDisplayMatrix.assign(matrix.begin(), matrix.begin() + ReelCount());
     for (auto& column : currentDisplayMatrix) column.resize(boardRows);
     const Landing mode = quick ? Landing::Quick : requested;
-    const float scale = TimingScale(mode);
+    const float scale = SpeedScaledStops::TimingScale(mode);
     const int freeGameThreshold = std::max(config.freeGameMinTrigger - 1, 1);
     const int respinThreshold = std::max(config.zazuVudorMinTrigger - 1, 1);
 
@@ -425,7 +415,7 @@ Routine SlotView::StopReels(Matrix matrix, Landing requested) {
         const bool anticipates = !quick && (triggers >= respinThreshold || scatters >= freeGameThreshold);
         const float anticipation =
             anticipates ? motion.scatterAnticipationDuration * (mode == Landing::Turbo ? scale : 1) : 0;
-        if (column > 0) delay += StopInterval(mode);
+        if (column > 0) delay += motion.stops.Interval(mode);
         StartRoutine(StopSingleReel(column, delay, anticipation, mode));
         for (const int id : currentDisplayMatrix[column]) {
             scatters += id == config.scatterSymbolId;
@@ -447,7 +437,9 @@ Routine SlotView::StopReels(Matrix matrix, Landing requested) {
 }
 
 Routine SlotView::StopSingleReel(int column, float delay, float anticipation, Landing landing) {
-    if (delay > 0) co_await SpeedAdjustedWait(delay, landing);
+    if (delay > 0)
+        co_await WaitSpeedScaledDelay(delay, landing, motion.stops,
+                                      [this] { return quickStopRequested ? Landing::Quick : speedNow(); });
     if (anticipation > 0 && column > 0) co_await Anticipate(column, anticipation, landing);
     if (landing == Landing::Quick || quickStopRequested) co_await QuickLanding(column);
     else co_await NormalLanding(column, landing);
@@ -455,20 +447,6 @@ Routine SlotView::StopSingleReel(int column, float delay, float anticipation, La
     if (features) features->OnReelStopped(column);
     StartTrainLandingAnimationsForReel(column);
     ++stoppedReels;
-}
-
-Routine SlotView::SpeedAdjustedWait(float delay, Landing scheduled) {
-    float remaining = std::max(delay, 0.0f);
-    const float scheduledInterval = StopInterval(scheduled);
-    while (remaining > 0) {
-        const Landing now = quickStopRequested ? Landing::Quick : speedNow();
-        const float interval = StopInterval(now);
-        if (interval <= 0) co_return;
-        const float factor =
-            scheduledInterval > 0 ? scheduledInterval / interval : TimingScale(scheduled) / TimingScale(now);
-        co_await NextFrame();
-        remaining -= float(Clock::RealDeltaTime()) * std::max(factor, 0.01f);
-    }
 }
 
 Routine SlotView::Anticipate(int column, float duration, Landing scheduled) {
@@ -479,10 +457,9 @@ Routine SlotView::Anticipate(int column, float duration, Landing scheduled) {
     reel.isAnticipating = true;
     audio->Play("tension");
     float remaining = duration;
-    const float initialScale = TimingScale(scheduled);
     while (remaining > 0 && !quickStopRequested) {
         co_await NextFrame();
-        remaining -= float(Clock::RealDeltaTime()) * std::max(initialScale / TimingScale(speedNow()), 0.01f);
+        remaining -= Clock::RealDeltaTime() * SpeedScaledStops::Pace(scheduled, speedNow());
     }
     if (SkeletalGraphic* glow = anticipationFrames[column]->Get<SkeletalGraphic>()) glow->SetToSetupPose();
     anticipationFrames[column]->SetActive(false);
@@ -502,7 +479,7 @@ Routine SlotView::NormalLanding(int column, Landing landing) {
     const float from = reel.displacement;
     const std::vector<int> ids = currentDisplayMatrix[column];
     ApplyLoopCopies(column, ids);
-    const float scale = TimingScale(landing);
+    const float scale = SpeedScaledStops::TimingScale(landing);
     const float overshoot = motion.stopOvershootDistance * scale;
     bool applied = false;
     const auto drive = [this, column, span, &applied, ids](double value) {
@@ -537,7 +514,7 @@ Routine SlotView::QuickLanding(int column) {
     ApplyLoopCopies(column, currentDisplayMatrix[column]);
     reel.displacement = 0;
     reel.strip->SetY(lift);
-    const float scale = TimingScale(Landing::Quick);
+    const float scale = SpeedScaledStops::TimingScale(Landing::Quick);
     reel.stopTween =
         Tweens::Sequence(this)
             .SetRealTime()

@@ -3,6 +3,7 @@
 #include "SkeletalAnimation.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/orientation/OCController.h"
+#include "kit/reels/SpeedScaledStops.h"
 
 namespace Platform::Games::SL_YUXI {
 
@@ -16,7 +17,8 @@ enum class GridLayout { Base, Mega, Ultimate };
 struct ReelMotion {
     int minSpinCyclesBeforeStop = 3;
     float reelStartStagger = 0.08f;
-    float normalReelStopInterval = 0.6f, turboReelStopInterval = 0.06f, quickReelStopInterval = 0.03f;
+    /// The timing scale of each speed, and the intervals between reels' stops: 0.6, 0.06 and 0.03 s.
+    SpeedScaledStops stops;
     float normalReelSpeed = 4700, fastReelSpeed = 6000;
     float stopAnticipationDistance = 20;
     float stopOvershootDistance = 1;
@@ -209,8 +211,6 @@ private:
     float Pitch() const { return CellSize().y; }
     float Travel() const { return Pitch() * float(motion.travelSymbols); }
     float StripSpeed() const;
-    float TimingScale(Landing speed) const;
-    float StopInterval(Landing speed) const;
     /// What every turning of the board starts with, a spin's or a respin's: the last wins end and the loop sounds.
     /// False while it turns already, or before there are reels.
     bool BeginTurning();
@@ -227,7 +227,6 @@ private:
     Routine StartReelsSequentially();
     Routine StopReels(Matrix matrix, Landing landing);
     Routine StopSingleReel(int column, float delay, float anticipation, Landing landing);
-    Routine SpeedAdjustedWait(float delay, Landing scheduled);
     Routine Anticipate(int column, float duration, Landing scheduled);
     Routine NormalLanding(int column, Landing landing);
     Routine QuickLanding(int column);

@@ -8,7 +8,7 @@ namespace {
 constexpr int introFrames = 60;
 constexpr int loopFrom = 33;
 constexpr float framesPerSecond = 30;
-constexpr float anticipationSeconds = 1.5f, turboShare = 0.55f;
+constexpr float anticipationSeconds = 1.5f;
 constexpr int ScatterCountForAnticipation = 2;
 constexpr float scatterAnticipationSpeedMultiplier = 1.15f, scatterAnticipationSoundFadeDuration = 0.4f;
 /// A stop at the normal speed, in pixels and seconds; the faster ones take these times their timing scale.
@@ -16,18 +16,9 @@ constexpr float stopAnticipationDistance = 20, stopOvershootDistance = 118, stop
                 stopSettleDuration = 0.3f;
 constexpr float moonOneShotDuration = 1.5f;
 
-float TimingScaleOf(Slot::SpinSpeed speed) {
-    switch (speed) {
-    case Slot::SpinSpeed::Normal: return 1;
-    case Slot::SpinSpeed::Turbo: return 0.55f;
-    case Slot::SpinSpeed::QuickSpin: return 0.35f;
-    }
-    return 1;
-}
-
-Slot::SpinSpeed SpeedOf(Landing landing) {
-    if (landing == Landing::Quick) return Slot::SpinSpeed::QuickSpin;
-    return landing == Landing::Turbo ? Slot::SpinSpeed::Turbo : Slot::SpinSpeed::Normal;
+Landing LandingOf(Slot::SpinSpeed speed) {
+    if (speed == Slot::SpinSpeed::QuickSpin) return Landing::Quick;
+    return speed == Slot::SpinSpeed::Turbo ? Landing::Turbo : Landing::Normal;
 }
 
 } // namespace
@@ -76,7 +67,7 @@ float SlotBehaviour::AnticipationOf(int column, Landing landing) const {
     for (int before = 0; before < column; ++before)
         moons += int(std::ranges::count(currentDisplayMatrix[before], moonId));
     if (moons != ScatterCountForAnticipation) return 0;
-    return anticipationSeconds * (landing == Landing::Turbo ? turboShare : 1);
+    return anticipationSeconds * SpeedScaledStops::TimingScale(landing);
 }
 
 float SlotBehaviour::StopDelay(int column, Landing landing) const {
@@ -88,7 +79,7 @@ float SlotBehaviour::StopDelay(int column, Landing landing) const {
 Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
     co_await WaitStopDelay(column, landing);
     if (const float suspense = AnticipationOf(column, landing); suspense > 0)
-        co_await Anticipate(column, suspense, TimingScaleOf(SpeedOf(landing)));
+        co_await Anticipate(column, suspense, landing);
     SetReelSymbols(column);
     co_await DropStrip(column, landing);
     // A reel is heard once its strip has settled, once whatever it holds; its moons then play without holding it.
@@ -100,23 +91,11 @@ Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
     PlayStopAnimationsForColumn(column);
 }
 
-float SlotBehaviour::StopIntervalOf(Slot::SpinSpeed speed) const {
-    if (speed == Slot::SpinSpeed::Normal) return options.reelStopStagger;
-    return speed == Slot::SpinSpeed::Turbo ? options.turboStopStagger.value_or(0) : options.quickStopStagger;
-}
-
 Routine SlotBehaviour::WaitStopDelay(int column, Landing landing) {
-    float remaining = std::max(0.0f, StopDelay(column, landing));
-    const Slot::SpinSpeed scheduled = SpeedOf(landing);
-    const float interval = StopIntervalOf(scheduled);
-    while (remaining > 0) {
-        const float now = StopIntervalOf(EffectiveStopSpeed());
-        if (now <= 0) break;
-        const float rate =
-            interval > 0 ? interval / now : TimingScaleOf(scheduled) / TimingScaleOf(EffectiveStopSpeed());
-        remaining -= Clock::RealDeltaTime() * std::max(0.01f, rate);
-        co_await NextFrame();
-    }
+    const SpeedScaledStops stops{.normalInterval = options.reelStopStagger,
+                                 .turboInterval = options.turboStopStagger.value_or(0),
+                                 .quickInterval = options.quickStopStagger};
+    co_await WaitSpeedScaledDelay(StopDelay(column, landing), landing, stops, [this] { return EffectiveStop(); });
 }
 
 int SlotBehaviour::LeastCycles(int) const {
@@ -126,14 +105,14 @@ int SlotBehaviour::LeastCycles(int) const {
     return options.minSpinCyclesBeforeStop * loop;
 }
 
-Slot::SpinSpeed SlotBehaviour::EffectiveStopSpeed() const {
-    if (IsHurried() || landingUnderWay == Landing::Quick) return Slot::SpinSpeed::QuickSpin;
-    return spinSpeed;
+Landing SlotBehaviour::EffectiveStop() const {
+    if (IsHurried() || landingUnderWay == Landing::Quick) return Landing::Quick;
+    return LandingOf(spinSpeed);
 }
 
 Routine SlotBehaviour::DropStrip(int column, Landing landing) {
     const bool quick = landing == Landing::Quick;
-    const float scale = TimingScaleOf(SpeedOf(landing));
+    const float scale = SpeedScaledStops::TimingScale(landing);
     Strip& strip = StripAt(column);
     strip.Rest();
     Node& moving = strip.Column();
@@ -145,8 +124,8 @@ Routine SlotBehaviour::DropStrip(int column, Landing landing) {
                         .SetEase(Ease::OutQuad))
             .Append(Tweens::MoveY(moving, rest, stopSettleDuration * scale).SetEase(Ease::InOutQuad))
             .SetRealTime()
-            .SetSpeed(std::max(0.01f, scale / TimingScaleOf(EffectiveStopSpeed())));
-    stopTweens[column] = {settle, scale};
+            .SetSpeed(SpeedScaledStops::Pace(landing, EffectiveStop()));
+    stopTweens[column] = {settle, landing};
     co_await settle;
     stopTweens.erase(column);
     moving.SetY(rest);
@@ -206,7 +185,7 @@ void SlotBehaviour::StopMoonAnimations() {
     activeMoonLandingAnimations = 0;
 }
 
-Routine SlotBehaviour::Anticipate(int column, float seconds, float scale) {
+Routine SlotBehaviour::Anticipate(int column, float seconds, Landing scheduled) {
     if (column < 1 || column >= setup.reelCount || IsHurried()) co_return;
     anticipating.insert(column);
     ApplyReelMotionSpeed();
@@ -220,7 +199,7 @@ Routine SlotBehaviour::Anticipate(int column, float seconds, float scale) {
             audio->FadeOut("anticipation", fade);
             fading = true;
         }
-        remaining -= Clock::RealDeltaTime() * std::max(0.01f, scale / TimingScaleOf(EffectiveStopSpeed()));
+        remaining -= Clock::RealDeltaTime() * SpeedScaledStops::Pace(scheduled, EffectiveStop());
     }
     if (!fading) {
         if (fade > 0) audio->FadeOut("anticipation", fade);
@@ -282,13 +261,13 @@ void SlotBehaviour::Hurry() { HurryLanding(); }
 
 void SlotBehaviour::ApplySpinSpeed(Slot::SpinSpeed speed) {
     // Once a stop is asked for, a change of speed waits for the next spin.
-    if (IsSpinning() && EffectiveStopSpeed() == Slot::SpinSpeed::QuickSpin && spinSpeed != speed &&
+    if (IsSpinning() && EffectiveStop() == Landing::Quick && spinSpeed != speed &&
         (IsHurried() || landingUnderWay == Landing::Quick))
         return;
     if (std::exchange(spinSpeed, speed) == speed) return;
     ApplyReelMotionSpeed();
-    const float now = TimingScaleOf(EffectiveStopSpeed());
-    for (const auto& [column, stop] : stopTweens) stop.first.SetSpeed(std::max(0.01f, stop.second / now));
+    for (const auto& [column, stop] : stopTweens)
+        stop.first.SetSpeed(SpeedScaledStops::Pace(stop.second, EffectiveStop()));
 }
 
 void SlotBehaviour::ApplyReelMotionSpeed() {

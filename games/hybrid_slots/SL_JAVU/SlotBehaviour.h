@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InitDataConverter.h"
+#include "kit/reels/SpeedScaledStops.h"
 #include "kit/reels/StripReels.h"
 #include "kit/slot_client/GameManager.h"
 #include "kit/widgets/ImageAnimation.h"
@@ -80,8 +81,7 @@ private:
     /// at.
     Routine DropStrip(int column, Landing landing);
     /// The speed whose timing a stop runs at now: the quick one once a stop is asked for.
-    Slot::SpinSpeed EffectiveStopSpeed() const;
-    float StopIntervalOf(Slot::SpinSpeed speed) const;
+    Landing EffectiveStop() const;
     Routine PlayMoonLandingAnimations(int column);
     /// Each moon shown among `positions` plays the frames once, for `moonOneShotDuration`.
     Routine PlayMoonAnimationsOnce(std::vector<int> positions, bool isLandingAnimation);
@@ -90,8 +90,8 @@ private:
     /// Sets each strip's pace from the speed and the suspense.
     void ApplyReelMotionSpeed();
     /// The reel turns faster under a pulsing frame and the suspense loop plays for `seconds`, fading over their end;
-    /// `scale` is the timing scale of the speed that the stop was scheduled at.
-    Routine Anticipate(int column, float seconds, float scale);
+    /// they run at the pace of the speed now against the one that the stop was `scheduled` at.
+    Routine Anticipate(int column, float seconds, Landing scheduled);
     void ShowAnticipationFrame(int column, bool shown);
     void StopAnticipation();
     void HideSantas();
@@ -116,8 +116,8 @@ private:
     std::set<int> anticipating;
     std::vector<Ref<Node>> anticipationFrames;
     Landing landingUnderWay = Landing::Normal;
-    /// Each reel's settle while it runs, and the timing scale of the speed it was built for.
-    std::map<int, std::pair<Tween, float>> stopTweens;
+    /// Each reel's settle while it runs, and the speed it was built for.
+    std::map<int, std::pair<Tween, Landing>> stopTweens;
     /// Moon-landing groups still playing: the landing waits for them.
     int activeMoonLandingAnimations = 0;
     std::vector<RoutineHandle> moonLandings;

@@ -29,8 +29,9 @@ WinPopupOptions Awards::Popup(std::string name) {
             .clock = TimeBase::Real};
 }
 
+// It pops in over 0.5 s, and 1.5 s after it showed it pops out over 0.5 s.
 FreeSpinPopupOptions Awards::FreeSpins() {
-    return {.seconds = 2,
+    return {.seconds = 1.5f,
             .openSeconds = 0.5f,
             .closeSeconds = 0.5f,
             .awardText = "{}",

@@ -285,7 +285,7 @@ test("free spins pop their number in, show the multipliers and play the round ou
   assert.equal(await game.text("FreeSpinPopup/Count"), "10");
   await game.step(0.3);
   await game.screenshot(t.shot("free-spin-popup.png"));
-  near(await timeToHide(game, "FreeSpinPopup"), 2.2, 0.3);
+  near(await timeToHide(game, "FreeSpinPopup"), 1.7, 0.05);
   await game.untilVisible("FreeSpinHolder", { within: 5 });
   await game.step(1.2);
   const mults = results[0].features.freeSpin.mults;
@@ -1241,4 +1241,143 @@ test("auto spin stopped while its reels turn lets that spin land and asks no mor
   await game.tap("MaxBet");
   assert.equal(await game.text("TotalBet/Value"), "10");
   await game.checkBalance();
+});
+
+describe("turbo, the free-spin popup's pace and the colours of the wins", () => {
+  test("the free-spin popup shrinks away 1.5 s after it shows and is gone half a second later", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    const scale = async () => (await game.node("FreeSpinPopup/Card")).scale.x;
+    await game.step(1.4);
+    near(await scale(), 1, 0.01);
+    await game.step(0.3);
+    // Shrinking away, with the ease's first swell outward.
+    assert.ok(Math.abs((await scale()) - 1) > 0.01, `still at ${await scale()} 1.7 s after it showed`);
+    near(await timeToHide(game, "FreeSpinPopup"), 0.3, 0.05);
+    await game.rest({ within: 200 });
+  });
+
+  test("turbo lands the reels after a tenth of a second without a stop button, each reel still 0.2 s after the last", async (t) => {
+    const game = await start(t);
+    const round = async () => {
+      game.server.force("loss");
+      let stopShown = false;
+      await game.tap("Spin");
+      const took = await game.timeUntil(
+        async () => {
+          stopShown ||= await game.visible("Stop");
+          return game.tappable("Spin");
+        },
+        { within: 10 },
+      );
+      return [took, stopShown];
+    };
+    const [plainly, plainStop] = await round();
+    await game.tap("Turbo");
+    const [turbo, turboStop] = await round();
+    assert.deepEqual([plainStop, turboStop], [true, false]);
+    // The hold of five tenths becomes one; the four gaps between the reels stay.
+    near(plainly - turbo, 0.4, 0.05);
+    // On, its zap plays in full colour; off again, it shows its resting picture in grey.
+    const icon = async () => {
+      const { color, sprite, frame } = await game.node("Turbo/Icon");
+      return [color, sprite, frame];
+    };
+    assert.equal((await icon())[0], "#ffffffff");
+    await game.tap("Turbo");
+    await game.step(0.1);
+    assert.deepEqual(await icon(), ["#dbdbdbff", "icon/zap", -1]);
+  });
+
+  test("each combination lights in a bright colour, full and never pale or dark, and five of a kind sounds the fanfare", async (t) => {
+    const game = await start(t);
+    const colours = [];
+    for (let round = 0; round < 3; round++) {
+      game.server.fault("SPIN", { times: 1, edit: () => {} });
+      await spin(game, "two combinations");
+      await game.until(async () => (await lit(game)).length > 0, { within: 10 });
+      const [row, reel] = (await lit(game))[0];
+      colours.push((await game.node(`Reel${reel}/Cell${row}/AnimBox`)).color);
+      await game.rest();
+    }
+    for (const hex of colours) {
+      const [r, g, b, a] = [1, 3, 5, 7].map((at) => parseInt(hex.slice(at, at + 2), 16) / 255);
+      const max = Math.max(r, g, b);
+      const min = Math.min(r, g, b);
+      assert.ok(a === 1 && max >= 0.8 - 1e-2 && (max - min) / max >= 0.5 - 1e-2, hex);
+    }
+    const before = [played(game, "fanfare"), played(game, "win")];
+    await spin(game, "five of a kind");
+    await game.untilVisible("FiveOfAKindPopup", { within: 10 });
+    await game.rest();
+    assert.deepEqual([played(game, "fanfare") - before[0], played(game, "win") - before[1]], [1, 0]);
+  });
+
+  test("a balance pushed under the bet opens the low-balance popup, and one over it does not", async (t) => {
+    const game = await start(t);
+    await game.tap("MaxBet");
+    game.server.syncBalance(9.5);
+    await game.step(0.2);
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["9.500", true]);
+    await game.tap("LowBalancePopup/Ok");
+    game.server.syncBalance(10);
+    await game.step(0.2);
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["10.000", false]);
+  });
+
+  test("a focus message other than 1 is taken for the game being away: everything falls silent until a 1", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find((sound) => sound.clip === "music")?.volume ?? 0;
+    assert.ok((await music()) > 0);
+    for (const [flag, heard] of [
+      ["true", false],
+      ["1", true],
+      ["", false],
+      ["1", true],
+    ]) {
+      await game.member("UIManager", "OnFocusChanged", flag);
+      await game.step(0.2);
+      assert.equal((await music()) > 0, heard, `after "${flag}"`);
+    }
+    assert.ok(game.log.some(({ text }) => text === "OnFocusChanged: true (focused: False)"));
+  });
+
+  test("a page turn of the paytable clicks, either way", async (t) => {
+    const game = await start(t);
+    await game.tap("Paytable");
+    await game.step(0.3);
+    for (const button of ["PaytablePopup/Next", "PaytablePopup/Previous"]) {
+      const clips = await clipsOf(game, () => game.tap(button));
+      assert.deepEqual(
+        clips.filter((clip) => clip === "click"),
+        ["click"],
+        button,
+      );
+    }
+  });
+  test("a colour picked switches both choices off until the card has shown, so a second pick sends nothing", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    await game.tap("Gamble");
+    await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+    game.server.fault("GAMBLE", { delay: 500, times: 1 });
+    await game.tap("GamblePanel/Table/Red");
+    assert.deepEqual(
+      [await game.tappable("GamblePanel/Table/Red"), await game.tappable("GamblePanel/Table/Black")],
+      [false, false],
+    );
+    await game.untilVisible("GamblePanel/Table/ResultCard", { within: 5 });
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
+    await game.untilTappable("GamblePanel/Table/Take", { within: 3 });
+    await game.tap("GamblePanel/Table/Take");
+    await game.untilHidden("GamblePanel", { within: 3 });
+    assert.deepEqual(
+      sent(game, "GAMBLE").map((text) => JSON.parse(text).payload.Event),
+      ["init", "draw", "collect"],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
 });

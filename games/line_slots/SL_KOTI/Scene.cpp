@@ -112,20 +112,23 @@ CabinetOptions ForgeCabinet() {
 constexpr Vec2 linesAt{730, -452};
 
 void BuildHud(Cabinet& cabinet) {
-    BuildPanelControls(cabinet, {.spin = Rgb(0xe2570f),
-                                 // The spin button is raised off the window's foot.
-                                 .layout = {.spin = {Anchor::Center, {0, -418}, {180, 180}},
-                                            .autoSpin = ControlLayout::Below(270, {190, 92}),
-                                            .maxBet = ControlLayout::Below(-164, {84, 84}),
-                                            .turbo = ControlLayout::Below(450, {92, 92}),
-                                            // Within the game's 1920 width, which a 16:9 or a 4:3 window
-                                            // shows whole, and clear of the line buttons.
-                                            .freeSpins = {Anchor::Center, {-785, 40}, {260, 210}},
-                                            .lines = {Anchor::Center, linesAt, {150, 108}}},
-                                 .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
-                                 // The menu folds down from its corner, 150 apart, each item in a tenth of a second
-                                 // more than the one above.
-                                 .menuStep = {0, -150}})
+    BuildPanelControls(cabinet,
+                       {.spin = Rgb(0xe2570f),
+                        // The spin button is raised off the window's foot.
+                        .layout = {.spin = {Anchor::Center, {0, -418}, {180, 180}},
+                                   .autoSpin = ControlLayout::Below(270, {190, 92}),
+                                   .maxBet = ControlLayout::Below(-164, {84, 84}),
+                                   .turbo = ControlLayout::Below(450, {92, 92}),
+                                   // Within the game's 1920 width, which a 16:9 or a 4:3 window
+                                   // shows whole, and clear of the line buttons.
+                                   .freeSpins = {Anchor::Center, {-785, 40}, {260, 210}},
+                                   .lines = {Anchor::Center, linesAt, {150, 108}},
+                                   // Turbo's picture and motion alone tell whether it is on: it is never greyed.
+                                   .tintsTurbo = false},
+                        .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
+                        // The menu folds down from its corner, 150 apart, each item in a tenth of a second
+                        // more than the one above.
+                        .menuStep = {0, -150}})
         .staggers = true;
     cabinet.controls.Lines_Image->SetSprite("lines");
 }

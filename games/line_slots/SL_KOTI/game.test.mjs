@@ -773,3 +773,30 @@ test("the free-spin bar and its handle slide to each spin's share evenly over ha
   near(await handle(), 461, 0.5);
   await game.rest({ within: 60 });
 });
+
+test("a run's first free spin starts 0.6 s after its announcement goes, and asks half a second later", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const first = spins(game).length;
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.untilHidden("FreeSpinPopup", { within: 3, every: 1 / 60 });
+  near(await game.timeUntil(() => spins(game).length > first, { within: 3 }), 0.6 + 0.5, 0.05);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});
+
+test("a run of free spins plays out though a balance pushed during it falls short of the stake", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const first = spins(game).length;
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  game.server.syncBalance(1);
+  await game.step(0.2);
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest({ within: 20 });
+  assert.equal(spins(game).length, first + 10);
+});

@@ -65,8 +65,10 @@ CabinetOptions Sunfall() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The link is set up, left in the background and closed without a word; a pushed
-                        // balance and a false socket state are not logged.
-                        .log = QuietLinkLog({.everyInit = "----------Init----------",
+                        // balance and a false socket state are not logged. A socket error is heard twice, as the
+                        // error and as its text.
+                        .log = QuietLinkLog({.errorAsText = "Error: {0}",
+                                             .everyInit = "----------Init----------",
                                              .handOff = handOffLine,
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f,
@@ -103,7 +105,13 @@ void AutoCount(Node& game, CryptControls& crypt) {
 
 CryptControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c)});
+    // No menu: the paytable and the settings each open from a button of their own, where the menu would stand.
+    // Turbo's picture and motion alone tell whether it is on: it is never greyed.
+    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c), .layout = {.tintsTurbo = false}},
+                       {.paytable = "Info_Button",
+                        .paytableAt = UIManager::menuCorner,
+                        .settings = "SoundButton",
+                        .settingsAt = {Anchor::BottomRight, UIManager::menuCorner.at + Vec2{0, 125}, {92, 92}}});
     CryptControls crypt{.lineColors = lineColors};
     AutoCount(game, crypt);
     crypt.BetOne_button =

@@ -3,6 +3,7 @@ import {
   checkNothingGivesWay,
   checkBonusAndGambleExits,
   checkClipAfterReturns,
+  checkPopupButtons,
   checkQuietLinkLog,
   clipsOf,
   heardNow,
@@ -10,7 +11,6 @@ import {
   near,
   sentTexts,
   spin,
-  switchOffMusicAndSound,
   timeToHide,
   checkSwellingGambleClear,
   checkGambleTableOverFrame,
@@ -244,13 +244,12 @@ test("a jackpot opens only its popup, counting 5 s in three decimals to a close 
 
 test("a win popup opens over the paytable or the settings, which give way", async (t) => {
   const game = await start(t);
-  await game.tap("MenuOpen");
-  for (const [item, popup] of [
-    ["Paytable", "PaytablePopup"],
-    ["Settings", "SettingsPopup"],
+  for (const [button, popup] of [
+    ["Info_Button", "PaytablePopup"],
+    ["SoundButton", "SettingsPopup"],
   ]) {
     await spin(game, "big win");
-    await game.tap(`Menu/${item}`);
+    await game.tap(button);
     assert.equal(await game.visible(popup), true);
     await game.untilVisible("WinPopup", { within: 10 });
     assert.equal(await game.visible(popup), false);
@@ -360,7 +359,7 @@ test("the gamble sends the bet index as the last win, and its bar drains before 
 
 test("the paytable shows the two pay groups and the server's descriptions", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Info_Button");
   assert.equal(await game.text("PaytablePopup/Symbol0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
   assert.equal(await game.text("PaytablePopup/Symbol1/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
   assert.equal(await game.text("PaytablePopup/Pagination_Text"), "1  4");
@@ -381,7 +380,7 @@ test("the paytable shows the two pay groups and the server's descriptions", asyn
   // The page stays between openings, whichever way the paytable closed.
   await game.tap("PaytablePopup/Close");
   await game.untilHidden("PaytablePopup");
-  await game.tap("Menu/Paytable");
+  await game.tap("Info_Button");
   assert.equal(await game.text("PaytablePopup/Pagination_Text"), "3  4");
   assert.equal(await game.visible("PaytablePopup/Jackpot"), true);
   assert.equal(await game.visible("PaytablePopup/Symbol0"), false);
@@ -490,7 +489,7 @@ test("ExitUser closes the link and keeps the game: the reconnect popup at the th
 
 test("with music and sound switched off, the graves' music and sounds still play; a spin's do not", async (t) => {
   const game = await start(t);
-  await switchOffMusicAndSound(game);
+  await game.tapThrough("SoundButton", "SettingsPopup/Sound", "SettingsPopup/Music", "SettingsPopup/Close");
   const before = game.sounds.length;
   await spin(game, "graves, then nothing");
   await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
@@ -579,7 +578,7 @@ test("the gamble's table hides the whole reel frame", async (t) => {
 });
 
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
-  await checkNothingGivesWay(await start(t), await start(t, 1));
+  await checkNothingGivesWay(await start(t), await start(t, 1), { open: ["Info_Button"] });
 });
 
 describe("the gamble's draws, a pushed balance, a big win's hide, the quit and the stake", () => {
@@ -741,7 +740,7 @@ describe("the tiers' edges, a later init, the bets' forms, the swell and a draw'
       [await game.text("Balance/Value"), await game.text("TotalBet/Value"), game.entered.length],
       ["1000.000", "4.00", 1],
     );
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tap("Info_Button");
     assert.equal(await game.text("PaytablePopup/Symbol1/Text"), "\n4x - 12x\n3x - 4x");
     await game.tap("PaytablePopup/Next");
     assert.equal(await game.text("PaytablePopup/Symbol5/Text"), "5x - 120x\n3x - 10x");
@@ -916,4 +915,78 @@ describe("the gamble's cards, the backdrop and the graves' music", () => {
     assert.deepEqual([after["bonus-music"] ?? 0, after.music > 0], [0, true]);
     await game.rest();
   });
+});
+
+describe("the gamble's offer and its opening answer", () => {
+  test("the paytable and the settings open from buttons of their own, without a menu", async (t) => {
+    await checkPopupButtons(await start(t), [
+      ["Info_Button", "PaytablePopup"],
+      ["SoundButton", "SettingsPopup"],
+    ]);
+  });
+
+  test("the offered gamble swells to 1.18 over a second and back, and sits still at 1 once a spin withdraws it", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    const scale = async () => (await game.node("Gamble")).scale.x;
+    const seen = [];
+    for (let step = 0; step < 40; step++, await game.step(0.05)) seen.push(await scale());
+    near(Math.max(...seen), 1.18, 0.01);
+    near(Math.min(...seen), 1, 0.01);
+    const top = seen.indexOf(Math.max(...seen));
+    const bottom = seen.indexOf(Math.min(...seen.slice(top)), top);
+    near((bottom - top) * 0.05, 1, 0.1);
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual([await scale(), await game.tappable("Gamble")], [1, false]);
+    await game.rest();
+  });
+
+  test("the gamble's opening answer changes nothing on screen, whatever balance it carries", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    const shown = [await game.text("Balance/Value"), await game.text("Win/Value")];
+    game.server.fault("GAMBLE", {
+      times: 1,
+      edit: (answer) => Object.assign(answer, { player: { balance: 1 }, payload: { winAmount: 77 } }),
+    });
+    await game.tap("Gamble");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 5 });
+    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
+  });
+  test("the crowns play beside a jackpot and the headstones beside a bonus, wherever they lie", async (t) => {
+    const game = await start(t);
+    for (const [outcome, id] of [
+      ["jackpot with tier", 9],
+      ["graves, then nothing", 10],
+    ]) {
+      let matrix;
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (matrix = answer.matrix) });
+      await spin(game, outcome);
+      await game.until(() => matrix, { within: 5 });
+      await game.until(async () => (await game.visible("WinPopup")) || (await game.visible("GraveBonus/BonusGame")), {
+        within: 10,
+      });
+      const still = [];
+      for (const [row, ids] of matrix.entries())
+        for (const [reel, text] of ids.entries())
+          if (Number(text) === id && (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame < 0)
+            still.push(`${row},${reel}`);
+      assert.ok(matrix.flat().map(Number).includes(id), outcome);
+      assert.deepEqual(still, [], outcome);
+      await game.rest({ within: 60 });
+    }
+  });
+});
+
+test("a socket error is logged as the error and again as its text", async (t) => {
+  const game = await launch(t, "SL_MUFR");
+  const from = game.log.length;
+  game.server.socketError("Something broke");
+  await game.step(0.2);
+  const lines = [...game.takeFaults(), ...game.log.slice(from)].map(({ text }) => text);
+  assert.ok(lines.includes("[ERROR] Socket error: Something broke"), lines.join("\n"));
+  assert.ok(lines.includes("Error: Something broke"), `only: ${lines.join(" / ")}`);
 });

@@ -1,4 +1,4 @@
-import { gamblingRound, lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
+import { fromButton, gamblingRound, lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
 
 // A player digs the graves in order until the bonus ends, and sets a count before auto spin.
 const graves = Array.from({ length: 6 }, (_, index) => `GraveBonus/BonusGame/Yard/Grave${index}`);
@@ -15,5 +15,10 @@ export default {
       await game.tap("AutoSpin");
     },
     bet: [...lineSlotPlayer.soak.bet, "BetOne", "AutoCount/Plus", "AutoCount/Minus"],
+  },
+  // No menu: a button of its own opens each.
+  panels: {
+    paytable: fromButton("Info_Button", "PaytablePopup"),
+    settings: fromButton("SoundButton", "SettingsPopup"),
   },
 };

@@ -66,7 +66,7 @@ CabinetOptions Grove() {
 
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    BuildPanelControls(cabinet, {.spin = Rgb(0x16a34a)});
+    BuildPanelControls(cabinet, {.spin = Rgb(0x16a34a), .layout = {.tintsTurbo = false}});
     return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xea580c)});
 }
 

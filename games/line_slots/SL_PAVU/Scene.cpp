@@ -71,7 +71,9 @@ void BuildHud(Cabinet& cabinet) {
                                      // clear of the menu's corner in windows no wider than the game.
                                      .layout = {.autoSpin = ControlLayout::Below(445, {200, 92}),
                                                 .turbo = ControlLayout::Below(670, {210, 92}),
-                                                .lines = ControlLayout::Below(225, {180, 108})},
+                                                .lines = ControlLayout::Below(225, {180, 108}),
+                                                // Turbo whitens its picture as it goes on and never greys it.
+                                                .tintsTurbo = false},
                                      .slabRim = 4,
                                      // The menu folds out upwards from its corner, 130 apart, each item in a tenth of a
                                      // second more than the one below.

@@ -829,3 +829,27 @@ test("a win's line, lit cells and swelling label stay until the next spin starts
   assert.deepEqual(await litCells(game), []);
   assert.equal(await game.visible(`Reels/Lines/Line${line + 1}`), false);
 });
+
+test("a strongbox that paid holds the vault for its prize's 1.5 s: another tapped meanwhile is not taken", async (t) => {
+  const game = await start(t);
+  await spin(game, "vault of three prizes");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 2, winAmount: 2 });
+  await game.tap(`${box(0)}/Pick`);
+  await game.untilVisible(`${box(0)}/Text`, { within: 3 });
+  await game.step(1.2);
+  await game.tap(`${box(1)}/Pick`);
+  await game.step(0.1);
+  assert.equal(sentOf(game, "BONUS").length, 1);
+  await game.untilHidden(`${box(0)}/Text`, { within: 1 });
+  await game.tap(`${box(1)}/Pick`);
+  await game.step(0.1);
+  assert.equal(sentOf(game, "BONUS").length, 2);
+  await game.untilVisible(`${box(1)}/Text`, { within: 3 });
+  await game.untilHidden(`${box(1)}/Text`, { within: 3 });
+  answerPick(game, { payout: 0, winAmount: 0 });
+  await game.tap(`${box(2)}/Pick`);
+  await game.untilHidden("VaultBonus/BonusGame", { within: 10 });
+  await game.rest();
+  await game.checkBalance();
+});

@@ -199,16 +199,19 @@ void BuildScene(Node& root) {
     booster.GetNode().SetActive(false);
     activated.GetNode().SetActive(false);
 
-    BuildPanelControls(cabinet, {.spin = Rgb(0x3fa0ff),
-                                 // The bet and the auto and turbo buttons stand clear of the wheel's rim.
-                                 .layout = {.totalBet = ControlLayout::Below(-460, {200, 108}),
-                                            .spin = {Anchor::Center, {715, -230}, {220, 220}},
-                                            .autoSpin = ControlLayout::Below(440, {210, 92}),
-                                            .turbo = ControlLayout::Below(640, {92, 92}),
-                                            // The bet is the stake: no line bet beside it.
-                                            .showsLineBet = false,
-                                            .hidesLocked = true},
-                                 .slabRim = {}});
+    BuildPanelControls(cabinet,
+                       {.spin = Rgb(0x3fa0ff),
+                        // The bet and the auto and turbo buttons stand clear of the wheel's rim.
+                        .layout = {.totalBet = ControlLayout::Below(-460, {200, 108}),
+                                   .spin = {Anchor::Center, {715, -230}, {220, 220}},
+                                   .autoSpin = ControlLayout::Below(440, {210, 92}),
+                                   .turbo = ControlLayout::Below(640, {92, 92}),
+                                   // The bet is the stake: no line bet beside it.
+                                   .showsLineBet = false,
+                                   .hidesLocked = true,
+                                   // Turbo's picture and motion alone tell whether it is on: it is never greyed.
+                                   .tintsTurbo = false},
+                        .slabRim = {}});
 
     Node& awards = cabinet.ui->Awards();
     Label* startCount = nullptr;

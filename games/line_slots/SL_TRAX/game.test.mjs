@@ -737,3 +737,86 @@ describe("the booster's banner, its closing spin and the free spins' start", () 
     await game.rest({ within: 300 });
   });
 });
+
+describe("the joker wheels through to the Grand", () => {
+  test("three jokers on each wheel light every tier and end on the Grand with the prizes' sum; the wheels hold 5, 4 and 3 jokers", async (t) => {
+    const game = await start(t);
+    const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+    const jokersOn = async (colour) => names(await game.tree("Scenery")).filter((name) => name === colour).length;
+    let response;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (response = answer.payload.jokerResponse) });
+    await spin(game, "jokers 3, 3, 3");
+    await game.untilVisible("JokerUI", { within: 10 });
+    await game.step(1.2);
+    assert.equal(await jokersOn("Blue"), 5);
+    await game.untilVisible("MinorWon", { within: 60 });
+    await game.untilVisible("JokerUI/Count", { within: 10 });
+    await game.until(async () => (await jokersOn("Green")) > 0, { within: 10 });
+    assert.equal(await jokersOn("Green"), 4);
+    await game.untilVisible("MajorWon", { within: 60 });
+    await game.until(async () => (await jokersOn("Red")) > 0, { within: 10 });
+    assert.equal(await jokersOn("Red"), 3);
+    await game.untilVisible("JokerEnd", { within: 60 });
+    // Lit in full, under the panel as it fades out.
+    const panel = (await game.node("JokerUI")).alpha;
+    const glows = [];
+    for (const tier of ["MINOR", "MAJOR", "GRAND"])
+      glows.push(Math.round(((await game.node(`JokerUI/${tier}Tier/Glow`)).alpha / panel) * 100) / 100);
+    assert.deepEqual(glows, [1, 1, 1]);
+    assert.equal(await game.text("JokerEnd/Headline"), "YOU HAVE WON THE GRAND PRIZE");
+    const sum = response.payout.reduce((total, prize) => total + prize, 0);
+    assert.equal(await game.text("JokerEnd/Amount"), (Math.floor(sum * 100 + 1e-9) / 100).toFixed(3));
+    await game.rest({ within: 60 });
+    await game.checkBalance();
+  });
+  test("a purple row collected in full stays blank when the server does not refill it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        const purple = answer.payload.scatterPurpleResponse;
+        purple.reTriggered = purple.reTriggered.map(() => 0);
+      },
+    });
+    await spin(game, "purple free spins with a refill");
+    const row = async () =>
+      Promise.all([0, 1, 2, 3, 4].map(async (cell) => (await game.node(`TopPurpleUI/Collect${cell}`)).sprite));
+    await game.until(async () => (await row()).every((sprite) => sprite.endsWith("/0")), { within: 60 });
+    await game.step(3);
+    assert.ok(
+      (await row()).every((sprite) => sprite.endsWith("/0")),
+      (await row()).join(),
+    );
+    await game.rest({ within: 300 });
+  });
+
+  test("a joker round that also climbs a level plays the jokers alone", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => (answer.payload.levelUpResponse = { isLevelUp: true, level: 5 }),
+    });
+    await spin(game, "jokers none");
+    await game.untilVisible("JokerStart", { within: 10 });
+    await game.rest({ within: 120 });
+    assert.equal(await game.tappable("Spin"), true);
+  });
+  test("a change of scenery whooshes only into the blue wheel and the free spins' own sceneries", async (t) => {
+    const game = await start(t);
+    for (const [outcome, rig, whooshes] of [
+      ["level-up", undefined, 0],
+      ["booster", undefined, 0],
+      // A run of sevens, which neither climb nor boost: the only switch that whooshes is into its own scenery.
+      ["blue free spins", blueRunOf(8), 1],
+      ["jokers none", undefined, 1],
+    ]) {
+      const clips = await clipsOf(game, async () => {
+        await spin(game, outcome, rig);
+        await game.step(1);
+        await game.rest({ within: 200 });
+      });
+      assert.equal(clips.filter((clip) => clip === "whoosh").length, whooshes, outcome);
+    }
+    await game.checkBalance();
+  });
+});

@@ -628,3 +628,62 @@ test("a win popup hidden 2 s into its 5 s count keeps the figure it had reached,
   await game.rest();
   await game.checkBalance();
 });
+
+describe("the barque's free-spin pace, its low balance and its paytable's names", () => {
+  test("free spins follow a win 2 s later and a loss 0.2 s later, as auto spin does", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    const first = spins(game).length;
+    game.server.force("loss");
+    await game.until(() => spins(game).length === first + 1, { within: 10 });
+    game.server.force("one line");
+    const afterLoss = await game.timeUntil(() => spins(game).length === first + 2, { within: 10 });
+    game.server.force("loss");
+    const afterWin = await game.timeUntil(() => spins(game).length === first + 3, { within: 10 });
+    near(afterWin - afterLoss, 1.8, 0.1);
+    for (let round = 0; round < 8; round++) game.server.force("loss");
+    await game.rest({ within: 60 });
+    await game.checkBalance();
+  });
+
+  test("a loss that leaves the balance under the bet opens nothing; the next spin opens the popup with a click", async (t) => {
+    const game = await start(t, 1.5);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.500", false]);
+    const clips = await clipsOf(game, () => game.tap("Spin"), { frames: 2 });
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    assert.equal(clips.filter((clip) => clip === "click").length, 1, JSON.stringify(clips));
+  });
+
+  test("the specials' texts find their symbols by name in any case", async (t) => {
+    const names = { WILD: "Wild", SCATTER: "scatter", JACKPOT: "JackPot", FREESPIN: "freeSpin" };
+    const edit = (init) => {
+      for (const symbol of init.uiData.paylines.symbols) {
+        if (names[symbol.name]) symbol.description = `${symbol.name} as the server tells it`;
+        symbol.name = names[symbol.name] ?? symbol.name;
+      }
+    };
+    const game = await launch(t, "SL_TRUV", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Next");
+    for (const name of Object.keys(names))
+      assert.equal(await game.text(`About${name}/Text`), `${name} as the server tells it`);
+  });
+
+  test("the menu clicks as it opens and as it closes", async (t) => {
+    const game = await start(t);
+    for (const button of ["MenuOpen", "MenuClose"]) {
+      const clips = await clipsOf(game, () => game.tap(button), { frames: 2 });
+      assert.deepEqual(
+        clips.filter((clip) => clip === "click"),
+        ["click"],
+        button,
+      );
+      await game.step(0.3);
+    }
+  });
+});

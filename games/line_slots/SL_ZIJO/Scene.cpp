@@ -85,9 +85,21 @@ void BuildScene(Node& root) {
                             // on the return.
                             .muteRestoresSwitches = true,
                             .switchesHeardUnderMute = true,
-                            .interface = {.freeSpinPopup = {.hasStartButton = true, .closeHidesBackdrop = true}}});
+                            .interface = {.conflicts = PopupConflicts::None,
+                                          .freeSpinPopup = {.hasStartButton = true, .closeHidesBackdrop = true}}});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
+    // The low balance puts the paytable and the settings away, and link trouble those, the low balance and a free-spin
+    // award too; a free-spin award itself opens over whatever is up.
+    UIManager& ui = *cabinet.ui;
+    ui.onOpened.Add(&ui, [&ui](const Ref<Node>& opened) {
+        if (opened == ui.DisconnectPopup_Object || opened == ui.ReconnectPopup_Object) {
+            ui.PutAway({ui.PaytablePopup_Object, ui.SettingsPopup_Object, ui.LBPopup_Object});
+            if (ui.freeSpinPopup) ui.freeSpinPopup->Hide();
+        } else if (opened == ui.LBPopup_Object) {
+            ui.PutAway({ui.PaytablePopup_Object, ui.SettingsPopup_Object});
+        }
+    });
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = cell, .symbols = {.speedOf = [](int id) {
                                                                                   return id < jackpot ? 16 : 30;
                                                                               }}});

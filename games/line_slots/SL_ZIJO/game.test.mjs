@@ -552,3 +552,61 @@ describe("a previewed line, the focus reports and the disconnection over the pay
     assert.equal(await game.visible("PaytablePopup"), false);
   });
 });
+
+describe("the menu's slide, the popups' clicks and what a free-spin award leaves open", () => {
+  test("the menu slides its paytable 150 and its settings 300 out in 0.1 s with a click, and folds back as it clicks again", async (t) => {
+    const game = await start(t);
+    const y = async (item) => (await game.node(`Menu/${item}`)).position.y;
+    const clicks = (clips) => clips.filter((clip) => clip === "click");
+    const [paytable, settings] = [await y("Paytable"), await y("Settings")];
+    assert.deepEqual(clicks(await clipsOf(game, () => game.tap("MenuOpen"))), ["click"]);
+    await game.step(0.1);
+    assert.deepEqual([(await y("Paytable")) - paytable, (await y("Settings")) - settings].map(Math.round), [150, 300]);
+    assert.deepEqual(clicks(await clipsOf(game, () => game.tap("MenuClose"))), ["click"]);
+    await game.step(0.05);
+    assert.equal(await game.visible("Menu/Paytable"), true, "still out while it folds");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("Menu/Paytable"), await game.visible("MenuOpen")], [false, true]);
+    assert.deepEqual([await y("Paytable"), await y("Settings")].map(Math.round), [paytable, settings].map(Math.round));
+  });
+
+  test("the settings' switches make no sound of their own, and an idle game that keeps its link clicks never", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    for (const button of ["SettingsPopup/Music", "SettingsPopup/Sound", "SettingsPopup/Music", "SettingsPopup/Sound"])
+      assert.deepEqual(await clipsOf(game, () => game.tap(button), { frames: 2 }), [], button);
+    await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    await game.step(0.3);
+    assert.deepEqual(await clipsOf(game, () => game.step(12)), []);
+  });
+
+  test("auto spin's stop button clicks", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.5);
+    const clips = await clipsOf(game, () => game.tap("AutoSpinStop"), { frames: 2 });
+    assert.deepEqual(
+      clips.filter((clip) => clip === "click"),
+      ["click"],
+    );
+    await game.rest();
+  });
+
+  test("a free-spin award opens over the settings and the paytable and puts neither away", async (t) => {
+    const game = await start(t);
+    for (const panel of ["Settings", "Paytable"]) {
+      game.server.fault("SPIN", { delay: 1500, times: 1 });
+      await spin(game, "free spins", { spins: 1 });
+      await game.step(0.3);
+      await game.tapThrough("MenuOpen", `Menu/${panel}`);
+      await game.untilVisible("FreeSpinPopup", { within: 10 });
+      assert.equal(await game.visible(`${panel}Popup`), true, panel);
+      await game.tapThrough(`${panel}Popup/Close`, "MenuClose");
+      await game.rest({ within: 30 });
+    }
+  });
+  test("a won round's total win swells to 1.5 and back until the next spin", async (t) => {
+    await slot.checkWinSwell(await start(t), 1.5);
+  });
+});

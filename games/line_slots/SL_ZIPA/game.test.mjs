@@ -400,3 +400,70 @@ test("a portrait window turns the game a quarter to the right a second later, ov
   await game.step(0.3);
   assert.equal(await turned(), -90);
 });
+
+describe("the lagoon's menu, its auto spin's arrow and a big win over the coins", () => {
+  test("the menu slides its paytable 125 and its settings 250 out in 0.1 s, and folds them away 0.1 s after its close", async (t) => {
+    const game = await start(t);
+    const y = async (item) => (await game.node(`Menu/${item}`)).position.y;
+    const [paytable, settings] = [await y("Paytable"), await y("Settings")];
+    await game.tap("MenuOpen");
+    await game.step(0.1);
+    assert.deepEqual([(await y("Paytable")) - paytable, (await y("Settings")) - settings].map(Math.round), [125, 250]);
+    await game.tap("MenuClose");
+    await game.step(0.05);
+    assert.equal(await game.visible("Menu/Paytable"), true, "still out while it folds");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("Menu/Paytable"), await game.visible("MenuOpen")], [false, true]);
+  });
+
+  test("auto spin sets the spin button's arrow turning", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    assert.equal((await game.node("Game/Spin/Icon")).frame, -1);
+    await game.tap("AutoSpin");
+    await game.frames(2);
+    assert.notEqual((await game.node("Game/Spin/Icon")).frame, -1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a big win's popup puts the coin shower away as it opens", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("CoinShower", { within: 10, every: 1 / 60 });
+    await game.untilVisible("WinPopup", { within: 5, every: 1 / 60 });
+    assert.equal(await game.visible("CoinShower"), false);
+    await game.rest();
+    await game.checkBalance();
+  });
+  test("the reels open on the first seven symbols alone, never a feature's", async (t) => {
+    for (let launchNo = 0; launchNo < 3; launchNo++) {
+      const game = await start(t);
+      for (let row = 0; row < 3; row++)
+        for (let reel = 0; reel < 5; reel++) {
+          const { sprite } = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+          assert.match(sprite, /\/[0-6]$/, `reel ${reel}, row ${row}`);
+        }
+      await game.close();
+    }
+  });
+  test("a jackpot won beside a win of a tier's size opens the jackpot's popup alone", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot with tier");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const tiers = new Set();
+    await game.until(
+      async () => {
+        if (await game.visible("WinPopup")) tiers.add((await game.node("WinPopup/Tier")).sprite.split("/")[1]);
+        return game.tappable("Game/Spin");
+      },
+      { within: 30 },
+    );
+    assert.deepEqual(
+      [...tiers].map((sprite) => sprite.replace(/\d+$/, "")),
+      ["jackpot"],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+});

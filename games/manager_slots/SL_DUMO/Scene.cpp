@@ -115,7 +115,9 @@ AudioOptions Sounds() {
             .sfxVolumeKey = "sfx_volume",
             .keepsSwitches = false,
             .musicVolume = 0.7f,
-            .sfxVolume = 0.7f};
+            .sfxVolume = 0.7f,
+            // Focus and pause each set the mute by their own report: a resume is heard while focus is still away.
+            .eachReportSetsMute = true};
 }
 
 ButtonStyle Plate() { return ButtonStyle::Solid(Rgb(0x3a1a0c)); }

@@ -52,6 +52,8 @@ Slot::ClientOptions Options() {
     options.audio.minClipInterval = 0.03f;
     // Out of focus or paused, the reels' and the count's loops stop, and wait for their next start.
     options.audio.muteStopsLoops = true;
+    // It stays silent while it has no focus or is paused: back from a minimized window, only focus brings it back.
+    options.audio.eachReportSetsMute = false;
     // An empty size from the platform changes nothing, and leaves one still waiting to come.
     options.orientation.emptyTextKeepsPending = true;
     SessionOptions& session = options.session;

@@ -41,7 +41,7 @@ void AudioManager::Awake() {
     instance = this;
     masterVolume = Clamp01(Preferences::GetFloat(PrefKeyMasterVol, 0.5f));
     isForceMuted = Preferences::GetInt(PrefKeyMuted, 0) == 1;
-    ApplyListener();
+    ApplyListener(true);
 }
 
 void AudioManager::Start() {
@@ -55,21 +55,17 @@ void AudioManager::OnDestroy() {
     instance = nullptr;
 }
 
-void AudioManager::OnApplicationFocus(bool focused) {
-    hasFocus = focused;
-    ApplyListener();
-}
+// Each report sets the listener by its own word: focus back on a minimized window is heard, and so is a restore while
+// focus is still away.
+void AudioManager::OnApplicationFocus(bool focused) { ApplyListener(focused); }
 
 void AudioManager::OnApplicationPause(bool paused) {
     if (paused) Preferences::Save();
-    isPaused = paused;
-    ApplyListener();
+    ApplyListener(!paused);
 }
 
-void AudioManager::ApplyListener() {
-    // Heard while the window is in front: focus back on a minimized window keeps it quiet until it is restored.
-    const bool heard = !isForceMuted && hasFocus && !isPaused;
-    Audio::SetMasterVolume(this, heard ? masterVolume : 0);
+void AudioManager::ApplyListener(bool heard) {
+    Audio::SetMasterVolume(this, heard && !isForceMuted ? masterVolume : 0);
 }
 
 void AudioManager::SetMusicEnabled(bool on) {
@@ -95,14 +91,14 @@ void AudioManager::SetSfxVolume(float volume) { audio->SetSfxVolume(Clamp01(volu
 void AudioManager::SetMasterVolume(float volume) {
     masterVolume = Clamp01(volume);
     Preferences::SetFloat(PrefKeyMasterVol, masterVolume);
-    ApplyListener();
+    ApplyListener(true);
 }
 
 void AudioManager::SetMuteAll(bool muted) {
     if (muted == isForceMuted) return;
     isForceMuted = muted;
     Preferences::SetInt(PrefKeyMuted, muted ? 1 : 0);
-    ApplyListener();
+    ApplyListener(true);
 }
 
 void AudioManager::PlayBgMusic() { PlayMusic(false, 0.4f); }

@@ -59,7 +59,9 @@ private:
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
-    void ApplyListener();
+    /// The listener at the master level, or silent while muted or when not `heard`: a level or the mute set by the
+    /// player is heard at once.
+    void ApplyListener(bool heard);
     void PlayWithPitch(std::string_view cue, float variation);
     /// The free spins' music or the main one, while the music is on.
     /// Passes to the main or the feature music over that many seconds.
@@ -69,7 +71,6 @@ private:
     Ref<GameAudio> audio;
     float masterVolume = 1;
     bool isForceMuted = false;
-    bool hasFocus = true, isPaused = false;
     /// The music under way is the free spins'.
     bool inFeature = false;
 };

@@ -1,7 +1,7 @@
 import { describe } from "node:test";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -610,6 +610,30 @@ test("a trip away, to another window or minimized, gives back the master level a
     assert.equal(await music(), 0, "still muted on the return");
   }
   await game.tap("SoundPanel/Close");
+});
+
+test("each report of focus and of the minimized window sets the listener by its own word: either return is heard, the mute kept", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const level = await music();
+  assert.ok(level > 0);
+  // Away to another window and minimized, then back by one report while the other is still away.
+  const returns = [() => game.minimize(false), () => game.focus(true)];
+  for (const muted of [false, true]) {
+    if (muted) await game.tapThrough("Menu/Sound", "SoundPanel/Mute", "SoundPanel/Close");
+    for (const back of returns) {
+      await game.focus(false);
+      await game.minimize(true);
+      await game.frames(1);
+      assert.equal(await music(), 0, "silent while away");
+      await back();
+      await game.frames(1);
+      assert.equal(await music(), muted ? 0 : level, muted ? "muted still" : "heard at the master level");
+      await game.focus(true);
+      await game.minimize(false);
+      await game.frames(1);
+    }
+  }
 });
 
 test("the host's word of lost focus starts a watch of 60 s of game time, and focus back ends it", async (t) => {
@@ -1247,4 +1271,32 @@ describe("the music as free spins begin", () => {
     await game.step(0.3);
     assert.ok(Math.abs((await level("feature-music")) - 0.25) < 0.01);
   });
+});
+
+test("details: the ante on dims the buy button to 0.42 and locks it; a tall or square window turns the whole bar a quarter", async (t) => {
+  const game = await open(t);
+  await game.tap("AnteBet");
+  await game.step(0.1);
+  assert.ok(Math.abs((await game.node("BuyBonus")).alpha - 0.42) < 0.01);
+  assert.deepEqual([await game.tappable("BuyBonus"), await game.tappable("AnteBet")], [false, true]);
+  await game.tap("AnteBet");
+  for (const size of [PORTRAIT, [1000, 1000]]) {
+    await game.resize(...size);
+    await game.step(0.25);
+    near((await game.node("Stage")).rotation, -90, 0.01);
+    assert.equal(await game.visible("Bar/Balance/Value"), true);
+  }
+});
+
+test("details: a music switch stored as 2 counts as off", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ settings_ambient_music: 2 }));
+  const game = await launch(t, "SL_TOKRA", { dataDir });
+  await game.step(1);
+  assert.equal(
+    (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0),
+    false,
+  );
+  await game.tap("Menu/Settings");
+  assert.equal((await game.node("SettingsPanel/AmbientMusic")).on, false);
 });

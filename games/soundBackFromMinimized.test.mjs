@@ -1,0 +1,51 @@
+// The slot-client games back from a minimized window while focus is still away: where each focus and pause report
+// sets the mute by its own value ("each"), the restore is heard at once; where the mute holds while either report is
+// away ("both"), the game stays silent until focus is back too.
+import { assert, launch, test } from "../tests/support/game.mjs";
+
+const GAMES = [
+  ["SL_VOZU", "each"],
+  ["SL_KIRO", "each"],
+  ["SL_TIKO", "each"],
+  ["SL_RG", "each"],
+  ["SL_ZUNO", "both"],
+  ["SL_KOMZ", "each"],
+  ["SL_MIXO", "each"],
+  ["SL_ZEKU", "each"],
+  ["SL_LOFA", "each"],
+  ["SL_WUXA", "each"],
+  ["SL_YEBU", "each"],
+  ["SL_ROJA", "each"],
+  ["SL_QOWE", "each"],
+  // Without music, it is heard by its turning reels.
+  ["SL_QOVI", "both", { spins: true }],
+  ["SL_YUXI", "each"],
+  ["SL_VUNO", "both"],
+  ["SL_JOZA", "each"],
+  ["SL_ZOWI", "each"],
+  ["SL_SV", "each"],
+  ["SL_JAVU", "each"],
+  ["SL_DUMO", "each"],
+];
+
+for (const [code, rule, { spins = false } = {}] of GAMES)
+  test(`${code}: back from a minimized window with focus still away, the sound ${rule === "each" ? "returns" : "waits for focus"}`, async (t) => {
+    const game = await launch(t, code);
+    const heard = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
+    await game.step(1.5);
+    if (spins) {
+      await game.tap("Spin");
+      await game.step(0.2);
+    }
+    assert.ok(await heard(), "the music before focus went");
+    await game.focus(false);
+    await game.minimize(true);
+    await game.step(0.2);
+    assert.equal(await heard(), false, "minimized");
+    await game.minimize(false);
+    await game.step(0.2);
+    assert.equal(await heard(), rule === "each", "restored, focus still away");
+    await game.focus(true);
+    await game.step(0.2);
+    assert.ok(await heard(), "focus back");
+  });
