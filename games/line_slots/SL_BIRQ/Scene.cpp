@@ -77,10 +77,12 @@ CabinetOptions Hollow() {
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
+                                       .closeHidesBackdrop = true,
                                        .shower = "bat",
                                        .amountFormat = "F2"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasBackdrop = false,
+                                            .closeHidesBackdrop = true,
                                             .hasStartButton = true,
                                             .awardText = "You are awarded with {} extra free spins."}}};
 }

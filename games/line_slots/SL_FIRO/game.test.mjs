@@ -16,6 +16,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -808,4 +809,8 @@ test("a strongbox's score rises for a second, swelling by 1.2, and goes as its r
   near((await game.node(`${chest(2)}/Text`)).scale.x, first + 1.2, 0.05);
   near(game.time - shown + (await game.timeUntil(async () => !(await game.visible(`${chest(2)}/Text`)))), 1, 0.05);
   await game.rest({ within: 60 });
+});
+
+test("a link given up clicks as the reconnection popup opens and as the disconnection popup comes over it", async (t) => {
+  await checkLostLinkClicksTwice(await start(t), t);
 });

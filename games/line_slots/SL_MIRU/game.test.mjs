@@ -329,7 +329,8 @@ test("unanswered pings show nothing at the first, 2/15 at the second, and lose t
   await game.until(() => missed(3), { within: 3 });
   assert.equal(await game.text("ReconnectPopup/Attempts"), "3/15");
   near(await game.timeUntil(() => game.visible("DisconnectPopup")), 24, 0.1);
-  assert.equal(await game.visible("ReconnectPopup"), false);
+  // The reconnection popup stays up under it.
+  assert.equal(await game.visible("ReconnectPopup"), true);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });

@@ -85,6 +85,7 @@ CabinetOptions Witching() {
             .interface = {.conflicts = PopupConflicts::None,
                           .winPopup = {.countSeconds = 5,
                                        .closeSeconds = 6,
+                                       .closeHidesBackdrop = true,
                                        .particles = ParticleOptions{.sprites = {Assets::GetSprite("bat")},
                                                                     .burst = 10,
                                                                     .rate = 7,
