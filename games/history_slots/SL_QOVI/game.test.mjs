@@ -860,3 +860,20 @@ test("details: a big win's amount fades in and swells over the opening, and leav
   near(await game.timeUntil(() => game.visible("WinPopup/text=10.00"), { every: 0.05 }), 2.5, 0.1);
   near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 0.02 }), 2, 0.1);
 });
+
+test("the back key reaches the quit popup through the interface, and a second press closes it as its No", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log
+      .filter(({ text }) => text.includes("Triggering game quit popup"))
+      .map(({ text }) => text.replace(/<[^>]*>/g, "")),
+    ["[GameLauncherManager] Triggering game quit popup via game UIManager method."],
+  );
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.equal(game.log.filter(({ text }) => text.includes("Triggering game quit popup")).length, 1);
+});
