@@ -294,6 +294,8 @@ void UIManager::OnFocusChanged(std::string value) {
 
 void UIManager::OpenQuitPopup() {
     const Client& client = gameManager->client;
+    // The question that the interface asks stays away once the player is on the way out.
+    if (client.interfaceQuitPopup && client.session->isExiting) return;
     if (client.quitPanel) client.quitPanel->Open();
     else client.popups->ShowExitGamePopup();
 }

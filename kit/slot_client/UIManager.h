@@ -49,7 +49,8 @@ public:
     // Messages that a host may send by name; "1" is yes.
     void OnFocusChanged(std::string value);
     void OnFullscreenChanged(std::string isFullscreen);
-    /// The question whether to leave, as `ClientOptions::quitQuestion` gives it.
+    /// The question whether to leave, as `ClientOptions::quitQuestion` gives it; where the interface asks it, nothing
+    /// once the session is on its way out.
     void OpenQuitPopup();
     void OnExitButtonPressed() { OpenQuitPopup(); }
     /// Where the back key finds the question through the interface: the same as a "No".
