@@ -198,6 +198,7 @@ void Session::Failed(const std::string& message) {
     if (IsDeaf()) return;
     lines.Write(Log::Level::Error, options.log.errorBefore);
     lines.Write(Log::Level::Error, options.log.error, message);
+    lines.Write(Log::Level::Info, options.log.errorAsText, message);
     if (options.takesError && options.takesError(message)) {
         onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {

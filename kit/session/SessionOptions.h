@@ -84,6 +84,8 @@ struct SessionLog {
     /// Each socket error, before `error`, at the level of an error.
     std::string errorBefore = "";
     std::string error = "[ERROR] Socket error: {0}";
+    /// The same socket error heard again as plain text, after `error`.
+    std::string errorAsText = "";
     std::string missedPong = "⚠️ Pong missed #{0}/{1}";
     /// The miss that gives the link up writes `missedPong` too, before `gaveUp`; otherwise only `gaveUp`.
     bool missedPongAtGiveUp = true;

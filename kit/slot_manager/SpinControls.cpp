@@ -73,7 +73,8 @@ void SpinControls::Attach(SlotManager& manager) {
           std::pair{hud.quickSpeedButton, SpinSpeed::Normal}})
         button.OnClick(this, [this, next] {
             const SpinSpeed chosen = turboToggles && next == SpinSpeed::QuickSpin ? SpinSpeed::Normal : next;
-            audio->Play(chosen == SpinSpeed::Normal ? "uiButton" : "turboActivate");
+            const std::string& cue = chosen == SpinSpeed::Normal ? std::string("uiButton") : fasterSpeedCue;
+            if (!cue.empty()) audio->Play(cue);
             slotManager->SetSpinSpeed(chosen);
         });
 }
@@ -99,7 +100,8 @@ void SpinControls::OnStopButtonPressed() {
 
 void SpinControls::OnAutoSpinButtonPressed() {
     if (!slotManager->autoSpins.IsAutoSpin() && autoSpinOnlyBetweenRounds && slotManager->IsSpinning()) return;
-    Click();
+    const std::string& cue = slotManager->autoSpins.IsAutoSpin() ? autoSpinStopCue : autoSpinStartCue;
+    if (!cue.empty()) audio->Play(cue);
     if (slotManager->autoSpins.IsAutoSpin()) slotManager->autoSpins.StopAutoSpin();
     else slotManager->autoSpins.AutoSpin(AutoSpins::endless);
 }

@@ -45,6 +45,11 @@ public:
     std::string spinPressCue = "uiButton";
     /// Played as the start button of a feature that waits is pressed; empty plays none.
     std::string startPressCue = "uiButton";
+    /// Played as the auto-spin button starts auto play, and as a press stops it; empty plays none.
+    std::string autoSpinStartCue = "uiButton";
+    std::string autoSpinStopCue = "uiButton";
+    /// Played as the speed button leaves normal speed; its way back to normal clicks as any button.
+    std::string fasterSpeedCue = "turboActivate";
     /// While the start button of a feature that waits stands, auto play may be switched on (what it does then is the
     /// game's); otherwise the auto-spin button waits with the bet buttons for the player's start.
     bool autoSpinWhileFeatureWaits = false;

@@ -65,8 +65,10 @@ CabinetOptions Sunfall() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The link is set up, left in the background and closed without a word; a pushed
-                        // balance and a false socket state are not logged.
-                        .log = QuietLinkLog({.everyInit = "----------Init----------",
+                        // balance and a false socket state are not logged. A socket error is heard twice, as the
+                        // error and as its text.
+                        .log = QuietLinkLog({.errorAsText = "Error: {0}",
+                                             .everyInit = "----------Init----------",
                                              .handOff = handOffLine,
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f,

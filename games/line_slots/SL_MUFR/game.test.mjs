@@ -980,3 +980,13 @@ describe("the gamble's offer and its opening answer", () => {
     }
   });
 });
+
+test("a socket error is logged as the error and again as its text", async (t) => {
+  const game = await launch(t, "SL_MUFR");
+  const from = game.log.length;
+  game.server.socketError("Something broke");
+  await game.step(0.2);
+  const lines = [...game.takeFaults(), ...game.log.slice(from)].map(({ text }) => text);
+  assert.ok(lines.includes("[ERROR] Socket error: Something broke"), lines.join("\n"));
+  assert.ok(lines.includes("Error: Something broke"), `only: ${lines.join(" / ")}`);
+});

@@ -91,6 +91,12 @@ void BuildScene(Node& root) {
     client.controls->stopsOnlyManualSpins = true;
     // Auto play cannot be switched on while a round of the player's own runs.
     client.controls->autoSpinOnlyBetweenRounds = true;
+    // The spin and auto-spin buttons play the spin button's own click, the speed button the plain one, and the
+    // auto-spin stop none.
+    client.controls->spinPressCue = "spinButton";
+    client.controls->autoSpinStartCue = "spinButton";
+    client.controls->autoSpinStopCue = "";
+    client.controls->fasterSpeedCue = "uiButton";
     // A sign-in elsewhere is only noted; the server ends the link itself.
     client.session->TextEvent("AnotherDevice").Add(client.session.Get(), [](const std::string& text) {
         Log::Info("Received Device Error with data: {}", text);

@@ -720,3 +720,143 @@ describe("the focus, the carousel, a later init, the coin panel and a small win 
     await game.rest();
   });
 });
+
+describe("the link, the popups, the carousel and the buttons' clicks, at their rules' edges", () => {
+  const playingNow = async (game) => (await game.playing()).map(({ clip }) => clip);
+
+  test("a silent server is doubted at the third missed pong, 4 s after the first, and given up at the fifteenth, 28 s after it", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    game.server.fault("game:ping", { silence: true });
+    const missed = (n) => game.log.some(({ text }) => text === `⚠️ Pong missed #${n}/15`);
+    await game.until(() => missed(1), { within: 10, every: 1 / 60 });
+    const first = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 1 / 60 });
+    const doubt = game.time - first;
+    assert.ok(missed(3) && !missed(4));
+    await game.untilVisible("DisconnectPopup", { within: 60, every: 1 / 60 });
+    const lost = game.time - first;
+    const pings = game.server.received("ping").length;
+    await game.step(6);
+    near(doubt, 4, 0.05);
+    near(lost, 28, 0.05);
+    assert.ok(missed(15) && !missed(16));
+    assert.equal(game.server.received("ping").length, pings, "no ping after the loss");
+  });
+
+  test("a word that the player has left closes the link and keeps the game where it is", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    game.server.push("result", { id: "ExitUser" });
+    await game.frames(3);
+    const told = game.log.some(({ text }) => text === "Dispose my Socket");
+    const shown = await game.visible("DisconnectPopup");
+    await game.step(2);
+    assert.ok(told);
+    assert.equal(await game.isInGame(), true);
+  });
+
+  test("the quit question opened and closed over a lost link leaves the disconnection popup standing", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.back();
+    await game.step(0.5);
+    const opened = [await game.visible("QuitPopup"), await game.visible("DisconnectPopup")];
+    await game.back();
+    await game.step(0.5);
+    const closed = [await game.visible("QuitPopup"), await game.visible("DisconnectPopup")];
+    assert.deepEqual(opened, [true, true]);
+    assert.deepEqual(closed, [false, true]);
+  });
+
+  test("a link lost while the game closes opens no popup", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/gameQuitButton", "QuitPopup/Yes");
+    game.server.drop();
+    let seen = false;
+    for (let frame = 0; frame < 40; frame++) {
+      if (await game.isInGame()) seen ||= await game.visible("DisconnectPopup");
+      await game.frames(1);
+    }
+    assert.equal(seen, false);
+    await game.untilLeft();
+  });
+
+  test("the carousel turns once in 2 s, then at half the speed, under the bonus music, and the game's music comes back once it has gone", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await spin(game, "prize carousel");
+    await game.untilTappable("CarouselPanel/CarouselSide/SpinButton", { within: 15 });
+    const music = await playingNow(game);
+    const angle = async () => (await game.node("CarouselPanel/Rotator")).rotation;
+    await game.tap("CarouselPanel/CarouselSide/SpinButton");
+    const a0 = await angle();
+    await game.step(1);
+    const a1 = await angle();
+    await game.step(1.5);
+    const a2 = await angle();
+    await game.step(1);
+    const a3 = await angle();
+    near(a1 - a0, -180, 8);
+    near(a3 - a2, -90, 8);
+    await game.untilHidden("CarouselPanel", { within: 30 });
+    await game.frames(2);
+    const after = await playingNow(game);
+    assert.ok(music.includes("bonusMusic") && !music.includes("music"));
+    assert.ok(after.includes("music") && !after.includes("bonusMusic"));
+    await game.rest();
+  });
+
+  test("the carousel's award springs in past its size and closes 1.3 s after it opened", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await spin(game, "prize carousel");
+    await game.untilTappable("CarouselPanel/CarouselSide/SpinButton", { within: 15 });
+    await game.tap("CarouselPanel/CarouselSide/SpinButton");
+    await game.untilVisible("AwardPopup", { within: 30, every: 1 / 60 });
+    const opened = game.time;
+    const scales = [];
+    while (await game.visible("AwardPopup")) {
+      scales.push((await game.node("AwardPopup")).scale.x);
+      await game.frames(1);
+    }
+    const shut = game.time - opened;
+    near(shut, 1.3, 0.04);
+    assert.ok(Math.max(...scales) > 1.02);
+    await game.rest();
+  });
+
+  test("spin and auto spin play the spin button's click, stop and the speed button the plain one, and the auto-spin stop none", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    const mark = () => game.sounds.length;
+    const since = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+    let from = mark();
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    await spin(game, "loss");
+    await game.frames(1);
+    const spinClick = since(from);
+    await game.untilTappable("Stop", { within: 3, every: 1 / 60 });
+    from = mark();
+    await game.tap("Stop");
+    await game.frames(1);
+    const stopClick = since(from);
+    await game.rest();
+    from = mark();
+    await game.tap("NormalSpeed");
+    await game.frames(1);
+    const turboClick = since(from);
+    from = mark();
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.frames(1);
+    const autoClick = since(from);
+    from = mark();
+    await game.tap("AutoStop");
+    await game.frames(1);
+    const autoStopClick = since(from);
+    await game.rest();
+    assert.deepEqual(
+      [spinClick, stopClick, turboClick, autoClick, autoStopClick].map((clips) =>
+        clips.filter((clip) => /utton|turbo/.test(clip)),
+      ),
+      [["spinButton"], ["uiButton"], ["uiButton"], ["spinButton"], []],
+    );
+  });
+});

@@ -828,3 +828,109 @@ test("out of the window's focus the game is heard as before; the host's focus me
   await game.focus(true);
   await game.play("loss");
 });
+
+describe("auto play's pauses, the rockets and the presses, at their rules' edges", () => {
+  test("auto play pauses 0.3 s between rounds at normal speed, 0.2 s in turbo and 0.05 s in quick spin", async (t) => {
+    const game = await open(t, CODE);
+    const gaps = {};
+    for (const [speed, taps] of [
+      ["normal", []],
+      ["turbo", ["NormalSpeed"]],
+      ["quick", ["TurboSpeed"]],
+    ]) {
+      for (const tap of taps) await game.tap(tap);
+      for (let round = 0; round < 3; round++) game.server.force("loss");
+      const from = game.server.requests.length;
+      await startAutoPlay(game, 10);
+      await game.until(() => game.server.requests.length >= from + 2, { within: 30, every: 1 / 60 });
+      const second = game.time;
+      const stop = game.sounds.filter(({ clip }) => clip === "reelStop").at(-1).time;
+      gaps[speed] = second - stop;
+      await game.tap("AutoStop");
+      await game.rest();
+    }
+    // The last reel sounds its landing 0.2 s into its 0.25 s settle at normal speed and a frame into it at the others;
+    // the round then ends with the settle, and auto play waits 0.3 s, 0.2 s or 0.05 s before it asks again.
+    const settled = { normal: 0.05, turbo: 0.25 - 1 / 60, quick: 0.25 - 1 / 60 };
+    const pauses = Object.fromEntries(Object.entries(gaps).map(([speed, gap]) => [speed, gap - settled[speed]]));
+    near(pauses.normal - pauses.turbo, 0.1, 0.02);
+    near(pauses.turbo - pauses.quick, 0.15, 0.02);
+  });
+
+  test("the dial's rockets rise 300 units a second under their looping hum, which ends with the dial", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "dial");
+    await game.untilTappable("Take", { within: 20 });
+    await game.tap("Take");
+    await game.untilVisible("Rockets/Rocket", { within: 5, every: 1 / 60 });
+    const hum = (await game.playing()).map(({ clip, loop }) => [clip, loop]);
+    const ys = [];
+    for (let frame = 0; frame < 12; frame++) {
+      ys.push((await game.nodes("Rockets/Rocket"))[0]?.position.y);
+      await game.frames(1);
+    }
+    assert.ok(
+      hum.some(([clip, loop]) => clip === "rocketBackground" && loop),
+      JSON.stringify(hum),
+    );
+    // 300 units a second: 5 a frame.
+    ys.slice(1).forEach((y, frame) => near(y - ys[frame], 5, 0.01));
+    await game.tap("SpinControls/Start");
+    await game.rest();
+    assert.ok(!(await game.playing()).some(({ clip }) => clip === "rocketBackground"));
+  });
+
+  test("a press of the spin button dragged off it does nothing, and one held 3 s opens the auto-play panel without a spin", async (t) => {
+    const game = await open(t, CODE);
+    await game.drag("Spin", { x: 400, y: 0 });
+    await game.step(1);
+    const dragged = [spins(game), await game.visible("AutoPlayPanel")];
+    const hold = game.hold("Spin", 3.3);
+    await hold;
+    await game.step(0.5);
+    const held = [spins(game), await game.visible("AutoPlayPanel")];
+    assert.deepEqual(dragged, [0, false]);
+    assert.deepEqual(held, [0, true]);
+  });
+
+  test("a second tap on the cell of a symbol's card closes the card", async (t) => {
+    const game = await open(t, CODE);
+    await game.play("loss");
+    await game.tap("Reel0/Cell0");
+    assert.equal(await game.visible("SymbolInfoCard"), true);
+    await game.step(0.5);
+    await game.tap("Reel0/Cell0");
+    await game.frames(2);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+  });
+  test("the dial symbol's card without a description from the server tells the game's own rule", async (t) => {
+    const game = await open(t, CODE, {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", {
+          edit: (init) => init.uiData.paylines.symbols.forEach((symbol) => (symbol.description = "")),
+        });
+      },
+    });
+    game.server.force({
+      rows: [
+        [4, 4, 4, 3, 11],
+        [7, 8, 7, 3, 5],
+        [2, 6, 5, 0, 3],
+      ],
+      dial: false,
+    });
+    await game.tap("Spin");
+    await game.rest();
+    await game.tap("Reel4/Cell0");
+    assert.equal(
+      await game.text("SymbolInfoCard/Text"),
+      "This icon only appears on the 5th reel and activates the MEGA DIAL bonus game.",
+    );
+    await game.tap("Reel1/Cell1");
+    assert.equal(
+      await game.text("SymbolInfoCard/Text"),
+      "Replaces any icon other than Scatter icon, RIVE'VA ZE icon and Mega Dial icon.",
+    );
+  });
+});

@@ -197,8 +197,8 @@ Routine SlotManager::PresentWins() {
 
     if (!coins.empty()) {
         co_await rocketManager->RocketAnimation(coins);
-        co_await rocketManager->CrackerAnimation(coins, payload.bonusGame.isActive ? payload.bonusGame.features
-                                                                                   : BonusFlags{});
+        // Each colour's flag of the answer tells its cracker whether to burst, whatever the bonus's own state says.
+        co_await rocketManager->CrackerAnimation(coins, payload.bonusGame.features);
         co_await Wait(1);
     }
     bool wasBonusActive = false;

@@ -1037,3 +1037,235 @@ describe("the matrix, the popups, the crackers and the bonus boards at their edg
     });
   });
 });
+
+describe("the link, the round, the crackers and the bonus boards, at their rules' edges", () => {
+  const grid = (text) => text.split(" ").map((row) => [...row].map((c) => parseInt(c, 16)));
+
+  test("a silent server is doubted 4 s after the first missed pong and given up 8 s after it, pong by pong in the log", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("game:ping", { silence: true });
+    await game.until(() => game.log.some(({ text }) => text.includes("Pong missed #1/5")), {
+      within: 10,
+      every: 1 / 60,
+    });
+    const first = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 1 / 60 });
+    const doubt = game.time - first;
+    await game.untilVisible("DisconnectPopup", { within: 10, every: 1 / 60 });
+    const lost = game.time - first;
+    const lines = game.log.filter(({ text }) => /Pong missed|Unable to connect/.test(text)).map(({ text }) => text);
+    near(doubt, 4, 0.05);
+    near(lost, 8, 0.05);
+    assert.deepEqual(lines, [
+      "⚠️ Pong missed #1/5",
+      "⚠️ Pong missed #2/5",
+      "⚠️ Pong missed #3/5",
+      "⚠️ Pong missed #4/5",
+      "⚠️ Pong missed #5/5",
+      "❌ Unable to connect to server — 5 consecutive pongs missed.",
+    ]);
+  });
+
+  test("59 s away from the game leave the link as it was, 60 s close it", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.focus(false);
+    const at = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.1 });
+    assert.ok(at >= 59.9 && at <= 61.1, `${at}`);
+  });
+
+  test("a yes to the quit question leaves 0.5 s later, and once the link is lost the back key asks nothing", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    await game.tap("QuitPopup/Yes");
+    const at = await game.timeUntil(() => game.send("launching"), { within: 5, every: 1 / 60 });
+    near(at, 0.5, 0.04);
+    await game.untilLeft();
+    await game.enter();
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.back();
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), false);
+  });
+
+  test("the win field shows the spin's win once the reels land, and its total win once the round ends", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", { edit: ({ payload }) => ((payload.win = 2), (payload.totalWin = 3)), times: 1 });
+    await spin(game, "loss");
+    await game.until(() => played(game, "SpinStops") > 0, { within: 10, every: 1 / 60 });
+    await game.frames(2);
+    const first = await game.text("Won/Win");
+    await game.rest();
+    const last = await game.text("Won/Win");
+    assert.deepEqual([first, last], ["2", "3"]);
+  });
+
+  test("auto play starts each next spin 0.3 s after the round before has ended", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.bonusSymbolsInMatrix = []) });
+    await game.tap("AutoSpin");
+    await game.until(() => played(game, "SpinStarts") >= 3, { within: 30, every: 1 / 60 });
+    await game.tap("AutoStop");
+    await game.rest();
+    const starts = game.sounds.filter(({ clip }) => clip === "SpinStarts").map(({ time }) => time);
+    const stops = game.sounds.filter(({ clip }) => clip === "SpinStops").map(({ time }) => time);
+    near(starts[1] - stops[0], 1.2, 0.05);
+    near(starts[2] - stops[1], 1.2, 0.05);
+  });
+
+  test("an untriggered cracker charges no higher than its eighth stage, and stays there", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const stageOfBlue = async () => Number((await game.node("BlueCracker/CrackerObject")).sprite.split("/")[1]);
+    const calm = (value) => ({
+      edit: ({ payload }) => {
+        payload.bonusSymbolsInMatrix.forEach((coin) => (coin.value = value));
+        payload.bonusGame.isActive = false;
+        for (const flag of ["ultraSpins", "doubleReel", "extraSpins"]) payload.bonusGame.features[flag] = false;
+      },
+      times: 1,
+    });
+    const stages = [];
+    for (const value of [6, 5, 1]) {
+      game.server.fault("SPIN", calm(value));
+      game.server.force({ grid: grid("B5678 67789 78795"), values: [0.25] });
+      await game.tap("Spin");
+      await game.rest();
+      stages.push([await stageOfBlue(), (await game.node("BlueCracker/CrackerObject")).sprite]);
+    }
+    assert.deepEqual(
+      stages.map(([stage]) => stage),
+      [6, 8, 8],
+    );
+  });
+
+  test("a colour's trigger in the answer bursts its cracker, whatever the bonus's own state says", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        payload.bonusGame.isActive = false;
+        payload.bonusGame.features.ultraSpins = true;
+      },
+      times: 1,
+    });
+    game.server.force({ grid: grid("B5678 67789 78795"), values: [1] });
+    await game.tap("Spin");
+    let top = 0;
+    for (let at = 0; at < 15 && !(await game.tappable("Spin")); at += 0.05) {
+      top = Math.max(top, Number((await game.node("BlueCracker/CrackerObject")).sprite.split("/")[1]) || 0);
+      await game.step(0.05);
+    }
+    await game.rest();
+    const sprite = (await game.node("BlueCracker/CrackerObject")).sprite;
+    assert.equal(top, 8);
+  });
+
+  test("the payout counts a held coin every 1.55 s, and tells how many it counts", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    const chimes = game.sounds.filter(({ clip }) => clip === "LightSound").map(({ time }) => time);
+    const line = game.log.find(({ text }) => text.startsWith("Multiplier Animation Started")).text;
+    const held = answers(game).at(-1).payload.bonusGame.bonusSymbols.length;
+    assert.equal(line, `Multiplier Animation Started with ${held} coins`);
+    assert.equal(chimes.length, held);
+    for (let index = 1; index < chimes.length; index++) near(chimes[index] - chimes[index - 1], 1.55, 0.04);
+  });
+
+  test("the amounts that the bird added rise from their coins one after another, 1.1 s each", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "blue bonus");
+    await game.untilTappable("BlueSpinPanel/BlueSpinStartButton", { within: 30 });
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        const coins = payload.bonusGame.bonusSymbols.slice(0, 2);
+        for (const coin of coins) Object.assign(coin, { added: true, numAdded: 0.5, value: coin.value + 0.5 });
+      },
+    });
+    await game.tap("BlueSpinPanel/BlueSpinStartButton");
+    await game.until(
+      () =>
+        answers(game)
+          .at(-1)
+          .payload.bonusGame.bonusSymbols.some(({ added }) => added),
+      { within: 30 },
+    );
+    const coins = answers(game)
+      .at(-1)
+      .payload.bonusGame.bonusSymbols.filter(({ added }) => added);
+    const cells = coins.map(({ position: [row, reel] }) => `BlueSpinSlotPanel/Coin${row}${reel}/Added`);
+    const seen = cells.map(() => ({ from: null, to: null, text: null, rise: 0, y0: null }));
+    for (let at = 0; at < 12; at += 1 / 60) {
+      for (const [index, cell] of cells.entries()) {
+        const node = await game.node(cell);
+        const s = seen[index];
+        if (node.visible) {
+          if (s.from === null) ((s.from = game.time), (s.text = node.text), (s.y0 = node.position.y));
+          s.to = game.time;
+          s.rise = Math.max(s.rise, node.position.y - s.y0);
+        }
+      }
+      await game.frames(1);
+      if (seen.every(({ to }) => to !== null) && !(await game.visible(cells.at(-1)))) break;
+    }
+    assert.deepEqual(
+      seen.map(({ text }) => text),
+      coins.map(({ numAdded }) => String(numAdded)),
+    );
+    for (const { from, to } of seen) near(to - from, 1.1, 0.04);
+    near(seen[1].from - seen[0].to, 0, 0.04);
+  });
+
+  test("a game sound cuts the one before it: never two at once through a bonus round", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const own = new Set([
+      "SpinStarts",
+      "SpinStops",
+      "RepeatSlotWin",
+      "goldenCoin",
+      "LightSound",
+      "BonusStarted",
+      "BigWin",
+      "rocket",
+      "rocketBlast",
+    ]);
+    await spin(game, "green bonus");
+    const together = new Set();
+    const heard = new Set();
+    for (let at = 0; at < 150 && !(await game.tappable("Spin")); at += 1 / 30) {
+      if (await game.tappable("GreenSpinPanel/GreenSpinStartButton"))
+        await game.tap("GreenSpinPanel/GreenSpinStartButton");
+      const now = (await game.playing()).map(({ clip }) => clip).filter((clip) => own.has(clip));
+      now.forEach((clip) => heard.add(clip));
+      if (now.length > 1) together.add(now.join("+"));
+      await game.frames(2);
+    }
+    assert.ok(heard.size >= 6, [...heard].join());
+    assert.deepEqual([...together], []);
+  });
+
+  test("a size from the platform applies 0.2 s after its word, eased in over 0.2 s", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const width = async () => (await game.node("Logo")).box.width;
+    const wide = await width();
+    await game.member("OrientationChange", "SwitchDisplay", `${PORTRAIT[0]},${PORTRAIT[1]}`);
+    const seen = [];
+    for (let frame = 0; frame < 36; frame++) {
+      await game.frames(1);
+      seen.push(Math.round(await width()));
+    }
+    const moved = seen.findIndex((w) => w !== Math.round(wide));
+    const settled = seen.findIndex((w) => w === seen.at(-1));
+    near((moved + 1) / 60, 0.2 + 1 / 60, 1.5 / 60);
+    near((settled + 1) / 60, 0.4, 1.5 / 60);
+  });
+});

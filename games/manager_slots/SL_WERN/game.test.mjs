@@ -869,3 +869,163 @@ describe("the link, the sound and the wheel at their edges", () => {
     await game.rest({ within: 60 });
   });
 });
+
+describe("the link, the reels' sounds, the lines, the whirls and the fountain, at their rules' edges", () => {
+  test("a silent server is doubted at the sixth missed pong, 10 s after the first, and given up at the tenth, 18 s after it", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.fault("game:ping", { silence: true });
+    const missed = (n) => game.log.some(({ text }) => text === `⚠️ Pong missed #${n}/10`);
+    await game.until(() => missed(1), { within: 10, every: 1 / 60 });
+    const first = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 1 / 60 });
+    const doubt = game.time - first;
+    const at = [missed(6), missed(7)];
+    await game.untilVisible("DisconnectPopup", { within: 30, every: 1 / 60 });
+    const lost = game.time - first;
+    near(doubt, 10, 0.05);
+    near(lost, 18, 0.05);
+    assert.deepEqual(at, [true, false]);
+  });
+
+  test("a yes to the quit question leaves 0.5 s later", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/gameQuitButton", "QuitPopup/Yes");
+    const at = await game.timeUntil(() => game.send("launching"), { within: 5, every: 1 / 60 });
+    near(at, 0.5, 0.04);
+    await game.untilLeft();
+  });
+
+  test("auto spin turns its button's icon a quarter in 0.75 s", async (t) => {
+    const game = await open(t, "SL_WERN");
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    const at = async () => (await game.nodes("AutoSpin/Icon")).find(({ visible }) => visible)?.rotation;
+    const before = await at();
+    await game.tap("AutoSpin");
+    await game.step(0.75);
+    const turned = await at();
+    near(Math.abs(turned - before), 90, 3);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("the first reel's landing cuts the reels' spinning sound", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "loss");
+    await game.until(() => played(game, "reelStop") > 0, { within: 10, every: 1 / 60 });
+    const now = (await game.playing()).map(({ clip }) => clip);
+    assert.ok(!now.includes("reelSpinning"));
+    await game.rest();
+  });
+
+  test("a pay line is drawn whole while its turn lasts, and at 150 of 255 once the next line's has begun", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "mega win");
+    await game.until(() => played(game, "reelStop") >= 3, { within: 10 });
+    const lines = lastPayload(game).winningLines.map(({ lineIndex }) => `WinLines/Line${lineIndex}`);
+    assert.ok(lines.length >= 2, `${lines}`);
+    await game.untilVisible(lines[1], { within: 20, every: 1 / 60 });
+    await game.frames(2);
+    const alphas = await Promise.all(lines.slice(0, 2).map(async (line) => (await game.node(line)).alpha));
+    near(alphas[0], 150 / 255, 0.01);
+    near(alphas[1], 1, 0.01);
+    await game.rest();
+  });
+
+  test("the pointer ticks out to 20 degrees and back, and the grand wheel grows and turns in over 1 s under its blinking hub", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "star to the grand whirl");
+    await game.untilVisible("WheelStartPanel", { within: 10 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.step(1);
+    const swings = [];
+    for (let frame = 0; frame < 30; frame++) {
+      swings.push(Math.round((await game.node("ArrowObject")).rotation));
+      await game.frames(1);
+    }
+    // Out to 20 degrees and back in 0.11 s each way, a little over six frames.
+    assert.ok(Math.max(...swings) >= 18 && Math.max(...swings) <= 20 && Math.min(...swings) <= 2, swings.join(" "));
+    const turns = swings.slice(1, -1).filter((a, i) => (a - swings[i]) * (swings[i + 2] - a) < 0).length;
+    assert.ok(turns >= 3 && turns <= 5, swings.join(" "));
+    await game.untilVisible("PairedDialInfo", { within: 40 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    const wheel = [];
+    for (let frame = 0; frame < 240; frame++) {
+      const disc = await game.node("DoubleBonusWheel");
+      const hub = await game.node("InnerWheeltext");
+      if (frame % 6 === 0) wheel.push([disc.scale.x, disc.rotation, hub.alpha]);
+      await game.frames(1);
+    }
+    // In 1 s the wheel grows from nothing and turns from 100 degrees to 0; its hub blinks in half-seconds, lit at 0.5 s,
+    // out at 1 s, and lit again as the seventh ends at 3.5 s; it starts turning 1.5 s after its press.
+    const [start, whole, lit, out, last] = [wheel[0], wheel[10], wheel[5], wheel[10], wheel[35]];
+    near(start[0], 0, 0.01);
+    near(start[1], 100, 0.5);
+    near(whole[0], 1, 0.01);
+    near(whole[1], 0, 0.5);
+    near(wheel[15][1], 0, 0.5);
+    assert.ok(wheel[16][1] < -1, `${wheel[16][1]}`);
+    near(lit[2], 1, 0.02);
+    near(out[2], 0, 0.02);
+    near(last[2], 1, 0.02);
+    await game.rest({ within: 120 });
+  });
+
+  test("the award's fountain throws twelve coins every 0.35 s", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 10 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("CoinFountain", { within: 60, every: 1 / 60 });
+    const counts = [];
+    for (let frame = 0; frame < 60; frame++) {
+      counts.push((await game.nodes("CoinFountain/Coin")).filter(({ visible }) => visible).length);
+      await game.frames(1);
+    }
+    // Twelve coins a batch, a batch every 0.35 s: 21 frames.
+    const rises = counts.map((count, frame) => [count - (counts[frame - 1] ?? 0), frame]).filter(([rise]) => rise > 0);
+    assert.deepEqual(
+      rises.map(([rise]) => rise),
+      [12, 12, 12],
+      counts.join(" "),
+    );
+    near(rises[2][1] - rises[1][1], 21, 1);
+    await game.rest({ within: 60 });
+  });
+  test("the doubling badge fades in at its place, slides away fading, and the wheel win counts to twice the slice", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "grand whirl");
+    await game.untilVisible("WheelStartPanel", { within: 10 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("WheelEndPanel", { within: 60, every: 1 / 60 });
+    const award = Number(await (async () => (await game.step(1.6), game.text("WheelWin/Value")))());
+    await game.step(0.12);
+    const placed = await game.node("MultiplyTwo");
+    await game.step(0.5);
+    const shown = await game.node("MultiplyTwo");
+    await game.step(0.7);
+    const gone = await game.node("MultiplyTwo");
+    near(placed.position.x, 400, 0.5);
+    near(placed.position.y, -22.515, 0.01);
+    near(shown.alpha, 1, 0.05);
+    near(gone.position.x, 100, 0.5);
+    near(gone.alpha, 0, 0.02);
+    assert.equal(await game.text("WheelWin/Value"), (award * 2).toFixed(2));
+    await game.rest({ within: 60 });
+  });
+
+  test("59 s away keep the link, and 60 s close it", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(1.5);
+    const kept = [isLinked(game), await game.visible("DisconnectPopup")];
+    await game.focus(false);
+    await game.step(60);
+    const away = [isLinked(game), await game.visible("DisconnectPopup")];
+    await game.focus(true);
+    await game.step(0.5);
+    assert.deepEqual(kept, [true, false]);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+});

@@ -914,3 +914,172 @@ describe("the link, the grid, the popups and the hold and win at their edges", (
     assert.equal(spins(game), asked);
   });
 });
+
+describe("the controls, the sounds, the popups and the hold and win, at their rules' edges", () => {
+  const playingNow = async (game) => (await game.playing()).map(({ clip }) => clip);
+
+  test("auto spin turns its button's ring a quarter in 0.75 s, and its stop leaves the ring where it stands", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    const at = async () => (await game.nodes("AutoSpin/Icon")).find(({ visible }) => visible)?.rotation;
+    const before = await at();
+    await game.tap("AutoSpin");
+    await game.step(0.75);
+    const turned = await at();
+    await game.tap("AutoStop");
+    await game.rest();
+    const after = await at();
+    await game.step(1);
+    near(Math.abs(turned - before), 90, 3);
+    assert.equal(await at(), after);
+  });
+
+  test("the stop button's click cuts the spin's start sound", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    const first = await playingNow(game);
+    await game.tap("Stop");
+    await game.frames(1);
+    const then = await playingNow(game);
+    assert.ok(first.includes("SpinStarts"));
+    assert.ok(!then.includes("SpinStarts"));
+    await game.rest();
+  });
+
+  test("an effect cuts the one before it: never two at once through a hold and win", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const own = new Set([
+      "anotherWin",
+      "normalWin",
+      "betButton",
+      "WolfAppear",
+      "BonusWin",
+      "BoostWin",
+      "MoonIconPop",
+      "LightSound",
+      "SpinStarts",
+      "ReelHit",
+      "anticipation",
+      "countdown",
+    ]);
+    await spin(game, "hold and win boost");
+    const together = new Set();
+    const heard = new Set();
+    for (let at = 0; at < 200 && !(await game.tappable("Spin")); at += 1 / 30) {
+      const now = await playingNow(game);
+      now.filter((clip) => own.has(clip)).forEach((clip) => heard.add(clip));
+      const effects = now.filter((clip) => own.has(clip));
+      if (effects.length > 1) together.add(effects.join("+"));
+      await game.frames(2);
+    }
+    assert.ok(heard.size >= 6, [...heard].join());
+    assert.deepEqual([...together], []);
+  });
+
+  test("the wolf howls as the intro begins, 0.8 s before the figures show, and a respin's lamp dims 0.2 s on, over 0.5 s", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.untilVisible("WolfImage", { within: 20, every: 1 / 60 });
+    const wolf = game.sounds.findLast(({ clip }) => clip === "WolfAppear");
+    near(game.time - wolf.time, 0.8, 0.04);
+    await game.untilVisible("BonusIntroPage", { within: 15 });
+    await game.untilHidden("BonusIntroPage", { within: 15 });
+    const before = spins(game);
+    let dim = null;
+    let out = null;
+    let asked = null;
+    for (let frame = 0; frame < 300 && out === null; frame++) {
+      const { alpha } = await game.node("Lamp2/Lit");
+      if (dim === null && alpha < 0.999) dim = game.time;
+      if (out === null && alpha < 0.001) out = game.time;
+      if (asked === null && spins(game) > before) asked = game.time;
+      await game.frames(1);
+    }
+    near(out - dim, 0.5, 0.04);
+    near(asked - dim, 0.3, 0.04);
+    await game.rest();
+  });
+
+  test("the boost popup flies in from three times its size in 0.5 s, over a backdrop that darkens in 0.4 s", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "boost with mysteries");
+    await game.untilVisible("WinTextObject", { within: 20, every: 1 / 60 });
+    const samples = [];
+    for (let frame = 0; frame < 40; frame++) {
+      samples.push([
+        (await game.node("WinPopup_Object/WinPopupParent")).scale.x,
+        (await game.node("TranslucentBackground")).alpha,
+      ]);
+      await game.frames(1);
+    }
+    assert.ok(samples[0][0] > 2.8);
+    near(samples[29][0], 1, 0.01);
+    near(samples[23][1], 1, 0.02);
+    assert.ok(samples[12][1] < 0.9);
+    await game.rest();
+  });
+
+  test("line wins of 0 still open their popup, which reads 0.00", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 0), times: 1 });
+    await spin(game, "line win");
+    await game.untilVisible("WinPopup_Object", { within: 10 });
+    await game.step(0.8);
+    const text = await game.text("WinPopup_Object/Win_Text");
+    assert.equal(text, "0.00");
+    await game.rest();
+  });
+
+  test("the free-spin intro left alone counts 5 to 0 a second each and is gone 6 s after it showed", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinIntroPage", { within: 15, every: 1 / 60 });
+    const shown = [];
+    const start = game.time;
+    while (await game.visible("FreeSpinIntroPage")) {
+      const text = await game.text("FreeSpinIntroPage/TimerText");
+      if (shown.at(-1)?.[0] !== text) shown.push([text, Number((game.time - start).toFixed(2))]);
+      await game.frames(1);
+    }
+    const gone = game.time - start;
+    assert.deepEqual(
+      shown.map(([text]) => text),
+      ["5", "4", "3", "2", "1", "0"],
+    );
+    near(gone, 6, 0.04);
+    await game.rest({ within: 200 });
+  });
+
+  test("a namespace of white space connects to the server's root", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const before = game.server.received("connect /").length;
+    await game.handOffAgain({ to: "SocketManager", nameSpace: "  " });
+    await game.step(1);
+    const names = game.server.record.filter(({ name }) => String(name).startsWith("connect")).map(({ name }) => name);
+    assert.equal(names.at(-1), "connect /");
+  });
+
+  test("each slide of the stack stands a tenth smaller than the one before it", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.untilVisible("BonusIntroPage", { within: 20 });
+    const scales = (await game.nodes("SlideParentObject/Slide")).map(({ scale, position }) => [scale.x, position]);
+    const sorted = scales.map(([s]) => Math.round(s * 100) / 100).sort((a, b) => b - a);
+    assert.deepEqual(sorted, [1, 0.9, 0.8, 0.7, 0.6]);
+    await game.rest({ within: 200 });
+  });
+  test("the bonus music starts as the countdown has gone, and the game's music is back once the bonus is over", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.untilVisible("BonusIntroPage", { within: 20 });
+    await game.untilHidden("BonusIntroPage", { within: 20, every: 1 / 60 });
+    await game.step(0.12);
+    const during = await playingNow(game);
+    await game.rest({ within: 200 });
+    const after = await playingNow(game);
+    assert.ok(during.includes("bonusMusic") && !during.includes("music"));
+    assert.ok(after.includes("music") && !after.includes("bonusMusic"), `${after}`);
+  });
+});
