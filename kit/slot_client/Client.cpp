@@ -185,6 +185,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
         client.interfaceQuitPopup = client.quitPanel->GetNode();
     }
     panels.SpareFromPressElsewhere(client.popups->GetNode());
+    if (client.quitPanel) panels.SpareFromPressElsewhere(client.quitPanel->GetNode());
     client.popups->onAnimation.Add(client.sounds, [sounds = client.sounds] { sounds->PlayPopupOpenClose(); });
     return client;
 }

@@ -10,10 +10,10 @@ QuitPanel& QuitPanel::Build(Node& layer, const PopupOptions& popups) {
         {.icon = "log-out", .title = "Exit Game", .message = popups.exitQuestion, .confirm = "YES", .cancel = "NO"});
     dialog.node->SetActive(true);
     panel.SetActive(false);
-    return panel.Add<QuitPanel>(panel, dialog, popups);
+    return panel.Add<QuitPanel>(dialog, popups);
 }
 
-QuitPanel::QuitPanel(Node& /*panel*/, const Dialog& dialog, const PopupOptions& popups)
+QuitPanel::QuitPanel(const Dialog& dialog, const PopupOptions& popups)
     : dialog(dialog), openSeconds(popups.popupScaleInDuration),
       close(popups.exitQuestionClose.value_or(
           PopupClose{popups.popupScaleOutPeak, popups.popupScaleOutDuration, popups.popupScaleOutSwellDuration})) {

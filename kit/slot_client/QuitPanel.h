@@ -11,7 +11,7 @@ class QuitPanel : public Component {
 public:
     /// Made over everything else in `layer`, hidden.
     static QuitPanel& Build(Node& layer, const PopupOptions& popups);
-    QuitPanel(Node& panel, const Dialog& dialog, const PopupOptions& popups);
+    QuitPanel(const Dialog& dialog, const PopupOptions& popups);
 
     /// Shows it, and grows its card from nothing; nothing while it shows, unless on its way out.
     void Open();
