@@ -121,6 +121,21 @@ void RaiseOverFeatures(Node& stage, OCController& layout, const Hud& hud) {
     }
 }
 
+/// The popups as the platform's back key sees them where it finds the way out through the interface: the popup that is
+/// up, and no exit question of their own.
+class UnaskingPopups final : public PopupManager {
+public:
+    using PopupManager::PopupManager;
+};
+
+const auto unaskingInfo = Reflect<UnaskingPopups>("Kit.Slot", "PopupManager")
+                              .Field("currentActivePopup", &UnaskingPopups::currentActivePopup);
+
+PopupManager& BuildUnaskingPopups(Node& stage, const PopupOptions& options) {
+    Node& holder = Group(stage, "Popups");
+    return holder.Add<UnaskingPopups>(holder, options);
+}
+
 } // namespace
 
 Client BuildClient(Node& root, const ClientOptions& options) {
@@ -159,9 +174,18 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.celebrations = Group(stage, "Celebrations");
 
     client.session->RaycastBlocker = InputBlocker(stage);
-    client.popups = PopupManager::Build(stage, options.popups);
+    client.popups = options.quitQuestion == QuitQuestion::OfPopups ? PopupManager::Build(stage, options.popups)
+                                                                   : BuildUnaskingPopups(stage, options.popups);
     client.popups->Follow(*client.session);
+    if (options.quitQuestion == QuitQuestion::OfPopupsThroughInterface)
+        client.interfaceQuitPopup = client.popups->exitGamePopup;
+    if (options.quitQuestion == QuitQuestion::OfInterface) {
+        client.quitPanel = QuitPanel::Build(stage, options.popups);
+        client.quitPanel->onLeave.Add(client.popups, [popups = client.popups] { popups->onLeave.Raise(); });
+        client.interfaceQuitPopup = client.quitPanel->GetNode();
+    }
     panels.SpareFromPressElsewhere(client.popups->GetNode());
+    if (client.quitPanel) panels.SpareFromPressElsewhere(client.quitPanel->GetNode());
     client.popups->onAnimation.Add(client.sounds, [sounds = client.sounds] { sounds->PlayPopupOpenClose(); });
     return client;
 }

@@ -5,6 +5,7 @@
 #include "kit/popups/PopupManager.h"
 #include "kit/session/Session.h"
 #include "kit/slot_client/ControlSounds.h"
+#include "kit/slot_client/QuitPanel.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/slot_client/UIManager.h"
 
@@ -50,6 +51,17 @@ struct LayoutOptions {
     Pose portraitLogo{.at = {0, 770}, .scale = 1.27f};
 };
 
+/// The question whether to leave, and where the platform's back key finds it.
+enum class QuitQuestion {
+    /// The popups' exit question, found through the popups.
+    OfPopups,
+    /// The popups' exit question, in the place of the popup that stands, found through the interface (its
+    /// `QuitPopup_Object`, `ClosePopup` and `OnExitButtonPressed`): the back key sees the popups without it.
+    OfPopupsThroughInterface,
+    /// The interface's own `QuitPanel`, over the popups that stand, found through the interface as above.
+    OfInterface,
+};
+
 struct ClientOptions {
     SessionOptions session = StandardSession();
     AudioOptions audio = StandardAudio();
@@ -57,6 +69,7 @@ struct ClientOptions {
     LayoutOptions layout = {};
     InterfaceOptions ui = {};
     PopupOptions popups = {};
+    QuitQuestion quitQuestion = QuitQuestion::OfPopups;
     CardOptions card = {};
     /// The controls' sounds, for a game whose sound player names them itself: made on `root` beside `audio`. Without
     /// one they play the cues of `ui.sounds`.
@@ -82,6 +95,10 @@ struct Client {
     Ref<OCController> layout;
     Ref<UIManager> ui;
     Ref<PopupManager> popups;
+    /// With `QuitQuestion::OfInterface` alone.
+    Ref<QuitPanel> quitPanel;
+    /// The question as the back key finds it through the interface; none where it finds it through the popups.
+    Ref<Node> interfaceQuitPopup;
     Ref<SymbolInfoCard> card;
 
     /// Back to front; the controls lie between `board` and `features`, the menu and the autoplay panel that open from

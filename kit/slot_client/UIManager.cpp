@@ -13,6 +13,10 @@ const auto info = Reflect<UIManager>("Kit.Slot", "UIManager")
                       .Method("OnFocusChanged", &UIManager::OnFocusChanged)
                       .Method("OnFullscreenChanged", &UIManager::OnFullscreenChanged)
                       .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                      .Method("OnExitButtonPressed", &UIManager::OnExitButtonPressed)
+                      .Method("CloseQuitPopup", &UIManager::CloseQuitPopup)
+                      .Method("ClosePopup", &UIManager::ClosePopup)
+                      .Field("QuitPopup_Object", &UIManager::QuitPopupObject)
                       .Field("IsAtRest", &UIManager::IsAtRest);
 
 std::string Fill(const std::string& pattern, const std::string& amount) { return Replace(pattern, "{0}", amount); }
@@ -288,7 +292,27 @@ void UIManager::OnFocusChanged(std::string value) {
     ForwardFocus(value, *gameManager->client.audio, &*gameManager->client.session, focusLine);
 }
 
-void UIManager::OpenQuitPopup() { gameManager->client.popups->ShowExitGamePopup(); }
+void UIManager::OpenQuitPopup() {
+    const Client& client = gameManager->client;
+    // The question that the interface asks stays away once the player is on the way out.
+    if (client.interfaceQuitPopup && client.session->isExiting) return;
+    if (client.quitPanel) client.quitPanel->Open();
+    else client.popups->ShowExitGamePopup();
+}
+
+void UIManager::CloseQuitPopup() {
+    const Client& client = gameManager->client;
+    if (client.quitPanel) client.quitPanel->Close();
+    else client.popups->OnExitGameNoClicked();
+}
+
+void UIManager::ClosePopup(Ref<Node> popup) {
+    if (popup && popup == QuitPopupObject()) CloseQuitPopup();
+}
+
+Ref<Node> UIManager::QuitPopupObject() const {
+    return gameManager ? gameManager->client.interfaceQuitPopup : Ref<Node>();
+}
 
 ControlSounds& UIManager::Sounds() const { return *gameManager->client.sounds; }
 

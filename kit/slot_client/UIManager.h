@@ -49,7 +49,16 @@ public:
     // Messages that a host may send by name; "1" is yes.
     void OnFocusChanged(std::string value);
     void OnFullscreenChanged(std::string isFullscreen);
+    /// The question whether to leave, as `ClientOptions::quitQuestion` gives it; where the interface asks it, nothing
+    /// once the session is on its way out.
     void OpenQuitPopup();
+    void OnExitButtonPressed() { OpenQuitPopup(); }
+    /// Where the back key finds the question through the interface: the same as a "No".
+    void CloseQuitPopup();
+    /// The question, when it is `popup`; any other is left as it is.
+    void ClosePopup(Ref<Node> popup);
+    /// What the back key finds as the question through the interface, or none.
+    Ref<Node> QuitPopupObject() const;
 
     const Hud hud;
     const Ref<Panels> panels;

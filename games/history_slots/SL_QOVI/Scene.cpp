@@ -30,7 +30,9 @@ Slot::ClientOptions Options() {
         // A popup sounds as it opens; its buttons click, and it closes without a sound of its own.
         .popups = {.exitQuestion = "Do you want to leave the game?",
                    .insufficientFundsCloseAfter = 3.5f,
-                   .closingSounds = false}};
+                   .closingSounds = false},
+        // The back key finds the quit popup through the interface.
+        .quitQuestion = Slot::QuitQuestion::OfPopupsThroughInterface};
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
     ui.autoPlayToggle = true;

@@ -860,3 +860,148 @@ test("details: a big win's amount fades in and swells over the opening, and leav
   near(await game.timeUntil(() => game.visible("WinPopup/text=10.00"), { every: 0.05 }), 2.5, 0.1);
   near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 0.02 }), 2, 0.1);
 });
+
+test("the back key reaches the quit popup through the interface, and a second press closes it as its No", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log
+      .filter(({ text }) => text.includes("Triggering game quit popup"))
+      .map(({ text }) => text.replace(/<[^>]*>/g, "")),
+    ["[GameLauncherManager] Triggering game quit popup via game UIManager method."],
+  );
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.equal(game.log.filter(({ text }) => text.includes("Triggering game quit popup")).length, 1);
+});
+
+describe("finer points of the round, its popups and its rules", () => {
+  test("a win of 4.99 stakes opens no popup; the meter counts it", async (t) => {
+    const game = await open(t);
+    game.server.force("one line");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 9.98), times: 1 });
+    await game.tap("Spin");
+    await untilLanded(game);
+    await game.step(2.5);
+    assert.equal(await game.visible("WinPopup"), false);
+    assert.equal(await game.text("WinReadout/Won/Win"), "9.98");
+  });
+
+  test("the back key over the balance notice puts the quit popup in its place at once; No brings nothing back", async (t) => {
+    const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1) });
+    await game.tap("Spin");
+    await game.untilVisible("ErrorPopup", { within: 1 });
+    await game.step(0.5);
+    await game.back();
+    await game.frames(1);
+    assert.equal(await game.visible("ErrorPopup"), false);
+    assert.equal(await game.visible("QuitPopup"), true);
+    await game.step(0.5);
+    await game.tap("QuitPopup/No");
+    await game.step(1);
+    assert.equal(await game.visible("ErrorPopup"), false);
+    assert.equal(await game.visible("QuitPopup"), false);
+  });
+
+  test("once the player has said yes, the back key opens nothing more", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.35);
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false);
+  });
+
+  test("a stop 0.3 s into the spin lands the reels half a second later, not after two", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const [start, earlier] = [game.time, game.sounds.length];
+    await game.step(0.3);
+    await game.tap("Stop");
+    await untilLanded(game);
+    const stops = game.sounds.slice(earlier).filter(({ clip }) => clip === "stop");
+    near(stops[0].time - start, 0.85, 0.1);
+    near(game.time - start, 1.3, 0.1);
+  });
+
+  test("autoplay stops with the notice once the balance no longer covers the stake", async (t) => {
+    const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 3) });
+    game.server.force("loss");
+    await game.tap("AutoPlay");
+    await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 10 });
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+    await game.step(4);
+    assert.equal(await game.visible("SpinControls/Spin"), true);
+  });
+
+  test("the win meter goes back to 0.00 as the next spin starts", async (t) => {
+    const game = await open(t);
+    game.server.force("one line");
+    await game.tap("Spin");
+    await untilLanded(game);
+    await game.step(1);
+    assert.notEqual(await game.text("WinReadout/Won/Win"), "0.00");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await game.text("WinReadout/Won/Win"), "0.00");
+  });
+
+  test("the big win's loop sound stops as its popup begins to go", async (t) => {
+    const game = await open(t);
+    game.server.force("one line");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+    await game.tap("Spin");
+    await untilLanded(game);
+    await game.untilVisible("WinPopup", { within: 3 });
+    await game.step(1.5);
+    assert.ok(
+      (await game.playing()).some(({ clip }) => clip === "win-loop"),
+      "the loop plays through the count",
+    );
+    await game.tap("WinPopup/Skip");
+    await game.step(0.2);
+    assert.equal(await game.visible("WinPopup"), true, "the popup is on its way out");
+    assert.ok(!(await game.playing()).some(({ clip }) => clip === "win-loop"));
+  });
+
+  test("the rules open again at their first page", async (t) => {
+    const game = await open(t);
+    const shown = async () => JSON.stringify(await game.texts("RulesPanel/Pages/Scroll"));
+    await openMenu(game);
+    await game.tap("SettingsPanel/Rules");
+    await game.step(0.5);
+    const first = await shown();
+    await game.tap("RulesPanel/NextPage");
+    await game.step(0.6);
+    assert.notEqual(await shown(), first);
+    await game.tap("RulesPanel/Back");
+    await game.step(0.6);
+    await openMenu(game);
+    await game.tap("SettingsPanel/Rules");
+    await game.step(0.5);
+    assert.equal(await shown(), first);
+  });
+
+  test("a skip in the big win's opening shows the whole win and the balance at once, and the popup goes", async (t) => {
+    const game = await open(t);
+    game.server.force("one line");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+    await game.tap("Spin");
+    await untilLanded(game);
+    await game.untilVisible("WinPopup", { within: 3 });
+    await game.step(0.3);
+    await game.tap("WinPopup/Skip");
+    await game.frames(2);
+    assert.equal(await game.text("WinPopup/Amount"), "10.00");
+    assert.equal(await game.text("WinReadout/Won/Win"), "10.00");
+    await game.checkBalance();
+    await game.untilHidden("WinPopup", { within: 3 });
+  });
+});

@@ -41,7 +41,9 @@ Slot::ClientOptions Options() {
     // The menu's quit entry clicks as every button of the interface does; the rules open and close unheard.
     ui.sounds.quit = "button";
     ui.sounds.pageOpen = ui.sounds.pageClose = "";
-    // The quit panel shrinks straight away, without the other popups' swell.
+    // The quit panel is the interface's own, over the notices that stand, and shrinks straight away, without the
+    // other popups' swell.
+    options.quitQuestion = Slot::QuitQuestion::OfInterface;
     options.popups.exitQuestionClose = PopupClose{.peak = 0, .duration = 0.25f};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     options.controlSounds = [](Node& root, GameAudio& audio,
@@ -75,9 +77,8 @@ void BuildScene(Node& root) {
     // start.
     Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 1);
     // The quit panel's answers click; the buttons of the notices are silent.
-    for (const char* answer : {"Yes", "No"})
-        (*client.popups->exitGamePopup)[answer].Require<Button>().onClick.Add(
-            client.popups, [audio = client.audio] { audio->Play("button"); });
+    for (const Ref<Button>& answer : {client.quitPanel->dialog.confirm, client.quitPanel->dialog.cancel})
+        answer->onClick.Add(client.quitPanel, [audio = client.audio] { audio->Play("button"); });
 
     Picture(*client.board, "Frame", {.size = {1330, 770}, .sprite = "frame"});
     FeatureVideos& videos = client.celebrations->Add<FeatureVideos>(*client.celebrations);

@@ -751,8 +751,8 @@ test("the quit panel shrinks away over 0.25 s, while a notice keeps the popups' 
     return game.timeUntil(async () => !(await game.node(popup)).active, { every: 0 });
   };
   await game.tapThrough("SettingsOpen", "gameQuitButton");
-  near(await closing("QuitPopup", "No"), 0.25, 0.03);
-  near((await game.node("QuitPopup")).scale.x, 1, 1e-3);
+  near(await closing("QuitPanel", "No"), 0.25, 0.03);
+  near((await game.node("QuitCard")).scale.x, 1, 1e-3);
   await game.tapThrough("SettingsClose", "Spin");
   await game.untilVisible("ErrorPopup");
   near(await closing("ErrorPopup", "Ok"), 0.3, 0.03);
@@ -793,8 +793,8 @@ test("popups come and go unheard; the bet buttons, the way to the quit panel and
   await game.tap("SettingsOpen");
   await game.step(0.5);
   assert.deepEqual(await heard(() => game.tap("gameQuitButton")), ["click"]);
-  assert.deepEqual(await heard(() => game.tap("QuitPopup/No")), ["click"]);
-  assert.equal(await game.visible("QuitPopup"), false);
+  assert.deepEqual(await heard(() => game.tap("QuitPanel/No")), ["click"]);
+  assert.equal(await game.visible("QuitPanel"), false);
   game.server.drop();
   assert.deepEqual(await heard(() => game.frames(2)), [], "the lost link's popup opens unheard");
   assert.deepEqual(await heard(() => game.tap("DisconnectPopup/Ok")), []);
@@ -802,7 +802,7 @@ test("popups come and go unheard; the bet buttons, the way to the quit panel and
   await game.enter();
   await game.tapThrough("SettingsOpen", "gameQuitButton");
   await game.step(0.5);
-  assert.deepEqual(await heard(() => game.tap("QuitPopup/Yes")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("QuitPanel/Yes")), ["click"]);
   await game.untilLeft();
 });
 
@@ -1175,4 +1175,24 @@ test("autoplay ended during a spin locks its button and the stop until the round
   );
   await game.rest();
   assert.deepEqual([await game.tappable("Spin"), await game.tappable("AutoPlay")], [true, true]);
+});
+
+test("the back key opens the interface's quit panel over a notice that stands, and closes it alone", async (t) => {
+  const game = await open(t);
+  game.server.syncBalance(0.1);
+  await game.untilVisible("ErrorPopup/text=Information");
+  await game.back();
+  await game.step(0.5);
+  assert.ok(game.log.some(({ text }) => text.includes("Triggering game quit popup via game UIManager method.")));
+  assert.equal(await game.visible("QuitPanel"), true);
+  assert.equal(await game.visible("ErrorPopup"), true, "the notice stands under the quit panel");
+  await game.tap("QuitPanel/No");
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPanel"), false);
+  assert.equal(await game.visible("ErrorPopup/text=Information"), true, "and is still there once it has gone");
+  await game.back();
+  await game.step(0.5);
+  await game.back();
+  near(await game.timeUntil(async () => !(await game.visible("QuitPanel")), { every: 0 }), 0.25, 0.03);
+  assert.equal(await game.visible("ErrorPopup"), true);
 });

@@ -34,9 +34,15 @@ async function pictureFreeGames(game) {
 
 export default {
   ...slotClientPlayer,
+  // The quit panel is the interface's own.
+  quit: "QuitPanel/Yes",
   decimals: 3,
   prompts: ["FreeGamesStart"],
-  panels: { ...panels, rules: pagedRules(4) },
+  panels: {
+    ...panels,
+    rules: pagedRules(4),
+    lobby: { ...panels.lobby, close: ["QuitPanel/No", "SettingsClose"] },
+  },
   soak: { ...soak, startAutoPlay: (game) => game.tap("AutoPlay"), stopAutoPlay: "AutoPlay" },
   /** The wheel starts with a swipe down; the round is pictured as the wheel shows its prize. */
   async assist(game) {

@@ -1375,3 +1375,84 @@ test("details: the spin button spins however long it is held, and opens no autop
   await game.step(0.4);
   assert.equal(await game.visible("AutoPlayPanel"), true);
 });
+
+describe("finer points of the spin, autoplay and the purchase", () => {
+  const stopTimes = async (game, act) => {
+    const earlier = game.sounds.length;
+    const start = game.time;
+    await act();
+    await untilLanded(game);
+    const stops = game.sounds.slice(earlier).filter(({ clip }) => clip === "stop");
+    return { first: stops[0]?.time - start, landed: game.time - start };
+  };
+
+  test("a stop 0.3 s into a normal spin quick-stops the reels half a second later, told half a second after", async (t) => {
+    const game = await open(t);
+    const { first, landed } = await stopTimes(game, async () => {
+      await spin(game, "loss");
+      await game.step(0.3);
+      await game.tap("Stop");
+    });
+    assert.ok(first >= 0.8 && first < 1.1, `${first}`);
+    near(landed, 1.3, 0.15);
+  });
+
+  test("at quick speed a spin turns 0.8 s and quick-stops; at normal speed 3.5 s", async (t) => {
+    const game = await open(t);
+    const normal = await stopTimes(game, () => spin(game, "loss"));
+    assert.ok(normal.first >= 3.5, `${normal.first}`);
+    await game.rest();
+    await game.tapThrough("SettingsOpen", "SettingsPanel/SettingsQuickSpin", "SettingsClose");
+    const quick = await stopTimes(game, () => spin(game, "loss"));
+    assert.ok(quick.first >= 0.8 && quick.first < 1.1, `${quick.first}`);
+    near(quick.landed, 1.3, 0.15);
+  });
+
+  test("the spin button in autoplay ends the run, and the spin under way turns its full time", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await openAutoPlay(game);
+    await game.tap("AutoPlayStart");
+    await game.until(() => sent(game, "SPIN").length > 0, { every: 0 });
+    const [start, earlier] = [game.time, game.sounds.length];
+    await game.step(0.5);
+    await game.tap("AutoStop");
+    await game.until(() => game.sounds.slice(earlier).some(({ clip }) => clip === "stop"), { within: 10 });
+    assert.ok(game.time - start >= 3.4, `the reels stopped ${game.time - start} s in`);
+    await game.rest();
+    assert.equal(sent(game, "SPIN").length, 1);
+  });
+
+  test("autoplay ends with the notice when the balance no longer covers the stake", async (t) => {
+    const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 1.5) });
+    game.server.force("loss");
+    await openAutoPlay(game);
+    await game.tap("AutoPlayStart");
+    await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 15 });
+    assert.equal(sent(game, "SPIN").length, 1);
+    assert.equal(await game.text("ErrorPopup/Title"), "Information");
+  });
+
+  test("the purchase's cost is written with its thousands grouped, on the button and in the panel", async (t) => {
+    const game = await open(t);
+    for (let step = 0; step < 3; step++) await game.tap("BetPlus");
+    assert.match(await game.text("BuyOpen/Cost"), /^\d{1,3}(,\d{3})+\.\d\d$/);
+    await game.tap("BuyOpen");
+    await game.untilTappable("BuyConfirm");
+    assert.equal(await game.text("BuyFreeSpinPanel/Cost"), await game.text("BuyOpen/Cost"));
+  });
+
+  test("the buy panel does not open while the reels turn; the next spin takes the small win's line away", async (t) => {
+    const game = await open(t);
+    await spin(game, "one line", ({ payload }) => (payload.totalWin = 2));
+    await game.step(0.5);
+    // Its button is there to press, or held away.
+    if (await game.tappable("BuyOpen")) await game.tap("BuyOpen");
+    await game.step(0.5);
+    assert.equal(await game.visible("BuyFreeSpinPanel"), false);
+    await untilLanded(game);
+    await game.until(() => game.visible("WinDisplay"), { every: 0 });
+    await spin(game, "loss");
+    assert.equal(await game.visible("WinDisplay"), false);
+  });
+});

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import {
@@ -1540,4 +1541,69 @@ test("details: an init without a credit divisor or lines stakes twenty bets; a s
   await game.resize(...PORTRAIT);
   await game.step(0.6);
   assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [false, -90]);
+});
+
+describe("finer points of the gift pick, the free games' start, the way out and the jackpots", () => {
+  test("Take pressed while the gift pick's total counts shows the whole total and leaves the pick", async (t) => {
+    const game = await open(t);
+    await spin(game, "gift pick");
+    await pickThreeGifts(game);
+    await game.tap("GiftPick/TotalWin/Take");
+    await game.untilHidden("GiftPick");
+    await game.checkBalance();
+  });
+
+  test("the free games' Start pressed twice clicks once and plays one free game", async (t) => {
+    const game = await open(t, 1000);
+    await spin(game, "free spins");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    const [earlier, sentBefore, pressed] = [game.sounds.length, game.server.requests.length, game.time];
+    await game.tap("SpinControls/Start");
+    if (await game.tappable("SpinControls/Start")) await game.tap("SpinControls/Start");
+    await game.until(() => game.server.requests.length > sentBefore);
+    await game.step(0.5);
+    // The free game's own start is heard later, as its reels turn.
+    const atThePress = game.sounds.slice(earlier).filter(({ clip, time }) => clip === "click" && time < pressed + 0.2);
+    assert.equal(atThePress.length, 1);
+    assert.equal(game.server.requests.length - sentBefore, 1);
+  });
+
+  test("the back key over the balance notice puts the exit question in its place at once", async (t) => {
+    const game = await open(t, 10);
+    await game.tap("Spin");
+    await game.untilVisible("ErrorPopup");
+    await game.step(0.5);
+    await game.back();
+    await game.frames(1);
+    assert.equal(await game.visible("ErrorPopup"), false);
+    assert.equal(await game.visible("QuitPopup"), true);
+  });
+
+  test("a link dropped while the game leaves shows no disconnection popup", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.35);
+    game.server.drop();
+    await game.frames(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilLeft();
+  });
+
+  test("a jackpot plate pressed again within a second asks for nothing more", async (t) => {
+    const game = await open(t);
+    const asked = () => game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN").length;
+    await game.tap("Jackpots/grand");
+    await game.frames(2);
+    const first = asked();
+    await game.step(0.5);
+    await game.tap("Jackpots/grand");
+    await game.frames(2);
+    const second = asked();
+    await game.step(0.7);
+    await game.tap("Jackpots/grand");
+    await game.frames(2);
+    assert.deepEqual([first, second, asked()], [1, 1, 2]);
+  });
 });

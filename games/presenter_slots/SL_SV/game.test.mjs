@@ -1058,3 +1058,20 @@ test("details: a line's unusable cell is an error and skipped; a line without a 
     assert.ok(said.includes(line), `${line}\n${said.join("\n")}`);
   await game.rest();
 });
+
+test("the symbol card writes a pay to three decimals: 1.23456 as 1.235", async (t) => {
+  const game = await wildFirst(t, (init) => (init.uiData.paylines.symbols[2].payout = { 5: 30.864, 4: 15, 3: 4 }));
+  await game.tap("Reel2/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   1.235\nX4   0.6\nX3   0.16");
+});
+
+test("a tap on the reels while they turn opens no card", async (t) => {
+  const game = await wildFirst(t, () => {});
+  await spin(game, "loss");
+  await game.step(0.3);
+  for (const cell of ["Reel2/Row0", "Reel1/Row1"]) {
+    await game.tap(cell);
+    await game.frames(1);
+    assert.equal(await game.visible("SymbolInfoCard"), false, cell);
+  }
+});

@@ -1688,3 +1688,23 @@ test("details: an init without treasure hunt settings keeps the board out of fre
   assert.ok(!said.some((text) => text.startsWith("[TreasureHunt] Feature Triggered!")), said.join("\n"));
   assert.equal(await game.visible("BoardBonus"), false);
 });
+
+test("autoplay ends as free spins start: they play without its stop, and the base game stands still after them", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins 4");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilHidden("CatTransitionBlackScreen", { within: 10 });
+  const before = spins(game).length;
+  await game.until(() => spins(game).length > before, { within: 10 });
+  await game.step(0.5);
+  assert.equal(await game.visible("AutoStop"), false);
+  await game.untilVisible("Congratulations", { within: 200 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.rest({ within: 30 });
+  const played = spins(game).length;
+  await game.step(3);
+  assert.equal(spins(game).length, played);
+  assert.equal(await game.tappable("Spin"), true);
+});

@@ -1619,3 +1619,21 @@ test("a won ultra wheel turns three times round for 6 s and rests on its stop", 
   await game.tap("Take");
   await game.rest();
 });
+
+test("a balance of exactly the stake spins and shows 0 until the round settles", async (t) => {
+  const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 0.3) });
+  await spinOnce(game, "loss");
+  await game.frames(2);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+  assert.equal(await game.shownBalance(), 0);
+});
+
+test("a round that opens the ultra slot ends autoplay", async (t) => {
+  const game = await open(t, 1000);
+  game.server.force("ultra two wheels");
+  await game.hold("Spin", 0.8);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilTappable("Start", { within: 30 });
+  assert.equal(await game.visible("AutoStop"), false);
+});
