@@ -151,17 +151,20 @@ void BuildScene(Node& root) {
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     Node& game = *cabinet.game;
-    cabinet.reels = Reels::Build(game, {.at = reelsAt,
-                                        .rows = 3,
-                                        .reels = 3,
-                                        .cell = cell,
-                                        .randomSymbols = 9,
-                                        // Every move at one speed: 6100 units a second.
-                                        .motion = {.loopCells = 5,
-                                                   .loopSeconds = 5 * cell.y / 6100,
-                                                   .landingCells = 3,
-                                                   .landingSeconds = 3 * cell.y / 6100 + 0.15f,
-                                                   .landingEase = Ease::OutBack}});
+    cabinet.reels =
+        Reels::Build(game, {.at = reelsAt,
+                            .rows = 3,
+                            .reels = 3,
+                            .cell = cell,
+                            .randomSymbols = 9,
+                            // Each symbol's frames run faster the more of them it has.
+                            .symbols = {.speedOfFrames = [](int frames) { return float(std::max(frames - 5, 5)); }},
+                            // Every move at one speed: 6100 units a second.
+                            .motion = {.loopCells = 5,
+                                       .loopSeconds = 5 * cell.y / 6100,
+                                       .landingCells = 3,
+                                       .landingSeconds = 3 * cell.y / 6100 + 0.15f,
+                                       .landingEase = Ease::OutBack}});
     Image& border = Picture(cabinet.reels->GetNode(), "SlotBorder",
                             {.size = {3 * cell.x + 120, 3 * cell.y + 120}, .sprite = "slot-border"});
     DuwaParts parts{.lines = SceneLines::Build(*cabinet.reels), .SlotBorder = ImageAnimation::On(border)};

@@ -913,3 +913,18 @@ describe("a refused spin and the pause after a wheel", () => {
     await game.rest();
   });
 });
+
+test("a winning symbol plays its frames at a pace its frame count sets", async (t) => {
+  const game = await start(t);
+  // Twenty frames at a speed of 20 - 5: each shows 20 / (24 x 15) s, the first twice over.
+  const pass = (21 * 20) / (24 * 15);
+  game.server.force("any bars");
+  await game.tap("Spin");
+  await game.until(async () => (await litCells(game, { reels: 3 })).length > 0, { within: 6, every: 1 / 60 });
+  const [row, reel] = (await litCells(game, { reels: 3 }))[0].split(",");
+  const frame = async () => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame;
+  await game.until(async () => (await frame()) > 0, { every: 1 / 60 });
+  const started = game.time - (2 * pass) / 21;
+  await game.until(async () => (await frame()) === 0, { within: 3, every: 1 / 60 });
+  near(game.time - started, pass, 0.04);
+});
