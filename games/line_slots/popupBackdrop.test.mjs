@@ -205,7 +205,7 @@ for (const { code, lost, elsewhere } of NOTICES) {
 // A big win's popup that closes at its time while the quit popup, opened over it by the back key, still shows: its
 // close takes the shared backdrop from under the quit popup ("hides"), as the closes of the game's popups do, or leaves
 // it there ("keeps"), where the popup closes on its own backdrop or only a tap's close takes the shared one.
-const winClose = (code, rule, outcome = "big win") => ({ code, rule, outcome });
+const winClose = (code, rule, outcome = "big win", popup = "WinPopup") => ({ code, rule, outcome, popup });
 
 const WIN_CLOSES = [
   winClose("SL_ZIJO", "keeps"),
@@ -223,6 +223,7 @@ const WIN_CLOSES = [
   winClose("SL_TRUV", "hides"),
   winClose("SL_VUKO", "keeps"),
   winClose("SL_FIRO", "hides"),
+  winClose("SL_KAPI", "hides"),
   winClose("SL_OKRU", "keeps"),
   winClose("SL_ZOXI", "hides"),
   winClose("SL_PAVU", "hides", "scatter"),
@@ -234,9 +235,11 @@ const WIN_CLOSES = [
   winClose("SL_VUQI", "keeps"),
   winClose("SL_QOJE", "keeps"),
   winClose("SL_QUZA", "hides"),
+  // Its big win is a sequence of its own, which never touches the backdrop.
+  winClose("SL_VUXO", "keeps", "big win", "BigWinPopup"),
 ];
 
-for (const { code, rule, outcome } of WIN_CLOSES) {
+for (const { code, rule, outcome, popup } of WIN_CLOSES) {
   const name =
     rule === "hides"
       ? "a big win's popup that closes at its time takes the backdrop from under the quit popup"
@@ -245,11 +248,11 @@ for (const { code, rule, outcome } of WIN_CLOSES) {
     const game = await launch(t, code);
     game.server.force(outcome);
     await game.tap("Spin");
-    await game.untilVisible("WinPopup", { within: 10 });
+    await game.untilVisible(popup, { within: 10 });
     await game.back();
     await game.untilVisible("QuitPopup", { within: 2 });
     assert.ok(await dimmed(game), "the backdrop under the quit popup");
-    await game.untilHidden("WinPopup", { within: 10 });
+    await game.untilHidden(popup, { within: 10 });
     await game.step(0.1);
     assert.equal(await game.visible("QuitPopup"), true, "the quit popup after the win popup closed");
     assert.equal(await dimmed(game), rule === "keeps", "the backdrop under the quit popup after the win popup closed");

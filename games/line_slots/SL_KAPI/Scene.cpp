@@ -77,8 +77,10 @@ CabinetOptions Festival() {
                               "sets the next reel ringing; drums on the reels award free spins, and holding SPIN "
                               "for two seconds starts auto spin.",
                           // The tier's picture throbs for two seconds as the popup opens.
+                          // Its close, at its time or skipped, takes the backdrop as the other popups' closes do.
                           .winPopup = {.countSeconds = 2.3f,
                                        .closeSeconds = 3.3f,
+                                       .closeHidesBackdrop = true,
                                        .shower = "petal",
                                        .picturePunch = {{.scale = 0.5f, .seconds = 2, .vibrato = 3}}}}};
 }
