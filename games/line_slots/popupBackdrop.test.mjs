@@ -106,7 +106,8 @@ for (const { code, rule, paytableGoes = false, paytable } of GAMES) {
 
 // Under a notice that the game is over, the quit popup opened over it by the back key and closed by it again either
 // leaves the notice its backdrop ("keeps") or takes the backdrop with it like any other close ("hides"); where one
-// popup at a time shows, the quit popup takes the notice's place ("goes"). A notice is left out for a game that only
+// popup at a time shows, the quit popup takes the notice's place ("goes"); where nothing closes under the disconnection
+// popup, the quit popup stays over it ("stays"). A notice is left out for a game that only
 // logs a sign-in elsewhere, or where nothing opens over a lost link.
 const notice = (code, lost, elsewhere) => ({ code, lost, elsewhere });
 
@@ -133,8 +134,9 @@ const NOTICES = [
   notice("SL_FIRO", "hides", "hides"),
   notice("SL_KAPI", "keeps", "hides"),
   notice("SL_OKRU", "keeps", "hides"),
-  notice("SL_ZOXI", "keeps", "goes"),
-  notice("SL_MIVA", "keeps"),
+  // While the disconnection popup shows nothing closes.
+  notice("SL_ZOXI", "stays", "goes"),
+  notice("SL_MIVA", "stays"),
   notice("SL_PAVU", "keeps", "hides"),
   notice("SL_QOXE", "hides", "hides"),
   notice("SL_ZOKY", "keeps", "hides"),
@@ -171,6 +173,7 @@ for (const { code, lost, elsewhere } of NOTICES) {
       keeps: `the quit popup closed over ${words} leaves it the backdrop`,
       hides: `the quit popup closed over ${words} takes the backdrop with it`,
       goes: `the quit popup takes the place of ${words}`,
+      stays: `the quit popup opened over ${words} stays up`,
     }[rule];
     test(`${code}: ${name}`, async (t) => {
       const game = await launch(t, code);
@@ -182,6 +185,15 @@ for (const { code, lost, elsewhere } of NOTICES) {
       assert.ok(await dimmed(game), "the backdrop under the quit popup");
       await game.step(1);
       await game.back();
+      if (rule === "stays") {
+        await game.step(1);
+        assert.deepEqual(
+          [await game.visible("QuitPopup"), await game.visible(shown), await dimmed(game)],
+          [true, true, true],
+          "the quit popup, the notice and the backdrop after the back key",
+        );
+        return;
+      }
       await game.untilHidden("QuitPopup", { within: 2 });
       await game.step(0.5);
       assert.equal(await game.visible(shown), rule !== "goes", "the notice after the quit popup closed");
@@ -193,7 +205,7 @@ for (const { code, lost, elsewhere } of NOTICES) {
 // A big win's popup that closes at its time while the quit popup, opened over it by the back key, still shows: its
 // close takes the shared backdrop from under the quit popup ("hides"), as the closes of the game's popups do, or leaves
 // it there ("keeps"), where the popup closes on its own backdrop or only a tap's close takes the shared one.
-const winClose = (code, rule, outcome = "big win") => ({ code, rule, outcome });
+const winClose = (code, rule, outcome = "big win", popup = "WinPopup") => ({ code, rule, outcome, popup });
 
 const WIN_CLOSES = [
   winClose("SL_ZIJO", "keeps"),
@@ -211,6 +223,7 @@ const WIN_CLOSES = [
   winClose("SL_TRUV", "hides"),
   winClose("SL_VUKO", "keeps"),
   winClose("SL_FIRO", "hides"),
+  winClose("SL_KAPI", "hides"),
   winClose("SL_OKRU", "keeps"),
   winClose("SL_ZOXI", "hides"),
   winClose("SL_PAVU", "hides", "scatter"),
@@ -222,9 +235,11 @@ const WIN_CLOSES = [
   winClose("SL_VUQI", "keeps"),
   winClose("SL_QOJE", "keeps"),
   winClose("SL_QUZA", "hides"),
+  // Its big win is a sequence of its own, which never touches the backdrop.
+  winClose("SL_VUXO", "keeps", "big win", "BigWinPopup"),
 ];
 
-for (const { code, rule, outcome } of WIN_CLOSES) {
+for (const { code, rule, outcome, popup } of WIN_CLOSES) {
   const name =
     rule === "hides"
       ? "a big win's popup that closes at its time takes the backdrop from under the quit popup"
@@ -233,14 +248,37 @@ for (const { code, rule, outcome } of WIN_CLOSES) {
     const game = await launch(t, code);
     game.server.force(outcome);
     await game.tap("Spin");
-    await game.untilVisible("WinPopup", { within: 10 });
+    await game.untilVisible(popup, { within: 10 });
     await game.back();
     await game.untilVisible("QuitPopup", { within: 2 });
     assert.ok(await dimmed(game), "the backdrop under the quit popup");
-    await game.untilHidden("WinPopup", { within: 10 });
+    await game.untilHidden(popup, { within: 10 });
     await game.step(0.1);
     assert.equal(await game.visible("QuitPopup"), true, "the quit popup after the win popup closed");
     assert.equal(await dimmed(game), rule === "keeps", "the backdrop under the quit popup after the win popup closed");
+  });
+}
+
+// A big win's popup that closes at its time under the disconnection popup, come while it showed: its close takes the
+// backdrop from under the notice ("hides"), or leaves it there as the game's other closes do ("keeps").
+const WIN_CLOSES_UNDER_LOST = [winClose("SL_BIRQ", "hides"), winClose("SL_HOTU", "keeps")];
+
+for (const { code, rule, outcome } of WIN_CLOSES_UNDER_LOST) {
+  const name =
+    rule === "hides"
+      ? "a big win's popup that closes at its time takes the backdrop from under the disconnection popup"
+      : "a big win's popup that closes at its time leaves the disconnection popup its backdrop";
+  test(`${code}: ${name}`, async (t) => {
+    const game = await launch(t, code);
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilVisible("WinPopup", { within: 10 });
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+    await game.untilHidden("WinPopup", { within: 10 });
+    await game.step(0.1);
+    assert.equal(await game.visible("DisconnectPopup"), true, "the disconnection popup after the win popup closed");
+    assert.equal(await dimmed(game), rule === "keeps", "the backdrop under it after the win popup closed");
   });
 }
 

@@ -60,7 +60,7 @@ void UIManager::BuildAwards(const InterfaceOptions& options) {
     freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
-    if (options.freeSpinPopup.closeHidesBackdrop) freeSpinPopup->onClosed.Add(this, &UIManager::TakeBackdrop);
+    if (options.freeSpinPopup.closeHidesBackdrop) freeSpinPopup->onClosed.Add(this, [this] { TakeBackdrop(); });
     if (options.freeSpinPopup.clicks) {
         freeSpinPopup->onOpening.Add(this, [this] { audio->PlayButtonAudio(); });
         freeSpinPopup->onClosed.Add(this, [this] { audio->PlayButtonAudio(); });
@@ -82,7 +82,8 @@ WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
     popup.onOpening.Add(this, &UIManager::RaiseAwards);
     if (options.closeHidesBackdrop || options.skipHidesBackdrop)
         popup.onClosed.Add(this, [this, &popup] {
-            if (popup.Options().closeHidesBackdrop || popup.WasSkipped()) TakeBackdrop();
+            if (popup.Options().closeHidesBackdrop || popup.WasSkipped())
+                TakeBackdrop(popup.Options().closeHidesBackdropUnderNotices);
         });
     return popup;
 }
@@ -104,6 +105,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
       logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
+    lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);

@@ -88,6 +88,9 @@ struct InterfaceOptions {
     /// A link given up closes the reconnection popup as the disconnection popup comes; otherwise the reconnection popup
     /// stays up under it, with no close and no click on the way.
     bool lostClosesReconnection = false;
+    /// While the disconnection popup shows, no popup closes, but what gives way to one that opens: the quit popup
+    /// opened over it stays too (`PlainPopups::lostHoldsPopups`).
+    bool lostHoldsPopups = false;
     /// Each press on the way out logs its line: "Quit event: pressed Big_X button" for an exit button, and in the quit
     /// popup "quit event: pressed YES Button ", and, until the player has chosen to leave, "... NO Button " and
     /// "... Small_X Button ".

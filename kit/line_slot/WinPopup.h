@@ -37,6 +37,9 @@ struct WinPopupOptions {
     bool closeHidesBackdrop = false;
     /// Only a tap's close does so; the close at its time leaves the backdrop as it stands.
     bool skipHidesBackdrop = false;
+    /// Its close takes the backdrop also from under the disconnection popup and another device's notice, where the
+    /// closes of the game's other popups leave it there.
+    bool closeHidesBackdropUnderNotices = false;
     /// What rains down behind the amount, none when empty; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};

@@ -100,6 +100,7 @@ void PlainPopups::OpenPopup(Node& popup) {
 }
 
 void PlainPopups::ClosePopup(Node& popup) {
+    if (IsHeld()) return;
     const bool wasOpen = std::erase(open, Ref(popup)) > 0, wasShown = popup.IsActiveSelf();
     popup.SetActive(false);
     if (wasShown && !isOpening) HideBackdropOnClose();
@@ -113,15 +114,21 @@ void PlainPopups::Raise(Node& popup) {
     Restack();
 }
 
-void PlainPopups::TakeBackdrop() {
+void PlainPopups::TakeBackdrop(bool underNotices) {
     // What closes to make way for a popup that is opening leaves the backdrop to it.
-    if (isOpening) return;
-    HideBackdropOnClose();
+    if (isOpening || IsHeld()) return;
+    HideBackdropOnClose(underNotices);
     Restack();
 }
 
-void PlainPopups::HideBackdropOnClose() {
+bool PlainPopups::IsHeld() const { return lostHoldsPopups && !isOpening && DisconnectPopup_Object->IsActiveSelf(); }
+
+void PlainPopups::HideBackdropOnClose(bool underNotices) {
     if (!closingHidesBackdrop) return;
+    if (underNotices) {
+        backdropClosed = true;
+        return;
+    }
     const auto keeps = [](bool rule, const Ref<Node>& notice) { return rule && notice->IsActiveSelf(); };
     backdropClosed = !keeps(disconnectionKeepsBackdrop, DisconnectPopup_Object) &&
                      !keeps(anotherDeviceKeepsBackdrop, ADPopup_Object);

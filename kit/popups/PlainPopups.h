@@ -40,7 +40,8 @@ public:
     void Raise(Node& popup);
     /// With `closingHidesBackdrop`, takes the backdrop away from the popups still up, as their own closes do: for a
     /// popup of the game's own, outside these, whose close does so too.
-    void TakeBackdrop();
+    /// `underNotices`: also from under the notices that keep it for the closes of these popups.
+    void TakeBackdrop(bool underNotices = false);
     bool IsAnyOpen() const { return !open.empty(); }
     /// From the earliest opened to the one on top.
     const std::vector<Ref<Node>>& OpenPopups() const { return open; }
@@ -60,6 +61,9 @@ public:
     /// A link that is given up closes the reconnection popup as the disconnection popup comes; without, the
     /// reconnection popup stays under it, and nothing closes on the way.
     bool lostClosesReconnection = true;
+    /// While the disconnection popup shows, nothing closes, but what gives way to a popup that opens: it stays until
+    /// the player leaves, and so does every popup with it, over or under it, and the backdrop.
+    bool lostHoldsPopups = false;
     /// The player has chosen to leave, or has no other way.
     Event<> onLeave;
     /// For a sound, when a button of these popups is pressed.
@@ -73,7 +77,9 @@ private:
     void Bind(Button& button, Node& popup, bool leavesGame);
     void Restack();
     /// The backdrop goes with a close, unless a notice that keeps it still shows.
-    void HideBackdropOnClose();
+    void HideBackdropOnClose(bool underNotices = false);
+    /// With `lostHoldsPopups`: the disconnection popup shows, and no popup is opening.
+    bool IsHeld() const;
 
     Ref<Node> backdrop;
     /// Only with `closingHidesBackdrop`: the backdrop went with a popup that closed before the ones still open.

@@ -100,6 +100,8 @@ void BuildScene(Node& root) {
                                                Keno::KenoCues(/*switchesLiftMute=*/false));
     // A confirmed quit takes its popup away as the game leaves.
     GamePopups& popups = *table.popups;
+    // A popup that closes takes the backdrop with it, also from under another, unless the link is lost.
+    popups.closingHidesBackdrop = true;
     (*popups.QuitPopup_Object)["Yes"].Require<Button>().onClick.Add(
         &popups, [&popups] { popups.ClosePopup(*popups.QuitPopup_Object); });
     // The sweets stand at the backdrop's edges.

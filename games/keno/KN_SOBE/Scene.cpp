@@ -78,6 +78,9 @@ void BuildScene(Node& root) {
     root.Add<GameManager>(table, panel.Add<UIManager>(panel, table), std::move(cells), blocker);
 
     GamePopups& popups = *table.popups;
+    // A popup that closes takes the backdrop with it, from under any other, the notice of a lost link too.
+    popups.closingHidesBackdrop = true;
+    popups.disconnectionKeepsBackdrop = false;
     popups.OpenOnClick(RoundButton(play, "Info", {.at = {576, 470}, .icon = "info"}), BuildInfo(popups));
     popups.OpenOnClick(RoundButton(play, "Settings", {.at = {666, 470}, .icon = "settings"}), BuildSettings(table));
     popups.OpenOnClick(RoundButton(play, "Exit", {.at = {756, 470}, .icon = "log-out"}), *popups.QuitPopup_Object);

@@ -123,6 +123,8 @@ void BuildScene(Node& root) {
     AudioOptions audio = Keno::KenoCues(/*switchesLiftMute=*/true);
     const Keno::Table table = Keno::BuildTable(
         root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = log}, std::move(audio));
+    // A popup that closes takes the backdrop with it, also from under another, unless the link is lost.
+    table.popups->closingHidesBackdrop = true;
     Node& play = *table.play;
     Keno::KenoView view;
     Controls controls;

@@ -78,6 +78,8 @@ CabinetOptions Hollow() {
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
                                        .closeHidesBackdrop = true,
+                                       // Its close takes the backdrop even from under the disconnection popup.
+                                       .closeHidesBackdropUnderNotices = true,
                                        .shower = "bat",
                                        .amountFormat = "F2"},
                           .freeSpinPopup = {.seconds = 2,

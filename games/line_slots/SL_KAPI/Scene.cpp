@@ -76,9 +76,11 @@ CabinetOptions Festival() {
                               "Nine lines under the lanterns of a summer festival, all staked on every spin. A drum "
                               "sets the next reel ringing; drums on the reels award free spins, and holding SPIN "
                               "for two seconds starts auto spin.",
-                          // The tier's picture throbs for two seconds as the popup opens.
+                          // The tier's picture throbs for two seconds as the popup opens; its close, at its time or
+                          // skipped, takes the backdrop as the other popups' closes do.
                           .winPopup = {.countSeconds = 2.3f,
                                        .closeSeconds = 3.3f,
+                                       .closeHidesBackdrop = true,
                                        .shower = "petal",
                                        .picturePunch = {{.scale = 0.5f, .seconds = 2, .vibrato = 3}}}}};
 }

@@ -37,6 +37,8 @@ CabinetOptions Summit() {
             // One popup at a time: each that opens takes the place of whichever is up, but for the disconnection
             // popup, which stays (a win popup too, `SummitSlot`).
             .interface = {.conflicts = PopupConflicts::Current,
+                          // While the disconnection popup shows nothing closes: it and what came over it stay.
+                          .lostHoldsPopups = true,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
                           // The way out logs each press on its way.

@@ -81,6 +81,8 @@ CabinetOptions Cove() {
             .switchesHeardUnderMute = true,
             // A popup that opens closes the one that was up.
             .interface = {.conflicts = PopupConflicts::Current,
+                          // While the disconnection popup shows nothing closes: it and what came over it stay.
+                          .lostHoldsPopups = true,
                           .logsWake = true,
                           .about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "

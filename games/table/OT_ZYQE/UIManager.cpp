@@ -135,13 +135,11 @@ void UIManager::BuildMenu() {
                                        Log::Info("button pressed!");
                                        audio->SetSfxEnabled(on);
                                    }});
-    // Every close takes the backdrop away, also from under a popup still up, except while the link is lost.
     PlainPopups& popups = *room->popups;
+    // Every close takes the backdrop away, also from under a popup still up, except while the link is lost.
+    popups.closingHidesBackdrop = true;
     // Several popups show at once: a link given up leaves the reconnection popup up under the disconnection popup.
     popups.lostClosesReconnection = false;
-    popups.onClosed.Add(this, [&popups](const Ref<Node>&) {
-        if (!popups.DisconnectPopup_Object->IsActiveSelf()) popups.Holder()["Backdrop"].SetActive(false);
-    });
 }
 
 void UIManager::UpdateBalanceText(double balance) {

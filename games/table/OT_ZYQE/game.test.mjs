@@ -518,6 +518,18 @@ describe("the result's chips and the bet buttons, at their edges", () => {
 });
 
 describe("the popups' backdrop", () => {
+  test("the reconnection popup that closes as the link steadies takes the backdrop from under the settings", async (t) => {
+    const game = await start(t);
+    await game.tap("Menu/Settings");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    game.server.push("pong", "");
+    await game.untilHidden("ReconnectPopup", { within: 4 });
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+  });
+
   test("the quit popup closed over the disconnection notice leaves the backdrop with the notice", async (t) => {
     const game = await start(t);
     game.server.fault("game:ping", { silence: true });
