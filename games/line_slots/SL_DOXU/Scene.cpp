@@ -87,8 +87,8 @@ CabinetOptions FallsCabinet() {
 void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0x1f8f5a),
                                  .layout = {.freeSpins = {Anchor::Center, {-840, 305}, {170, 140}},
-                                            .lines = {Anchor::Center, {-840, 5}, {170, 100}},
-                                            .tintsTurbo = false},
+                                            .tintsTurbo = false,
+                                            .lines = {Anchor::Center, {-840, 5}, {170, 100}}},
                                  .slabRim = {}});
 }
 
