@@ -2,7 +2,19 @@
 // back its resting picture and is never greyed.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
-for (const code of ["SL_MUFR", "SL_TRAX", "SL_KOTI", "SL_PAVU", "SL_NUXO"]) {
+for (const code of [
+  "SL_MUFR",
+  "SL_TRAX",
+  "SL_KOTI",
+  "SL_PAVU",
+  "SL_NUXO",
+  "SL_DOXU",
+  "SL_NIRA",
+  "SL_PINWE",
+  "SL_QOJE",
+  "SL_QOXE",
+  "SL_WIXO",
+]) {
   test(`${code}: turbo switched on and off again leaves its button's picture as it was, untinted`, async (t) => {
     const game = await launch(t, code);
     const icon = async () => {

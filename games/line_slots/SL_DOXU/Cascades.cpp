@@ -115,7 +115,6 @@ Routine CascadeBoard::ShiftSymbolsDownWithTween(std::vector<Cell> removed, Symbo
     for (const Cell cell : removed)
         if (reels->Has(cell)) gone[std::size_t(cell.reel)][std::size_t(cell.row)] = true;
     const auto falls = [&](int reel) { return std::ranges::any_of(gone[std::size_t(reel)], std::identity{}); };
-    Log::Info("Setting symbol values from result matrix...");
     bool applied = false;
     for (int reel = 0; reel < grid.reels; ++reel) {
         if (!falls(reel)) {
@@ -144,6 +143,8 @@ Routine CascadeBoard::ShiftSymbolsDownWithTween(std::vector<Cell> removed, Symbo
             Tweens::MoveY(node, HomeOf(*reels, target), times.fall).SetEase(Ease::OutBack).SetOwner(this);
         }
         co_await NextFrame();
+        // Logged once for every reel that falls.
+        Log::Info("Setting symbol values from result matrix...");
         Log::Info("[Column {0}] cascade complete.", reel);
         // The reels that keep every symbol take theirs from the new grid once the first has begun to fall.
         if (!std::exchange(applied, true))

@@ -87,6 +87,7 @@ CabinetOptions FallsCabinet() {
 void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0x1f8f5a),
                                  .layout = {.freeSpins = {Anchor::Center, {-840, 305}, {170, 140}},
+                                            .tintsTurbo = false,
                                             .lines = {Anchor::Center, {-840, 5}, {170, 100}}},
                                  .slabRim = {}});
 }

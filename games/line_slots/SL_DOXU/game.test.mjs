@@ -803,3 +803,104 @@ test("a stop pressed while the grid is awaited lands the reels a frame apart, wi
   await game.tapThrough("PaytablePopup/Close", "MenuClose", "MaxBet", "MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), pays);
 });
+
+describe("a fall and the golden frame, frame by frame", () => {
+  test("the golden frame swings past its new reel and comes back onto it 1 s after the answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.rest();
+    const from = (await game.node("GoldenFrame")).position.x;
+    const seen = answers(game, (answer) => (answer.features.wild.column = from < 0 ? 4 : 0));
+    await spin(game, "loss");
+    await game.until(() => seen.length === 1, { within: 5, every: 0 });
+    const target = reelX(seen[0].features.wild.column);
+    const xs = [];
+    for (let sample = 0; sample < 30; sample++) {
+      xs.push((await game.node("GoldenFrame")).position.x);
+      await game.step(0.05);
+    }
+    const began = xs.findIndex((x) => Math.abs(x - from) > 0.5);
+    const arrived = xs.findIndex((x, at) => at > began && xs.slice(at).every((y) => Math.abs(y - target) < 0.5));
+    assert.ok(Math.max(...xs.map((x) => (x - target) * Math.sign(target - from))) > 5, "it overshoots");
+    near((arrived - began) * 0.05, 1, 0.1);
+    await game.rest();
+  });
+
+  test("a winner shakes 10 out and back twice in 0.4 s, the new symbol drops past its place and settles, and the grid is applied once for each reel that falls", async (t) => {
+    const game = await start(t);
+    const seen = answers(game);
+    game.server.force("one fall");
+    await game.tap("Spin");
+    await game.untilVisible("Cascades/LineWin", { within: 5 });
+    const [first] = seen;
+    const won = first.payload.winAmount.toFixed(3);
+    assert.equal(await game.text("Win/Value"), won, "the first grid's win while its lines show");
+    await game.untilHidden("Cascades/LineWin", { within: 3 });
+    assert.deepEqual(await litCells(game), [], "the frames go with their line");
+    const { lineIndex, positions } = first.payload.lineWins[0];
+    const reel = positions[0];
+    const cell = `Window/Reel${reel}/Cell${lines[lineIndex][reel]}`;
+    await game.until(() => spins(game).length === 2, { within: 3, every: 0 });
+    await game.until(async () => (await game.node(cell)).position.x !== 0, { within: 1, every: 0 });
+    const xs = [];
+    for (let sample = 0; sample < 30; sample++) {
+      xs.push((await game.node(cell)).position.x);
+      await game.step(0.02);
+    }
+    near(Math.max(...xs), 10, 0.5);
+    assert.equal(xs.filter((x, at) => at > 0 && x === 0 && xs[at - 1] !== 0).length, 2, "back at its place twice");
+    assert.ok(
+      xs.slice(24).every((x) => x === 0),
+      "still after 0.4 s",
+    );
+    assert.equal(await game.text("Win/Value"), won, "the step's total comes after the fall");
+    await game.untilVisible("Cascades/Blasts", { within: 3, every: 0 });
+    await game.untilHidden("Cascades/Blasts", { within: 3, every: 0 });
+    const top = [];
+    for (let frame = 0; frame < 25; frame++) {
+      top.push((await game.node(`Window/Reel${reel}/Cell0`)).position.y);
+      await game.frames(1);
+    }
+    assert.ok(Math.min(...top) < rowY(0) - 10, "the new symbol drops past its place");
+    near(top.at(-1), rowY(0), 0.5);
+    await game.rest();
+    const applied = game.log.filter(({ text }) => text === "Setting symbol values from result matrix...").length;
+    assert.equal(applied, new Set(positions).size);
+  });
+
+  test("a grid that wins without falling shows its win and draws no line", async (t) => {
+    const game = await start(t);
+    const seen = answers(game, (answer) => (answer.features.isCascade = false));
+    game.server.force("one fall");
+    await game.tap("Spin");
+    await game.rest({ within: 30 });
+    assert.equal(spins(game).length, 1);
+    assert.equal(await game.text("Win/Value"), seen[0].payload.winAmount.toFixed(3));
+    assert.ok(!game.log.some(({ text }) => text.startsWith("#######WIN LIne")));
+    await spin(game, "loss");
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+  });
+
+  test("in free spins the fall's own wilds turn 0.4 s apart after it, and the spin's go as the fall begins", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    const turns = [
+      [[0, 4]],
+      [
+        [2, 4],
+        [1, 4],
+      ],
+    ];
+    game.server.fault("SPIN", { edit: (answer) => (answer.features.wild.positions = turns.shift()), times: 2 });
+    game.server.force("one fall");
+    await game.untilVisible("WildTurn4_0", { within: 20, every: 0 });
+    await game.until(() => game.visible("Cascades/LineWin"), { within: 6, every: 0 });
+    assert.equal(await game.visible("WildTurn4_0"), false);
+    await game.untilVisible("WildTurn4_2", { within: 10, every: 0 });
+    near(await game.timeUntil(() => game.visible("WildTurn4_1")), 0.4, 0.05);
+    const ended = () => game.log.some(({ text }) => text === "#### check popup false 1");
+    near(await game.timeUntil(ended), 0.4 + 3 + 1, 0.08);
+  });
+});

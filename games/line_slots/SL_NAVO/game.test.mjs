@@ -513,3 +513,23 @@ describe("auto spin's pauses, the win's swell, a pressed button and turbo's stop
     await game.rest({ within: 20 });
   });
 });
+
+test("a traced line's tip eases into its next reel, a little over a fifth of the way left each frame", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.untilVisible("Lines/Trace", { within: 10, every: 0 });
+  const tip = async () => {
+    const { points } = await game.node("Lines/Trace");
+    const last = points.at(-1);
+    return [last.x ?? last[0], last.y ?? last[1]];
+  };
+  // The diagonal's second vertex is the middle of the board.
+  const seen = [];
+  for (let frame = 0; frame < 4; frame++) {
+    seen.push(await tip());
+    await game.frames(1);
+  }
+  for (let frame = 1; frame < seen.length; frame++)
+    for (const axis of [0, 1]) near(seen[frame][axis] / seen[frame - 1][axis], 1 - 13 / 60, 0.01);
+  await game.rest();
+});

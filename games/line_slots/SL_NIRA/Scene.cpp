@@ -111,6 +111,7 @@ void BuildHud(Cabinet& cabinet) {
                                  .layout = {.lineBet = ControlLayout::Below(-670, {150, 108}),
                                             // Above the lion at the backdrop's left edge.
                                             .freeSpins = {Anchor::Center, {-840, 305}, {170, 150}},
+                                            .tintsTurbo = false,
                                             .lines = ControlLayout::Below(-845, {170, 108})},
                                  .slabRim = {}});
     cabinet.controls.Lines_Image->SetSprite("lines-icon");

@@ -82,7 +82,8 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
                                             .freeSpins = {Anchor::Center, {810, 20}, {224, 190}},
                                             .plate = slab,
                                             .spinStyle = PanelSpin(game, Rgb(0xdb2777)),
-                                            .holdsForAutoSpin = true});
+                                            .holdsForAutoSpin = true,
+                                            .tintsTurbo = false});
     // The bet is shown only as the total.
     game["LineBet"].SetActive(false);
     cabinet.ui->AddExitButton(game);

@@ -113,7 +113,8 @@ void BuildHud(Cabinet& cabinet) {
                                    .maxBet = foot(-880, {84, 84}),
                                    .turbo = {Anchor::Center, {810, -236}, {200, 84}},
                                    // Under the way out, clear of it.
-                                   .freeSpins = {Anchor::Center, {810, 318}, {220, 150}}},
+                                   .freeSpins = {Anchor::Center, {810, 318}, {220, 150}},
+                                   .tintsTurbo = false},
                         .slabRim = {},
                         .exit = {Anchor::TopRight, {-40, -32}, {92, 92}}},
                        {.paytableAt = corner(40),

@@ -814,3 +814,19 @@ describe("the vault's screens as the player meets them", () => {
     await game.rest();
   });
 });
+
+test("wins that name no cell say so as an error, draw no line and leave the board dimmed until the next spin", async (t) => {
+  const game = await start(t);
+  const shade = async () => parseInt((await game.node("Shade0_0")).color.slice(7, 9), 16) / 255;
+  shape(game, (answer) => answer.payload.wins.forEach((win) => (win.positions = [])));
+  await spin(game, "several lines");
+  await game.until(() => game.log.some(({ text }) => text === "No winning positions found."), { within: 10 });
+  assert.equal(game.log.find(({ text }) => text === "No winning positions found.").level, "error");
+  await game.step(3.5);
+  assert.equal(await drawnCount(game), 0);
+  near(await shade(), 0.7, 0.02);
+  await game.rest();
+  await spin(game, "loss");
+  await game.rest();
+  near(await shade(), 0, 0.02);
+});

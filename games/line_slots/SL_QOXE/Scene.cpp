@@ -78,6 +78,7 @@ void BuildHud(Cabinet& cabinet) {
                                    .autoSpin = {Anchor::Center, {820, 290}, {190, 86}},
                                    .maxBet = low(95, {84, 84}),
                                    .turbo = {Anchor::Center, {820, -90}, {190, 86}},
+                                   .tintsTurbo = false,
                                    .lines = low(250, {170, 108})},
                         .slabRim = 4},
                        {.paytable = "About_Button", .paytableAt = corner(-40), .settingsAt = corner(-150)});

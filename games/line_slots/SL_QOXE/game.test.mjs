@@ -633,3 +633,15 @@ describe("the pond's wins, popups and focus as the player meets them", () => {
     await game.rest();
   });
 });
+
+test("a line win lights as many of its line's cells as it has positions, from the first reel, whatever they say", async (t) => {
+  const game = await start(t);
+  let answer;
+  game.server.fault("SPIN", {
+    edit: (sent) => ((sent.payload.wins[0].positions = [4, 3, 2]), (answer = sent)),
+    times: 1,
+  });
+  await game.play("one line");
+  const rows = server.init({ player: {} }).gameData.lines[answer.payload.wins[0].line];
+  assert.deepEqual((await litCells(game)).sort(), [0, 1, 2].map((reel) => `${rows[reel]},${reel}`).sort());
+});

@@ -133,7 +133,8 @@ void Ghost(Node& game, ManorControls& manor) {
 ManorControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const Shape slab = PanelSlab(game);
-    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = PanelSpin(game, Rgb(0x65a30d))});
+    cabinet.controls =
+        BuildControls(game, {.plate = slab, .spinStyle = PanelSpin(game, Rgb(0x65a30d)), .tintsTurbo = false});
     ManorControls manor;
     Lines(game, manor);
     // The column stands over the spider web at the backdrop's edge, clear of it.
