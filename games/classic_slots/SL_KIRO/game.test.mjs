@@ -8,6 +8,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { answerOverPushes, turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
 import { describe } from "node:test";
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -651,4 +652,9 @@ describe("details of a turned window, the popups over the exit question and a mo
     assert.equal((await game.node("WinTypePopup/Amount")).text, "3.00");
     await game.rest();
   });
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_KIRO");
+  await popupAgainOnReturn(game);
 });

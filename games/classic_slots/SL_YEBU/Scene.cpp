@@ -20,11 +20,18 @@ AudioOptions Sounds() {
     return options;
 }
 
+SessionOptions Link() {
+    SessionOptions link = Classic::CheckedSession();
+    // The window's focus and pause reach the interface, which silences the game and tells the session.
+    link.background.source = FocusSource::ApplicationViaGame;
+    return link;
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
-        root, {.session = Classic::CheckedSession(),
+        root, {.session = Link(),
                .audio = Sounds(),
                // Amounts up to three decimals; the win counts up with as many as the win it counts to.
                .ui = {.showsLineCount = true,
@@ -40,7 +47,8 @@ void BuildScene(Node& root) {
                       .freeGamesShowSpin = true,
                       // Each report of full screen, the host's message or the launcher's, is logged.
                       .logsFullscreen = true,
-                      .logsFullscreenMessages = true},
+                      .logsFullscreenMessages = true,
+                      .focusLine = "[UI] Focus changed: {0}, focused: {1}"},
                .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
