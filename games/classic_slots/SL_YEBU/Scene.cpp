@@ -41,6 +41,8 @@ void BuildScene(Node& root) {
                       .jackpotFloatStagger = 0.3f,
                       // The plates float from the start, in either layout, and go on through every turn.
                       .jackpotFloatRule = Classic::JackpotFloatRule::Always,
+                      // The sound panel opens with the button's sound.
+                      .soundPanelOpenCue = "button",
                       .soundPanelCloseSwell = 1.1f,
                       // The way out stays usable during free games: a lobby button stands in for the locked menu.
                       .lobbyDuringFreeGames = true,

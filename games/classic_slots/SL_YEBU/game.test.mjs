@@ -12,6 +12,7 @@ import {
   reelStops,
   soundPanelClosing,
   spinRequestLines,
+  settingsSounds,
   stopTimes,
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
@@ -683,4 +684,29 @@ test("the window's focus and pause reach the game: away a minute, the link close
 test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
   const game = await launch(t, "SL_YEBU");
   await popupAgainOnReturn(game);
+});
+
+test("the sound panel opens with the button's sound", async (t) => {
+  const game = await open(t);
+  const { soundPanel } = await settingsSounds(game);
+  assert.deepEqual(soundPanel.opening, ["click"]);
+});
+
+test("a start that goes wrong is reported by the watchdog: a failed init at once, none after 20 s", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  const cases = [
+    ["game:init", { malformed: true }, "Game failed to initialize.", 0],
+    // The 20 s count from the scene's start, some of which the entry takes.
+    ["game:init", { silence: true }, "Initialization timed out. Please check your connection.", 19.4],
+  ];
+  await game.leave();
+  for (const [target, fault, message, seconds] of cases) {
+    game.server.fault(target, { ...fault, times: 1 });
+    await game.enter({ ready: false });
+    near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), seconds, 0.4);
+    assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+    await game.step(0.4);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  }
 });
