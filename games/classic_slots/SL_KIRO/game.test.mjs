@@ -658,3 +658,15 @@ test("focus back after the link was closed away opens the disconnection popup ag
   const game = await launch(t, "SL_KIRO");
   await popupAgainOnReturn(game);
 });
+
+test("a card open as the bet changes tells the pay at the new bet and stays 1.5 s from the change", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { edit: columns([7, 0, 7], [7, 1, 7], [7, 4, 7]), times: 1 });
+  await game.play("loss");
+  await game.tap("Reel2/Cell7");
+  const before = await game.text("SymbolInfoCard");
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.notEqual(await game.text("SymbolInfoCard"), before);
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
