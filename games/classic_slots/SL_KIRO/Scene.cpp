@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/JackpotFloat.h"
 #include "kit/slot_client/TieredWinPopup.h"
 #include "kit/widgets/EdgeScenery.h"
@@ -72,8 +73,7 @@ private:
 
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
-    client.session->onApplicationFocus.Add(&*client.ui,
-                                           [ui = client.ui](bool focused) { ui->OnFocusChanged(focused ? "1" : "0"); });
+    FocusThrough(*client.session, *client.ui);
     // The prize rosettes stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     // The pigs by the reels only fit beside them.

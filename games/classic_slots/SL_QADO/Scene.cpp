@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/TieredWinPopup.h"
 #include "kit/widgets/EdgeScenery.h"
 
@@ -23,8 +24,7 @@ void BuildScene(Node& root) {
     options.orientation.modeLog = "";
     options.orientation.deviceLog = "";
     const Slot::Client client = Slot::BuildClient(root, std::move(options));
-    client.session->onApplicationFocus.Add(&*client.ui,
-                                           [ui = client.ui](bool focused) { ui->OnFocusChanged(focused ? "1" : "0"); });
+    FocusThrough(*client.session, *client.ui);
     // The fire and the pepper stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
 
