@@ -33,7 +33,9 @@ SessionOptions CheckedSession() {
         .errors = SocketErrors::Report,
         .logsNotices = false,
         .heartbeat = {.countsBeforeInit = false, .warnAtMiss = 2, .repeatsWarning = true, .steadyAtPong = true},
-        .background = {.source = FocusSource::HostMessage, .clock = TimeBase::Real},
+        // The close for background time is skipped only on the way out: each time-out, focus back after the limit
+        // too, shows the disconnection popup again.
+        .background = {.source = FocusSource::HostMessage, .clock = TimeBase::Real, .toldAgain = true},
         .exitWait = 0.5,
         .exitClock = TimeBase::Real,
         .log = std::move(log),

@@ -212,7 +212,7 @@ void Interface::Attach(GameManager& round, Session& link, PopupManager& popupMan
     popups = popupManager;
     // A session whose window reports come through the game (`FocusSource::ApplicationViaGame`) hands each of them here
     // as the host's message would come: the sound and the wait in the background follow it.
-    link.onApplicationFocus.Add(this, [this](bool focused) { OnFocusChanged(focused ? "1" : "0"); });
+    FocusThrough(link, *this);
 }
 
 void Interface::OpenJackpotsOnPress() { Slot::OpenJackpotsOnPress(jackpotButtons, *session); }

@@ -7,12 +7,13 @@ namespace Kit {
 void BackgroundWatch::SetFocus(bool focus) {
     if (focus == hasFocus) return;
     hasFocus = focus;
-    const bool missedByCheck = check && IsOverdue();
+    // A check that has fired has ended: the time away counts again only where each time-out is told again.
+    const bool overdue = (check || options.toldAgain) && IsOverdue();
     Stop();
     if (!focus) {
         focusLostTime = Clock::Time(options.clock);
         check = StartRoutineFor(this, Check());
-    } else if (missedByCheck) {
+    } else if (overdue) {
         onTimeout.Raise();
     }
 }

@@ -53,5 +53,22 @@ TEST_F(BackgroundWatchTest, OnRealTimeASuspensionCountsAndClosesTheLinkOnce) {
     EXPECT_EQ(timeouts, 1);
 }
 
+TEST_F(BackgroundWatchTest, FocusBackAfterTheCheckHasFiredTimesOutAgainOnlyWhereEachTimeOutIsToldAgain) {
+    for (const bool toldAgain : {false, true}) {
+        BackgroundWatch watch({.limit = 60, .clock = TimeBase::Real, .toldAgain = toldAgain});
+        int timeouts = 0;
+        watch.onTimeout.Add(&owner, [&] { ++timeouts; });
+        watch.SetFocus(false);
+        Seconds(60.5);
+        ASSERT_EQ(timeouts, 1);
+        watch.SetFocus(true);
+        EXPECT_EQ(timeouts, toldAgain ? 2 : 1);
+        watch.SetFocus(false);
+        Seconds(59);
+        watch.SetFocus(true);
+        EXPECT_EQ(timeouts, toldAgain ? 2 : 1) << "59 s away is within the limit";
+    }
+}
+
 } // namespace
 } // namespace Kit

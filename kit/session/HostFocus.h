@@ -12,4 +12,10 @@ class GameAudio;
 /// whether it is focus.
 bool ForwardFocus(std::string_view value, GameAudio& audio, Session* session, std::string_view line = {});
 
+/// With `FocusSource::ApplicationViaGame`: each of the window's focus and pause reports handed to an interface's host
+/// focus message, "1" when the game is in front, so that the interface sets the sound before the session hears it.
+template <class Interface> void FocusThrough(Session& session, Interface& ui) {
+    session.onApplicationFocus.Add(&ui, [&ui](bool focused) { ui.OnFocusChanged(focused ? "1" : "0"); });
+}
+
 } // namespace Kit

@@ -41,10 +41,12 @@ Session::Session(SessionOptions chosen)
     WatchHeartbeat();
     HearStandardEvents();
     background.onTimeout.Add(this, [this] {
-        if (IsLeaving() || !gameSocket) return;
+        const bool toldAgain = options.background.toldAgain && isLost;
+        if (IsLeaving() || (!gameSocket && !toldAgain)) return;
         lines.Write(Log::Level::Warning, options.log.backgroundTimeout, fmt::format("{}", options.background.limit));
         CloseLink();
-        LoseLink(LinkLoss::Background);
+        if (toldAgain) onLost.Raise(LinkLoss::Background);
+        else LoseLink(LinkLoss::Background);
         timedOut = true;
     });
 }

@@ -120,7 +120,8 @@ public:
     Event<> onSteady;
     /// The milliseconds that each pong took.
     Event<int> onLatency;
-    /// At most once for a connection, and never while the game is leaving.
+    /// At most once for a connection, and never while the game is leaving; with `BackgroundOptions::toldAgain`, once
+    /// more at each later time-out in the background.
     Event<LinkLoss> onLost;
     /// With `FocusSource::ApplicationViaGame`: each focus or pause report, as whether the game is in front.
     Event<bool> onApplicationFocus;

@@ -56,6 +56,11 @@ struct BackgroundOptions {
     FocusSource source = FocusSource::HostMessage;
     double limit = 60;
     TimeBase clock = TimeBase::Game;
+    /// Each time-out tells of the lost link again, also one that the link had already met: focus back after the limit
+    /// counts as one even where the check has already closed the link while away, and `Session::onLost` is raised
+    /// once more (as `LinkLoss::Background`), for the disconnection popup to open again. Off, a time-out on focus
+    /// back is one only where the check had not yet fired, and one on a link already lost is not told.
+    bool toldAgain = false;
 };
 
 /// What an unchecked hand-off does that the session has had before.

@@ -234,6 +234,37 @@ TEST_F(SessionTest, EveryRequestOpenOnALinkThatClosesFailsAsLostUnlessTheGameIsL
     }
 }
 
+TEST_F(SessionTest, ATimeOutInTheBackgroundOnALinkAlreadyLostIsToldAgainOnlyWhereTheGameSaysSo) {
+    for (const bool toldAgain : {false, true}) {
+        Session& session = root.AddChild("Link").Add<Session>(
+            SessionOptions{.background = {.limit = 60, .clock = TimeBase::Real, .toldAgain = toldAgain}});
+        std::vector<LinkLoss> losses;
+        session.onLost.Add(&session, [&losses](LinkLoss loss) { losses.push_back(loss); });
+        // Nothing answers there: the link is lost as it starts.
+        session.ReceiveAuthToken(address, "token", "room");
+        Frames();
+        ASSERT_EQ(losses, std::vector{LinkLoss::ConnectFailed});
+        session.HandleFocusChange(false);
+        Seconds(30);
+        session.HandleFocusChange(true);
+        EXPECT_EQ(losses.size(), 1u) << "half a minute away tells nothing";
+        session.HandleFocusChange(false);
+        Seconds(61);
+        const size_t whileAway = losses.size();
+        session.HandleFocusChange(true);
+
+        // The check while away, and the return after it.
+        using enum LinkLoss;
+        EXPECT_EQ(whileAway, toldAgain ? 2u : 1u);
+        const std::vector<LinkLoss> expected =
+            toldAgain ? std::vector{ConnectFailed, Background, Background} : std::vector{ConnectFailed};
+        EXPECT_EQ(losses, expected);
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, AnUnreadableHandOffBeforeAnyLinkLosesItOnlyWhereTheGameSaysSo) {
     for (const bool loses : {false, true}) {
         Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.unreadableHandOffLosesLink = loses});

@@ -1,5 +1,5 @@
-// What the scenarios of games share about their link: the background limit that hears the host, a link lost mid-spin,
-// during auto play or during free spins.
+// What the scenarios of games share about their link: the background limit that hears the host, the popup again on
+// the return of focus, a link lost mid-spin, during auto play or during free spins.
 import { assert } from "../../tests/support/game.mjs";
 
 /**
@@ -18,6 +18,34 @@ export async function hostFocusWatch(game) {
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.step(1.5);
   assert.equal(await game.visible("DisconnectPopup"), true);
+}
+
+/**
+ * A minute away closes the link while away, with the disconnection popup; focus back, the popup opens again, popping
+ * in once more with the popup's sound `cue`, heard, and a further minute away and back does so twice more: at the check and
+ * at the return. `away` sends the game to the background and back.
+ */
+export async function popupAgainOnReturn(game, { away = (hidden) => game.focus(!hidden), cue = "open" } = {}) {
+  const reopens = async () => {
+    const earlier = game.sounds.length;
+    await away(false);
+    await game.frames(2);
+    const { scale } = await game.node("DisconnectPopup");
+    assert.ok(scale.x < 1, `the popup stands at ${scale.x} just after focus came back, not popping in`);
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    return game.sounds.slice(earlier).filter(({ clip, volume }) => clip === cue && volume > 0).length;
+  };
+  await away(true);
+  await game.step(61);
+  await game.untilVisible("DisconnectPopup");
+  await game.step(1);
+  assert.equal(await reopens(), 1, `the ${cue} sound as the popup opens again`);
+  await away(true);
+  await game.step(61);
+  assert.equal(await reopens(), 1);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
 }
 
 /**

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/JackpotFloat.h"
 #include "kit/slot_client/TieredWinPopup.h"
 #include "kit/widgets/EdgeScenery.h"
@@ -42,6 +43,11 @@ Slot::ClientOptions Options() {
     // A lost link, and one closed after long in the background, are only shown.
     options.session.log.disconnected = "";
     options.session.log.backgroundTimeout = "";
+    // The close for background time is skipped only on the way out: focus back after the limit shows the
+    // disconnection popup again, also where it has already shown while away.
+    options.session.background.toldAgain = true;
+    // The window's focus and pause reach the interface, which silences or sounds the game before it tells the session.
+    options.session.background.source = FocusSource::ApplicationViaGame;
     return options;
 }
 
@@ -67,6 +73,7 @@ private:
 
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
+    FocusThrough(*client.session, *client.ui);
     // The prize rosettes stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     // The pigs by the reels only fit beside them.

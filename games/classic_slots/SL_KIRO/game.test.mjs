@@ -8,6 +8,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { answerOverPushes, turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
 import { describe } from "node:test";
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -651,4 +652,21 @@ describe("details of a turned window, the popups over the exit question and a mo
     assert.equal((await game.node("WinTypePopup/Amount")).text, "3.00");
     await game.rest();
   });
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_KIRO");
+  await popupAgainOnReturn(game);
+});
+
+test("a card open as the bet changes tells the pay at the new bet and stays 1.5 s from the change", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { edit: columns([7, 0, 7], [7, 1, 7], [7, 4, 7]), times: 1 });
+  await game.play("loss");
+  await game.tap("Reel2/Cell7");
+  const before = await game.text("SymbolInfoCard");
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.notEqual(await game.text("SymbolInfoCard"), before);
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
 });

@@ -1,5 +1,6 @@
 import { checkUnloggedLosses, spinRequestLines } from "../../../kit/slot_client/player.mjs";
 import { incidentPopups, pingsCountedToTheFifth } from "../../../kit/slot_client/scenarios.mjs";
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -68,6 +69,11 @@ test("without focus the game is silent, and after 60 s its link is closed", asyn
   await game.focus(false);
   near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.25 }), 60.5, 0.8);
   await game.untilVisible("DisconnectPopup");
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_QADO");
+  await popupAgainOnReturn(game);
 });
 
 test("whatever else ends a session has its popup, whose button leaves", async (t) => {

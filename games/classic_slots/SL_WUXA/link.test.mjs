@@ -1,5 +1,6 @@
 import { checkUnloggedLosses, spinRequestLines } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -129,4 +130,9 @@ test("the same hand-off again keeps the link, and after a minute away links anew
   await handOff();
   assert.equal(server.received("connect /playground").length, linked + 1);
   assert.ok(isLinked(game));
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  await popupAgainOnReturn(game);
 });

@@ -20,11 +20,18 @@ AudioOptions Sounds() {
     return options;
 }
 
+SessionOptions Link() {
+    SessionOptions link = Classic::CheckedSession();
+    // The window's focus and pause reach the interface, which silences the game and tells the session.
+    link.background.source = FocusSource::ApplicationViaGame;
+    return link;
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
-        root, {.session = Classic::CheckedSession(),
+        root, {.session = Link(),
                .audio = Sounds(),
                // Amounts up to three decimals; the win counts up with as many as the win it counts to.
                .ui = {.showsLineCount = true,
@@ -34,13 +41,16 @@ void BuildScene(Node& root) {
                       .jackpotFloatStagger = 0.3f,
                       // The plates float from the start, in either layout, and go on through every turn.
                       .jackpotFloatRule = Classic::JackpotFloatRule::Always,
+                      // The sound panel opens with the button's sound.
+                      .soundPanelOpenCue = "button",
                       .soundPanelCloseSwell = 1.1f,
                       // The way out stays usable during free games: a lobby button stands in for the locked menu.
                       .lobbyDuringFreeGames = true,
                       .freeGamesShowSpin = true,
                       // Each report of full screen, the host's message or the launcher's, is logged.
                       .logsFullscreen = true,
-                      .logsFullscreenMessages = true},
+                      .logsFullscreenMessages = true,
+                      .focusLine = "[UI] Focus changed: {0}, focused: {1}"},
                .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},

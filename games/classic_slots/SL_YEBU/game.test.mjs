@@ -1,4 +1,5 @@
 import { describe } from "node:test";
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { avenuePlaces } from "./art.mjs";
@@ -11,6 +12,7 @@ import {
   reelStops,
   soundPanelClosing,
   spinRequestLines,
+  settingsSounds,
   stopTimes,
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
@@ -647,4 +649,64 @@ test("autoplay stopped during a spin leaves its stop standing unusable until the
   await game.rest();
   assert.deepEqual([await game.visible("AutoStop"), await game.tappable("Spin")], [false, true]);
   assert.equal(game.server.requests.length, 1, "no round after the stop");
+});
+
+test("the window's focus and pause reach the game: away a minute, the link closes while away; back at 59 s, it stays", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  const isLinked = () => game.server.world.host.sessions.size > 0;
+  const heard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await heard(), false);
+  await game.focus(true);
+  await game.step(2);
+  assert.ok(isLinked());
+  assert.equal(await heard(), true);
+
+  // A resume without focus is still away.
+  await game.minimize(true);
+  await game.focus(false);
+  await game.minimize(false);
+  near(await game.timeUntil(() => !isLinked(), { within: 70, every: 0.25 }), 60, 0.3);
+  await game.untilVisible("DisconnectPopup");
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[UI] Focus changed")).map(({ text }) => text),
+    [
+      "[UI] Focus changed: 0, focused: false",
+      "[UI] Focus changed: 1, focused: true",
+      "[UI] Focus changed: 0, focused: false",
+      "[UI] Focus changed: 0, focused: false",
+      "[UI] Focus changed: 0, focused: false",
+    ],
+  );
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  await popupAgainOnReturn(game);
+});
+
+test("the sound panel opens with the button's sound", async (t) => {
+  const game = await open(t);
+  const { soundPanel } = await settingsSounds(game);
+  assert.deepEqual(soundPanel.opening, ["click"]);
+});
+
+test("a start that goes wrong is reported by the watchdog: a failed init at once, none after 20 s", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  const cases = [
+    ["game:init", { malformed: true }, "Game failed to initialize.", 0],
+    // The 20 s count from the scene's start, some of which the entry takes.
+    ["game:init", { silence: true }, "Initialization timed out. Please check your connection.", 19.4],
+  ];
+  await game.leave();
+  for (const [target, fault, message, seconds] of cases) {
+    game.server.fault(target, { ...fault, times: 1 });
+    await game.enter({ ready: false });
+    near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), seconds, 0.4);
+    assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+    await game.step(0.4);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  }
 });

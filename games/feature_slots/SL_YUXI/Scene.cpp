@@ -2,6 +2,7 @@
 
 #include "BigWinPresentation.h"
 #include "GameManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/InfoPage.h"
 #include "kit/slot_client/JackpotFloat.h"
 #include "kit/widgets/EdgeScenery.h"
@@ -54,6 +55,11 @@ Slot::ClientOptions Options() {
     options.session.heartbeat.lostAtMiss = 5;
     // A disconnect and the background limit go unsaid.
     options.session.log.disconnected = options.session.log.backgroundTimeout = "";
+    // The close for background time is skipped only on the way out: focus back after the limit shows the
+    // disconnection popup again, also where it has already shown while away.
+    options.session.background.toldAgain = true;
+    // The window's focus and pause reach the interface, which silences or sounds the game before it tells the session.
+    options.session.background.source = FocusSource::ApplicationViaGame;
     return options;
 }
 
@@ -62,6 +68,7 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    FocusThrough(*client.session, *client.ui);
     // The ore wagon and the mine railway stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     Slot::StandardGuide(*client.guide);

@@ -1,3 +1,4 @@
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
 import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
@@ -9,4 +10,9 @@ test("the link logs its connect, the init and a spin's request, and neither the 
     told: ["[SocketIO] Connected", "[SocketIO] Init received: {init}"],
     untold: ["Background timeout", "[SocketIO] Disconnected"],
   });
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_YUXI");
+  await popupAgainOnReturn(game);
 });

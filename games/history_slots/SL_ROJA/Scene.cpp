@@ -7,6 +7,7 @@
 #include "LoadingScreen.h"
 #include "MaxBetSign.h"
 #include "Panels.h"
+#include "kit/session/HostFocus.h"
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ROJA {
@@ -70,6 +71,11 @@ Slot::ClientOptions Options() {
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    // The close for background time is skipped only on the way out: focus back after the limit shows the
+    // disconnection popup again, also where it has already shown while away.
+    session.background.toldAgain = true;
+    // The window's focus and pause reach the interface, which silences or sounds the game before it tells the session.
+    session.background.source = FocusSource::ApplicationViaGame;
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     return options;
 }
@@ -166,6 +172,7 @@ void WidenMenu(const Slot::Client& client) {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    FocusThrough(*client.session, *client.ui);
     // The cactus and the horse stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     BuildExitQuestion(*client.popups);

@@ -1,3 +1,4 @@
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
@@ -67,4 +68,9 @@ test("a pushed balance that does not read is logged as an error of the link, and
     ["[SocketIO] Balance Sync parse failed: Invalid JSON at character 2."],
   );
   assert.equal(await game.shownBalance(), shown);
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_ROJA");
+  await popupAgainOnReturn(game);
 });
