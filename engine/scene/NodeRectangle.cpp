@@ -87,20 +87,28 @@ const Mat4& Node::WorldMatrix() const {
     if (!worldIsStale) return world;
     worldIsStale = false;
     const Vec2 local = LocalPosition();
-    world = parent ? parent->WorldMatrix() : Mat4(1);
-    world[3] += world[0] * local.x + world[1] * local.y + world[2] * depth;
-    if (tilt.y != 0) world = glm::rotate(world, glm::radians(tilt.y), {0, 1, 0});
-    if (tilt.x != 0) world = glm::rotate(world, glm::radians(tilt.x), {1, 0, 0});
+    // Made in registers and stored once: a store read back at once, in part, stalls the load for the whole store.
+    glm::vec4 right(1, 0, 0, 0), up(0, 1, 0, 0), away(0, 0, 1, 0), origin(0, 0, 0, 1);
+    if (parent) {
+        const Mat4& above = parent->WorldMatrix();
+        right = above[0], up = above[1], away = above[2], origin = above[3];
+    }
+    origin += right * local.x + up * local.y + away * depth;
+    if (tilt != Vec2(0)) {
+        Mat4 tilted{right, up, away, origin};
+        if (tilt.y != 0) tilted = glm::rotate(tilted, glm::radians(tilt.y), {0, 1, 0});
+        if (tilt.x != 0) tilted = glm::rotate(tilted, glm::radians(tilt.x), {1, 0, 0});
+        right = tilted[0], up = tilted[1], away = tilted[2];
+    }
     if (rotation != 0) {
         const Vec2 turn = Rotated({1, 0}, rotation);
-        const glm::vec4 right = world[0] * turn.x + world[1] * turn.y;
-        world[1] = world[1] * turn.x - world[0] * turn.y;
-        world[0] = right;
+        const glm::vec4 turnedRight = right * turn.x + up * turn.y;
+        up = up * turn.x - right * turn.y;
+        right = turnedRight;
     }
-    world[0] *= scale.x * lookScale;
-    world[1] *= scale.y * lookScale;
     // Depth scales with the plane, so that a cube stays a cube on a scaled canvas.
-    world[2] *= std::max(std::abs(scale.x), std::abs(scale.y));
+    world = Mat4{right * (scale.x * lookScale), up * (scale.y * lookScale),
+                 away * std::max(std::abs(scale.x), std::abs(scale.y)), origin};
     return world;
 }
 

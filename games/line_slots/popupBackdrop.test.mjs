@@ -103,3 +103,199 @@ for (const { code, rule, paytableGoes = false, paytable } of GAMES) {
     assert.equal(await dimmed(game), false, "the backdrop after the paytable closed");
   });
 }
+
+// Under a notice that the game is over, the quit popup opened over it by the back key and closed by it again either
+// leaves the notice its backdrop ("keeps") or takes the backdrop with it like any other close ("hides"); where one
+// popup at a time shows, the quit popup takes the notice's place ("goes"). A notice is left out for a game that only
+// logs a sign-in elsewhere, or where nothing opens over a lost link.
+const notice = (code, lost, elsewhere) => ({ code, lost, elsewhere });
+
+const NOTICES = [
+  notice("SL_ZIJO", "keeps", "hides"),
+  notice("SL_ZIPA", "keeps", "hides"),
+  notice("SL_NAVO", "keeps", "hides"),
+  notice("SL_HOTU", "keeps", "hides"),
+  notice("SL_KANU", "keeps", "hides"),
+  notice("SL_BIRQ", "keeps", "hides"),
+  // The backdrop stays while any popup is open.
+  notice("SL_FAXU", "keeps", "keeps"),
+  notice("SL_JOVU", "keeps", "hides"),
+  notice("SL_WIXO", "keeps", "hides"),
+  notice("SL_PINWE", "keeps", "hides"),
+  notice("SL_MUFR", "keeps"),
+  notice("SL_NUXO", "keeps", "hides"),
+  notice("SL_QOZU", "keeps", "hides"),
+  notice("SL_WUPE", "keeps", "hides"),
+  // The backdrop stays while any popup that holds it shows, either notice among them.
+  notice("SL_JEZU", "keeps", "keeps"),
+  notice("SL_TRUV", "keeps", "hides"),
+  notice("SL_VUKO", "keeps", "hides"),
+  notice("SL_FIRO", "hides", "hides"),
+  notice("SL_KAPI", "keeps", "hides"),
+  notice("SL_OKRU", "keeps", "hides"),
+  notice("SL_ZOXI", "keeps", "goes"),
+  notice("SL_MIVA", "keeps"),
+  notice("SL_PAVU", "keeps", "hides"),
+  notice("SL_QOXE", "hides", "hides"),
+  notice("SL_ZOKY", "keeps", "hides"),
+  notice("SL_KOTI", "keeps", "keeps"),
+  notice("SL_XOJU", "keeps", "hides"),
+  notice("SL_DUWA", "keeps", "hides"),
+  notice("SL_JOXU", "keeps", "hides"),
+  notice("SL_NIRA", "keeps"),
+  notice("SL_DOXU", "keeps"),
+  notice("SL_QULA", "keeps", "hides"),
+  notice("SL_VUXO", "keeps"),
+  notice("SL_ROMIX", "keeps", "hides"),
+  notice("SL_MIRU", "keeps", "hides"),
+  notice("SL_ZUQI", "keeps", "hides"),
+  notice("SL_VUQI", "hides", "hides"),
+  notice("SL_TOVU", "hides"),
+  // A lost link counts as the way out begun: nothing that a player or a spin opens comes over it any more.
+  notice("SL_QOJE", null, "hides"),
+  notice("SL_TRAX", "keeps"),
+  notice("SL_GOKI", "keeps", "hides"),
+  notice("SL_QUZA", "keeps", "hides"),
+  notice("SL_PAFO", "keeps", "hides"),
+  notice("SL_ZOKE", "keeps", "hides"),
+  notice("SL_BUXA", "hides", "hides"),
+];
+
+for (const { code, lost, elsewhere } of NOTICES) {
+  const notices = [
+    ["the disconnection popup", "DisconnectPopup", (game) => game.server.disconnect(), lost],
+    ["another device's notice", "AnotherDevicePopup", (game) => game.server.anotherDevice(), elsewhere],
+  ].filter(([, , , rule]) => rule);
+  for (const [words, shown, raise, rule] of notices) {
+    const name = {
+      keeps: `the quit popup closed over ${words} leaves it the backdrop`,
+      hides: `the quit popup closed over ${words} takes the backdrop with it`,
+      goes: `the quit popup takes the place of ${words}`,
+    }[rule];
+    test(`${code}: ${name}`, async (t) => {
+      const game = await launch(t, code);
+      raise(game);
+      await game.untilVisible(shown, { within: 3 });
+      await game.step(1);
+      await game.back();
+      await game.untilVisible("QuitPopup", { within: 2 });
+      assert.ok(await dimmed(game), "the backdrop under the quit popup");
+      await game.step(1);
+      await game.back();
+      await game.untilHidden("QuitPopup", { within: 2 });
+      await game.step(0.5);
+      assert.equal(await game.visible(shown), rule !== "goes", "the notice after the quit popup closed");
+      assert.equal(await dimmed(game), rule === "keeps", "the backdrop after the quit popup closed");
+    });
+  }
+}
+
+// A big win's popup that closes at its time while the quit popup, opened over it by the back key, still shows: its
+// close takes the shared backdrop from under the quit popup ("hides"), as the closes of the game's popups do, or leaves
+// it there ("keeps"), where the popup closes on its own backdrop or only a tap's close takes the shared one.
+const winClose = (code, rule, outcome = "big win") => ({ code, rule, outcome });
+
+const WIN_CLOSES = [
+  winClose("SL_ZIJO", "keeps"),
+  winClose("SL_ZIPA", "keeps"),
+  // Only a jackpot opens its win popup.
+  winClose("SL_NAVO", "hides", "jackpot"),
+  winClose("SL_HOTU", "keeps"),
+  winClose("SL_BIRQ", "hides"),
+  winClose("SL_JOVU", "hides"),
+  winClose("SL_WIXO", "hides"),
+  winClose("SL_PINWE", "hides"),
+  winClose("SL_MUFR", "hides"),
+  winClose("SL_QOZU", "hides"),
+  winClose("SL_WUPE", "keeps"),
+  winClose("SL_TRUV", "hides"),
+  winClose("SL_VUKO", "keeps"),
+  winClose("SL_FIRO", "hides"),
+  winClose("SL_OKRU", "keeps"),
+  winClose("SL_ZOXI", "hides"),
+  winClose("SL_PAVU", "hides", "scatter"),
+  winClose("SL_QOXE", "hides"),
+  winClose("SL_ZOKY", "hides"),
+  winClose("SL_XOJU", "keeps"),
+  winClose("SL_JOXU", "hides"),
+  winClose("SL_NIRA", "keeps"),
+  winClose("SL_VUQI", "keeps"),
+  winClose("SL_QOJE", "keeps"),
+  winClose("SL_QUZA", "hides"),
+];
+
+for (const { code, rule, outcome } of WIN_CLOSES) {
+  const name =
+    rule === "hides"
+      ? "a big win's popup that closes at its time takes the backdrop from under the quit popup"
+      : "a big win's popup that closes at its time leaves the quit popup its backdrop";
+  test(`${code}: ${name}`, async (t) => {
+    const game = await launch(t, code);
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.ok(await dimmed(game), "the backdrop under the quit popup");
+    await game.untilHidden("WinPopup", { within: 10 });
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), true, "the quit popup after the win popup closed");
+    assert.equal(await dimmed(game), rule === "keeps", "the backdrop under the quit popup after the win popup closed");
+  });
+}
+
+// The free spins' award, closing at its time while the quit popup opened over it by the back key still shows: its
+// close takes the shared backdrop from under the quit popup ("hides"), or hides the award alone ("keeps").
+const award = (code, rule, within = 15) => ({ code, rule, within });
+
+const FREE_SPIN_CLOSES = [
+  award("SL_ZIJO", "hides"),
+  // Its free spins come from the wheel.
+  award("SL_KANU", "hides", 60),
+  award("SL_HOTU", "keeps"),
+  award("SL_BIRQ", "hides"),
+  award("SL_PINWE", "hides"),
+  award("SL_TRUV", "hides"),
+  award("SL_NIRA", "hides"),
+  award("SL_ZOKE", "hides"),
+];
+
+for (const { code, rule, within } of FREE_SPIN_CLOSES) {
+  const name =
+    rule === "hides"
+      ? "the free spins' award that closes at its time takes the backdrop from under the quit popup"
+      : "the free spins' award that closes at its time leaves the quit popup its backdrop";
+  test(`${code}: ${name}`, async (t) => {
+    const game = await launch(t, code);
+    game.server.force("free spins");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.ok(await dimmed(game), "the backdrop under the quit popup");
+    await game.untilHidden("FreeSpinPopup", { within: 10 });
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), true, "the quit popup after the award closed");
+    assert.equal(await dimmed(game), rule === "keeps", "the backdrop under the quit popup after the award closed");
+  });
+}
+
+// A big win tapped away over the settings opened during its round: where only a tap's close takes the backdrop, the
+// settings are left bare.
+const SKIP_CLOSES = ["SL_HOTU", "SL_VUQI", "SL_NIRA"];
+
+for (const code of SKIP_CLOSES) {
+  test(`${code}: a big win tapped away over the settings takes the backdrop with it`, async (t) => {
+    const game = await launch(t, code);
+    game.server.force("big win");
+    await game.tap("Spin");
+    const { open } = game.player.panels?.settings ?? fromMenu("Settings", "SettingsPopup");
+    await game.tapThrough(...[open].flat());
+    await game.untilVisible("WinPopup", { within: 15 });
+    assert.equal(await game.visible("SettingsPopup"), true, "the settings under the win popup");
+    await game.step(0.5);
+    await game.tap("WinPopup");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("SettingsPopup"), await dimmed(game)], [true, false]);
+  });
+}

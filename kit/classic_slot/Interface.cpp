@@ -210,6 +210,9 @@ void Interface::Attach(GameManager& round, Session& link, PopupManager& popupMan
     game = round;
     session = link;
     popups = popupManager;
+    // A session whose window reports come through the game (`FocusSource::ApplicationViaGame`) hands each of them here
+    // as the host's message would come: the sound and the wait in the background follow it.
+    link.onApplicationFocus.Add(this, [this](bool focused) { OnFocusChanged(focused ? "1" : "0"); });
 }
 
 void Interface::OpenJackpotsOnPress() { Slot::OpenJackpotsOnPress(jackpotButtons, *session); }
@@ -419,7 +422,7 @@ void Interface::OnAutoPlayStopped() {
 
 // The host
 
-void Interface::OnFocusChanged(std::string value) { ForwardFocus(value, *audio, session.Get()); }
+void Interface::OnFocusChanged(std::string value) { ForwardFocus(value, *audio, session.Get(), options.focusLine); }
 
 void Interface::OpenQuitPopup() { popups->ShowExitGamePopup(); }
 

@@ -13,6 +13,9 @@ struct FreeSpinPopupOptions {
     bool hasBackdrop = true;
     /// It opens and closes with the buttons' click, as the popups of the menu do.
     bool clicks = false;
+    /// Its close takes the shared backdrop of the popups still up away, as each of their closes does with
+    /// `PlainPopups::closingHidesBackdrop`.
+    bool closeHidesBackdrop = false;
     /// A button that starts the spins at once.
     bool hasStartButton = false;
     /// Otherwise a result that adds no spins only takes the time.

@@ -60,6 +60,7 @@ void UIManager::BuildAwards(const InterfaceOptions& options) {
     freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
+    if (options.freeSpinPopup.closeHidesBackdrop) freeSpinPopup->onClosed.Add(this, &UIManager::TakeBackdrop);
     if (options.freeSpinPopup.clicks) {
         freeSpinPopup->onOpening.Add(this, [this] { audio->PlayButtonAudio(); });
         freeSpinPopup->onClosed.Add(this, [this] { audio->PlayButtonAudio(); });
@@ -79,7 +80,10 @@ void UIManager::OnPaytable(Owner owner, std::function<void(bool open)> shown) {
 WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
     WinPopup& popup = awards->Add<WinPopup>(*awards, *audio, options);
     popup.onOpening.Add(this, &UIManager::RaiseAwards);
-    if (options.closeHidesBackdrop) popup.onClosed.Add(this, &UIManager::TakeBackdrop);
+    if (options.closeHidesBackdrop || options.skipHidesBackdrop)
+        popup.onClosed.Add(this, [this, &popup] {
+            if (popup.Options().closeHidesBackdrop || popup.WasSkipped()) TakeBackdrop();
+        });
     return popup;
 }
 
@@ -99,6 +103,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       closeClicks(options.closeClicks), putAwayClicks(options.putAwayClicks),
       selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
       logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
+    lostClosesReconnection = options.lostClosesReconnection;
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);

@@ -85,6 +85,9 @@ struct InterfaceOptions {
     bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
+    /// A link given up closes the reconnection popup as the disconnection popup comes; otherwise the reconnection popup
+    /// stays up under it, with no close and no click on the way.
+    bool lostClosesReconnection = false;
     /// Each press on the way out logs its line: "Quit event: pressed Big_X button" for an exit button, and in the quit
     /// popup "quit event: pressed YES Button ", and, until the player has chosen to leave, "... NO Button " and
     /// "... Small_X Button ".

@@ -35,6 +35,8 @@ struct WinPopupOptions {
     /// Its close takes the shared backdrop of the popups still up away, as each of their closes does with
     /// `PlainPopups::closingHidesBackdrop` (a game's `UIManager::AddWinPopup`, and the template's own).
     bool closeHidesBackdrop = false;
+    /// Only a tap's close does so; the close at its time leaves the backdrop as it stands.
+    bool skipHidesBackdrop = false;
     /// What rains down behind the amount, none when empty; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};

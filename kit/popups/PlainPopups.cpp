@@ -114,14 +114,17 @@ void PlainPopups::Raise(Node& popup) {
 }
 
 void PlainPopups::TakeBackdrop() {
+    // What closes to make way for a popup that is opening leaves the backdrop to it.
+    if (isOpening) return;
     HideBackdropOnClose();
     Restack();
 }
 
-// A notice that the game is over keeps it: leaving is the only way on.
 void PlainPopups::HideBackdropOnClose() {
-    if (closingHidesBackdrop)
-        backdropClosed = !DisconnectPopup_Object->IsActiveSelf() && !ADPopup_Object->IsActiveSelf();
+    if (!closingHidesBackdrop) return;
+    const auto keeps = [](bool rule, const Ref<Node>& notice) { return rule && notice->IsActiveSelf(); };
+    backdropClosed = !keeps(disconnectionKeepsBackdrop, DisconnectPopup_Object) &&
+                     !keeps(anotherDeviceKeepsBackdrop, ADPopup_Object);
 }
 
 // The backdrop lies just under the latest popup, so that only that one takes presses.

@@ -51,9 +51,12 @@ public:
     bool TellUnread(BalanceDoubt& doubt, const RoundFailure& failure);
 
     Ref<Node> QuitPopup_Object, DisconnectPopup_Object, ReconnectPopup_Object, ADPopup_Object, LBPopup_Object;
-    /// Every popup that closes takes the backdrop with it, though another still shows, unless the disconnection popup
-    /// or another device's notice does; the next one to open brings it back.
+    /// Every popup that closes takes the backdrop with it, though another still shows; the next one to open brings it
+    /// back.
     bool closingHidesBackdrop = false;
+    /// With `closingHidesBackdrop`, the notices that the game is over under which a close leaves the backdrop: the
+    /// disconnection popup's, and another device's.
+    bool disconnectionKeepsBackdrop = true, anotherDeviceKeepsBackdrop = false;
     /// A link that is given up closes the reconnection popup as the disconnection popup comes; without, the
     /// reconnection popup stays under it, and nothing closes on the way.
     bool lostClosesReconnection = true;
@@ -69,7 +72,7 @@ public:
 private:
     void Bind(Button& button, Node& popup, bool leavesGame);
     void Restack();
-    /// The backdrop goes with a close, unless a notice that the game is over still shows.
+    /// The backdrop goes with a close, unless a notice that keeps it still shows.
     void HideBackdropOnClose();
 
     Ref<Node> backdrop;

@@ -290,7 +290,7 @@ int FrameDamage::Find(const Quad& quad, const Key& key, int after) const {
         const std::size_t mask = slots.size() - 1;
         // From the last, so that each hash's quads are listed in their order.
         for (std::size_t index = keys.size(); index-- > 0;) {
-            const std::uint64_t hash = Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]);
+            const std::uint64_t hash = hashes[index];
             for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
                 Slot& slot = slots[at];
                 if (slot.first >= 0 && slot.hash != hash) continue;
@@ -346,13 +346,13 @@ public:
                 const PixelRect joined = rect.Joined(rects[index]);
                 if (joined.Area() <= rect.Area() + rects[index].Area() + FrameDamage::regionCost) {
                     rect = joined;
-                    rects.erase(rects.begin() + std::ptrdiff_t(index));
+                    Erase(index);
                     merged = true;
                     break;
                 }
             }
         }
-        rects.push_back(rect);
+        Push(rect);
         while (rects.size() > std::size_t(FrameDamage::maxRegions)) MergeCheapestPair();
     }
 
@@ -376,6 +376,31 @@ public:
     std::vector<PixelRect> rects;
 
 private:
+    /// One more than the regions kept, for the one that comes before two are merged.
+    static constexpr std::size_t most = std::size_t(FrameDamage::maxRegions) + 1;
+
+    static long long GrowthOf(const PixelRect& a, const PixelRect& b) {
+        return a.Joined(b).Area() - a.Area() - b.Area();
+    }
+
+    /// The growth of each pair is kept as the rectangles come and go, so that finding the cheapest pair to merge, once
+    /// all are taken, costs a look at each pair rather than working each out again.
+    void Push(const PixelRect& rect) {
+        const std::size_t added = rects.size();
+        for (std::size_t other = 0; other < added; ++other)
+            growth[other][added] = growth[added][other] = GrowthOf(rects[other], rect);
+        rects.push_back(rect);
+    }
+
+    void Erase(std::size_t index) {
+        const std::size_t count = rects.size();
+        rects.erase(rects.begin() + std::ptrdiff_t(index));
+        for (std::size_t row = index; row + 1 < count; ++row) growth[row] = growth[row + 1];
+        for (std::size_t row = 0; row + 1 < count; ++row)
+            std::copy(growth[row].begin() + std::ptrdiff_t(index) + 1, growth[row].begin() + std::ptrdiff_t(count),
+                      growth[row].begin() + std::ptrdiff_t(index));
+    }
+
     long long UnionArea() const {
         std::vector<int> edges;
         for (const PixelRect& rect : rects) edges.insert(edges.end(), {rect.x0, rect.x1});
@@ -409,17 +434,17 @@ private:
         long long least = -1;
         for (std::size_t a = 0; a < rects.size(); ++a) {
             for (std::size_t b = a + 1; b < rects.size(); ++b) {
-                const long long growth = rects[a].Joined(rects[b]).Area() - rects[a].Area() - rects[b].Area();
-                if (least < 0 || growth < least) least = growth, best[0] = a, best[1] = b;
+                if (least < 0 || growth[a][b] < least) least = growth[a][b], best[0] = a, best[1] = b;
             }
         }
         const PixelRect joined = rects[best[0]].Joined(rects[best[1]]);
-        rects.erase(rects.begin() + std::ptrdiff_t(best[1]));
-        rects.erase(rects.begin() + std::ptrdiff_t(best[0]));
+        Erase(best[1]);
+        Erase(best[0]);
         Add(joined);
     }
 
     glm::ivec2 size;
+    std::array<std::array<long long, most>, most> growth;
 };
 
 } // namespace
@@ -541,7 +566,12 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
     holds = firstScreenQuad >= 0;
     keptTextures.clear();
     textureOf.clear();
+    hashes.clear();
     if (!holds) return;
+    // While the quads are at hand: a later frame that looks one up finds them in its index without reading them all.
+    hashes.resize(keys.size());
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        hashes[index] = Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]);
     // Drawn now, a target reads the same until it is drawn into again.
     for (Key& key : keys) {
         key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));

@@ -144,6 +144,8 @@ private:
         std::uint64_t hash = 0;
         int first = -1;
     };
+    /// Of each screen quad, its hash.
+    std::vector<std::uint64_t> hashes;
     mutable std::vector<Slot> slots;
     mutable std::vector<int> nextOfHash;
     mutable bool indexed = false;

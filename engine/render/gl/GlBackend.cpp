@@ -300,6 +300,8 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
             DeleteReleasedTextures();
         }
         targetHoldsWindow = throughTarget && (targetHoldsWindow || !drawnRegions.empty());
+        // The rasterizer starts on the frame while it is kept, rather than at the present.
+        if (!drawnRegions.empty()) glFlush();
         window.Keep(list, size, clearColor);
     } else {
         DeleteReleasedTextures();
@@ -383,6 +385,8 @@ void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
     const auto changes = forcedWholeFrames ? std::nullopt : offscreenFrame.Changes(list, size, clearColor);
     if (!changes) Draw(list, {offscreen.get(), size, clearColor});
     else if (!changes->empty()) Draw(list, {offscreen.get(), size, clearColor}, *changes);
+    // The rasterizer starts on the frame while it is kept.
+    glFlush();
     offscreenFrame.Keep(list, size, clearColor);
     glFinish();
 }

@@ -731,3 +731,38 @@ test("details: a bet changed under an open symbol card rewrites its pays and hol
   assert.equal(await game.text("SymbolInfoCard"), "X5   50\nX4   15\nX3   5");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5, 0.05);
 });
+
+test("details: a server's error over the short balance's popup takes its place, opening anew with its sound", async (t) => {
+  const game = await open(t, 0.05);
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  const mark = game.sounds.length;
+  game.server.socketError("<b>Out of order");
+  await game.frames(1);
+  assert.equal(await game.text("ErrorPopup"), "Server Error <b>Out of order Exit Game");
+  assert.ok((await game.node("ErrorPopup")).scale.x < 1, "the popup did not open anew");
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["open"],
+  );
+});
+
+test("details: the free games' panel counts the games left down to 2, then shows the last free game", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 40 });
+  await game.tap("FreeGamesStart");
+  const seen = [];
+  for (let look = 0; look < 800 && !(await game.visible("Congratulations")); look++) {
+    const state = (await game.visible("TopPanel/LastSpin"))
+      ? "last"
+      : (await game.visible("TopPanel/Remaining"))
+        ? await game.text("TopPanel/Remaining/Count")
+        : null;
+    if (state && state !== seen.at(-1)) seen.push(state);
+    await game.step(0.25);
+  }
+  assert.deepEqual(seen, ["8", "7", "6", "5", "4", "3", "2", "last"]);
+});

@@ -23,6 +23,7 @@ import {
   pushedWhileCashIsHeld,
   spinsToItsLoop,
 } from "../../../kit/slot_client/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -1024,4 +1025,41 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
 
 test("details: the music passes to the free spins' by falling silent over a quarter second, and theirs rises over one", async (t) => {
   await checkMusicFallsBeforeTheNextRises(await open(t), { outcome: "trigger", next: "free-spins-music", within: 30 });
+});
+
+describe("details of the host's focus message and the free spins' announcements", () => {
+  test("the host's focus message away for a minute closes the link while away; back at 59 s it keeps it", async (t) => {
+    const game = await open(t);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(59);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.25 }), 60, 0.3);
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("[SOCKET]")).map(({ level, text }) => `${level} ${text}`),
+      ["warning [SOCKET] Background timeout — closing connection"],
+    );
+  });
+
+  test("the award stands 6.5 s and fades over 0.4 s; a retrigger announces the spins it adds, or the game's count when it adds none", async (t) => {
+    const game = await open(t);
+    game.server.force("trigger");
+    await game.tap("Spin");
+    await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25, every: 0 });
+    const fading = () => game.timeUntil(async () => (await game.node("FeaturePopup")).alpha < 1, { every: 1 / 60 });
+    near(await fading(), 6.5, 0.05);
+    near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 1 / 60 }), 0.4, 0.05);
+    await game.untilTappable("Spin", { within: 12 });
+    game.server.force("retrigger");
+    await game.tap("Spin");
+    await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 30 });
+    assert.equal(await glyphs(game, "FeaturePopup/Card/Count"), "5");
+    await game.untilHidden("FeaturePopup", { within: 10 });
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpins.totalSpins -= 5), times: 1 });
+    game.server.force("retrigger");
+    await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 60 });
+    assert.equal(await glyphs(game, "FeaturePopup/Card/Count"), "10");
+  });
 });

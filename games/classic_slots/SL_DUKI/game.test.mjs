@@ -832,3 +832,79 @@ describe("the award's pace and cues, the big win's card and loop, the sound pane
     assert.ok(await game.visible("DisconnectPopup"));
   });
 });
+
+describe("details of the free spins' pace, autoplay after them, and a landing's sounds", () => {
+  const intoFreeGames = async (game, box) => {
+    await game.untilTappable(`Boxes/Box${box}/Back`, { within: 40 });
+    await game.tap(`Boxes/Box${box}/Back`);
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+  };
+
+  test("a losing free spin asks for the next 0.5 s and 0.3 s more after its last reel's landing", async (t) => {
+    const game = await open(t);
+    const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+    game.server.force("free games");
+    await game.tap("Spin");
+    await intoFreeGames(game, 3);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => free() === 1, { within: 2 });
+    await stopTimes(game, 3);
+    const lastStop = game.time;
+    await game.until(() => free() === 2, { within: 5, every: 0 });
+    // The landing itself takes 0.5 s from the reel's stop.
+    near(game.time - lastStop, 0.5 + 0.5 + 0.3, 0.05);
+  });
+
+  test("autoplay set aside for free games stays off after them when the balance no longer covers the stake", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    game.server.force("free games");
+    await game.hold("Spin", 3.1);
+    await game.step(0.4);
+    await game.tap("Auto10");
+    await intoFreeGames(game, 0);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true }),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Summary", { within: 12 });
+    game.server.syncBalance(0.05);
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    const sent = game.server.requests.length;
+    await game.tap("Spin");
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.step(2);
+    assert.equal(game.server.requests.length, sent);
+    assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+    assert.equal(await game.visible("Spin/Count"), false);
+  });
+
+  test("a column with a wild and a bonus lands to the stop, wild and bonus sounds, and the wild plays for 1.5 s", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.reels[1][1] = "1"), times: 1 });
+    game.server.force("tease on reel 2");
+    await game.tap("Spin");
+    const mark = game.sounds.length;
+    const stops = () => game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+    await game.until(() => stops().length >= 2, { within: 10, every: 0 });
+    const { time } = stops()[1];
+    assert.deepEqual(
+      game.sounds
+        .slice(mark)
+        .filter((sound) => sound.time === time)
+        .map(({ clip }) => clip),
+      ["stop", "wild", "scatter"],
+    );
+    // From the landing's stop on, the frames that the wild shows: it starts as the landing ends, and stops on its first
+    // frame a loop later.
+    const frames = [];
+    for (const from = game.time; game.time - from < 2.6; await game.step(1 / 60))
+      frames.push({ at: game.time - from, frame: (await game.node("Window/Reel1/Strip/Row1")).frame });
+    const changes = frames.filter(({ frame }, index) => index > 0 && frame !== frames[index - 1].frame);
+    near(changes[0].at, 0.5, 0.05);
+    near(changes.at(-1).at - changes[0].at, 1.5, 0.05);
+    await game.rest();
+  });
+});

@@ -588,3 +588,67 @@ test("details: a big win's popup fades in over 0.35 s and counts evenly to its a
   await game.step(0.1);
   assert.equal((await popup())[0], "1,234.50");
 });
+
+describe("details of a turned window, the popups over the exit question and a money bag's win", () => {
+  test("a desktop's tall window turns the interface, keeps the landscape bar, and floats the portrait plates", async (t) => {
+    const game = await open(t);
+    await game.member("OrientationChange", "DeviceCheck", "desktop");
+    await game.resize(1080, 1920);
+    await game.step(1);
+    assert.equal(
+      game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text,
+      "[OrientationChange] Dimensions: 1080x1920, Mode: DesktopPortrait, isLandscape: false, isMobile: false",
+    );
+    assert.equal((await game.node("OC/Stage")).rotation, -90);
+    assert.deepEqual([await game.visible("LandscapePanel/Bar"), await game.visible("PortraitPanel")], [true, false]);
+    const heights = async () => {
+      const [{ children }] = await game.tree("PortraitPanel/Jackpots", { inactive: true });
+      return children.map(({ position }) => position.y);
+    };
+    const from = await heights();
+    await game.step(0.6);
+    const to = await heights();
+    assert.ok(
+      from.every((y, index) => to[index] > y),
+      `${from} to ${to}`,
+    );
+  });
+
+  test("the back key over a reconnection popup above the exit question closes it at once and opens the question again", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.step(0.5);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.ok(await game.visible("QuitPopup"));
+    const mark = game.sounds.length;
+    await game.back();
+    await game.frames(1);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("QuitPopup")], [false, true]);
+    assert.ok((await game.node("QuitPopup")).scale.x < 1, "the question did not open again");
+    await game.step(0.5);
+    assert.deepEqual(
+      game.sounds.slice(mark).map(({ clip }) => clip),
+      ["open"],
+    );
+  });
+
+  test("a money bag larger than the spin's win, with no grand total, is the win that the popup counts", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) =>
+        Object.assign(payload, {
+          winAmount: 2,
+          grandTotalWin: 0,
+          moneyBag: { triggered: true, result: { pickedIndex: 0, revealed: [], creditsAwarded: 30, winInCash: 3 } },
+        }),
+      times: 1,
+    });
+    game.server.force("lines");
+    await game.tap("Spin");
+    await game.until(async () => (await game.node("WinTypePopup")).active, { within: 15, every: 0 });
+    await game.step(1);
+    assert.equal((await game.node("WinTypePopup/Amount")).text, "3.00");
+    await game.rest();
+  });
+});

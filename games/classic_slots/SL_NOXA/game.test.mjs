@@ -825,3 +825,44 @@ describe("the sound back from a minimized window", () => {
     assert.equal(await heard(), true);
   });
 });
+
+describe("details of the window, the popups and the sound", () => {
+  test("a square window on a desktop turns the interface and keeps the landscape layout", async (t) => {
+    const game = await open(t);
+    await game.member("OrientationChange", "DeviceCheck", "desktop");
+    await game.resize(1000, 1000);
+    await game.step(1);
+    assert.equal(
+      game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text,
+      "[OrientationChange] Dimensions: 1000x1000, Mode: DesktopPortrait, isLandscape: False, isMobile: False",
+    );
+    assert.equal((((await game.node("OC/Stage")).rotation % 360) + 360) % 360, 270);
+    assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [true, false]);
+  });
+
+  test("the back key over the insufficient-balance popup puts the exit question in its place", async (t) => {
+    const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 0.1) });
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.ok(await game.visible("ErrorPopup"));
+    await game.back();
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("ErrorPopup"), await game.visible("QuitPopup")], [false, true]);
+    assert.equal(game.server.requests.length, 0);
+  });
+
+  test("a slider moved while the game is muted out of focus leaves it silent", async (t) => {
+    const game = await open(t);
+    const heard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    await game.focus(false);
+    await game.step(0.1);
+    await game.drag("SoundPanel/Music", { x: 200 });
+    await game.frames(2);
+    assert.equal(await heard(), false);
+    await game.focus(true);
+    await game.frames(2);
+    assert.equal(await heard(), true);
+  });
+});

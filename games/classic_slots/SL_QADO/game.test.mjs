@@ -670,3 +670,74 @@ describe("the sound back from a minimized window", () => {
     assert.equal(await heard(), true);
   });
 });
+
+describe("details of the stops and the popups over others", () => {
+  test("reels land 0.125 s apart in turbo and 0.06 s after a stop, whose next press within 1 s is dropped", async (t) => {
+    const game = await open(t);
+    const stopGaps = async (act) => {
+      const before = played(game, "stop").length;
+      await act();
+      const at = [];
+      await game.until(
+        () => {
+          while (before + at.length < played(game, "stop").length) at.push(game.time);
+          return at.length >= 3;
+        },
+        { every: 0, within: 10 },
+      );
+      return [at[1] - at[0], at[2] - at[1]];
+    };
+    await game.tap("NormalSpeed");
+    game.server.force("loss");
+    for (const gap of await stopGaps(() => game.tap("Spin"))) near(gap, 0.125, 0.02);
+    await game.rest();
+
+    game.server.force("loss");
+    let pressed = 0;
+    const afterStop = await stopGaps(async () => {
+      await game.tap("Spin");
+      await game.step(0.3);
+      pressed = game.time;
+      await game.tap("Stop");
+    });
+    for (const gap of afterStop) near(gap, 0.06, 0.02);
+    await untilLanded(game);
+    game.server.force("loss");
+    await game.press("Space");
+    const heard = played(game, "spin").length;
+    await game.tap("Stop");
+    assert.ok(game.time - pressed < 1);
+    assert.equal(played(game, "spin").length, heard, "a stop within the cooldown was heard");
+    const before = played(game, "stop").length;
+    assert.ok((await game.timeUntil(() => played(game, "stop").length > before)) > 1.5, "it stopped the reels");
+    await game.rest();
+  });
+
+  test("the reconnection popup stands over the exit question, its wheel turning clockwise once a second", async (t) => {
+    const game = await launch(t, "SL_QADO");
+    await game.back();
+    await game.step(0.5);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 10 });
+    assert.equal(await game.visible("QuitPopup"), true);
+    const angle = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+    const from = await angle();
+    await game.step(0.25);
+    near((((await angle()) - from + 720) % 360) - 360, -90, 2);
+  });
+
+  test("the big-win popup's loop is heard while it stands and ends as it closes", async (t) => {
+    const game = await open(t);
+    await chooseQuick(game);
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = 6), times: 1 });
+    await spin(game, "line win");
+    await game.until(async () => (await game.node("WinTypePopup")).active, { every: 0, within: 20 });
+    const loops = async () => (await game.playing()).filter(({ loop, clip }) => loop && clip !== "music");
+    assert.deepEqual(
+      (await loops()).map(({ clip }) => clip),
+      ["win-loop"],
+    );
+    await game.until(async () => !(await game.node("WinTypePopup")).active, { every: 0, within: 5 });
+    assert.deepEqual(await loops(), []);
+  });
+});

@@ -698,3 +698,55 @@ describe("the win-type popup's tiers, a stop press, autoplay at the wheels and t
     await incidentPopups(game, "Please restart the game.");
   });
 });
+
+describe("details of the background, the popups and the rules' page", () => {
+  test("a minute in the background closes the link there, also when focus comes back while minimized; the return adds nothing", async (t) => {
+    const game = await open(t);
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+
+    // Focus reported back while the window stays minimized is still the background.
+    await game.minimize(true);
+    await game.focus(true);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.25 }), 60, 0.3);
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("[SOCKET]")).map(({ level, text }) => `${level} ${text}`),
+      ["warning [SOCKET] Background timeout - closing connection"],
+    );
+    const sounds = game.sounds.length;
+    await game.minimize(false);
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    assert.deepEqual(game.sounds.slice(sounds), [], "the return opened the popup again");
+  });
+
+  test("a server's error over the reconnection popup takes its place at once", async (t) => {
+    const game = await open(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    game.server.socketError("<b>Out of order");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("ErrorPopup")], [false, true]);
+    assert.equal(await game.text("ErrorPopup"), "Server Error <b>Out of order Exit Game");
+  });
+
+  test("the rules open again where they were left scrolled", async (t) => {
+    const game = await open(t);
+    const top = async () => (await game.node("RulesPanel/Scroll/Viewport/Content")).box.y;
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    const first = await top();
+    await game.wheel("RulesPanel/Scroll", -10);
+    await game.step(1);
+    const scrolled = await top();
+    assert.ok(scrolled < first - 100, `${scrolled} after ${first}`);
+    await game.tap("RulesPanel/Back");
+    await game.step(0.5);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    near(await top(), scrolled, 1);
+  });
+});

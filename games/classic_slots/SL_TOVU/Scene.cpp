@@ -344,8 +344,9 @@ void BuildSoundSwitches(Cabinet& cabinet, UIManager& registry) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, LuckyCabinet());
-    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    // Every popup that closes takes the backdrop with it, whatever still shows, the disconnection popup too.
     cabinet.ui->closingHidesBackdrop = true;
+    cabinet.ui->disconnectionKeepsBackdrop = false;
     cabinet.reels = Reels::Build(
         *cabinet.game,
         {.at = reelsAt,

@@ -898,3 +898,48 @@ describe("the respin run's sound, the faces' frames, and a bet or a balance that
     assert.equal(first(await clipsOf(game, () => game.tap("Bet"))), "click", "bet");
   });
 });
+
+describe("details of auto spin after respins, and of the popups", () => {
+  test("auto spin stopped after a run that took it up again stays off after a later run", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length >= 1, { within: 5 });
+    game.server.force("respins");
+    await game.untilVisible("FreeSpin_Panel", { within: 15 });
+    await game.untilHidden("FreeSpin_Panel", { within: 40 });
+    const resumed = spins(game).length;
+    await game.until(() => spins(game).length > resumed, { within: 6 });
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 15 });
+    await spin(game, "respins");
+    await game.untilVisible("FreeSpin_Panel", { within: 15 });
+    await game.untilHidden("FreeSpin_Panel", { within: 40 });
+    const after = spins(game).length;
+    await game.step(6);
+    assert.equal(spins(game).length, after, "auto spin came back after the run");
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+  });
+
+  test("of two popups, the one closed takes the shade with it", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    game.server.syncBalance(0.25);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.ok(await game.visible("Popups/Backdrop"));
+    await game.tap("LowBalancePopup/Ok");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Popups/Backdrop")], [true, false]);
+  });
+
+  test("a link lost after the exit question's Yes opens no popup on the way out", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    game.server.drop();
+    await game.frames(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilLeft();
+  });
+});

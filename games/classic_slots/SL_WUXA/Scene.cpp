@@ -7,8 +7,14 @@
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_WUXA {
-
 namespace {
+
+SessionOptions Link() {
+    SessionOptions link = Classic::CheckedSession();
+    // The window's focus and pause reach the interface, which silences the game and tells the session.
+    link.background.source = FocusSource::ApplicationViaGame;
+    return link;
+}
 
 AudioOptions Sounds() {
     // The speed buttons click like the other buttons.
@@ -22,7 +28,7 @@ AudioOptions Sounds() {
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
-        root, {.session = Classic::CheckedSession(),
+        root, {.session = Link(),
                .audio = Sounds(),
                .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
                       .showsLineCount = true,
@@ -42,7 +48,8 @@ void BuildScene(Node& root) {
                       .freeGamesShowSpin = true,
                       // The launcher's reports come as the host's message would, "1" or "0".
                       .logsFullscreen = true,
-                      .logsFullscreenMessages = true},
+                      .logsFullscreenMessages = true,
+                      .focusLine = "[UI] Focus changed: {0}, focused: {1}"},
                .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.76f},

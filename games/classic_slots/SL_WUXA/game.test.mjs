@@ -759,3 +759,22 @@ test("details: a symbol named wild in any case tells the wild's words, and one n
     "3 or more Scatter Symbols Activate Free Games",
   ]);
 });
+
+test("details: the end's take shows the server's balance at once and gives endless autoplay back", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.force("free games");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await startAutoPlay(game, "Endless");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 30 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 200 });
+  const asked = game.server.requests.length;
+  await game.tap("FreeGames/End/TakeButton");
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), `BALANCE : ${plain(game.server.balance)}`);
+  await game.until(() => game.server.requests.length > asked, { within: 5 });
+  assert.equal(await game.text("Remaining"), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
+});

@@ -80,3 +80,53 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
   await checkUnloggedLosses(game, { away: awayByHost(game) });
 });
+
+test("the window's focus and pause reach the game: away a minute, the link closes while away; back at 59 s, it stays", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  const heard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await heard(), false);
+  await game.focus(true);
+  await game.step(2);
+  assert.ok(isLinked(game));
+  assert.equal(await heard(), true);
+
+  // Focus back while the window stays minimized is still away.
+  await game.minimize(true);
+  await game.focus(false);
+  await game.focus(true);
+  near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.25 }), 60, 0.3);
+  await game.untilVisible("DisconnectPopup");
+  // Each report is told, repeated ones too: the minimizing, the focus lost and the focus back under it.
+  assert.deepEqual(
+    game.log
+      .filter(({ text }) => text.startsWith("[UI] Focus changed"))
+      .map(({ text }) => text.slice("[UI] Focus changed: ".length)),
+    ["0, focused: false", "1, focused: true", "0, focused: false", "0, focused: false", "0, focused: false"],
+  );
+});
+
+test("the same hand-off again keeps the link, and after a minute away links anew", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  const { server } = game;
+  const cookie = await server.launchToken("SL_WUXA");
+  const handOff = async () => {
+    await game.member(
+      "SocketIOManager",
+      "ReceiveAuthToken",
+      JSON.stringify({ cookie, socketURL: server.url, nameSpace: "playground" }),
+    );
+    await game.step(1);
+  };
+  await handOff();
+  const linked = server.received("connect /playground").length;
+  await handOff();
+  assert.equal(server.received("connect /playground").length, linked);
+  await game.focus(false);
+  await game.untilVisible("DisconnectPopup", { within: 70 });
+  await game.focus(true);
+  await handOff();
+  assert.equal(server.received("connect /playground").length, linked + 1);
+  assert.ok(isLinked(game));
+});

@@ -346,11 +346,11 @@ describe("details of a late answer and of the dial's sounds", () => {
   });
 });
 
-test("the exit question closed over the settings takes the backdrop with it, but not over a notice that the game is over", async (t) => {
+test("the exit question closed over the settings or another device's notice takes the backdrop with it, but not over the disconnection popup", async (t) => {
   const game = await launch(t, "OT_MIRAJ");
   assert.deepEqual(await backdropAfterQuestion(game, openSettings), [true, false]);
   await game.tap("Settings/Close");
-  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
+  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, false]);
   assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });
 

@@ -287,11 +287,11 @@ describe("the round's edges", () => {
   });
 });
 
-test("the exit question closed over the settings takes the backdrop with it, but not over a notice that the game is over", async (t) => {
+test("the exit question closed over the settings or another device's notice takes the backdrop with it, but not over the disconnection popup", async (t) => {
   const game = await launch(t, "OT_ZENTI");
   assert.deepEqual(await backdropAfterQuestion(game, openSettings), [true, false]);
   await game.tap("Settings/Close");
-  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
+  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, false]);
   assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });
 
@@ -520,5 +520,23 @@ describe("the finer points of a round and its link", () => {
     game.server.push("balance:sync", "null");
     await game.frames(3);
     assert.deepEqual([await game.text("Balance/Value"), await game.tappable("Bet")], [before, true]);
+  });
+});
+
+describe("a third look at the limbo round", () => {
+  test("the count's colour is the server's win, not the crash point against the target; turbo does not halve a low count", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    for (const [crashPoint, winAmount, color, seconds, turbo] of [
+      [450, 0, "#ff0000ff", 11, false],
+      [1.1, 0.5, "#00ff00ff", 1, true],
+    ]) {
+      if (turbo) await game.tap("Turbo");
+      game.server.force({ crashPoint });
+      game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = winAmount), times: 1 });
+      await game.tap("Bet");
+      near(await game.timeUntil(async () => (await colorOf(game)) === color), seconds);
+      assert.equal(await game.text("Win"), `WIN:${winAmount.toFixed(2)}`);
+      await game.untilTappable("Bet");
+    }
   });
 });

@@ -1260,3 +1260,38 @@ describe("the menu, the popups, the sound and the board's colours", () => {
     );
   });
 });
+
+describe("a third look at the draw", () => {
+  const scaleOf = ({ scale }) => (typeof scale === "number" ? scale : scale.x);
+  test("switched to instant while the fifth ball falls, that ball lands at its pace and the rest come 0.02 s apart, ending once", async (t) => {
+    const game = await start(t);
+    await pick(game, 1);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await untilMarked(game, 4);
+    await game.step(0.5);
+    await game.tap("Bar/Instant");
+    const fifth = await untilMarked(game, 5);
+    assert.ok(fifth > 0.1, `the fifth ball still lands on its own after ${fifth} s`);
+    near(await untilMarked(game, 20), 15 * 0.02, 0.15);
+    await game.untilVisible("WinPopup", { within: 3 });
+    await game.rest();
+    await game.step(3);
+    assert.equal(game.sounds.filter(({ clip }) => clip === "win-popup").length, 1);
+  });
+
+  test("a hit ball's win ring swells to 1.2 and back twice, in 0.48 s at the normal pace", async (t) => {
+    const game = await start(t);
+    await pick(game, 1);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.untilVisible("Ball/Win", { within: 5 });
+    let largest = 0;
+    const took = await game.timeUntil(async () => {
+      largest = Math.max(largest, scaleOf(await game.node("Ball/Win")));
+      return largest > 1.15 && Math.abs(scaleOf(await game.node("Ball/Win")) - 1) < 0.01;
+    });
+    assert.ok(largest <= 1.201 && largest > 1.15, `swelled to ${largest}`);
+    near(took, 0.48, 0.3);
+  });
+});

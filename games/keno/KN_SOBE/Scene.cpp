@@ -81,6 +81,10 @@ void BuildScene(Node& root) {
     popups.OpenOnClick(RoundButton(play, "Info", {.at = {576, 470}, .icon = "info"}), BuildInfo(popups));
     popups.OpenOnClick(RoundButton(play, "Settings", {.at = {666, 470}, .icon = "settings"}), BuildSettings(table));
     popups.OpenOnClick(RoundButton(play, "Exit", {.at = {756, 470}, .icon = "log-out"}), *popups.QuitPopup_Object);
+    // "No" to leaving closes every popup still up, the notice of a lost link too; the exit button still leaves.
+    (*popups.QuitPopup_Object)["No"].Require<Button>().onClick.Add(&popups, [&popups] {
+        for (const Ref<Node>& popup : std::vector(popups.OpenPopups())) popups.ClosePopup(*popup);
+    });
 }
 
 } // namespace Platform::Games::KN_SOBE

@@ -564,3 +564,33 @@ describe("the link, the toast and the marks", () => {
     assert.ok(await game.visible("Cell1/Border"));
   });
 });
+
+describe("a third look at the mines table", () => {
+  test("no on the quit popup closes every popup that is open, the disconnection popup with it", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 14 });
+    await game.back();
+    await game.step(0.4);
+    assert.ok(await game.visible("QuitPopup"));
+    const from = game.sounds.length;
+    await game.tap("QuitPopup/No");
+    await game.step(0.4);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("DisconnectPopup")], [false, false]);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["button"],
+    );
+  });
+
+  test("an auto run whose balance covers one round warns at the next and ends there", async (t) => {
+    const game = await launch(t, "KN_SOBE", { before: (server) => (server.balance = 0.15) });
+    await game.tapThrough("Tabs/Auto", "Cell1");
+    game.server.force("mine at once");
+    await game.tap("Start");
+    await game.untilVisible("LowBalancePopup", { within: 8 });
+    assert.deepEqual([game.server.requests.length, await game.text("Start")], [1, "START AUTOBET"]);
+    await game.tap("LowBalancePopup/Ok");
+    assert.equal(await game.tappable("Cell2"), true);
+  });
+});

@@ -119,10 +119,8 @@ Node& BuildInfo(GamePopups& popups) {
 void BuildScene(Node& root) {
     SessionLog log = Keno::QuietLog();
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
-    // A switch used out of focus is heard at once for its own sounds and stands after the return; the other sounds
-    // stay silent until then.
-    AudioOptions audio = Keno::KenoCues(/*switchesLiftMute=*/false);
-    audio.switchesHeardUnderMute = true;
+    // A switch used out of focus ends the silence at once: every sound is heard again as its switch stands.
+    AudioOptions audio = Keno::KenoCues(/*switchesLiftMute=*/true);
     const Keno::Table table = Keno::BuildTable(
         root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = log}, std::move(audio));
     Node& play = *table.play;

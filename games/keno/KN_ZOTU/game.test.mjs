@@ -82,40 +82,29 @@ test("a music switch used out of focus is heard at once, and the return of focus
   assert.equal(await music(), false);
 });
 
-test("a music switch used out of focus sets the music alone: the board stays silent until focus returns", async (t) => {
-  const game = await launch(t, "KN_ZOTU");
-  const heardPick = async (number) => {
+test("a switch used out of focus ends the silence: the board and the music are heard at once, each by its switch", async (t) => {
+  const heardPick = async (game, number) => {
     const before = game.sounds.length;
     await pick(game, number);
     return game.sounds.slice(before).some(({ volume }) => volume > 0);
   };
-  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
-  game.focus(false);
-  await game.step(0.1);
-  await game.tap("Music");
-  await game.step(0.1);
-  assert.deepEqual({ pick: await heardPick(5), music: await music() }, { pick: false, music: false });
-  game.focus(true);
-  await game.step(0.1);
-  assert.deepEqual({ pick: await heardPick(6), music: await music() }, { pick: true, music: false });
-});
-
-test("a sound switch used out of focus sets the effects alone, heard at once, and the music waits for focus", async (t) => {
-  const game = await launch(t, "KN_ZOTU");
-  const heardPick = async (number) => {
-    const before = game.sounds.length;
-    await pick(game, number);
-    return game.sounds.slice(before).some(({ volume }) => volume > 0);
-  };
-  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
-  game.focus(false);
-  await game.step(0.1);
-  await game.tapThrough("Sound", "CloseSound");
-  await game.step(0.1);
-  assert.deepEqual({ pick: await heardPick(5), music: await music() }, { pick: true, music: false });
-  game.focus(true);
-  await game.step(0.1);
-  assert.deepEqual({ pick: await heardPick(6), music: await music() }, { pick: true, music: true });
+  const music = async (game) => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  for (const [buttons, heard] of [
+    [["Music"], { pick: true, music: false }],
+    [["Sound", "CloseSound"], { pick: true, music: true }],
+  ]) {
+    const game = await launch(t, "KN_ZOTU");
+    game.focus(false);
+    await game.step(0.1);
+    assert.deepEqual({ pick: await heardPick(game, 5), music: await music(game) }, { pick: false, music: false });
+    await game.tapThrough(...buttons);
+    await game.step(0.1);
+    assert.deepEqual({ pick: await heardPick(game, 6), music: await music(game) }, heard, buttons.join());
+    game.focus(true);
+    await game.step(0.1);
+    assert.deepEqual({ pick: await heardPick(game, 7), music: await music(game) }, heard, buttons.join());
+    await game.close();
+  }
 });
 
 test("the bet stays inside a short list, and a missing pay row or number is skipped", async (t) => {
@@ -745,5 +734,82 @@ describe("a second look at the link", () => {
     assert.equal(await game.visible("DisconnectPopup"), false);
     await game.step(1.5);
     assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+});
+
+describe("a third look at the table", () => {
+  test("the count panel takes Clear and the bet out of reach while it is open, and closing it gives Clear back only to picks", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const reach = async () => [await game.tappable("Clear"), await game.tappable("StakePlus")];
+    await game.tap("Random");
+    assert.deepEqual(await reach(), [false, false]);
+    await game.tap("Random");
+    assert.deepEqual([await game.visible("RandomPanel"), ...(await reach())], [false, false, true]);
+    await pick(game, 12);
+    await game.tap("Random");
+    assert.deepEqual(await reach(), [false, false]);
+    await game.tap("Random");
+    assert.deepEqual(await reach(), [true, true]);
+  });
+
+  test("skip closes the win popup at once and silences the win", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23, 38);
+    game.server.force("three hits");
+    await game.tapThrough("Play", "Turbo");
+    await game.untilVisible("WinPopup", { within: 30, every: 1 / 60 });
+    await game.step(0.6);
+    assert.ok(
+      (await game.playing()).some(({ clip }) => clip === "win"),
+      "the win sounds under the popup",
+    );
+    await game.tap("WinPopup/Skip");
+    await game.frames(1);
+    assert.deepEqual(
+      [await game.visible("WinPopup"), (await game.playing()).some(({ clip }) => clip === "win")],
+      [false, false],
+    );
+  });
+
+  test("clear after a win writes the win back to 0.00 and the prompt stands in the pay table", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23, 38);
+    game.server.force("three hits");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    assert.notEqual(await game.text("Win/Value"), "0.00");
+    await game.tap("Clear");
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.visible("Prompt"), await game.text("PayTable/Row1/Hits")],
+      ["0.00", true, ""],
+    );
+  });
+
+  test("a pong after the reconnection popup shows lets the next ping's round close it", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    const closed = await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+    assert.ok(closed <= 4.1, `closed ${closed} s on`);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the draw request carries the whole envelope, its empty members as they stand", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 41, 3);
+    game.server.force("no hit");
+    await game.tap("StakePlus");
+    await game.tap("Play");
+    await game.step(0.2);
+    const [{ payload }] = game.server.received("request");
+    const sent = typeof payload === "string" ? JSON.parse(payload) : payload;
+    assert.deepEqual(Object.keys(sent), ["data", "id", "type", "payload"]);
+    assert.deepEqual(sent, {
+      data: { currentBet: 0, picks: [] },
+      id: "",
+      type: "DRAW",
+      payload: { betIndex: 2, picks: [41, 3] },
+    });
   });
 });

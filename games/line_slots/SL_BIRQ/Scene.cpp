@@ -27,6 +27,8 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
             .pauseAfterWin = 2,
+            // Auto spin's pause is chosen as the reels stop, before the graves can change the round's win.
+            .pauseFollowsSpinWin = true,
             // The board counts a free spin off once it and its pause are over, so it shows the spin under way.
             .freeSpinCountedAfterPause = true,
             // The popup tells the spins beyond the last award's count.
@@ -75,10 +77,12 @@ CabinetOptions Hollow() {
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
+                                       .closeHidesBackdrop = true,
                                        .shower = "bat",
                                        .amountFormat = "F2"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasBackdrop = false,
+                                            .closeHidesBackdrop = true,
                                             .hasStartButton = true,
                                             .awardText = "You are awarded with {} extra free spins."}}};
 }

@@ -253,6 +253,58 @@ test("graves pay until one holds nothing, whose amount becomes the spin's win, a
   await game.checkBalance();
 });
 
+test("the empty grave keeps the yard shut and its music on for its 2 s; the base music comes back as it closes", async (t) => {
+  const game = await start(t);
+  const base = Object.keys(await heardNow(game));
+  assert.ok(base.length > 0, "the base music plays");
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 0, winAmount: 1 });
+  await game.tap(`${grave(1)}/Pick`);
+  await game.until(async () => (await game.text(`${grave(1)}/Text`)) === "GAME OVER");
+  await game.step(1.5);
+  assert.equal(await game.tappable(`${grave(2)}/Pick`), false);
+  let heard = await heardNow(game);
+  assert.ok("bonus-music" in heard && base.every((clip) => !(clip in heard)), Object.keys(heard).join());
+  await game.untilHidden("GraveBonus/BonusGame", { within: 1 });
+  await game.frames(2);
+  heard = await heardNow(game);
+  assert.ok(!("bonus-music" in heard) && base.every((clip) => clip in heard), Object.keys(heard).join());
+  await game.rest();
+});
+
+test("a spin's win that the empty grave turns to nothing shows 0.000, neither swelling nor offered to the gamble", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 3, wins: [] }), times: 1 });
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 0, winAmount: 0 });
+  await game.tap(`${grave(0)}/Pick`);
+  await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.step(0.5);
+  assert.equal((await game.node("Win/Value")).scale.x, 1);
+});
+
+test("a win of exactly 5 total bets opens the big win; a cent less opens no popup", async (t) => {
+  const game = await start(t);
+  const bet = Number(await game.text("TotalBet/Value"));
+  for (const [win, popup] of [
+    [5 * bet, true],
+    [5 * bet - 0.01, false],
+  ]) {
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = win), times: 1 });
+    await spin(game, "one line");
+    await game.until(async () => Number(await game.text("Win/Value")) === win, { within: 10 });
+    await game.frames(2);
+    assert.equal(await game.visible("WinPopup"), popup, `${win}`);
+    if (popup) assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+    await game.rest();
+  }
+});
+
 test("a bonus in which every grave pays closes by itself, the spin keeping its own win", async (t) => {
   const game = await start(t);
   await spin(game, "graves, all paying");
@@ -841,6 +893,29 @@ test("graves opened in auto spin let it go on after them, unless free spins came
     if (count === 0) await game.tap("AutoSpinStop");
     await game.rest();
   }
+});
+
+test("after the graves, auto spin waits as the spin's own reels won, whatever the empty grave leaves", async (t) => {
+  const gaps = [];
+  for (const left of [0, 5]) {
+    const game = await start(t);
+    const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+    game.server.force("graves, then nothing");
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
+      times: 1,
+    });
+    await game.tap("AutoSpin");
+    await game.untilVisible("GraveBonus/BonusGame", { within: 20 });
+    answerPick(game, { payout: 0, winAmount: left });
+    await game.tap(`${grave(1)}/Pick`);
+    await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
+    gaps.push(await game.timeUntil(() => spins() === 2, { within: 10 }));
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  }
+  near(gaps[1], gaps[0], 0.05);
 });
 
 test("a grave's prize rises over 1 s, eased, and is gone as it ends", async (t) => {

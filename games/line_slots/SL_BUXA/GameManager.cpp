@@ -22,7 +22,12 @@ bool GameManager::IsAward(const Node& panel) const { return panel.Parent() == &p
 
 void GameManager::Hide(Node& panel) {
     if (IsAward(panel)) return panel.SetActive(false);
+    // A panel that leaves others open leaves them the backdrop as it stands; the last one takes it, as a popup's close
+    // does.
+    const bool hides = popups->closingHidesBackdrop;
+    popups->closingHidesBackdrop = hides && m_ObjectStackOpen.empty();
     popups->PutAway({panel});
+    popups->closingHidesBackdrop = hides;
 }
 
 void GameManager::m_PopObject() {

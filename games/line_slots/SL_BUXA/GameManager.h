@@ -5,8 +5,9 @@
 
 namespace Platform::Games::SL_BUXA {
 
-/// The stack of the panels that the player opens over the popup backdrop (paytable, rules, settings) and of the ring
-/// bonus's start panel. A close button of a panel closes the panel on top; the backdrop goes with the last one. The
+/// The stack of the panels that the player opens over the popup backdrop (paytable, rules, settings, the exit button's
+/// quit confirmation) and of the ring bonus's start panel. A close button of a panel closes the panel on top; the
+/// backdrop goes with the last one, where every other popup's close takes it whatever is still open. The
 /// panels close in silence, and the start panel, which has a shade of its own, opens in silence too: what opens or
 /// closes one clicks for itself.
 class GameManager : public Component {

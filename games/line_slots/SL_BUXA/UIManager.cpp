@@ -39,6 +39,9 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
     winPopup->onOpening.Add(this, [this] { audioController->Play(Sources::m_Click_Audio); });
     // The back key's quit popup first puts away the paytable, the rules and the settings.
     popups->onQuitOpening.Add(this, [this] { ResetPopups(); });
+    // Every other popup that closes takes the backdrop with it, whatever is still open, the disconnection popup too.
+    popups->closingHidesBackdrop = true;
+    popups->disconnectionKeepsBackdrop = false;
     // The game starts with everything heard, at the sliders' levels.
     audio.ToggleMute(false, "all");
     UpdateSoundVolume(audio, popups->Sound_slider->Value());
@@ -55,6 +58,19 @@ void UIManager::BuildMenu() {
     for (const Ref<Node>& panel : {popups->PaytablePopup_Object, Popup_Rules, popups->SettingsPopup_Object})
         m_GameManager->ExitButton(*(*panel)["Close"].Get<Button>());
     popups->AddExitButton(*game);
+    // The exit button's quit confirmation comes onto the stack over the open panels, and its No and its cross close it
+    // alone; the back key's, which puts the panels away first, closes with the backdrop.
+    Node& quit = *popups->QuitPopup_Object;
+    m_GameManager->Opens(game->Find("GameExit_Button")->Require<Button>(), quit);
+    for (const char* name : {"No", "Close"}) {
+        Button& button = quit.Find(name)->Require<Button>();
+        button.onClick.Clear();
+        button.onClick.Add(this, [this, quit = Ref(quit)] {
+            audioController->Play(Sources::m_Click_Audio);
+            if (m_GameManager->IsOpen(*quit)) m_GameManager->m_PopObject();
+            else popups->PutAway({quit});
+        });
+    }
 }
 
 // Three pages: six fruits, then the other three that pay, then the three that tell what they do.

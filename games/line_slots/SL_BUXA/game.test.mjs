@@ -8,6 +8,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -686,4 +687,35 @@ test("a panel of the menu clicks once as it opens and once as it closes; the rin
     await game.rest();
   }
   await game.checkBalance();
+});
+
+test("the link's popup that closes over the paytable takes the backdrop; the exit button's quit then stacks on the paytable and closes alone", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const answer = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await game.visible("Backdrop"), true);
+  answer();
+  await game.untilHidden("ReconnectPopup", { within: 6 });
+  await game.step(0.1);
+  assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, false]);
+  // Bare, the paytable leaves the exit button to the pointer: its quit confirmation comes over the paytable.
+  await game.tap("GameExit_Button");
+  await game.untilVisible("QuitPopup");
+  assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, true]);
+  await game.tap("QuitPopup/No");
+  await game.step(0.1);
+  assert.deepEqual(
+    [await game.visible("QuitPopup"), await game.visible("PaytablePopup"), await game.visible("Backdrop")],
+    [false, true, true],
+    "the quit confirmation closes alone, and leaves the paytable its backdrop",
+  );
+  await game.tap("PaytablePopup/Close");
+  await game.step(0.1);
+  assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [false, false]);
+});
+
+test("a link given up clicks as the reconnection popup opens and as the disconnection popup comes over it", async (t) => {
+  await checkLostLinkClicksTwice(await start(t), t);
 });

@@ -118,8 +118,6 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, FallsCabinet());
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
-    // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
-    cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Leaves", {.at = {0, 600}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 4,

@@ -58,6 +58,11 @@ private:
         Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
         /// Each free spin's result names the spins left, and the run goes on from there.
         int FreeSpinsLeftAfterResult(int) const override { return std::max(slot.result.freeSpin.count, 0); }
+        /// The gamble button is usable again once the run is over, whatever the run won, and without its pulse.
+        void EndFreeSpinRun() override {
+            RunsOf::EndFreeSpinRun();
+            slot.offerButton->SetInteractable(true);
+        }
     };
 
     void BuildFreeSpinScene();

@@ -433,6 +433,26 @@ test("almanacs again in a free spin replay the book, and the run goes on from th
   await game.checkBalance();
 });
 
+test("as a run of free spins ends, the gamble button is usable, without its pulse, until the next spin", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  game.server.session.state.freeSpins = 2;
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 0, lineWins: [] }) });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 120 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal((await game.node("Gamble")).interactable, true);
+  await game.step(0.5);
+  assert.equal((await game.node("Gamble")).scale.x, 1);
+  game.server.clearFaults();
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal((await game.node("Gamble")).interactable, false);
+  await game.rest();
+});
+
 test("a run that the server cuts short ends where its count does, not after the spins the book awarded", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");

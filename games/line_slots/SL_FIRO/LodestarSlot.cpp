@@ -112,6 +112,9 @@ void LodestarSlot::Lines::ClearWins() {
 
 // The lines take turns behind whatever holds the round; the balance is the server's before the strongboxes open.
 Routine LodestarSlot::Tail() {
+    // As many seconds as lines won, chosen on the reels' own win before the bonus can change the round's; a round
+    // that won nothing a fifth of one.
+    spinPause = result.winAmount > 0 ? float(result.wins.size()) : 0.2f;
     if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
     winLines->CheckForFeaturesAnimation();
     Settle();
@@ -126,10 +129,8 @@ Routine LodestarSlot::PlayBonus() {
     Settle();
 }
 
-// As many seconds as lines won; a round that won nothing, or failed, a fifth of one.
-float LodestarSlot::PauseAfterRound(bool failed) const {
-    return !failed && result.winAmount > 0 ? float(result.wins.size()) : 0.2f;
-}
+// A failed round pauses a fifth of a second.
+float LodestarSlot::PauseAfterRound(bool failed) const { return failed ? 0.2f : spinPause; }
 
 void LodestarSlot::Lines::CheckPayoutLineBackend() {
     if (slot.result.wins.empty()) return;

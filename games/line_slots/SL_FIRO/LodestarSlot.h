@@ -72,6 +72,8 @@ private:
     Ref<PickBonus> chests;
     RoutineHandle WinAnimRoutine;
     int SpinCounter = 0;
+    /// The pause after the round, chosen as its reels stop.
+    float spinPause = 0.2f;
     /// Since max bet.
     bool stakesServerLines = false;
 };

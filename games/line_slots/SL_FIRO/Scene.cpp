@@ -80,6 +80,7 @@ CabinetOptions Lodestar() {
                           .winPopup = {.timedCloseClicks = false,
                                        .skipClicks = false,
                                        .putAwayClicks = false,
+                                       .closeHidesBackdrop = true,
                                        .plainEnds = true,
                                        .skipKeepsTimedClose = true}}};
 }
@@ -133,8 +134,9 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Lodestar());
-    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    // Every popup that closes takes the backdrop with it, whatever still shows, the disconnection popup too.
     cabinet.ui->closingHidesBackdrop = true;
+    cabinet.ui->disconnectionKeepsBackdrop = false;
     cabinet.game->AddChild("Sparks", {.at = {0, -120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 5,

@@ -46,8 +46,17 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
                                      .style = ButtonStyle::Solid(optionColors[index].WithAlpha(0.28f)),
                                      .radius = 28});
         Picture(button.GetNode(), "Wild", {.at = {0, 62}, .size = {190, 190}, .sprite = fmt::format("wild/{}", index)});
-        spinCounts.push_back(Text(button.GetNode(), "SpinCount",
-                                  {.at = {0, -70}, .size = {330, 60}, .fontSize = 50, .font = Font::Bold}));
+        // The count alone, with the words beside it.
+        spinCounts.push_back(
+            Text(button.GetNode(), "SpinCount",
+                 {.at = {-131, -70}, .size = {110, 60}, .fontSize = 50, .font = Font::Bold, .align = Align::Right}));
+        Text(button.GetNode(), "SpinCaption",
+             {.at = {36, -70},
+              .size = {200, 60},
+              .text = "FREE SPINS",
+              .fontSize = 40,
+              .font = Font::Bold,
+              .align = Align::Left});
         multipliers.push_back(Text(button.GetNode(), "Multiplier",
                                    {.at = {0, -128}, .size = {330, 44}, .fontSize = 34, .color = optionColors[index]}));
         button.onClick.Add(this, [this, index] {
@@ -133,7 +142,7 @@ void BonusController::SetWildFreeSpinData(const std::vector<FreespinOption>& giv
     options = given;
     for (int index = 0; index < optionCount; ++index) {
         const FreespinOption& option = options.at(index);
-        spinCounts[index]->SetText(fmt::format("{} FREE SPINS", option.count));
+        spinCounts[index]->SetText(fmt::format("{}", option.count));
         multipliers[index]->SetText(Joined(option.multiplier, ", "));
     }
 }

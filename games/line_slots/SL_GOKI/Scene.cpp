@@ -204,6 +204,8 @@ void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, TempleCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     // The switches' knobs slide across in a tenth of a second, easing out.
     for (const Ref<Toggle>& each : cabinet.ui->SettingsPopup_Object->GetAllInChildren<Toggle>(Search::All))
         each->slide = Toggle::Slide{.seconds = 0.1f, .ease = Ease::OutQuad};

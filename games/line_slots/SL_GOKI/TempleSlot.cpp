@@ -95,7 +95,13 @@ SpinResult TempleSlot::ReadResult(const Json& message) {
     for (const int reel : read_features.goldenReels) Expect(reel >= 0 && reel < shape.reels, "golden reels");
     combinations = std::move(wins);
     features_ = std::move(read_features);
+    currentWining = message["player"]["currentWining"].AsDouble(0);
     return read;
+}
+
+float TempleSlot::PauseAfterRound(bool failed) const {
+    if (failed) return SlotBehaviour::PauseAfterRound(true);
+    return currentWining > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
 }
 
 // In a run the wild wears the colour of the option picked. A landed dragon stands out of its cell, 335 where every

@@ -53,6 +53,8 @@ private:
     };
 
     SpinResult ReadResult(const Json& message) override;
+    /// Auto spin's and the run's pause follows the player's current winning that the answer tells.
+    float PauseAfterRound(bool failed) const override;
 
     struct ReelSteps : ReelsOf<TempleSlot> {
         using ReelsOf::ReelsOf;
@@ -88,6 +90,7 @@ private:
     InitFeatures initFeatures;
     ResultFeatures features_;
     std::vector<WaysWin> combinations;
+    double currentWining = 0;
     RoutineHandle BOXCORoutine;
     /// Released by the combinations' show once its first shows.
     bool CheckPopups = false;

@@ -177,7 +177,10 @@ test("a picked option is sent unanswered and its spins start 3.8 s later in its 
   const game = await start(t);
   await spin(game, "free spins");
   await game.untilTappable("OrangeWild_Button", { within: 15 });
-  assert.equal(await game.text("OrangeWild_Button/SpinCount"), "15 FREE SPINS");
+  // The count stands alone in its text, under the board's own caption.
+  assert.equal(await game.text("OrangeWild_Button/SpinCount"), "15");
+  assert.equal(await game.text("OrangeWild_Button/SpinCaption"), "FREE SPINS");
+  await game.screenshot(t.shot("dragons.png"));
   assert.equal(await game.text("OrangeWild_Button/Multiplier"), "2, 3, 5");
   // The paid controls stay locked while the board waits.
   assert.equal(await game.tappable("Spin"), false);
@@ -550,6 +553,32 @@ test("the paytable's arrows turn past either end", async (t) => {
   assert.equal(await game.visible("Option2"), true);
   await game.tap("PaytablePopup/Next");
   assert.equal(await game.visible("Pays5/Text"), true);
+});
+
+test("auto spin's pause after a round follows the player's current winning, not the payload's win", async (t) => {
+  const game = await start(t);
+  const ends = () => game.sounds.filter(({ clip }) => clip === "lose" || clip === "win");
+  // Rounds whose reels lose: the first tells a current winning of 1, the next none.
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.winAmount = 0;
+      answer.payload.wins = [];
+      answer.player.currentWining = answers++ === 0 ? 1 : 0;
+    },
+  });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  const gaps = [];
+  for (let round = 0; round < 2; round++) {
+    const ended = ends().length;
+    await game.until(() => ends().length > ended, { within: 20 });
+    const asked = sentOf(game, "SPIN").length;
+    gaps.push(await game.timeUntil(() => sentOf(game, "SPIN").length > asked, { within: 5 }));
+  }
+  near(gaps[0] - gaps[1], 1.2 - 0.5, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest();
 });
 
 test("in auto spin the next spin asks 1.7 s after a win ends and 1.0 s after a loss", async (t) => {

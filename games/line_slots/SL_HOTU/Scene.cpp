@@ -72,6 +72,9 @@ CabinetOptions Longship() {
                                        .closeSeconds = 2,
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
+                                       // A tap on a big win closes it as a popup closes, with the backdrop; its
+                                       // close at its time leaves the backdrop be.
+                                       .skipHidesBackdrop = true,
                                        .shower = "snowflake"},
                           .freeSpinPopup = {.seconds = 1.5f, .hasBackdrop = false}}};
 }
@@ -113,8 +116,6 @@ void BuildScene(Node& root) {
     BuildPaytable(*cabinet.ui->paytable);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
-    // A tap on a big win closes it as a popup closes, with the backdrop; its close at its time leaves the backdrop be.
-    cabinet.ui->winPopup->onSkipped.Add(cabinet.ui.Get(), [ui = cabinet.ui] { ui->TakeBackdrop(); });
     root.Add<GambleSlot>(cabinet, Rules(), wheel);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }

@@ -67,6 +67,7 @@ CabinetOptions Parlour() {
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
+                                       .closeHidesBackdrop = true,
                                        .shower = "flake",
                                        .amountFormat = "F3"}}};
 }

@@ -46,11 +46,12 @@ CabinetOptions AlleyCabinet() {
         .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
                  {"bonus/trash", {"trash"}, Cut, "bonus"},
                  {"bonus/vault", {"vault"}, Cut, "bonus"}},
-        .interface = {.conflicts = PopupConflicts::None,
-                      .quitGuardedAfterExit = true,
-                      // The window's focus and pause mute the game and count towards the background limit.
-                      .combinesFocus = true,
-                      .winPopup = {.countSeconds = 4, .closeSeconds = 5, .cue = "megaWin"}}};
+        .interface = {
+            .conflicts = PopupConflicts::None,
+            .quitGuardedAfterExit = true,
+            // The window's focus and pause mute the game and count towards the background limit.
+            .combinesFocus = true,
+            .winPopup = {.countSeconds = 4, .closeSeconds = 5, .closeHidesBackdrop = true, .cue = "megaWin"}}};
 }
 
 constexpr Vec2 reelsAt{0, 10};

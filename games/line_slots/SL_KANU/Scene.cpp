@@ -40,7 +40,7 @@ CabinetOptions Ranch() {
                           // The way out logs each press on its way.
                           .logsWayOut = true,
                           .about = "Fifty lines across the open plain, and three wheels of free spins and multipliers.",
-                          .freeSpinPopup = {.showsNoneAdded = false}}};
+                          .freeSpinPopup = {.closeHidesBackdrop = true, .showsNoneAdded = false}}};
 }
 
 void BuildHud(Cabinet& cabinet) {

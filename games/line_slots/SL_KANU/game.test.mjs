@@ -345,6 +345,17 @@ describe("the round's finer points", () => {
     near((await game.node("BetPlus")).scale.x, 1, 0.02);
   });
 
+  test("free spins' popup puts away a paytable opened while their spin turned", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.step(0.3);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.untilVisible("FreeSpinPopup", { within: 60 });
+    assert.equal(await game.visible("PaytablePopup"), false);
+    await game.rest();
+  });
+
   test("free spins from a wheel tell how many were added, and begin 2 s after the popup", async (t) => {
     const game = await start(t);
     await spin(game, "free spins");
@@ -639,6 +650,23 @@ describe("what the wins, the golden bonus and the wheels show, moment by moment"
     near(asked[1] - landed[1], 0.2, 0.05);
     near(asked[2] - landed[2], 0.3 + 1.2, 0.05);
     await game.rest();
+  });
+
+  test("auto spin's stop pressed during a spin hides at once, and that spin's own end gives the controls back", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.hold("Game/Spin", 2.1);
+    await game.until(() => game.server.requests.length === 1, { within: 5, every: 0 });
+    await game.tap("AutoSpinStop");
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+    await game.until(() => stops() >= 5, { within: 10, every: 0 });
+    const landed = game.sounds.findLast(({ clip }) => clip === "stop").time;
+    await game.untilTappable("Spin", { within: 3, every: 1 / 60 });
+    // Auto spin is off by then, so the round gives them back itself, before its pause.
+    near(game.time - landed, 0, 0.05);
+    await game.step(2);
+    assert.equal(game.server.requests.length, 1);
   });
 
   test("the free spins' board counts down as each free spin is asked for, from the count its result hands over", async (t) => {

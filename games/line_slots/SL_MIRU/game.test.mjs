@@ -5,6 +5,7 @@ import {
   checkQuietLinkLog,
   clipsOf,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -154,6 +155,21 @@ test("the wheel turns for every entry of its list, with a boost popup of 1.5 s a
   await game.tap("MenuOpen");
   await game.untilTappable("GameExit_Button", { within: 1 });
   assert.equal(award === undefined || award > 0, true);
+  await game.checkBalance();
+});
+
+test("a wheel entry that names no segment is logged as an error, and the wheel plays on to the tier the server gave", async (t) => {
+  const game = await start(t);
+  shape(game, "WHEELBONUS", (answer) => {
+    Object.assign(answer.payload.triggeredFeatures[0], { spinHistory: ["nowhere"], jackpotTier: "minor" });
+  });
+  await spin(game, "wheel bonus");
+  await game.untilVisible("WheelBonus/WheelWin", { within: 20 });
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.deepEqual(errors, ["Segment 'nowhere' not found in wheel segments list!"]);
+  await game.untilVisible("JackpotWin", { within: 8 });
+  assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/minor");
+  await game.rest();
   await game.checkBalance();
 });
 
@@ -313,9 +329,19 @@ test("unanswered pings show nothing at the first, 2/15 at the second, and lose t
   await game.until(() => missed(3), { within: 3 });
   assert.equal(await game.text("ReconnectPopup/Attempts"), "3/15");
   near(await game.timeUntil(() => game.visible("DisconnectPopup")), 24, 0.1);
-  assert.equal(await game.visible("ReconnectPopup"), false);
+  // The reconnection popup stays up under it.
+  assert.equal(await game.visible("ReconnectPopup"), true);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("the fanfare of the game's start sounds once, as the first init is applied; a later init sounds nothing", async (t) => {
+  const game = await start(t);
+  const fanfares = () => game.sounds.filter(({ clip }) => clip === "fanfare").length;
+  assert.equal(fanfares(), 1);
+  await pushInitAgain(game, () => {});
+  await game.step(1);
+  assert.equal(fanfares(), 1);
 });
 
 test("the music switch outlasts the game", async (t) => {

@@ -80,12 +80,13 @@ CabinetOptions Sunfall() {
             // A login elsewhere is not heard: the server refuses what follows.
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
             // Popups open over each other; only a win popup puts the paytable and the settings away.
-            .interface = {.conflicts = PopupConflicts::WinOnly,
-                          .combinesFocus = true,
-                          .showsAnotherDevice = false,
-                          .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
-                                   "headstones open the graves, and any win of a manual spin may be doubled on a card.",
-                          .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/coin"}}};
+            .interface = {
+                .conflicts = PopupConflicts::WinOnly,
+                .combinesFocus = true,
+                .showsAnotherDevice = false,
+                .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
+                         "headstones open the graves, and any win of a manual spin may be doubled on a card.",
+                .winPopup = {.countSeconds = 5, .closeSeconds = 6, .closeHidesBackdrop = true, .shower = "fx/coin"}}};
 }
 
 // The column right of the line buttons, narrow enough to stay on a square screen.

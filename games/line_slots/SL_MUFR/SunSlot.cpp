@@ -166,6 +166,9 @@ void SunSlot::Lines::CheckPayoutLineBackend() {
 }
 
 Routine SunSlot::Tail() {
+    // Each winning line past the first holds the next spin of auto spin a second longer. The pause is chosen on the
+    // reels' own win, before the graves can change the round's.
+    spinPause = result.winAmount > 0 ? std::max(float(result.wins.size()) - 1, 0.0f) : 0.2f;
     crypt.Sun_Anim->StopAnimation();
     winLines->CheckPayoutLineBackend();
     if (result.jackpot.isTriggered) winLines->AnimateSymbol(jackpotSymbol);
@@ -186,10 +189,6 @@ Routine SunSlot::Tail() {
     else if (result.winAmount > 0) gamble->Offer();
 }
 
-// Each winning line past the first holds the next spin of auto spin a second longer.
-float SunSlot::PauseAfterRound(bool failed) const {
-    if (failed || result.winAmount <= 0) return 0.2f;
-    return std::max(float(result.wins.size()) - 1, 0.0f);
-}
+float SunSlot::PauseAfterRound(bool failed) const { return failed ? 0.2f : spinPause; }
 
 } // namespace Platform::Games::SL_MUFR

@@ -78,6 +78,8 @@ private:
     Ref<PickBonus> graves;
     int AutoSpinCounter = 0;
     int AutoSpinNum = 0;
+    /// The pause after the round, chosen as its reels stop.
+    float spinPause = 0.2f;
     /// A collect is awaiting its answer.
     bool collecting = false;
 };

@@ -98,6 +98,7 @@ void BuildScene(Node& root) {
                                                         .soundOnClickHeard = true,
                                                         .about = "Three reels, nine lines, sevens and bars: the "
                                                                  "boulevard's classic machine.",
+                                                        .winPopup = {.closeHidesBackdrop = true},
                                                         .make = InterfaceOf<NeonPopups>()}});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -57,39 +57,42 @@ SessionLog ParadeLog() {
 }
 
 CabinetOptions ParadeCabinet() {
-    return {
-        .theme = Lacquer(),
-        // The firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges, by day and by
-        // night.
-        .bareBackdrop = "bare-backdrop",
-        .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
-        // The window's own focus counts towards the background limit, on the frame clock.
-        .session = {.keys = JsonKeys::AnyCase,
-                    .entering = Entering::ByGame,
-                    .exitUser = ExitUser::LeaveGame,
-                    .background = {.source = FocusSource::Application},
-                    .log = ParadeLog()},
-        .orientation = {.transitionDuration = 0.2f,
-                        .waitForRotation = 0.2f,
-                        .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
-        .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
-        .interface = {
-            .conflicts = PopupConflicts::None,
-            // The switch that brings the sound back is heard to click.
-            .soundOnClickHeard = true,
-            .logsWindowFocus = true,
-            .logsWayOut = true,
-            // A sign-in elsewhere is only logged.
-            .showsAnotherDevice = false,
-            .winPopup = {.countSeconds = 5,
-                         .closeSeconds = 6,
-                         .timedCloseClicks = false,
-                         .shower = "coin",
-                         .timedCloseLog = {"Delayed call triggered", "CheckPopups false"},
-                         .cue = "megaWin"},
-            .freeSpinPopup = {.seconds = 2, .hasStartButton = true, .awardText = "{} free spins of the festival night"},
-            // The music and sound switches click before they turn.
-            .make = InterfaceOf<ClickingSwitchesUIManager>()}};
+    return {.theme = Lacquer(),
+            // The firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges, by day and by
+            // night.
+            .bareBackdrop = "bare-backdrop",
+            .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
+            // The window's own focus counts towards the background limit, on the frame clock.
+            .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
+                        .exitUser = ExitUser::LeaveGame,
+                        .background = {.source = FocusSource::Application},
+                        .log = ParadeLog()},
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
+            .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
+            .interface = {.conflicts = PopupConflicts::None,
+                          // The switch that brings the sound back is heard to click.
+                          .soundOnClickHeard = true,
+                          .logsWindowFocus = true,
+                          .logsWayOut = true,
+                          // A sign-in elsewhere is only logged.
+                          .showsAnotherDevice = false,
+                          .winPopup = {.countSeconds = 5,
+                                       .closeSeconds = 6,
+                                       .timedCloseClicks = false,
+                                       // A tap closes it as a popup closes, with the backdrop; its time hides it alone.
+                                       .skipHidesBackdrop = true,
+                                       .shower = "coin",
+                                       .timedCloseLog = {"Delayed call triggered", "CheckPopups false"},
+                                       .cue = "megaWin"},
+                          .freeSpinPopup = {.seconds = 2,
+                                            .closeHidesBackdrop = true,
+                                            .hasStartButton = true,
+                                            .awardText = "{} free spins of the festival night"},
+                          // The music and sound switches click before they turn.
+                          .make = InterfaceOf<ClickingSwitchesUIManager>()}};
 }
 
 // A glow behind the win, lit while a round's win shows.

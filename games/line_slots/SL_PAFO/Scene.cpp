@@ -192,6 +192,8 @@ void BuildPaytable(Cabinet& cabinet, UIManager& moon) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, MoonCabinet());
+    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<TweenUIManager>();
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 40},
                                                  .rows = boardRows,

@@ -60,7 +60,8 @@ CabinetOptions Forge() {
                           .logsWake = true,
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
                                    "open the smith's chests, flames on the reels pay anywhere, and five "
-                                   "crowns win the jackpot."}};
+                                   "crowns win the jackpot.",
+                          .winPopup = {.closeHidesBackdrop = true}}};
 }
 
 void BuildHud(Cabinet& cabinet) {

@@ -35,6 +35,7 @@ WinPopupOptions UIManager::WinPopups() {
         .raysSize = 1100,
         .timedCloseClicks = false,
         .skipClicks = false,
+        .closeHidesBackdrop = true,
         .shower = {},
         .rays = Assets::GetColor("accent"),
         .plateFill = plum,
@@ -182,8 +183,10 @@ void UIManager::BuildFeaturePopups() {
     Text(hint, "Hint",
          {.size = {980, 80}, .text = "Pull the lever and light up the prizes!", .fontSize = 50, .font = Font::Bold});
 
-    FreeSpinPopup_Object =
-        core->AddWinPopup(banner("FreeSpinPopup", "tier/free", {0, 120}, freeSpinSeconds, TimeBase::Game));
+    // The free spins' award and the feature's end take the backdrop with them as they go, whatever is still up.
+    WinPopupOptions freeSpins = banner("FreeSpinPopup", "tier/free", {0, 120}, freeSpinSeconds, TimeBase::Game);
+    freeSpins.closeHidesBackdrop = true;
+    FreeSpinPopup_Object = core->AddWinPopup(freeSpins);
     FreeSpinCount_text =
         Title(FreeSpinPopup_Object->Popup(), "Count", {.at = {0, -190}, .size = {900, 120}, .fontSize = 96});
 
@@ -193,6 +196,7 @@ void UIManager::BuildFeaturePopups() {
     end.rays = Rgb(0xf472b6);
     end.picture->size = {800, 370};
     end.framesOnce = false;
+    end.closeHidesBackdrop = true;
     FeatureEndPopup_Object = core->AddWinPopup(end);
     Node& popup = FeatureEndPopup_Object->Popup();
     Node& plate = Panel(

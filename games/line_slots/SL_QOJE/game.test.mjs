@@ -358,7 +358,8 @@ test("a silent server warns at the third missed pong and is given up at the fift
   const reconnect = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10 });
   near(reconnect, 6, 2.1);
   await game.untilVisible("DisconnectPopup", { within: 6 });
-  assert.equal(await game.visible("ReconnectPopup"), false);
+  // The reconnection popup stays up under it.
+  assert.equal(await game.visible("ReconnectPopup"), true);
   // From here the popup's button is the only way on: the back key asks nothing.
   await game.back();
   await game.step(0.5);

@@ -99,8 +99,10 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Pond());
-    // Popups open over one another, and each that closes takes the backdrop, though another still shows.
+    // Popups open over one another, and each that closes takes the backdrop, though another still shows, even the
+    // disconnection popup.
     cabinet.ui->closingHidesBackdrop = true;
+    cabinet.ui->disconnectionKeepsBackdrop = false;
     cabinet.game->AddChild("Dragonflies", {.at = {0, 120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 3,

@@ -25,7 +25,9 @@ SlotOptions Rules() {
             .restSeconds = 0.1f,
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            // Auto spin's pause is chosen as the reels stop, before the chests can change the round's win.
+            .pauseFollowsSpinWin = true};
 }
 
 Theme Lagoon() {
@@ -80,7 +82,8 @@ CabinetOptions Reef() {
                           .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
                           .about =
                               "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
-                              "and any win of a manual spin may be staked on a card against the dealer's."},
+                              "and any win of a manual spin may be staked on a card against the dealer's.",
+                          .winPopup = {.closeHidesBackdrop = true}},
             .audio = OwnAudio(sound, ReefSound())};
 }
 
@@ -119,8 +122,6 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Reef());
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
-    // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
-    cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Bubbles", {.at = {0, -760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("bubble")},
                                         .rate = 5,

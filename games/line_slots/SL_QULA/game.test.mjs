@@ -644,6 +644,58 @@ test("auto spin pauses for a flare, whose spins send nothing, and goes on after 
   assert.equal(offers(game).length, 0);
 });
 
+test("through a flare in auto spin, auto spin's own button stands unusable in place of its stop; the start is logged once", async (t) => {
+  const game = await start(t);
+  shapeFlare(game, [withRow(quiet, 0, [5, 1, 5, 3, 5]), quiet, quiet]);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  await game.until(async () => (await symbolOf(game, 0, 0)) === "symbol/5", { within: 6 });
+  for (let look = 0; look < 4; look++, await game.step(0.7)) {
+    if (spins(game).length > 1) break;
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(await game.visible("AutoSpin"), true);
+    assert.equal(await game.tappable("AutoSpin"), false);
+  }
+  await game.until(() => spins(game).length === 2, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("isNovaFlare")).map(({ text }) => text),
+    ["isNovaFlare True"],
+  );
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("auto spin stopped as its spin starts a flare does not come back after it: the buttons return once it ends", async (t) => {
+  const game = await start(t);
+  const boards = [withRow(quiet, 0, [5, 1, 5, 3, 5]), quiet, quiet];
+  game.server.fault("SPIN", {
+    delay: 1000,
+    times: 1,
+    edit: (answer) => {
+      answer.matrix = texts(boards[0]);
+      answer.payload = { winAmount: 0, wins: [] };
+      answer.features = {
+        freeSpin: { isFreeSpin: true },
+        novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
+      };
+    },
+  });
+  await game.tap("AutoSpin");
+  await game.step(0.7);
+  await game.tap("AutoSpinStop");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  // The flare's two later boards play out, and then nothing more is asked.
+  await game.until(async () => (await symbolOf(game, 0, 0)) === "symbol/0", { within: 15 });
+  await game.untilTappable("Spin", { within: 10 });
+  assert.equal(await game.visible("AutoSpin"), true);
+  assert.equal(await game.tappable("AutoSpin"), true);
+  await game.step(3);
+  assert.equal(spins(game).length, 1);
+  await game.checkBalance();
+});
+
 test("a win counts the balance up from what the stake left, never past the server's, also in the flare", async (t) => {
   const game = await start(t);
   for (const outcome of ["one line", "flare"]) {

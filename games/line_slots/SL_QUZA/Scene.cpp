@@ -113,6 +113,7 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                           .logsWayOut = true,
                           .winPopup = {.countSeconds = 5,
                                        .closeSeconds = 3,
+                                       .closeHidesBackdrop = true,
                                        .shower = "fx/coin",
                                        .clock = TimeBase::Real,
                                        .cue = "megaWin"}},

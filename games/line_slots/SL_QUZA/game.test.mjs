@@ -82,6 +82,20 @@ test("a win of ten total bets opens the big win, which closes after 3 s while it
   assert.equal(await game.text("Win/Value"), "10.000");
 });
 
+test("a tap on the big win closes it at once and logs that the win was skipped", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 10, wins: [] }), times: 1 });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.5);
+  const from = game.log.length;
+  await game.tap("WinPopup");
+  await game.frames(2);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.ok(game.log.slice(from).some(({ text }) => text === "Skip win called"));
+  await game.untilTappable("Spin", { within: 2 });
+});
+
 test("suns show their values, made up outside the chain, and a jackpot's value shows its tier's badge", async (t) => {
   const game = await start(t);
   shape(game, (answer) => {
@@ -429,6 +443,18 @@ test("a balance under the total bet opens the low-balance popup and sends nothin
   await game.rest();
   assert.equal(sentOf(game, "SPIN").length, 1);
   assert.equal(await game.visible("AutoSpinStop"), false);
+});
+
+test("a spin that the balance refuses keeps the spin button shut for 1 s behind the low-balance popup", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  const opened = game.time;
+  await game.until(async () => (await game.node("Spin")).interactable, { within: 2, every: 1 / 60 });
+  near(game.time - opened, 1, 0.05);
+  assert.equal(sentOf(game, "SPIN").length, 0);
 });
 
 test("a size from the platform that is not the window's own stays applied until the platform's next word", async (t) => {

@@ -125,6 +125,8 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, RomixCabinet());
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
+    // The disconnection popup takes the reconnection popup's place.
+    cabinet.ui->lostClosesReconnection = true;
     Node& game = *cabinet.game;
     // The reels and their title scroll away under the pinball board.
     Node& content = Group(game, "GameContent");

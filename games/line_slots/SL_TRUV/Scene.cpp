@@ -70,8 +70,8 @@ CabinetOptions BarqueCabinet() {
                           // while the sound is off, a return to the front leaves the music silent too.
                           .combinesFocus = true,
                           .soundOffHoldsMute = true,
-                          .winPopup = {.shower = "fx/spark", .cue = "win"},
-                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
+                          .winPopup = {.closeHidesBackdrop = true, .shower = "fx/spark", .cue = "win"},
+                          .freeSpinPopup = {.seconds = 2, .closeHidesBackdrop = true, .hasStartButton = true}}};
 }
 
 constexpr Vec2 reelsAt{-60, 20};

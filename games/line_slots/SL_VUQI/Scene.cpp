@@ -83,6 +83,8 @@ CabinetOptions OracleCabinet() {
                                        .closeSeconds = 3,
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
+                                       // A tap closes it as a popup closes, with the backdrop; its time hides it alone.
+                                       .skipHidesBackdrop = true,
                                        .shower = "fx/star",
                                        .popsIn = false,
                                        .clock = TimeBase::Game,
@@ -157,8 +159,9 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, OracleCabinet());
-    // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
+    // Every popup that closes takes the backdrop with it, whatever still shows, the disconnection popup too.
     cabinet.ui->closingHidesBackdrop = true;
+    cabinet.ui->disconnectionKeepsBackdrop = false;
     // The switches' knobs slide across in a tenth of a second, easing out.
     for (const Ref<Toggle>& each : cabinet.ui->SettingsPopup_Object->GetAllInChildren<Toggle>(Search::All))
         each->slide = Toggle::Slide{.seconds = 0.1f, .ease = Ease::OutQuad};

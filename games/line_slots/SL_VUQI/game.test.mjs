@@ -348,7 +348,7 @@ test("the reconnection popup opens at the third missed pong and the disconnectio
   await game.untilLeft();
 });
 
-test("a login on another device leaves through the exit; a popup left up keeps the backdrop", async (t) => {
+test("a login on another device leaves through the exit; a popup closed over its notice takes the backdrop", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup");
@@ -364,7 +364,7 @@ test("a login on another device leaves through the exit; a popup left up keeps t
   assert.equal(await game.visible("Popups/Backdrop"), true);
   await game.tap("LowBalancePopup/Ok");
   assert.equal(await game.visible("AnotherDevicePopup"), true);
-  assert.equal(await game.visible("Popups/Backdrop"), true);
+  assert.equal(await game.visible("Popups/Backdrop"), false);
   await game.tap("AnotherDevicePopup/Ok");
   await game.untilLeft();
 });

@@ -35,6 +35,8 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20},
             .pauseAfterWin = 2,
+            // Auto spin's pause is chosen as the reels stop, before the coffins can change the round's win.
+            .pauseFollowsSpinWin = true,
             .autoStopClicks = false};
 }
 
@@ -83,6 +85,7 @@ CabinetOptions Witching() {
             .interface = {.conflicts = PopupConflicts::None,
                           .winPopup = {.countSeconds = 5,
                                        .closeSeconds = 6,
+                                       .closeHidesBackdrop = true,
                                        .particles = ParticleOptions{.sprites = {Assets::GetSprite("bat")},
                                                                     .burst = 10,
                                                                     .rate = 7,

@@ -36,7 +36,9 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // Turbo stops the reels a frame apart, without the wait.
             .hold = {.hurried = 0, .hurriesStops = true},
-            .tiers = {5, 10, 15}};
+            .tiers = {5, 10, 15},
+            // Auto spin's pause is chosen as the reels stop, before the gems can change the round's win.
+            .pauseFollowsSpinWin = true};
 }
 
 Theme Grotto() {

@@ -76,16 +76,17 @@ void BuildPaytable(Paytable& paytable) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(
-        root, {.theme = Lacquer(),
-               .bareBackdrop = "bare-backdrop", // The heap of ingots stands at the backdrop's edges.
-               .session = Link(),
-               .orientation = turning,
-               // A switch turned while the game is away from the window is heard at once, and lost
-               // on the return.
-               .muteRestoresSwitches = true,
-               .switchesHeardUnderMute = true,
-               .interface = {.conflicts = PopupConflicts::None, .freeSpinPopup = {.hasStartButton = true}}});
+    Cabinet cabinet =
+        BuildCabinet(root, {.theme = Lacquer(),
+                            .bareBackdrop = "bare-backdrop", // The heap of ingots stands at the backdrop's edges.
+                            .session = Link(),
+                            .orientation = turning,
+                            // A switch turned while the game is away from the window is heard at once, and lost
+                            // on the return.
+                            .muteRestoresSwitches = true,
+                            .switchesHeardUnderMute = true,
+                            .interface = {.conflicts = PopupConflicts::None,
+                                          .freeSpinPopup = {.hasStartButton = true, .closeHidesBackdrop = true}}});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     // The low balance puts the paytable and the settings away, and link trouble those, the low balance and a free-spin

@@ -152,6 +152,8 @@ void UIManager::FreeSpinProcess(int spins) {
 }
 
 void UIManager::StartFreeSpins(int spins) {
+    // The award takes the backdrop with it, whatever is still up.
+    if (FreeSpinPopup_Object->IsActiveSelf()) ui->TakeBackdrop();
     FreeSpinPopup_Object->SetActive(false);
     host.FreeSpin(spins);
 }

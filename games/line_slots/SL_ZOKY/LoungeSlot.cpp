@@ -49,7 +49,11 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
 // the suitcases, after which the balance is their last answer's and the win adds their total, or the win's popup.
 Routine LoungeSlot::Tail() {
     winLines->CheckPayoutLineBackend();
-    if (result.winAmount > 0) ShowWin(result.winAmount);
+    if (result.winAmount > 0) {
+        ShowWin(result.winAmount);
+        // The win is logged alone, as the bet index of each spin is.
+        Log::Info("{}", FormatNumber(result.winAmount));
+    }
     winLines->CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await uiManager->PopulateWin(4, result.jackpot.amount);
     Settle();

@@ -467,6 +467,24 @@ test("each spin logs its bet index alone, before the request that carries it", a
   ]);
 });
 
+test("a winning spin logs its amount alone, as its lines show; a lost one logs none", async (t) => {
+  const game = await start(t);
+  const amounts = (from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^\d+\.\d+$/.test(text));
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 1.25), times: 1 });
+  let from = game.log.length;
+  await spin(game, "one line");
+  await game.rest();
+  assert.deepEqual(amounts(from), ["1.25"]);
+  from = game.log.length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(amounts(from), []);
+});
+
 test("the lounge does not listen to an alert; an internal error is logged", async (t) => {
   const game = await start(t);
   const from = game.log.length;

@@ -33,6 +33,8 @@ SlotOptions Rules() {
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
             .pauseAfterLoss = 0.2f,
+            // Auto spin's pause is chosen as the reels stop, before the chests can change the round's win.
+            .pauseFollowsSpinWin = true,
             // Auto spin's stop ends it without a click.
             .autoStopClicks = false,
             .freeSpinPause = 0.2f,
@@ -83,7 +85,7 @@ CabinetOptions Cove() {
                           .about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",
-                          .winPopup = {.plainEnds = true},
+                          .winPopup = {.closeHidesBackdrop = true, .plainEnds = true},
                           // It opens and closes with the click of the other popups.
                           .freeSpinPopup = {.seconds = 1.2f,
                                             .clicks = true,
@@ -129,6 +131,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Cove());
+    // A popup that closes takes the backdrop with it, also from under one shown beside it, unless the game is lost.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Fireflies", {.at = {0, -200}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 4,

@@ -184,6 +184,8 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ZuqiCabinet());
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
+    // The disconnection popup takes the reconnection popup's place.
+    cabinet.ui->lostClosesReconnection = true;
     Node& game = *cabinet.game;
     Node& content = Group(game, "GameContent");
     ContentMotion& motion = content.Add<ContentMotion>(content);

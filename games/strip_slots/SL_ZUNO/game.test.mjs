@@ -1560,3 +1560,45 @@ test("a round whose win is 0 reads its line win, and lines that pay nothing writ
     await game.rest();
   }
 });
+
+describe("details of a money bag's cash and the device codes", () => {
+  test("a money bag's cash stays out of the balance from the landing until the round is settled", async (t) => {
+    const game = await open(t);
+    const bag = { triggered: true, result: { pickedIndex: 0, revealed: [], creditsAwarded: 10, winInCash: 5 } };
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.moneyBag = bag), times: 1 });
+    game.server.force("losing");
+    game.server.force("losing");
+    await startAutoPlay(game, 10);
+    const shown = [];
+    for (let look = 0; look < 400 && game.server.requests.length < 2; look++) {
+      const text = await game.text("Balance");
+      if (shown.at(-1) !== text) shown.push(text);
+      await game.step(1 / 60);
+    }
+    // The server paid nothing for the bag here: its cash is only taken off until the round is settled.
+    assert.deepEqual(shown, ["BALANCE : 99.00", "BALANCE : 94.00"]);
+    assert.equal(await game.text("Balance"), "BALANCE : 98.00");
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("a device code with IP in it is a phone's, one that says desktop a desktop's, whatever else it holds", async (t) => {
+    const game = await open(t);
+    await game.resize(1080, 1920);
+    await game.step(1);
+    for (const [code, mode, rotation] of [
+      ["IPAD", "MobilePortrait", 0],
+      ["desktop-ip", "DesktopPortrait", -90],
+    ]) {
+      await game.member("OrientationChange", "DeviceCheck", code);
+      await game.step(0.5);
+      assert.match(
+        game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text,
+        new RegExp(`Mode: ${mode},`),
+        code,
+      );
+      assert.equal((await game.node("OC/Stage")).rotation, rotation, code);
+      assert.equal(await game.visible("PortraitPanel"), mode === "MobilePortrait", code);
+    }
+  });
+});

@@ -137,6 +137,8 @@ void UIManager::BuildMenu() {
                                    }});
     // Every close takes the backdrop away, also from under a popup still up, except while the link is lost.
     PlainPopups& popups = *room->popups;
+    // Several popups show at once: a link given up leaves the reconnection popup up under the disconnection popup.
+    popups.lostClosesReconnection = false;
     popups.onClosed.Add(this, [&popups](const Ref<Node>&) {
         if (!popups.DisconnectPopup_Object->IsActiveSelf()) popups.Holder()["Backdrop"].SetActive(false);
     });

@@ -533,6 +533,20 @@ describe("the popups' backdrop", () => {
     );
   });
 
+  test("the disconnection popup comes over the reconnection popup, which stays up under it", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    await game.untilVisible("DisconnectPopup", { within: 6 });
+    assert.deepEqual(
+      [await game.visible("ReconnectPopup"), await game.visible("Backdrop")],
+      [true, true],
+      "nothing closes on the way to the disconnection popup",
+    );
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
   test("a banker's third card against two of the player's comes alone, after the pause", async (t) => {
     const game = await start(t, [1, 5, 10, 25, 100, 500]);
     await game.tapThrough("Chip10", "BankerBet");

@@ -307,7 +307,7 @@ test("a win without lines is paid but not presented", async (t) => {
   await game.checkBalance();
 });
 
-test("a win readout at 0 wishes good luck in free spins too", async (t) => {
+test("a win readout at 0 in free spins stands under its win caption, with no wish of good luck", async (t) => {
   const game = await open(t);
   game.server.force("free spins without a win");
   await game.tap("Spin");
@@ -320,8 +320,8 @@ test("a win readout at 0 wishes good luck in free spins too", async (t) => {
       await game.visible("WinReadout/GoodLuck"),
       await game.visible("WinReadout/Won"),
     ],
-    ["0", true, false],
-    "free spins make no exception to the good-luck caption",
+    ["0", false, true],
+    "free spins show their win, 0 too",
   );
 });
 
@@ -678,4 +678,36 @@ test("free spins follow a landing without a win 0.8 s after it reports back, 0.6
   // its last reel has settled, 0.5 s and 0.3 s.
   near(gaps[0], 1.3, 0.05);
   near(gaps[1], 0.85, 0.05);
+});
+
+test("details: at normal speed reel 4 lands 0.48 s after reel 0, and the round is over 0.98 s after the first landing", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  game.server.force("loss");
+  const mark = game.sounds.length;
+  const stops = () => game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+  await game.tap("Spin");
+  await game.until(() => stops().length >= 5, { within: 10, every: 0 });
+  const times = [...new Set(stops().map(({ time }) => time))];
+  near(times.at(-1) - times[0], 0.48, 0.02);
+  const first = times[0];
+  await game.until(() => game.tappable("Spin"), { within: 5, every: 0 });
+  near(game.time - first, 0.98, 0.02);
+});
+
+test("details: ways whose amounts add up to nothing beside a won spin show the spin's win as their total", async (t) => {
+  const game = await open(t);
+  let won;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      for (const way of payload.waysWins) way.winInCash = way.winInCredits = 0;
+      won = payload.winAmount;
+    },
+    times: 1,
+  });
+  game.server.force("several ways");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.3);
+  assert.ok(won > 0);
+  assert.equal(await game.text("Phase1TotalWin/Amount"), String(won));
 });
