@@ -665,3 +665,104 @@ test("during a spin the menu, its rules and turbo stay at hand, while the spin, 
   await game.tap("ClickBlocker");
   await game.rest();
 });
+
+describe("a second look: offers in any letter case, and the sounds of the skip and the stop", () => {
+  test("an offer's reward types are read in any letter case: a card and the major and minor jackpots light", async (t) => {
+    const game = await open(t, "SL_CK");
+    game.server.force({
+      line: [6, 6, 6],
+      offers: [
+        {
+          rewards: [
+            { type: "REGULAR", multiplierIndex: 3 },
+            { type: "Minor", multiplierIndex: 9 },
+            { type: "MAJOR", multiplierIndex: 10 },
+          ],
+        },
+      ],
+    });
+    await game.tap("Spin");
+    await game.untilTappable("TakeOut");
+    await game.step(1.6);
+    const tiles = [0, 1, 2, 3, 4].map((card) => `BonusTile${card}/Highlight`);
+    assert.deepEqual(await shown(game, tiles), [false, false, false, true, false]);
+    assert.deepEqual(await shown(game, ["Jackpot0/Mark", "Jackpot1/Mark", "Jackpot2/Mark"]), [true, false, true]);
+    await game.tap("TakeOut");
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+
+  test("a win of exactly five bets goes straight to its count; the simple popup rounds halves to even, and a jackpot's popup too", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "win of five bets");
+    let simple = false;
+    while (!(await game.visible("BigWin"))) {
+      simple ||= await game.visible("SimpleWin");
+      await game.frames(1);
+    }
+    assert.equal(simple, false);
+    await game.tap("Skip");
+    await game.rest();
+
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.125), times: 1 });
+    await spin(game, "small win");
+    await game.untilVisible("SimpleWin", { every: 0 });
+    assert.equal(await digitsOf(game, "SimpleWin/AmountPlate/Amount"), "0.12");
+    await game.rest();
+
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.0625), times: 1 });
+    await spin(game, "jackpot with a win");
+    await game.untilVisible("SimpleWin", { every: 0 });
+    assert.equal(await digitsOf(game, "SimpleWin/AmountPlate/Amount"), "0.06");
+    // The jackpot's popup takes the simple one's place as its count has ended.
+    await game.until(async () => (await digitsOf(game, "SimpleWin/AmountPlate/Amount")) !== "0.06", {
+      within: 10,
+      every: 0,
+    });
+    assert.ok(await game.visible("SimpleWin"));
+    // Four decimals of the win, written in the digits' own three, halves to even again.
+    assert.equal(await digitsOf(game, "SimpleWin/AmountPlate/Amount"), "0.062");
+    await game.rest();
+  });
+
+  test("the next spin's start clears the win label to 0.00 and empties the message line", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "small win");
+    await game.rest();
+    assert.deepEqual([await game.text("Win/Value"), await game.text("Message")], ["4.99", "Pays 4.99"]);
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.deepEqual([await game.text("Win/Value"), await game.text("Message")], ["0.00", ""]);
+    await game.rest();
+  });
+
+  test("a win popup's skip makes no sound, and the stop button goes before its click", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "win of five bets");
+    await game.untilVisible("BigWin", { every: 0 });
+    await game.step(0.5);
+    let mark = game.sounds.length;
+    await game.tap("Skip");
+    await game.frames(2);
+    assert.deepEqual(
+      game.sounds.slice(mark).map(({ clip }) => clip),
+      [],
+    );
+    await game.rest();
+
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await game.tap("Spin");
+    await game.untilTappable("Stop");
+    mark = game.sounds.length;
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.equal(await game.visible("Stop"), false);
+    assert.deepEqual(
+      game.sounds.slice(mark).map(({ clip }) => clip),
+      ["button"],
+    );
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+});

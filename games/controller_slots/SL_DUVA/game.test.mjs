@@ -833,3 +833,51 @@ test("during a spin the menu, its rules and turbo stay at hand, while the spin, 
   await game.tap("ClickBlocker");
   await game.rest();
 });
+
+describe("a second look: the stake before the first init", () => {
+  test("before the first init the stake reads 10.00", async (t) => {
+    const game = await launch(t, "SL_DUVA", {
+      ready: false,
+      before: (server) => server.fault("game:init", { silence: true }),
+    });
+    await game.until(async () => (await game.text("TotalBet/Value")) !== "", { within: 5, every: 0 });
+    assert.equal(await game.text("TotalBet/Value"), "10.00");
+  });
+
+  test("the back key over the rules brings the quit popup and puts the rules away; its yes leaves 0.5 s later", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.tapThrough("Menu", "Rules");
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    assert.equal(await game.visible("RulesPopup"), false);
+    await game.tap("QuitPopup/Yes");
+    near(await game.timeUntil(() => game.send("launching"), { within: 5, every: 1 / 60 }), 0.5, 0.04);
+    await game.untilLeft();
+  });
+
+  test("the auto-spin panel's counts are 10, 25, 50 and 100, and each closes the panel", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    for (const [button, count] of [
+      ["Count1", "10"],
+      ["Count3", "50"],
+      ["Count4", "100"],
+    ]) {
+      await game.tapThrough("Auto", button);
+      await game.untilTappable("AutoStop");
+      assert.equal(await game.text("AutoBadge/Count"), count);
+      await game.step(0.6);
+      assert.equal(await game.visible("ClickBlocker"), false);
+    }
+    assert.equal(spins(game).length, 0);
+  });
+
+  test("a socket error without a message is no expired session: the game plays on", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.socketError("");
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+});

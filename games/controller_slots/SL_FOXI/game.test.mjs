@@ -468,6 +468,45 @@ describe("a celebration cut short, a text-only win's time and a retrigger's coun
   });
 });
 
+describe("a second look: the celebration's tiers at their thresholds, and the way out once taken", () => {
+  test("a win of exactly ten bets is mega and stays so; one of exactly fifteen climbs to booming", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (const [multiple, booms] of [
+      [10, false],
+      [15, true],
+    ]) {
+      await spin(game, "one line", { multiple });
+      await untilLanded(game);
+      await game.untilVisible("WinPanel/big");
+      let [mega, booming] = [false, false];
+      await game.until(
+        async () => {
+          mega ||= await game.visible("WinPanel/mega");
+          booming ||= await game.visible("WinPanel/booming");
+          return !(await game.visible("WinPanel"));
+        },
+        { within: 15, every: 0.1 },
+      );
+      assert.deepEqual([mega, booming], [true, booms], `${multiple} bets`);
+      await game.rest();
+    }
+  });
+
+  test("once the player has said yes to leaving, the back key neither closes nor opens the quit popup", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    // Past the back key's own pause, so that the next press counts.
+    await game.step(0.4);
+    await game.tap("QuitPopup/Yes");
+    await game.frames(1);
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), true);
+    await game.untilLeft();
+  });
+});
+
 describe("when a spin asks, and the pause of auto spin", () => {
   test("the spin asks once every reel has fallen into its loop, and turbo stays as it is until the reels rest", async (t) => {
     const game = await open(t, "SL_FOXI");

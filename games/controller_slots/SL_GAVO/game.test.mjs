@@ -598,3 +598,28 @@ test("a win in the tournament's pause is not counted, and the next round starts 
   const { rows, player } = await standings(game);
   assert.deepEqual([player, rows[4][1]], [4, "WIN TO RANK"]);
 });
+
+describe("a second look: the turbo switch's and the stop button's clicks", () => {
+  test("turbo clicks as it goes on and as it goes off, and the stop button clicks as it is pressed", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const heardOn = async (tap) => {
+      const mark = game.sounds.length;
+      await game.tap(tap);
+      await game.frames(1);
+      return game.sounds.slice(mark).map(({ clip }) => clip);
+    };
+    const first = (await game.visible("TurboOn")) ? "TurboOn" : "TurboOff";
+    const second = first === "TurboOn" ? "TurboOff" : "TurboOn";
+    assert.deepEqual(await heardOn(first), ["uibutton"]);
+    await game.untilVisible(second);
+    assert.deepEqual(await heardOn(second), ["uibutton"]);
+    await game.untilVisible(first);
+
+    game.server.fault("SPIN", { delay: 800, times: 1 });
+    await spin(game, "loss");
+    await game.untilTappable("Stop");
+    assert.deepEqual(await heardOn("Stop"), ["uibutton"]);
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+});

@@ -420,7 +420,6 @@ void BonusManager::LightsOff(BonusBoard& board) {
 Routine BonusManager::BirdStep(BonusBoard& board, const std::vector<BonusSymbol>& coins) {
     if (std::ranges::none_of(coins, &BonusSymbol::added)) co_return;
     Image& bird = *birdObject;
-    parts.client.audio->Play("bird");
     bird.GetNode().SetActive(true);
     Load(bird, "bird-fly", {}, false);
     co_await Wait(1);
@@ -523,7 +522,6 @@ Routine BonusManager::DoorAnimation(Door& door) {
     Image& closed = *door.door;
     closed.GetNode().SetActive(true);
     FramesOf(closed).StopAnimation();
-    parts.client.audio->Play("doorOpen");
     Load(closed, fmt::format("door-{}-open", colour), {}, false);
     co_await UntilComplete(Load(*door.symbol, fmt::format("door-symbol-{}", colour), doorSymbolSpeed, false));
     Load(*door.symbol, fmt::format("door-symbol-{}-loop", colour), doorLoopSpeed, true);

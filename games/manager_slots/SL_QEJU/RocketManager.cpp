@@ -148,7 +148,6 @@ Routine RocketManager::CrackerSequence(Colour colour, double addedValue, bool is
         if (Frames::Named(blast).IsEmpty()) {
             Log::Warning("[CrackerAnim] No blast sprites for symbolId={0} stage={1}", symbolId, next);
         } else {
-            client.audio->Play("crackerPop");
             co_await UntilComplete(Load(body, blast, blastSpeed, false));
         }
         co_await Wait(delayBetweenBlasts);
@@ -160,7 +159,6 @@ Routine RocketManager::CrackerSequence(Colour colour, double addedValue, bool is
         co_return;
     }
     co_await Wait(delayBeforeFullBurst);
-    client.audio->Play("rocketBlast");
     if (const std::string burst = fmt::format("cracker-{}-burst", name); Frames::Named(burst).IsEmpty())
         Log::Warning("[CrackerAnim] No full-burst sprites for symbolId={0}", symbolId);
     else co_await UntilComplete(Load(body, burst, fullBurstSpeed, false));

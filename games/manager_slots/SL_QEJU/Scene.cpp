@@ -65,12 +65,8 @@ Managed::ClientOptions GameOptions() {
         .hasGuide = false,
         .gameSounds = {"SpinStarts", "SpinStops", "RepeatSlotWin", "goldenCoin", "LightSound", "BonusStarted", "BigWin",
                        "rocket", "rocketBlast"},
-        // The crackers' pops, the doors and the bird sound over the game's sounds, which they never cut off.
-        .cues = {{"crackerPop", {}, Cue::Kind::Effect},
-                 {"doorOpen", {}, Cue::Kind::Effect},
-                 {"bird", {}, Cue::Kind::Effect},
-                 // The last bet clicks as every other does.
-                 {"maxBet", {"uiButton"}, Cue::Kind::Effect}},
+        // The last bet clicks as every other does.
+        .cues = {{"maxBet", {"uiButton"}, Cue::Kind::Effect}},
         .bareBackdrop = "bare-backdrop"};
 }
 

@@ -353,20 +353,25 @@ test("the blue bonus: the bird adds to a coin, which shows what it gained", asyn
   await game.checkBalance();
 });
 
-test("the bonus's opening sound plays on under its door, and a held coin's chime under the bird", async (t) => {
+test("the doors and the bird are silent: the bonus's opening sound plays on under its door, and a held coin's chime under the bird", async (t) => {
   const game = await open(t, "SL_QEJU");
   const heard = async () => (await game.playing()).map(({ clip }) => clip);
   await spin(game, "blue bonus");
-  await game.until(() => played(game, "doorOpen") > 0, { within: 20, every: 0.02 });
+  await game.untilVisible("BlueSpinPanel/BlueSpinDoor", { within: 20, every: 0.02 });
   await game.step(0.1);
   assert.ok((await heard()).includes("BonusStarted"), `${await heard()}`);
   await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 20 });
   await game.step(0.8);
   await game.tap("BlueSpinPanel/BlueSpinStartButton");
-  await game.until(() => played(game, "bird") > 0, { within: 60, every: 0.02 });
+  await game.untilVisible("BlueBirdAnimationObject", { within: 60, every: 0.02 });
   await game.step(0.1);
   assert.ok((await heard()).includes("goldenCoin"), `${await heard()}`);
   await game.rest();
+  // The game is heard in the clips of its sound player alone, and in the music.
+  const own = ["bgMusic", "music", "goldenCoin", "rocket", "rocketBlast", "SpinStarts", "SpinStops", "LightSound"];
+  own.push("BonusStarted", "RepeatSlotWin", "BigWin", "uiButton");
+  const strange = [...new Set(game.sounds.map(({ clip }) => clip))].filter((clip) => !own.includes(clip));
+  assert.deepEqual(strange, []);
   await game.checkBalance();
 });
 
@@ -469,15 +474,31 @@ test("a triggered cracker blasts 0.15 s apart and starts again 0.5 s after its c
   const game = await open(t, "SL_QEJU");
   await spin(game, "green bonus");
   const cracker = () => game.node("GreenCracker/CrackerObject");
-  await game.until(async () => (await cracker()).sprite === "cracker-green/8", { within: 15, every: 0.02 });
-  // Each blast plays its ten frames, one a frame at this speed, and the next follows 0.15 s later.
-  const pops = game.sounds.filter(({ clip }) => clip === "crackerPop").map(({ time }) => time);
-  assert.equal(pops.length, 8);
-  for (let blast = 1; blast < pops.length; blast++) near(pops[blast] - pops[blast - 1], 10 / 60 + 0.15, 0.008);
+  // The crackers charge once the rockets' hit has burst.
+  await game.until(() => played(game, "rocketBlast") > 0, { within: 15, every: 0.02 });
+  const mark = game.sounds.length;
+  // Each blast plays its ten frames, one a frame at this speed, and the next follows 0.15 s later: a blast lights its
+  // next firecracker at the same frame of its own each time.
+  const lit = [];
+  await game.until(
+    async () => {
+      const stage = Number((await cracker()).sprite.split("/")[1]);
+      if (stage > lit.length) lit.push(game.time);
+      return stage === 8;
+    },
+    { within: 15, every: 0 },
+  );
+  assert.equal(lit.length, 8);
+  for (let blast = 1; blast < lit.length; blast++) near(lit[blast] - lit[blast - 1], 10 / 60 + 0.15, 0.008);
   await game.until(async () => (await cracker()).frame === 11, { within: 5, every: 0.02 });
   const burst = game.time;
   await game.until(async () => (await cracker()).sprite === "cracker-green/0", { within: 5, every: 0.02 });
   near(game.time - burst, 0.6 + 0.5, 0.06);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    [],
+    "neither a blast nor the full burst makes a sound",
+  );
   await game.untilVisible("GreenSpinPanel/GreenSpinStartButton", { within: 20 });
   await game.step(0.8);
   await game.tap("GreenSpinPanel/GreenSpinStartButton");

@@ -79,7 +79,6 @@ Routine AnimationManager::BoostAnimation(const std::vector<BoostPosition>& posit
         const Cell cell = position.ToCell();
         if (!cells->GetReels().Has(cell)) continue;
         Image& mark = *cells->At(cell).boostMark;
-        client.audio->Play("BoostWin");
         co_await PlayOn(mark, "boost-mark", {}, false).UntilDone();
     }
     boostMultiplierObject->SetActive(true);

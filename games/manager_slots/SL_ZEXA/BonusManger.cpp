@@ -297,7 +297,6 @@ Routine BonusManger::BonusIntroAnimation() {
     PlayOn(*transitionAnimationObject, "intro-rays", {}, true);
     for (int count = 5; count >= 0 && !timerSkipped; --count) {
         timerText->SetText(std::to_string(count));
-        parts.client.audio->Play("countdown");
         co_await Wait(1);
     }
     co_await Tweens::Fade(*bonusIntroPage, 0, 0.5f).SetEase(Ease::InOutSine);
@@ -355,7 +354,6 @@ void BonusManger::LampOut(int index) {
     Node& lit = lamp.Child(0);
     Tweens::Kill(lit);
     Tweens::Fade(lit, 0, 0.5f).SetDelay(0.2f).SetEase(Ease::InOutSine);
-    parts.client.audio->Play("LightSound");
 }
 
 Routine BonusManger::LampOn(int index) {
@@ -366,7 +364,6 @@ Routine BonusManger::LampOn(int index) {
     lit.SetScale(2.5f);
     SetGroupAlpha(lit, 0);
     lamp.Require<ImageAnimation>().StartReverseAnimation();
-    parts.client.audio->Play("LightSound");
     Tweens::Scale(lit, 1, 0.5f).SetEase(Ease::InOutSine);
     co_await Tweens::Fade(lit, 1, 0.2f).SetEase(Ease::InOutSine);
 }
@@ -554,7 +551,6 @@ Routine BonusManger::FortuneSlideAnimation(const BonusResult& result) {
 
             co_await Wait(0.1);
             Log::Info("Start Playing");
-            parts.client.audio->Play("MoonIconPop");
             Tweens::MoveAlongWorld(*slide, {from, from + span * 0.5f + Vec2(0, 220), to}, slideFlight)
                 .SetEase(Ease::InOutSine)
                 .OnComplete([this, slide] { StartRoutine(SlideMoveAnimation(slide)); });

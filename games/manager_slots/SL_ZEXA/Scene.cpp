@@ -50,7 +50,7 @@ Managed::ClientOptions GameOptions() {
             // Its menu offers the paytable, the sound switches and the way out, and no guide.
             .hasGuide = false,
             .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",
-                           "LightSound", "SpinStarts", "ReelHit", "anticipation", "countdown"},
+                           "LightSound", "SpinStarts", "ReelHit"},
             // Every button clicks with the game's own bet sound, which cuts what the game plays; the last bet
             // sounds no differently.
             .cues = {{"bonusMusic", {}, Cue::Kind::Music},

@@ -137,7 +137,6 @@ Routine SlotManager::BeforeReelStop(int reel) {
         slot.SetActive(true);
         PlayOn(slot.Find("Frames")->Require<Image>(), "anticipation", {}, true);
     }
-    client.audio->Play("anticipation");
     co_await WaitUntil([this] { return IsStopRequested(); }, 1);
 }
 
@@ -305,7 +304,6 @@ Routine SlotManager::MysteryRevealedAnimation() {
             const float rest = reels->SymbolScale(PurpleMoonSymbolId);
             Tweens::Kill(node);
             node.SetScale(rest * 1.1f);
-            client.audio->Play("MoonIconPop");
             co_await PlayOn(node.Require<Image>(), "mystery-reveal", 25, false).UntilDone();
             node.SetScale(rest);
         }
@@ -325,7 +323,6 @@ Routine SlotManager::FreeSpinStartAnimation() {
         node.SetScale(reels->SymbolScale(ScatterSymbolId) * 2.1f);
         triggers.emplace_back(PlayOn(node.Require<Image>(), "scatter-trigger", 35, false));
     }
-    client.audio->Play("anotherWin");
     for (const Ref<ImageAnimation>& trigger : triggers)
         if (trigger) co_await trigger->UntilDone();
     for (const Cell cell : outcome.grid.FindSymbols(ScatterSymbolId))

@@ -331,8 +331,6 @@ export default {
       LightSound: "whoosh",
       SpinStarts: "spin",
       ReelHit: "stop",
-      anticipation: "tension",
-      countdown: "countdown",
     }),
     bonusMusic: art.music({ lively: true, variation: 1 }),
     music: art.music(),

@@ -961,8 +961,6 @@ describe("the controls, the sounds, the popups and the hold and win, at their ru
       "LightSound",
       "SpinStarts",
       "ReelHit",
-      "anticipation",
-      "countdown",
     ]);
     await spin(game, "hold and win boost");
     const together = new Set();
@@ -976,6 +974,49 @@ describe("the controls, the sounds, the popups and the hold and win, at their ru
     }
     assert.ok(heard.size >= 6, [...heard].join());
     assert.deepEqual([...together], []);
+  });
+
+  test("the reels, a boost, free spins and a hold and win are heard in the game's own sounds, each at its moment", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const clips = (from, to = game.sounds.length) => game.sounds.slice(from, to).map(({ clip }) => clip);
+    const count = (from, clip) => clips(from).filter((each) => each === clip).length;
+    // Four moons down: the later reels wait in their lit frames without a sound of their own.
+    await spin(game, "four moons");
+    await game.rest();
+    // A boost: its marks and the mystery's turn are silent, each landed moon pops once, and the popup sounds the win.
+    let mark = game.sounds.length;
+    await spin(game, "boost with mysteries");
+    await game.rest();
+    assert.deepEqual([count(mark, "BoostWin"), count(mark, "MoonIconPop")], [1, 4]);
+    // Free spins: the scatters' trigger and the intro's count are silent, and only the series' total sounds its win.
+    mark = game.sounds.length;
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+    assert.deepEqual(clips(mark).slice(-1), ["MoonIconPop"], "the last scatter's landing");
+    mark = game.sounds.length;
+    await game.untilHidden("FreeSpinIntroPage", { within: 15 });
+    assert.deepEqual(clips(mark), []);
+    await game.rest();
+    assert.equal(count(mark, "anotherWin"), 1);
+    // The hold and win: its count is silent, and so are its lamps and its slides; a respin is heard in its hit alone.
+    await spin(game, "hold and win reset");
+    await game.untilVisible("BonusIntroPage", { within: 20 });
+    mark = game.sounds.length;
+    await game.untilHidden("BonusIntroPage", { within: 15 });
+    const effects = (from) => clips(from).filter((clip) => !/music/i.test(clip));
+    assert.deepEqual(effects(mark), []);
+    mark = game.sounds.length;
+    await game.until(() => count(mark, "WolfAppear") > 0, { within: 120 });
+    const respins = effects(mark).slice(0, -1);
+    assert.ok(respins.length > 0 && respins.every((clip) => clip === "ReelHit"), respins.join());
+    await game.rest();
+    const own = ["music", "bonusMusic", "anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin"];
+    own.push("MoonIconPop", "LightSound", "SpinStarts", "ReelHit");
+    assert.deepEqual(
+      [...new Set(clips(0))].filter((clip) => !own.includes(clip)),
+      [],
+    );
+    await game.checkBalance();
   });
 
   test("the wolf howls as the intro begins, 0.8 s before the figures show, and a respin's lamp dims 0.2 s on, over 0.5 s", async (t) => {
