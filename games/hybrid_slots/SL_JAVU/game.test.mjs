@@ -344,7 +344,9 @@ test("a line that the board has no drawing of shows its boxes alone in its turn,
 test("the win readout shows the answer's total to show when it is above 0, else the spin's win", async (t) => {
   const game = await open(t);
   const cases = [
-    [{ spinWin: undefined, winAmount: 0, totalWin: 0, grandTotalWin: 12.5 }, "12.5"],
+    [{ spinWin: undefined, winAmount: 0, totalWin: 0, grandTotalWin: 2.5 }, "2.5"],
+    [{ spinWin: 0.5, totalWin: 3, grandTotalWin: 0 }, "3"],
+    // A big win too.
     [{ spinWin: 2.5, totalWin: 40, grandTotalWin: 0 }, "40"],
     [{ spinWin: undefined, winAmount: 0, totalWin: 0, grandTotalWin: 0 }, ""],
   ];
