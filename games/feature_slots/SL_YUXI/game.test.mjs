@@ -1929,3 +1929,108 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
   assert.ok(landed >= 2, `the first reel landed after ${landed} s`);
   await game.checkBalance();
 });
+
+describe("the init's rules, read as the server gives them", () => {
+  test("a free-game trigger of 2 lets one scatter on the first reel hold back every later reel; of 3 it holds none", async (t) => {
+    for (const [minTrigger, expected] of [
+      [2, [1, 2, 3, 4]],
+      [3, []],
+    ]) {
+      const game = await launch(t, "SL_YUXI", {
+        before: (server) => {
+          server.balance = 100;
+          server.fault("game:init", { edit: (init) => (init.features.freeGames.minTrigger = minTrigger) });
+        },
+      });
+      game.server.force("loss");
+      game.server.fault("SPIN", {
+        edit: (answer) => {
+          // One scatter and no gold at all, so that only the scatter can call for the wait.
+          answer.matrix = answer.matrix.map((row) =>
+            row.map((id) => (["10", "11", "12", "13"].includes(id) ? "1" : id)),
+          );
+          answer.matrix[0][0] = "10";
+        },
+        times: 1,
+      });
+      await game.tap("Spin");
+      const held = new Set();
+      await game.until(
+        async () => {
+          for (let reel = 0; reel < 5; reel++) if (await game.visible(`Anticipation${reel}`)) held.add(reel);
+          return !(await game.visible("SpinControls/Stop"));
+        },
+        { every: 0.05, within: 20 },
+      );
+      assert.deepEqual([...held].sort(), expected, `a free-game trigger of ${minTrigger}`);
+      await game.rest();
+    }
+  });
+
+  test("a reel given a three-cell and a two-cell barrel shows the three; two two-cell barrels keep the later", async (t) => {
+    const game = await open(t);
+    const barrelOf = (rows) => ({ coveredPositions: rows.map((row) => ({ row, col: 2 })) });
+    for (const [features, sprite, lower] of [
+      [[barrelOf([0, 1]), barrelOf([0, 1, 2])], "barrel-3", false],
+      [[barrelOf([0, 1]), barrelOf([1, 2])], "barrel-2", true],
+    ]) {
+      game.server.force("loss");
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.features = features), times: 1 });
+      await game.tap("Spin");
+      await game.rest();
+      const barrel = await game.node("Features/Barrel2");
+      assert.equal((await game.node("Features/Barrel2/Picture")).sprite, sprite);
+      assert.equal(barrel.position.y < 0, lower, `the barrel stands at ${barrel.position.y}`);
+    }
+  });
+
+  test("a symbol in the respin's trigger list is told as the respin with the init's count, even named a scatter", async (t) => {
+    const game = await launch(t, "SL_YUXI", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", {
+          edit: (init) => {
+            init.features.zazuVudorRespin.minTrigger = 4;
+            init.features.zazuVudorRespin.triggerSymbols.push(7);
+            init.uiData.paylines.symbols[7].name = "Scatter Lamp";
+          },
+        });
+      },
+    });
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][2] = "7"), times: 1 });
+    await game.tap("Spin");
+    await game.rest();
+    await game.tap("Cell7");
+    assert.equal(await game.text("SymbolInfoCard"), "4 or more Bonus Symbol mixed Trigger Zazu Vudor Respin");
+  });
+
+  test("the rules write pays in up to four decimals, and a symbol without a least match counts from the reels", async (t) => {
+    const game = await launch(t, "SL_YUXI", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", {
+          edit: (init) => Object.assign(init.uiData.paylines.symbols[0], { payout: [1.23456, 2.5, 3], minMatch: 0 }),
+        });
+      },
+    });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    assert.equal(await game.text("RuleSymbol0"), "5-3\n4-2.5\n3-1.2346");
+  });
+});
+
+test("a lost link's popup stands over the exit question, which is still open once the link is back", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.step(0.5);
+  game.server.fault("game:ping", { silence: true, times: 3 });
+  await game.untilVisible("ReconnectPopup/text=2 / 5");
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 20 });
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), true);
+  // It is still the player's to answer.
+  await game.tap("QuitPopup/No");
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+});

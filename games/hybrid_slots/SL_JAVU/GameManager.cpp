@@ -143,6 +143,12 @@ void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
     ShowWin(awards ? triggerWin : ShownWin(result));
 }
 
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    // Outside free games the readout shows the answer's total to show, and the spin's win only when there is none.
+    if (runs.IsInFreeSpins()) return Slot::GameManager::ShownWin(result);
+    return result.grandTotalWin > 0 ? result.grandTotalWin : std::max(result.winAmount, 0.0);
+}
+
 double GameManager::DisplayBalance() const {
     if (!heldBalance) return wallet.Balance();
     return pushedWhileHeld.value_or(*heldBalance);

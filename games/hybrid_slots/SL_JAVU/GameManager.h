@@ -60,6 +60,7 @@ private:
     float PauseBeforeNextRound() const override;
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
     Routine PresentResult() override;
+    double ShownWin(const Slot::SpinResult& result) const override;
     Routine PresentSanta();
     Routine CountUp(double from, double to);
     void ShowCounted(double from, double to, float progress) const;

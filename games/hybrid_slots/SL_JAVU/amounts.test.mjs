@@ -41,7 +41,7 @@ test("the readouts keep their decimals and grouping from a cent to a hundred mil
       paying:
         (win) =>
         ({ payload }) =>
-          Object.assign(payload, { spinWin: win, totalWin: win }),
+          Object.assign(payload, { spinWin: win, totalWin: win, grandTotalWin: 0 }),
       wins: [
         [0.001, "0.001"],
         [0.5, "0.5"],

@@ -258,7 +258,7 @@ test("a result without a balance takes its win on the balance shown, from which 
 test("the win reads with the digits that the server wrote it with", async (t) => {
   const game = await open(t);
   const cases = [
-    [{ spinWin: "2.50", totalWin: "2.50" }, "2.50"],
+    [{ spinWin: "2.50", totalWin: "2.50", grandTotalWin: 0 }, "2.50"],
     [{ spinWin: undefined, grandTotalWin: 0, winAmount: 3, totalWin: 3 }, "3"],
     [{ spinWin: undefined, grandTotalWin: 0, winAmount: "4.125", totalWin: "4.125" }, "4.125"],
   ];
@@ -339,6 +339,27 @@ test("a line that the board has no drawing of shows its boxes alone in its turn,
   assert.equal(await game.nodes("Paylines/Line40").then((lines) => lines.length), 0);
   for (const id of ids) assert.equal(game.log.filter(({ text }) => text === missing(id)).length, 1, missing(id));
   await game.rest();
+});
+
+test("the win readout shows the answer's total to show when it is above 0, else the spin's win", async (t) => {
+  const game = await open(t);
+  const cases = [
+    [{ spinWin: undefined, winAmount: 0, totalWin: 0, grandTotalWin: 2.5 }, "2.5"],
+    [{ spinWin: 0.5, totalWin: 3, grandTotalWin: 0 }, "3"],
+    // A big win too.
+    [{ spinWin: 2.5, totalWin: 40, grandTotalWin: 0 }, "40"],
+    [{ spinWin: undefined, winAmount: 0, totalWin: 0, grandTotalWin: 0 }, ""],
+  ];
+  for (const [fields, shown] of cases) {
+    await land(game, "lines", (payload) => Object.assign(payload, fields));
+    await game.step(4);
+    assert.deepEqual(
+      [await game.text("Won/Win"), await game.visible("GoodLuck")],
+      [shown, !shown],
+      JSON.stringify(fields),
+    );
+    await game.rest();
+  }
 });
 
 test("a tapped symbol's card lists its pays at the bet, or says what the wilds and the moon do", async (t) => {
@@ -2241,4 +2262,60 @@ describe("details from the middle of the rules", () => {
     await game.rest();
     assert.ok(!game.sounds.slice(mark).some(({ clip }) => clip === "tension"));
   });
+});
+
+test("a square window takes the upright layout, and one a pixel wider the wide one", async (t) => {
+  const game = await open(t);
+  for (const [size, panel] of [
+    [[1080, 1080], "PortraitPanel"],
+    [[1081, 1080], "LandscapePanel"],
+  ]) {
+    await game.resize(...size);
+    await game.step(1);
+    assert.equal(await game.visible(panel), true, size.join(" x "));
+  }
+});
+
+test("a line's amount stands in the row of its cell nearest the board's middle, the first of two as near", async (t) => {
+  const game = await open(t);
+  const shown = async () => (await game.nodes("ReelWinAmounts/Amount")).filter(({ visible }) => visible);
+  for (const [cells, row] of [
+    [
+      [
+        [1, 0],
+        [1, 2],
+        [2, 3],
+      ],
+      "MiddleWin",
+    ],
+    [
+      [
+        [0, 1],
+        [0, 3],
+      ],
+      "TopWin",
+    ],
+    [
+      [
+        [2, 4],
+        [0, 2],
+      ],
+      "TopWin",
+    ],
+  ]) {
+    await land(game, "lines", (payload) => {
+      payload.paylineWins = payload.paylineWins.slice(0, 1);
+      Object.assign(payload.paylineWins[0], {
+        positions: cells.map(([row, col]) => ({ row, col })),
+        matchCount: cells.length,
+      });
+    });
+    await game.until(async () => (await shown()).length > 0, { within: 10 });
+    assert.deepEqual(
+      (await shown()).map(({ path }) => path.split("/").at(-2)),
+      [row],
+      JSON.stringify(cells),
+    );
+    await game.rest();
+  }
 });

@@ -628,3 +628,32 @@ describe("a second look", () => {
     assert.equal(pings - silencedAt, 5);
   });
 });
+
+test("a socket error is only logged, unless it says the session expired, which loses the link", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  game.server.socketError("Out of order");
+  await game.frames(5);
+  assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("ErrorPopup")], [false, false]);
+  assert.equal(game.log.at(-1).text, "[ERROR] Socket error: Out of order");
+  game.server.socketError("Your Session expired now");
+  await game.frames(5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.deepEqual(
+    game.log.slice(-2).map(({ level, text }) => [level, text]),
+    [
+      ["error", "[ERROR] Socket error: Your Session expired now"],
+      ["warning", "Session expired detected"],
+    ],
+  );
+});
+
+test("a link lost once the player has chosen to leave opens no popup", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  await game.tap("GameExit");
+  await game.step(0.5);
+  await game.tap("QuitPopup/Yes");
+  game.server.drop();
+  await game.frames(5);
+  assert.equal(await game.visible("GameExit"), true, "the game is still leaving");
+  assert.equal(await game.visible("DisconnectPopup"), false);
+});

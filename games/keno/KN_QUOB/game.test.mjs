@@ -623,3 +623,17 @@ describe("the popups, the link and the quick pick", () => {
     );
   });
 });
+
+test("the quit question closed over a lost link leaves the backdrop behind the disconnection popup", async (t) => {
+  const game = await start(t);
+  game.server.drop();
+  await game.frames(5);
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  await game.tap("QuitPopup/No");
+  await game.step(1);
+  assert.deepEqual(
+    [await game.visible("QuitPopup"), await game.visible("DisconnectPopup"), await game.visible("Backdrop")],
+    [false, true, true],
+  );
+});
