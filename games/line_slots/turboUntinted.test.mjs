@@ -14,6 +14,10 @@ for (const code of [
   "SL_QOJE",
   "SL_QOXE",
   "SL_WIXO",
+  "SL_BIRQ",
+  "SL_FIRO",
+  "SL_ZOXI",
+  "SL_VUQI",
 ]) {
   test(`${code}: turbo switched on and off again leaves its button's picture as it was, untinted`, async (t) => {
     const game = await launch(t, code);

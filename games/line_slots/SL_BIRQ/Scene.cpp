@@ -91,8 +91,9 @@ CabinetOptions Hollow() {
 
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    BuildPanelControls(cabinet,
-                       {.spin = Rgb(0x65a30d), .layout = {.freeSpins = {Anchor::Center, {833, 20}, {186, 170}}}});
+    BuildPanelControls(
+        cabinet,
+        {.spin = Rgb(0x65a30d), .layout = {.freeSpins = {Anchor::Center, {833, 20}, {186, 170}}, .tintsTurbo = false}});
     // Right of the last pay-line button and below it, clear of the bar.
     return TextButton(game, "Gamble", {.at = {832, -352}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }

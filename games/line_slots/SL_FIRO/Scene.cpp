@@ -107,6 +107,7 @@ LodestarControls BuildHud(Cabinet& cabinet) {
                                             .turbo = ControlLayout::Below(755, {200, 92}),
                                             .plate = slab,
                                             .spinStyle = PanelSpin(game, Rgb(0xdc2626)),
+                                            .tintsTurbo = false,
                                             .lineBetCaption = "BET"});
     LodestarControls extra = BuildAutoCount(game);
     // A tap on the bet steps it up, round to the first.

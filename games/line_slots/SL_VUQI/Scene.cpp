@@ -123,6 +123,7 @@ OracleParts BuildHud(Cabinet& cabinet) {
     bar.layout.lineBet = ControlLayout::Below(-790, {160, 108});
     bar.layout.autoSpin = ControlLayout::Below(-190, {92, 92});
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xc23fa8));
+    bar.layout.tintsTurbo = false;
     Menu& menu = BuildControlBar(cabinet, bar);
     AddMenuCatcher(game, menu);
     // The pillars' pale rings run behind the balance and the win in one shape of window or another: a plate of night,

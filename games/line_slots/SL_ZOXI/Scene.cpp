@@ -113,7 +113,8 @@ Label& BuildHud(Cabinet& cabinet) {
     ControlLayout layout{.turbo = ControlLayout::Below(505, {190, 92}),
                          .freeSpins = {Anchor::Center, {-830, 30}, {190, 190}},
                          .plate = PanelSlab(game),
-                         .spinStyle = PanelSpin(game, Rgb(0xe11d48))};
+                         .spinStyle = PanelSpin(game, Rgb(0xe11d48)),
+                         .tintsTurbo = false};
     cabinet.controls = BuildControls(game, layout);
     BuildMenu(cabinet);
     cabinet.ui->AddExitButton(game);
