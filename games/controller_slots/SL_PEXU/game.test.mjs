@@ -469,6 +469,35 @@ test("details: the free spins' count says games while two or more are left, and 
 });
 
 describe("the auto-spin panel under a mouse", () => {
+  test("its labels are grey while it is shut, white once open and yellow under the pointer; it opens easing out and shuts easing in", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    const label = async () => (await game.node("Auto5/Label")).color;
+    const height = async () => (await game.node("Auto5")).box.y;
+    const shut = await height();
+    assert.equal(await label(), "#808080ff");
+    await game.hover("Auto");
+    await game.step(0.1);
+    const opening = await height();
+    await game.step(0.3);
+    const opened = await height();
+    // Half its time in, the slide out of the cubic ease is nearly done.
+    const outShare = (opening - shut) / (opened - shut);
+    assert.ok(outShare > 0.75 && outShare < 0.97, `${outShare} of the way at 0.1 s`);
+    assert.equal(await label(), "#ffffffff");
+    await game.hover("Auto5");
+    await game.step(0.05);
+    assert.equal(await label(), "#ffeb04ff");
+    await game.tap("Auto5");
+    await game.step(0.1);
+    // Half its time back, the slide into the cubic ease has barely begun.
+    const inShare = (opened - (await height())) / (opened - shut);
+    assert.ok(inShare > 0.03 && inShare < 0.25, `${inShare} of the way back at 0.1 s`);
+    await game.step(0.3);
+    assert.equal(await height(), shut);
+    assert.equal(await game.text("AutoStop/Count"), "5");
+    await game.rest();
+  });
+
   test("the panel stays open while the pointer goes from the button onto it, and one left while opening shuts once open", async (t) => {
     const game = await open(t, "SL_PEXU");
     await openAutoSpinPanel(game);
