@@ -4,6 +4,8 @@
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const GAMES = [
+  ["SL_QADO", "each"],
+  ["SL_NOXA", "each"],
   ["SL_VOZU", "each"],
   ["SL_KIRO", "each"],
   ["SL_TIKO", "each"],

@@ -165,3 +165,22 @@ export async function checkNoticesOnlyLogged(game) {
   assert.equal(await game.visible("AnotherDevicePopup"), false);
   assert.ok(await game.tappable("Spin"), "the game goes on");
 }
+
+/**
+ * Over the disconnection popup, which no close takes away, the quit popup's NO closes nothing; the back key closes
+ * the quit popup, and the disconnection popup stays.
+ */
+export async function checkQuitNoHeldOverLoss(game) {
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.back();
+  await game.frames(2);
+  await game.tap("QuitPopup/No");
+  await game.frames(2);
+  assert.ok(await game.visible("QuitPopup"), "NO closes nothing while the link is lost");
+  await game.step(0.4);
+  await game.back();
+  await game.frames(2);
+  assert.equal(await game.visible("QuitPopup"), false, "the back key closes it");
+  assert.ok(await game.visible("DisconnectPopup"));
+}

@@ -811,21 +811,6 @@ test("details: the reconnection notice opens over the exit question, once, its w
   assert.equal(game.sounds.slice(mark).length, 1, "one opening, one sound");
 });
 
-describe("the sound back from a minimized window", () => {
-  // Focus and pause each act on their own report: coming back from a minimized window unmutes, though focus is still away.
-  test("a resume brings the sound back while focus is still away", async (t) => {
-    const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 100) });
-    const heard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
-    await game.focus(false);
-    await game.minimize(true);
-    await game.step(0.1);
-    assert.equal(await heard(), false);
-    await game.minimize(false);
-    await game.step(0.1);
-    assert.equal(await heard(), true);
-  });
-});
-
 describe("details of the window, the popups and the sound", () => {
   test("a square window on a desktop turns the interface and keeps the landscape layout", async (t) => {
     const game = await open(t);

@@ -656,21 +656,6 @@ test("details: the back key over a lost link's notice puts the exit question in 
   assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("QuitPopup")], [false, true]);
 });
 
-describe("the sound back from a minimized window", () => {
-  // Focus and pause each act on their own report: coming back from a minimized window unmutes, though focus is still away.
-  test("a resume brings the sound back while focus is still away", async (t) => {
-    const game = await launch(t, "SL_QADO", { before: (server) => (server.balance = 100) });
-    const heard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
-    await game.focus(false);
-    await game.minimize(true);
-    await game.step(0.1);
-    assert.equal(await heard(), false);
-    await game.minimize(false);
-    await game.step(0.1);
-    assert.equal(await heard(), true);
-  });
-});
-
 describe("details of the stops and the popups over others", () => {
   test("reels land 0.125 s apart in turbo and 0.06 s after a stop, whose next press within 1 s is dropped", async (t) => {
     const game = await open(t);

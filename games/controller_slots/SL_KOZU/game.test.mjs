@@ -17,6 +17,7 @@ import {
   checkExitUserCloses,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
+  checkQuitNoHeldOverLoss,
   checkSizeReports,
   musicSwitchedOnAway,
   speakerButtons,
@@ -953,18 +954,6 @@ describe("details: popups that make way, the win readout, the pulses, the win po
   });
 
   test("over the disconnection popup the quit popup's NO closes nothing, and the back key closes it", async (t) => {
-    const game = await open(t, "SL_KOZU");
-    game.server.drop();
-    await game.untilVisible("DisconnectPopup", { within: 5 });
-    await game.back();
-    await game.frames(2);
-    await game.tap("QuitPopup/No");
-    await game.frames(2);
-    assert.ok(await game.visible("QuitPopup"), "NO closes nothing while the link is lost");
-    await game.step(0.4);
-    await game.back();
-    await game.frames(2);
-    assert.equal(await game.visible("QuitPopup"), false, "the back key closes it");
-    assert.ok(await game.visible("DisconnectPopup"));
+    await checkQuitNoHeldOverLoss(await open(t, "SL_KOZU"));
   });
 });

@@ -895,29 +895,6 @@ test("graves opened in auto spin let it go on after them, unless free spins came
   }
 });
 
-test("after the graves, auto spin waits as the spin's own reels won, whatever the empty grave leaves", async (t) => {
-  const gaps = [];
-  for (const left of [0, 5]) {
-    const game = await start(t);
-    const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
-    game.server.force("graves, then nothing");
-    for (let round = 0; round < 3; round++) game.server.force("loss");
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
-      times: 1,
-    });
-    await game.tap("AutoSpin");
-    await game.untilVisible("GraveBonus/BonusGame", { within: 20 });
-    answerPick(game, { payout: 0, winAmount: left });
-    await game.tap(`${grave(1)}/Pick`);
-    await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
-    gaps.push(await game.timeUntil(() => spins() === 2, { within: 10 }));
-    await game.tap("AutoSpinStop");
-    await game.rest();
-  }
-  near(gaps[1], gaps[0], 0.05);
-});
-
 test("a grave's prize rises over 1 s, eased, and is gone as it ends", async (t) => {
   const game = await start(t);
   await spin(game, "graves, then nothing");

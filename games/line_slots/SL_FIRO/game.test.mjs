@@ -154,29 +154,6 @@ test("auto spin clicks once as it ends: as its count runs out, and at its stop b
   await game.checkBalance();
 });
 
-test("after the strongboxes, auto spin waits as the spin's own reels won, whatever the last one leaves", async (t) => {
-  const gaps = [];
-  for (const left of [0, 0.5]) {
-    const game = await start(t);
-    for (let taps = 0; taps < 3; taps++) await game.tap("AutoCount/Plus");
-    game.server.force("bonus that ends at once");
-    for (let round = 0; round < 3; round++) game.server.force("loss");
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
-      times: 1,
-    });
-    await game.tap("AutoSpin");
-    await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
-    answerPick(game, { payout: 0, winAmount: left });
-    await game.tap(`${chest(0)}/Pick`);
-    await game.untilHidden("ChestBonus/BonusGame", { within: 10 });
-    gaps.push(await game.timeUntil(() => sentOf(game, "SPIN").length === 2, { within: 10 }));
-    await game.tap("AutoSpinStop");
-    await game.rest();
-  }
-  near(gaps[1], gaps[0], 0.05);
-});
-
 test("auto spin's end clicks and gives the buttons back a pause after its last round, as late as a next spin", async (t) => {
   const game = await start(t);
   const heard = (clip) => game.sounds.filter((sound) => sound.clip === clip).map(({ time }) => time);

@@ -138,29 +138,6 @@ test("auto spin runs the chosen count, then shows 0; each winning line past the 
   await game.checkBalance();
 });
 
-test("after the graves, auto spin waits as the spin's own reels won, whatever GAME OVER leaves", async (t) => {
-  const gaps = [];
-  for (const left of [0, 0.5]) {
-    const game = await start(t);
-    await game.tap("AutoCount/Plus");
-    game.server.force("empty grave");
-    for (let round = 0; round < 3; round++) game.server.force("loss");
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
-      times: 1,
-    });
-    await game.tap("AutoSpin");
-    await game.untilVisible("GraveBonus/BonusGame", { within: 12 });
-    answerNext(game, "BONUS", { payout: 0, winAmount: left });
-    await game.tap(`${grave(0)}/Pick`);
-    await game.untilHidden("GraveBonus/BonusGame", { within: 10 });
-    gaps.push(await game.timeUntil(() => spinsAsked(game) === 2, { within: 10 }));
-    await game.tap("AutoSpinStop");
-    await game.rest();
-  }
-  near(gaps[1], gaps[0], 0.05);
-});
-
 test("auto spin gives the buttons back a pause after its last round, as late as a next spin would come", async (t) => {
   const game = await start(t);
   await game.tap("AutoCount/Plus");

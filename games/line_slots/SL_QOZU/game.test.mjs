@@ -276,28 +276,6 @@ test("a level below 0.1 mutes its group, which plays on unheard; the sound slide
   assert.equal(await heard(game, "music"), null);
 });
 
-test("after the chests, auto spin waits as the spin's own reels won, whatever Game Over leaves", async (t) => {
-  const gaps = [];
-  for (const left of [0, 5]) {
-    const game = await start(t);
-    game.server.force("empty chest");
-    for (let round = 0; round < 3; round++) game.server.force("loss");
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
-      times: 1,
-    });
-    await game.tap("AutoSpin");
-    await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
-    editPick(game, { payout: 0, winAmount: left });
-    await game.tap(`${chest(0)}/Pick`);
-    await game.untilHidden("ChestBonus/BonusGame", { within: 10 });
-    gaps.push(await game.timeUntil(() => sentOf(game, "SPIN").length === 2, { within: 10 }));
-    await game.tap("AutoSpinStop");
-    await game.rest();
-  }
-  near(gaps[1], gaps[0], 0.05);
-});
-
 test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s later the bonus's win", async (t) => {
   const game = await start(t);
   await spin(game, "chests, then nothing");

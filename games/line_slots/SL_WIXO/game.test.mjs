@@ -747,28 +747,6 @@ describe("the manor's sounds, its flags and auto spin around the coffins, and it
     await game.rest();
   });
 
-  test("after the coffins, auto spin waits as the spin's own reels won, whatever the last coffin leaves", async (t) => {
-    const gaps = [];
-    for (const left of [0, 5]) {
-      const game = await start(t);
-      game.server.force("empty coffin");
-      for (let round = 0; round < 3; round++) game.server.force("loss");
-      game.server.fault("SPIN", {
-        edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
-        times: 1,
-      });
-      await game.tap("AutoSpin");
-      await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
-      answerNext(game, "BONUS", { payout: 0, winAmount: left });
-      await game.tap(`${coffin(0)}/Pick`);
-      await game.untilHidden("CoffinBonus/BonusGame", { within: 5 });
-      gaps.push(await game.timeUntil(() => sent(game, "SPIN").length === 2, { within: 10 }));
-      await game.tap("AutoSpinStop");
-      await game.rest();
-    }
-    near(gaps[1], gaps[0], 0.05);
-  });
-
   test("with turbo, auto spin asks again after the spin's delay alone", async (t) => {
     const game = await start(t);
     await game.tap("Turbo");

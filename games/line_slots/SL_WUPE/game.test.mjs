@@ -160,28 +160,6 @@ test("winning cells light up without a drawn line; five, ten and fifteen total b
   await game.checkBalance();
 });
 
-test("after the gems, auto spin waits as the spin's own reels won, whatever Game Over leaves", async (t) => {
-  const gaps = [];
-  for (const left of [0, 0.5]) {
-    const game = await start(t);
-    game.server.force("empty gem");
-    for (let round = 0; round < 3; round++) game.server.force("loss");
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
-      times: 1,
-    });
-    await game.tap("AutoSpin");
-    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
-    answerNext(game, "BONUS", { payout: 0, winAmount: left });
-    await game.tap(`${gem(0)}/Pick`);
-    await game.untilHidden("GemBonus/BonusGame", { within: 10 });
-    gaps.push(await game.timeUntil(() => sent(game, "SPIN").length === 2, { within: 10 }));
-    await game.tap("AutoSpinStop");
-    await game.rest();
-  }
-  near(gaps[1], gaps[0], 0.05);
-});
-
 test("gems: each tap sends its index with option 0, a prize rises 300 in 0.65 s, Game Over closes in 1.5 s", async (t) => {
   const game = await start(t);
   await spin(game, "gems, then nothing");

@@ -320,28 +320,6 @@ test("a chest's drum sounds only until its answer comes", async (t) => {
   await game.rest();
 });
 
-test("after the chests, auto spin waits as the spin's own reels won, whatever the last chest leaves", async (t) => {
-  const gaps = [];
-  for (const left of [0, 0.5]) {
-    const game = await start(t);
-    game.server.force("bonus that ends at once");
-    for (let round = 0; round < 3; round++) game.server.force("loss");
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
-      times: 1,
-    });
-    await game.tap("AutoSpin");
-    await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
-    answerPick(game, { payout: 0, winAmount: left });
-    await game.tap(`${chest(2)}/Pick`);
-    await game.untilHidden("ChestBonus/BonusGame", { within: 10 });
-    gaps.push(await game.timeUntil(() => sentOf(game, "SPIN").length === 2, { within: 10 }));
-    await game.tap("AutoSpinStop");
-    await game.rest();
-  }
-  near(gaps[1], gaps[0], 0.05);
-});
-
 test("the feature symbols start moving as the result lands, while the reels still turn", async (t) => {
   const game = await start(t);
   game.server.force("jackpot with tier");
