@@ -68,6 +68,8 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     // Auto play switched on while won free spins wait for their start begins them.
     client.controls->autoSpinWhileFeatureWaits = true;
+    // Once the game is leaving or its link is lost, nothing but YES takes the quit popup away.
+    client.popups->declinesOverLostLink = false;
     WriteRules(*client.rules);
 
     Node& board = *client.board;

@@ -331,13 +331,28 @@ test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost fo
   await game.focus(true);
 });
 
-test("once the link is lost the back key opens no quit popup", async (t) => {
+test("once the link is lost the back key opens no quit popup, and closes none that stood open", async (t) => {
   const game = await open(t, CODE);
   game.server.drop();
   await game.untilVisible("DisconnectPopup");
   await game.back();
   await game.step(0.8);
   assert.equal(await game.visible("QuitPopup"), false);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a quit question that stood open as the link was lost stays under the disconnection popup, whatever the back key", async (t) => {
+  const game = await open(t, CODE);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  for (let press = 0; press < 2; ++press) {
+    await game.back();
+    await game.step(0.8);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("DisconnectPopup/Ok")], [true, true]);
+  }
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
