@@ -15,6 +15,9 @@ Managed::ClientOptions GameOptions() {
     session.log.missingAuth = "[SL-BUVI] Missing platform authentication.";
     session.log.invalidAuth = "[SL-BUVI] Invalid authentication payload: {0}";
     session.log.backgroundTimeout = "[SL-BUVI] Background timeout: closing connection.";
+    // Each time-out in the background closes and tells again, also on focus back after the check has closed the link
+    // while away; the disconnection popup, shown once, stays as it stands.
+    session.background.toldAgain = true;
     session.log.socketNamespace = "Namespace used :{0}";
     session.log.refusedHandOff = Log::Level::Warning;
     session.ignoresEmptyHandOff = true;

@@ -15,6 +15,9 @@ SessionOptions GameSession() {
     session.heartbeat.lostAtMiss = 5;
     session.exitUser = ExitUser::CloseLink;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    // Each time-out in the background closes and tells again, also on focus back after the check has closed the link
+    // while away; the disconnection popup, shown once, stays as it stands.
+    session.background.toldAgain = true;
     session.log.authReceived = "[Socket] Authentication received.";
     // The hand-off's address and namespace are not told, nor a pushed balance.
     session.log.handOff = "";
