@@ -252,10 +252,8 @@ BonusManager::Door BonusManager::BuildDoor(Node& parent, Colour colour) {
     door.startButton = TextButton(panel, fmt::format("{}SpinStartButton", doorNames[index]),
                                   {.at = {0, -340}, .size = {340, 110}, .text = "START", .color = doorTints[index]});
     Door* held = &doors[index];
-    door.startButton->onClick.Add(this, [this, held] {
-        parts.client.audio->Play("uiButton");
-        held->pressed = true;
-    });
+    // The press is silent: the bonus's opening sound plays on under it.
+    door.startButton->onClick.Add(this, [held] { held->pressed = true; });
     panel.SetActive(false);
     return door;
 }
