@@ -914,3 +914,37 @@ test("the platform's size reads with blanks and a sign, and a size of 0 is refus
     "[OrientationChange] Dimensions: 1000x1000, Mode: MobilePortrait, isLandscape: False, isMobile: True",
   );
 });
+
+test("the speed button sounds turbo into turbo and quick spin and clicks back to normal; an auto-play choice sounds its select and the panel's close", async (t) => {
+  const game = await open(t, CODE);
+  const heard = async (tap) => {
+    const mark = game.sounds.length;
+    await tap();
+    await game.frames(2);
+    return game.sounds.slice(mark).map(({ clip }) => clip);
+  };
+  const speeds = [];
+  for (const button of ["NormalSpeed", "TurboSpeed", "QuickSpeed"]) speeds.push(await heard(() => game.tap(button)));
+  assert.deepEqual(speeds, [["turboActivate"], ["turboActivate"], ["uiButton"]]);
+  assert.ok(await game.visible("NormalSpeed"));
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.hold("Spin", 3.05);
+  await game.step(0.4);
+  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 2), ["autoplaySelect", "uiButton"]);
+});
+
+test("a stop press counts once a second: one in the next round at once after a stopped one asks nothing", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "loss");
+  await game.rest();
+  await game.step(1);
+  for (const isTaken of [true, false]) {
+    await spin(game, "loss");
+    await game.frames(2);
+    await game.tap("SpinControls/Stop");
+    assert.equal(await game.tappable("SpinControls/Stop"), !isTaken, `taken: ${isTaken}`);
+    await game.untilTappable("Spin");
+  }
+  await game.rest();
+  await game.checkBalance();
+});
