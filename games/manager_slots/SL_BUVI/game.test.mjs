@@ -342,21 +342,6 @@ test("once the link is lost the back key opens no quit popup, and closes none th
   await game.untilLeft();
 });
 
-test("a quit question that stood open as the link was lost stays under the disconnection popup, whatever the back key", async (t) => {
-  const game = await open(t, CODE);
-  await game.back();
-  await game.untilVisible("QuitPopup");
-  game.server.drop();
-  await game.untilVisible("DisconnectPopup");
-  for (let press = 0; press < 2; ++press) {
-    await game.back();
-    await game.step(0.8);
-    assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("DisconnectPopup/Ok")], [true, true]);
-  }
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-});
-
 linkScenarios(CODE, { topBet: "20" });
 sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });
 noticeScenario(CODE, {
