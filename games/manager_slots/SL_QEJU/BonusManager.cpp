@@ -144,10 +144,8 @@ BonusManager::BonusManager(Node& layer, Parts chosen) : parts(std::move(chosen))
     // The boards cover the controls, so the way out of the game is on them too; it asks first.
     Node& corner = parts.client.layout->Arrange(panel.AddChild("Corner"), {.at = {-860, 440}}, {.at = {-440, 860}});
     Button& quit = RoundButton(corner, "BonusQuit", {.size = {96, 96}, .icon = "log-out"});
-    quit.onClick.Add(this, [this] {
-        parts.client.audio->Play("uiButton");
-        parts.client.popups->OpenQuitPopup();
-    });
+    // As the menu's quit entry, heard only in the popup's opening.
+    quit.onClick.Add(this, [this] { parts.client.popups->OpenQuitPopup(); });
     birdObject = Picture(panel, "BlueBirdAnimationObject", {.at = {0, 300}, .size = {260, 260}, .sprite = "bird"});
     birdObject->GetNode().SetActive(false);
     panel.SetActive(false);

@@ -44,7 +44,9 @@ Managed::ClientOptions GameOptions() {
                    .betFormat = "F2",
                    .autoPlayPanel = false,
                    // The music and the sound are switched on and off, and start on at every launch.
-                   .soundSwitches = true},
+                   .soundSwitches = true,
+                   // The quit entry opens the quit popup without a sound.
+                   .quitEntryClicks = false},
             .paytable = {.lastSymbolId = -1},
             // Three pages, which the arrows turn round at once and without a sound.
             .rulePages = 3,
@@ -103,6 +105,9 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // Its popups open and close, and its way out leaves, without a sound.
+    client.popups->clicks = false;
+    client.popups->exitClicks = false;
     // The jackpots read in the game's digits alone.
     client.jackpots->showsDollars = false;
     client.jackpots->DrawInGlyphs("digits");
