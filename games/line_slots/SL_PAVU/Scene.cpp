@@ -129,7 +129,6 @@ void BuildScene(Node& root) {
     // lost.
     cabinet.ui->closingHidesBackdrop = true;
     root.Add<ForgeSlot>(cabinet, Rules());
-    cabinet.AnimateButtons({.pressed = 0.92f});
 }
 
 } // namespace Platform::Games::SL_PAVU
