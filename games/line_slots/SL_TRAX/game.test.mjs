@@ -820,3 +820,14 @@ describe("the joker wheels through to the Grand", () => {
     await game.checkBalance();
   });
 });
+
+test("the joker bonus's start panel fades in over half a second, and the blue wheel takes over 2 s after it came", async (t) => {
+  const game = await start(t);
+  await spin(game, "jokers 3, 1");
+  await game.untilVisible("JokerStart", { within: 10, every: 1 / 60 });
+  await game.step(0.25);
+  const alpha = (await game.node("JokerStart")).alpha;
+  assert.ok(alpha > 0.5 && alpha < 0.95, `${alpha} a quarter of a second in`);
+  near(await game.timeUntil(() => game.visible("JokerUI"), { within: 5, every: 1 / 60 }), 1.75, 0.03);
+  await game.rest({ within: 90 });
+});
