@@ -905,3 +905,27 @@ describe("the vault's sounds, amounts and buttons through a run", () => {
     await game.rest();
   });
 });
+
+test("the award of free spins and a win popup keep real time: each shrinks away on waking from a sleep past its 2 s", async (t) => {
+  const game = await start(t);
+  const acrossSleep = async (popup) => {
+    await game.untilVisible(popup, { within: 15 });
+    await game.step(0.6);
+    await game.suspend(3);
+    await game.frames(2);
+    // Under game time 1.4 s would be left before its 0.5 s shrink.
+    await game.step(0.6);
+    assert.equal(await game.visible(popup), false, popup);
+  };
+  await spin(game, "free spins");
+  await acrossSleep("FreeSpinPopup");
+  await game.untilHidden("FSTopBar", { within: 120 });
+  await game.rest({ within: 20 });
+  shape(game, (answer) => {
+    answer.payload.winAmount = 7.5;
+    answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 7.5, usedScatter: false }];
+  });
+  await spin(game, "loss");
+  await acrossSleep("WinPopup");
+  await game.rest();
+});
