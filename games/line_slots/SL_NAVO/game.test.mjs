@@ -129,11 +129,12 @@ test("each music and sound switch clicks as it turns, the one that brings the so
   assert.deepEqual(await heard("Music"), ["click"], "music on");
 });
 
-test("the server's ExitUser is logged as its link is let go", async (t) => {
+test("the server's ExitUser is logged as its link is let go, which the disconnection popup then tells", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.step(0.5);
   assert.equal(game.log.filter(({ text }) => text === "Dispose my Socket").length, 1);
+  assert.equal(await game.visible("DisconnectPopup"), true);
 });
 
 test("each popup that opens is logged, the menu's exit says so after its popup, and so does the quit popup's yes", async (t) => {
