@@ -378,7 +378,7 @@ void BuildScene(Node& root) {
     SlotBehaviour& slot = root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       1.5f);
-    cabinet.AnimateButtons({.hovered = 1.08f});
+    cabinet.AnimateButtons({.pressed = 0.9f, .hovered = 1.08f, .releasesWhenNotInteractable = true});
 }
 
 } // namespace Platform::Games::SL_QUZA
