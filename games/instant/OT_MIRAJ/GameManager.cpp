@@ -55,7 +55,7 @@ void GameManager::SetInitialUI(const GameData& data) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
-    if (!heldBalance.Push()) return;
+    // Also in the middle of a round: the readout and the low-balance popup follow the push at once.
     view.balance_text->SetText(Money(balance));
     if (!CoversBet()) LowBalance();
 }

@@ -12,8 +12,7 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
         cabinet.session->EnterOnce();
     });
     session.onBalanceSync.Add(this, [this](double balance) {
-        // A crossing shows the balance of each of its answers; one pushed meanwhile waits for the crossing's end.
-        if (!heldBalance.Push()) return;
+        // Shown at once, also during a crossing.
         ShowBalance();
         if (balance < bets.Value()) cabinet.ui->LowBalPopup();
     });

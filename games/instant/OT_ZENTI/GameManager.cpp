@@ -63,7 +63,7 @@ void GameManager::ChangeBet(bool next) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
-    if (!heldBalance.Push()) return;
+    // Also in the middle of a round: the readout and the low-balance popup follow the push at once.
     view.balance_text->SetText(Money(balance));
     if (bets.Value() > balance) LowBalance();
 }

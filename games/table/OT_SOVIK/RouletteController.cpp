@@ -22,8 +22,7 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
     });
     // A message of another id, or of none, is no init, also on the init's event: the table waits for its chips.
     session.onBalanceSync.Add(this, [this](double balance) {
-        // A spin's balance may have the stake taken off or already hold the win: it shows with the result.
-        if (!heldBalance.Push()) return;
+        // Shown and checked at once, also during a spin.
         ui.UpdateBalanceDisplay(balance);
         CheckLowBalance();
     });

@@ -227,7 +227,7 @@ test("automatic spins count down, and end with stop or a short balance", async (
   assert.equal(await total(game), "0");
 });
 
-test("a balance pushed during a spin waits for the ball, and one below the stake is told of once the spin is out", async (t) => {
+test("a balance pushed during a spin shows at once, and one below the stake opens the low-balance popup at once", async (t) => {
   const game = await start(t);
   await game.tap("red");
   const stake = Number(await total(game));
@@ -246,13 +246,15 @@ test("a balance pushed during a spin waits for the ball, and one below the stake
     assert.equal(Number(during), 0);
     // What the server tells once it has taken the stake, or once it has paid the win.
     game.server.push("balance:sync", { balance: pushed });
-    await game.step(2);
-    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], [during, false]);
+    await game.step(0.1);
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.visible("LowBalancePopup")],
+      [pushed.toFixed(2), isLow],
+    );
+    if (isLow) await game.tap("LowBalancePopup/Ok");
     await game.untilVisible("WinNumberPopup");
-    await game.checkBalance();
     await game.untilHidden("WinNumberPopup");
     await game.step(0.5);
-    assert.equal(await game.visible("LowBalancePopup"), isLow);
   }
 });
 
