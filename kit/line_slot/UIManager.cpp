@@ -79,6 +79,7 @@ void UIManager::OnPaytable(Owner owner, std::function<void(bool open)> shown) {
 
 WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
     WinPopup& popup = awards->Add<WinPopup>(*awards, *audio, options);
+    popup.closeHeld = [this] { return IsHeld(); };
     popup.onOpening.Add(this, &UIManager::RaiseAwards);
     if (options.closeHidesBackdrop || options.skipHidesBackdrop)
         popup.onClosed.Add(this, [this, &popup] {
@@ -114,6 +115,11 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
         PlayOpeningClick(popup);
     });
     onClosed.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
+    if (options.heldCloseClicks) onCloseHeld.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
+    if (options.lostAgainClicks)
+        onOpenedAgain.Add(this, [this](const Ref<Node>& popup) {
+            if (popup == DisconnectPopup_Object) PlayOpeningClick(popup);
+        });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
     awards = Group(holder, "Awards");
     // Whatever opens or closes later, a shown award keeps its place.

@@ -11,7 +11,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
+import { closesAMinuteAway, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test, FRAME } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
@@ -757,4 +757,9 @@ describe("the clicks of the paytable, the big win and the bar", () => {
     });
     assert.equal((await game.node("FreeSpinAwards")).text, "5 = 15 Free Spins\n4 = 10 Free Spins\n3 = 5 Free Spins");
   });
+});
+
+test("focus back after the link was closed away closes it once more: the disconnection popup opens again with its click", async (t) => {
+  const game = await launch(t, "SL_VUXO");
+  await lostAgainOnReturn(game, { again: 1 });
 });
