@@ -60,7 +60,10 @@ void UIManager::BuildAwards(const InterfaceOptions& options) {
     freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
-    if (options.freeSpinPopup.closeHidesBackdrop) freeSpinPopup->onClosed.Add(this, [this] { TakeBackdrop(); });
+    if (options.freeSpinPopup.closeHidesBackdrop)
+        freeSpinPopup->onClosed.Add(this, [this, underNotices = options.freeSpinPopup.closeHidesBackdropUnderNotices] {
+            TakeBackdrop(underNotices);
+        });
     if (options.freeSpinPopup.clicks) {
         freeSpinPopup->onOpening.Add(this, [this] { audio->PlayButtonAudio(); });
         freeSpinPopup->onClosed.Add(this, [this] { audio->PlayButtonAudio(); });
