@@ -1087,6 +1087,19 @@ describe("the room's small rules", () => {
     assert.equal(await plate(), "bonus/green/plate");
   });
 
+  test("a pressed button springs back as the pointer leaves it, before any release", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("MenuOpen");
+    await game.untilTappable("SettingsGame/Button");
+    const on = await game.aim("SettingsGame/Button");
+    await game.pointer("move", on);
+    await game.pointer("down", on);
+    assert.equal((await game.node("SettingsGame/Button")).scale.x, 0.95);
+    await game.pointer("move", { x: on.x, y: on.y + 300 });
+    assert.equal((await game.node("SettingsGame/Button")).scale.x, 1);
+    await game.pointer("up", { x: on.x, y: on.y + 300 });
+  });
+
   test("the menu closed while it opens swells from its full size before it shrinks", async (t) => {
     const { game } = await atTable(t);
     await game.tapThrough("MenuOpen", "SettingsGame/Button");
