@@ -1,3 +1,4 @@
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import {
   checkLeastTimeKept,
   checkMalformedSizes,
@@ -912,4 +913,9 @@ test("details: the major plate pressed twice within a second asks for its pool o
   await game.tap("Jackpots/major");
   await game.step(0.2);
   assert.deepEqual(game.server.requests.slice(asked), [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_ZEKU");
+  await popupAgainOnReturn(game);
 });
