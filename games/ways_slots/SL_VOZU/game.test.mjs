@@ -751,3 +751,19 @@ test("details: a big win's popup has no take, counts for 1.5 s and closes by its
   // The close swells and shrinks away over 0.3 s.
   near(game.time - opened, 5.3, 0.06);
 });
+
+test("details: free spins are announced 3.5 s after the reels land, and the first goes out 0.5 s after the announcement has closed", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  for (let spin = 0; spin < 12; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible(POPUP), { every: 0 }), 3.5, 0.05);
+  await game.untilTappable(`${POPUP}/Take`, { every: 0 });
+  await game.step(1.1);
+  const asked = game.server.requests.length;
+  await game.tap(`${POPUP}/Take`);
+  // The popup swells and shrinks away over 0.3 s first.
+  near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), 0.8, 0.05);
+  assert.deepEqual(await game.texts("FreeSpinCount"), ["FREE GAME  0  OF  12"]);
+});

@@ -1692,3 +1692,22 @@ test("details: the menu's way to the lobby cannot be pressed while autoplay runs
   await game.step(0.4);
   assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, true);
 });
+
+test("details: a size from the platform that is not two whole numbers above 0 is warned of in the game's words; blanks around them are taken", async (t) => {
+  const game = await open(t);
+  const lines = (from) => game.log.slice(from).filter(({ text }) => /Orientation|SwitchDisplay/.test(text));
+  for (const text of ["1920x1080", "1920", "1920,1080,0", "0,1080", "-1920,1080", "a,b", ""]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+    assert.deepEqual(
+      lines(from).map(({ level, text: line }) => [level, line]),
+      [["warning", "Tovrin: Invalid format received in SwitchDisplay"]],
+      text,
+    );
+  }
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920 , 1080");
+  await game.step(0.3);
+  assert.ok(lines(from)[0].text.startsWith("[OrientationChange] Dimensions: 1920x1080, Mode: Landscape"));
+});
