@@ -2356,3 +2356,29 @@ test("details: a jackpot sync for another game's id still shows, and the back ke
       ),
   );
 });
+
+test("details: the lobby entry cannot be pressed through autoplay, and a focus message of true counts as focus lost", async (t) => {
+  const game = await open(t);
+  const heard = async () => (await game.playing()).some(({ volume }) => volume > 0);
+  await game.member("UIManager", "OnFocusChanged", "true");
+  await game.frames(2);
+  assert.equal(await heard(), false);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.equal(await heard(), true);
+
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, true);
+  // A press elsewhere closes the menu.
+  await game.tap("SettingsBgClose");
+  await game.step(0.5);
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.step(0.5);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  assert.equal(await game.visible("SettingsPanel/text=LOBBY"), true);
+  assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, false);
+  assert.equal((await game.node("SettingsPanel/Sound")).interactable, true);
+});
