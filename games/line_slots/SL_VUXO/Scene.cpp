@@ -233,7 +233,6 @@ void BuildScene(Node& root) {
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     root.Add<RegattaSlot>(cabinet, Rules(), std::move(parts));
-    cabinet.AnimateButtons({.hovered = 1.08f});
 }
 
 } // namespace Platform::Games::SL_VUXO
