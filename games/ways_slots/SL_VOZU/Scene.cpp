@@ -27,8 +27,6 @@ Slot::ClientOptions Options() {
                           .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    // The wish of good luck stands whenever the win readout is at nothing, in free spins too.
-    options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();
     options.session.checksHandOff = false;
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;

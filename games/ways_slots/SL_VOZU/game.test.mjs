@@ -307,7 +307,7 @@ test("a win without lines is paid but not presented", async (t) => {
   await game.checkBalance();
 });
 
-test("a win readout at 0 wishes good luck in free spins too", async (t) => {
+test("a win readout at 0 in free spins stands under its win caption, with no wish of good luck", async (t) => {
   const game = await open(t);
   game.server.force("free spins without a win");
   await game.tap("Spin");
@@ -320,8 +320,8 @@ test("a win readout at 0 wishes good luck in free spins too", async (t) => {
       await game.visible("WinReadout/GoodLuck"),
       await game.visible("WinReadout/Won"),
     ],
-    ["0", true, false],
-    "free spins make no exception to the good-luck caption",
+    ["0", false, true],
+    "free spins show their win, 0 too",
   );
 });
 
