@@ -63,6 +63,10 @@ test("a low balance pushed in a round opens its popup and gives the buttons back
   await game.tap("Bet");
   await game.step(0.2);
   assert.equal(game.server.requests.length, 1);
+  await game.step(15);
+  await game.tap("Bet");
+  await game.step(0.2);
+  assert.equal(game.server.requests.length, 2);
 });
 
 test("an answer without its payload or player ends the round without a count", async (t) => {
