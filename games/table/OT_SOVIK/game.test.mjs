@@ -365,10 +365,17 @@ test("the table logs its scrolls, presses and each step of a spin in its own wor
   ]);
 });
 
-test("a later init keeps the rail and the hot and cold numbers; the balance and maximum it brings are the ones shown and held to", async (t) => {
+test("a later init changes nothing on the table, and its maximum is the one bets are held to", async (t) => {
   const game = await start(t);
   const rail = await game.texts("ChipRail");
-  const numbers = [await game.texts("HOT"), await game.texts("COLD")];
+  const shown = async () => [
+    await game.text("Balance/Value"),
+    await game.text("Min/Value"),
+    await game.text("Max/Value"),
+    await game.texts("HOT"),
+    await game.texts("COLD"),
+  ];
+  const first = await shown();
   const init = game.server.session.game.rules.init(game.server.session);
   Object.assign(init.gameData.bets, { available: [2, 3, 4], limits: { min: 0.5, max: 10 } });
   Object.assign(init.gameData, { hot_numbers: [{ number: 9, count: 30 }], cold_numbers: [] });
@@ -376,11 +383,7 @@ test("a later init keeps the rail and the hot and cold numbers; the balance and 
   game.server.push("game:init", init);
   await game.step(0.5);
   assert.deepEqual(await game.texts("ChipRail"), rail);
-  assert.deepEqual([await game.text("Min/Value"), await game.text("Max/Value")], ["0.5", "10"]);
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.texts("HOT"), await game.texts("COLD")],
-    ["55.00", ...numbers],
-  );
+  assert.deepEqual(await shown(), first);
   await tapEach(game, "Chip5", "straight_up_7", "straight_up_8");
   assert.equal(await game.visible("BetLimitPopup"), false);
   await game.tap("straight_up_9");
