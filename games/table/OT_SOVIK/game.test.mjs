@@ -819,3 +819,57 @@ describe("the lost link", () => {
     await game.untilLeft();
   });
 });
+
+describe("the table, a second look", () => {
+  test("a colour is read in any case, and one the table lacks shows the number alone and a blank line in each column", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip1", "straight_up_17");
+    for (const [pocket, color] of [
+      [7, "RED"],
+      [10, "blue"],
+    ]) {
+      game.server.force({ pocket });
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.color = color), times: 1 });
+      if ((await total(game)) === "0") await game.tap("Rebet");
+      await game.tap("Spin");
+      await game.untilVisible("WinNumberPopup", { within: 25 });
+      assert.equal(await game.text("WinNumberPopup/Number"), String(pocket));
+      await game.untilTappable("Spin", { within: 10 });
+    }
+    const lines = [];
+    for (const color of ["red", "black", "green"]) lines.push(await game.text(`${color}Column/Lines`));
+    assert.deepEqual(lines, ["\n7", "\n", "\n"]);
+  });
+
+  test("the hot and cold panels show as many numbers as they have slots, and hide the slots a short list leaves", async (t) => {
+    const entries = (from) => Array.from({ length: 6 }, (_, index) => ({ number: from + index, count: 20 - index }));
+    const edit = (init) =>
+      Object.assign(init.gameData, { hot_numbers: entries(1), cold_numbers: entries(11).slice(0, 2) });
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    const hot = (await game.texts("HOT")).join(" ");
+    const cold = (await game.texts("COLD")).join(" ");
+    assert.ok(["1", "2", "3", "4"].every((number) => hot.includes(number)) && !/\b[56]\b/.test(hot), hot);
+    assert.ok(cold.includes("11") && cold.includes("12") && !cold.includes("13"), cold);
+  });
+
+  test("closing the settings leaves the volume popup open beside them", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Menu/Settings", "Menu/Volume");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("VolumePopup")], [true, true]);
+    await game.tap("SettingsPopup/Close");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("VolumePopup")], [false, true]);
+  });
+
+  test("the music switched back on after its slider was taken to nothing comes back at 0.1", async (t) => {
+    const game = await start(t);
+    const value = async (slider) => (await game.node(slider)).value;
+    await game.tap("Menu/Settings");
+    await game.drag("SettingsPopup/MusicSlider", { x: -600 });
+    assert.deepEqual(
+      [await value("SettingsPopup/MusicSlider"), (await game.node("SettingsPopup/Music")).on],
+      [0, false],
+    );
+    await game.tap("SettingsPopup/Music");
+    near(await value("SettingsPopup/MusicSlider"), 0.1, 0.001);
+  });
+});
