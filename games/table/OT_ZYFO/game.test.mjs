@@ -883,3 +883,27 @@ describe("stacks, split stakes, rebets and the link", () => {
     assert.ok(took >= 59.9 && took <= 61.1, `given up after ${took} s`);
   });
 });
+
+describe("the table, a second look", () => {
+  test("a double declined is logged and sends nothing, and leaves the hand to play", async (t) => {
+    const game = await start(t);
+    await deal(game, "double");
+    await game.untilTappable("Double");
+    await game.tapThrough("Double", "ActionPopup/No");
+    await game.step(0.3);
+    assert.ok(game.log.some(({ text }) => text === "Refused Double"));
+    assert.deepEqual(sent(game), ["DEAL"]);
+    assert.ok(await game.tappable("Stand"));
+  });
+
+  test("a hit to 21 stands by itself, and the stand sounds its click", async (t) => {
+    const game = await start(t);
+    await deal(game, "hit to 21");
+    await game.untilTappable("Hit");
+    const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+    const before = clicks();
+    await game.tap("Hit");
+    await game.until(() => sent(game).includes("STAND"), { within: 5 });
+    assert.equal(clicks() - before, 2, "the hit's click and the stand's");
+  });
+});
