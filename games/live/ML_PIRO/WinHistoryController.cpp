@@ -73,7 +73,8 @@ void WinHistoryController::OnResult(const StatEntry& card) {
 }
 
 void WinHistoryController::LoadStats(const std::vector<std::string>& stats) {
-    // The history is the room's: a room without results shows none, not those of the room that was left.
+    // A room that brings no results leaves the history as it stands.
+    if (stats.empty()) return;
     ClearHistory();
     for (const std::string& text : stats) {
         const Result<StatEntry> card = ParseRecord<StatEntry>(text);

@@ -826,17 +826,17 @@ test("a level picked and closed without confirming stays marked, with its limits
   assert.deepEqual([sent(game, "HOME"), await game.text("MinBet")], [[], "1"]);
 });
 
-test("a room entered without results shows none of the room that was left", async (t) => {
+test("a room entered without results keeps the history as it stands", async (t) => {
   const { game, server } = await atTable(t);
   const grid = async () => (await game.tree("Grid/Content", { inactive: true }))[0].children.length;
-  assert.ok((await grid()) > 0, "the first room has results");
+  const keys = ["K", "Q", "J", "hearts", "spades", "clubs", "diamonds"];
+  const shares = async () => Promise.all(keys.map((key) => game.text(`Shares/${key}`)));
+  const before = [await grid(), await shares()];
+  assert.ok(before[0] > 0, "the first room has results");
   server.fault("JOIN_LEVEL", { times: 1, edit: ({ payload }) => (payload.stats = []) });
   await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
   await game.untilHidden("LoadingScreen");
-  assert.equal(await grid(), 0);
-  for (const key of ["K", "Q", "J", "hearts", "spades", "clubs", "diamonds"]) {
-    assert.equal(await game.text(`Shares/${key}`), "0.0%", key);
-  }
+  assert.deepEqual([await grid(), await shares()], before);
 });
 
 test("the balance is written with two decimals, chips short from 10k on, and the net result with its cents", async (t) => {
