@@ -903,6 +903,33 @@ describe("the room's small rules", () => {
     );
   });
 
+  test("the betting banner pops to 1.2 over 0.3 s with its seconds kept their size, and a last-five second beats to 1.3", async (t) => {
+    const { game, push } = await atTable(t);
+    const scales = async () => [(await game.node("PlaceBets")).scale.x, (await game.node("PlaceBets/Seconds")).scale.x];
+    await game.step(1);
+    assert.deepEqual(await scales(), [1, 1]);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+    let peak = 0;
+    for (let frame = 0; frame < 27; frame++) {
+      const [panel, seconds] = await scales();
+      peak = Math.max(peak, panel);
+      near(panel * seconds, 1, 0.02);
+      await game.frames(1);
+    }
+    near(peak, 1.2, 0.03);
+    await game.step(0.3);
+    assert.deepEqual(await scales(), [1, 1]);
+    await game.step(2.1);
+    assert.equal(await game.text("PlaceBets/Seconds"), "6");
+    let beat = 0;
+    for (let frame = 0; frame < 36; frame++) {
+      beat = Math.max(beat, (await game.node("PlaceBets/Seconds")).scale.x);
+      await game.frames(1);
+    }
+    near(beat, 1.3, 0.03);
+    assert.equal(await game.text("PlaceBets/Seconds"), "5");
+  });
+
   test("the closed bets' banner pops as the bets close, and not again as the dice come", async (t) => {
     const { game, push } = await atTable(t);
     const peak = async (seconds) => {
