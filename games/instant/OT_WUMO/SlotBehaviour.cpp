@@ -93,8 +93,6 @@ void SlotBehaviour::ChooseLevel(int chosen) {
 void SlotBehaviour::Enter(Phase next) {
     phase = next;
     controls.Show(phase);
-    if (phase == Phase::BetweenRounds) heldBalance.Release();
-    else heldBalance.Hold();
 }
 
 void SlotBehaviour::OnClickPlay() {
@@ -197,9 +195,6 @@ void SlotBehaviour::ResetGame() {
     controls.WinPopup->SetActive(false);
     controls.WinPopupText->SetText("0");
     Enter(Phase::BetweenRounds);
-    if (!heldBalance.TakePushed()) return;
-    ShowBalance();
-    if (cabinet.session->ServerBalance() < bets.Value()) cabinet.ui->LowBalPopup();
 }
 
 } // namespace Platform::Games::OT_WUMO
