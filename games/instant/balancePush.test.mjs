@@ -24,13 +24,13 @@ for (const { code, bet, loss } of [
   });
 }
 
-// The server may send its init again on the same link; during a round its balance already holds the round's win.
+// The server may send its init again on the same link; its balance shows at once, also during a round.
 for (const { code, bet, win } of [
   { code: "OT_MIRAJ", bet: "BlueSide/Bet", win: "blue" },
   { code: "OT_NUVEX", bet: "Bet", win: "one colour" },
   { code: "OT_ZENTI", bet: "Bet", win: "win" },
 ]) {
-  test(`${code}: an init during a round shows its balance once the result does`, async (t) => {
+  test(`${code}: an init during a round shows its balance at once`, async (t) => {
     let first;
     const before = (server) => server.fault("game:init", { edit: (init) => (first ??= init), times: 1 });
     const game = await launch(t, code, { before });
@@ -41,7 +41,7 @@ for (const { code, bet, win } of [
     assert.ok(game.server.balance > during + 0.1, "the round wins more than its stake");
     game.server.push("game:init", JSON.stringify({ ...first, player: { balance: game.server.balance } }));
     await game.step(0.2);
-    assert.equal(await game.shownBalance(), during);
+    assert.equal(await game.shownBalance(), game.server.balance);
     await game.rest();
     await game.checkBalance();
   });

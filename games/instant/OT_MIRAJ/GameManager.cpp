@@ -48,8 +48,7 @@ void GameManager::SetInitialUI(const GameData& data) {
     gameData = data;
     bets.SetValues(data.bets);
     cabinet.doubt->End();
-    // The balance of an init during a round may already hold its win: it waits for the result, as a pushed one does.
-    if (heldBalance.Push()) view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     view.rotationSlider->SetValueWithoutNotify(0.5f);
     HandleSliderChanged(0.5f);
 }

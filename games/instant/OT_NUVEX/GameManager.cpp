@@ -28,8 +28,7 @@ void GameManager::SetInitialUI(const GameData& data) {
     multipliers = data.multipliers;
     multipliers.resize(view.riskButtons.size());
     cabinet.doubt->End();
-    // The balance of an init during a round may already hold its win: it waits for the result, as a pushed one does.
-    if (heldBalance.Push()) view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     ShowBet();
     ChangeRiskFactor(0);
 }
