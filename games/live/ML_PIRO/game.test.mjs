@@ -781,7 +781,7 @@ test("a refused first connect can be left through the disconnection popup", asyn
 
 test("a bet's answer and its cancel write the balance in the board's amount format, and a level switch takes the repeat panel away", async (t) => {
   const { game, server, push, bet } = await atTable(t, (server) => (server.balance = 12_501));
-  assert.equal(await game.text("Player/Balance/Value"), "12501.00");
+  assert.equal(await game.text("Player/Balance/Value"), "12501");
   await bet("K", 10);
   assert.equal(server.balance, 12_500);
   assert.equal(await game.text("Player/Balance/Value"), "12.5K");
@@ -1297,4 +1297,12 @@ describe("the chip selector of a room", () => {
       [0, -200],
     ]);
   });
+});
+
+test("the game's init writes the balance as the number it is; a broadcast writes it with two decimals", async (t) => {
+  const { game, server } = await atTable(t, (server) => (server.balance = 1250.5));
+  assert.equal(await game.text("Player/Balance/Value"), "1250.5");
+  server.syncBalance(1000);
+  await game.step(0.3);
+  assert.equal(await game.text("Player/Balance/Value"), "1000.00");
 });
