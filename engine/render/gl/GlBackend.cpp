@@ -343,7 +343,6 @@ void GlBackend::DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size,
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, windowTarget->GetStorage().handle,
                            0);
-    WaitForTargets();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     for (const PixelRect& region : regions)
         glBlitFramebuffer(region.x0, size.y - region.y1, region.x1, size.y - region.y0, region.x0, region.y1, region.x1,
