@@ -881,3 +881,15 @@ describe("a second look: the stake before the first init", () => {
     assert.equal(await game.shownBalance(), game.server.balance);
   });
 });
+
+test("in auto spin the quick stop still shows while the reels turn, and the auto-spin panel's button stays off", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await game.tapThrough("Auto", "Count1");
+  await game.untilTappable("AutoStop");
+  await game.tap("AutoStop");
+  await game.until(() => spins(game).length === 1, { within: 20, every: 0 });
+  await game.step(0.6);
+  assert.deepEqual([await game.tappable("Stop"), (await game.node("Auto")).interactable], [true, false]);
+  await game.tap("AutoStop");
+  await game.rest();
+});

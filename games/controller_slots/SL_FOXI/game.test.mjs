@@ -670,3 +670,30 @@ describe("the win loop after auto spin, a celebration cut by a spin, and the wil
     );
   });
 });
+
+test("the free spins' totals read in their own point glyphs, the end panel comes 1 s after the last spin rests, and its total goes to the bar", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  for (const outcome of ["free spins", ...Array(10).fill("loss")]) game.server.force(outcome);
+  let asked = 0;
+  game.server.fault("SPIN", { edit: (answer) => ++asked === 3 && (answer.payload.winAmount = 12.5) });
+  await game.tap("Spin");
+  await game.untilVisible("StartPanel", { within: 20, every: 0 });
+  // The OK answers only once the panel has faded in.
+  near(await game.timeUntil(() => game.tappable("StartPanel/Ok"), { every: 0 }), 0.4, 0.05);
+  await game.tap("StartPanel/Ok");
+  await game.until(async () => (await game.text("FreeSpinPanel/Total")) === "12.50", { within: 30 });
+  const markup = async (path) => (await game.node(path)).markup;
+  assert.equal(await markup("FreeSpinPanel/Total"), "<sprite=1><sprite=2><sprite=11><sprite=5><sprite=0>");
+  await game.untilVisible("FreeSpinPanel/text=10/10", { within: 60 });
+  assert.equal(await markup("FreeSpinPanel/Count"), "<sprite=1><sprite=0><sprite=10><sprite=1><sprite=0>");
+  await timesOf(game, "reelstop", 3);
+  // The last reel's stagger of 0.6 s, a frame, then the panel's own wait of 1 s.
+  near(await game.timeUntil(() => game.visible("EndPanel"), { every: 0 }), 0.63 + 1, 0.05);
+  await game.untilTappable("EndPanel/Ok");
+  assert.deepEqual(
+    [await markup("EndPanel/Total"), await game.text("Win/Value")],
+    ["<sprite=1><sprite=2><sprite=10><sprite=5><sprite=0>", "0.00"],
+  );
+  await game.tap("EndPanel/Ok");
+  await game.until(async () => (await game.text("Win/Value")) === "12.5", { within: 2 });
+});

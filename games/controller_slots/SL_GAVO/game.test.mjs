@@ -623,3 +623,14 @@ describe("a second look: the turbo switch's and the stop button's clicks", () =>
     assert.equal(await game.shownBalance(), game.server.balance);
   });
 });
+
+test("auto spin without a count runs until a spin's balance test fails, and then asks for nothing more", async (t) => {
+  // Three spins at the first bet of 1.
+  const game = await open(t, "SL_GAVO", { before: (server) => (server.balance = 3) });
+  for (let round = 0; round < 3; ++round) game.server.force("loss");
+  await game.hold("Spin", 5.2);
+  await game.untilVisible("LowBalancePopup", { within: 30 });
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [3, false]);
+  await game.step(10);
+  assert.equal(game.server.requests.length, 3);
+});

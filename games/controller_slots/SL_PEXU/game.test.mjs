@@ -785,3 +785,19 @@ test("the right arrow on the last page brings the first in from the left, and a 
   assert.equal((await golden()).active, false);
   await game.rest();
 });
+
+test("the pause between free spins lasts a second, and a skip starts the next spin at once", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (const outcome of ["free spins", "loss", "loss", "loss"]) game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("StartPanel/Ok", { within: 60 });
+  await game.tap("StartPanel/Ok");
+  // The reels reach their loop, and the spin asks, 1.05 s after they start.
+  for (const skips of [true, false]) {
+    await game.untilTappable("FreeSkip", { within: 30, every: 0 });
+    const asked = game.server.requests.length;
+    if (skips) await game.tap("FreeSkip");
+    near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), (skips ? 0 : 1) + 1.05, 0.05);
+  }
+  await game.rest();
+});

@@ -938,3 +938,26 @@ describe("details: popups that stay open together, and a skipped win popup's clo
     await game.rest();
   });
 });
+
+test("a first init whose balance is below the bet opens the low-balance popup", async (t) => {
+  const game = await open(t, "SL_QAZU", { before: (server) => (server.balance = 1), ready: false });
+  await game.step(1);
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.text("Balance/Value")], [true, "1.000"]);
+});
+
+test("a cascade's steps add up: its lamp lights after its lines, shots, blasts and refill, its total half a second later", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "one cascade");
+  await untilResult(game);
+  const { matrix, payload } = loggedResult(game);
+  const [{ winnings }] = payload.cascades;
+  const normal = winnings
+    .flatMap(({ symbolsToEmit }) => symbolsToEmit)
+    .filter((place) => Number(matrix[place[0]][place[2]]) !== 12).length;
+  assert.ok(normal > 0);
+  await game.until(async () => (await info(game)).startsWith("You Won"), { every: 0 });
+  // Lines together and apart, the saucers' aim and shots, the blast, the clear and the refill's own tenth.
+  const steps = 0.7 + 0.1 + 2 * winnings.length * 0.4 + (0.6 + 0.05 * normal) + 0.2 + 1 + 0.2 + 0.1;
+  near(await game.timeUntil(async () => (await lampsLit(game)).includes(0), { every: 0 }), steps, 0.05);
+  near(await game.timeUntil(async () => (await info(game)).startsWith("Total"), { every: 0 }), 0.5, 0.05);
+});

@@ -1249,3 +1249,14 @@ describe("details: the popup that makes way, the free spins' opening, the link's
     await checkQuitNoHeldOverLoss(await open(t, "SL_YOTR"));
   });
 });
+
+test("a manual win blasts for 0.6 s and a tenth before its popup, and shows its lines together 0.8 s before one at a time", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "line win");
+  await untilResult(game);
+  await game.untilVisible("Lifted/Blast", { every: 0, within: 20 });
+  near(await game.timeUntil(() => game.visible("WinPopup"), { every: 0 }), 0.7, 0.05);
+  const plates = async () => (await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`)))).some(Boolean);
+  // The lines together for 0.8 s, then the first alone after the loop's own tenth.
+  near(await game.timeUntil(plates, { every: 0 }), 0.8 + 0.1, 0.05);
+});
