@@ -1014,3 +1014,67 @@ describe("details: the big win's zoom, the panels that popups put away, the slid
     assert.equal(await game.text("Balance/Value"), "55.00");
   });
 });
+
+describe("fresh details: the reels' veils, the decisions' sound, the connection popups over the rules and the small win's zoom", () => {
+  test("a win lifts the veil of every reel that holds a symbol, and the next spin lays them back", async (t) => {
+    const game = await open(t, "SL_CK2");
+    const veils = () => Promise.all([0, 1, 2].map((reel) => game.visible(`Reel${reel}/Veil`)));
+    assert.deepEqual(await veils(), [true, true, true]);
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[0][1] = "0") });
+    await spin(game, "small win");
+    await game.untilVisible("SimpleWin", { within: 30, every: 0 });
+    assert.deepEqual(await veils(), [false, true, false]);
+    await game.rest();
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual(await veils(), [true, true, true]);
+    await game.rest();
+  });
+
+  test("both decisions sound the try-again clip, a rejection before its request and a take-out after", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus with an extra offer and a locked reward");
+    for (const [button, decision] of [
+      ["TryAgain", "REJECT"],
+      ["TakeOut", "ACCEPT"],
+    ]) {
+      await game.untilTappable(button, { within: 30 });
+      const before = played(game, "tryagain").length;
+      await game.tap(button);
+      assert.equal(played(game, "tryagain").length, before + 1, decision);
+      assert.equal(decisions(game).at(-1).payload.decision, decision);
+    }
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the reconnecting popup puts the rules away, and pongs that come back take it away again", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await game.tapThrough("Menu", "Rules");
+    assert.ok(await game.visible("RulesPopup"));
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    assert.equal(await game.visible("RulesPopup"), false);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 5, every: 0 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the small win's amount waits 0.5 s, zooms in over 0.3 s and stands", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "small win");
+    await game.untilVisible("SimpleWin", { within: 30, every: 0 });
+    const start = game.time;
+    const seen = [];
+    for (let step = 0; step < 40; step++) {
+      seen.push([game.time - start, (await game.node("SimpleWin/AmountPlate")).scale.x]);
+      await game.step(0.05);
+    }
+    const at = (time) => seen.find(([when]) => when >= time - 0.001)[1];
+    assert.equal(at(0.45), 0, "before the wait is over");
+    assert.ok(at(0.65) > 0 && at(0.65) < 1.2, `${at(0.65)} on its way`);
+    near(at(0.9), 1, 0.05);
+    near(at(1.9), 1, 0.01);
+    await game.rest();
+  });
+});
