@@ -766,3 +766,67 @@ describe("a second look: offers in any letter case, and the sounds of the skip a
     assert.equal(await game.shownBalance(), game.server.balance);
   });
 });
+
+describe("fresh details: the symbols' frames and veils of a win, the reels' sheen, the decisions' punch and the rules under a reconnecting popup", () => {
+  test("a win plays the frames of every reel that holds one of the five animated symbols, and lifts the veil of every reel with a symbol", async (t) => {
+    const game = await open(t, "SL_CK");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[0] = ["1", "0", "7"]) });
+    await spin(game, "small win");
+    await game.untilVisible("SimpleWin", { within: 30, every: 0 });
+    await game.frames(2);
+    const frames = await Promise.all([0, 1, 2].map(async (reel) => (await game.node(`Reel${reel}/Symbol`)).frame));
+    assert.ok(frames[0] >= 0, `${frames}`);
+    assert.deepEqual(frames.slice(1), [-1, -1]);
+    assert.deepEqual(await Promise.all([0, 1, 2].map((reel) => game.visible(`Reel${reel}/Veil`))), [
+      false,
+      true,
+      false,
+    ]);
+    await game.rest();
+  });
+
+  test("each reel's sheen shows a tenth after it starts and goes as it lands", async (t) => {
+    const game = await open(t, "SL_CK");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    const sheens = () => Promise.all([0, 1, 2].map((reel) => game.visible(`Reel${reel}/Sheen`)));
+    await game.step(0.05);
+    assert.deepEqual(await sheens(), [false, false, false]);
+    await game.step(0.1);
+    assert.deepEqual(await sheens(), [true, false, false]);
+    await game.step(0.2);
+    assert.deepEqual(await sheens(), [true, true, true]);
+    await game.rest();
+    assert.deepEqual(await sheens(), [false, false, false]);
+  });
+
+  test("taking an offer punches the frame down to 0.85 of its size, and neither decision sounds the try-again clip", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "bonus of three offers");
+    await game.untilTappable("TryAgain", { within: 30 });
+    await game.tap("TryAgain");
+    await game.until(async () => (await game.text("Heading")) === "2 OF 5 OFFER", { within: 10 });
+    await game.untilTappable("TakeOut");
+    const scale = async () => (await game.node("Machine")).scale.x;
+    const before = await scale();
+    await game.tap("TakeOut");
+    let least = before;
+    for (let frame = 0; frame < 12; frame++) {
+      least = Math.min(least, await scale());
+      await game.frames(1);
+    }
+    near(least / before, 0.85, 0.02);
+    assert.equal(played(game, "tryagain").length, 0);
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+
+  test("the reconnecting popup puts the rules away", async (t) => {
+    const game = await open(t, "SL_CK");
+    await game.tapThrough("Menu", "Rules");
+    assert.ok(await game.visible("RulesPopup"));
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    assert.equal(await game.visible("RulesPopup"), false);
+  });
+});
