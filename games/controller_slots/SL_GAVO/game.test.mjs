@@ -634,3 +634,19 @@ test("auto spin without a count runs until a spin's balance test fails, and then
   await game.step(10);
   assert.equal(game.server.requests.length, 3);
 });
+
+describe("fresh details: the red light's fade", () => {
+  test("a small win's red light fades in over 0.4 s as its count begins", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "small win");
+    await untilLanded(game);
+    await game.until(async () => (await game.node("RedLight")).alpha > 0, { within: 5, every: 0 });
+    const lit = game.time;
+    await game.step(0.2);
+    const half = (await game.node("RedLight")).alpha;
+    assert.ok(half > 0.3 && half < 0.8, `${half}`);
+    await game.until(async () => (await game.node("RedLight")).alpha >= 0.999, { within: 1, every: 0 });
+    near(game.time - lit, 0.4, 0.05);
+    await game.rest();
+  });
+});
