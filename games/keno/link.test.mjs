@@ -213,3 +213,20 @@ for (const { name, before, cut } of [
     await game.untilLeft();
   });
 }
+
+for (const code of ["KN_QUOB", "KN_ZOTU"])
+  test(`${code}: each missed pong is warned of by its count of five, and the fifth gives the link up as an error`, async (t) => {
+    const game = await launch(t, code);
+    const from = game.log.length;
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 14 });
+    const told = game.log.slice(from).filter(({ text }) => /Pong missed|Unable to connect/.test(text));
+    assert.deepEqual(
+      told.map(({ level, text }) => [level, text]),
+      [
+        ...[1, 2, 3, 4, 5].map((count) => ["warning", `⚠️ Pong missed #${count}/5`]),
+        ["error", "❌ Unable to connect to server — 5 consecutive pongs missed."],
+      ],
+    );
+    game.takeFaults();
+  });

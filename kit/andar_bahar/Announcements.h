@@ -16,6 +16,8 @@ public:
     void ShowBetting(int secondsLeft, bool popsCount);
     void ShowLocked();
     void ShowNextRound(int secondsLeft);
+    /// The sweep empties the caption as it lies on the board; the count stays.
+    void ClearCaption() { RoundInfo_Text->SetText(""); }
 
 private:
     enum class Badge { Betting, Locked, LastSeconds, NextRound };

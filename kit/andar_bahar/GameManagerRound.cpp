@@ -76,6 +76,7 @@ void GameManager::SetMainCard(const Root& roundStart) {
     audioManager->PlayGirlAudio("newround");
     banner->PlayResetAnimation([this] {
         dealer->ClearCount();
+        roundInfo->ClearCaption();
         for (const bool andar : {true, false}) board->Side(andar).winAnimation->StopAnimation();
     });
 }

@@ -208,6 +208,23 @@ export function tableScenarios(code, interfaceClass) {
     await game.checkBalance();
   });
 
+  test("the new round's sweep empties the caption as it lies on the board, 2.71 s in", async (t) => {
+    const { game, room, server } = await atTable(t, code);
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    await game.step(2);
+    await stepUntil(game, room, () => room.state.phase === "waiting");
+    // A server that opens the bets at once: its first tick comes inside the sweep.
+    await game.step(1);
+    server.push("game:betting_timer", { timeRemaining: 30, middleCard: room.state.middleCard });
+    await game.step(1.6);
+    assert.deepEqual(
+      [await game.text("RoundInfo/Caption"), await game.text("RoundInfo/Count")],
+      ["Place Bet Now\n ", "30"],
+    );
+    await game.step(0.15);
+    assert.deepEqual([await game.text("RoundInfo/Caption"), await game.text("RoundInfo/Count")], ["", "30"]);
+  });
+
   test("a round without a stake at its lock leaves the repeat offer of the round before standing", async (t) => {
     const { game, room } = await atTable(t, code);
     await stepUntil(game, room, () => room.isOpen && room.timeRemaining > 10);

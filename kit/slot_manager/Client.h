@@ -74,6 +74,9 @@ struct InterfaceOptions {
     bool countEndsAsCounted = false;
     /// The bet buttons click ("uiButton", and "maxBet" at the highest bet); without it they change the bet silently.
     bool betClicks = true;
+    /// The menu's quit entry clicks before the quit popup opens (with a click of its own, unless the popups open
+    /// silently); without it only the popup's opening is heard.
+    bool quitEntryClicks = true;
     /// The host's focus message sets the same focus as the window's own report, and the game is in front only while
     /// that focus holds and the window is not paused: a paused game stays muted and in the background whatever the
     /// host says. Without it the host's message alone decides.

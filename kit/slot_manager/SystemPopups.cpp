@@ -43,7 +43,7 @@ SystemPopups::SystemPopups(Node& holder, Session& link, GameAudio& sounds)
 }
 
 void SystemPopups::OpenPopup(Node& popup) {
-    audio->Play("uiButton");
+    if (clicks) audio->Play("uiButton");
     popup.SetActive(true);
     popup.SetAsLastSibling();
     Restack();
@@ -51,7 +51,7 @@ void SystemPopups::OpenPopup(Node& popup) {
 
 void SystemPopups::ClosePopup(Node& popup) {
     if (!popup.IsActiveSelf()) return;
-    audio->Play("uiButton");
+    if (clicks) audio->Play("uiButton");
     popup.SetActive(false);
     Restack();
 }
@@ -74,7 +74,7 @@ void SystemPopups::CloseQuitPopup() {
 
 void SystemPopups::CallOnExitFunction() {
     isExit = true;
-    audio->Play("uiButton");
+    if (exitClicks) audio->Play("uiButton");
     session->CloseSocket();
 }
 

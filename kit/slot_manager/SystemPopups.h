@@ -30,6 +30,10 @@ public:
 
     /// False: over the disconnection popup the quit popup's NO and close do nothing either.
     bool declinesOverLostLink = true;
+    /// False: the popups open and close without the button sound.
+    bool clicks = true;
+    /// False: leaving by YES, or by the button of the disconnection or the another-device popup, makes no sound.
+    bool exitClicks = true;
 
 private:
     void OpenPopup(Node& popup);

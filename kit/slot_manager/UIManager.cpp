@@ -24,7 +24,7 @@ UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisp
     hud.betPlusButton.OnClick(this, [this] { ChangeBet(true); });
     hud.betMinusButton.OnClick(this, [this] { ChangeBet(false); });
     hud.gameQuitButton.OnClick(this, [this] {
-        client.audio->Play("uiButton");
+        if (options.quitEntryClicks) client.audio->Play("uiButton");
         client.popups->OpenQuitPopup();
     });
     if (client.card)

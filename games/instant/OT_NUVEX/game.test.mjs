@@ -657,3 +657,37 @@ test("a link lost once the player has chosen to leave opens no popup", async (t)
   assert.equal(await game.visible("GameExit"), true, "the game is still leaving");
   assert.equal(await game.visible("DisconnectPopup"), false);
 });
+
+describe("the next bet and the way out", () => {
+  test("the next bet clears the last win and its glows while its answer is out", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("two colours");
+    await game.tap("Bet");
+    await game.untilTappable("Bet");
+    assert.deepEqual([await game.text("Win/Value"), await shown(game, "Glow")], ["0.20", 7]);
+    game.server.fault("BLOCK_SPIN", { delay: 2000, times: 1 });
+    await game.tap("Bet");
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.text("Win/Value"), await shown(game, "Glow"), await shown(game, "Highlight")],
+      ["", 0, 0],
+    );
+    await game.rest();
+  });
+
+  test("the way out logs its exit button and its no in the form's words", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const told = () => game.log.map(({ text }) => text).filter((text) => /quit event/i.test(text));
+    await game.tap("GameExit");
+    await game.step(0.3);
+    await game.tap("QuitPopup/No");
+    await game.step(0.3);
+    await game.tap("GameExit");
+    await game.step(0.3);
+    assert.deepEqual(told(), [
+      "Quit event: pressed Big_X button",
+      "quit event: pressed NO Button ",
+      "Quit event: pressed Big_X button",
+    ]);
+  });
+});

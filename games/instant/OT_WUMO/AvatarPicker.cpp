@@ -22,7 +22,7 @@ AvatarPicker::AvatarPicker(const Cabinet& cabinet) {
             ui->ClosePopup(*popup);
             Preferences::SetInt("Avatar", selectedAvatar);
             Preferences::Save();
-            SetAvatarList();
+            // The picture on the button follows only when the picker is filled again, as it opens.
         });
 
     Button& change =

@@ -1072,3 +1072,26 @@ describe("the way out, the log, the first step and the focus", () => {
     assert.deepEqual([before.length > 0, away, await heard()], [true, [], before]);
   });
 });
+
+describe("the avatar button and the stake's ends", () => {
+  test("a saved avatar shows only once the picker is filled again, on its next opening", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tapThrough("ChangeAvatar", "Avatar3", "Save");
+    await game.step(0.5);
+    assert.equal((await game.node("ChangeAvatar")).sprite, "photo/0");
+    await game.tap("ChangeAvatar");
+    await game.step(0.1);
+    assert.equal((await game.node("ChangeAvatar")).sprite, "photo/3");
+  });
+
+  test("the least and greatest stakes are the ladder's ends, as plain numbers", async (t) => {
+    const game = await launch(t, "OT_WUMO", {
+      before: (server) =>
+        server.fault("game:init", { edit: (init) => (init.gameData.bets = [0.5, 1, 2.5, 10, 1250.25]) }),
+    });
+    assert.deepEqual(
+      [await game.text("Stake/Min/Value"), await game.text("Stake/Max/Value"), await game.texts("Options")],
+      ["0.5", "1250.25", ["0.5", "1", "2.5", "10"]],
+    );
+  });
+});

@@ -540,3 +540,51 @@ describe("a third look at the limbo round", () => {
     }
   });
 });
+
+describe("what does not read, the balance through a count and at the stake", () => {
+  test("a message that does not read, or reads as nothing, is logged as an error in the game's words and changes nothing", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.push("result", "{bad");
+    game.server.push("game:init", "null");
+    await game.step(0.3);
+    const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+    assert.ok(
+      errors.some(
+        (text) => text.startsWith("Failed to deserialize JSON. Exception: ") && text.endsWith("\nJSON: {bad"),
+      ),
+      JSON.stringify(errors),
+    );
+    assert.ok(errors.includes("ParseResponse: myData is null. JSON = null"), JSON.stringify(errors));
+    assert.ok(await game.tappable("Bet"));
+    game.takeFaults();
+  });
+
+  test("through the count the balance is the one the bet left, and the server's comes with the win at its end", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const start = await game.shownBalance();
+    const stake = Number(await game.text("Stake/Value"));
+    game.server.force({ crashPoint: 40 });
+    await game.tap("Bet");
+    await game.step(3);
+    assert.deepEqual(
+      [await game.shownBalance(), await game.text("Win")],
+      [Number((start - stake).toFixed(2)), "WIN:0.00"],
+    );
+    await game.until(async () => (await game.text("Win")) !== "WIN:0.00", { within: 10 });
+    await game.checkBalance();
+  });
+
+  test("a balance sync of just the stake warns of nothing; a cent below it does", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const stake = Number(await game.text("Stake/Value"));
+    game.server.syncBalance(stake);
+    await game.step(0.3);
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.visible("LowBalancePopup")],
+      [stake.toFixed(2), false],
+    );
+    game.server.syncBalance(stake - 0.01);
+    await game.step(0.3);
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+});

@@ -1295,3 +1295,21 @@ describe("a third look at the draw", () => {
     near(took, 0.48, 0.3);
   });
 });
+
+describe("the bet and round choices' colours", () => {
+  test("the chosen bet and the chosen round count are written in yellow, the others in white", async (t) => {
+    const game = await start(t);
+    await chooseBet(game, 3);
+    await game.tap("Bet");
+    await game.step(0.5);
+    const colors = [];
+    for (let index = 0; index < 5; index++) colors.push((await game.node(`BetPopup/Choice[${index}]/Label`)).color);
+    assert.deepEqual(colors, ["#ffffffff", "#ffffffff", "#ffffffff", "#ffeb04ff", "#ffffffff"]);
+    await game.tap("BetPopup/Close");
+    await game.step(0.5);
+    await game.tapThrough("AutoBet", "Rounds10");
+    const rounds = [];
+    for (const count of [3, 5, 10, 15, 25, 50, 75, 100]) rounds.push((await game.node(`Rounds${count}/Label`)).color);
+    assert.deepEqual(rounds, ["#ffffffff", "#ffffffff", "#ffeb04ff", ...Array(5).fill("#ffffffff")]);
+  });
+});

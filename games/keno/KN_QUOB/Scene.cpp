@@ -96,6 +96,8 @@ Node& BuildInfo(GamePopups& popups, Controls& controls) {
 void BuildScene(Node& root) {
     SessionLog log = Keno::QuietLog();
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
+    // Giving the link up after the fifth missed pong is an error.
+    log.gaveUpLevel = Log::Level::Error;
     const Keno::Table table = Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = log},
                                                Keno::KenoCues(/*switchesLiftMute=*/false));
     // A confirmed quit takes its popup away as the game leaves.

@@ -594,3 +594,58 @@ describe("a third look at the mines table", () => {
     assert.equal(await game.tappable("Cell2"), true);
   });
 });
+
+describe("the stop lists, an auto round's order and pace, and the way out", () => {
+  test("the stop lists are the bet times the multipliers, to two places at most", async (t) => {
+    const bets = (init) => (init.gameData.bets = [0.1, 2]);
+    const game = await launch(t, "KN_SOBE", { before: (server) => server.fault("game:init", { edit: bets }) });
+    const options = async (list) => {
+      await game.tapThrough(list);
+      const texts = await game.texts("DropdownList");
+      await game.wheel("DropdownList/Card/Options/Viewport", -5);
+      await game.step(0.5);
+      texts.push(await game.text("DropdownList/Option7"));
+      await game.wheel("DropdownList/Card/Options/Viewport", 5);
+      await game.step(0.5);
+      await game.tapThrough("DropdownList/Option0");
+      return texts;
+    };
+    await game.tap("Tabs/Auto");
+    assert.deepEqual(await options("StopOnProfit"), ["0", "0.15", "0.18", "0.2", "0.25", "0.3", "0.4", "0.5"]);
+    await game.tapThrough("BetAmount", "DropdownList/Option1");
+    assert.deepEqual(await options("StopOnLoss"), ["0", "3", "3.5", "4", "5", "6", "8", "10"]);
+  });
+
+  test("an auto round sends its marks in grid order, whatever order they were marked in", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "Cell9", "Cell3", "Cell15", "Start");
+    await game.until(() => game.server.requests.length === 1);
+    assert.deepEqual(game.server.requests[0].payload.picks, [3, 9, 15]);
+    await game.tap("Start");
+    await game.until(async () => /^start autobet$/i.test(await game.text("Start")), { within: 20 });
+  });
+
+  test("a disconnect while leaving is logged and shows no popup", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.step(0.3);
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.ok(game.log.some(({ text }) => text === "Disconnect during intentional exit — popup suppressed"));
+    await game.untilLeft();
+  });
+
+  test("an auto round shows the grid, resets the cells a second on, and asks for the next round 3 s after the reveal", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "Cell9", "Start");
+    await game.until(async () => (await faces(game)).length === 25, { within: 5, every: 0 });
+    const reset = await game.timeUntil(async () => (await faces(game)).length === 0, { every: 0 });
+    const next = await game.timeUntil(() => game.server.requests.length === 2, { every: 0 });
+    // The faces show as the covers' 0.3 s shrink ends.
+    near(reset, 0.7);
+    near(reset + next, 2.7);
+    await game.tap("Start");
+    await game.until(async () => /^start autobet$/i.test(await game.text("Start")), { within: 20 });
+  });
+});

@@ -119,6 +119,8 @@ Node& BuildInfo(GamePopups& popups) {
 void BuildScene(Node& root) {
     SessionLog log = Keno::QuietLog();
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
+    // Giving the link up after the fifth missed pong is an error.
+    log.gaveUpLevel = Log::Level::Error;
     // A switch used out of focus ends the silence at once: every sound is heard again as its switch stands.
     AudioOptions audio = Keno::KenoCues(/*switchesLiftMute=*/true);
     const Keno::Table table = Keno::BuildTable(

@@ -813,3 +813,30 @@ describe("a third look at the table", () => {
     });
   });
 });
+
+describe("the first ball's spin", () => {
+  test("the first ball spins one way, and the other way from 1.07 s into its flight", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await game.tapThrough("Random", "Count5", "Play");
+    const spins = async (ball, seconds) => {
+      const turns = [];
+      let before = (await game.node(`Ball[${ball}]`)).rotation;
+      for (let time = 0; time < seconds; time += 0.05) {
+        await game.step(0.05);
+        const now = (await game.node(`Ball[${ball}]`)).rotation;
+        let delta = now - before;
+        if (delta > 180) delta -= 360;
+        if (delta < -180) delta += 360;
+        turns.push({ time: Math.round((time + 0.05) * 100) / 100, delta });
+        before = now;
+      }
+      return turns;
+    };
+    await game.untilVisible("Ball");
+    await game.until(async () => (await game.node("Ball[0]")).rotation !== 0, { within: 5, every: 0 });
+    const first = await spins(0, 1.5);
+    const signs = first.filter(({ delta }) => Math.abs(delta) > 0.5).map(({ time, delta }) => [time, Math.sign(delta)]);
+    const turnedAt = signs.find(([, sign]) => sign !== signs[0][1])?.[0];
+    assert.ok(turnedAt > 0.95 && turnedAt < 1.2, `turned at ${turnedAt}`);
+  });
+});

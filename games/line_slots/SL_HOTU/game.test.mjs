@@ -662,3 +662,18 @@ test("in auto spin the wheel hides its button and turns by itself a second after
   await game.rest();
   await game.checkBalance();
 });
+
+test("with the music off the wheel's own music is silent too", async (t) => {
+  const game = await launch(t, "SL_HOTU");
+  const bonusMusic = async () => (await game.playing()).find(({ clip }) => clip === "bonus-music")?.volume ?? 0;
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  await game.tap("SettingsPopup/Music");
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "wheel");
+  await game.untilVisible("WheelSpin", { within: 15 });
+  await game.step(0.2);
+  assert.ok((await game.playing()).some(({ clip }) => clip === "bonus-music"));
+  assert.equal(await bonusMusic(), 0);
+  await game.rest();
+});

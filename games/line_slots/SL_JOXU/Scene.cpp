@@ -57,13 +57,22 @@ CabinetOptions AlleyCabinet() {
 constexpr Vec2 reelsAt{0, 10};
 constexpr Vec2 cell{214, 172};
 
+/// The frame rate of each symbol's win, on the alley's reels and on the vault's; a symbol of neither set takes 25.
+/// Each sequence has as many frames as its rate, so that every win plays at 24 frames a second (art.mjs).
+constexpr std::array<float, 13> alleyRates{25, 25, 25, 25, 25, 80, 80, 140, 30, 40, 35, 45, 10};
+constexpr std::array<float, 13> vaultRates{25, 25, 25, 25, 25, 20, 20, 30, 30, 95, 90, 45, 10};
+
 ReelOptions ReelSet(bool vault) {
     return {.at = reelsAt,
             .rows = cellsPerReel,
             .cell = cell,
             // The keys and the bins never turn up by chance.
             .randomSymbols = Id::keys,
-            .symbols = {.speedOf = [](int id) { return id < Id::wild ? 14.0f : 24.0f; },
+            .symbols = {.speedOf =
+                            [vault](int id) {
+                                const std::array<float, 13>& rates = vault ? vaultRates : alleyRates;
+                                return id >= 0 && id < int(rates.size()) ? rates[std::size_t(id)] : 25.0f;
+                            },
                         .pulseScale = 1.15f,
                         .pictures = vault ? "vault" : "symbol",
                         .frames = vault ? "vault-win" : "win"}};

@@ -224,10 +224,13 @@ const vaultSymbols = [
   ...cast.map(([emoji]) => art.symbol(emoji, { plate: "medal", plateColor: "gold" })),
   ...specials("gold"),
 ];
-const motions = (prefix) =>
+/** Each symbol's win has as many frames as its frame rate on that set of reels, and so plays at 24 a second. */
+const alleyRates = [25, 25, 25, 25, 25, 80, 80, 140, 30, 40, 35, 45, 10];
+const vaultRates = [25, 25, 25, 25, 25, 20, 20, 30, 30, 95, 90, 45, 10];
+const motions = (prefix, rates) =>
   symbols.map((_, id) =>
     art.sequence(`${prefix}/${id}`, id < 5 ? "pulse" : id < 9 ? "swing" : id === 12 ? "shake" : "heartbeat", {
-      frames: id < 9 ? 16 : 24,
+      frames: rates[id],
     }),
   );
 
@@ -378,7 +381,7 @@ export default {
     "raccoon-coins": raccoon(true),
     sign,
   },
-  sequences: { win: motions("symbol"), "vault-win": motions("vault") },
+  sequences: { win: motions("symbol", alleyRates), "vault-win": motions("vault", vaultRates) },
   sounds: {
     ...lineSlotSounds(),
     ...art.sounds("big-win"),

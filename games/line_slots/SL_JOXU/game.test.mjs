@@ -858,3 +858,54 @@ test("the bins log each trash cell by row and reel, their count and places strai
   assert.ok(told().includes(`Trash for cash amount: ${answer.features.bonus.amount}`), JSON.stringify(told()));
   await game.rest();
 });
+
+test("each symbol's win runs at its own frame rate, on the alley's reels and in the vault", async (t) => {
+  const game = await start(t);
+  /** Every frame time is the sequence's frame count over 24 times the symbol's rate. */
+  const checkRate = async (cell, rate) => {
+    const frame = async () => (await game.node(`${cell}/Symbol`)).frame;
+    await game.until(async () => (await frame()) === 1, { within: 10, every: 0 });
+    const from = game.time;
+    let last = 1;
+    let frames = 0;
+    for (let step = 0; step < 60 * 8 && last !== 0; step++) {
+      await game.frames(1);
+      const now = await frame();
+      if (now !== last) frames = Math.max(frames, last + 1);
+      last = now;
+    }
+    assert.equal(last, 0, `${cell} wraps round`);
+    near((game.time - from) / (frames - 1), frames / (24 * rate), 0.004);
+  };
+  const lineWins = (answer) => {
+    answer.matrix = [
+      ["7", "7", "7", "1", "2"],
+      ["0", "0", "0", "3", "4"],
+      ["2", "3", "4", "5", "6"],
+      ["1", "8", "2", "8", "3"],
+    ];
+    Object.assign(answer.payload, {
+      winAmount: 0.4,
+      wins: [
+        { lineIndex: 1, positions: [0, 1, 2] },
+        { lineIndex: 0, positions: [0, 1, 2] },
+      ],
+    });
+    answer.features.totalWinAmount = 0.4;
+  };
+  shape(game, lineWins);
+  await spin(game, "loss");
+  await checkRate("SlotMain/Reel0/Cell0", 140);
+  await checkRate("SlotMain/Reel1/Cell1", 25);
+  await game.rest();
+
+  // The first free spin wins the same lines on the vault's reels.
+  forceLosingRun(game);
+  let answers = 0;
+  game.server.fault("SPIN", { edit: (answer) => answers++ === 1 && lineWins(answer), times: 2 });
+  await game.tap("Spin");
+  await game.until(() => answers === 2, { within: 30 });
+  await checkRate("SlotMainKTR/Reel0/Cell0", 30);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});

@@ -31,6 +31,7 @@ PrairieSlot::PrairieSlot(const Cabinet& cabinet, Node& boost, Button& skip)
     bets = std::make_unique<Bets>(*this);
     reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
     boost_obj->SetActive(false);
     AnimSkip_Button->SetActive(false);
     skip.onClick.Add(this, [this] { AnimSkip_Button->SetActive(false); });
@@ -46,6 +47,20 @@ void PrairieSlot::Bets::ReadFeatures(const Json& init) {
 void PrairieSlot::Bets::RefreshPays() {
     BetsOf::RefreshPays();
     slot.pages->PopulateDescriptions(slot.initialData.symbols);
+}
+
+void PrairieSlot::Runs::ClickIfAutoSpin() const {
+    if (slot.IsAutoSpin()) slot.audio->PlayButtonAudio();
+}
+
+bool PrairieSlot::Runs::BeginFreeSpinRun() {
+    ClickIfAutoSpin();
+    return RunsOf::BeginFreeSpinRun();
+}
+
+void PrairieSlot::Runs::StopAutoSpinOnRefusal() {
+    ClickIfAutoSpin();
+    RunsOf::StopAutoSpinOnRefusal();
 }
 
 void PrairieSlot::Lines::ClearWins() {

@@ -41,6 +41,15 @@ private:
 
     Routine PlayBonus() override;
 
+    /// Auto spin that an award of free spins or a refused spin stops clicks as it stops; its stop button and a short
+    /// press on the spin button switch it off first, and stop it without a sound.
+    struct Runs : RunsOf<PrairieSlot> {
+        using RunsOf::RunsOf;
+        bool BeginFreeSpinRun() override;
+        void StopAutoSpinOnRefusal() override;
+        void ClickIfAutoSpin() const;
+    };
+
     Routine boostAnimFunc(int reel);
     Routine WinAnimation();
 

@@ -724,3 +724,43 @@ test("the shade over the reels darkens every cell outside the win, in each shape
       );
   }
 });
+
+test("auto spin clicks as free spins or a short balance stop it, and not as its stop button or a short press does", async (t) => {
+  const game = await start(t);
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  for (const outcome of ["loss", "free spins"]) game.server.force(outcome);
+  await game.hold("Game/Spin", 2.1);
+  const beforeAward = game.sounds.length;
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  await game.frames(2);
+  assert.equal(clicks(beforeAward), 1, "the award");
+  // Auto spin comes back after the run; its stop button ends it without a click.
+  await game.untilVisible("AutoSpinStop", { within: 60 });
+  const beforeStop = game.sounds.length;
+  await game.tap("AutoSpinStop");
+  await game.frames(2);
+  assert.equal(clicks(beforeStop), 0, "the stop button");
+  await game.rest({ within: 30 });
+
+  // A short press on the locked spin button while auto spin turns ends it quietly too.
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.hold("Game/Spin", 2.1);
+  await game.until(() => game.server.requests.length > 3, { within: 5 });
+  const beforePress = game.sounds.length;
+  await game.hold("Game/Spin", 0.2);
+  await game.frames(2);
+  assert.equal(clicks(beforePress), 0, "a short press");
+  await game.rest({ within: 30 });
+
+  // A balance pushed below the total bet refuses the next automatic spin, which stops auto spin with a click.
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.hold("Game/Spin", 2.1);
+  await game.until(() => game.visible("AutoSpinStop"), { within: 5 });
+  game.server.syncBalance(0.01);
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  const beforeRefusal = game.sounds.length;
+  await game.untilHidden("AutoSpinStop", { within: 10 });
+  await game.frames(2);
+  assert.equal(clicks(beforeRefusal), 1, "the refusal");
+  await game.rest({ within: 30 });
+});

@@ -157,7 +157,6 @@ void BuildScene(Node& root) {
     // Holding SPIN for two seconds starts auto spin.
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       2.0f);
-    cabinet.AnimateButtons({.hovered = 1.08f});
 }
 
 } // namespace Platform::Games::SL_KAPI

@@ -742,3 +742,102 @@ test("a tap on the spin button logs its release as it spins; a hold that starts 
   await game.tap("AutoSpinStop");
   await game.rest();
 });
+
+describe("the festival's free spins, teases and line show beyond the first run", () => {
+  const awarded = async (game) => {
+    await game.untilVisible("FreeSpinPopup", { within: 15 });
+    await game.untilHidden("FreeSpinPopup", { within: 15 });
+  };
+
+  test("a second run counts from its own award, not on from the first", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await awarded(game);
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    await game.rest();
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 15 });
+    assert.equal(await game.text("FreeSpinPopup/Message"), "10 Free spins awarded.");
+    await game.untilHidden("FreeSpinPopup", { within: 3 });
+    assert.equal(await game.text("FreeSpinBoard/Value"), "9/10");
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    await game.rest();
+  });
+
+  test("in free spins a drum rings no reel and holds none: they land a frame apart, and each won line shows for 0.3 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await awarded(game);
+    let asked = spins(game).length;
+    game.server.force("drum on reel 2");
+    await game.until(() => spins(game).length > asked, { within: 5 });
+    const first = await stoppedAt(game, 0);
+    assert.equal(await game.visible("ReelOverlays/Overlay2"), false);
+    near((await stoppedAt(game, 4)) - first, 4 / 60, 0.05);
+    asked = spins(game).length;
+    game.server.force("three lines");
+    await game.until(() => spins(game).length > asked, { within: 10 });
+    await game.until(async () => (await drawnLines(game, 9)).length === 1, { within: 10, every: 1 / 60 });
+    const shown = game.time;
+    await game.until(async () => (await drawnLines(game, 9)).length === 3, { within: 3, every: 1 / 60 });
+    near(game.time - shown, 0.9, 0.05);
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    await game.rest();
+  });
+
+  test("drums on the first two reels ring the second and the third, each for a second", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "8" ? "1" : id)));
+      answer.matrix[0][0] = "8";
+      answer.matrix[0][1] = "8";
+    });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => spins(game).length === 1);
+    const first = await stoppedAt(game, 0);
+    assert.equal(await game.visible("ReelOverlays/Overlay1"), true);
+    const second = await stoppedAt(game, 1);
+    assert.equal(await game.visible("ReelOverlays/Overlay2"), true);
+    near(second - first, 1, 0.08);
+    near((await stoppedAt(game, 2)) - second, 1, 0.08);
+    await game.rest();
+  });
+
+  test("the spin button held through a spin, locked, starts no auto spin", async (t) => {
+    const game = await start(t);
+    // With turbo no stop button stands over it.
+    await game.tap("Turbo");
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.equal((await game.node("Spin")).interactable, false);
+    await game.hold("Spin", 2.5);
+    await game.rest();
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    const asked = spins(game).length;
+    await game.step(3);
+    assert.equal(spins(game).length, asked);
+  });
+
+  test("lines listed under an amount of 0 show nothing, and the label says so", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 0));
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(await drawnLines(game, 9), []);
+    assert.deepEqual(await litCells(game), []);
+    assert.equal(await winText(game), "Better Luck Next Time");
+  });
+
+  test("the next spin ends the win label's pulse at its own size", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.rest();
+    await game.step(0.3);
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    for (let step = 0; step < 10; step++, await game.step(0.1)) near((await game.node("Win/Value")).scale.x, 1, 0.01);
+    await game.rest();
+  });
+});

@@ -171,7 +171,6 @@ void BuildScene(Node& root) {
     BuildPaytable(*cabinet.ui->paytable);
     LineCounter& lines = LineCounter::Build(cabinet, *cabinet.audio, linesAt);
     root.Add<ForgeSlot>(cabinet, Rules(), lines);
-    cabinet.AnimateButtons({.hovered = 1.1f});
 }
 
 } // namespace Platform::Games::SL_KOTI

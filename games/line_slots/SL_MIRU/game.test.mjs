@@ -1428,3 +1428,32 @@ test("the wheel's boost popup grows to its size in 0.5 s and its win popup in 1 
   }
   await game.rest({ within: 60 });
 });
+
+test("a respin stops its cells column by column, top to bottom, 0.08 s apart, each flashing its glow for 0.2 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15 });
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+  const lit = new Map();
+  const dark = new Map();
+  for (let frame = 0; frame < 100; frame++, await game.frames(1))
+    for (let column = 0; column < 5; column++)
+      for (let row = 0; row < 3; row++) {
+        const cell = `${row}_${column}`;
+        const on = await game.visible(`LinkBonus/Cell${cell}/PinkGlow`);
+        if (on && !lit.has(cell)) lit.set(cell, game.time);
+        if (!on && lit.has(cell) && !dark.has(cell)) dark.set(cell, game.time);
+      }
+  const order = [...lit.keys()];
+  assert.deepEqual(
+    order,
+    [0, 1, 2, 3, 4].flatMap((column) => [0, 1, 2].map((row) => `${row}_${column}`)).filter((cell) => lit.has(cell)),
+  );
+  assert.ok(order.length >= 10, `${order.length} cells stopped unlocked`);
+  // Each wait ends on the frame at or after its 0.08 s.
+  near(lit.get("2_4") - lit.get("0_0"), 14 * 0.08, 0.06);
+  for (const cell of order) near(dark.get(cell) - lit.get(cell), 0.2, 0.02);
+  await game.rest();
+  await game.checkBalance();
+});

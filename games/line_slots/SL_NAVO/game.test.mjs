@@ -10,6 +10,7 @@ import {
   numbersAndRequestsLogged,
   spin,
   wayOutLines,
+  checkTurnTimes,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -128,11 +129,12 @@ test("each music and sound switch clicks as it turns, the one that brings the so
   assert.deepEqual(await heard("Music"), ["click"], "music on");
 });
 
-test("the server's ExitUser is logged as its link is let go", async (t) => {
+test("the server's ExitUser is logged as its link is let go, which the disconnection popup then tells", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.step(0.5);
   assert.equal(game.log.filter(({ text }) => text === "Dispose my Socket").length, 1);
+  assert.equal(await game.visible("DisconnectPopup"), true);
 });
 
 test("each popup that opens is logged, the menu's exit says so after its popup, and so does the quit popup's yes", async (t) => {
@@ -532,4 +534,33 @@ test("a traced line's tip eases into its next reel, a little over a fifth of the
   for (let frame = 1; frame < seen.length; frame++)
     for (const axis of [0, 1]) near(seen[frame][axis] / seen[frame - 1][axis], 1 - 13 / 60, 0.01);
   await game.rest();
+});
+
+describe("the boulevard away, turned and pointed at", () => {
+  test("away from the window every sound falls silent, and the music comes back with it", async (t) => {
+    const game = await start(t);
+    const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+    await game.step(0.5);
+    assert.deepEqual(await heard(), ["music"]);
+    game.focus(false);
+    await game.step(0.1);
+    assert.deepEqual(await heard(), []);
+    game.focus(true);
+    await game.step(0.1);
+    assert.deepEqual(await heard(), ["music"]);
+  });
+
+  test("the win's sound takes over from the spin's as the first line starts to trace", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(async () => (await game.nodes("Lines/Trace")).length > 0, { within: 10, every: 1 / 60 });
+    const now = (await game.playing()).map(({ clip }) => clip);
+    assert.ok(!now.some((clip) => clip.startsWith("spin")), now.join());
+    assert.ok(now.includes("win"), now.join());
+    await game.rest();
+  });
+
+  test("a new size turns the game 1 s later, over 0.5 s, and is not logged", async (t) => {
+    await checkTurnTimes(await start(t), { wait: 1, seconds: 0.5 });
+  });
 });

@@ -117,10 +117,11 @@ void BuildHud(Cabinet& cabinet) {
     cabinet.controls.Lines_Image->SetSprite("lines-icon");
 }
 
-// Three pages: the eight paying symbols' multipliers, the specials in the server's words, and all of a kind.
+// Three pages: the eight paying symbols' multipliers, the specials in the server's words, and all of a kind. The
+// arrows turn them; a dot for each page under them shows the one that is open.
 ParadeRules& BuildPaytable(Cabinet& cabinet) {
     PaytablePages& pages =
-        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .wraps = true, .lights = true});
     return ParadeRules::Build(pages.Page(0), Id::blueWild, pages.Page(1), pages.Page(2),
                               {SymbolSprite(Id::blueWild), SymbolSprite(Id::goldWild), SymbolSprite(Id::scatter)});
 }

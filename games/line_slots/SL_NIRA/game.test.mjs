@@ -761,3 +761,40 @@ describe("the free spins' jingle and start, the menu's slide, the win's swell an
 test("a press shrinks a button to 0.8 in 0.2 s and its release gives it back; the pointer over it, or over a locked one, changes nothing", async (t) => {
   await checkPressShrinkOnly(await start(t));
 });
+
+describe("the rules' page dots and a pushed balance", () => {
+  test("a dot for each page of the rules lights the page shown; the dots only show it, and the arrows turn it", async (t) => {
+    const game = await start(t);
+    const lit = async () => {
+      const on = [];
+      for (let page = 0; page < 3; page++) on.push(await game.visible(`PaytablePopup/Lights/Light${page}/On`));
+      return on.indexOf(true);
+    };
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await lit(), 0);
+    await game.tap("PaytablePopup/Next");
+    assert.equal(await lit(), 1);
+    await game.tap("PaytablePopup/Previous");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await lit(), 2);
+    // A press on a dot turns nothing.
+    const { box } = await game.node("PaytablePopup/Lights/Light0");
+    const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    await game.pointer("down", point);
+    await game.pointer("up", point);
+    await game.step(0.1);
+    assert.equal(await lit(), 2);
+    assert.deepEqual(await game.nodes("PaytablePopup/PageButtons"), []);
+    await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+    assert.equal(await lit(), 0);
+  });
+
+  test("a pushed balance under the total bet shows in three decimals and opens the low-balance popup", async (t) => {
+    const game = await start(t);
+    await game.server.syncBalance(0.5);
+    await game.step(0.1);
+    assert.equal(await game.text("Balance/Value"), "0.500");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+});

@@ -52,7 +52,9 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
-                        .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
+                        .log = {.received = "Received some_event with data: {0}",
+                                .firstInit = "{0}",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // The switch that brings the sound back is heard to click.
             // The rally's own rule of what gives way (its interface manager): a free-spin award leaves the

@@ -689,3 +689,32 @@ test("a win logs its line indices, then each line it draws, counted from 1, with
     indices.map((index) => `Payout Line: ${index + 1} - ${lines[index].join(",")}`),
   );
 });
+
+describe("what the link tells, and the turn to an upright window", () => {
+  test("a socket state of true is logged as 'my state is True', one of false not at all", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("socketState", true);
+    game.server.push("socketState", false);
+    await game.frames(3);
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual(
+      told.filter((text) => text.startsWith("my state")),
+      ["my state is True"],
+    );
+  });
+
+  test("a reported upright size turns the game 1 s later, in 0.5 s, and logs nothing of it", async (t) => {
+    const game = await start(t);
+    const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    const turning = await game.timeUntil(async () => (await rotation()) > 0.5, { every: 1 / 60 });
+    near(turning, 1, 0.04);
+    near(turning + (await game.timeUntil(async () => (await rotation()) > 89.999, { every: 1 / 60 })), 1.5, 0.04);
+    assert.deepEqual(
+      game.log.slice(from).map(({ text }) => text),
+      [],
+    );
+  });
+});

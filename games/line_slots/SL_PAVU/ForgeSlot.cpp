@@ -8,6 +8,7 @@ namespace Platform::Games::SL_PAVU {
 ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {
     bets = std::make_unique<Bets>(*this);
     awards = std::make_unique<Awards>(*this);
+    winLines = std::make_unique<Lines>(*this);
 }
 
 void ForgeSlot::Awake() {
@@ -24,6 +25,23 @@ void ForgeSlot::Bets::ShowFirstTexts() {
 SpinResult ForgeSlot::ReadResult(const Json& message) {
     // The forge has no free spins: whatever the result says of them is not read.
     return ReadFlaggedSpin(message, reels->Shape());
+}
+
+// Each win's whole line, and its cells on the reels that the server names, each on the line's row for its reel.
+void ForgeSlot::Lines::CheckPayoutLineBackend() {
+    const SpinResult& result = slot.result;
+    if (result.winAmount <= 0 || result.wins.empty()) return LinesOf::CheckPayoutLineBackend();
+    slot.LiftWinSoundGuard();
+    slot.audio->PlayWLAudio("win");
+    const std::vector<PayLine>& lines = slot.initialData.gameData.lines;
+    for (const Win& win : result.wins) {
+        slot.PayCalculator->DrawLine(win.line);
+        for (const Json& position : win.positions) {
+            const int reel = position.AsInt();
+            StartGameAnimation({.row = lines.at(win.line).at(reel), .reel = reel});
+        }
+    }
+    slot.WinningsAnim(true);
 }
 
 // The lines, then the feature symbols; the jackpot's popup; the vault, which shows no win popup after it, or else the

@@ -25,6 +25,11 @@ private:
     };
 
     SpinResult ReadResult(const Json& message) override;
+
+    struct Lines : LinesOf<ForgeSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
     Routine Tail() override;
     Routine PlayBonus() override;
     void SettleAndSwell();

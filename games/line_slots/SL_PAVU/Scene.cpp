@@ -87,9 +87,8 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
-    // The arrows stay on at either end, where a press clicks and turns nothing.
-    PaytablePages& pages =
-        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true, .arrowsAlwaysOn = true});
+    // The arrows alone turn the pages, and stay on at either end, where a press clicks and turns nothing.
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .arrowsAlwaysOn = true});
     // Every symbol but the specials, which have a page of their own; each card shows the pays of its own picture.
     paytable.fillsById = true;
     paytable.AddPays(pages.Page(0), {0, 1, 2, 3, 4, 5, 6, 11, 12},
@@ -130,7 +129,6 @@ void BuildScene(Node& root) {
     // lost.
     cabinet.ui->closingHidesBackdrop = true;
     root.Add<ForgeSlot>(cabinet, Rules());
-    cabinet.AnimateButtons({.pressed = 0.92f});
 }
 
 } // namespace Platform::Games::SL_PAVU

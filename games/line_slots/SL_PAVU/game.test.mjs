@@ -81,6 +81,8 @@ test("the paytable's arrows stay on at either end, where a press clicks and turn
   assert.deepEqual(await pressed("Next"), [["click"], 1]);
   assert.deepEqual(await pressed("Next"), [["click"], 1]);
   assert.equal(await game.visible("Specials"), true);
+  // The arrows alone turn it: no button stands for a page.
+  assert.deepEqual(await game.nodes("PaytablePopup/PageButtons"), []);
   await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
   assert.equal(await page(), 0);
 });
@@ -852,4 +854,18 @@ test("a strongbox that paid holds the vault for its prize's 1.5 s: another tappe
   await game.untilHidden("VaultBonus/BonusGame", { within: 10 });
   await game.rest();
   await game.checkBalance();
+});
+
+test("a win on the last three reels lights its cells there, on its line's rows", async (t) => {
+  const game = await start(t);
+  const line = rules.init({ player: { balance: 0 } }).gameData.lines.findIndex((rows) => rows.join() === "2,1,0,1,2");
+  rigSpin(game, (answer) => {
+    answer.payload = { winAmount: 1, wins: [{ line, positions: [2, 3, 4], amount: 1 }] };
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  // Row and reel: rows 0, 1 and 2 of the line at reels 2, 3 and 4.
+  assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,3", "2,4"]);
+  assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
 });

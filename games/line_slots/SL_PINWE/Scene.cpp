@@ -142,7 +142,6 @@ void BuildScene(Node& root) {
     // Holding the spin button starts auto spin.
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       1.5f);
-    cabinet.AnimateButtons({.hovered = 1.1f});
 }
 
 } // namespace Platform::Games::SL_PINWE

@@ -995,3 +995,17 @@ test("the window's focus and pause are logged by their text and flag, and a win 
   assert.ok(Number(counting) > 0 && Number(counting) < 15, counting);
   await game.rest();
 });
+
+test("a pull's light starts on the ring's second item, a step each 0.05 s, and runs on from the last to the first", async (t) => {
+  const game = await start(t);
+  await spin(game, "lever hits");
+  await game.untilVisible("LeverBonus", { within: 15 });
+  await game.untilTappable("LeverBonus/Lever", { within: 10 });
+  await game.tap("LeverBonus/Lever");
+  const seen = [await litItem(game)];
+  for (let step = 0; step < 12; step++) {
+    await game.step(0.05);
+    seen.push(await litItem(game));
+  }
+  assert.deepEqual(seen, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1]);
+});

@@ -224,8 +224,8 @@ void BuildScene(Node& root) {
     BuildFreeSpinBoards(*cabinet.game, boards);
     BuildPaytable(cabinet, boards);
     root.Add<VaultSlot>(cabinet, Rules(), paylines, std::move(boards));
-    // A press gives a button only a slight dip.
-    cabinet.AnimateButtons({.pressed = 0.95f, .hovered = 1.08f});
+    // A press gives a button only a slight dip; the pointer passing over it leaves it as it is.
+    cabinet.AnimateButtons({.pressed = 0.95f});
 }
 
 } // namespace Platform::Games::SL_QOJE

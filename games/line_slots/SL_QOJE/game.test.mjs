@@ -830,3 +830,102 @@ test("wins that name no cell say so as an error, draw no line and leave the boar
   await game.rest();
   near(await shade(), 0, 0.02);
 });
+
+describe("the vault's sounds, amounts and buttons through a run", () => {
+  test("a balance under the first bet meets the low-balance popup as the game opens; a bet raised past it opens none", async (t) => {
+    const short = await start(t, 0.5);
+    await short.step(0.5);
+    assert.equal(await short.visible("LowBalancePopup"), true);
+    const game = await start(t, 1);
+    await game.tap("BetPlus");
+    await game.step(0.5);
+    assert.equal(await game.text("TotalBet/Value"), "1.5");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("a diamond shows what its spin won over the last diamond's as the win once it has flown, then the spin's own win", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    const first = spins(game).length;
+    const diamondSpin = async (amount, diamonds) => {
+      shape(game, (answer) => {
+        answer.payload.winAmount = amount;
+        answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount, usedScatter: false }];
+        answer.diamondCount = diamonds;
+      });
+      game.server.force("diamonds");
+      await game.until(() => spins(game).length === first + diamonds, { within: 10 });
+      await game.untilVisible("FlyingDiamond", { within: 10 });
+      await game.untilHidden("FlyingDiamond", { within: 5 });
+      await game.step(0.1);
+    };
+    // The trigger won nothing: the first diamond's spin shows its whole win.
+    await diamondSpin(2.5, 1);
+    assert.equal(await game.text("Win/Value"), "2.500");
+    await diamondSpin(4, 2);
+    assert.equal(await game.text("Win/Value"), "1.500");
+    await game.until(async () => (await game.text("Win/Value")) === "4.000", { within: 3 });
+  });
+
+  test("with the music off a run starts silent; with the sound off a diamond flies unheard under the run's music", async (t) => {
+    const game = await start(t);
+    await game.tap("Music_Button");
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    await game.frames(2);
+    assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
+    await game.tapThrough("Music_Button", "Sound_Button");
+    const first = spins(game).length;
+    game.server.force("diamonds");
+    await game.until(() => spins(game).length === first + 1, { within: 10 });
+    await game.untilVisible("FlyingDiamond", { within: 10, every: 1 / 60 });
+    await game.frames(2);
+    const heard = await heardNow(game);
+    assert.equal(heard.diamond ?? 0, 0, JSON.stringify(heard));
+    assert.ok((heard["bonus-music"] ?? 0) > 0, JSON.stringify(heard));
+  });
+
+  test("a button under the pointer keeps its size, and a locked one keeps it as it is pressed", async (t) => {
+    const game = await start(t);
+    const scale = async () => (await game.node("BetPlus")).scale.x;
+    await game.hover("BetPlus");
+    await game.step(0.3);
+    near(await scale(), 1, 0.001);
+    await game.hover("Spin");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.1);
+    assert.equal((await game.node("BetPlus")).interactable, false);
+    const point = await game.aim("BetPlus");
+    await game.pointer("down", point);
+    await game.step(0.25);
+    near(await scale(), 1, 0.001);
+    await game.pointer("up", point);
+    await game.rest();
+  });
+});
+
+test("the award of free spins and a win popup keep real time: each shrinks away on waking from a sleep past its 2 s", async (t) => {
+  const game = await start(t);
+  const acrossSleep = async (popup) => {
+    await game.untilVisible(popup, { within: 15 });
+    await game.step(0.6);
+    await game.suspend(3);
+    await game.frames(2);
+    // Under game time 1.4 s would be left before its 0.5 s shrink.
+    await game.step(0.6);
+    assert.equal(await game.visible(popup), false, popup);
+  };
+  await spin(game, "free spins");
+  await acrossSleep("FreeSpinPopup");
+  await game.untilHidden("FSTopBar", { within: 120 });
+  await game.rest({ within: 20 });
+  shape(game, (answer) => {
+    answer.payload.winAmount = 7.5;
+    answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 7.5, usedScatter: false }];
+  });
+  await spin(game, "loss");
+  await acrossSleep("WinPopup");
+  await game.rest();
+});

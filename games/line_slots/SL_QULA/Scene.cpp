@@ -73,6 +73,8 @@ CabinetOptions NovaCabinet() {
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"},
                      {"bigwin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"Star", {"wild"}, Cue::Kind::Effect, "wl"}},
+            // A turn of either switch ends the silence of a lost focus.
+            .settingsLiftMute = true,
             // The window's focus and pause make one focus, which also looks the win visuals over on each return.
             .interface = {.conflicts = PopupConflicts::None,
                           // Each switch's knob slides 108 across.

@@ -1060,3 +1060,20 @@ test("the overlay runs through the colours at 40 % every 5 s; a skip shrinks the
   assert.ok((await overlay()).endsWith("00"), await overlay());
   await game.rest();
 });
+
+test("a switch turned while the game is away ends the silence of the lost focus, and holds for its own sounds", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.focus(false);
+  await game.frames(2);
+  assert.equal(await music(), 0, "silent while away");
+  // The sound switch turned off: the music is heard again at once, while the switch's own sounds stay off.
+  await game.tap("SettingsPopup/Sound");
+  await game.frames(2);
+  assert.equal(await music(), 0.5, "the music after the switch");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Close"), { audible: true, frames: 2 }), []);
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal(await music(), 0.5);
+});

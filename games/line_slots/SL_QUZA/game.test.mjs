@@ -1210,3 +1210,18 @@ test("each collected sun burns 0.8 s before its whoosh, one whoosh a sun", async
   assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "whoosh").length, 5);
   await game.rest({ within: 30 });
 });
+
+test("a pressed button shrinks to 0.9 in 0.2 s and grows back in 0.2 s as it is let go", async (t) => {
+  const game = await start(t, 1000);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  const point = await game.aim("BetPlus");
+  await game.pointer("down", point);
+  await game.step(0.1);
+  const halfway = await scale();
+  assert.ok(halfway > 0.9 && halfway < 1, `${halfway}`);
+  await game.step(0.15);
+  near(await scale(), 0.9, 0.001);
+  await game.pointer("up", point);
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
+});

@@ -246,7 +246,6 @@ void BuildScene(Node& root) {
                                 .topUIToggle = [host](bool shown) { host->TopUIToggle(shown); },
                                 .end = [host] { host->EndFeature(); }});
     slot.SetJokers(jokers);
-    cabinet.AnimateButtons({.hovered = 1.08f});
 }
 
 } // namespace Platform::Games::SL_TRAX

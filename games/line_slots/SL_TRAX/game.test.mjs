@@ -820,3 +820,26 @@ describe("the joker wheels through to the Grand", () => {
     await game.checkBalance();
   });
 });
+
+test("the joker bonus's start panel fades in over half a second, and the blue wheel takes over 2 s after it came", async (t) => {
+  const game = await start(t);
+  await spin(game, "jokers 3, 1");
+  await game.untilVisible("JokerStart", { within: 10, every: 1 / 60 });
+  await game.step(0.25);
+  const alpha = (await game.node("JokerStart")).alpha;
+  assert.ok(alpha > 0.5 && alpha < 0.95, `${alpha} a quarter of a second in`);
+  near(await game.timeUntil(() => game.visible("JokerUI"), { within: 5, every: 1 / 60 }), 1.75, 0.03);
+  await game.rest({ within: 90 });
+});
+
+test("away from the host's focus only the game's own time counts to the minute: a 70 s sleep keeps the link", async (t) => {
+  const game = await start(t);
+  await awayByHost(game)(true);
+  await game.suspend(70);
+  await game.frames(2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(58);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(2.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});

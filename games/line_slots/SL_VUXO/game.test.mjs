@@ -11,7 +11,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
+import { closesAMinuteAway, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test, FRAME } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
@@ -757,4 +757,100 @@ describe("the clicks of the paytable, the big win and the bar", () => {
     });
     assert.equal((await game.node("FreeSpinAwards")).text, "5 = 15 Free Spins\n4 = 10 Free Spins\n3 = 5 Free Spins");
   });
+});
+
+describe("the regatta's rounds and its storm, step by step", () => {
+  test("a big win is heard as a win and then its fanfare, over the server's balance", async (t) => {
+    const game = await start(t);
+    let balance;
+    shape(game, (answer) => {
+      Object.assign(answer.payload, { winAmount: 0.5, lineWins: [] });
+      balance = answer.player.balance;
+    });
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.untilVisible("BigWinPopup", { within: 5 });
+    });
+    assert.deepEqual(
+      clips.filter((clip) => clip === "win" || clip === "fanfare"),
+      ["win", "fanfare"],
+    );
+    assert.equal(await game.text("Balance/Value"), balance.toFixed(3));
+    await game.rest();
+  });
+
+  test("while the reels turn the paytable's button is locked with the bar, and the settings stay open to the player", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.equal((await game.node("Info")).interactable, false);
+    assert.equal(await game.tappable("Settings"), true);
+    await game.rest();
+  });
+
+  test("a bet change rewrites the pays by the bet's own value and leaves the free-spin awards", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    await game.tap("Info");
+    await game.step(0.6);
+    assert.equal((await game.node("Pays0/Text")).text, "1\n0.4\n0.16\n0.04");
+    await game.tapThrough("PaytablePopup/Right", "PaytablePopup/Right");
+    assert.equal(
+      await game.text("FreeSpinAwards"),
+      "5 = 15 Free Spins + 3x Bet Per Line\n4 = 10 Free Spins + 2x Bet Per Line\n3 = 5 Free Spins",
+    );
+  });
+
+  test("an award that comes with a line waits for its reveal and 2 s more, and 1 s after the lines go the panel shows as the deck steps back in 0.4 s", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], payout: 0.1 }];
+      answer.payload.winAmount = 0.1;
+    });
+    await spin(game, "free spins");
+    await game.until(async () => (await brightLines(game)) > 0, { within: 20 });
+    const gone = await game.timeUntil(async () => (await dimLines(game)) + (await brightLines(game)) === 0, {
+      within: 10,
+    });
+    near(gone, 2, 0.05);
+    near(await game.timeUntil(() => game.visible("FSPanel"), { within: 5, every: FRAME }), 1, 0.05);
+    const scales = async () => [(await game.node("Deck")).scale.x, (await game.node("Slot")).scale.x];
+    await game.step(0.2);
+    for (const scale of await scales()) assert.ok(scale > 0.81 && scale < 0.99, `${scale} on its way`);
+    await game.step(0.22);
+    for (const scale of await scales()) near(scale, 0.8, 0.01);
+  });
+
+  test("a free spin's reels hold 1 s for the stop button that it does not show, then stop 0.2 s apart", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSPanel", { within: 12 });
+    const paid = spins(game).length;
+    game.server.force("loss");
+    await game.until(() => spins(game).length === paid + 1, { within: 10, every: FRAME });
+    near(await game.timeUntil(async () => !(await isTurning(game, 0, "MainFlip")), { every: FRAME }), 1.0, 0.07);
+    for (let reel = 1; reel < 6; reel++)
+      near(await game.timeUntil(async () => !(await isTurning(game, reel, "MainFlip"))), 0.2, 0.04);
+  });
+
+  test("on the way back the deck steps back in 0.3 s and shows its base reels 0.3 s later", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSWinPopup", { within: 90 });
+    await game.untilHidden("FSWinPopup", { within: 4, every: FRAME });
+    const scales = async () => [(await game.node("Deck")).scale.x, (await game.node("Slot")).scale.x];
+    await game.step(0.3);
+    for (const scale of await scales()) near(scale, 0.8, 0.01);
+    await game.step(0.25);
+    assert.equal(await game.visible("MainSlot"), false);
+    await game.step(0.07);
+    assert.equal(await game.visible("MainSlot"), true);
+    await game.rest({ within: 30 });
+  });
+});
+
+test("focus back after the link was closed away closes it once more: the disconnection popup opens again with its click", async (t) => {
+  const game = await launch(t, "SL_VUXO");
+  await lostAgainOnReturn(game, { again: 1 });
 });

@@ -290,6 +290,30 @@ describe("a second look", () => {
     assert.deepEqual([(await game.texts("OtherChips/Chip")).length, await game.text("andar/TotalBet")], [2, "20"]);
   });
 
+  test("a bet on a key in capitals, or on one of no option, lands on first-card andar", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen);
+    server.push("game:bet_placed", otherBet("Y1", "ANDAR", 10));
+    server.push("game:bet_placed", otherBet("Y2", "nowhere", 50));
+    await game.step(1.2);
+    assert.deepEqual([await game.text("first_1_andar/TotalBet"), await game.visible("andar/TotalBet")], ["60", false]);
+  });
+
+  test("a dealt card without a suit shows no face and is warned of in the table's words", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => !room.isOpen && room.state.phase === "dealing");
+    server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card: { rank: "7", suit: "" } });
+    await game.step(0.5);
+    assert.ok(
+      game.log.some(
+        ({ level, text }) =>
+          level === "warning" && text === "CardSet called with null/empty parameters: suit='', value='7'",
+      ),
+    );
+  });
+
   test("a second message over a running one shows its own text and runs its whole course again", async (t) => {
     const table = await seated(t);
     const { game, room, server } = table;

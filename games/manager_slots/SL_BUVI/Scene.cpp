@@ -15,6 +15,9 @@ Managed::ClientOptions GameOptions() {
     session.log.missingAuth = "[SL-BUVI] Missing platform authentication.";
     session.log.invalidAuth = "[SL-BUVI] Invalid authentication payload: {0}";
     session.log.backgroundTimeout = "[SL-BUVI] Background timeout: closing connection.";
+    // Each time-out in the background closes and tells again, also on focus back after the check has closed the link
+    // while away; the disconnection popup, shown once, stays as it stands.
+    session.background.toldAgain = true;
     session.log.socketNamespace = "Namespace used :{0}";
     session.log.refusedHandOff = Log::Level::Warning;
     session.ignoresEmptyHandOff = true;
@@ -68,6 +71,8 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     // Auto play switched on while won free spins wait for their start begins them.
     client.controls->autoSpinWhileFeatureWaits = true;
+    // Once the game is leaving or its link is lost, nothing but YES takes the quit popup away.
+    client.popups->declinesOverLostLink = false;
     WriteRules(*client.rules);
 
     Node& board = *client.board;

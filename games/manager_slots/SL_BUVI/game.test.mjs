@@ -331,7 +331,7 @@ test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost fo
   await game.focus(true);
 });
 
-test("once the link is lost the back key opens no quit popup", async (t) => {
+test("once the link is lost the back key opens no quit popup, and closes none that stood open", async (t) => {
   const game = await open(t, CODE);
   game.server.drop();
   await game.untilVisible("DisconnectPopup");
@@ -898,4 +898,38 @@ test("the platform's size reads with blanks and a sign, and a size of 0 is refus
     await word("1000,1000"),
     "[OrientationChange] Dimensions: 1000x1000, Mode: MobilePortrait, isLandscape: False, isMobile: True",
   );
+});
+
+test("the speed button sounds turbo into turbo and quick spin and clicks back to normal; an auto-play choice sounds its select and the panel's close", async (t) => {
+  const game = await open(t, CODE);
+  const heard = async (tap) => {
+    const mark = game.sounds.length;
+    await tap();
+    await game.frames(2);
+    return game.sounds.slice(mark).map(({ clip }) => clip);
+  };
+  const speeds = [];
+  for (const button of ["NormalSpeed", "TurboSpeed", "QuickSpeed"]) speeds.push(await heard(() => game.tap(button)));
+  assert.deepEqual(speeds, [["turboActivate"], ["turboActivate"], ["uiButton"]]);
+  assert.ok(await game.visible("NormalSpeed"));
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.hold("Spin", 3.05);
+  await game.step(0.4);
+  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 2), ["autoplaySelect", "uiButton"]);
+});
+
+test("a stop press counts once a second: one in the next round at once after a stopped one asks nothing", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "loss");
+  await game.rest();
+  await game.step(1);
+  for (const isTaken of [true, false]) {
+    await spin(game, "loss");
+    await game.frames(2);
+    await game.tap("SpinControls/Stop");
+    assert.equal(await game.tappable("SpinControls/Stop"), !isTaken, `taken: ${isTaken}`);
+    await game.untilTappable("Spin");
+  }
+  await game.rest();
+  await game.checkBalance();
 });

@@ -68,6 +68,8 @@ void WriteRules(Node& page) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // Once the game is leaving or its link is lost, nothing but YES takes the quit popup away.
+    client.popups->declinesOverLostLink = false;
     BuildScenery(client);
     WriteRules(*client.rules);
 

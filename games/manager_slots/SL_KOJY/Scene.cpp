@@ -82,6 +82,9 @@ std::vector<Ref<Label>> WriteRules(Node& page) {
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     std::vector<Ref<Label>> heatUpTexts = WriteRules(*client.rules);
+    // Once the game is leaving or its link is lost, the quit popup that the back key brings is left only by its YES
+    // or the back key.
+    client.popups->declinesOverLostLink = false;
 
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1352, 768}, .sprite = "frame"});

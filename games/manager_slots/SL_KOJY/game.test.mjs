@@ -243,7 +243,7 @@ noticeScenario(CODE, {
   balance: [],
 });
 
-test("once the link is lost the back key still opens and closes the quit popup, which never hides the way out", async (t) => {
+test("once the link is lost the back key still opens and closes the quit popup, whose NO and close no longer do", async (t) => {
   const game = await open(t, CODE);
   game.server.drop();
   await game.untilVisible("DisconnectPopup");
@@ -252,16 +252,18 @@ test("once the link is lost the back key still opens and closes the quit popup, 
     await game.step(0.8);
     assert.equal(await game.visible("QuitPopup"), isOpen);
   }
-  // Over the disconnection popup, the quit popup's own declines give the disconnection popup back.
+  // The game is leaving: the quit popup's own declines close nothing, and the back key alone takes it away.
+  await game.back();
+  await game.step(0.8);
+  assert.equal(await game.tappable("DisconnectPopup/Ok"), false);
   for (const decline of ["QuitPopup/No", "QuitPopup/Close"]) {
-    await game.back();
-    await game.step(0.8);
-    assert.equal(await game.tappable("DisconnectPopup/Ok"), false);
     await game.tap(decline);
     await game.step(0.5);
-    assert.equal(await game.visible("QuitPopup"), false, decline);
-    assert.equal(await game.tappable("DisconnectPopup/Ok"), true, decline);
+    assert.equal(await game.visible("QuitPopup"), true, decline);
   }
+  await game.back();
+  await game.step(0.8);
+  assert.equal(await game.tappable("DisconnectPopup/Ok"), true);
   await game.back();
   await game.step(0.8);
   await game.tap("QuitPopup/Yes");

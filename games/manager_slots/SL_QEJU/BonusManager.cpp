@@ -144,10 +144,8 @@ BonusManager::BonusManager(Node& layer, Parts chosen) : parts(std::move(chosen))
     // The boards cover the controls, so the way out of the game is on them too; it asks first.
     Node& corner = parts.client.layout->Arrange(panel.AddChild("Corner"), {.at = {-860, 440}}, {.at = {-440, 860}});
     Button& quit = RoundButton(corner, "BonusQuit", {.size = {96, 96}, .icon = "log-out"});
-    quit.onClick.Add(this, [this] {
-        parts.client.audio->Play("uiButton");
-        parts.client.popups->OpenQuitPopup();
-    });
+    // As the menu's quit entry, heard only in the popup's opening.
+    quit.onClick.Add(this, [this] { parts.client.popups->OpenQuitPopup(); });
     birdObject = Picture(panel, "BlueBirdAnimationObject", {.at = {0, 300}, .size = {260, 260}, .sprite = "bird"});
     birdObject->GetNode().SetActive(false);
     panel.SetActive(false);
@@ -252,10 +250,8 @@ BonusManager::Door BonusManager::BuildDoor(Node& parent, Colour colour) {
     door.startButton = TextButton(panel, fmt::format("{}SpinStartButton", doorNames[index]),
                                   {.at = {0, -340}, .size = {340, 110}, .text = "START", .color = doorTints[index]});
     Door* held = &doors[index];
-    door.startButton->onClick.Add(this, [this, held] {
-        parts.client.audio->Play("uiButton");
-        held->pressed = true;
-    });
+    // The press is silent: the bonus's opening sound plays on under it.
+    door.startButton->onClick.Add(this, [held] { held->pressed = true; });
     panel.SetActive(false);
     return door;
 }

@@ -54,7 +54,9 @@ Managed::ClientOptions GameOptions() {
                .effectsSwitchLine = "button pressed!",
                .countEndsAsCounted = true,
                // The host's focus message and the window's focus are one, and a paused window keeps the game away.
-               .hostFocusWaitsForPause = true},
+               .hostFocusWaitsForPause = true,
+               // The quit entry is heard only in the quit popup's opening.
+               .quitEntryClicks = false},
         .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
         // Three pages, turned round and round by the arrows at once, with the button's click; the number between them
         // tells the page that the last turn showed.
@@ -95,6 +97,8 @@ void BuildRulePages(const Slot::RulePages& pages) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // Its way out leaves without a sound.
+    client.popups->exitClicks = false;
     client.jackpots->showsDollars = false;
     BuildRulePages(*client.rulePages);
     // During auto play its stop button stands where the auto-play button stood.

@@ -353,7 +353,7 @@ test("the blue bonus: the bird adds to a coin, which shows what it gained", asyn
   await game.checkBalance();
 });
 
-test("the doors and the bird are silent: the bonus's opening sound plays on under its door, and a held coin's chime under the bird", async (t) => {
+test("the doors, their start buttons and the bird are silent: the bonus's opening sound plays on under its door and its press, and a held coin's chime under the bird", async (t) => {
   const game = await open(t, "SL_QEJU");
   const heard = async () => (await game.playing()).map(({ clip }) => clip);
   await spin(game, "blue bonus");
@@ -362,7 +362,13 @@ test("the doors and the bird are silent: the bonus's opening sound plays on unde
   assert.ok((await heard()).includes("BonusStarted"), `${await heard()}`);
   await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 20 });
   await game.step(0.8);
+  const beforePress = game.sounds.length;
   await game.tap("BlueSpinPanel/BlueSpinStartButton");
+  await game.frames(2);
+  assert.deepEqual(
+    game.sounds.slice(beforePress).map(({ clip }) => clip),
+    [],
+  );
   await game.untilVisible("BlueBirdAnimationObject", { within: 60, every: 0.02 });
   await game.step(0.1);
   assert.ok((await heard()).includes("goldenCoin"), `${await heard()}`);

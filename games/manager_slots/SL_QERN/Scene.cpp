@@ -92,6 +92,8 @@ void WriteRules(Node& page) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // Once the link is lost, the quit popup's NO and close take it away no more: its YES is the way out.
+    client.popups->declinesOverLostLink = false;
     BuildSideScenery(*client.scenery);
     WriteRules(*client.rules);
     // Upright in every window, the captions of its bar, plates, line count and spin button would be too small to read

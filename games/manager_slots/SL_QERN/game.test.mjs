@@ -554,3 +554,23 @@ test("after a counted auto play has run out, the auto-spin button spins without 
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("the quit popup's NO closes it with its backdrop; once the link is lost NO and close no longer do, and YES leaves", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.back();
+  await game.step(0.5);
+  await game.tap("QuitPopup/No");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Backdrop")], [false, false]);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 3 });
+  await game.back();
+  await game.step(0.5);
+  for (const decline of ["QuitPopup/No", "QuitPopup/Close"]) {
+    await game.tap(decline);
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), true, decline);
+  }
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});

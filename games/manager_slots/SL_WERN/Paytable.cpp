@@ -25,7 +25,7 @@ std::vector<std::pair<std::string, std::string>> Paytable::Rows() {
             {"BarMixedText", "Any three bars"}};
 }
 
-Paytable::Paytable(Node& page, const Managed::Client& parts, SlotManager& manager)
+Paytable::Paytable(Node& page, Node& whirlPage, const Managed::Client& parts, SlotManager& manager)
     : client(parts), slotManager(manager) {
     Slot::Heading(page, "LINE WINS AT THE CURRENT BET");
     const std::vector rows = Rows();
@@ -36,11 +36,11 @@ Paytable::Paytable(Node& page, const Managed::Client& parts, SlotManager& manage
         text.GetNode().SetName(rows[row].first);
         amounts.emplace_back(text);
     }
-    Slot::Heading(page, "COIN WHIRL");
-    Slot::Illustrated(page, "symbol/7",
+    Slot::Paragraph(page, "A wild stands in for every symbol on a line. Each line pays its best win.");
+    Slot::Heading(whirlPage, "COIN WHIRL");
+    Slot::Illustrated(whirlPage, "symbol/7",
                       "Three <b>coins</b> start the <b>coin whirl</b>: its slice times your bet per line is paid. "
                       "The star sends you on to the <b>grand whirl</b>, whose slice is doubled.");
-    Slot::Paragraph(page, "A wild stands in for every symbol on a line. Each line pays its best win.");
     client.card->describe = [this](int symbolId) {
         if (symbolId == CoinSymbolId) return Slot::CardContent{.text = "Three coins anywhere start the coin whirl."};
         const auto row = std::ranges::find(rowSymbols, symbolId);

@@ -4,11 +4,11 @@
 
 namespace Platform::Games::SL_WERN {
 
-/// The rules page's amounts, each the server's payout times the bet per line, for the bet chosen now; and the card of
-/// a tapped symbol, which says the same.
+/// The first rules page's amounts, each the server's payout times the bet per line, for the bet chosen now, and the
+/// coin whirl on the second; and the card of a tapped symbol, which says the same.
 class Paytable : public Component {
 public:
-    Paytable(Node& page, const Managed::Client& client, SlotManager& slotManager);
+    Paytable(Node& page, Node& whirlPage, const Managed::Client& client, SlotManager& slotManager);
 
     /// By the rows of the page, from the top.
     static std::vector<std::pair<std::string, std::string>> Rows();

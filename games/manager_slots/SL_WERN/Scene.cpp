@@ -37,6 +37,10 @@ Managed::ClientOptions GameOptions() {
                // The music and the sound are switched on and off, and start on at every launch.
                .soundSwitches = true},
         .paytable = {.lastSymbolId = -1},
+        // Two pages, turned round and round by the arrows at once, with the button's click; a mark for each tells the
+        // page shown, and each opening shows the first.
+        .rulePages = 2,
+        .pageTurns = {.slides = false, .cue = std::nullopt},
         .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
         // Its menu offers the paytable, the sound switches and the way out, and no guide.
         .hasGuide = false,
@@ -93,7 +97,7 @@ void BuildScene(Node& root) {
     slotManager.redSlotBgs = std::move(redSlotBgs);
     BackgroundShine& shine = client.scenery->Add<BackgroundShine>(*client.scenery, client);
     slotManager.onSetup.Add(&shine, &BackgroundShine::StartBGAnimation);
-    root.Add<Paytable>(*client.rules, client, slotManager);
+    root.Add<Paytable>(client.rulePages->Page(0), client.rulePages->Page(1), client, slotManager);
 }
 
 } // namespace Platform::Games::SL_WERN

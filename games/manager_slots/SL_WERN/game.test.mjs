@@ -343,6 +343,36 @@ test("a star on the coin whirl leads to the grand whirl, whose slice doubles", a
   await game.checkBalance();
 });
 
+test("the paytable opens on its first page with its mark alone, and its arrows turn it round with a click", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const shown = async () => ({
+    pages: [
+      await game.visible("RulesPanel/text=LINE WINS AT THE CURRENT BET"),
+      await game.visible("RulesPanel/text=COIN WHIRL"),
+    ],
+    marks: [await game.visible("RulesPanel/Dot0/Lit"), await game.visible("RulesPanel/Dot1/Lit")],
+  });
+  const turn = async (arrow) => {
+    const mark = game.sounds.length;
+    await game.tap(`RulesPanel/${arrow}`);
+    await game.frames(1);
+    return { ...(await shown()), heard: game.sounds.slice(mark).map(({ clip }) => clip) };
+  };
+  const first = { pages: [true, false], marks: [true, false] };
+  const second = { pages: [false, true], marks: [false, true] };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), first);
+  assert.deepEqual(await turn("NextPage"), { ...second, heard: ["uiButton"] });
+  assert.deepEqual(await turn("NextPage"), { ...first, heard: ["uiButton"] });
+  assert.deepEqual(await turn("PrevPage"), { ...second, heard: ["uiButton"] });
+  await game.tap("RulesPanel/Back");
+  await game.step(0.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), first);
+});
+
 test("the bet, the pays and the coin whirl's slices read as they are, with every decimal they have", async (t) => {
   const small = (init) => {
     init.gameData.bets = init.gameData.bets.map((bet) => bet / 400);

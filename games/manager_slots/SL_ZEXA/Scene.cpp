@@ -15,6 +15,9 @@ SessionOptions GameSession() {
     session.heartbeat.lostAtMiss = 5;
     session.exitUser = ExitUser::CloseLink;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    // Each time-out in the background closes and tells again, also on focus back after the check has closed the link
+    // while away; the disconnection popup, shown once, stays as it stands.
+    session.background.toldAgain = true;
     session.log.authReceived = "[Socket] Authentication received.";
     // The hand-off's address and namespace are not told, nor a pushed balance.
     session.log.handOff = "";
@@ -41,7 +44,9 @@ Managed::ClientOptions GameOptions() {
                    .betFormat = "F2",
                    .autoPlayPanel = false,
                    // The music and the sound are switched on and off, and start on at every launch.
-                   .soundSwitches = true},
+                   .soundSwitches = true,
+                   // The quit entry opens the quit popup without a sound.
+                   .quitEntryClicks = false},
             .paytable = {.lastSymbolId = -1},
             // Three pages, which the arrows turn round at once and without a sound.
             .rulePages = 3,
@@ -100,6 +105,9 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // Its popups open and close, and its way out leaves, without a sound.
+    client.popups->clicks = false;
+    client.popups->exitClicks = false;
     // The jackpots read in the game's digits alone.
     client.jackpots->showsDollars = false;
     client.jackpots->DrawInGlyphs("digits");

@@ -800,3 +800,87 @@ test("details: an empty chip list keeps the rail with its warning, a chip of 0 s
   await game.tap("Chip25");
   assert.ok(game.log.some(({ text }) => text === "Selected Chip: 25"));
 });
+
+describe("chips at the edges of the rail, the balance and the history", () => {
+  test("a stack of a value that no chip button has takes the nearest button's chip, with the warning", async (t) => {
+    const game = await start(t, [1, 5, 10, 25, 100, 500, 1000]);
+    await game.tapThrough("Chip500", "PlayerBet", "PlayerBet");
+    assert.deepEqual(await stack(game, "Player"), ["1000"]);
+    const warned = game.log.filter(({ text }) => text.startsWith("GetChipByValue"));
+    assert.deepEqual(
+      warned.map(({ level, text }) => [level, text]),
+      [["warning", "GetChipByValue: exact match not found for 1000, using closest 500"]],
+    );
+  });
+
+  test("the rail takes the server's values in its order, and the stacks sort them", async (t) => {
+    const game = await start(t, [100, 25, 5, 1, 500, 1000]);
+    assert.deepEqual(await game.texts("ChipRail/Viewport/Chips"), ["100", "25", "5", "1", "500", "1000"]);
+    await game.tap("PlayerBet");
+    assert.equal(await game.text("TotalBet/Value"), "1,000.00");
+    await game.tap("Undo");
+    await game.tapThrough("Chip25", ...times(4, "BankerBet"), "Chip1", "BankerBet");
+    assert.deepEqual(await stack(game, "Banker"), ["100", "1"]);
+  });
+
+  test("undo after a double takes back the doubled chips, the last first", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet", "Chip25", "TieBet", "Double");
+    assert.deepEqual(
+      [await stack(game, "Player"), await stack(game, "Tie")],
+      [
+        ["100", "100"],
+        ["25", "25"],
+      ],
+    );
+    await game.tap("Undo");
+    assert.deepEqual([await stack(game, "Player"), await stack(game, "Tie")], [["100", "100"], ["25"]]);
+    await game.tap("Undo");
+    assert.deepEqual([await stack(game, "Player"), await stack(game, "Tie")], [["100"], ["25"]]);
+  });
+
+  test("a repeat lays player, banker and tie again, and undo then takes the tie chip first", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip5", "TieBet", "Chip100", "PlayerBet", "Chip25", "BankerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.rest();
+    await game.tap("Rebet");
+    assert.deepEqual([await game.visible("Deal"), await game.visible("Rebet")], [true, false]);
+    assert.deepEqual(
+      [await stack(game, "Player"), await stack(game, "Banker"), await stack(game, "Tie")],
+      [["100"], ["25"], ["5"]],
+    );
+    await game.tap("Undo");
+    assert.deepEqual([await stack(game, "Banker"), await stack(game, "Tie")], [["25"], []]);
+  });
+
+  test("a chip that takes the stake to the whole balance is placed, and a double to exactly twice it is made", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip500", "PlayerBet", "BankerBet");
+    assert.deepEqual([await game.text("TotalBet/Value"), await game.visible("LowBalancePopup")], ["1,000.00", false]);
+    await game.tapThrough("Chip1", "TieBet");
+    assert.deepEqual([await game.text("TotalBet/Value"), await game.visible("LowBalancePopup")], ["1,000.00", true]);
+    const other = await start(t);
+    await other.tapThrough("Chip500", "BankerBet", "Double");
+    assert.deepEqual([await other.text("TotalBet/Value"), await other.visible("LowBalancePopup")], ["1,000.00", false]);
+  });
+
+  test("the deal writes the win as 0.00 at once, and the chip buttons take no taps during the round", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.rest();
+    assert.notEqual(await game.text("Win/Value"), "0.00");
+    await game.tapThrough("Chip5", "Chip100", "PlayerBet");
+    game.server.fault("DEAL", { delay: 3000, times: 1 });
+    await game.tap("Deal");
+    await game.step(0.1);
+    assert.equal(await game.text("Win/Value"), "0.00");
+    await game.tap("Chip5").catch(() => {});
+    await game.rest();
+    await game.tap("PlayerBet");
+    assert.deepEqual(await stack(game, "Player"), ["100"]);
+  });
+});
