@@ -943,3 +943,21 @@ describe("fresh details: the symbols' frames of a win, the back key over the low
     await game.rest();
   });
 });
+
+describe("fresh details: the bar's sound switched while the game is away", () => {
+  test("the sound switched off and on again while the game is away is heard at once, and stays on at its return", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const music = async () => (await game.playing()).find(({ loop }) => loop)?.volume ?? 0;
+    assert.ok((await music()) > 0);
+    await game.focus(false);
+    await game.frames(2);
+    assert.equal(await music(), 0);
+    await game.tap("SoundOn");
+    await game.tap("SoundOff");
+    await game.frames(2);
+    assert.ok((await music()) > 0, "the player's own switch lifts the silence of the focus");
+    await game.focus(true);
+    await game.frames(2);
+    assert.ok((await music()) > 0);
+  });
+});
