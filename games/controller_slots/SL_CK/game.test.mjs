@@ -1,6 +1,10 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
-import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../../kit/row_slot/testing.mjs";
+import {
+  checkHeadingUnderBonusBoard,
+  checkSceneryBesideScrolls,
+  takeOutPunch,
+} from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
@@ -807,15 +811,7 @@ describe("fresh details: the symbols' frames and veils of a win, the reels' shee
     await game.tap("TryAgain");
     await game.until(async () => (await game.text("Heading")) === "2 OF 5 OFFER", { within: 10 });
     await game.untilTappable("TakeOut");
-    const scale = async () => (await game.node("Machine")).scale.x;
-    const before = await scale();
-    await game.tap("TakeOut");
-    let least = before;
-    for (let frame = 0; frame < 12; frame++) {
-      least = Math.min(least, await scale());
-      await game.frames(1);
-    }
-    near(least / before, 0.85, 0.02);
+    near(await takeOutPunch(game), 0.85, 0.02);
     assert.equal(played(game, "tryagain").length, 0);
     await game.rest();
     assert.equal(await game.shownBalance(), game.server.balance);

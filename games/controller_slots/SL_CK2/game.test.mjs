@@ -11,7 +11,11 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
-import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../../kit/row_slot/testing.mjs";
+import {
+  checkHeadingUnderBonusBoard,
+  checkSceneryBesideScrolls,
+  takeOutPunch,
+} from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -828,15 +832,7 @@ describe("the cabinet's finer points", () => {
     const game = await open(t, "SL_CK2");
     await spin(game, "bonus of one offer");
     await game.untilTappable("TakeOut", { within: 30 });
-    const scale = async () => (await game.node("Machine")).scale.x;
-    const before = await scale();
-    await game.tap("TakeOut");
-    let least = before;
-    for (let frame = 0; frame < 12; frame++) {
-      least = Math.min(least, await scale());
-      await game.frames(1);
-    }
-    near(least / before, 0.85, 0.02);
+    near(await takeOutPunch(game), 0.85, 0.02);
   });
 
   test("skipping the big win closes it at once and brings the zoomed frame back to its size", async (t) => {

@@ -31,6 +31,26 @@ import { drawnOver } from "../../../tests/support/drawOrder.mjs";
 const lastAnswer = (game) => JSON.parse(game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text);
 const thunderRig = { blank: true, coins: 6 };
 
+/**
+ * Starts free spins of a mode, lets a win and then a loss be played in them, and gives how much longer the win held
+ * the next spin back than the loss did, each from its reels' last landing.
+ */
+async function winHoldOverLoss(game, mode, layer) {
+  await spin(game, mode);
+  await game.untilVisible(layer, { within: 30 });
+  const start = game.server.requests.length;
+  for (const outcome of ["line win", "loss", "loss"]) game.server.force(outcome);
+  /** When the request of the spin after `spins` from now went out. */
+  const asked = async (spins) => {
+    await game.until(() => game.server.requests.length === start + spins + 1, { within: 60, every: 0 });
+    return game.time;
+  };
+  await asked(0);
+  const [second, third] = [await asked(1), await asked(2)];
+  const lastStopBefore = (time) => Math.max(...played(game, "spinstop").filter((stop) => stop < time));
+  return second - lastStopBefore(second) - (third - lastStopBefore(third));
+}
+
 test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
   assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_KOZU")), { away: true, back: true });
 });
@@ -701,20 +721,8 @@ describe("thunder spins' coins, landings and pauses", () => {
 describe("Corvin's free spins, spin by spin", () => {
   test("a free spin that wins holds the next one back 3 s, one that loses 1 s", async (t) => {
     const game = await open(t, "SL_KOZU");
-    await spin(game, "corvin spins");
-    await game.untilVisible("CorvinReel", { within: 30 });
-    const start = game.server.requests.length;
-    for (const outcome of ["line win", "loss", "loss"]) game.server.force(outcome);
-    /** When the request of the spin after `spins` from now went out. */
-    const asked = async (spins) => {
-      await game.until(() => game.server.requests.length === start + spins + 1, { within: 60, every: 0 });
-      return game.time;
-    };
-    await asked(0);
-    const [second, third] = [await asked(1), await asked(2)];
-    const lastStopBefore = (time) => Math.max(...played(game, "spinstop").filter((stop) => stop < time));
     // Both spins wait a second after their reels land while free spins are left; the win then holds 3 s, the loss 1 s.
-    near(second - lastStopBefore(second) - (third - lastStopBefore(third)), 2, 0.05);
+    near(await winHoldOverLoss(game, "corvin spins", "CorvinReel"), 2, 0.05);
     await game.until(async () => (await game.text("FreeSpinPanel/Won/Value")) === "0.000", { within: 30, every: 0 });
     await game.rest();
     await game.checkBalance();
@@ -977,18 +985,7 @@ describe("fresh details: the overlay's skip, the modes' pauses, the quick stop, 
       ["maeve spins", "MaeveLayer", 3],
     ]) {
       const game = await open(t, "SL_KOZU");
-      await spin(game, mode);
-      await game.untilVisible(layer, { within: 30 });
-      const start = game.server.requests.length;
-      for (const outcome of ["line win", "loss", "loss"]) game.server.force(outcome);
-      const asked = async (spins) => {
-        await game.until(() => game.server.requests.length === start + spins + 1, { within: 60, every: 0 });
-        return game.time;
-      };
-      await asked(0);
-      const [second, third] = [await asked(1), await asked(2)];
-      const lastStopBefore = (time) => Math.max(...played(game, "spinstop").filter((stop) => stop < time));
-      near(second - lastStopBefore(second) - (third - lastStopBefore(third)), hold - 1, 0.05, mode);
+      near(await winHoldOverLoss(game, mode, layer), hold - 1, 0.05);
       await game.rest();
       assert.equal((await game.node("FreeSpinPanel/Left/Value")).text, "0", mode);
       assert.equal((await game.node("FreeSpinPanel/Won/Value")).text, "0.000", mode);
