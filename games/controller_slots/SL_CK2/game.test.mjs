@@ -1074,3 +1074,30 @@ describe("fresh details: the reels' veils, the decisions' sound, the connection 
     await game.rest();
   });
 });
+
+describe("fresh details: the card's flip", () => {
+  test("the card flips four times in 1.92 s, three faces on its way and the multiplier last, each half folding in 0.12 s", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "win of five bets");
+    await game.until(() => played(game, "cards").length > 0, { within: 30, every: 0 });
+    const start = played(game, "cards")[0];
+    const seen = [];
+    let last = 0;
+    for (let frame = 0; frame < 150; frame++) {
+      const { y } = (await game.node("ForthSlot/Top")).scale;
+      seen.push([game.time - start, y]);
+      if (y < 0.999 || (await game.node("ForthSlot/Bottom")).scale.y < 0.999) last = game.time - start;
+      await game.frames(1);
+    }
+    // The upper half lies flat at the middle of each flip's first fold.
+    const folds = seen.filter(([, y], i) => y < 0.3 && y <= (seen[i - 1]?.[1] ?? 1) && y < (seen[i + 1]?.[1] ?? 1));
+    nearEach(
+      folds.map(([time]) => time),
+      [0.12, 0.6, 1.08, 1.56],
+      0.04,
+    );
+    near(last, 1.92, 0.04);
+    assert.equal((await game.node("ForthSlot/Top/Face")).sprite, "flip/2");
+    await game.rest();
+  });
+});
