@@ -944,7 +944,17 @@ describe("fresh details: the symbols' frames of a win, the back key over the low
   });
 });
 
-describe("fresh details: the bar's sound switched while the game is away", () => {
+describe("fresh details: the bar's sound switched while the game is away, and pongs after the link is given up", () => {
+  test("pongs that come back after the fifth miss leave the disconnection notice up", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20, every: 0 });
+    lift();
+    await game.step(6);
+    assert.ok(await game.visible("DisconnectPopup"), "no ping goes out any more, and nothing closes it");
+    assert.ok(await game.tappable("DisconnectPopup/Ok"));
+  });
+
   test("the sound switched off and on again while the game is away is heard at once, and stays on at its return", async (t) => {
     const game = await open(t, "SL_DUVA");
     const music = async () => (await game.playing()).find(({ loop }) => loop)?.volume ?? 0;
