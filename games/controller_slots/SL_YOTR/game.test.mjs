@@ -1305,3 +1305,27 @@ describe("fresh details: the gamble's sounds and the win amount's way out", () =
     await game.rest();
   });
 });
+
+describe("fresh details: the idle reels' symbols and the line buttons' numbers", () => {
+  test("the idle reels show the first ten symbols, the tenth among them, and none after them", async (t) => {
+    const seen = new Set();
+    for (const seed of [1, 2, 3]) {
+      const game = await open(t, "SL_YOTR", { seed });
+      for (const { sprite } of await game.nodes("Strips/Icon")) seen.add(Number(sprite.split("/")[1]));
+    }
+    const ids = [...seen].sort((a, b) => a - b);
+    assert.deepEqual(ids, [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]);
+  });
+
+  test("the line buttons take their numbers in a new order at each start, the last button too", async (t) => {
+    const last = [];
+    for (const seed of [1, 2, 3]) {
+      const game = await open(t, "SL_YOTR", { seed });
+      last.push(await game.text("Reels/Line19/Number"));
+    }
+    assert.ok(
+      last.some((label) => label !== "20"),
+      `the last button read ${last.join(", ")}`,
+    );
+  });
+});
