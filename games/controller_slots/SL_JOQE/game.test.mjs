@@ -1004,3 +1004,46 @@ describe("fresh details: turbo's landings, the strips at the high levels, free s
     assert.ok(await game.tappable("Auto"));
   });
 });
+
+describe("fresh details: the symbols that dress the idle grid and a row that comes into sight", () => {
+  const idOf = async (game, cell) => Number((await game.node(`${cell}/Icon`)).sprite.split("/")[1]);
+
+  test("the idle grid draws every symbol but the last, the second to last among them", async (t) => {
+    const seen = new Set();
+    for (const seed of [1, 2, 3]) {
+      const game = await open(t, "SL_JOQE", { seed });
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 7; row++) seen.add(await idOf(game, `Reel${reel}Row${row}`));
+    }
+    assert.deepEqual(
+      [...seen].sort((a, b) => a - b),
+      [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
+    );
+  });
+
+  test("a row that a level-up brings into sight without the result's symbols shows one of 0 to 4 on the first reel, 5 to 8 on the others", async (t) => {
+    const [first, others] = [new Set(), new Set()];
+    for (const seed of [1, 2, 3, 4]) {
+      const game = await open(t, "SL_JOQE", { seed });
+      for (let level = 1; level <= 3; level++) {
+        // The answer leaves out the row that the grid grows by.
+        game.server.fault("SPIN", { times: 1, edit: (answer) => answer.matrix.shift() });
+        const sides = played(game, "sidebar").length;
+        await spin(game, "level up that wins nothing");
+        await game.until(() => played(game, "sidebar").length > sides, { every: 0, within: 10 });
+        const row = 4 - level;
+        first.add(await idOf(game, `Reel0Row${row}`));
+        for (let reel = 1; reel < 5; reel++) others.add(await idOf(game, `Reel${reel}Row${row}`));
+        await game.rest();
+      }
+    }
+    assert.deepEqual(
+      [...first].sort((a, b) => a - b),
+      [0, 1, 2, 3, 4],
+    );
+    assert.deepEqual(
+      [...others].sort((a, b) => a - b),
+      [5, 6, 7, 8],
+    );
+  });
+});
