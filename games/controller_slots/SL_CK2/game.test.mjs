@@ -1101,3 +1101,23 @@ describe("fresh details: the card's flip", () => {
     await game.rest();
   });
 });
+
+describe("fresh details: a square size report and the layout's warning", () => {
+  test("a square size counts as upright, and each layout applied is warned of with its size and its match", async (t) => {
+    const game = await open(t, "SL_CK2");
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.5);
+    assert.equal(await turn(), -90, "a square is upright");
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.5);
+    const told = game.log.filter(
+      ({ level, text }) => level === "warning" && text.includes("1080") && text.includes("2340"),
+    );
+    assert.equal(told.length, 1, JSON.stringify(told));
+    assert.match(told[0].text, /0\.42/);
+    await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+    await game.step(0.5);
+    assert.equal(await turn(), 0);
+  });
+});

@@ -635,7 +635,19 @@ test("auto spin without a count runs until a spin's balance test fails, and then
   assert.equal(game.server.requests.length, 3);
 });
 
-describe("fresh details: the red light's fade", () => {
+describe("fresh details: the red light's fade and the yellow one's", () => {
+  test("a big win's yellow light fades in over 0.4 s as its panel comes", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "win of seven bets");
+    await untilLanded(game);
+    await game.until(async () => (await game.node("YellowLight")).alpha > 0, { within: 5, every: 0 });
+    const lit = game.time;
+    await game.until(async () => (await game.node("YellowLight")).alpha >= 0.999, { within: 1, every: 0 });
+    near(game.time - lit, 0.4, 0.05);
+    assert.equal((await game.node("RedLight")).alpha, 0, "the red one stays out");
+    await game.rest();
+  });
+
   test("a small win's red light fades in over 0.4 s as its count begins", async (t) => {
     const game = await open(t, "SL_GAVO");
     await spin(game, "small win");
