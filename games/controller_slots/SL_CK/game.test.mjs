@@ -826,3 +826,17 @@ describe("fresh details: the symbols' frames and veils of a win, the reels' shee
     assert.equal(await game.visible("RulesPopup"), false);
   });
 });
+
+describe("fresh details: the intro leaves the controls as they are", () => {
+  test("through the intro the spin and bet buttons stay switched on, as nothing there turns them off", async (t) => {
+    const game = await launch(t, "SL_CK", { ready: false });
+    await game.until(() => game.isInGame(), { every: 0 });
+    await game.until(() => game.visible("Intro"), { every: 0 });
+    await game.step(1);
+    assert.ok(await game.visible("Intro"));
+    const on = await Promise.all(
+      ["Spin", "BetPlus", "BetMinus"].map(async (name) => (await game.node(name)).interactable),
+    );
+    assert.deepEqual(on, [true, true, true]);
+  });
+});
