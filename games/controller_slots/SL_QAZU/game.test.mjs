@@ -964,7 +964,22 @@ test("a cascade's steps add up: its lamp lights after its lines, shots, blasts a
   near(await game.timeUntil(async () => (await info(game)).startsWith("Total"), { every: 0 }), 0.5, 0.05);
 });
 
-describe("fresh details: the paytable's pages, the notices' silent OK, and the free plays' tint", () => {
+describe("fresh details: the paytable's pages, the notices' silent OK, the free plays' tint and a balance of the bet", () => {
+  test("a balance of exactly the total bet spins, and one a cent short is refused", async (t) => {
+    const exact = await open(t, "SL_QAZU", { before: (server) => (server.balance = 2) });
+    assert.equal(await exact.visible("LowBalancePopup"), false);
+    await exact.play("loss");
+    assert.equal(exact.server.requests.length, 1);
+    // Short by a cent, the popup comes at the init, and again at the press, and nothing is asked.
+    const short = await open(t, "SL_QAZU", { before: (server) => (server.balance = 1.99), ready: false });
+    await short.untilVisible("LowBalancePopup", { within: 30 });
+    await short.tap("LowBalancePopup/Ok");
+    await short.tap("Spin");
+    await short.step(2);
+    assert.ok(await short.visible("LowBalancePopup"));
+    assert.equal(short.server.requests.length, 0);
+  });
+
   test("the paytable has two pages that stop at either end, each turn with a click", async (t) => {
     const game = await open(t, "SL_QAZU");
     const shown = () => Promise.all([0, 1].map((page) => game.visible(`PaytablePopup/Page${page}`)));
