@@ -875,3 +875,26 @@ describe("fresh details: the wheel's stop, its panel's fade, the free spins' end
     await game.rest();
   });
 });
+
+describe("fresh details: the free spins' own stop button", () => {
+  test("the free spins' stop lands every reel at once without a landing sound, and goes off once pressed", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const outcome of ["free spins", ...Array(12).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+    await game.tap("StartPanel/Ok");
+    await game.until(() => game.server.requests.length === 2, { within: 10, every: 0 });
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+    await game.untilTappable("FreeStop", { within: 2, every: 0 });
+    const before = played(game, "spin_stop").length;
+    await game.tap("FreeStop");
+    assert.equal(await game.tappable("FreeStop"), false);
+    await game.step(0.3 + 0.7 + 0.1);
+    assert.equal(played(game, "spin_stop").length, before, "no reel sounds its landing");
+    await game.untilTappable("EndPanel/Ok", { within: 120 });
+    await game.tap("EndPanel/Ok");
+    await game.rest();
+  });
+});
