@@ -1306,7 +1306,20 @@ describe("fresh details: the gamble's sounds and the win amount's way out", () =
   });
 });
 
-describe("fresh details: the idle reels' symbols and the line buttons' numbers", () => {
+describe("fresh details: the idle reels' symbols, the line buttons' numbers and a cell that is no number", () => {
+  test("a cell of the grid that is no number is warned of and shows the first symbol, its neighbours their own", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[1][2] = "x") });
+    await game.play("loss");
+    const { matrix } = loggedResult(game);
+    assert.equal(matrix[1][2], "x");
+    assert.ok(logged(game, "Invalid number: x"));
+    assert.equal((await game.node("Reel2Row1/Icon")).sprite, "symbol/0");
+    for (const reel of [0, 1, 3, 4])
+      assert.equal((await game.node(`Reel${reel}Row1/Icon`)).sprite, `symbol/${matrix[1][reel]}`, `reel ${reel}`);
+    await game.checkBalance();
+  });
+
   test("the idle reels show the first ten symbols, the tenth among them, and none after them", async (t) => {
     const seen = new Set();
     for (const seed of [1, 2, 3]) {
