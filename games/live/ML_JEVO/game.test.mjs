@@ -930,6 +930,24 @@ describe("the room's small rules", () => {
     assert.equal(await game.text("PlaceBets/Seconds"), "5");
   });
 
+  test("the next round's count of its last five seconds has no beat, no tick and no highlight", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_end", { nextRoundStartTime: 5_000, serverTime: 0 });
+    const heard = game.sounds.length;
+    let largest = 0;
+    for (let frame = 0; frame < 240; frame++) {
+      largest = Math.max(largest, (await game.node("NextRound/Seconds")).scale.x);
+      await game.frames(1);
+    }
+    assert.equal(await game.text("NextRound/Seconds"), "1");
+    assert.equal(largest, 1);
+    assert.deepEqual(
+      game.sounds.slice(heard).filter(({ clip }) => clip === "tick"),
+      [],
+    );
+    assert.ok(!(await game.visible("PlaceBets/LastFive")));
+  });
+
   test("the closed bets' banner pops as the bets close, and not again as the dice come", async (t) => {
     const { game, push } = await atTable(t);
     const peak = async (seconds) => {
