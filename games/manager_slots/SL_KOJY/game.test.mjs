@@ -936,3 +936,30 @@ describe("auto play's pauses, the rockets and the presses, at their rules' edges
     );
   });
 });
+
+test("the dial's end popup: its title springs in over 1 s and then pulses to 1.2 every 0.5 s; its win fades in from 0.5 s and counts 1 s", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "dial");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("UniversalPopup/Congratulations", { within: 60, every: 1 / 60 });
+  const from = game.time - 1 / 60;
+  const seen = [];
+  for (let frame = 0; frame < 150; frame++, await game.frames(1))
+    seen.push({
+      at: game.time - from,
+      title: (await game.node("UniversalPopup/Congratulations")).scale.x,
+      win: (await game.node("UniversalPopup/BonusWin")).alpha,
+    });
+  const near1 = (value) => Math.abs(value - 1) < 0.005;
+  const during = (from, to) => seen.filter(({ at }) => at > from && at <= to);
+  assert.ok(Math.max(...during(0, 1).map(({ title }) => title)) > 1.05, "out-back, past its size");
+  assert.ok(near1(during(0.98, 1.02)[0].title));
+  near(Math.max(...during(1, 2).map(({ title }) => title)), 1.2, 0.005);
+  assert.ok(near1(during(1.98, 2.02)[0].title));
+  assert.equal(during(0, 0.5).at(-1).win, 0);
+  assert.ok(near1(during(0.98, 1.02)[0].win));
+  await game.rest();
+});
