@@ -1,6 +1,7 @@
 #include "kit/buffer_reels/BufferRowGame.h"
 
 #include "kit/buffer_reels/BigWinPopup.h"
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/InfoPage.h"
 
 namespace Kit {
@@ -13,6 +14,11 @@ SessionOptions BufferRowSession(std::string_view tag) {
     session.exitWait = 0;
     session.heartbeat.startsWithInit = true;
     session.heartbeat.warnAtMiss = 1;
+    // The window's focus and pause reach the interface, which silences or sounds the game before it tells the session.
+    session.background.source = FocusSource::ApplicationViaGame;
+    // The close for background time is skipped only on the way out: focus back after the limit shows the
+    // disconnection popup again, also where it has already shown while away.
+    session.background.toldAgain = true;
     session.log.backgroundTimeout = fmt::format("[{}] Background timeout: closing connection.", tag);
     session.log.missingAuth = fmt::format("[{}] Missing platform authentication.", tag);
     session.log.invalidAuth = fmt::format("[{}] Invalid authentication payload: {{0}}", tag);
@@ -59,6 +65,7 @@ Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
 
 Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options) {
     const Slot::Client client = Slot::BuildClient(root, options);
+    if (options.session.background.source == FocusSource::ApplicationViaGame) FocusThrough(*client.session, *client.ui);
     Slot::StandardGuide(*client.guide);
     return client;
 }

@@ -8,8 +8,9 @@
 namespace Kit {
 
 /// The session of the ways games on these reels: the empty namespace kept, a 3 s connect, entered after every init,
-/// left at once, the reconnection popup from the first missed answer, and the sent messages not logged. `tag` names
-/// the game in its warnings, as "SL-KOMZ".
+/// left at once, the reconnection popup from the first missed answer, and the sent messages not logged; the window's
+/// focus heard through the interface, and focus back after the background limit showing the disconnection popup
+/// again. `tag` names the game in its warnings, as "SL-KOMZ".
 SessionOptions BufferRowSession(std::string_view tag);
 
 /// The session of the line games on these reels: launch data with empty parts falls back to the settings and the same
@@ -27,7 +28,8 @@ Slot::InterfaceSounds BufferRowSounds();
 /// layout and card.
 Slot::ClientOptions BufferRowClientOptions(std::string_view tag);
 
-/// Builds such a client, with the caption under the ways count and the standard guide.
+/// Builds such a client, with the caption under the ways count and the standard guide; with
+/// `FocusSource::ApplicationViaGame`, the window's focus handed to the interface (`FocusThrough`).
 Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options);
 
 /// The round that these games share: the stake bet x divisor, a 0.1 s quick spin, the least spin of the speed the spin

@@ -16,6 +16,9 @@ struct FreeSpinPopupOptions {
     /// Its close takes the shared backdrop of the popups still up away, as each of their closes does with
     /// `PlainPopups::closingHidesBackdrop`.
     bool closeHidesBackdrop = false;
+    /// With it, also from under the disconnection popup and another device's notice, where the closes of the game's
+    /// other popups leave it there.
+    bool closeHidesBackdropUnderNotices = false;
     /// A button that starts the spins at once.
     bool hasStartButton = false;
     /// Otherwise a result that adds no spins only takes the time.

@@ -60,7 +60,10 @@ void UIManager::BuildAwards(const InterfaceOptions& options) {
     freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
-    if (options.freeSpinPopup.closeHidesBackdrop) freeSpinPopup->onClosed.Add(this, [this] { TakeBackdrop(); });
+    if (options.freeSpinPopup.closeHidesBackdrop)
+        freeSpinPopup->onClosed.Add(this, [this, underNotices = options.freeSpinPopup.closeHidesBackdropUnderNotices] {
+            TakeBackdrop(underNotices);
+        });
     if (options.freeSpinPopup.clicks) {
         freeSpinPopup->onOpening.Add(this, [this] { audio->PlayButtonAudio(); });
         freeSpinPopup->onClosed.Add(this, [this] { audio->PlayButtonAudio(); });
@@ -79,6 +82,7 @@ void UIManager::OnPaytable(Owner owner, std::function<void(bool open)> shown) {
 
 WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
     WinPopup& popup = awards->Add<WinPopup>(*awards, *audio, options);
+    popup.closeHeld = [this] { return IsHeld(); };
     popup.onOpening.Add(this, &UIManager::RaiseAwards);
     if (options.closeHidesBackdrop || options.skipHidesBackdrop)
         popup.onClosed.Add(this, [this, &popup] {
@@ -114,6 +118,11 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
         PlayOpeningClick(popup);
     });
     onClosed.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
+    if (options.heldCloseClicks) onCloseHeld.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
+    if (options.lostAgainClicks)
+        onOpenedAgain.Add(this, [this](const Ref<Node>& popup) {
+            if (popup == DisconnectPopup_Object) PlayOpeningClick(popup);
+        });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
     awards = Group(holder, "Awards");
     // Whatever opens or closes later, a shown award keeps its place.

@@ -43,6 +43,9 @@ struct InterfaceOptions {
     /// The popups that open by themselves, low balance, link trouble and another device, open with their click;
     /// otherwise in silence.
     bool selfOpeningClicks = true;
+    /// The disconnection popup, opened again while it shows as the link is given up once more (a background time-out
+    /// told again), clicks as its first opening did; otherwise a second opening is not heard.
+    bool lostAgainClicks = false;
     /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
     /// leaves in silence.
     bool exitClicks = true;
@@ -91,6 +94,8 @@ struct InterfaceOptions {
     /// While the disconnection popup shows, no popup closes, but what gives way to one that opens: the quit popup
     /// opened over it stays too (`PlainPopups::lostHoldsPopups`).
     bool lostHoldsPopups = false;
+    /// With `lostHoldsPopups`, a close held back there is heard as a close; otherwise it is silent.
+    bool heldCloseClicks = false;
     /// Each press on the way out logs its line: "Quit event: pressed Big_X button" for an exit button, and in the quit
     /// popup "quit event: pressed YES Button ", and, until the player has chosen to leave, "... NO Button " and
     /// "... Small_X Button ".

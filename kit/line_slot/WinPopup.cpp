@@ -138,6 +138,11 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
     count.Stop();
     // One that was put away meanwhile has nothing left to close at its time.
     if (skipped ? options.skipClicks : options.timedCloseClicks && popup->IsActiveSelf()) audio->PlayButtonAudio();
+    if (closeHeld && closeHeld()) {
+        // It stays up with the disconnection popup, which the player can only leave by; the round goes on.
+        if (options.heldCloseEmpties) Win_Text->SetText("");
+        co_return;
+    }
     const Tween shrink = ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
     if (options.waitsForShrink) co_await shrink;
     onClosed.Raise();

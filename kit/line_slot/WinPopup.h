@@ -105,6 +105,9 @@ struct WinPopupOptions {
     float shrinkSeconds = 0, skipShrinkSeconds = 0;
     /// The popup counts as closed, and the round goes on, only once the card has shrunk away and the popup is hidden.
     bool waitsForShrink = false;
+    /// A close held back by the disconnection popup (`InterfaceOptions::lostHoldsPopups`), which leaves the popup up
+    /// while the round goes on, empties its amount too.
+    bool heldCloseEmpties = false;
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
@@ -122,6 +125,8 @@ public:
     const WinPopupOptions& Options() const { return options; }
     /// The popup's node, for a button of the game's own on it.
     Node& Popup() const { return *popup; }
+    /// Whether the popups hold now, so that a close, heard as usual, leaves this one up (`UIManager::AddWinPopup`).
+    std::function<bool()> closeHeld;
 
     inline static const std::string BigWin_Sprite = "tier/big", HugeWin_Sprite = "tier/huge",
                                     MegaWin_Sprite = "tier/mega";

@@ -278,3 +278,62 @@ export async function musicSwitchedOnAway(game) {
   await game.step(0.3);
   return { away, back: await music(), switchOn: (await game.node("SettingsPopup/Music")).on };
 }
+
+/**
+ * A minute away with the window's focus lost closes the link while away, with the disconnection popup; focus back,
+ * the game gives the link up once more where its return looks at the time away again: the popup, already up, is
+ * opened over itself, heard `again` times (its opening click `cue`, or none for a game whose popups open in silence).
+ * A second minute away and back does so at the check and at the return, each opening heard as the first.
+ */
+export async function lostAgainOnReturn(game, { again, cue = "click" }) {
+  const heard = async (steps) => {
+    const earlier = game.sounds.length;
+    await steps();
+    return game.sounds.slice(earlier).filter(({ clip, volume }) => clip === cue && volume > 0).length;
+  };
+  const back = () =>
+    heard(async () => {
+      await game.focus(true);
+      await game.step(1);
+    });
+  await game.focus(false);
+  await game.step(61);
+  assert.equal(await game.visible("DisconnectPopup"), true, "the popup comes while the game is away");
+  assert.equal(await back(), again, `the ${cue} sound as focus comes back after the link was closed away`);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.focus(false);
+  const atCheck = game.sounds.length;
+  await game.step(61);
+  const told = game.sounds.slice(atCheck).filter(({ clip }) => clip === cue).length;
+  assert.equal(told, again, `the ${cue} sound, muted or not, as the second minute away closes the link again`);
+  assert.equal(await back(), again);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+}
+
+/**
+ * Under the disconnection popup of a game whose popups it holds, a close is heard, with the popups' `cue`, and closes
+ * nothing: a big win's popup, come before the link was lost, stays up at its time with its amount as `amount` gives it
+ * (the text that it shows once held), and the quit popup, opened over it by the back key, stays after its "No".
+ */
+export async function closesHeldUnderLostLink(game, { amount, cue = "click" }) {
+  const heard = (from) => game.sounds.slice(from).filter(({ clip }) => clip === cue).length;
+  game.server.force("big win");
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const opened = game.time;
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 3 });
+  const before = game.sounds.length;
+  await game.step(opened + 7 - game.time);
+  assert.equal(heard(before), 1, "the win popup's close at its time, held back, is heard");
+  assert.equal(await game.visible("WinPopup"), true, "the win popup stays up under the disconnection popup");
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount);
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 2 });
+  await game.step(1);
+  const asked = game.sounds.length;
+  await game.tap("QuitPopup/No");
+  await game.step(1);
+  assert.equal(heard(asked), 1, "the quit popup's No, held back, is heard");
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("DisconnectPopup")], [true, true]);
+}

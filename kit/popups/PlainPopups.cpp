@@ -92,7 +92,10 @@ void PlainPopups::OpenPopup(Node& popup) {
     popup.SetActive(true);
     backdropClosed = false;
     Restack();
-    if (wasOpen) return;
+    if (wasOpen) {
+        onOpenedAgain.Raise(popup);
+        return;
+    }
     // A popup that the game closes to make way for this one leaves the backdrop to it.
     const bool wasOpening = std::exchange(isOpening, true);
     onOpened.Raise(popup);
@@ -100,7 +103,10 @@ void PlainPopups::OpenPopup(Node& popup) {
 }
 
 void PlainPopups::ClosePopup(Node& popup) {
-    if (IsHeld()) return;
+    if (IsHeld()) {
+        onCloseHeld.Raise(popup);
+        return;
+    }
     const bool wasOpen = std::erase(open, Ref(popup)) > 0, wasShown = popup.IsActiveSelf();
     popup.SetActive(false);
     if (wasShown && !isOpening) HideBackdropOnClose();

@@ -43,6 +43,8 @@ public:
     /// `underNotices`: also from under the notices that keep it for the closes of these popups.
     void TakeBackdrop(bool underNotices = false);
     bool IsAnyOpen() const { return !open.empty(); }
+    /// With `lostHoldsPopups`: the disconnection popup shows, and no popup is opening, so that nothing closes.
+    bool IsHeld() const;
     /// From the earliest opened to the one on top.
     const std::vector<Ref<Node>>& OpenPopups() const { return open; }
     /// With one button, which closes it or leaves the game.
@@ -70,6 +72,10 @@ public:
     Event<> onButton;
     /// With the popup.
     Event<Ref<Node>> onOpened, onClosed;
+    /// With a popup opened again while it shows, which stays where it stands and is lifted to the top.
+    Event<Ref<Node>> onOpenedAgain;
+    /// With a popup whose close the disconnection popup held back (`lostHoldsPopups`).
+    Event<Ref<Node>> onCloseHeld;
     /// Each time the popups have been put in their order, so that a layer of the game's own can take its place.
     Event<> onRestacked;
 
@@ -78,8 +84,6 @@ private:
     void Restack();
     /// The backdrop goes with a close, unless a notice that keeps it still shows.
     void HideBackdropOnClose(bool underNotices = false);
-    /// With `lostHoldsPopups`: the disconnection popup shows, and no popup is opening.
-    bool IsHeld() const;
 
     Ref<Node> backdrop;
     /// Only with `closingHidesBackdrop`: the backdrop went with a popup that closed before the ones still open.

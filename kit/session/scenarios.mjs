@@ -23,7 +23,7 @@ export async function hostFocusWatch(game) {
 /**
  * A minute away closes the link while away, with the disconnection popup; focus back, the popup opens again, popping
  * in once more with the popup's sound `cue`, heard, and a further minute away and back does so twice more: at the check and
- * at the return. `away` sends the game to the background and back.
+ * at the return. `away` sends the game to the background and back; `cue` null for a game whose popups are silent.
  */
 export async function popupAgainOnReturn(game, { away = (hidden) => game.focus(!hidden), cue = "open" } = {}) {
   const reopens = async () => {
@@ -36,14 +36,15 @@ export async function popupAgainOnReturn(game, { away = (hidden) => game.focus(!
     assert.equal(await game.visible("DisconnectPopup"), true);
     return game.sounds.slice(earlier).filter(({ clip, volume }) => clip === cue && volume > 0).length;
   };
+  const heard = cue === null ? 0 : 1;
   await away(true);
   await game.step(61);
   await game.untilVisible("DisconnectPopup");
   await game.step(1);
-  assert.equal(await reopens(), 1, `the ${cue} sound as the popup opens again`);
+  assert.equal(await reopens(), heard, `the ${cue} sound as the popup opens again`);
   await away(true);
   await game.step(61);
-  assert.equal(await reopens(), 1);
+  assert.equal(await reopens(), heard);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 }

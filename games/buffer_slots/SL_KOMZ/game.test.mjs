@@ -1,3 +1,4 @@
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import {
   checkBalanceWhenFreeGamesBreak,
   checkLeastTimeKept,
@@ -765,4 +766,9 @@ test("details: the free games' panel counts the games left down to 2, then shows
     await game.step(0.25);
   }
   assert.deepEqual(seen, ["8", "7", "6", "5", "4", "3", "2", "last"]);
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_KOMZ");
+  await popupAgainOnReturn(game);
 });

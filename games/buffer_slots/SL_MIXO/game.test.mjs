@@ -1214,3 +1214,132 @@ test("details: wilds on the top and bottom rows of a reel with another symbol be
     [false, true, true],
   );
 });
+
+test("details: the bet wraps at both ends, down to the highest with the max-bet cue and up to the lowest with the bet cue", async (t) => {
+  const game = await open(t);
+  const press = async (button) => {
+    const from = game.sounds.length;
+    await game.tap(button);
+    await game.frames(2);
+    return [await game.text("Bet/Value"), game.sounds.slice(from).map(({ clip }) => clip)];
+  };
+  assert.equal(await game.text("Bet/Value"), "1.00");
+  assert.deepEqual(await press("BetMinus"), ["10.00", ["max-bet"]]);
+  assert.deepEqual(await press("BetPlus"), ["1.00", ["bet"]]);
+});
+
+test("details: unanswered pings show 1 / 5 at the first miss, 4 s in, and the fifth, 12 s in, gives the link up in the game's words", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  const from = game.time;
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10, every: 0.05 });
+  near(game.time - from, 4, 0.1);
+  await game.untilVisible("DisconnectPopup", { within: 20, every: 0.05 });
+  near(game.time - from, 12, 0.1);
+  assert.equal(
+    await game.text("DisconnectPopup/Message"),
+    "Game disconnected due to network error. Please relaunch the game.",
+  );
+  assert.equal(await game.text("Latency/Ping"), "-- ms");
+  assert.deepEqual(
+    game.log.filter(({ text }) => /pong/i.test(text)).map(({ text }) => text),
+    ["[SocketIO] Max pongs missed - disconnecting"],
+  );
+});
+
+test("details: an init that never comes ends in the connection error after 20 s, whose button leaves", async (t) => {
+  const game = await launch(t, "SL_MIXO");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  const message = "ErrorPopup/text=Initialization timed out. Please check your connection.";
+  near(await game.timeUntil(() => game.visible(message), { every: 0.1 }), 19.4, 0.7);
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+  assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
+  await game.step(0.4);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("details: focus back after the link was closed away leaves the disconnection popup as it stands, unheard", async (t) => {
+  const game = await open(t);
+  await game.focus(false);
+  await game.step(61);
+  await game.untilVisible("DisconnectPopup");
+  await game.step(1);
+  const from = game.sounds.length;
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal((await game.node("DisconnectPopup")).scale.x, 1);
+  await game.step(1);
+  assert.deepEqual(game.sounds.slice(from), []);
+  assert.equal(game.log.filter(({ text }) => text === "[SocketIO] Background timeout - closing connection").length, 1);
+});
+
+test("details: a stop pressed while the reels turn lands them 0.5 s later, by the quick stop", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(1);
+  const from = game.sounds.length;
+  await game.tap("Stop");
+  near(
+    await game.timeUntil(() => game.sounds.slice(from).some(({ clip }) => clip === "stop"), { every: 0 }),
+    0.5,
+    0.05,
+  );
+  await game.rest();
+});
+
+test("details: the free games' prompt pulses down to a quarter over 0.7 s and back, and their win counts up 0.3 s after the summary, for 2 s", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  const alphas = [];
+  for (let step = 0; step <= 14; step++) {
+    alphas.push((await rgba(game, "PressStart")).a);
+    await game.step(0.05);
+  }
+  near(alphas[7], 0.625, 0.05);
+  near(Math.min(...alphas), 0.25, 0.01);
+  near(alphas[14], 0.25, 0.01);
+  // Back at full 1.4 s from the start.
+  await game.step(0.65);
+  near((await rgba(game, "PressStart")).a, 1, 0.01);
+
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeGamesSummary", { within: 300, every: 0 });
+  const shown = game.time;
+  const samples = [];
+  while (game.time - shown < 2.6) {
+    samples.push([game.time - shown, await glyphs(game, "FreeGamesSummary/Amount")]);
+    await game.step(0.05);
+  }
+  const total = samples.at(-1)[1];
+  assert.notEqual(total, "0.00", "these free games win something");
+  near(samples.find(([, amount]) => amount !== "0.00")[0], 0.3, 0.06);
+  // The count eases out, so that its last cent shows a little before its end, 2.3 s in.
+  const counted = samples.find(([, amount]) => amount === total)[0];
+  assert.ok(counted > 2 && counted <= 2.35, `the count reaches ${total} ${counted} s after the summary`);
+});
+
+test("details: a spin that starts the hold-and-spin shows none of its line wins", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload, player }) => {
+      payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], win: 0.4 }];
+      payload.currentWinning = Number((payload.currentWinning + 0.4).toFixed(2));
+      game.server.balance = player.balance = Number((player.balance + 0.4).toFixed(2));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  while (!(await game.tappable("HoldAndSpinStart"))) {
+    assert.equal(await game.visible("WinAnimations"), false);
+    await game.step(0.05);
+  }
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")),
+    [],
+  );
+});

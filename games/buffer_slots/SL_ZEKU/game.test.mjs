@@ -1,3 +1,4 @@
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import {
   checkLeastTimeKept,
   checkMalformedSizes,
@@ -9,6 +10,7 @@ import {
   heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
+  checkFullscreenReportsLogged,
   checkSoundPanelClosesThrough,
   startAutoPlay,
   checkNoPortraitLayout,
@@ -913,3 +915,64 @@ test("details: the major plate pressed twice within a second asks for its pool o
   await game.step(0.2);
   assert.deepEqual(game.server.requests.slice(asked), [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
 });
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_ZEKU");
+  await popupAgainOnReturn(game);
+});
+
+test("details: slices sent out of their order are read by their indices, and the wheel writes them so", async (t) => {
+  const game = await open(t, {
+    init: (init) => {
+      const slices = init.features.genieWheel.segments;
+      [slices[1], slices[3]] = [slices[3], slices[1]];
+    },
+  });
+  assert.equal(await glyphs(game, "Slice1/MultiplierText"), "x3");
+  assert.equal(await glyphs(game, "Slice1/AmountText"), "7\n.\n5\n0");
+  assert.equal(await glyphs(game, "Slice3/AmountText"), "2\n.\n5\n0");
+  assert.ok(!logged(game, /\[GenieWheelView\]/), "the wheel matches the scene");
+});
+
+test("details: an answer without the player's balance ends on the balance before it, less the stake, plus its whole win", async (t) => {
+  const game = await open(t);
+  let win;
+  await land(game, "ways", (payload, answer) => {
+    win = payload.grandTotalWin;
+    answer.player.balance = null;
+  });
+  await game.rest();
+  assert.ok(win > 0);
+  assert.equal(await balance(game), `BALANCE : ${(100 - 2.5 + win).toFixed(2)}`);
+});
+
+test("details: a cell of the answer that is no number lands as symbol 0, with one error", async (t) => {
+  const game = await open(t);
+  await land(game, "loss", (payload, answer) => {
+    answer.matrix[0][0] = "A";
+  });
+  await game.rest();
+  assert.equal((await game.node("Reel0/Row0")).sprite, "symbol/0");
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[InitDataConverter]")).map(({ text }) => text),
+    ["[InitDataConverter] Could not parse symbol at row 0, col 0."],
+  );
+});
+
+test("details: autoplay stopped while a spin turns leaves its stop button up and unusable until that spin is over", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.step(1);
+  await game.tap("AutoStop");
+  await game.frames(2);
+  while (!(await game.visible("Spin"))) {
+    assert.deepEqual([await game.visible("AutoStop"), await game.tappable("AutoStop")], [true, false]);
+    await game.step(0.1);
+  }
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+});
+
+test("details: each report of full screen is logged, and a change of state moves the buttons and is logged again", async (t) =>
+  checkFullscreenReportsLogged(await open(t)));

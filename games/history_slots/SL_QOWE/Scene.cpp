@@ -60,6 +60,9 @@ Slot::ClientOptions Options() {
     // The link is given up at the fifteenth missed pong.
     session.heartbeat.lostAtMiss = 15;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    // The close for background time is skipped only on the way out: focus back after the limit shows the
+    // disconnection popup again, also where it has already shown while away.
+    session.background.toldAgain = true;
     session.log.sessionExpired = "[SocketIO] Session expired detected";
     // A pushed balance is taken without a word, and one that does not read is let go the same way.
     session.log.balanceSyncFailed = "";

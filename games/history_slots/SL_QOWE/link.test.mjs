@@ -1,3 +1,4 @@
+import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
 import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
@@ -74,4 +75,10 @@ test("a pushed balance that does not read is let go untold, and the balance stan
   game.server.push("balance:sync", JSON.stringify({ balance: 77.25 }));
   await game.step(1.5);
   assert.equal(await game.text("Purse/Balance/Value"), "77.250");
+});
+
+test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  // Its popups come and go without a sound.
+  await popupAgainOnReturn(game, { cue: null });
 });

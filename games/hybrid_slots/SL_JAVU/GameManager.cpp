@@ -77,12 +77,6 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     return {javuConfig.common, init.player->balance.value_or(0), init.jackpotData.values};
 }
 
-/// A game that could not start is of no use: the player is told to relaunch it, and can always leave.
-void GameManager::OnInitFailed() {
-    if (client.session->IsInitialized()) Slot::GameManager::OnInitFailed();
-    else client.popups->ShowDisconnectionPopup();
-}
-
 Matrix GameManager::StartMatrix() const { return board->RandomMatrix(); }
 
 void GameManager::OnInitialized() {

@@ -50,7 +50,6 @@ private:
     void OnServerBalanceSync(double amount) override;
     void EndFailedRound(const RoundFailure& failure) override;
     void EndBalanceHold() override;
-    void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
     void OnStakeRefused() override;
     void OnAutoPlayRefused(Slot::StartRefusal refusal) override;

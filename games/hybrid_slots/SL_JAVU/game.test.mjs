@@ -816,18 +816,24 @@ test("low funds tell the player so, and end autoplay", async (t) => {
   assert.equal(game.server.requests.length, 1, "a refused spin sends nothing");
 });
 
-test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
-  const game = await launch(t, "SL_JAVU", {
-    ready: false,
-    before: (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = []), times: 1 }),
-  });
-  await game.untilVisible("DisconnectPopup");
-  assert.equal(
-    await game.text("DisconnectPopup/Message"),
-    "Game disconnected due to network error. Please relaunch the game.",
-  );
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+test("a first init that cannot be read or played tells so on the server error, and the back key still leads out", async (t) => {
+  for (const edit of [(init) => (init.gameData.bets = []), (init) => delete init.gameData]) {
+    const game = await launch(t, "SL_JAVU", {
+      ready: false,
+      before: (server) => server.fault("game:init", { edit, times: 1 }),
+    });
+    await game.untilVisible("ErrorPopup");
+    assert.equal(await game.text("ErrorPopup"), "SERVER ERROR Failed to parse game initialization data. OKAY");
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.deepEqual(game.entered, []);
+    await game.tap("ErrorPopup/Ok");
+    await game.step(1);
+    assert.equal(await game.visible("ErrorPopup"), false);
+    await game.back();
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+  }
 });
 
 test("an init whose symbols clash or name no picture is refused, each fault told first", async (t) => {
@@ -2318,4 +2324,61 @@ test("a line's amount stands in the row of its cell nearest the board's middle, 
     );
     await game.rest();
   }
+});
+
+test("details: a jackpot sync for another game's id still shows, and the back key over a server error only warns", async (t) => {
+  const game = await open(t);
+  const values = { grandJackpot: "999.00", majorJackpot: "88.00", minorJackpot: "7.00", miniJackpot: "1.00" };
+  game.server.push("jackpot:sync", { gameId: "SL-OTHER", values });
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots"), [
+    "GRAND",
+    "$999.00",
+    "MAJOR",
+    "$88.00",
+    "MINOR",
+    "$7.00",
+    "MINI",
+    "$1.00",
+  ]);
+
+  game.server.socketError("<b>Out of order");
+  await game.step(0.5);
+  const from = game.log.length;
+  await game.back();
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("ErrorPopup"), await game.visible("QuitPopup")], [true, false]);
+  assert.ok(
+    game.log
+      .slice(from)
+      .some(
+        ({ text }) => text === "[PopupManager] Exit confirmation was ignored because another blocking popup is active.",
+      ),
+  );
+});
+
+test("details: the lobby entry cannot be pressed through autoplay, and a focus message of true counts as focus lost", async (t) => {
+  const game = await open(t);
+  const heard = async () => (await game.playing()).some(({ volume }) => volume > 0);
+  await game.member("UIManager", "OnFocusChanged", "true");
+  await game.frames(2);
+  assert.equal(await heard(), false);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.equal(await heard(), true);
+
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, true);
+  // A press elsewhere closes the menu.
+  await game.tap("SettingsBgClose");
+  await game.step(0.5);
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.step(0.5);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  assert.equal(await game.visible("SettingsPanel/text=LOBBY"), true);
+  assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, false);
+  assert.equal((await game.node("SettingsPanel/Sound")).interactable, true);
 });

@@ -85,6 +85,8 @@ CabinetOptions Hollow() {
                           .freeSpinPopup = {.seconds = 2,
                                             .hasBackdrop = false,
                                             .closeHidesBackdrop = true,
+                                            // So does the award's, as the spins start.
+                                            .closeHidesBackdropUnderNotices = true,
                                             .hasStartButton = true,
                                             .awardText = "You are awarded with {} extra free spins."}}};
 }

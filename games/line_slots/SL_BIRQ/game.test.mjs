@@ -988,3 +988,24 @@ test("the bets, the low balance, the gamble and the lost link click as they open
   assert.equal(await game.visible("DisconnectPopup"), true);
   assert.equal(await game.visible("Popups/Backdrop"), true);
 });
+
+test("free spins awarded as the link is lost: the award goes at its time with the backdrop, the board counts the run, nothing is asked", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const awarded = game.time;
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 3 });
+  assert.equal(await game.visible("Backdrop"), true);
+  const asked = game.server.requests.length;
+  await game.step(awarded + 2.1 - game.time);
+  assert.deepEqual(
+    [await game.visible("FreeSpinPopup"), await game.visible("Backdrop"), await game.visible("DisconnectPopup")],
+    [false, false, true],
+    "the award, the backdrop under the disconnection popup, and that popup, 2 s after the award",
+  );
+  assert.equal((await game.node("FreeSpinBoard/Value")).text, "3");
+  await game.step(5);
+  assert.equal(game.server.requests.length, asked, "no free spin is asked for behind the popup");
+});

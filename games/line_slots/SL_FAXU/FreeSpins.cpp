@@ -61,7 +61,8 @@ Routine AlmanacSlot::PreFreeSpinSequence(int spins, int symbol) {
     controls.FSBoard_Object->SetActive(true);
     scene.FSBook_Object->SetActive(true);
     scene.InsideBook->SetActive(false);
-    controls.FSnum_text->SetText(fmt::format("{} Free Spins", spins));
+    // The board keeps what it said until the book closes: nothing before the first run, the last count left on a
+    // run won again.
     audio->PlayWLAudio("FreeSpin");
     co_await Wait(0.5f);
     scene.BookAnimation->GetNode().SetActive(true);

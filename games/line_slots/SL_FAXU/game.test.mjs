@@ -207,6 +207,8 @@ test("the book awards the run, shuffles to its symbol, and each free spin fills 
   await spin(game, "free spins expanding a high symbol");
   await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
   assert.equal(await game.text("FreeSpinBook/Page/InsideBook/Award"), "You Won 10 Free Spins");
+  // The board shows from the book's start, and says nothing of the run until the book closes.
+  assert.deepEqual([await game.visible("FreeSpinBoard"), await game.text(board)], [true, ""]);
   // The card runs through the 13 symbols in 1.3 s and then shows the book's for 2 s.
   const card = "FreeSpinBook/Page/InsideBook/Card/Symbol";
   await game.step(1.35);
@@ -425,6 +427,7 @@ test("almanacs again in a free spin replay the book, and the run goes on from th
   game.server.force("free spins");
   await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
   assert.equal(await game.text("FreeSpinBook/Page/InsideBook/Award"), "You Won 19 Free Spins");
+  assert.equal(await game.text(board), "9 Free Spins Remaining", "the board keeps its count while the book plays");
   await game.untilHidden("FreeSpinBook", { within: 5 });
   assert.equal(await game.text(board), "18 Free Spins Remaining");
   await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 600 });

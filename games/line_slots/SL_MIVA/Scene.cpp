@@ -37,8 +37,10 @@ CabinetOptions Summit() {
             // One popup at a time: each that opens takes the place of whichever is up, but for the disconnection
             // popup, which stays (a win popup too, `SummitSlot`).
             .interface = {.conflicts = PopupConflicts::Current,
-                          // While the disconnection popup shows nothing closes: it and what came over it stay.
+                          // While the disconnection popup shows nothing closes: it and what came over it stay, a
+                          // win popup too, and each close held back still clicks.
                           .lostHoldsPopups = true,
+                          .heldCloseClicks = true,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
                           // The way out logs each press on its way.

@@ -1,3 +1,4 @@
+import { closesHeldUnderLostLink } from "../../../kit/line_slot/scenarios.mjs";
 import {
   checkLinkLog,
   clipsOf,
@@ -862,4 +863,9 @@ describe("away from the game", () => {
     await game.step(60.2);
     assert.equal(await game.visible("DisconnectPopup"), true);
   });
+});
+
+test("under the disconnection popup a close clicks and closes nothing: a big win stays up with its amount", async (t) => {
+  const game = await start(t);
+  await closesHeldUnderLostLink(game, { amount: "2.500" });
 });

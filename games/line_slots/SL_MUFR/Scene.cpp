@@ -62,7 +62,9 @@ CabinetOptions Sunfall() {
                         .failedStartLosesLink = true,
                         // A low balance stops play; the link stays.
                         .takesError = IsLowBalance,
-                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        // Focus back after the limit closes the link again, though the check already did while
+                        // away, and so does each later time-out: the disconnection popup opens again each time.
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true},
                         .exitClock = TimeBase::Real,
                         // The link is set up, left in the background and closed without a word; a pushed
                         // balance and a false socket state are not logged. A socket error is heard twice, as the
@@ -82,6 +84,7 @@ CabinetOptions Sunfall() {
             // Popups open over each other; only a win popup puts the paytable and the settings away.
             .interface = {
                 .conflicts = PopupConflicts::WinOnly,
+                .lostAgainClicks = true,
                 .combinesFocus = true,
                 .showsAnotherDevice = false,
                 .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "

@@ -1,3 +1,4 @@
+import { lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import {
   checkNothingGivesWay,
@@ -989,4 +990,9 @@ test("a socket error is logged as the error and again as its text", async (t) =>
   const lines = [...game.takeFaults(), ...game.log.slice(from)].map(({ text }) => text);
   assert.ok(lines.includes("[ERROR] Socket error: Something broke"), lines.join("\n"));
   assert.ok(lines.includes("Error: Something broke"), `only: ${lines.join(" / ")}`);
+});
+
+test("focus back after the link was closed away closes it once more: the disconnection popup opens again with its click", async (t) => {
+  const game = await launch(t, "SL_MUFR");
+  await lostAgainOnReturn(game, { again: 1 });
 });

@@ -59,7 +59,9 @@ CabinetOptions MoonCabinet() {
                         .exitUser = ExitUser::DropLink,
                         .failedStartLosesLink = true,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
-                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        // Focus back after the limit gives the link up again, though the check already did while
+                        // away, and so does each later time-out: the disconnection popup opens again each time.
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true},
                         .everyInitLiftsBlocker = true,
                         .exitClock = TimeBase::Real,
                         // Neither missed pongs, nor the give-up, nor a pushed balance, nor the background's limit,
@@ -71,6 +73,9 @@ CabinetOptions MoonCabinet() {
                      {"megaWin", {"fanfare"}, Cut, "wl"}},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
+                          .lostAgainClicks = true,
+                          // The window's focus and pause reach the sound first, and then the link.
+                          .combinesFocus = true,
                           .winPopup = {.countSeconds = 0.5f,
                                        .closeSeconds = 1.2f,
                                        .shower = "fx/coin",

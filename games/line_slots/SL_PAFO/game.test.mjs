@@ -15,6 +15,7 @@ import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE } from "../../../tests/support/Client.mjs";
 import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
+import { lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_PAFO", { before: (server) => (server.balance = balance) });
 const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -852,4 +853,9 @@ test("auto spin asks again a second after the win popup closes, and a second aft
   await game.tap("AutoSpinStop");
   await game.rest({ within: 20 });
   await game.checkBalance();
+});
+
+test("focus back after the link was closed away gives it up once more: the disconnection popup opens again with its click", async (t) => {
+  const game = await start(t);
+  await lostAgainOnReturn(game, { again: 1 });
 });

@@ -48,7 +48,9 @@ CabinetOptions Pond() {
             .bareBackdrop = "bare-backdrop", // The frog, the lotus and the seedling stand at the backdrop's edges.
             // Neither the background's limit nor the way out logs a line of its own.
             .session = {.entering = Entering::ByGame,
-                        .background = {.clock = TimeBase::Real},
+                        // Focus back after the limit closes the link again, though the check already did while
+                        // away, and so does each later time-out: the disconnection popup opens again each time.
+                        .background = {.clock = TimeBase::Real, .toldAgain = true},
                         // The way out waits in real time, a sleep of the machine included.
                         .exitClock = TimeBase::Real,
                         .log = QuietLinkLog({.handOff = handOffLine,
@@ -58,6 +60,7 @@ CabinetOptions Pond() {
             // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
+                          .lostAgainClicks = true,
                           .combinesFocus = true,
                           // Its close, by its time or a skip, takes the backdrop as every other close does.
                           .winPopup = {.closeHidesBackdrop = true}}};

@@ -1,3 +1,4 @@
+import { lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import {
   checkButtonsInPlaceOfMenu,
   checkClipAfterReturns,
@@ -644,4 +645,9 @@ test("a line win lights as many of its line's cells as it has positions, from th
   await game.play("one line");
   const rows = server.init({ player: {} }).gameData.lines[answer.payload.wins[0].line];
   assert.deepEqual((await litCells(game)).sort(), [0, 1, 2].map((reel) => `${rows[reel]},${reel}`).sort());
+});
+
+test("focus back after the link was closed away closes it once more: the disconnection popup opens again with its click", async (t) => {
+  const game = await launch(t, "SL_QOXE");
+  await lostAgainOnReturn(game, { again: 1 });
 });

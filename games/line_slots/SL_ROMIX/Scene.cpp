@@ -44,16 +44,19 @@ Theme Neon() {
 }
 
 SessionOptions Link() {
-    SessionOptions link{.keepsEmptyNameSpace = true,
-                        .checksHandOff = true,
-                        // An address that is not absolute is refused, and the game says that it cannot connect.
-                        .schemes = {"http", "https", "ws", "wss"},
-                        .keys = JsonKeys::AnyCase,
-                        .failedStartLosesLink = true,
-                        .heartbeat = {.warnAtMiss = 2, .lostAtMiss = lostAtMiss, .repeatsWarning = true},
-                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
-                        .exitWait = 0.5,
-                        .exitClock = TimeBase::Real};
+    SessionOptions link{
+        .keepsEmptyNameSpace = true,
+        .checksHandOff = true,
+        // An address that is not absolute is refused, and the game says that it cannot connect.
+        .schemes = {"http", "https", "ws", "wss"},
+        .keys = JsonKeys::AnyCase,
+        .failedStartLosesLink = true,
+        .heartbeat = {.warnAtMiss = 2, .lostAtMiss = lostAtMiss, .repeatsWarning = true},
+        // Focus back after the limit closes the link again, though the check already did while away,
+        // and so does each later time-out: the disconnection popup opens again each time.
+        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real, .toldAgain = true},
+        .exitWait = 0.5,
+        .exitClock = TimeBase::Real};
     // The server's "ExitUser" is a message like any other that the game does not know, and is passed over.
     link.exitUser = ExitUser::OrdinaryMessage;
     link.log.missingAuth = "[SL-ROMIX] Missing platform authentication.";
@@ -106,8 +109,11 @@ CabinetOptions RomixCabinet() {
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
                           .paytableCue = "info",
+                          .lostAgainClicks = true,
                           .quitGuardedAfterExit = true,
                           // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
+                          // The window's focus and pause, joined, reach the sound first and then the link.
+                          .combinesFocus = true,
                           .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
                           // The music and sound switches click before they change, so that turning the sound off
                           // still clicks and turning it on does not.

@@ -1,3 +1,4 @@
+import { lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import {
   menuButtonBackAfterClose,
   pushedBalanceInThreeDecimals,
@@ -1502,4 +1503,9 @@ describe("what a player meets around the reels and on the board", () => {
     await game.rest();
     assert.equal(await game.tappable("Spin"), true);
   });
+});
+
+test("focus back after the link was closed away closes it once more: the disconnection popup opens again with its click", async (t) => {
+  const game = await launch(t, "SL_ROMIX");
+  await lostAgainOnReturn(game, { again: 1 });
 });

@@ -768,3 +768,14 @@ describe("the start screen, the reels' start and the turbo", () => {
     await game.rest();
   });
 });
+
+test("the reels stop one after another, 0.2 s apart", async (t) => {
+  const game = await start(t);
+  await game.tap("Spin");
+  const stops = [];
+  for (let frame = 0; frame < 600 && stops.length < 5; frame++) {
+    await game.frames(1);
+    while (stops.length < 5 && !(await isTurning(game, stops.length))) stops.push(game.time);
+  }
+  for (let reel = 1; reel < 5; reel++) near(stops[reel] - stops[reel - 1], 0.2, 0.02);
+});

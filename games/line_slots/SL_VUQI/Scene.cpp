@@ -58,7 +58,10 @@ CabinetOptions OracleCabinet() {
             .bareBackdrop = "bare-backdrop",
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
-                        .background = {.clock = TimeBase::Real},
+                        // Focus back after the limit closes the link again, though the check already did while
+                        // away, and so does each later time-out: the disconnection popup, already up, opens again
+                        // in silence.
+                        .background = {.clock = TimeBase::Real, .toldAgain = true},
                         .exitClock = TimeBase::Real,
                         // Each socket state is told by its value; the connect, a pushed balance, the background's
                         // limit and the way out are not logged.

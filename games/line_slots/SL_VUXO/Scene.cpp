@@ -66,7 +66,9 @@ CabinetOptions RegattaCabinet() {
                         .exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,
                         .hearsAnotherDevice = false,
-                        .background = {.clock = TimeBase::Real},
+                        // Focus back after the limit closes the link again, though the check already did while
+                        // away, and so does each later time-out: the disconnection popup opens again each time.
+                        .background = {.clock = TimeBase::Real, .toldAgain = true},
                         .exitClock = TimeBase::Real,
                         // A pushed balance is not logged, nor any step of the way out.
                         .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
@@ -81,6 +83,7 @@ CabinetOptions RegattaCabinet() {
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"Flip", {"flip"}, Cue::Kind::Cut, "wl"}},
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
+                          .lostAgainClicks = true,
                           .combinesFocus = true,
                           .showsAnotherDevice = false,
                           .make = InterfaceOf<RegattaPopups>()}};

@@ -11,7 +11,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
+import { closesAMinuteAway, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test, FRAME } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
@@ -848,4 +848,9 @@ describe("the regatta's rounds and its storm, step by step", () => {
     assert.equal(await game.visible("MainSlot"), true);
     await game.rest({ within: 30 });
   });
+});
+
+test("focus back after the link was closed away closes it once more: the disconnection popup opens again with its click", async (t) => {
+  const game = await launch(t, "SL_VUXO");
+  await lostAgainOnReturn(game, { again: 1 });
 });

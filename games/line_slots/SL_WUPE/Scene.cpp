@@ -61,7 +61,10 @@ CabinetOptions Mine() {
             .bareBackdrop = "bare-backdrop", // The gem stands at the backdrop's edges.
             .session = {.entering = Entering::ByGame,
                         .failedStartLosesLink = true,
-                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        // Focus back after the limit closes the link again, though the check already did while
+                        // away, and so does each later time-out: the disconnection popup, already up, opens again
+                        // in silence.
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true},
                         .exitClock = TimeBase::Real,
                         // The way out, the background's limit and a hand-off text that holds no record are silent
                         // in the log.

@@ -81,13 +81,15 @@ CabinetOptions Cove() {
             .switchesHeardUnderMute = true,
             // A popup that opens closes the one that was up.
             .interface = {.conflicts = PopupConflicts::Current,
-                          // While the disconnection popup shows nothing closes: it and what came over it stay.
+                          // While the disconnection popup shows nothing closes: it and what came over it stay, and
+                          // each close held back still clicks. A win popup stays up too, its amount emptied.
                           .lostHoldsPopups = true,
+                          .heldCloseClicks = true,
                           .logsWake = true,
                           .about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",
-                          .winPopup = {.closeHidesBackdrop = true, .plainEnds = true},
+                          .winPopup = {.closeHidesBackdrop = true, .plainEnds = true, .heldCloseEmpties = true},
                           // It opens and closes with the click of the other popups.
                           .freeSpinPopup = {.seconds = 1.2f,
                                             .clicks = true,

@@ -1,3 +1,4 @@
+import { closesHeldUnderLostLink } from "../../../kit/line_slot/scenarios.mjs";
 import {
   answerPick,
   awayByHost,
@@ -746,4 +747,9 @@ test("scatters and free-spin symbols move only when their feature is on; a cell 
   await spin(game, "loss");
   await game.rest({ within: 30 });
   assert.ok((await litCells(game)).includes("0,0"), JSON.stringify(await litCells(game)));
+});
+
+test("under the disconnection popup a close clicks and closes nothing: a big win stays up with its amount emptied", async (t) => {
+  const game = await start(t);
+  await closesHeldUnderLostLink(game, { amount: "" });
 });

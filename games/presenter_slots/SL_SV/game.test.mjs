@@ -1075,3 +1075,48 @@ test("a tap on the reels while they turn opens no card", async (t) => {
     assert.equal(await game.visible("SymbolInfoCard"), false, cell);
   }
 });
+
+test("details: free spins count from 1 of their total, never past it, under the WIN caption even at nothing", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue pig", (answer) => (answer.payload.freeSpinsRemaining = 3));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const seen = [];
+  await game.until(
+    async () => {
+      if (await game.visible("FreeSpinCounter")) {
+        const shown = [await game.text("FreeSpinCounter/Count"), ...(await game.texts("WinReadout"))].join(" ");
+        if (seen.at(-1) !== shown) seen.push(shown);
+      }
+      return game.visible("Congratulations");
+    },
+    { within: 120, every: 0.1 },
+  );
+  assert.deepEqual(seen, ["1 / 3 WIN 0", "2 / 3 WIN 0", "3 / 3 WIN 0"]);
+});
+
+test("details: a second stop within the second is not taken, and unanswered pings open the reconnection popup once", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.5);
+  let from = game.sounds.length;
+  await game.tap("Stop");
+  await game.step(0.3);
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+  await game.rest();
+
+  game.server.fault("game:ping", { silence: true });
+  from = game.sounds.length;
+  await game.untilVisible("ReconnectPopup/text=4 / 5", { within: 20 });
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+});

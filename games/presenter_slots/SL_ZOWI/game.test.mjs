@@ -1708,3 +1708,23 @@ test("autoplay ends as free spins start: they play without its stop, and the bas
   assert.equal(spins(game).length, played);
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("details: the first music rises to half over 1 s, and each reel's stop is heard from 0.2 s into its sound at full", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  near(await music(), 0, 0.05);
+  await game.step(0.5);
+  const half = await music();
+  assert.ok(half > 0.1 && half < 0.45, `the music at ${half} halfway`);
+  await game.step(0.55);
+  near(await music(), 0.5, 0.01);
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  const stop = await game.until(async () => (await game.playing()).find(({ clip }) => clip === "reel-stop"), {
+    within: 10,
+    every: 0,
+  });
+  near(stop.at, 0.2, 0.02);
+  near(stop.volume, 1, 0.01);
+});

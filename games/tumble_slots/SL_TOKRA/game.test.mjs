@@ -1300,3 +1300,36 @@ test("details: a music switch stored as 2 counts as off", async (t) => {
   await game.tap("Menu/Settings");
   assert.equal((await game.node("SettingsPanel/AmbientMusic")).on, false);
 });
+
+test("details: with the bet panel open a second press of the bar's plus steps the bet, and the rules take the panel's place", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("BetPanel"), await game.text("Bar/Bet/Value")], [true, "0.20"]);
+  await game.tap("BetPlus");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("BetPanel"), await game.text("Bar/Bet/Value")], [true, "0.40"]);
+  await game.tap("BetMinus");
+  await game.step(0.5);
+  assert.equal(await game.text("Bar/Bet/Value"), "0.20");
+  await game.tap("Menu/Rules");
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("BetPanel"), await game.visible("Rules")], [false, true]);
+  assert.equal(spins(game).length, 0);
+});
+
+test("details: the rules opened over the bonus buy, whose bet was changed, give the bet back as the buy opened with it", async (t) => {
+  const game = await open(t, { balance: 300, betIndex: 9 });
+  await game.tap("BuyBonus");
+  assert.equal(await game.text("Bar/Bet/Value"), "2.00");
+  await game.tap("BuyPanel/Bet/Plus");
+  await game.tap("BuyPanel/Bet/Plus");
+  assert.equal(await game.text("Bar/Bet/Value"), "3.00");
+  await game.tap("Menu/Rules");
+  await game.step(0.6);
+  assert.deepEqual(
+    [await game.text("Bar/Bet/Value"), await game.visible("BuyPanel"), await game.visible("Rules")],
+    ["2.00", false, true],
+  );
+  assert.equal(spins(game).length, 0);
+});

@@ -711,3 +711,59 @@ test("details: ways whose amounts add up to nothing beside a won spin show the s
   assert.ok(won > 0);
   assert.equal(await game.text("Phase1TotalWin/Amount"), String(won));
 });
+
+test("details: the bags left unpicked show amounts a step or two of credit from the pick's, without trailing zeros", async (t) => {
+  const game = await open(t);
+  await land(game, "bag", ({ moneyBag }) => Object.assign(moneyBag.result, { creditsAwarded: 10, winInCash: 5 }));
+  await game.untilTappable("Bag1");
+  await game.tap("Bag1");
+  await game.step(2.5);
+  assert.equal(await game.text("Reward1"), "5");
+  for (const other of ["Reward0", "Reward2"])
+    assert.ok(["4", "4.5", "5.5", "6"].includes(await game.text(other)), other);
+});
+
+test("details: a take pressed while the popup counts leaves the amount where the count stood as it closes", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  await game.untilTappable("HubSpin");
+  await game.tap("HubSpin");
+  await game.untilTappable(`${POPUP}/Take`, { within: 10, every: 0 });
+  await game.step(0.3);
+  await game.tap(`${POPUP}/Take`);
+  const stood = (await game.texts(POPUP))[1];
+  assert.notEqual(stood, "2.5");
+  while (await game.visible(POPUP)) {
+    assert.equal((await game.texts(POPUP))[1], stood);
+    await game.step(0.05);
+  }
+});
+
+test("details: a big win's popup has no take, counts for 1.5 s and closes by itself 5 s after it opens", async (t) => {
+  const game = await open(t);
+  await land(game, "big win");
+  await game.untilVisible(POPUP, { within: 10, every: 0 });
+  const opened = game.time;
+  assert.equal(await game.visible(`${POPUP}/Take`), false);
+  const whole = await game.until(async () => (await game.texts(POPUP))[0] === "540" && game.time, { every: 0.05 });
+  near(whole - opened, 1.5, 0.06);
+  await game.untilHidden(POPUP, { within: 10, every: 0 });
+  // The close swells and shrinks away over 0.3 s.
+  near(game.time - opened, 5.3, 0.06);
+});
+
+test("details: free spins are announced 3.5 s after the reels land, and the first goes out 0.5 s after the announcement has closed", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  for (let spin = 0; spin < 12; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible(POPUP), { every: 0 }), 3.5, 0.05);
+  await game.untilTappable(`${POPUP}/Take`, { every: 0 });
+  await game.step(1.1);
+  const asked = game.server.requests.length;
+  await game.tap(`${POPUP}/Take`);
+  // The popup swells and shrinks away over 0.3 s first.
+  near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), 0.8, 0.05);
+  assert.deepEqual(await game.texts("FreeSpinCount"), ["FREE GAME  0  OF  12"]);
+});

@@ -1637,3 +1637,77 @@ test("a round that opens the ultra slot ends autoplay", async (t) => {
   await game.untilTappable("Start", { within: 30 });
   assert.equal(await game.visible("AutoStop"), false);
 });
+
+test("details: an init's totalLines of 0 counts its lines, and a game id in lower case fails the start", async (t) => {
+  const counted = await launch(t, "SL_VUNO", {
+    before: (server) => server.fault("game:init", { edit: (init) => (init.features.totalLines = 0), times: 1 }),
+  });
+  assert.equal(await counted.text("Lines/Count"), "30");
+  assert.deepEqual(errors(counted), []);
+  await counted.leave();
+
+  const game = await launch(t, "SL_VUNO", {
+    ready: false,
+    before: (server) => server.fault("game:init", { edit: (init) => (init.id = "sl-vuno") }),
+  });
+  await game.untilVisible("ErrorPopup");
+  assert.match(await game.text("ErrorPopup"), /INITIALIZATION FAILED Please restart the game\./);
+  assert.equal(game.server.requests.length, 0);
+});
+
+test("details: a scatter round that pays nothing still shows its total of 0 for 3 s", async (t) => {
+  const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.scatterBonus.wheelSpins.forEach((spin) => (spin.awardValue = 0));
+      payload.scatterBonus.totalAward = 0;
+    },
+    times: 1,
+  });
+  game.server.force("three scatters");
+  await game.tap("Spin");
+  await game.untilVisible("TotalWinPanel", { within: 30, every: 0 });
+  assert.equal(await game.text("TotalWinPanel/Amount"), "0");
+  near(await game.timeUntil(async () => !(await game.visible("TotalWinPanel")), { every: 0 }), 3, 0.05);
+  assert.deepEqual(errors(game), []);
+});
+
+test("details: the menu's way to the lobby cannot be pressed while autoplay runs", async (t) => {
+  const game = await open(t, 1000);
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await game.hold("Spin", 0.8);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.step(0.5);
+  await game.tap("SettingsOpen");
+  await game.step(0.4);
+  assert.equal(await game.visible("SettingsPanel/text=LOBBY"), true);
+  assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, false);
+  assert.equal((await game.node("SettingsPanel/Sound")).interactable, true);
+  await game.tap("AutoStop");
+  await game.step(0.4);
+  if (await game.visible("AutoStop")) await game.tap("AutoStop");
+  await game.rest();
+  await game.tap("SettingsOpen");
+  await game.step(0.4);
+  assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, true);
+});
+
+test("details: a size from the platform that is not two whole numbers above 0 is warned of in the game's words; blanks around them are taken", async (t) => {
+  const game = await open(t);
+  const lines = (from) => game.log.slice(from).filter(({ text }) => /Orientation|SwitchDisplay/.test(text));
+  for (const text of ["1920x1080", "1920", "1920,1080,0", "0,1080", "-1920,1080", "a,b", ""]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+    assert.deepEqual(
+      lines(from).map(({ level, text: line }) => [level, line]),
+      [["warning", "Tovrin: Invalid format received in SwitchDisplay"]],
+      text,
+    );
+  }
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920 , 1080");
+  await game.step(0.3);
+  assert.ok(lines(from)[0].text.startsWith("[OrientationChange] Dimensions: 1920x1080, Mode: Landscape"));
+});

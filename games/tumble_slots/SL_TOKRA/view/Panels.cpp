@@ -20,9 +20,12 @@ void TapAnywhere(Node& panel) {
         dim->Add<PointerEvents>().onClick.Add(&panel, [button = Ref(&button)] { button->Click(); });
 }
 
-/// A panel with its sheet, which shows whenever the panel does; the panel goes to its part.
+/// A panel with its sheet, which shows whenever the panel does; the panel goes to its part. Its dim only shades the
+/// game: the bar and the menu beside the sheet stay in reach, so that a second press of the bar's bet buttons steps the
+/// bet and another panel's button takes this panel's place.
 Sheet Card(Node& layer, std::string name, Ref<Node>& part, const std::string& title, Vec2 size) {
     Node& panel = Modal(layer, std::move(name));
+    panel.Find("Dim")->Get<Graphic>()->raycastTarget = false;
     part = panel;
     Sheet sheet = BuildSheet(panel, "Sheet", title, {.size = size});
     sheet.node->SetActive(true);
