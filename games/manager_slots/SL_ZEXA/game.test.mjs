@@ -1124,3 +1124,25 @@ describe("the controls, the sounds, the popups and the hold and win, at their ru
     assert.ok(after.includes("music") && !after.includes("bonusMusic"), `${after}`);
   });
 });
+
+test("the host's focus lost silences the music and found brings it back as its switch has it, off or on", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const music = async () =>
+    (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume > 0);
+  const away = async () => {
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.5);
+    const during = await music();
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.5);
+    return [during, await music()];
+  };
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.tap("SettingsPanel/Music");
+  await game.step(0.2);
+  assert.deepEqual(await away(), [[false], [false]], "switched off");
+  await game.tap("SettingsPanel/Music");
+  await game.step(0.2);
+  assert.deepEqual(await away(), [[false], [true]], "switched on again");
+});
