@@ -1059,3 +1059,14 @@ describe("the link, the reels' sounds, the lines, the whirls and the fountain, a
     assert.equal(await game.visible("DisconnectPopup"), true);
   });
 });
+
+test("the reconnection popup closed by a pong takes its backdrop with it, and the spin button is free", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20, every: 1 / 60 });
+  assert.equal(await game.visible("Backdrop"), true);
+  lift();
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 8, every: 1 / 60 });
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("Backdrop"), await game.tappable("Spin")], [false, true]);
+});
