@@ -1424,3 +1424,16 @@ test("a stop press leaves the spin button shown and disabled for the rest of the
   );
   await game.rest();
 });
+
+test("a press that slides off the spin or a bet button before its release does nothing", async (t) => {
+  const game = await open(t);
+  for (const button of ["Spin", "BetPlus"]) {
+    const before = [game.server.requests.length, await game.text("TotalBet")];
+    game.server.force("loss");
+    await game.drag(button, { y: 120 });
+    await game.frames(3);
+    assert.deepEqual([game.server.requests.length, await game.text("TotalBet")], before, button);
+    assert.equal(await game.visible("AutoplayPanel"), false, button);
+    game.server.forced.length = 0;
+  }
+});
