@@ -450,3 +450,17 @@ test("in a tall phone the jackpots float 10 up in 1.4 s and back, grand first an
   await game.step(0.5);
   assert.deepEqual(await heights(), wide);
 });
+
+test("the autoplay panel slides up from 600 below in 0.35 s, easing out, and the settings opened over it shut it at once", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.hold("Spin", 3.1);
+  // The hold opened it at 3 s, a tenth before its release.
+  const opened = game.time - 0.1;
+  const seen = [];
+  for (let frame = 0; frame < 20; frame++, await game.frames(1))
+    seen.push({ at: game.time - opened, y: (await game.node("AutoPlayPanel")).position.y });
+  for (const { at, y } of seen) near(y, at >= 0.35 ? 0 : -600 * (1 - at / 0.35) ** 3, 0.5);
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoPlayPanel"), await game.visible("SettingsPanel")], [false, true]);
+});
