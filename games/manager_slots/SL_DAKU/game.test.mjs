@@ -1007,3 +1007,24 @@ describe("a second look: the rules, a skipped win's close, the link's words, the
     assert.equal(lines.filter((text) => /Layout 1920x1080/.test(text)).length, 1);
   });
 });
+
+test("a second hand-off with an empty namespace keeps the playground, one of blanks takes the server's root", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  for (const [nameSpace, connect, used] of [
+    ["", "connect /playground", ["NameSpace used:playground"]],
+    ["   ", "connect /", []],
+  ]) {
+    const from = game.log.length;
+    await game.handOffAgain({ nameSpace });
+    await game.step(1);
+    const names = game.server.record.filter(({ name }) => String(name).startsWith("connect")).map(({ name }) => name);
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.equal(names.at(-1), connect, JSON.stringify(nameSpace));
+    assert.ok(told[0].endsWith(`, NameSpace: ${nameSpace}`), told[0]);
+    assert.deepEqual(
+      told.filter((text) => text.startsWith("NameSpace used:")),
+      used,
+    );
+    assert.equal(await game.tappable("Spin"), true);
+  }
+});
