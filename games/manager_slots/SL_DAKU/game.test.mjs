@@ -1028,3 +1028,26 @@ test("a second hand-off with an empty namespace keeps the playground, one of bla
     assert.equal(await game.tappable("Spin"), true);
   }
 });
+
+test("a later init's golden wheel values leave the labels that the first gold spin wrote", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const labels = async () => {
+    const shown = [];
+    for (let segment = 0; segment < 12; segment++) shown.push(await game.text(`GoldenWheel/Segment${segment}/Value`));
+    return shown;
+  };
+  await spin(game, "gold spin coins");
+  await game.untilVisible("GoldenWheelPanel", { within: 15 });
+  const first = await labels();
+  await game.rest({ within: 30 });
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.features.goldSpin.multiplierValues = init.features.goldSpin.multiplierValues.map((value) => value * 7);
+  init.features.goldSpin.wheelValues = init.features.goldSpin.wheelValues.map((value) => value * 7);
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  await spin(game, "gold spin coins");
+  await game.untilVisible("GoldenWheelPanel", { within: 15 });
+  assert.deepEqual(await labels(), first);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
