@@ -1437,3 +1437,25 @@ test("a press that slides off the spin or a bet button before its release does n
     game.server.forced.length = 0;
   }
 });
+
+test("free spins choose no dialogue of their spins' landings; only their end may have its word", async (t) => {
+  const game = await open(t);
+  game.server.force("free-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 40 });
+  await game.untilHidden("Dialogues", { within: 10 });
+  for (let spin = 0; spin < 10; spin++) game.server.force("cash collect");
+  await game.tap("FeatureStart");
+  const seen = new Set();
+  while (!(await game.visible("FeatureWinFace"))) {
+    if (await game.visible("Dialogues")) {
+      const [{ children }] = await game.tree("Dialogues");
+      for (const { name, visible } of children)
+        if (visible && name !== "Skip") seen.add(`${name} at ${await game.text("SpinCounter/Count")}`);
+    }
+    await game.step(0.05);
+  }
+  // The free-spin end's words are dialogues 4 to 9.
+  for (const shown of seen) assert.match(shown, /^Dialogue[4-9] at 10\/10$/);
+  await playOut(game);
+});
