@@ -1459,3 +1459,21 @@ test("free spins choose no dialogue of their spins' landings; only their end may
   for (const shown of seen) assert.match(shown, /^Dialogue[4-9] at 10\/10$/);
   await playOut(game);
 });
+
+test("five of a kind shows its banner once, for 1.5 s, however many lines have five", async (t) => {
+  const game = await open(t);
+  const edit = ({ payload }) => {
+    const five = payload.lineWins.find(({ matchCount }) => matchCount === 5);
+    payload.lineWins.push({ ...structuredClone(five), lineIndex: five.lineIndex + 1 });
+  };
+  game.server.fault("SPIN", { edit, times: 1 });
+  game.server.force("five of a kind");
+  await game.tap("Spin");
+  await game.untilVisible("FiveOfAKind", { within: 20, every: 1 / 60 });
+  const shown = await game.timeUntil(async () => !(await game.visible("FiveOfAKind")), { within: 3, every: 1 / 60 });
+  near(shown, 1.5, 0.03);
+  let again = false;
+  for (let look = 0; look < 100; look++, await game.step(0.1)) again ||= await game.visible("FiveOfAKind");
+  assert.equal(again, false);
+  await playOut(game);
+});
