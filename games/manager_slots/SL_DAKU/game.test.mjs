@@ -880,6 +880,13 @@ describe("a second look: the rules, a skipped win's close, the link's words, the
       await game.until(async () => !(await game.visible(panel)), { within: 6, every: 1 / 60 });
       near(game.time - opened, 5, 0.04);
       await game.rest();
+      // Closed so, it opens again as ever, and the controls are free.
+      assert.equal(await game.tappable("Spin"), true, panel);
+      await game.tapThrough(...opening);
+      await game.step(0.5);
+      assert.equal(await game.visible(panel), true, `${panel} again`);
+      await game.tap(panel === "RulesPanel" ? "RulesPanel/Back" : "CoinPanel/ExitCoinbtn");
+      await game.step(0.5);
     }
   });
 
