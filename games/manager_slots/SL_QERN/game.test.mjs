@@ -633,3 +633,22 @@ test("the pick's titles: won in 0.4 s, held 0.6 s, gone in 0.35 s, then pick in 
   assert.deepEqual([await game.visible("FreeGamesBackground"), await game.visible("Transition")], [true, true]);
   await game.rest({ within: 200 });
 });
+
+test("a fishing prize of 0 still plays the whole scene, and the total popup reads 0.00", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.prizeWheelResult.winCash = 0), times: 1 });
+  await turnWheel(game, "fishing");
+  await untilShown(game, "FishingLogo");
+  await untilStart(game);
+  await game.tap("Hook");
+  near(await untilPlayed(game, "fishCaught"), 1.1);
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  assert.deepEqual(
+    [await game.text("TotalWinPopup/Amount"), await game.visible("WinReadout/GoodLuck")],
+    ["0.00", true],
+  );
+  await game.tapThrough("Take");
+  await game.rest();
+  assert.equal(await game.visible("TotalWinPopup"), false);
+});
