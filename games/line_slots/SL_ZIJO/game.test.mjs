@@ -610,3 +610,80 @@ describe("the menu's slide, the popups' clicks and what a free-spin award leaves
     await slot.checkWinSwell(await start(t), 1.5);
   });
 });
+
+describe("the music switch away, the free spins' pace and a line shown over a win", () => {
+  test("a music switch made while the host has the game away sounds at once and is undone by the return", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    const away = async (value) => {
+      await game.member("UIManager", "OnFocusChanged", value);
+      await game.step(0.1);
+    };
+    const switchMusic = () =>
+      game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    const heard = await music();
+    assert.ok(heard > 0);
+    await away("0");
+    await switchMusic();
+    await away("1");
+    assert.equal(await music(), heard, "switched off while away, the music comes back");
+    await switchMusic();
+    await switchMusic();
+    assert.equal(await music(), 0);
+    await away("0");
+    await switchMusic();
+    assert.equal(await music(), heard, "switched on while away, it plays at once");
+    await away("1");
+    assert.equal(await music(), 0, "and the return silences it again");
+  });
+
+  test("free spins start 2 s after their popup, stop as their answer comes with no stop button, and pause as auto spin", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("free spins", { spins: 2 });
+    server.force("loss");
+    server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    // The popup's 2 s, then the five reels' starts.
+    near(await game.timeUntil(() => server.requests.length === 2, { within: 10 }), 2.5, 0.05);
+    let stopShown = false;
+    const landing = async () => {
+      stopShown ||= await game.visible("Stop");
+      return !(await isTurning(game, 0));
+    };
+    near(await game.timeUntil(landing, { within: 3 }), 2 / 60, 0.02);
+    assert.equal(stopShown, false);
+    // The stops and the last landing, 0.1 s, the pause of 0.2 s after a loss, and the starts.
+    near(await game.timeUntil(() => server.requests.length === 3, { within: 10 }), 2.1 - 2 / 60, 0.05);
+    await game.rest({ within: 20 });
+  });
+
+  test("a line button shows its line over a win's and takes only its own away; the next spin takes both", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const lines = [];
+      for (let line = 1; line <= 20; line++) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
+      return lines;
+    };
+    let answer;
+    game.server.fault("SPIN", { edit: (sent) => (answer = sent), times: 1 });
+    await game.play("one line");
+    const won = answer.payload.wins[0].line + 1;
+    const other = won === 3 ? 4 : 3;
+    await game.hover(`LineButton${other}`);
+    assert.deepEqual(
+      await shown(),
+      [other, won].sort((a, b) => a - b),
+    );
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), [won]);
+    await game.hover(`LineButton${other}`);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.1);
+    await game.hover("BetPlus");
+    assert.deepEqual(await shown(), []);
+    await game.rest();
+  });
+});
