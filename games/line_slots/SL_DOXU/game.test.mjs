@@ -904,3 +904,13 @@ describe("a fall and the golden frame, frame by frame", () => {
     near(await game.timeUntil(ended), 0.4 + 3 + 1, 0.08);
   });
 });
+
+test("turbo keeps the reels' 0.2 s between their stops", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1, { every: 0 });
+  near(await timeToStop(game, 0), 0.1, 0.06);
+  for (let reel = 1; reel < 5; reel++) near(await timeToStop(game, reel), 0.2, 0.04);
+  await game.rest();
+});
