@@ -6,6 +6,7 @@ import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
 import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -686,4 +687,28 @@ describe("the music switch away, the free spins' pace and a line shown over a wi
     assert.deepEqual(await shown(), []);
     await game.rest();
   });
+});
+
+test("a square size turns the game as a tall one does, a blank beside a number is read, and a burst applies its last size alone", async (t) => {
+  const game = await start(t);
+  await game.step(2);
+  const size = (text) => game.member("OrientationChange", "SwitchDisplay", text);
+  const read = () => game.log.filter(({ text }) => text.startsWith("Received Dimensions")).map(({ text }) => text);
+  await size("1000,1000");
+  await game.step(1.7);
+  assert.equal(await stageTurn(game), -90);
+  await size("2340, 1080");
+  await game.step(1.7);
+  assert.equal(await stageTurn(game), 0);
+  const from = read().length;
+  await size("1080,2340");
+  await game.step(0.3);
+  await size("1920,1080");
+  await game.step(0.3);
+  await size("1000,1000");
+  await game.step(0.9);
+  assert.equal(await stageTurn(game), 0, "nothing turns within the second after the last size");
+  await game.step(0.8);
+  assert.equal(Math.round(await stageTurn(game)), -90);
+  assert.deepEqual(read().slice(from), ["Received Dimensions - Width: 1000, Height: 1000"]);
 });
