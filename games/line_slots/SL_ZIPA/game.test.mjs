@@ -467,3 +467,84 @@ describe("the lagoon's menu, its auto spin's arrow and a big win over the coins"
     await game.checkBalance();
   });
 });
+
+describe("a round's edges: the win it starts from, its tiers, its reels' stops and a lost link over the paytable", () => {
+  test("a spin refused for its balance still takes the last win off the bar", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line", { total: 12.5 });
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "12.500");
+    game.server.balance = 1;
+    game.server.push("balance:sync", JSON.stringify({ balance: 1 }));
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    await game.step(0.1);
+    assert.deepEqual([await game.text("Win/Value"), game.server.requests.length], ["0.000", 1]);
+  });
+
+  test("a line win opens its tier from exactly five, ten and fifteen times the total bet", async (t) => {
+    const game = await start(t);
+    const tiers = [];
+    for (const total of [14.99, 15, 29.99, 30, 44.99, 45]) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.winAmount = total) });
+      await spin(game, "one line");
+      let tier = "none";
+      await game.until(
+        async () => {
+          if (await game.visible("WinPopup")) tier = (await game.node("WinPopup/Tier")).sprite;
+          return tier !== "none" || game.tappable("Game/Spin");
+        },
+        { within: 15 },
+      );
+      tiers.push(tier);
+      await game.rest();
+    }
+    assert.deepEqual(tiers, ["none", "tier/big", "tier/big", "tier/huge", "tier/huge", "tier/mega"]);
+  });
+
+  test("the reels run on half a second past the answer and stop 0.2 s apart; in turbo they stop a frame apart", async (t) => {
+    const game = await start(t);
+    const landings = async () => {
+      const answered = game.server.requests.length;
+      game.server.force("loss");
+      await game.tap("Spin");
+      await game.until(() => game.server.requests.length > answered);
+      const asked = game.time;
+      // A reel lands when its column jumps from the loop's far end to the stop's start, close above its rest.
+      const landed = [];
+      const last = [];
+      for (let reel = 0; reel < 5; reel++) last.push((await game.node(`Window/Reel${reel}`)).position.y);
+      while (landed.length < 5) {
+        await game.frames(1);
+        for (let reel = 0; reel < 5; reel++) {
+          const { y } = (await game.node(`Window/Reel${reel}`)).position;
+          if (landed[reel] === undefined && last[reel] !== undefined && y < last[reel] - 500 && y < 600)
+            landed[reel] = game.time - asked;
+          last[reel] = y;
+        }
+        assert.ok(game.time - asked < 3, `landed ${landed}`);
+      }
+      await game.rest();
+      return landed;
+    };
+    const calm = await landings();
+    assert.ok(Math.abs(calm[0] - 0.55) < 0.04, `the first reel lands ${calm[0]} s after the request`);
+    for (let reel = 1; reel < 5; reel++) assert.ok(Math.abs(calm[reel] - calm[reel - 1] - 0.2) < 0.02, `${calm}`);
+    await game.tap("Turbo");
+    const hurried = await landings();
+    assert.ok(hurried[0] < 0.1, `in turbo the first reel lands ${hurried[0]} s after the request`);
+    for (let reel = 1; reel < 5; reel++)
+      assert.ok(Math.abs(hurried[reel] - hurried[reel - 1] - 1 / 60) < 0.005, `${hurried}`);
+  });
+
+  test("a reconnection coming up puts the paytable away", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 40 });
+    await game.frames(1);
+    assert.equal(await game.visible("PaytablePopup"), false);
+  });
+});
