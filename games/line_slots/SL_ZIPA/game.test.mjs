@@ -503,39 +503,11 @@ describe("a round's edges: the win it starts from, its tiers, its reels' stops a
     assert.deepEqual(tiers, ["none", "tier/big", "tier/big", "tier/huge", "tier/huge", "tier/mega"]);
   });
 
-  test("the reels run on half a second past the answer and stop 0.2 s apart; in turbo they stop a frame apart", async (t) => {
+  test("the reels run on half a second past the answer and stop 0.2 s apart, a frame apart after stop or in turbo", async (t) => {
     const game = await start(t);
-    const landings = async () => {
-      const answered = game.server.requests.length;
-      game.server.force("loss");
-      await game.tap("Spin");
-      await game.until(() => game.server.requests.length > answered);
-      const asked = game.time;
-      // A reel lands when its column jumps from the loop's far end to the stop's start, close above its rest.
-      const landed = [];
-      const last = [];
-      for (let reel = 0; reel < 5; reel++) last.push((await game.node(`Window/Reel${reel}`)).position.y);
-      while (landed.length < 5) {
-        await game.frames(1);
-        for (let reel = 0; reel < 5; reel++) {
-          const { y } = (await game.node(`Window/Reel${reel}`)).position;
-          if (landed[reel] === undefined && last[reel] !== undefined && y < last[reel] - 500 && y < 600)
-            landed[reel] = game.time - asked;
-          last[reel] = y;
-        }
-        assert.ok(game.time - asked < 3, `landed ${landed}`);
-      }
-      await game.rest();
-      return landed;
-    };
-    const calm = await landings();
-    assert.ok(Math.abs(calm[0] - 0.55) < 0.04, `the first reel lands ${calm[0]} s after the request`);
-    for (let reel = 1; reel < 5; reel++) assert.ok(Math.abs(calm[reel] - calm[reel - 1] - 0.2) < 0.02, `${calm}`);
-    await game.tap("Turbo");
-    const hurried = await landings();
-    assert.ok(hurried[0] < 0.1, `in turbo the first reel lands ${hurried[0]} s after the request`);
-    for (let reel = 1; reel < 5; reel++)
-      assert.ok(Math.abs(hurried[reel] - hurried[reel - 1] - 1 / 60) < 0.005, `${hurried}`);
+    await slot.checkLandings(game, { firstAtRest: 1.02, apart: 0.2 });
+    await slot.checkTurboStops(game, { first: 0 });
+    await game.rest();
   });
 
   test("a reconnection coming up puts the paytable away", async (t) => {
