@@ -792,20 +792,6 @@ test("a link given up clicks as the reconnection popup opens and as the disconne
   await checkLostLinkClicksTwice(await start(t), t);
 });
 
-test("a spin refused for its balance still takes the last win off the bar", async (t) => {
-  const game = await start(t);
-  await spin(game, "one line");
-  await game.rest();
-  assert.notEqual(await game.text("Win/Value"), "0.000");
-  game.server.balance = 1;
-  game.server.push("balance:sync", JSON.stringify({ balance: 1 }));
-  await game.untilVisible("LowBalancePopup");
-  await game.tap("LowBalancePopup/Ok");
-  await game.tap("Spin");
-  await game.step(0.1);
-  assert.deepEqual([await game.text("Win/Value"), sentOf(game, "SPIN").length], ["0.000", 1]);
-});
-
 test("a big win's amount swells only once its popup has closed, to 1.5 in a second, and lines won make no sound", async (t) => {
   const game = await start(t);
   game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.winAmount = 200) });

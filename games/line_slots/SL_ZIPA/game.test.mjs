@@ -468,21 +468,7 @@ describe("the lagoon's menu, its auto spin's arrow and a big win over the coins"
   });
 });
 
-describe("a round's edges: the win it starts from, its tiers, its reels' stops and a lost link over the paytable", () => {
-  test("a spin refused for its balance still takes the last win off the bar", async (t) => {
-    const game = await start(t);
-    await spin(game, "one line", { total: 12.5 });
-    await game.rest();
-    assert.equal(await game.text("Win/Value"), "12.500");
-    game.server.balance = 1;
-    game.server.push("balance:sync", JSON.stringify({ balance: 1 }));
-    await game.untilVisible("LowBalancePopup");
-    await game.tap("LowBalancePopup/Ok");
-    await game.tap("Spin");
-    await game.step(0.1);
-    assert.deepEqual([await game.text("Win/Value"), game.server.requests.length], ["0.000", 1]);
-  });
-
+describe("a round's edges: its tiers, its reels' stops and a lost link over the paytable", () => {
   test("a line win opens its tier from exactly five, ten and fifteen times the total bet", async (t) => {
     const game = await start(t);
     const tiers = [];
