@@ -9,6 +9,7 @@ for (const [code, rule] of [
   ["SL_FIRO", "clears"],
   ["SL_TRUV", "clears"],
   ["SL_WUPE", "clears"],
+  ["SL_ZUQI", "clears"],
 ]) {
   const name = rule === "clears" ? "takes the last win off the bar" : "leaves the last win on the bar";
   test(`${code}: a spin refused for its balance ${name}`, async (t) => {
