@@ -10,6 +10,7 @@ for (const [code, rule] of [
   ["SL_TRUV", "clears"],
   ["SL_WUPE", "clears"],
   ["SL_ZUQI", "clears"],
+  ["SL_VUQI", "clears"],
 ]) {
   const name = rule === "clears" ? "takes the last win off the bar" : "leaves the last win on the bar";
   test(`${code}: a spin refused for its balance ${name}`, async (t) => {
