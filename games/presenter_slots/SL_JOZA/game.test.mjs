@@ -1632,3 +1632,17 @@ test("in autoplay a win without lines sounds as it lands and holds the next roun
   }
   near(gaps[3] - gaps[0], 1.5);
 });
+
+test("two scatters on the first reel alone hold no reel until the second has landed, then every later one", async (t) => {
+  const game = await open(t);
+  const rows = [
+    ["9", "1", "2", "3", "4"],
+    ["5", "2", "6", "7", "8"],
+    ["9", "2", "3", "4", "5"],
+  ];
+  const before = stops(game).length;
+  await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+  await game.rest();
+  const held = gaps(stops(game).slice(before));
+  [0.6, 0.6 + 2.5, 0.6 + 2.5, 0.6 + 2.5].forEach((gap, index) => near(held[index], gap, 0.08));
+});
