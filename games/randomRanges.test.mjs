@@ -6,12 +6,12 @@ import { assert, launch, test } from "../tests/support/game.mjs";
 const seeds = (count) => Array.from({ length: count }, (_, index) => index + 1);
 const opened = (t, code, seed) => launch(t, code, { seed, before: (server) => (server.balance = 100) });
 
-/** The symbol ids of the pictures "symbol/N" at and under the nodes of `selector`, shown or not. */
-async function symbolIds(game, selector, { name = () => true } = {}) {
+/** The symbol ids of the pictures "symbol/N" at and under the nodes of `selector`, shown or not, that `keeps`. */
+async function symbolIds(game, selector, keeps = () => true) {
   const ids = [];
   const walk = (node) => {
     const id = /^symbol\/(\d+)$/.exec(node.sprite ?? "")?.[1];
-    if (id !== undefined && name(node.name)) ids.push(Number(id));
+    if (id !== undefined && keeps(node)) ids.push(Number(id));
     node.children?.forEach(walk);
   };
   (await game.tree(selector, { inactive: true })).forEach(walk);
@@ -26,7 +26,19 @@ const startGrid = (code) => async (t, seed) => symbolIds(await opened(t, code, s
 
 /** Slot-manager games: the cells in view at the start, or the strips' pictures around them. */
 const startCells = (code, inView) => async (t, seed) =>
-  symbolIds(await opened(t, code, seed), "Reels", { name: (name) => name.startsWith("Symbol") === inView });
+  symbolIds(await opened(t, code, seed), "Reels", ({ name }) => name.startsWith("Symbol") === inView);
+
+/** Line-slot games: the cells in view at the start, those of the rows given, and with `fillers` the strips' too. */
+const lineSlotStart =
+  (code, { rows = [0, 1, 2, 3], fillers = false } = {}) =>
+  async (t, seed) =>
+    symbolIds(
+      await opened(t, code, seed),
+      "Reels/Window",
+      ({ name, path }) =>
+        (name === "Symbol" && rows.some((row) => path.endsWith(`/Cell${row}/Symbol`))) ||
+        (fillers && name === "Filler"),
+    );
 
 const rows = [
   {
@@ -52,7 +64,7 @@ const rows = [
         game.server.force("loss");
         await game.tap("Spin");
         await game.rest();
-        ids.push(...(await symbolIds(game, "Reels", { name: (name) => name.startsWith("Symbol") })));
+        ids.push(...(await symbolIds(game, "Reels", ({ name }) => name.startsWith("Symbol"))));
       }
       return ids;
     },
@@ -87,9 +99,30 @@ const rows = [
       const game = await opened(t, "SL_ROJA", seed);
       const ids = [];
       for (let reel = 0; reel < 5; reel++)
-        ids.push(...(await symbolIds(game, `Reel${reel}/Strip`, { name: (name) => /^Row[0-3]$/.test(name) })));
+        ids.push(...(await symbolIds(game, `Reel${reel}/Strip`, ({ name }) => /^Row[0-3]$/.test(name))));
       return ids;
     },
+  },
+  {
+    game: "SL_QUZA",
+    draw: "the cells at the start, of the first seven symbols",
+    range: [0, 6],
+    seeds: 3,
+    values: lineSlotStart("SL_QUZA"),
+  },
+  {
+    game: "SL_QULA",
+    draw: "the strips at the start, of every symbol but the last",
+    range: [0, 6],
+    seeds: 2,
+    values: lineSlotStart("SL_QULA", { fillers: true }),
+  },
+  {
+    game: "SL_PAFO",
+    draw: "the first three cells of each reel at the start, of every symbol",
+    range: [0, 16],
+    seeds: 25,
+    values: lineSlotStart("SL_PAFO", { rows: [0, 1, 2] }),
   },
 ];
 
