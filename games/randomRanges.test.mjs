@@ -124,6 +124,20 @@ const rows = [
     seeds: 25,
     values: lineSlotStart("SL_PAFO", { rows: [0, 1, 2] }),
   },
+  {
+    game: "SL_ZUNO",
+    draw: "the first picture, of every symbol of the table but the bonus",
+    range: [0, 10],
+    except: [4],
+    seeds: 10,
+    values: async (t, seed) => {
+      const game = await opened(t, "SL_ZUNO", seed);
+      const ids = [];
+      for (let reel = 0; reel < 5; reel++)
+        ids.push(...(await symbolIds(game, `Reel${reel}/Strip`, ({ name }) => /^Row[0-2]$/.test(name))));
+      return ids;
+    },
+  },
 ];
 
 describe("random draws over their whole range", () => {
@@ -131,6 +145,7 @@ describe("random draws over their whole range", () => {
     test(`${row.game}: ${row.draw} draws ${row.range[0]} to ${row.range[1]}`, async (t) => {
       const seen = [];
       for (const seed of seeds(row.seeds)) seen.push(...(await row.values(t, seed)));
-      assert.deepEqual(sorted(seen), range(...row.range), `over ${seen.length} draws`);
+      const expected = range(...row.range).filter((id) => !row.except?.includes(id));
+      assert.deepEqual(sorted(seen), expected, `over ${seen.length} draws`);
     });
 });
