@@ -69,7 +69,9 @@ Managed::ClientOptions GameOptions() {
             // sounds no differently.
             .cues = {{"bonusMusic", {}, Cue::Kind::Music},
                      {"uiButton", {"betButton"}, Cue::Kind::Cut, "game"},
-                     {"maxBet", {"betButton"}, Cue::Kind::Cut, "game"}}};
+                     {"maxBet", {"betButton"}, Cue::Kind::Cut, "game"}},
+            // The sound comes back from a loss of focus as it stood when it went: a switch turned meanwhile is lost.
+            .muteRestoresSwitches = true};
 }
 
 FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
