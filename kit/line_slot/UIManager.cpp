@@ -119,9 +119,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     });
     onClosed.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
     if (options.heldCloseClicks) onCloseHeld.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
-    if (options.lostAgainClicks)
-        onOpenedAgain.Add(this, [this](const Ref<Node>& popup) {
-            if (popup == DisconnectPopup_Object) PlayOpeningClick(popup);
+    if (options.lostAgainClicks || options.reopeningClicks)
+        onOpenedAgain.Add(this, [this, every = options.reopeningClicks](const Ref<Node>& popup) {
+            if (every || popup == DisconnectPopup_Object) PlayOpeningClick(popup);
         });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
     awards = Group(holder, "Awards");

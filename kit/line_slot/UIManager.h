@@ -46,6 +46,8 @@ struct InterfaceOptions {
     /// The disconnection popup, opened again while it shows as the link is given up once more (a background time-out
     /// told again), clicks as its first opening did; otherwise a second opening is not heard.
     bool lostAgainClicks = false;
+    /// Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    bool reopeningClicks = false;
     /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
     /// leaves in silence.
     bool exitClicks = true;

@@ -61,6 +61,10 @@ struct BackgroundOptions {
     /// once more (as `LinkLoss::Background`), for the disconnection popup to open again. Off, a time-out on focus
     /// back is one only where the check had not yet fired, and one on a link already lost is not told.
     bool toldAgain = false;
+    /// Each later check's time-out told again, as `toldAgain` tells it, while focus back after the limit stays no
+    /// time-out where the check has already fired: a game whose check runs anew on each stay away, and whose return
+    /// looks at nothing.
+    bool toldAtEveryCheck = false;
 };
 
 /// What an unchecked hand-off does that the session has had before.

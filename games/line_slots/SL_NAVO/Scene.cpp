@@ -78,6 +78,9 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
                                           .session = {.keys = JsonKeys::AnyCase,
                                                       .entering = Entering::ByGame,
+                                                      // Each stay away runs the check anew, and tells of the
+                                                      // time-out each time, its popup opened with its click.
+                                                      .background = {.toldAtEveryCheck = true},
                                                       .log = {.balanceSync = "",
                                                               .init = "Received some_event with data: {0}",
                                                               .handOff = handOffLine,
@@ -90,6 +93,7 @@ void BuildScene(Node& root) {
                                           // once, and kept.
                                           .switchesHeardUnderMute = true,
                                           .interface = {.conflicts = PopupConflicts::None,
+                                                        .lostAgainClicks = true,
                                                         // The quit popup's yes says so as the game is left; its no
                                                         // and its cross say nothing.
                                                         .logsQuitYes = true,

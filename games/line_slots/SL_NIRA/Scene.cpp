@@ -66,13 +66,15 @@ CabinetOptions ParadeCabinet() {
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
-                        .background = {.source = FocusSource::Application},
+                        .background = {.source = FocusSource::Application, .toldAtEveryCheck = true},
                         .log = ParadeLog()},
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
                             .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          // A second minute away opens the disconnection popup again, with its click.
+                          .lostAgainClicks = true,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
                           .logsWindowFocus = true,
