@@ -136,10 +136,13 @@ struct SessionLog {
     std::string exitDisconnect = "";
     /// As the game heads for the lobby, once the link is closed.
     std::string leaving = "";
-    /// The server's "ExitUser", before the session acts on it.
+    /// The server's "ExitUser", before the session acts on it: "{0}" its text.
     std::string exitUser = "";
+    /// An "ExitUser" that closes the link or drops its socket, as it does so; empty for a game that closes it without
+    /// a word.
+    std::string disposeSocket = "Dispose my Socket";
     /// An "ExitUser" that closes the link (`ExitUser::CloseLink`) is told as the socket's disconnect, `disconnected` at
-    /// the level of a warning, in place of "Dispose my Socket".
+    /// the level of a warning, in place of `disposeSocket`.
     bool exitUserAsDisconnect = false;
     /// A socket error that says "Session expired".
     std::string sessionExpired = "Session expired detected";

@@ -20,10 +20,13 @@ Theme Leather() {
     return theme;
 }
 
-/// Each message is logged as it came and as it is read; the link is set up and left step by step.
+/// Each message is logged as it came and as it is read, the server's "ExitUser" too, which closes the link without a
+/// word; the link is set up and left step by step.
 SessionLog RanchLog() {
     SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "{0}";
+    log.exitUser = "{0}";
+    log.disposeSocket = "";
     log.handOff = handOffLine;
     log.socketNamespace = "Namespace used :{0}";
     return log;
