@@ -419,9 +419,9 @@ void UIManager::OnApplicationPause(bool paused) {
 
 bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnabled()); }
 
-void UIManager::ApplyFocus() {
+void UIManager::ApplyFocus(bool logged) {
     const bool inFront = applicationFocused && !applicationPaused;
-    if (logsCombinedFocus) LogFocus(inFront ? "1" : "0", inFront);
+    if (logsCombinedFocus && !logged) LogFocus(inFront ? "1" : "0", inFront);
     if (!combinesFocus) return;
     OnCombinedFocus(inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
@@ -437,7 +437,7 @@ void UIManager::OnFocusChanged(std::string value) {
     if (combinesFocus) {
         if (logsHostFocus) LogFocus(value, focused);
         applicationFocused = focused;
-        return ApplyFocus();
+        return ApplyFocus(logsHostFocus);
     }
     LogFocus(value, focused);
     audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));

@@ -83,7 +83,7 @@ struct InterfaceOptions {
     /// when the window is focused and not paused, "0" otherwise; with `combinesFocus`, so does the host's message.
     bool logsCombinedFocus = false;
     /// With `combinesFocus`, the host's focus message is still logged as it reads, whatever the window's state makes
-    /// of it.
+    /// of it, in place of the line of `logsCombinedFocus`.
     bool logsHostFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
@@ -247,8 +247,9 @@ protected:
 private:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
-    /// Tells the sound and the session whether the game is in front, when the focus is combined.
-    void ApplyFocus();
+    /// Tells the sound and the session whether the game is in front, when the focus is combined; `logged` where the
+    /// host's message that brought it was logged as it read, so that it is told once.
+    void ApplyFocus(bool logged = false);
     /// The sound switch is on, the template's or one handed to the game's own sound.
     bool IsSoundOn() const;
     /// What a music or a sound switch tells as it turns: the template's sound, or the game's own.
