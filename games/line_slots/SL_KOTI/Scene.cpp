@@ -50,6 +50,8 @@ SlotOptions Rules() {
             // The first balance and the bets read as the numbers need.
             .openingBalanceFormat = "0.##########",
             .clearedWinFormat = "F2",
+            // An init without bets cuts the first display short with a line of its own and still enters the game.
+            .initWithoutBets = "Something Went Wrong in SetInitialUI ",
             .initialMatrix = {{2, 10, 9, 10, 5}, {10, 9, 9, 9, 10}, {5, 9, 9, 9, 2}, {5, 10, 9, 10, 5}},
             .payload = SpinPayload::SentDeta,
             // A balance pushed while the stake counts down is written over by the count until it ends.
