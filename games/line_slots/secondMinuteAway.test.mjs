@@ -3,7 +3,7 @@
 import { launch, test } from "../../tests/support/game.mjs";
 import { secondMinuteAway } from "../../kit/session/scenarios.mjs";
 
-const line = "[SOCKET] Background timeout — closing connection";
+const timeoutLine = "[SOCKET] Background timeout — closing connection";
 const byHost = (game) => (hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
 const byWindow = (game) => (hidden) => game.focus(!hidden);
 const RULES = {
@@ -14,9 +14,22 @@ const RULES = {
   SL_KANU: { away: byHost },
   SL_NIRA: { away: byWindow },
   SL_DOXU: { away: byWindow },
+  SL_BIRQ: { away: byWindow },
+  SL_JOVU: { away: byHost },
+  SL_WIXO: { away: byHost },
+  SL_PINWE: { away: byWindow },
+  SL_QOZU: { away: byHost },
+  SL_JEZU: { away: byHost },
+  SL_TRUV: { away: byWindow },
+  SL_PAVU: { away: byHost },
+  SL_JOXU: { away: byWindow },
+  SL_BUXA: { away: byHost },
+  SL_ZUQI: { away: byHost },
+  SL_QOJE: { away: byWindow, line: "[Socket] Background timeout - closing connection" },
+  SL_OKRU: { away: byWindow },
 };
 
-for (const [code, { away }] of Object.entries(RULES)) {
+for (const [code, { away, line = timeoutLine }] of Object.entries(RULES)) {
   test(`${code}: a second minute away closes the link again, told and shown with its click`, async (t) => {
     const game = await launch(t, code);
     await secondMinuteAway(game, { away: away(game), line });

@@ -51,13 +51,16 @@ export async function popupAgainOnReturn(game, { away = (hidden) => game.focus(!
 
 /**
  * A second minute away from a game whose check runs anew on each stay away: the first minute closes the link while
- * away, with `line` in the log and the disconnection popup; focus back adds nothing. The second minute's check tells
- * of it again: `line` once more where `again` (nothing where the game stays silent), the popup shown with `cue`
+ * away, with `line` in the log (null for a game that does not log it) and the disconnection popup; focus back adds
+ * nothing. The second minute's check tells of it again where `again`: `line` once more, the popup shown with `cue`
  * heard `clicks` times there, muted or not (`cue` null for a game whose popups are silent); its return adds neither. `away` sends the game to the background
  * and back.
  */
-export async function secondMinuteAway(game, { away, line, again = true, cue = "click", clicks = 1 }) {
-  const told = () => game.log.filter(({ text }) => text.includes(line)).length;
+export async function secondMinuteAway(game, { away, line = null, again = true, cue = "click", clicks = 1 }) {
+  const told = (times, what) => {
+    if (line !== null) assert.equal(game.log.filter(({ text }) => text.includes(line)).length, times, what);
+  };
+  const heard = (from) => (cue === null ? 0 : game.sounds.slice(from).filter(({ clip }) => clip === cue).length);
   const back = async () => {
     await away(false);
     await game.step(1);
@@ -65,20 +68,19 @@ export async function secondMinuteAway(game, { away, line, again = true, cue = "
   await away(true);
   await game.step(61);
   assert.equal(await game.visible("DisconnectPopup"), true, "the popup comes while the game is away");
-  assert.equal(told(), 1, `"${line}" as the first minute closes the link`);
+  told(1, `"${line}" as the first minute closes the link`);
   await back();
-  assert.equal(told(), 1, "the return tells nothing more");
+  told(1, "the return tells nothing more");
   await away(true);
   const before = game.sounds.length;
   await game.step(61);
-  const heard = cue === null ? 0 : game.sounds.slice(before).filter(({ clip }) => clip === cue).length;
-  assert.equal(told(), again ? 2 : 1, `"${line}" as the second minute's check closes the link again`);
-  assert.equal(heard, again && cue !== null ? clicks : 0, `the ${cue} sound as the popup opens again`);
+  told(again ? 2 : 1, `"${line}" as the second minute's check closes the link again`);
+  assert.equal(heard(before), again && cue !== null ? clicks : 0, `the ${cue} sound as the popup opens again`);
   assert.equal(await game.visible("DisconnectPopup"), true);
   const beforeReturn = game.sounds.length;
   await back();
-  assert.equal(told(), again ? 2 : 1, "the return tells nothing more");
-  assert.equal(game.sounds.slice(beforeReturn).filter(({ clip }) => clip === cue).length, 0, "nor clicks");
+  told(again ? 2 : 1, "the return tells nothing more");
+  assert.equal(heard(beforeReturn), 0, "nor clicks");
 }
 
 /**
