@@ -27,11 +27,14 @@ const RULES = {
   SL_ZUQI: { away: byHost },
   SL_QOJE: { away: byWindow, line: "[Socket] Background timeout - closing connection" },
   SL_OKRU: { away: byWindow },
+  SL_ZOXI: { away: byHost },
+  SL_KAPI: { away: byHost },
+  SL_QUZA: { away: byHost, cue: null },
 };
 
-for (const [code, { away, line = timeoutLine }] of Object.entries(RULES)) {
-  test(`${code}: a second minute away closes the link again, told and shown with its click`, async (t) => {
+for (const [code, { away, line = timeoutLine, cue = "click" }] of Object.entries(RULES)) {
+  test(`${code}: a second minute away closes the link again, told and shown ${cue ? "with its click" : "in silence"}`, async (t) => {
     const game = await launch(t, code);
-    await secondMinuteAway(game, { away: away(game), line });
+    await secondMinuteAway(game, { away: away(game), line, cue });
   });
 }
