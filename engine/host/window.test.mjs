@@ -1,7 +1,8 @@
 // The client in a real window, on a screen of the test's own with the machine's graphics driver: what the screen shows
 // after the window changes size, goes full screen and back, moves, and comes back from being minimized.
+import { readFileSync } from "node:fs";
 import { after } from "node:test";
-import { assert, test } from "../../tests/support/scenario.mjs";
+import { assert, launch, test } from "../../tests/support/game.mjs";
 import { Screen } from "../../tests/support/screen.mjs";
 
 const screen = await Screen.start([1600, 900]);
@@ -56,5 +57,30 @@ test("the window shows every frame whole after it changes size, goes full screen
     assert.ok(first < 0.01 && later < 0.01, `${name}: ${first} of the first frame and ${later} later are wrong`);
     const { shown, windowsDrawn } = await rest(client, 0.4);
     assert.ok(shown > 0 && windowsDrawn / shown < 0.9, `${name}: the frames that followed were drawn whole`);
+  }
+});
+
+/** The shared-memory segments that the process has attached: the window's back buffer, on a software driver. */
+function sharedSegments(client) {
+  return readFileSync(`/proc/${client.pid}/maps`, "utf8")
+    .split("\n")
+    .filter((line) => line.includes("/SYSV")).length;
+}
+
+// A game slides in drawn into a picture of the window's size, over the lobby, for its first second.
+test("after a game has run, a resize frees the window's buffer of the size before", async (t) => {
+  const game = await launch(t, "SL_JEZU", { road: "lobby", size: [1600, 900], args: ["--on-screen"], env: screen.env });
+  await game.leave();
+  await rest(game, 0.3);
+  const before = sharedSegments(game);
+  const window = screen.windowOf(game);
+  for (const size of [
+    [1280, 720],
+    [1600, 900],
+  ]) {
+    window.resize(...size);
+    await window.untilDrawnAtItsSize();
+    await rest(game, 0.3);
+    assert.equal(sharedSegments(game), before, `after the resize to ${size.join("x")}`);
   }
 });

@@ -63,3 +63,16 @@ export async function checkSceneryBesideScrolls(game, { assert, aspect, places =
   await game.resize(...WIDE_WINDOWS[0]);
   await game.step(1.6);
 }
+
+/** How far a tap on TAKE OUT punches the machine down, as the least of its scale over the next 12 frames to its scale before. */
+export async function takeOutPunch(game) {
+  const scale = async () => (await game.node("Machine")).scale.x;
+  const before = await scale();
+  await game.tap("TakeOut");
+  let least = before;
+  for (let frame = 0; frame < 12; frame++) {
+    least = Math.min(least, await scale());
+    await game.frames(1);
+  }
+  return least / before;
+}

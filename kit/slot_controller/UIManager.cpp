@@ -31,6 +31,15 @@ void UIManager::Start() {
             if (!isExit) CloseCurrentPopup();
         });
     }
+    if (!options.noticesClick) {
+        const auto quiet = [this](Node& popup, std::function<void()> action) {
+            Button& ok = popup["Ok"].Require<Button>();
+            ok.onClick.RemoveAll(this);
+            ok.onClick.Add(this, std::move(action));
+        };
+        quiet(*LBPopup_Object, [this] { PlainPopups::ClosePopup(*LBPopup_Object); });
+        quiet(*DisconnectPopup_Object, [this] { onLeave.Raise(); });
+    }
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     onClosed.Add(this, [this](const Ref<Node>& popup) {
         if (popup == LBPopup_Object) OnLowBalConfirm.Raise();

@@ -32,6 +32,9 @@ struct InterfaceOptions {
     /// The quit popup's NO closes it over the disconnection popup too; off, it closes nothing while that popup shows,
     /// as no close without a popup does then, and the back key is the way back from the question.
     bool quitNoClosesOverLoss = true;
+    /// The OK of the low-balance and the disconnection popups plays the button's sound; off, it only closes its popup
+    /// or leaves the game.
+    bool noticesClick = true;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".

@@ -204,8 +204,8 @@ void DrawQuads(int first, int count) {
 } // namespace
 
 GlBackend::GlBackend()
-    : submission(IsSoftwareRasterizer() ? Submission::Runs : Submission::Batches), plainSampler(MakeSampler(GL_LINEAR)),
-      mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
+    : software(IsSoftwareRasterizer()), submission(software ? Submission::Runs : Submission::Batches),
+      plainSampler(MakeSampler(GL_LINEAR)), mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
     KeepDriverLoaded();
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -446,9 +446,12 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
         // The screen's batches come last; in regions, each is drawn once for each.
         if (!whole && !batch.target) break;
         if (!previous || previous->target != batch.target) {
-            if (Texture* target = batch.target.get())
+            if (Texture* target = batch.target.get()) {
                 Begin({target, target->Size(), Color::Clear}, target->Size(), withStencil);
-            else Begin(screen, list.ScreenSize(), withStencil);
+            } else {
+                if (previous && !screen.texture) WaitForTargets();
+                Begin(screen, list.ScreenSize(), withStencil);
+            }
         }
         previous = &batch;
         if (batch.runCount == 0) continue;
@@ -459,6 +462,7 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
         piecesOnto = nullptr;
     }
     if (!whole) {
+        if (index > 0 && !screen.texture) WaitForTargets();
         const auto screenBatches = batches.subspan(index);
         SelectRegionQuads(list, screenBatches, screen.size, regions);
         const RegionQuads& selected = regionQuads;
@@ -547,6 +551,15 @@ void GlBackend::DetachTarget() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// A software rasterizer shades on threads of its own, and bins each part of a frame that is flushed while it still
+// shades an earlier one in a slot of its own. A slot keeps the framebuffer that it last drew into until it is used
+// again, and frames that draw only into the window keep using the first: the slot of a window's part drawn after a
+// target would keep the window's back buffer of that moment, of the window's size then, until the context goes. Shaded
+// first, the targets leave the window's part the slot that every frame uses.
+void GlBackend::WaitForTargets() {
+    if (software) glFinish();
 }
 
 void GlBackend::FitStencil(glm::ivec2 needed) {

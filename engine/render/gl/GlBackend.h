@@ -118,7 +118,12 @@ private:
     /// when less.
     void FitStencil(glm::ivec2 needed);
     void DetachTarget();
+    /// Before the window's part of a frame that drew into targets: on a software rasterizer, waits until the targets
+    /// are shaded.
+    void WaitForTargets();
 
+    /// Whether the driver rasterizes on the CPU.
+    bool software = false;
     Submission submission = Submission::Batches;
     Programs programs;
     unsigned vertexArray = 0;

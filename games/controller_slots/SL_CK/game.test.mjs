@@ -1,6 +1,10 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
-import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../../kit/row_slot/testing.mjs";
+import {
+  checkHeadingUnderBonusBoard,
+  checkSceneryBesideScrolls,
+  takeOutPunch,
+} from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
@@ -764,5 +768,75 @@ describe("a second look: offers in any letter case, and the sounds of the skip a
     );
     await game.rest();
     assert.equal(await game.shownBalance(), game.server.balance);
+  });
+});
+
+describe("fresh details: the symbols' frames and veils of a win, the reels' sheen, the decisions' punch and the rules under a reconnecting popup", () => {
+  test("a win plays the frames of every reel that holds one of the five animated symbols, and lifts the veil of every reel with a symbol", async (t) => {
+    const game = await open(t, "SL_CK");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[0] = ["1", "0", "7"]) });
+    await spin(game, "small win");
+    await game.untilVisible("SimpleWin", { within: 30, every: 0 });
+    await game.frames(2);
+    const frames = await Promise.all([0, 1, 2].map(async (reel) => (await game.node(`Reel${reel}/Symbol`)).frame));
+    assert.ok(frames[0] >= 0, `${frames}`);
+    assert.deepEqual(frames.slice(1), [-1, -1]);
+    assert.deepEqual(await Promise.all([0, 1, 2].map((reel) => game.visible(`Reel${reel}/Veil`))), [
+      false,
+      true,
+      false,
+    ]);
+    await game.rest();
+  });
+
+  test("each reel's sheen shows a tenth after it starts and goes as it lands", async (t) => {
+    const game = await open(t, "SL_CK");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    const sheens = () => Promise.all([0, 1, 2].map((reel) => game.visible(`Reel${reel}/Sheen`)));
+    await game.step(0.05);
+    assert.deepEqual(await sheens(), [false, false, false]);
+    await game.step(0.1);
+    assert.deepEqual(await sheens(), [true, false, false]);
+    await game.step(0.2);
+    assert.deepEqual(await sheens(), [true, true, true]);
+    await game.rest();
+    assert.deepEqual(await sheens(), [false, false, false]);
+  });
+
+  test("taking an offer punches the frame down to 0.85 of its size, and neither decision sounds the try-again clip", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "bonus of three offers");
+    await game.untilTappable("TryAgain", { within: 30 });
+    await game.tap("TryAgain");
+    await game.until(async () => (await game.text("Heading")) === "2 OF 5 OFFER", { within: 10 });
+    await game.untilTappable("TakeOut");
+    near(await takeOutPunch(game), 0.85, 0.02);
+    assert.equal(played(game, "tryagain").length, 0);
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+
+  test("the reconnecting popup puts the rules away", async (t) => {
+    const game = await open(t, "SL_CK");
+    await game.tapThrough("Menu", "Rules");
+    assert.ok(await game.visible("RulesPopup"));
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    assert.equal(await game.visible("RulesPopup"), false);
+  });
+});
+
+describe("fresh details: the intro leaves the controls as they are", () => {
+  test("through the intro the spin and bet buttons stay switched on, as nothing there turns them off", async (t) => {
+    const game = await launch(t, "SL_CK", { ready: false });
+    await game.until(() => game.isInGame(), { every: 0 });
+    await game.until(() => game.visible("Intro"), { every: 0 });
+    await game.step(1);
+    assert.ok(await game.visible("Intro"));
+    const on = await Promise.all(
+      ["Spin", "BetPlus", "BetMinus"].map(async (name) => (await game.node(name)).interactable),
+    );
+    assert.deepEqual(on, [true, true, true]);
   });
 });

@@ -11,7 +11,11 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
-import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../../kit/row_slot/testing.mjs";
+import {
+  checkHeadingUnderBonusBoard,
+  checkSceneryBesideScrolls,
+  takeOutPunch,
+} from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -828,15 +832,7 @@ describe("the cabinet's finer points", () => {
     const game = await open(t, "SL_CK2");
     await spin(game, "bonus of one offer");
     await game.untilTappable("TakeOut", { within: 30 });
-    const scale = async () => (await game.node("Machine")).scale.x;
-    const before = await scale();
-    await game.tap("TakeOut");
-    let least = before;
-    for (let frame = 0; frame < 12; frame++) {
-      least = Math.min(least, await scale());
-      await game.frames(1);
-    }
-    near(least / before, 0.85, 0.02);
+    near(await takeOutPunch(game), 0.85, 0.02);
   });
 
   test("skipping the big win closes it at once and brings the zoomed frame back to its size", async (t) => {
@@ -1012,5 +1008,116 @@ describe("details: the big win's zoom, the panels that popups put away, the slid
     game.server.syncBalance(55);
     await game.frames(3);
     assert.equal(await game.text("Balance/Value"), "55.00");
+  });
+});
+
+describe("fresh details: the reels' veils, the decisions' sound, the connection popups over the rules and the small win's zoom", () => {
+  test("a win lifts the veil of every reel that holds a symbol, and the next spin lays them back", async (t) => {
+    const game = await open(t, "SL_CK2");
+    const veils = () => Promise.all([0, 1, 2].map((reel) => game.visible(`Reel${reel}/Veil`)));
+    assert.deepEqual(await veils(), [true, true, true]);
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[0][1] = "0") });
+    await spin(game, "small win");
+    await game.untilVisible("SimpleWin", { within: 30, every: 0 });
+    assert.deepEqual(await veils(), [false, true, false]);
+    await game.rest();
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual(await veils(), [true, true, true]);
+    await game.rest();
+  });
+
+  test("both decisions sound the try-again clip, a rejection before its request and a take-out after", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus with an extra offer and a locked reward");
+    for (const [button, decision] of [
+      ["TryAgain", "REJECT"],
+      ["TakeOut", "ACCEPT"],
+    ]) {
+      await game.untilTappable(button, { within: 30 });
+      const before = played(game, "tryagain").length;
+      await game.tap(button);
+      assert.equal(played(game, "tryagain").length, before + 1, decision);
+      assert.equal(decisions(game).at(-1).payload.decision, decision);
+    }
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the reconnecting popup puts the rules away, and pongs that come back take it away again", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await game.tapThrough("Menu", "Rules");
+    assert.ok(await game.visible("RulesPopup"));
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    assert.equal(await game.visible("RulesPopup"), false);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 5, every: 0 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the small win's amount waits 0.5 s, zooms in over 0.3 s and stands", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "small win");
+    await game.untilVisible("SimpleWin", { within: 30, every: 0 });
+    const start = game.time;
+    const seen = [];
+    for (let step = 0; step < 40; step++) {
+      seen.push([game.time - start, (await game.node("SimpleWin/AmountPlate")).scale.x]);
+      await game.step(0.05);
+    }
+    const at = (time) => seen.find(([when]) => when >= time - 0.001)[1];
+    assert.equal(at(0.45), 0, "before the wait is over");
+    assert.ok(at(0.65) > 0 && at(0.65) < 1.2, `${at(0.65)} on its way`);
+    near(at(0.9), 1, 0.05);
+    near(at(1.9), 1, 0.01);
+    await game.rest();
+  });
+});
+
+describe("fresh details: the card's flip", () => {
+  test("the card flips four times in 1.92 s, three faces on its way and the multiplier last, each half folding in 0.12 s", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "win of five bets");
+    await game.until(() => played(game, "cards").length > 0, { within: 30, every: 0 });
+    const start = played(game, "cards")[0];
+    const seen = [];
+    let last = 0;
+    for (let frame = 0; frame < 150; frame++) {
+      const { y } = (await game.node("ForthSlot/Top")).scale;
+      seen.push([game.time - start, y]);
+      if (y < 0.999 || (await game.node("ForthSlot/Bottom")).scale.y < 0.999) last = game.time - start;
+      await game.frames(1);
+    }
+    // The upper half lies flat at the middle of each flip's first fold.
+    const folds = seen.filter(([, y], i) => y < 0.3 && y <= (seen[i - 1]?.[1] ?? 1) && y < (seen[i + 1]?.[1] ?? 1));
+    nearEach(
+      folds.map(([time]) => time),
+      [0.12, 0.6, 1.08, 1.56],
+      0.04,
+    );
+    near(last, 1.92, 0.04);
+    assert.equal((await game.node("ForthSlot/Top/Face")).sprite, "flip/2");
+    await game.rest();
+  });
+});
+
+describe("fresh details: a square size report and the layout's warning", () => {
+  test("a square size counts as upright, and each layout applied is warned of with its size and its match", async (t) => {
+    const game = await open(t, "SL_CK2");
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.5);
+    assert.equal(await turn(), -90, "a square is upright");
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.5);
+    const told = game.log.filter(
+      ({ level, text }) => level === "warning" && text.includes("1080") && text.includes("2340"),
+    );
+    assert.equal(told.length, 1, JSON.stringify(told));
+    assert.match(told[0].text, /0\.42/);
+    await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+    await game.step(0.5);
+    assert.equal(await turn(), 0);
   });
 });

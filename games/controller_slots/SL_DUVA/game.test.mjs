@@ -893,3 +893,81 @@ test("in auto spin the quick stop still shows while the reels turn, and the auto
   await game.tap("AutoStop");
   await game.rest();
 });
+
+describe("fresh details: the symbols' frames of a win, the back key over the low-balance notice and the spin's loop", () => {
+  test("a win plays the frames of each reel with a symbol, and an empty reel's picture stays still", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[0] = ["5", "0", "5"]) });
+    await spin(game, "win of five stakes");
+    await game.untilVisible("CometWin", { within: 30, every: 0 });
+    const frames = [new Set(), new Set(), new Set()];
+    for (let frame = 0; frame < 30; frame++) {
+      await game.frames(1);
+      for (const reel of [0, 1, 2]) frames[reel].add((await game.node(`Reel${reel}/Strip/Symbol`)).frame);
+    }
+    assert.ok(frames[0].size > 1 && frames[2].size > 1, "the symbols play");
+    assert.deepEqual([...frames[1]], [-1], "the empty picture stays still");
+    await game.rest();
+    // The next spin stops them on their first frame.
+    await spin(game, "empty reel");
+    const seen = new Set();
+    for (let frame = 0; frame < 30; frame++) {
+      await game.frames(1);
+      seen.add((await game.node("Reel0/Strip/Symbol")).frame);
+    }
+    assert.deepEqual([...seen], [0]);
+    await game.rest();
+  });
+
+  test("the back key over the low-balance notice brings the quit popup and puts the notice away", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup", { within: 5 });
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"));
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("the spin's loop sounds until the first reel's landing cuts it", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const before = game.sounds.length;
+    await spin(game, "empty reel");
+    await game.until(() => played(game, "dot").length > 0, { every: 0, within: 10 });
+    const heard = game.sounds.slice(before).map(({ clip }) => clip);
+    assert.ok(heard.includes("spin"), heard.join(", "));
+    assert.equal(
+      (await game.playing()).some(({ clip }) => clip === "spin"),
+      false,
+    );
+    await game.rest();
+  });
+});
+
+describe("fresh details: the bar's sound switched while the game is away, and pongs after the link is given up", () => {
+  test("pongs that come back after the fifth miss leave the disconnection notice up", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20, every: 0 });
+    lift();
+    await game.step(6);
+    assert.ok(await game.visible("DisconnectPopup"), "no ping goes out any more, and nothing closes it");
+    assert.ok(await game.tappable("DisconnectPopup/Ok"));
+  });
+
+  test("the sound switched off and on again while the game is away is heard at once, and stays on at its return", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const music = async () => (await game.playing()).find(({ loop }) => loop)?.volume ?? 0;
+    assert.ok((await music()) > 0);
+    await game.focus(false);
+    await game.frames(2);
+    assert.equal(await music(), 0);
+    await game.tap("SoundOn");
+    await game.tap("SoundOff");
+    await game.frames(2);
+    assert.ok((await music()) > 0, "the player's own switch lifts the silence of the focus");
+    await game.focus(true);
+    await game.frames(2);
+    assert.ok((await music()) > 0);
+  });
+});

@@ -634,3 +634,75 @@ test("auto spin without a count runs until a spin's balance test fails, and then
   await game.step(10);
   assert.equal(game.server.requests.length, 3);
 });
+
+describe("fresh details: the red light's fade and the yellow one's", () => {
+  test("a big win's yellow light fades in over 0.4 s as its panel comes", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "win of seven bets");
+    await untilLanded(game);
+    await game.until(async () => (await game.node("YellowLight")).alpha > 0, { within: 5, every: 0 });
+    const lit = game.time;
+    await game.until(async () => (await game.node("YellowLight")).alpha >= 0.999, { within: 1, every: 0 });
+    near(game.time - lit, 0.4, 0.05);
+    assert.equal((await game.node("RedLight")).alpha, 0, "the red one stays out");
+    await game.rest();
+  });
+
+  test("a small win's red light fades in over 0.4 s as its count begins", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "small win");
+    await untilLanded(game);
+    await game.until(async () => (await game.node("RedLight")).alpha > 0, { within: 5, every: 0 });
+    const lit = game.time;
+    await game.step(0.2);
+    const half = (await game.node("RedLight")).alpha;
+    assert.ok(half > 0.3 && half < 0.8, `${half}`);
+    await game.until(async () => (await game.node("RedLight")).alpha >= 0.999, { within: 1, every: 0 });
+    near(game.time - lit, 0.4, 0.05);
+    await game.rest();
+  });
+});
+
+describe("fresh details: the host's word of focus, the low-balance OK and the back key on the way out", () => {
+  test("the host's word of focus mutes every sound for any text but 1, and 1 brings them back", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "small win");
+    await untilLanded(game);
+    const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+    assert.ok((await heard()).length > 0);
+    for (const text of ["", "0", "true"]) {
+      await game.member("UIManager", "OnFocusChanged", text);
+      await game.frames(1);
+      assert.deepEqual(await heard(), [], JSON.stringify(text));
+      await game.member("UIManager", "OnFocusChanged", "1");
+      await game.frames(1);
+      assert.ok((await heard()).length > 0, `${JSON.stringify(text)} then "1"`);
+    }
+    await game.rest();
+  });
+
+  test("the low-balance popup's OK clicks and gives the controls back", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    game.server.syncBalance(0.1);
+    await game.untilVisible("LowBalancePopup", { within: 5 });
+    const clicks = played(game, "uibutton").length;
+    await game.tap("LowBalancePopup/Ok");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    assert.equal(played(game, "uibutton").length, clicks + 1);
+    assert.equal(await game.tappable("Spin"), true, "the confirmation turns them on, the balance short or not");
+  });
+
+  test("once the player has chosen to leave, the back key neither opens nor closes the quit popup", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"));
+    await game.tap("QuitPopup/Yes");
+    await game.frames(2);
+    await game.step(0.36);
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"), "it stays up");
+    await game.untilLeft();
+  });
+});

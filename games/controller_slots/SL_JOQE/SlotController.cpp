@@ -143,7 +143,7 @@ void SlotController::ResizeSlotMatrix(int levelCount) {
     // The row that comes into sight is dressed, unless the last result already filled it.
     if (levelCount >= 1 && levelCount <= 3 && MaxRows - 3 - levelCount < firstFilled)
         for (int reel = 0; reel < reelCount; ++reel)
-            CellAt(reel, MaxRows - 3 - levelCount).ShowSprite(reel == 0 ? Random::Range(0, 4) : Random::Range(5, 8));
+            CellAt(reel, MaxRows - 3 - levelCount).ShowSprite(reel == 0 ? Random::Range(0, 5) : Random::Range(5, 9));
     watchAnimation->StopAnimation();
     level = levelCount;
     if (levelCount >= 0 && levelCount <= MaxLevel) {
@@ -182,7 +182,8 @@ void SlotController::shuffleInitialMatrix() {
     for (int reel = 0; reel < reelCount; ++reel)
         for (int index = 0; index < stripCells; ++index) {
             SlotIconView& view = *slotMatrix[reel].allImages[index];
-            view.SetIcon(Random::Range(0, symbolCount - 2));
+            // Every symbol but the last.
+            view.SetIcon(Random::Range(0, symbolCount - 1));
             view.pos = reel * 10 + index - cellsAbove;
         }
 }
@@ -210,7 +211,7 @@ Tween SlotController::InitializeTweening(int reel) {
     for (int index = 0; index < cellsAbove; ++index) {
         const int source = index + cellsAbove;
         column.allImages[index]->SetIcon(source < cellsAbove + MaxRows ? column.allImages[source]->id
-                                                                       : Random::Range(0, symbolCount - 2));
+                                                                       : Random::Range(0, symbolCount - 1));
     }
     const float seconds = level == MaxLevel || state->turboMode ? 0.15f : level == 3 ? 0.25f : 0.5f;
     Node& strip = *column.strip;

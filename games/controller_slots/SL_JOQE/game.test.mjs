@@ -940,3 +940,110 @@ describe("details: the popups that make way, the grid through free spins, and au
     await checkNoticesOnlyLogged(await open(t, "SL_JOQE"));
   });
 });
+
+describe("fresh details: turbo's landings, the strips at the high levels, free spins' popup and auto spin's ends", () => {
+  test("in turbo the five reels land 0.1 s apart", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await game.tap("TurboOff");
+    const before = played(game, "reelstop").length;
+    await game.play("loss");
+    const landings = played(game, "reelstop").slice(before);
+    assert.equal(landings.length, 5);
+    for (let reel = 1; reel < 5; reel++) near(landings[reel] - landings[reel - 1], 0.1, 0.03);
+  });
+
+  test("a strip turns every 0.25 s at the fourth level and every 0.15 s at the top one; the lower lamps stay lit", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    const turns = () => stripTurns(game, "Reels/Window/Reel0", { settle: 0.7, jump: 100 });
+    for (const [label, every] of [
+      ["7776\nways", 0.25],
+      ["16807\nways", 0.15],
+    ]) {
+      while ((await ways(game)) !== label) {
+        await spin(game, "level up");
+        await game.rest();
+      }
+      const lit = await Promise.all([1, 2, 3].map(async (level) => (await game.node(`Meter/Level${level}`)).color));
+      assert.deepEqual(lit, ["#ffffffff", "#ffffffff", "#ffffffff"], label);
+      near(await turns(), 1 / every, 0.8);
+    }
+  });
+
+  test("the first award's popup has the glow, holds 2 s, and no free spin shows the stop button", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (const outcome of ["free spins", ...Array(8).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
+    assert.ok(await game.visible("FreeSpinPopup/Glow"));
+    assert.equal(await game.text("FreeSpinPopup/Count"), "8");
+    near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup")), { every: 0 }), 2, 0.05);
+    let stopShown = false;
+    while (await game.visible("FreeSpinPanel")) {
+      stopShown ||= await game.visible("Stop");
+      await game.step(0.1);
+    }
+    assert.equal(stopShown, false);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a balance pushed below the bet in auto spin refuses the next spin and ends auto spin", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (let spin = 0; spin < 15; spin++) game.server.force("loss");
+    await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+    await game.until(() => game.server.requests.length === 2, { within: 20, every: 0 });
+    game.server.syncBalance(0.3);
+    await game.untilVisible("LowBalancePopup", { within: 10, every: 0 });
+    const asked = game.server.requests.length;
+    await game.step(3);
+    assert.equal(game.server.requests.length, asked, "nothing more is sent");
+    assert.equal(await game.visible("AutoStop"), false);
+    assert.equal((await game.node("AutoStop/Left")).text, "0");
+    assert.ok(await game.visible("Auto"));
+    await game.tap("LowBalancePopup/Ok");
+    assert.ok(await game.tappable("Auto"));
+  });
+});
+
+describe("fresh details: the symbols that dress the idle grid and a row that comes into sight", () => {
+  const idOf = async (game, cell) => Number((await game.node(`${cell}/Icon`)).sprite.split("/")[1]);
+
+  test("the idle grid draws every symbol but the last, the second to last among them", async (t) => {
+    const seen = new Set();
+    for (const seed of [1, 2, 3]) {
+      const game = await open(t, "SL_JOQE", { seed });
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 7; row++) seen.add(await idOf(game, `Reel${reel}Row${row}`));
+    }
+    assert.deepEqual(
+      [...seen].sort((a, b) => a - b),
+      [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
+    );
+  });
+
+  test("a row that a level-up brings into sight without the result's symbols shows one of 0 to 4 on the first reel, 5 to 8 on the others", async (t) => {
+    const [first, others] = [new Set(), new Set()];
+    for (const seed of [1, 2, 3, 4]) {
+      const game = await open(t, "SL_JOQE", { seed });
+      for (let level = 1; level <= 3; level++) {
+        // The answer leaves out the row that the grid grows by.
+        game.server.fault("SPIN", { times: 1, edit: (answer) => answer.matrix.shift() });
+        const sides = played(game, "sidebar").length;
+        await spin(game, "level up that wins nothing");
+        await game.until(() => played(game, "sidebar").length > sides, { every: 0, within: 10 });
+        const row = 4 - level;
+        first.add(await idOf(game, `Reel0Row${row}`));
+        for (let reel = 1; reel < 5; reel++) others.add(await idOf(game, `Reel${reel}Row${row}`));
+        await game.rest();
+      }
+    }
+    assert.deepEqual(
+      [...first].sort((a, b) => a - b),
+      [0, 1, 2, 3, 4],
+    );
+    assert.deepEqual(
+      [...others].sort((a, b) => a - b),
+      [5, 6, 7, 8],
+    );
+  });
+});

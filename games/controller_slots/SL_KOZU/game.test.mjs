@@ -31,6 +31,26 @@ import { drawnOver } from "../../../tests/support/drawOrder.mjs";
 const lastAnswer = (game) => JSON.parse(game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text);
 const thunderRig = { blank: true, coins: 6 };
 
+/**
+ * Starts free spins of a mode, lets a win and then a loss be played in them, and gives how much longer the win held
+ * the next spin back than the loss did, each from its reels' last landing.
+ */
+async function winHoldOverLoss(game, mode, layer) {
+  await spin(game, mode);
+  await game.untilVisible(layer, { within: 30 });
+  const start = game.server.requests.length;
+  for (const outcome of ["line win", "loss", "loss"]) game.server.force(outcome);
+  /** When the request of the spin after `spins` from now went out. */
+  const asked = async (spins) => {
+    await game.until(() => game.server.requests.length === start + spins + 1, { within: 60, every: 0 });
+    return game.time;
+  };
+  await asked(0);
+  const [second, third] = [await asked(1), await asked(2)];
+  const lastStopBefore = (time) => Math.max(...played(game, "spinstop").filter((stop) => stop < time));
+  return second - lastStopBefore(second) - (third - lastStopBefore(third));
+}
+
 test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
   assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_KOZU")), { away: true, back: true });
 });
@@ -701,20 +721,8 @@ describe("thunder spins' coins, landings and pauses", () => {
 describe("Corvin's free spins, spin by spin", () => {
   test("a free spin that wins holds the next one back 3 s, one that loses 1 s", async (t) => {
     const game = await open(t, "SL_KOZU");
-    await spin(game, "corvin spins");
-    await game.untilVisible("CorvinReel", { within: 30 });
-    const start = game.server.requests.length;
-    for (const outcome of ["line win", "loss", "loss"]) game.server.force(outcome);
-    /** When the request of the spin after `spins` from now went out. */
-    const asked = async (spins) => {
-      await game.until(() => game.server.requests.length === start + spins + 1, { within: 60, every: 0 });
-      return game.time;
-    };
-    await asked(0);
-    const [second, third] = [await asked(1), await asked(2)];
-    const lastStopBefore = (time) => Math.max(...played(game, "spinstop").filter((stop) => stop < time));
     // Both spins wait a second after their reels land while free spins are left; the win then holds 3 s, the loss 1 s.
-    near(second - lastStopBefore(second) - (third - lastStopBefore(third)), 2, 0.05);
+    near(await winHoldOverLoss(game, "corvin spins", "CorvinReel"), 2, 0.05);
     await game.until(async () => (await game.text("FreeSpinPanel/Won/Value")) === "0.000", { within: 30, every: 0 });
     await game.rest();
     await game.checkBalance();
@@ -955,5 +963,80 @@ describe("details: popups that make way, the win readout, the pulses, the win po
 
   test("over the disconnection popup the quit popup's NO closes nothing, and the back key closes it", async (t) => {
     await checkQuitNoHeldOverLoss(await open(t, "SL_KOZU"));
+  });
+});
+
+describe("fresh details: the overlay's skip, the modes' pauses, the quick stop, the thunder popups and a single line's win", () => {
+  test("the overlay's skip closes it at once, and the popup of free spins follows without the rest of its time", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("FreeSpinOverlay", { within: 30, every: 0 });
+    await game.step(0.3);
+    await game.tap("FreeSpinOverlay/Skip");
+    assert.equal(await game.visible("FreeSpinOverlay"), false);
+    near(await game.timeUntil(() => game.visible("FreeSpinPopup"), { every: 0 }), 0, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a free spin that wins holds the next back 2.5 s in Fennick's mode and 3 s in Maeve's; the panel ends at 0 and 0.000", async (t) => {
+    for (const [mode, layer, hold] of [
+      ["fennick spins", "FennickLayer", 2.5],
+      ["maeve spins", "MaeveLayer", 3],
+    ]) {
+      const game = await open(t, "SL_KOZU");
+      near(await winHoldOverLoss(game, mode, layer), hold - 1, 0.05);
+      await game.rest();
+      assert.equal((await game.node("FreeSpinPanel/Left/Value")).text, "0", mode);
+      assert.equal((await game.node("FreeSpinPanel/Won/Value")).text, "0.000", mode);
+      await game.checkBalance();
+    }
+  });
+
+  test("the quick stop lands the reels with one stop sound", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    const before = played(game, "spinstop").length;
+    await spin(game, "loss");
+    await game.untilTappable("Stop", { every: 0 });
+    await game.tap("Stop");
+    assert.equal(await game.tappable("Stop"), false);
+    await game.rest();
+    assert.equal(played(game, "spinstop").length - before, 1);
+    assert.equal(await game.tappable("Spin"), true);
+  });
+
+  test("the thunder spins' popup holds 1.8 s, and the popup of the spins a new coin adds 1.5 s", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.force("thunder spins", thunderRig);
+    game.server.force("no coin");
+    game.server.force("new coin");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 30, every: 0 });
+    near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup")), { every: 0 }), 1.8, 0.05);
+    await game.untilVisible("FreeSpinPopup", { within: 30, every: 0 });
+    assert.equal(await game.text("FreeSpinPopup/Count"), "2");
+    near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup")), { every: 0 }), 1.5, 0.05);
+    game.server.force("grand prize");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a single line's win stays whole on its cells, which play their frames; it does not take turns", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+    const drawn = async () => names(await game.tree("Paylines")).filter((name) => name.startsWith("Line"));
+    game.server.fault("SPIN", { times: 1, edit: (answer) => answer.payload.lineWins.splice(1) });
+    await game.play("line win");
+    const [{ lineIndex, positions }] = lastAnswer(game).payload.lineWins;
+    const lifted = names(await game.tree("WinLayer")).filter((name) => /^Reel\dRow\d$/.test(name));
+    assert.equal(lifted.length, positions.length, "its own cells are lifted");
+    const cell = `WinLayer/${lifted[0]}/Border`;
+    let still = 0;
+    for (let frame = 0; frame < 90; frame++) {
+      assert.deepEqual([...new Set(await drawn())], [`Line${lineIndex}`], `frame ${frame}`);
+      if ((await game.node(cell)).frame >= 0) still++;
+      await game.frames(1);
+    }
+    assert.ok(still > 0, "the cells play their frames");
   });
 });

@@ -801,3 +801,100 @@ test("the pause between free spins lasts a second, and a skip starts the next sp
   }
   await game.rest();
 });
+
+const near0 = (seconds) => Math.abs(seconds) < 0.05;
+
+describe("fresh details: the wheel's stop, its panel's fade, the free spins' end panel and the count-up's hold", () => {
+  test("a wheel's stop is logged with its angles in two decimals, its segment and prize, and it ticks only while it turns", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await spin(game, "wild prize");
+    await game.until(() => logged(game, "[WheelView:SmallWheel] Stopped at"), { within: 40, every: 0 });
+    const { text } = game.log.find(({ text }) => text.startsWith("[WheelView:SmallWheel] Stopped at"));
+    assert.match(
+      text,
+      /^\[WheelView:SmallWheel\] Stopped at z=\d+\.\d\d \(target stopAngle=\d+\.\d\d, index=\d, type='wild', value=3\)$/,
+    );
+    assert.ok(played(game, "Wheel").length > 0, "it ticked on its way");
+    const ticks = played(game, "Wheel").length;
+    await game.step(1);
+    assert.equal(played(game, "Wheel").length, ticks, "no tick once it stands");
+    await game.rest();
+  });
+
+  test("the wheel panel goes 2 s or more after the last wheel stands, with its win sound, fading over half a second", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await spin(game, "wild prize");
+    await game.until(() => logged(game, "[WheelView:SmallWheel] Stopped at"), { within: 40, every: 0 });
+    const stood = game.time;
+    assert.ok(
+      played(game, "wheel_win").some((time) => near0(time - stood)),
+      "its win sounds as it stands",
+    );
+    const alpha = async () => (await game.node("WheelPanel")).alpha;
+    await game.until(async () => (await alpha()) < 1, { within: 10, every: 0 });
+    const fading = game.time;
+    // After the shines of its highlight have played out.
+    assert.ok(fading - stood >= 2 && fading - stood <= 3.6, `${fading - stood}`);
+    await game.until(async () => !(await game.visible("WheelPanel")), { within: 3, every: 0 });
+    near(game.time - fading, 0.5, 0.05);
+    await game.rest();
+  });
+
+  test("the end panel comes a second after the last free spin, fading in over 0.4 s", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const outcome of ["free spins", ...Array(12).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+    await game.tap("StartPanel/Ok");
+    await game.untilVisible("EndPanel", { within: 200, every: 0 });
+    const opened = game.time;
+    const last = played(game, "spin_stop").at(-1);
+    assert.ok(opened - last >= 1, `${opened - last} after the last landing`);
+    await game.step(0.2);
+    const half = (await game.node("EndPanel")).alpha;
+    assert.ok(half > 0.3 && half < 0.95, `${half} on its way`);
+    assert.equal(await game.tappable("EndPanel/Ok"), false, "not before it stands");
+    await game.untilTappable("EndPanel/Ok", { within: 1, every: 0 });
+    near(game.time - opened, 0.4, 0.05);
+    await game.tap("EndPanel/Ok");
+    await game.rest();
+  });
+
+  test("the count-up holds its whole amount 2 s, then shrinks away in 0.4 s", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await spin(game, "one line", { multiple: 5 });
+    await untilLanded(game);
+    await game.until(() => game.visible("WinCountUp/text=5.00"), { within: 10, every: 0 });
+    const whole = game.time;
+    const scale = async () => (await game.node("WinCountUp/Amount")).scale.x;
+    // It shrinks easing in, swelling a little first.
+    await game.until(async () => Math.abs((await scale()) - 1) > 0.001, { within: 5, every: 0 });
+    near(game.time - whole, 2, 0.05);
+    await game.until(async () => (await scale()) < 0.001, { within: 2, every: 0 });
+    near(game.time - whole, 2.4, 0.05);
+    await game.rest();
+  });
+});
+
+describe("fresh details: the free spins' own stop button", () => {
+  test("the free spins' stop lands every reel at once without a landing sound, and goes off once pressed", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const outcome of ["free spins", ...Array(12).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+    await game.tap("StartPanel/Ok");
+    await game.until(() => game.server.requests.length === 2, { within: 10, every: 0 });
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+    await game.untilTappable("FreeStop", { within: 2, every: 0 });
+    const before = played(game, "spin_stop").length;
+    await game.tap("FreeStop");
+    assert.equal(await game.tappable("FreeStop"), false);
+    await game.step(0.3 + 0.7 + 0.1);
+    assert.equal(played(game, "spin_stop").length, before, "no reel sounds its landing");
+    await game.untilTappable("EndPanel/Ok", { within: 120 });
+    await game.tap("EndPanel/Ok");
+    await game.rest();
+  });
+});

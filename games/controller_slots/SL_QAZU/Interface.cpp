@@ -69,23 +69,48 @@ Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
            .borderWidth = 4,
            .glow = Rgb(0x5eead4, 0.35f)});
     Title(table, "Heading", {.at = {0, 440}, .size = {900, 80}, .text = "Paytable", .fontSize = 64});
+    // Two pages: what each symbol pays, then the rules of the wild, the jackpot and the free plays.
+    Node& pays = table.AddChild("Page0");
     for (int id = 0; id < WildId; ++id) {
-        const float x = (float(id % 4) - 1.5f) * 380, y = 300 - float(id / 4) * 190;
-        Panel(table, fmt::format("Cell{}", id),
+        const float x = (float(id % 4) - 1.5f) * 380, y = 195 - float(id / 4) * 215;
+        Panel(pays, fmt::format("Cell{}", id),
               {.at = {x, y}, .size = {350, 170}, .fill = Rgb(0x134e4a, 0.55f), .radius = 26});
-        Picture(table, fmt::format("Symbol{}", id),
+        Picture(pays, fmt::format("Symbol{}", id),
                 {.at = {x - 90, y}, .size = {130, 130}, .sprite = fmt::format("symbol/{}", id)});
         self.SymbolsText.emplace_back(
-            Text(table, fmt::format("Pays{}", id), {.at = {x + 70, y}, .size = {190, 150}, .fontSize = 24}));
+            Text(pays, fmt::format("Pays{}", id), {.at = {x + 70, y}, .size = {190, 150}, .fontSize = 24}));
     }
-    self.wildText = Text(table, "Wild", {.at = {-420, -235}, .size = {700, 90}, .fontSize = 24});
-    self.jackPotText = Text(table, "Jackpot", {.at = {420, -235}, .size = {700, 90}, .fontSize = 24});
-    self.freeSpinDetails = Text(table, "FreeSpins", {.at = {0, -360}, .size = {1300, 150}, .fontSize = 22});
+    Node& rules = table.AddChild("Page1");
+    const auto rule = [&rules](std::string name, Vec2 at, Vec2 size, std::string sprite) -> Node& {
+        Panel(rules, name + "Card", {.at = at, .size = size, .fill = Rgb(0x134e4a, 0.55f), .radius = 26});
+        Picture(rules, name + "Picture",
+                {.at = {at.x - size.x / 2 + 120, at.y}, .size = {184, 184}, .sprite = std::move(sprite)});
+        return rules;
+    };
+    rule("Wild", {-390, 185}, {740, 250}, "wild/0");
+    rule("Jackpot", {390, 185}, {740, 250}, "symbol/13");
+    rule("FreePlays", {0, -175}, {1520, 330}, "symbol/11");
+    self.wildText = Text(rules, "Wild", {.at = {-280, 185}, .size = {470, 220}, .fontSize = 28});
+    self.jackPotText = Text(rules, "Jackpot", {.at = {500, 185}, .size = {470, 220}, .fontSize = 28});
+    self.freeSpinDetails = Text(rules, "FreeSpins", {.at = {110, -175}, .size = {1240, 300}, .fontSize = 28});
+    rules.SetActive(false);
+    self.pageList = {pays, rules};
+    Button& previous = RoundButton(table, "Prev", {.at = {-330, -495}, .size = {80, 80}, .icon = "chevron-left"});
+    Button& next = RoundButton(table, "Next", {.at = {330, -495}, .size = {80, 80}, .icon = "chevron-right"});
+    ui.SetButton(previous, self, [&self] { self.TogglePage(true); });
+    ui.SetButton(next, self, [&self] { self.TogglePage(false); });
     Button& close = TextButton(table, "Close", {.at = {0, -495}, .size = {220, 70}, .text = "Close"});
     table.SetActive(false);
     ui.SetPaytable(table, close);
     self.paytable = table;
     return self;
+}
+
+void Interface::TogglePage(bool decrease) {
+    // The pages stop at either end; they do not go round.
+    currentPage = std::clamp(currentPage + (decrease ? -1 : 1), 0, int(std::ssize(pageList)) - 1);
+    for (const Ref<Node>& page : pageList) page->SetActive(false);
+    pageList[currentPage]->SetActive(true);
 }
 
 void Interface::InitUI(const std::vector<Symbol>& symbols, const FreeSpinRule& rule, double lineBet) {

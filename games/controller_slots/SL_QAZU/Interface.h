@@ -26,6 +26,8 @@ public:
     bool IsWinPopupOpen() const { return winPopUpObject->IsActiveSelf(); }
     void ShowFreeSpinPopup(int count) const;
     void CloseFreeSpinPopup() const;
+    /// One page back or on through the paytable, staying at its first and last.
+    void TogglePage(bool decrease);
 
     Ref<Label> spinInfoText;
     /// Set as the win popup closes, by the player or by itself.
@@ -35,7 +37,8 @@ private:
     Ref<Node> winPopUpObject, freeSpinObject, freeSpinCounterObject, paytable;
     Ref<Label> totalLineText, winTitle, winAmountText, freeSpinText, wildText, jackPotText, freeSpinDetails;
     std::vector<Ref<Label>> SymbolsText, freeSpinCounters;
-    std::vector<Ref<Node>> freeSpincounts;
+    std::vector<Ref<Node>> freeSpincounts, pageList;
+    int currentPage = 0;
     Ref<Image> bg, reeelBg;
     std::vector<Ref<Image>> planets;
     Tween counting;

@@ -41,7 +41,9 @@ void BuildScene(Node& root) {
          .interface = {.hud = {.hasSoundButton = false},
                        .quitPopupSounds = true,
                        .soundsOffHoldFocusMute = true,
-                       .exitLocksPopups = false},
+                       .exitLocksPopups = false,
+                       // The notices' OK only closes the low-balance popup, or leaves the game.
+                       .noticesClick = false},
          .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The planet and the satellite stand at the backdrop's edges, and the saucer, the alien and the comet at the free
     // plays'.

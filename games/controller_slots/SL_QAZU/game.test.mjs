@@ -378,6 +378,8 @@ test("the paytable pays by the bet per line and tells the rules of the wild, the
   await game.tap("BetPlus");
   await game.tap("Info");
   assert.equal(await game.text("PaytablePopup/Pays10"), "5X - 20\n4X - 8\n3X - 2\n");
+  assert.deepEqual(await game.offscreen(), [], "the whole first page and its buttons are on the screen");
+  await game.tap("PaytablePopup/Next");
   assert.match(await game.text("PaytablePopup/Wild"), /wild/i);
   assert.match(await game.text("PaytablePopup/Jackpot"), /jackpot/i);
   assert.equal(
@@ -387,7 +389,7 @@ test("the paytable pays by the bet per line and tells the rules of the wild, the
       "6 consecutive cascades awards 20 free plays\n",
   );
   assert.deepEqual(await game.texts("Lamps/Counter0"), ["4"]);
-  assert.deepEqual(await game.offscreen(), [], "the whole paytable and its close button are on the screen");
+  assert.deepEqual(await game.offscreen(), [], "the whole second page and its close button are on the screen");
   await game.tap("PaytablePopup/Close");
 });
 
@@ -960,4 +962,71 @@ test("a cascade's steps add up: its lamp lights after its lines, shots, blasts a
   const steps = 0.7 + 0.1 + 2 * winnings.length * 0.4 + (0.6 + 0.05 * normal) + 0.2 + 1 + 0.2 + 0.1;
   near(await game.timeUntil(async () => (await lampsLit(game)).includes(0), { every: 0 }), steps, 0.05);
   near(await game.timeUntil(async () => (await info(game)).startsWith("Total"), { every: 0 }), 0.5, 0.05);
+});
+
+describe("fresh details: the paytable's pages, the notices' silent OK, the free plays' tint and a balance of the bet", () => {
+  test("a balance of exactly the total bet spins, and one a cent short is refused", async (t) => {
+    const exact = await open(t, "SL_QAZU", { before: (server) => (server.balance = 2) });
+    assert.equal(await exact.visible("LowBalancePopup"), false);
+    await exact.play("loss");
+    assert.equal(exact.server.requests.length, 1);
+    // Short by a cent, the popup comes at the init, and again at the press, and nothing is asked.
+    const short = await open(t, "SL_QAZU", { before: (server) => (server.balance = 1.99), ready: false });
+    await short.untilVisible("LowBalancePopup", { within: 30 });
+    await short.tap("LowBalancePopup/Ok");
+    await short.tap("Spin");
+    await short.step(2);
+    assert.ok(await short.visible("LowBalancePopup"));
+    assert.equal(short.server.requests.length, 0);
+  });
+
+  test("the paytable has two pages that stop at either end, each turn with a click", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    const shown = () => Promise.all([0, 1].map((page) => game.visible(`PaytablePopup/Page${page}`)));
+    await game.tap("Info");
+    assert.deepEqual(await shown(), [true, false]);
+    const clicks = played(game, "button").length;
+    await game.tap("PaytablePopup/Prev");
+    assert.deepEqual(await shown(), [true, false], "back from the first page stays on it");
+    await game.tap("PaytablePopup/Next");
+    assert.deepEqual(await shown(), [false, true]);
+    await game.tap("PaytablePopup/Next");
+    assert.deepEqual(await shown(), [false, true], "on from the last page stays on it");
+    assert.equal(played(game, "button").length, clicks + 3);
+    await game.tap("PaytablePopup/Close");
+    await game.tap("Info");
+    assert.deepEqual(await shown(), [false, true], "it opens again on the page it was left at");
+    await game.tap("PaytablePopup/Prev");
+    assert.deepEqual(await shown(), [true, false]);
+  });
+
+  test("the low-balance and disconnection notices' OK make no click", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup", { within: 5 });
+    let clicks = played(game, "button").length;
+    await game.tap("LowBalancePopup/Ok");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    const lowBalanceClicks = played(game, "button").length - clicks;
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 10 });
+    clicks = played(game, "button").length;
+    await game.tap("DisconnectPopup/Ok");
+    assert.deepEqual([lowBalanceClicks, played(game, "button").length - clicks], [0, 0]);
+    await game.untilLeft();
+  });
+
+  test("free plays tint the planets and turn the reels' frame, and their end gives both back", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    const look = async () => [(await game.node("PlanetLeft")).color, (await game.node("Frame")).sprite];
+    const plain = await look();
+    await spin(game, "free spins");
+    await game.until(async () => (await game.node("Background")).sprite === "backdrop-free", { within: 30 });
+    const free = await look();
+    assert.notDeepEqual(free, plain);
+    assert.equal(free[1], "frame-free");
+    for (let play = 0; play < 9; play++) game.server.force("loss");
+    await game.rest();
+    assert.deepEqual(await look(), plain);
+  });
 });

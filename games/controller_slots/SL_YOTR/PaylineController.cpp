@@ -27,7 +27,8 @@ void PaylineController::SetButtons() {
     const int count = int(paylineButtons.size());
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
-    for (int index = 0; index < count; ++index) std::swap(order[index], order[Random::Range(index, count - 1)]);
+    // Each place takes one of the numbers still left, the last place included: a uniform order.
+    for (int index = 0; index < count; ++index) std::swap(order[index], order[Random::Range(index, count)]);
     std::vector<Ref<Button>> shuffled;
     std::vector<Ref<Label>> texts;
     for (const int from : order) {

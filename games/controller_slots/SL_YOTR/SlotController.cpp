@@ -74,7 +74,8 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
     return reels;
 }
 
-int SlotController::RandomId(int) const { return Random::Range(0, 9); }
+// The idle dressing draws from the first ten symbols, the tenth included.
+int SlotController::RandomId(int) const { return Random::Range(0, 10); }
 
 void SlotController::PopulateSlotMatrix(const Matrix& matrix) { answered = matrix; }
 

@@ -1260,3 +1260,85 @@ test("a manual win blasts for 0.6 s and a tenth before its popup, and shows its 
   // The lines together for 0.8 s, then the first alone after the loop's own tenth.
   near(await game.timeUntil(plates, { every: 0 }), 0.8 + 0.1, 0.05);
 });
+
+describe("fresh details: the gamble's sounds and the win amount's way out", () => {
+  test("a draw spins the coin with its own sound, and only a won draw sounds the win", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    await game.tap("Double");
+    for (const [outcome, won] of [
+      ["coin lands right", 1],
+      ["coin lands wrong", 0],
+    ]) {
+      await game.untilTappable("Gamble/Card/Head", { within: 10 });
+      const [spins, wins] = [played(game, "gamblespin").length, played(game, "gamblewin").length];
+      game.server.force(outcome);
+      await game.tap("Gamble/Card/Head");
+      assert.equal(played(game, "gamblespin").length, spins + 1, outcome);
+      await game.step(2);
+      assert.equal(played(game, "gamblewin").length, wins + won, outcome);
+      assert.equal(
+        (await game.playing()).some(({ clip }) => clip === "gamblespin"),
+        false,
+        `${outcome}: the coin rests`,
+      );
+    }
+    await game.untilHidden("Gamble", { within: 10 });
+    await game.checkBalance();
+  });
+
+  test("the win amount drops to 411 below and shrinks away as its popup closes", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 20, every: 0 });
+    const amount = loggedResult(game).payload.winAmount.toFixed(3);
+    await game.until(async () => (await game.text("WinPopup/Amount")) === amount, { within: 10, every: 0 });
+    const standing = await game.node("WinPopup/Amount");
+    let lowest = standing;
+    while (await game.visible("WinPopup")) {
+      const now = await game.node("WinPopup/Amount");
+      if (now.position.y < lowest.position.y) lowest = now;
+      await game.frames(1);
+    }
+    near(lowest.position.y, -411, 1);
+    assert.ok(lowest.scale.x < 0.05, `${lowest.scale.x}`);
+    await game.rest();
+  });
+});
+
+describe("fresh details: the idle reels' symbols, the line buttons' numbers and a cell that is no number", () => {
+  test("a cell of the grid that is no number is warned of and shows the first symbol, its neighbours their own", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[1][2] = "x") });
+    await game.play("loss");
+    const { matrix } = loggedResult(game);
+    assert.equal(matrix[1][2], "x");
+    assert.ok(logged(game, "Invalid number: x"));
+    assert.equal((await game.node("Reel2Row1/Icon")).sprite, "symbol/0");
+    for (const reel of [0, 1, 3, 4])
+      assert.equal((await game.node(`Reel${reel}Row1/Icon`)).sprite, `symbol/${matrix[1][reel]}`, `reel ${reel}`);
+    await game.checkBalance();
+  });
+
+  test("the idle reels show the first ten symbols, the tenth among them, and none after them", async (t) => {
+    const seen = new Set();
+    for (const seed of [1, 2, 3]) {
+      const game = await open(t, "SL_YOTR", { seed });
+      for (const { sprite } of await game.nodes("Strips/Icon")) seen.add(Number(sprite.split("/")[1]));
+    }
+    const ids = [...seen].sort((a, b) => a - b);
+    assert.deepEqual(ids, [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]);
+  });
+
+  test("the line buttons take their numbers in a new order at each start, the last button too", async (t) => {
+    const last = [];
+    for (const seed of [1, 2, 3]) {
+      const game = await open(t, "SL_YOTR", { seed });
+      last.push(await game.text("Reels/Line19/Number"));
+    }
+    assert.ok(
+      last.some((label) => label !== "20"),
+      `the last button read ${last.join(", ")}`,
+    );
+  });
+});

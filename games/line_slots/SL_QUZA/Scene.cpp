@@ -382,8 +382,8 @@ void BuildScene(Node& root) {
     SlotBehaviour& slot = root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       1.5f);
-    // A press shrinks a button to 0.9 of its size.
-    cabinet.AnimateButtons({.pressed = 0.9f, .hovered = 1.08f});
+    // A press shrinks a button to 0.9 of its size, and a release brings it back whatever its state.
+    cabinet.AnimateButtons({.pressed = 0.9f, .hovered = 1.08f, .releasesWhenNotInteractable = true});
 }
 
 } // namespace Platform::Games::SL_QUZA
