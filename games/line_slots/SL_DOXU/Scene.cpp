@@ -78,8 +78,9 @@ CabinetOptions FallsCabinet() {
             .orientation = OrientationLogged(),
             .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
-                          // A second minute away opens the disconnection popup again, with its click.
-                          .lostAgainClicks = true,
+                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup as a second minute away opens it again.
+                          .reopeningClicks = true,
                           // A sign-in elsewhere is only logged.
                           .showsAnotherDevice = false,
                           .freeSpinPopup = {

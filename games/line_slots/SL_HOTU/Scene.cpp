@@ -66,7 +66,8 @@ CabinetOptions Longship() {
             // player's switches at once.
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
-                          .lostAgainClicks = true,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           // The quit popup's yes says so as the game is left; the exit button, its no and its cross
                           // say nothing.
                           .logsQuitYes = true,

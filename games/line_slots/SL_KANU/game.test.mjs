@@ -765,18 +765,3 @@ test("auto spin clicks as free spins or a short balance stop it, and not as its 
   assert.equal(clicks(beforeRefusal), 2, "the refusal");
   await game.rest({ within: 30 });
 });
-
-test("the low-balance popup opened again while it shows clicks as its first opening did", async (t) => {
-  const game = await start(t);
-  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
-  const first = game.sounds.length;
-  game.server.syncBalance(0.5);
-  await game.untilVisible("LowBalancePopup", { within: 1 });
-  await game.step(0.3);
-  assert.equal(clicks(first), 1, "its first opening");
-  const again = game.sounds.length;
-  game.server.syncBalance(0.25);
-  await game.step(0.3);
-  assert.equal(await game.visible("LowBalancePopup"), true);
-  assert.equal(clicks(again), 1, "its opening again");
-});

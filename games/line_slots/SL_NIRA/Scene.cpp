@@ -73,8 +73,9 @@ CabinetOptions ParadeCabinet() {
                             .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
-                          // A second minute away opens the disconnection popup again, with its click.
-                          .lostAgainClicks = true,
+                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup as a second minute away opens it again.
+                          .reopeningClicks = true,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
                           .logsWindowFocus = true,

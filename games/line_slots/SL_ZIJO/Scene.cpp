@@ -89,7 +89,8 @@ void BuildScene(Node& root) {
                             .muteRestoresSwitches = true,
                             .switchesHeardUnderMute = true,
                             .interface = {.conflicts = PopupConflicts::None,
-                                          .lostAgainClicks = true,
+                                          // Every popup opened again while it shows clicks as its first opening did.
+                                          .reopeningClicks = true,
                                           .freeSpinPopup = {.hasStartButton = true, .closeHidesBackdrop = true}}});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -50,7 +50,8 @@ CabinetOptions Aquarium() {
             .muteRestoresSwitches = true,
             .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::Strict,
-                          .lostAgainClicks = true,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           // The quit popup's yes says so as the game is left; the exit button, its no and its cross
                           // say nothing.
                           .logsQuitYes = true,
