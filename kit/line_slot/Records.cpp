@@ -2,13 +2,13 @@
 
 namespace Kit::LineSlot {
 
-InitData ReadInit(const Json& message, bool hasLines, std::optional<double> kept) {
+InitData ReadInit(const Json& message, bool hasLines, std::optional<double> kept, bool takesNoBets) {
     const bool keeps = kept && message["player"].IsNull();
     InitData init{.gameData = Required<GameData>(message, "gameData"),
                   .symbols = Required<std::vector<Symbol>>(message["uiData"]["paylines"], "symbols"),
                   .balance = keeps ? *kept : Required<double>(message["player"], "balance")};
     if (hasLines) Expect(message["gameData"]["lines"].IsArray(), "lines");
-    Expect(!init.gameData.bets.empty(), "a bet");
+    if (!takesNoBets) Expect(!init.gameData.bets.empty(), "a bet");
     return init;
 }
 

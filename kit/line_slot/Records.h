@@ -161,8 +161,8 @@ struct UnknownCells {
 // All of these throw a `RoundFailure` for a message that cannot be used.
 
 /// Without `hasLines`, the game pays on ways and its init names no lines. With `kept`, as for an init after the first,
-/// one without a player keeps that balance.
-InitData ReadInit(const Json& message, bool hasLines = true, std::optional<double> kept = {});
+/// one without a player keeps that balance. With `takesNoBets`, an init that offers no bet is read all the same.
+InitData ReadInit(const Json& message, bool hasLines = true, std::optional<double> kept = {}, bool takesNoBets = false);
 /// Every line names a row of the grid for each reel, so that any win on it can be shown. An init may change the lines
 /// while a round still shows its wins on them.
 void ExpectLinesOnGrid(const std::vector<PayLine>& lines, const GridShape& shape);

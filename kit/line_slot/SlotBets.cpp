@@ -15,18 +15,21 @@ void SlotBets::TakeLaterInit() {
     // The pays are refreshed alone, the bet, its texts and the balance as they stand, unless that bet is no longer
     // offered or now stakes otherwise: then it is set again, its texts in `betFormat`, so that the bar tells what the
     // next spin stakes.
-    if (slot.LaterInitSetsBet())
-        return slot.SetBet(std::min(slot.BetCounter, int(slot.initialData.gameData.bets.size()) - 1));
+    const int offered = int(slot.initialData.gameData.bets.size());
+    if (offered == 0) return;
+    if (slot.LaterInitSetsBet()) return slot.SetBet(std::min(slot.BetCounter, offered - 1));
     if (slot.options.laterInitRefreshesPays) RefreshPays();
 }
 
 void SlotBets::ChangeBet(bool IncDec) {
     slot.audio->Play(slot.options.betCue);
+    if (slot.initialData.gameData.bets.empty()) return;
     slot.SetBet(Wrap(slot.BetCounter + (IncDec ? 1 : -1), int(slot.initialData.gameData.bets.size())));
 }
 
 void SlotBets::MaxBet() {
     slot.audio->PlayButtonAudio();
+    if (slot.initialData.gameData.bets.empty()) return;
     slot.SetBet(int(slot.initialData.gameData.bets.size()) - 1, slot.options.maxBetRefreshesPays);
     if (slot.options.maxBetChecksBalance) CompareBalance();
 }
@@ -40,7 +43,7 @@ void SlotBets::TurboToggle() {
 void SlotBets::RefreshPays() { slot.ui->paytable->PopulateSymbolsPayout(slot.initialData.symbols, slot.LineBet()); }
 
 double SlotBets::TotalBet() const {
-    if (!slot.SetInit) return 0;
+    if (!slot.SetInit || !slot.HasBet()) return 0;
     return slot.LineBet() * LineCount();
 }
 

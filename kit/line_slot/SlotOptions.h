@@ -73,6 +73,10 @@ struct SlotOptions {
     std::string debitFormat = {};
     /// Otherwise the win keeps the last round's until the new round shows its own.
     bool winClearsAtSpin = true;
+    /// An init that offers no bet is taken, and the game entered, its first display cut short after the lines with
+    /// this line in the log, followed by why; no spin is sent and no bet changes until an init offers one. Empty, such
+    /// an init is refused.
+    std::string initWithoutBets = {};
     /// The cue of the bet plus and minus buttons; max bet clicks as the other buttons do.
     std::string betCue = "button";
     bool maxBetChecksBalance = false;

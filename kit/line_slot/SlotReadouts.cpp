@@ -11,7 +11,8 @@ SlotReadouts::SlotReadouts(const Cabinet& cabinet, SlotOptions options)
 
 // An init after the first without a player leaves the balance as the server last gave it.
 void SlotReadouts::ApplyInit(const Json& message) {
-    InitData init = ReadInit(message, options.hasPayLines, SetInit ? std::optional(currentBalance) : std::nullopt);
+    InitData init = ReadInit(message, options.hasPayLines, SetInit ? std::optional(currentBalance) : std::nullopt,
+                             !options.initWithoutBets.empty());
     // Lines that the reels cannot show would fail the first win that names them: such an init is refused whole.
     if (options.hasPayLines) ExpectLinesOnGrid(init.gameData.lines, reels->Shape());
     bets->ReadFeatures(message);
@@ -34,7 +35,8 @@ void SlotReadouts::ApplyInit(const Json& message) {
 
 bool SlotReadouts::LaterInitSetsBet() const {
     const int offered = int(initialData.gameData.bets.size());
-    return BetCounter >= offered || (shownStake && *shownStake != TotalBet());
+    // A first display cut short for want of a bet showed none.
+    return BetCounter >= offered || !shownStake || *shownStake != TotalBet();
 }
 
 void SlotReadouts::SetInitialUI() {
@@ -44,6 +46,8 @@ void SlotReadouts::SetInitialUI() {
             for (int reel = 0; reel < reels->Options().reels; ++reel) reels->At({row, reel}).StartAnimation(false);
     }
     if (PayCalculator) PayCalculator->SetLines(initialData.gameData.lines);
+    BetCounter = 0;
+    if (!HasBet()) return Log::Error("{}no bet is offered", options.initWithoutBets);
     if (controls.Lines_text) controls.Lines_text->SetText(std::to_string(LineCount()));
     SetBet(0);
     ShowWin(0, options.clearedWinFormat);

@@ -33,6 +33,8 @@ protected:
     // Bets
 
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
+    /// The bet chosen is one that the init offers (`SlotOptions::initWithoutBets` may leave none).
+    bool HasBet() const { return BetCounter >= 0 && BetCounter < std::ssize(initialData.gameData.bets); }
     /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
     void SelectBet(int index) { SetBet(index); }
     /// The stake of a spin, as the bets tell it (`SlotBets::TotalBet`).

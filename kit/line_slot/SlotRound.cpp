@@ -28,7 +28,8 @@ void SlotRound::StartSlots() {
     PlaySpinPress();
     winLines->ClearWins();
     WithdrawGamble();
-    if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
+    // No spin is sent with a bet that the server never offered.
+    if (!HasBet() || (!isFreeSpin && IsBalanceShort())) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());
 }
 

@@ -119,9 +119,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     });
     onClosed.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
     if (options.heldCloseClicks) onCloseHeld.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
-    if (options.lostAgainClicks)
-        onOpenedAgain.Add(this, [this](const Ref<Node>& popup) {
-            if (popup == DisconnectPopup_Object) PlayOpeningClick(popup);
+    if (options.lostAgainClicks || options.reopeningClicks)
+        onOpenedAgain.Add(this, [this, every = options.reopeningClicks](const Ref<Node>& popup) {
+            if (every || popup == DisconnectPopup_Object) PlayOpeningClick(popup);
         });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
     awards = Group(holder, "Awards");
@@ -419,9 +419,9 @@ void UIManager::OnApplicationPause(bool paused) {
 
 bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnabled()); }
 
-void UIManager::ApplyFocus() {
+void UIManager::ApplyFocus(bool logged) {
     const bool inFront = applicationFocused && !applicationPaused;
-    if (logsCombinedFocus) LogFocus(inFront ? "1" : "0", inFront);
+    if (logsCombinedFocus && !logged) LogFocus(inFront ? "1" : "0", inFront);
     if (!combinesFocus) return;
     OnCombinedFocus(inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
@@ -437,7 +437,7 @@ void UIManager::OnFocusChanged(std::string value) {
     if (combinesFocus) {
         if (logsHostFocus) LogFocus(value, focused);
         applicationFocused = focused;
-        return ApplyFocus();
+        return ApplyFocus(logsHostFocus);
     }
     LogFocus(value, focused);
     audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));

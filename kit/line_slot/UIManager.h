@@ -46,6 +46,8 @@ struct InterfaceOptions {
     /// The disconnection popup, opened again while it shows as the link is given up once more (a background time-out
     /// told again), clicks as its first opening did; otherwise a second opening is not heard.
     bool lostAgainClicks = false;
+    /// Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    bool reopeningClicks = false;
     /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
     /// leaves in silence.
     bool exitClicks = true;
@@ -81,7 +83,7 @@ struct InterfaceOptions {
     /// when the window is focused and not paused, "0" otherwise; with `combinesFocus`, so does the host's message.
     bool logsCombinedFocus = false;
     /// With `combinesFocus`, the host's focus message is still logged as it reads, whatever the window's state makes
-    /// of it.
+    /// of it, in place of the line of `logsCombinedFocus`.
     bool logsHostFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
@@ -245,8 +247,9 @@ protected:
 private:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
-    /// Tells the sound and the session whether the game is in front, when the focus is combined.
-    void ApplyFocus();
+    /// Tells the sound and the session whether the game is in front, when the focus is combined; `logged` where the
+    /// host's message that brought it was logged as it read, so that it is told once.
+    void ApplyFocus(bool logged = false);
     /// The sound switch is on, the template's or one handed to the game's own sound.
     bool IsSoundOn() const;
     /// What a music or a sound switch tells as it turns: the template's sound, or the game's own.

@@ -41,7 +41,7 @@ Session::Session(SessionOptions chosen)
     WatchHeartbeat();
     HearStandardEvents();
     background.onTimeout.Add(this, [this] {
-        const bool toldAgain = options.background.toldAgain && isLost;
+        const bool toldAgain = (options.background.toldAgain || options.background.toldAtEveryCheck) && isLost;
         if (IsLeaving() || (!gameSocket && !toldAgain)) return;
         lines.Write(Log::Level::Warning, options.log.backgroundTimeout, fmt::format("{}", options.background.limit));
         CloseLink();

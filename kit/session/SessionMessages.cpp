@@ -107,19 +107,19 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
 
     const std::string id = message ? (*message)["id"].AsString() : "";
     if (id == "ExitUser" && options.exitUser != ExitUser::OrdinaryMessage)
-        lines.Write(Log::Level::Info, options.log.exitUser);
+        lines.Write(Log::Level::Info, options.log.exitUser, text);
     if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) {
         leavesAtOnce = options.exitUserLeavesAtOnce;
         return CloseSocket();
     }
     if (id == "ExitUser" && options.exitUser == ExitUser::CloseLink) {
         if (options.log.exitUserAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
-        else Log::Info("Dispose my Socket");
+        else lines.Write(Log::Level::Info, options.log.disposeSocket);
         CloseLink();
         return LoseLink(LinkLoss::ClosedByServer);
     }
     if (id == "ExitUser" && options.exitUser == ExitUser::DropLink) {
-        Log::Info("Dispose my Socket");
+        lines.Write(Log::Level::Info, options.log.disposeSocket);
         return DropSocket();
     }
 

@@ -61,6 +61,10 @@ struct BackgroundOptions {
     /// once more (as `LinkLoss::Background`), for the disconnection popup to open again. Off, a time-out on focus
     /// back is one only where the check had not yet fired, and one on a link already lost is not told.
     bool toldAgain = false;
+    /// Each later check's time-out told again, as `toldAgain` tells it, while focus back after the limit stays no
+    /// time-out where the check has already fired: a game whose check runs anew on each stay away, and whose return
+    /// looks at nothing.
+    bool toldAtEveryCheck = false;
 };
 
 /// What an unchecked hand-off does that the session has had before.
@@ -132,10 +136,13 @@ struct SessionLog {
     std::string exitDisconnect = "";
     /// As the game heads for the lobby, once the link is closed.
     std::string leaving = "";
-    /// The server's "ExitUser", before the session acts on it.
+    /// The server's "ExitUser", before the session acts on it: "{0}" its text.
     std::string exitUser = "";
+    /// An "ExitUser" that closes the link or drops its socket, as it does so; empty for a game that closes it without
+    /// a word.
+    std::string disposeSocket = "Dispose my Socket";
     /// An "ExitUser" that closes the link (`ExitUser::CloseLink`) is told as the socket's disconnect, `disconnected` at
-    /// the level of a warning, in place of "Dispose my Socket".
+    /// the level of a warning, in place of `disposeSocket`.
     bool exitUserAsDisconnect = false;
     /// A socket error that says "Session expired".
     std::string sessionExpired = "Session expired detected";

@@ -235,30 +235,46 @@ TEST_F(SessionTest, EveryRequestOpenOnALinkThatClosesFailsAsLostUnlessTheGameIsL
 }
 
 TEST_F(SessionTest, ATimeOutInTheBackgroundOnALinkAlreadyLostIsToldAgainOnlyWhereTheGameSaysSo) {
-    for (const bool toldAgain : {false, true}) {
-        Session& session = root.AddChild("Link").Add<Session>(
-            SessionOptions{.background = {.limit = 60, .clock = TimeBase::Real, .toldAgain = toldAgain}});
-        std::vector<LinkLoss> losses;
-        session.onLost.Add(&session, [&losses](LinkLoss loss) { losses.push_back(loss); });
+    struct Case {
+        const char* name;
+        BackgroundOptions background;
+        // What a second minute away tells, with its line, by its check while away and by the return after it.
+        size_t atCheck, atReturn;
+    };
+    const std::vector<Case> cases = {
+        {"told once", {}, 0, 0},
+        {"at every check", {.toldAtEveryCheck = true}, 1, 0},
+        {"at every check and return", {.toldAgain = true}, 1, 1},
+    };
+    for (const Case& each : cases) {
+        BackgroundOptions background = each.background;
+        background.limit = 60;
+        background.clock = TimeBase::Real;
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.background = background});
+        size_t told = 0;
+        session.onLost.Add(&session, [&told](LinkLoss loss) { told += loss == LinkLoss::Background; });
+        const auto lines = [this] {
+            return size_t(std::ranges::count_if(
+                logLines, [](const std::string& line) { return Contains(line, "Background timeout"); }));
+        };
         // Nothing answers there: the link is lost as it starts.
         session.ReceiveAuthToken(address, "token", "room");
         Frames();
-        ASSERT_EQ(losses, std::vector{LinkLoss::ConnectFailed});
         session.HandleFocusChange(false);
         Seconds(30);
         session.HandleFocusChange(true);
-        EXPECT_EQ(losses.size(), 1u) << "half a minute away tells nothing";
+        EXPECT_EQ(told + lines(), 0u) << each.name << ": half a minute away tells nothing";
         session.HandleFocusChange(false);
         Seconds(61);
-        const size_t whileAway = losses.size();
         session.HandleFocusChange(true);
-
-        // The check while away, and the return after it.
-        using enum LinkLoss;
-        EXPECT_EQ(whileAway, toldAgain ? 2u : 1u);
-        const std::vector<LinkLoss> expected =
-            toldAgain ? std::vector{ConnectFailed, Background, Background} : std::vector{ConnectFailed};
-        EXPECT_EQ(losses, expected);
+        const size_t toldBefore = told, linesBefore = lines();
+        session.HandleFocusChange(false);
+        Seconds(61);
+        EXPECT_EQ(told - toldBefore, each.atCheck) << each.name;
+        EXPECT_EQ(lines() - linesBefore, each.atCheck) << each.name << ": the line with each telling";
+        session.HandleFocusChange(true);
+        EXPECT_EQ(told - toldBefore, each.atCheck + each.atReturn) << each.name;
+        EXPECT_EQ(lines() - linesBefore, each.atCheck + each.atReturn) << each.name;
         root.DestroyChildren();
         Frames();
         logLines.clear();

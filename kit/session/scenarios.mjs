@@ -50,6 +50,40 @@ export async function popupAgainOnReturn(game, { away = (hidden) => game.focus(!
 }
 
 /**
+ * A second minute away from a game whose check runs anew on each stay away: the first minute closes the link while
+ * away, with `line` in the log (null for a game that does not log it) and the disconnection popup; focus back adds
+ * nothing. The second minute's check tells of it again where `again`: `line` once more, the popup shown with `cue`
+ * heard `clicks` times there, muted or not (`cue` null for a game whose popups are silent); its return adds neither. `away` sends the game to the background
+ * and back.
+ */
+export async function secondMinuteAway(game, { away, line = null, again = true, cue = "click", clicks = 1 }) {
+  const told = (times, what) => {
+    if (line !== null) assert.equal(game.log.filter(({ text }) => text.includes(line)).length, times, what);
+  };
+  const heard = (from) => (cue === null ? 0 : game.sounds.slice(from).filter(({ clip }) => clip === cue).length);
+  const back = async () => {
+    await away(false);
+    await game.step(1);
+  };
+  await away(true);
+  await game.step(61);
+  assert.equal(await game.visible("DisconnectPopup"), true, "the popup comes while the game is away");
+  told(1, `"${line}" as the first minute closes the link`);
+  await back();
+  told(1, "the return tells nothing more");
+  await away(true);
+  const before = game.sounds.length;
+  await game.step(61);
+  told(again ? 2 : 1, `"${line}" as the second minute's check closes the link again`);
+  assert.equal(heard(before), again && cue !== null ? clicks : 0, `the ${cue} sound as the popup opens again`);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  const beforeReturn = game.sounds.length;
+  await back();
+  told(again ? 2 : 1, "the return tells nothing more");
+  assert.equal(heard(beforeReturn), 0, "nor clicks");
+}
+
+/**
  * A link lost for good while a spin is out: by the spin's request cutting the connection, by a spin and pings left
  * unanswered until the link is given up, and by a drop while the answered spin's reels still turn. Behind the
  * disconnection popup the balance is the server's: without the stake of a spin that it never played, and the answer's

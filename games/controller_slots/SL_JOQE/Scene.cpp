@@ -20,6 +20,9 @@ static SessionOptions Link() {
     session.log.socketStateFalse = "my state is False";
     session.log.waitingToClose = "Waiting for socket to close";
     session.log.closed = "Socket Closed";
+    // Each stay away runs the check anew: a second minute away tells of the time-out again, and opens the
+    // disconnection popup again; focus back looks at nothing.
+    session.background.toldAtEveryCheck = true;
     return session;
 }
 

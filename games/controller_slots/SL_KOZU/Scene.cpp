@@ -18,6 +18,9 @@ static SessionOptions Link() {
     // An answer comes with its text alone, and the way out ends with a line of its own.
     session.log.receivedAnswer = "{0}";
     session.log.closed = "Socket Closed";
+    // Each stay away runs the check anew: a second minute away tells of the time-out again, and opens the
+    // disconnection popup again; focus back looks at nothing.
+    session.background.toldAtEveryCheck = true;
     return session;
 }
 

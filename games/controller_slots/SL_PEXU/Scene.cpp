@@ -11,6 +11,9 @@ static CabinetOptions Options() {
         .session = {.entering = Entering::ByGame,
                     .exitUser = ExitUser::OrdinaryMessage,
                     .logsNotices = false,
+                    // Each stay away runs the check anew, and tells of the time-out each time; focus back looks at
+                    // nothing.
+                    .background = {.toldAtEveryCheck = true},
                     // The hand-off and the end of the way out are told; a pushed balance and a sign-in elsewhere not.
                     .log = {.anotherDevice = "",
                             .balanceSync = "",

@@ -15,6 +15,9 @@ static SessionOptions Link() {
                                               .exitClock = TimeBase::Game});
     // The way out is not told.
     session.log.closing = "";
+    // Each stay away runs the check anew: a second minute away tells of the time-out again, and opens the
+    // disconnection popup again; focus back looks at nothing.
+    session.background.toldAtEveryCheck = true;
     return session;
 }
 

@@ -135,7 +135,12 @@ Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) 
 
 void BuildScene(Node& root) {
     const auto sound = std::make_shared<Ref<AudioController>>();
-    Cabinet cabinet = BuildCabinet(root, Bar(sound));
+    CabinetOptions options = Bar(sound);
+    // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+    // disconnection popup again, with its click as every opening has; focus back looks at nothing.
+    options.session.background.toldAtEveryCheck = true;
+    options.interface.lostAgainClicks = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     AudioController& audio = **sound;
     cabinet.game->AddChild("Bubbles", {.at = {0, -600}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},

@@ -64,7 +64,7 @@ CabinetOptions FallsCabinet() {
                         // The server's "ExitUser" closes the link and the game stays where it is.
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.
-                        .background = {.source = FocusSource::Application},
+                        .background = {.source = FocusSource::Application, .toldAtEveryCheck = true},
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .init = "JSON OBJECT {0}",
@@ -78,6 +78,9 @@ CabinetOptions FallsCabinet() {
             .orientation = OrientationLogged(),
             .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup as a second minute away opens it again.
+                          .reopeningClicks = true,
                           // A sign-in elsewhere is only logged.
                           .showsAnotherDevice = false,
                           .freeSpinPopup = {

@@ -57,12 +57,17 @@ CabinetOptions Longship() {
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
+                        // Each stay away runs the check anew: a second minute away tells of the time-out again and
+                        // opens the disconnection popup again, with its click; focus back looks at nothing.
+                        .background = {.toldAtEveryCheck = true},
                         .log = LongshipLog()},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // A switch pressed while the game is muted in the background ends that mute: each source follows the
             // player's switches at once.
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           // The quit popup's yes says so as the game is left; the exit button, its no and its cross
                           // say nothing.
                           .logsQuitYes = true,

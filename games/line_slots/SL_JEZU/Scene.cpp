@@ -157,6 +157,10 @@ void BuildScene(Node& root) {
     CabinetOptions options = Jetset();
     Ref<AudioController> sound;
     options.audio = OwnAudio(sound, JetsetSound());
+    // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+    // disconnection popup again, with its click as every opening has; focus back looks at nothing.
+    options.session.background.toldAtEveryCheck = true;
+    options.interface.lostAgainClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");

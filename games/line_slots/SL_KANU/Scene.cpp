@@ -20,10 +20,13 @@ Theme Leather() {
     return theme;
 }
 
-/// Each message is logged as it came and as it is read; the link is set up and left step by step.
+/// Each message is logged as it came and as it is read, the server's "ExitUser" too, which closes the link without a
+/// word; the link is set up and left step by step.
 SessionLog RanchLog() {
     SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "{0}";
+    log.exitUser = "{0}";
+    log.disposeSocket = "";
     log.handOff = handOffLine;
     log.socketNamespace = "Namespace used :{0}";
     return log;
@@ -31,12 +34,19 @@ SessionLog RanchLog() {
 
 CabinetOptions Ranch() {
     return {.theme = Leather(),
-            .session = {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = RanchLog()},
+            // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+            // disconnection popup again; focus back looks at nothing.
+            .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
+                        .background = {.toldAtEveryCheck = true},
+                        .log = RanchLog()},
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
             // A switch turned while the game is away from the window is heard at once, and kept.
             .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::Strict,
+                          // A popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           // The way out logs each press on its way.
                           .logsWayOut = true,
                           .about = "Fifty lines across the open plain, and three wheels of free spins and multipliers.",

@@ -752,7 +752,8 @@ test("auto spin clicks as free spins or a short balance stop it, and not as its 
   assert.equal(clicks(beforePress), 0, "a short press");
   await game.rest({ within: 30 });
 
-  // A balance pushed below the total bet refuses the next automatic spin, which stops auto spin with a click.
+  // A balance pushed below the total bet refuses the next automatic spin, which stops auto spin with a click, and
+  // opens the low-balance popup, already up, again with its own.
   for (let round = 0; round < 3; round++) game.server.force("loss");
   await game.hold("Game/Spin", 2.1);
   await game.until(() => game.visible("AutoSpinStop"), { within: 5 });
@@ -761,6 +762,6 @@ test("auto spin clicks as free spins or a short balance stop it, and not as its 
   const beforeRefusal = game.sounds.length;
   await game.untilHidden("AutoSpinStop", { within: 10 });
   await game.frames(2);
-  assert.equal(clicks(beforeRefusal), 1, "the refusal");
+  assert.equal(clicks(beforeRefusal), 2, "the refusal");
   await game.rest({ within: 30 });
 });

@@ -50,6 +50,8 @@ SlotOptions Rules() {
             // The first balance and the bets read as the numbers need.
             .openingBalanceFormat = "0.##########",
             .clearedWinFormat = "F2",
+            // An init without bets cuts the first display short with a line of its own and still enters the game.
+            .initWithoutBets = "Something Went Wrong in SetInitialUI ",
             .initialMatrix = {{2, 10, 9, 10, 5}, {10, 9, 9, 9, 10}, {5, 9, 9, 9, 2}, {5, 10, 9, 10, 5}},
             .payload = SpinPayload::SentDeta,
             // A balance pushed while the stake counts down is written over by the count until it ends.
@@ -76,37 +78,40 @@ Theme Forge() {
 }
 
 CabinetOptions ForgeCabinet() {
-    return {.theme = Forge(),
-            // The hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges.
-            .bareBackdrop = "bare-backdrop",
-            .clearsScenery = std::nullopt, // Its reels stand clear of them in every window.
-            // A true socket state is logged; missed pongs, the give-up, a pushed balance, the background's limit and
-            // the way out are not.
-            .session = {.messageEvents = {"game:init", "result", "message"},
-                        .entering = Entering::ByGame,
-                        .exitUser = ExitUser::CloseLink,
-                        .log = QuietLinkLog({.missedPong = "", .gaveUp = "", .socketStateTrue = "my state is True"})},
-            // Each size reported is logged as it is read, and each match of the scaler as it starts to move.
-            .orientation = sizeLoggedQuickTurn,
-            .interface = {.conflicts = PopupConflicts::None,
-                          // The popups that open by themselves come in silence.
-                          .selfOpeningClicks = false,
-                          // The way out is taken in silence.
-                          .exitClicks = false,
-                          .volumeSliders = true,
-                          .sliderMutesBelow = 0.1f,
-                          // The window's focus and pause mute the game and count towards the background limit;
-                          // each change is logged.
-                          .combinesFocus = true,
-                          .logsCombinedFocus = true,
-                          // The win popup closes in silence, by its time or by a tap.
-                          .winPopup = {.countSeconds = 3,
-                                       .closeSeconds = 4,
-                                       .timedCloseClicks = false,
-                                       .skipClicks = false,
-                                       .shower = "ember"},
-                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true},
-                          .make = InterfaceOf<ForgePopups>()}};
+    return {
+        .theme = Forge(),
+        // The hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges.
+        .bareBackdrop = "bare-backdrop",
+        .clearsScenery = std::nullopt, // Its reels stand clear of them in every window.
+        // A true socket state is logged; missed pongs, the give-up, a pushed balance, the background's limit and
+        // the way out are not.
+        .session = {.messageEvents = {"game:init", "result", "message"},
+                    .entering = Entering::ByGame,
+                    .exitUser = ExitUser::CloseLink,
+                    // The server's "ExitUser" closes the link without a word.
+                    .log = QuietLinkLog(
+                        {.missedPong = "", .gaveUp = "", .disposeSocket = "", .socketStateTrue = "my state is True"})},
+        // Each size reported is logged as it is read, and each match of the scaler as it starts to move.
+        .orientation = sizeLoggedQuickTurn,
+        .interface = {.conflicts = PopupConflicts::None,
+                      // The popups that open by themselves come in silence.
+                      .selfOpeningClicks = false,
+                      // The way out is taken in silence.
+                      .exitClicks = false,
+                      .volumeSliders = true,
+                      .sliderMutesBelow = 0.1f,
+                      // The window's focus and pause mute the game and count towards the background limit;
+                      // each change is logged.
+                      .combinesFocus = true,
+                      .logsCombinedFocus = true,
+                      // The win popup closes in silence, by its time or by a tap.
+                      .winPopup = {.countSeconds = 3,
+                                   .closeSeconds = 4,
+                                   .timedCloseClicks = false,
+                                   .skipClicks = false,
+                                   .shower = "ember"},
+                      .freeSpinPopup = {.seconds = 2, .hasStartButton = true},
+                      .make = InterfaceOf<ForgePopups>()}};
 }
 
 constexpr Vec2 linesAt{730, -452};

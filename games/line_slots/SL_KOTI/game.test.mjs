@@ -800,3 +800,35 @@ test("a run of free spins plays out though a balance pushed during it falls shor
   await game.rest({ within: 20 });
   assert.equal(spins(game).length, first + 10);
 });
+
+test("an init without bets is told and still enters the game, which sends no spin until an init offers a bet", async (t) => {
+  const game = await launch(t, "SL_KOTI", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = []), times: 1 });
+    },
+  });
+  const told = game.log.filter(({ text }) => text.startsWith("Something Went Wrong")).map(({ text }) => text);
+  assert.deepEqual(told, ["Something Went Wrong in SetInitialUI no bet is offered"]);
+  assert.ok(!game.log.some(({ text }) => text.includes("Init parse failed")));
+  await game.tap("Spin");
+  await game.step(2);
+  assert.equal(spins(game).length, 0, "no spin with a bet that was never offered");
+  await game.tap("BetPlus");
+  await game.tap("MaxBet");
+  await game.step(0.5);
+  assert.equal(spins(game).length, 0);
+
+  const init = server.init({ player: { balance: 1000 } });
+  init.gameData.bets = [1, 2, 3];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["1", "20"]);
+  // The first display that was cut short took no balance: the next push gives it.
+  game.server.syncBalance(1000);
+  await game.step(0.3);
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 1, { within: 3 });
+  assert.match(spins(game)[0], /"betIndex":0/);
+  await game.rest();
+});

@@ -75,31 +75,37 @@ void BuildMenu(const Cabinet& cabinet) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
-                                          .session = {.keys = JsonKeys::AnyCase,
-                                                      .entering = Entering::ByGame,
-                                                      .log = {.balanceSync = "",
-                                                              .init = "Received some_event with data: {0}",
-                                                              .handOff = handOffLine,
-                                                              .setup = "Setup socket manager",
-                                                              .socketNamespace = "Namespace used :{0}",
-                                                              .waitingToClose = "Waiting for socket to close",
-                                                              .closed = "Socket Closed",
-                                                              .socketStateTrue = "my state is True"}},
-                                          // A switch turned while the game is away from the window is heard at
-                                          // once, and kept.
-                                          .switchesHeardUnderMute = true,
-                                          .interface = {.conflicts = PopupConflicts::None,
-                                                        // The quit popup's yes says so as the game is left; its no
-                                                        // and its cross say nothing.
-                                                        .logsQuitYes = true,
-                                                        // Each switch clicks, also the one that brings the sound
-                                                        // back.
-                                                        .soundOnClickHeard = true,
-                                                        .about = "Three reels, nine lines, sevens and bars: the "
-                                                                 "boulevard's classic machine.",
-                                                        .winPopup = {.closeHidesBackdrop = true},
-                                                        .make = InterfaceOf<NeonPopups>()}});
+    Cabinet cabinet =
+        BuildCabinet(root, {.theme = Neon(),
+                            .session = {.keys = JsonKeys::AnyCase,
+                                        .entering = Entering::ByGame,
+                                        // Each stay away runs the check anew, and tells of the
+                                        // time-out each time, its popup opened with its click.
+                                        .background = {.toldAtEveryCheck = true},
+                                        .log = {.balanceSync = "",
+                                                .init = "Received some_event with data: {0}",
+                                                .handOff = handOffLine,
+                                                .setup = "Setup socket manager",
+                                                .socketNamespace = "Namespace used :{0}",
+                                                .waitingToClose = "Waiting for socket to close",
+                                                .closed = "Socket Closed",
+                                                .socketStateTrue = "my state is True"}},
+                            // A switch turned while the game is away from the window is heard at
+                            // once, and kept.
+                            .switchesHeardUnderMute = true,
+                            .interface = {.conflicts = PopupConflicts::None,
+                                          // Every popup opened again while it shows clicks as its first opening did.
+                                          .reopeningClicks = true,
+                                          // The quit popup's yes says so as the game is left; its no
+                                          // and its cross say nothing.
+                                          .logsQuitYes = true,
+                                          // Each switch clicks, also the one that brings the sound
+                                          // back.
+                                          .soundOnClickHeard = true,
+                                          .about = "Three reels, nine lines, sevens and bars: the "
+                                                   "boulevard's classic machine.",
+                                          .winPopup = {.closeHidesBackdrop = true},
+                                          .make = InterfaceOf<NeonPopups>()}});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     cabinet.reels =

@@ -66,13 +66,16 @@ CabinetOptions ParadeCabinet() {
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
-                        .background = {.source = FocusSource::Application},
+                        .background = {.source = FocusSource::Application, .toldAtEveryCheck = true},
                         .log = ParadeLog()},
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
                             .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup as a second minute away opens it again.
+                          .reopeningClicks = true,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
                           .logsWindowFocus = true,

@@ -121,7 +121,12 @@ WinCaptions BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Ref<AudioController> sounds;
-    Cabinet cabinet = BuildCabinet(root, Campaign(sounds));
+    CabinetOptions options = Campaign(sounds);
+    // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+    // disconnection popup again, with its click as every opening has; focus back looks at nothing.
+    options.session.background.toldAtEveryCheck = true;
+    options.interface.lostAgainClicks = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Confetti", {.at = {0, 620}})

@@ -66,7 +66,8 @@ CabinetOptions MoonCabinet() {
                         .exitClock = TimeBase::Real,
                         // Neither missed pongs, nor the give-up, nor a pushed balance, nor the background's limit,
                         // nor the way out is logged.
-                        .log = QuietLinkLog({.missedPong = "", .gaveUp = ""})},
+                        // The server's "ExitUser" drops the link without a word.
+                        .log = QuietLinkLog({.missedPong = "", .gaveUp = "", .disposeSocket = ""})},
             .orientation = TurningOrientation::standard,
             .cues = {{"gold", {"coins"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},

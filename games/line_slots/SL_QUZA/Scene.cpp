@@ -350,7 +350,11 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
 
 void BuildScene(Node& root) {
     const auto switches = std::make_shared<EmberSwitches>();
-    Cabinet cabinet = BuildCabinet(root, EmberCabinet(switches));
+    CabinetOptions options = EmberCabinet(switches);
+    // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+    // disconnection popup again, in silence as every opening is; focus back looks at nothing.
+    options.session.background.toldAtEveryCheck = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     // Fireballs fall down both sides of the backdrop, behind everything else.

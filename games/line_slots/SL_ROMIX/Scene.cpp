@@ -111,9 +111,13 @@ CabinetOptions RomixCabinet() {
                           .paytableCue = "info",
                           .lostAgainClicks = true,
                           .quitGuardedAfterExit = true,
-                          // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
                           // The window's focus and pause, joined, reach the sound first and then the link.
                           .combinesFocus = true,
+                          // Each report of focus is logged with its value and the focus it makes: the window's as
+                          // the two join, the host's as it reads.
+                          .logsCombinedFocus = true,
+                          .logsHostFocus = true,
+                          // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
                           .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
                           // The music and sound switches click before they change, so that turning the sound off
                           // still clicks and turning it on does not.

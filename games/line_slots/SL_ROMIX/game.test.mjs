@@ -1509,3 +1509,24 @@ test("focus back after the link was closed away closes it once more: the disconn
   const game = await launch(t, "SL_ROMIX");
   await lostAgainOnReturn(game, { again: 1 });
 });
+
+test("each report of focus is logged once with its value and the focus it makes: the window's joined, the host's as read", async (t) => {
+  const game = await start(t);
+  const told = async (report) => {
+    const from = game.log.length;
+    await report();
+    await game.frames(2);
+    return game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("OnFocusChanged"));
+  };
+  assert.deepEqual(await told(() => game.focus(false)), ["OnFocusChanged: 0 (focused: False)"]);
+  assert.deepEqual(await told(() => game.focus(true)), ["OnFocusChanged: 1 (focused: True)"]);
+  assert.deepEqual(await told(() => game.minimize(true)), ["OnFocusChanged: 0 (focused: False)"], "a pause");
+  assert.deepEqual(await told(() => game.minimize(false)), ["OnFocusChanged: 1 (focused: True)"]);
+  const host = (value) => () => game.member("UIManager", "OnFocusChanged", value);
+  assert.deepEqual(await told(host("0")), ["OnFocusChanged: 0 (focused: False)"]);
+  assert.deepEqual(await told(host("true")), ["OnFocusChanged: true (focused: False)"]);
+  assert.deepEqual(await told(host("1")), ["OnFocusChanged: 1 (focused: True)"]);
+});

@@ -65,7 +65,9 @@ CabinetOptions OracleCabinet() {
                         .exitClock = TimeBase::Real,
                         // Each socket state is told by its value; the connect, a pushed balance, the background's
                         // limit and the way out are not logged.
+                        // The server's "ExitUser" closes the link without a word.
                         .log = QuietLinkLog({.connected = "",
+                                             .disposeSocket = "",
                                              .socketStateTrue = "my state is True",
                                              .socketStateFalse = "my state is False"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},

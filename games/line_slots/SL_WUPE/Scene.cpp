@@ -68,7 +68,9 @@ CabinetOptions Mine() {
                         .exitClock = TimeBase::Real,
                         // The way out, the background's limit and a hand-off text that holds no record are silent
                         // in the log.
-                        .log = QuietLinkLog({.handOff = handOffLine,
+                        // The server's "ExitUser" closes the link without a word.
+                        .log = QuietLinkLog({.disposeSocket = "",
+                                             .handOff = handOffLine,
                                              .invalidAuth = "",
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "my state is True"})},

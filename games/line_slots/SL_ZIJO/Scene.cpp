@@ -31,7 +31,10 @@ SlotOptions Rules() {
 SessionOptions Link() {
     SessionLog log = SteppedLinkLog();
     log.handOff = handOffLine;
-    return {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = log};
+    // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+    // disconnection popup again, with its click as every opening has; focus back looks at nothing.
+    return {
+        .keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .background = {.toldAtEveryCheck = true}, .log = log};
 }
 
 /// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn; each size that reads is logged.
@@ -86,6 +89,8 @@ void BuildScene(Node& root) {
                             .muteRestoresSwitches = true,
                             .switchesHeardUnderMute = true,
                             .interface = {.conflicts = PopupConflicts::None,
+                                          // Every popup opened again while it shows clicks as its first opening did.
+                                          .reopeningClicks = true,
                                           .freeSpinPopup = {.hasStartButton = true, .closeHidesBackdrop = true}}});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

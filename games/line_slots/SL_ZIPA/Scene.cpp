@@ -39,12 +39,19 @@ CabinetOptions Aquarium() {
             .bareBackdrop = "bare-backdrop",
             .sceneryAspect = 2.05f,
             .clearsScenery = std::nullopt,
-            .session = {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = LagoonLog()},
+            // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+            // disconnection popup again, with its click; focus back looks at nothing.
+            .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
+                        .background = {.toldAtEveryCheck = true},
+                        .log = LagoonLog()},
             .orientation = orientation,
             // A switch turned while the game is away from the window is heard at once, and lost on the return.
             .muteRestoresSwitches = true,
             .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::Strict,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           // The quit popup's yes says so as the game is left; the exit button, its no and its cross
                           // say nothing.
                           .logsQuitYes = true,

@@ -135,7 +135,12 @@ void BuildPaytable(Cabinet& cabinet) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Cove());
+    CabinetOptions options = Cove();
+    // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+    // disconnection popup again, with its click as every opening has; focus back looks at nothing.
+    options.session.background.toldAtEveryCheck = true;
+    options.interface.lostAgainClicks = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     // A popup that closes takes the backdrop with it, also from under one shown beside it, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Fireflies", {.at = {0, -200}})

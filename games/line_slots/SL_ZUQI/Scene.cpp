@@ -181,7 +181,12 @@ LogoPlaces BuildLogos(Node& content) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, ZuqiCabinet());
+    CabinetOptions options = ZuqiCabinet();
+    // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
+    // disconnection popup again, with its click as every opening has; focus back looks at nothing.
+    options.session.background.toldAtEveryCheck = true;
+    options.interface.lostAgainClicks = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     // The disconnection popup takes the reconnection popup's place.

@@ -1,0 +1,40 @@
+// A second minute away: the template's check runs anew on each stay away and tells of the time-out each time, with
+// its line and the disconnection popup opened again with its click; the return looks at nothing.
+import { launch, test } from "../../tests/support/game.mjs";
+import { secondMinuteAway } from "../../kit/session/scenarios.mjs";
+
+const timeoutLine = "[SOCKET] Background timeout — closing connection";
+const byHost = (game) => (hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
+const byWindow = (game) => (hidden) => game.focus(!hidden);
+const RULES = {
+  SL_ZIJO: { away: byHost },
+  SL_ZIPA: { away: byHost },
+  SL_NAVO: { away: byHost },
+  SL_HOTU: { away: byHost },
+  SL_KANU: { away: byHost },
+  SL_NIRA: { away: byWindow },
+  SL_DOXU: { away: byWindow },
+  SL_BIRQ: { away: byWindow },
+  SL_JOVU: { away: byHost },
+  SL_WIXO: { away: byHost },
+  SL_PINWE: { away: byWindow },
+  SL_QOZU: { away: byHost },
+  SL_JEZU: { away: byHost },
+  SL_TRUV: { away: byWindow },
+  SL_PAVU: { away: byHost },
+  SL_JOXU: { away: byWindow },
+  SL_BUXA: { away: byHost },
+  SL_ZUQI: { away: byHost },
+  SL_QOJE: { away: byWindow, line: "[Socket] Background timeout - closing connection" },
+  SL_OKRU: { away: byWindow },
+  SL_ZOXI: { away: byHost },
+  SL_KAPI: { away: byHost },
+  SL_QUZA: { away: byHost, cue: null },
+};
+
+for (const [code, { away, line = timeoutLine, cue = "click" }] of Object.entries(RULES)) {
+  test(`${code}: a second minute away closes the link again, told and shown ${cue ? "with its click" : "in silence"}`, async (t) => {
+    const game = await launch(t, code);
+    await secondMinuteAway(game, { away: away(game), line, cue });
+  });
+}
