@@ -1,7 +1,8 @@
 // The server may send its init again on the same link, as after a resync; during a round its balance already holds
 // the round's win. The readout keeps what the round shows until the round shows its result, and then it is the
 // server's: for a winning round of each game, the init sent once the server has settled the round and before the game
-// shows it. A game that starts afresh at every init shows the init's balance at once, as it gives the round up.
+// shows it. A game that starts afresh at every init shows the init's balance at once, as it gives the round up, and
+// so does a game whose init writes its balance as it comes, the round going on.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 /** The init that the server would send now, the newest balance in it, on the event that carries the game's init. */
@@ -117,11 +118,12 @@ const GAMES = {
   SL_TOKRA: "nice win",
   // the instant games
   OT_DRUMY: "win",
-  OT_MIRAJ: "blue",
-  OT_NUVEX: "one colour",
+  // every init writes its balance as it comes, the round going on
+  OT_MIRAJ: ["blue", { initShows: true }],
+  OT_NUVEX: ["one colour", { initShows: true }],
   // the crossing's answer shows its balance with it
   OT_WUMO: ["cash out", { answerShows: true }],
-  OT_ZENTI: "win",
+  OT_ZENTI: ["win", { initShows: true }],
   // keno and the pick grids
   KN_MUVO: ["all hits", { answerShows: true }],
   KN_QUOB: "all hits",
@@ -142,10 +144,12 @@ const GAMES = {
 };
 
 for (const [code, entry] of Object.entries(GAMES)) {
-  const [outcome, { restarts, answerShows = false } = {}] = [entry].flat();
+  const [outcome, { restarts, answerShows = false, initShows = false } = {}] = [entry].flat();
   const name = restarts
     ? "an init during a winning round starts afresh on the init's balance"
-    : "an init during a winning round shows its balance once the round's result does";
+    : initShows
+      ? "an init during a winning round shows its balance as it comes"
+      : "an init during a winning round shows its balance once the round's result does";
   test(`${code}: ${name}`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     const { server } = game;
@@ -171,7 +175,12 @@ for (const [code, entry] of Object.entries(GAMES)) {
       await restarts(game);
       await game.checkBalance();
     }
-    for (const end = game.time + 0.3; !restarts && game.time < end; await game.frames(1)) {
+    if (initShows) {
+      await game.frames(3);
+      const shown = await game.shownBalance();
+      assert.ok(Math.abs(shown - server.balance) <= 0.005, `the game shows ${shown}, not the init's ${server.balance}`);
+    }
+    for (const end = game.time + 0.3; !restarts && !initShows && game.time < end; await game.frames(1)) {
       const shown = await game.shownBalance();
       assert.ok(
         shown <= during + 0.005,
