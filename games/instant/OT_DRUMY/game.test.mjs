@@ -56,7 +56,7 @@ test("a bet locks the button and the lists until its answer, and settles at the 
   near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.7);
 });
 
-test("a bet while a ball falls shows the last outcome's balance less its stake, and each landing its own outcome's balance", async (t) => {
+test("a bet while a ball falls shows the last outcome's balance less its stake, each landing its own outcome's balance, and an init its own only with no ball in the air", async (t) => {
   const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1) });
   await game.tap("Stake/Plus");
   const shown = [];
@@ -81,11 +81,34 @@ test("a bet while a ball falls shows the last outcome's balance less its stake, 
   await game.rest();
   await game.checkBalance();
 
-  // Told by the init of a new hand-off alone.
+  // The init of a new hand-off while a ball falls leaves the balance to the ball, which shows its outcome's as it
+  // lands; the next bet stakes from the init's.
+  const inits = () => toldSince(game, 0, /^\[INIT\] Processing data$/).length;
+  const before = inits();
   await game.tap("Bet");
   await game.step(0.3);
+  const [falling, outcome] = [await game.shownBalance(), game.server.balance];
   game.server.balance = 70;
   await game.handOffAgain();
+  await game.until(() => inits() > before, { every: 0.02 });
+  assert.equal(await game.shownBalance(), falling);
+  await game.rest();
+  assert.equal(await game.shownBalance(), outcome);
+  await game.untilTappable("Bet");
+  await game.tap("Bet");
+  await game.step(0.1);
+  assert.equal(await game.shownBalance(), 70 - 0.5);
+  await game.rest();
+  await game.checkBalance();
+
+  // An init while a bet awaits its answer, with no ball in the air, shows its balance at once.
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Bet");
+  await game.step(0.2);
+  game.server.balance = 90;
+  game.server.push("game:init", JSON.stringify(game.server.session.game.rules.init(game.server.session)));
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), 90);
   await game.rest();
   await game.checkBalance();
 });
