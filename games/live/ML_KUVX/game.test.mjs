@@ -608,4 +608,50 @@ describe("the grid's rounds, the history's sides and the boards' bounce", () => 
     near(later(amount, name[0]) - name[0], 1.9, 0.06);
     near(later(name, name[0] + 1.5) - name[0], 3.8, 0.06);
   });
+
+  // Winnings with no bet on any winning tile land on the first tile of the round's wins: first-card andar comes before
+  // andar, bahar before first-card bahar.
+  for (const [side, dealt, first] of [
+    ["andar", 1, "first_1_andar"],
+    ["bahar", 2, "bahar"],
+  ])
+    test(`a ${side} win on card ${dealt} that nobody staked on takes the winnings onto ${first}`, async (t) => {
+      const { game, room, server } = await seated(t);
+      room.stepUntil(() => !room.isOpen);
+      const { middleCard } = room.state;
+      const other = middleCard.rank === "2" ? "3" : "2";
+      const cards =
+        dealt === 1
+          ? [[side, middleCard.rank]]
+          : [
+              ["andar", other],
+              [side, middleCard.rank],
+            ];
+      cards.forEach(([by, rank], index) =>
+        server.push("game:card_dealt", { cardsDealt: index + 1, side: by, card: card(rank), middleCard }),
+      );
+      await game.step(1);
+      server.push("game:round_end", { matchSide: side, middleCard });
+      await game.step(1.5);
+      server.push("game:cashout", { payouts: [{ username: "someone", win: 300, balance: 5000 }] });
+      await game.step(4.4);
+      const totals = await game.nodes("TotalBet");
+      assert.deepEqual(
+        totals.map((node) => node.path.split("/").at(-2)),
+        [first],
+      );
+      assert.equal(await game.text(`${first}/TotalBet`), "300");
+    });
+
+  test("the tick of 5 badges the last seconds without a pop, and the tick of 4 pops", async (t) => {
+    const { game, room } = await seated(t);
+    const scales = [];
+    for (const left of [5, 4]) {
+      room.stepUntil(() => room.isOpen && room.timeRemaining === left);
+      await game.frames(2);
+      await game.step(0.1);
+      scales.push((await game.node("RoundInfo/Count")).scale.x > 1.01);
+    }
+    assert.deepEqual(scales, [false, true]);
+  });
 });
