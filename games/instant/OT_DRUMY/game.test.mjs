@@ -1372,3 +1372,39 @@ describe("the catcher popup across a change of layout, and the modes while a bal
     assert.deepEqual(await modes(), [true, true]);
   });
 });
+
+describe("the peg board, a third look", () => {
+  test("on nine rows the centre index goes to either middle catcher, and the edge index to either end", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1000) });
+    await choose(game, "Rows", 1);
+    for (const outcome of [...Array(12).fill("centre"), ...Array(12).fill("edge")]) {
+      game.server.force(outcome);
+      await game.until(() => game.tappable("Bet"), { every: 0.02 });
+      await game.tap("Bet");
+    }
+    await game.rest();
+    const shown = targets(game);
+    assert.deepEqual([new Set(shown.slice(0, 12)), new Set(shown.slice(12))], [new Set([4, 5]), new Set([0, 9])]);
+  });
+
+  test("the stake steps no further than its ends, and changes under autoplay for the next bet", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1000) });
+    await game.tap("Stake/Minus");
+    assert.equal(await game.text("Stake/Value"), "0.10");
+    await game.tapThrough(...Array(9).fill("Stake/Plus"));
+    assert.equal(await game.text("Stake/Value"), "100.00");
+    await game.tapThrough(...Array(8).fill("Stake/Minus"));
+    await game.tap("Auto");
+    await game.fill("Rounds", "0");
+    await game.tap("AutoplayToggle");
+    await game.until(() => game.server.requests.length === 1, { every: 0.05 });
+    await game.tap("Stake/Plus");
+    await game.until(() => game.server.requests.length === 2, { every: 0.05 });
+    await game.tap("AutoplayToggle");
+    assert.deepEqual(
+      game.server.requests.map(({ payload }) => payload.betIndex),
+      [0, 1],
+    );
+    await game.rest();
+  });
+});
