@@ -21,7 +21,6 @@ const std::array<Color, 4> tierColors = {Rgb(0x7de0ff), Rgb(0x8cff8a), Rgb(0xff9
 
 SlotOptions Rules() {
     return {.Lines = 50,
-            .initialMatrix = {{0, 6, 3, 7, 2}, {5, 10, 8, 10, 4}, {1, 9, 6, 9, 3}, {7, 2, 4, 0, 5}},
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "option"},
             .spinSound = SpinSound::None,
@@ -363,7 +362,8 @@ void BuildScene(Node& root) {
         *cabinet.game, {.at = {0, 20},
                         .rows = baseRows,
                         .cell = cell,
-                        .randomSymbols = sun,
+                        // The idle cells take one of the first seven symbols, 0 to 6.
+                        .randomSymbols = 7,
                         .symbols = {.speedOf = [](int id) { return id == sun ? 50 : 28; }},
                         // Each strip drops the last half cell onto its rest in 0.3 s, easing out.
                         .motion = {.landingCells = 0.5f, .landingSeconds = 0.3f, .landingEase = Ease::OutQuad}});
