@@ -55,6 +55,33 @@ export async function firstCardWinStakes(t, code) {
   return { andar: await stakes("andar"), first_1_andar: await stakes("first_1_andar") };
 }
 
+/**
+ * A round that `side` wins on card `dealt`, with nobody's stake on it, paid out to another player: the tiles that show
+ * a total once the winnings have landed, each with its total.
+ */
+export async function unstakedWinningsLand(t, code, side, dealt) {
+  const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+  await join(game);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const other = middleCard.rank === "2" ? "3" : "2";
+  const cards = [...Array(dealt - 1).fill(["andar", other]), [side, middleCard.rank]];
+  cards.forEach(([by, rank], index) =>
+    server.push("game:card_dealt", { cardsDealt: index + 1, side: by, card: card(rank, "CLUBS"), middleCard }),
+  );
+  await game.step(1);
+  server.push("game:round_end", { matchSide: side, middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "someone", win: 300, balance: 5000 }] });
+  await game.step(4.4);
+  const totals = {};
+  for (const node of await game.nodes("TotalBet")) {
+    const tile = node.path.split("/").at(-2);
+    totals[tile] = await game.text(`${tile}/TotalBet`);
+  }
+  return totals;
+}
+
 async function atTable(t, code, outcome) {
   const table = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
   if (outcome) table.server.force(outcome);

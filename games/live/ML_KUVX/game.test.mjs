@@ -5,6 +5,7 @@ import {
   limitRowsOutOfOrder,
   linksAfterTextHandOff,
   tableScenarios,
+  unstakedWinningsLand,
 } from "../../../kit/andar_bahar/scenarios.mjs";
 import { join } from "../../../kit/andar_bahar/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -507,46 +508,17 @@ describe("the bonus, the first-card sides, the quit popup's no and the chip fan"
 });
 
 describe("where winnings land, and the tick of 5", () => {
-  const card = (rank) => ({ rank, suit: "CLUBS", color: "black" });
   const seated = async (t) => {
     const table = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
     await join(table.game);
     return table;
   };
 
-  // Winnings with no bet on any winning tile land on the first tile of the round's wins: first-card andar comes before
-  // andar, bahar before first-card bahar.
-  for (const [side, dealt, first] of [
-    ["andar", 1, "first_1_andar"],
-    ["bahar", 2, "bahar"],
-  ])
-    test(`a ${side} win on card ${dealt} that nobody staked on takes the winnings onto ${first}`, async (t) => {
-      const { game, room, server } = await seated(t);
-      room.stepUntil(() => !room.isOpen);
-      const { middleCard } = room.state;
-      const other = middleCard.rank === "2" ? "3" : "2";
-      const cards =
-        dealt === 1
-          ? [[side, middleCard.rank]]
-          : [
-              ["andar", other],
-              [side, middleCard.rank],
-            ];
-      cards.forEach(([by, rank], index) =>
-        server.push("game:card_dealt", { cardsDealt: index + 1, side: by, card: card(rank), middleCard }),
-      );
-      await game.step(1);
-      server.push("game:round_end", { matchSide: side, middleCard });
-      await game.step(1.5);
-      server.push("game:cashout", { payouts: [{ username: "someone", win: 300, balance: 5000 }] });
-      await game.step(4.4);
-      const totals = await game.nodes("TotalBet");
-      assert.deepEqual(
-        totals.map((node) => node.path.split("/").at(-2)),
-        [first],
-      );
-      assert.equal(await game.text(`${first}/TotalBet`), "300");
-    });
+  // First-card andar comes before andar among the round's wins, bahar before first-card bahar.
+  test("winnings that find no stake on a winning tile land on the first of the round's wins", async (t) => {
+    assert.deepEqual(await unstakedWinningsLand(t, "ML_KUVX", "andar", 1), { first_1_andar: "300" });
+    assert.deepEqual(await unstakedWinningsLand(t, "ML_KUVX", "bahar", 2), { bahar: "300" });
+  });
 
   test("the tick of 5 badges the last seconds without a pop, and the tick of 4 pops", async (t) => {
     const { game, room } = await seated(t);
