@@ -1,4 +1,5 @@
 // What every Andar-Bahar table must do. A game's test file runs them with its code, and adds where it differs.
+import { describe } from "node:test";
 import { assert, launch, prepare, test } from "../../tests/support/game.mjs";
 import { join, roomOf, toLevelPage } from "./player.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
@@ -52,6 +53,33 @@ export async function firstCardWinStakes(t, code) {
   await game.step(4.4);
   const stakes = async (tile) => [await game.text(`${tile}/MyBet`), await game.text(`${tile}/TotalBet`)];
   return { andar: await stakes("andar"), first_1_andar: await stakes("first_1_andar") };
+}
+
+/**
+ * A round that `side` wins on card `dealt`, with nobody's stake on it, paid out to another player: the tiles that show
+ * a total once the winnings have landed, each with its total.
+ */
+export async function unstakedWinningsLand(t, code, side, dealt) {
+  const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+  await join(game);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const other = middleCard.rank === "2" ? "3" : "2";
+  const cards = [...Array(dealt - 1).fill(["andar", other]), [side, middleCard.rank]];
+  cards.forEach(([by, rank], index) =>
+    server.push("game:card_dealt", { cardsDealt: index + 1, side: by, card: card(rank, "CLUBS"), middleCard }),
+  );
+  await game.step(1);
+  server.push("game:round_end", { matchSide: side, middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "someone", win: 300, balance: 5000 }] });
+  await game.step(4.4);
+  const totals = {};
+  for (const node of await game.nodes("TotalBet")) {
+    const tile = node.path.split("/").at(-2);
+    totals[tile] = await game.text(`${tile}/TotalBet`);
+  }
+  return totals;
 }
 
 async function atTable(t, code, outcome) {
@@ -814,5 +842,109 @@ export function tableScenarios(code, interfaceClass) {
     assert.ok(!(await game.visible("DisconnectPopup")));
     near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
     await goBack();
+  });
+
+  describe("the grid's rounds, the history's sides, the chip fan and the boards' bounce", () => {
+    const within = (actual, wanted, margin) =>
+      assert.ok(Math.abs(actual - wanted) <= margin, `${actual}, not ${wanted}`);
+    const seated = async (t, sides = []) => {
+      const table = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+      table.room.stats = sides.map((matchSide) => ({ middleCard: card("K", "CLUBS"), matchSide, cardsDealt: 3 }));
+      await join(table.game);
+      return table;
+    };
+
+    test("the 27th round pushes the oldest out of the grid, and the shares are those of the 26 left", async (t) => {
+      const { game, server } = await seated(t, ["andar", "andar", ...Array(24).fill("bahar")]);
+      server.push("game:round_end", { matchSide: "bahar", middleCard: card("K", "CLUBS") });
+      await game.frames(2);
+      // One andar round of 26, not two of 27.
+      assert.deepEqual([await game.text("Shares"), (await game.node("FillAb")).fill], ["4% 96%", 0.04]);
+    });
+
+    test("the fan spaces its chips 115 apart from the selector, each spark halfway, and a retract with a stake offers the bet options", async (t) => {
+      const { game, room } = await seated(t);
+      room.stepUntil(() => room.isOpen);
+      await game.frames(2);
+      await game.tap("CoinSelector");
+      await game.step(0.7);
+      const xs = async (name) => (await game.nodes(`ChipPanel/${name}`)).map((node) => node.position.x);
+      const coins = await xs("Coin");
+      assert.deepEqual(
+        coins,
+        coins.map((x, i) => -115 * (i + 1)),
+      );
+      const sparks = (await xs("Separator")).slice(0, coins.length);
+      assert.deepEqual(
+        sparks,
+        sparks.map((x, i) => -115 * (i + 0.5)),
+      );
+
+      // With a stake down, closing the fan brings the bet options back and no repeat offer.
+      await game.tap("CoinSelector");
+      await game.step(0.4);
+      await game.tap("Board/andar");
+      // The bet closes the fan, and the selector rests 0.35 s.
+      await game.step(0.5);
+      await game.tap("CoinSelector");
+      await game.step(0.7);
+      assert.ok(!(await game.visible("BetOptions")), "the fan hides the bet options");
+      await game.tap("CoinSelector");
+      await game.step(0.4);
+      assert.deepEqual([await game.visible("BetOptions/Undo"), await game.visible("RepeatPanel")], [true, false]);
+    });
+
+    test("a history side written in capitals is bahar's, and an empty one andar's", async (t) => {
+      const { game, server } = await seated(t);
+      server.session.shared.fillHistory(server.session, 4);
+      const sides = ["BAHAR", "", "andar", "bahar"];
+      server.session.saved.history.forEach((entry, index) => (entry.match_side = sides[index]));
+      await game.tapThrough("Menu", "MenuPanel/History");
+      await game.until(async () => (await game.text("HistoryNav")) !== "");
+      const sprites = [];
+      for (let row = 0; row < 4; row++) sprites.push((await game.node(`HistoryPopup/MatchSide[${row}]`)).sprite);
+      assert.deepEqual([sprites[0], sprites[1]], [sprites[3], sprites[2]]);
+      assert.notEqual(sprites[2], sprites[3]);
+    });
+
+    test("a history answer without its page record shows no bets and leaves the paging as it was", async (t) => {
+      const { game, server } = await seated(t);
+      server.session.shared.fillHistory(server.session, 30);
+      await game.tapThrough("Menu", "MenuPanel/History");
+      await game.until(async () => (await game.text("HistoryNav")) !== "");
+      await game.untilHidden("LoadingPage");
+      server.fault("BET_HISTORY", { edit: (answer) => delete answer.payload.meta, times: 1 });
+      await game.tap("HistoryNext1");
+      await game.step(0.5);
+      assert.ok(await game.visible("NoHistoryText"));
+      assert.ok(!(await game.visible("HistoryPopup/Row")));
+      assert.deepEqual([await game.text("HistoryNav"), await game.tappable("HistoryNext1")], ["1/3", true]);
+    });
+
+    test("a board row's name rises and falls, and its amount 1.9 s later, every 3.8 s", async (t) => {
+      const { game } = await seated(t);
+      const heights = [];
+      for (let frame = 0; frame < 160; frame++) {
+        const [name, amount] = [await game.node("Richest/Row/Name"), await game.node("Richest/Row/Amount")];
+        heights.push([name.position.y, amount.position.y]);
+        await game.step(0.05);
+      }
+      // The scene's rows rise by their own height; what is timed is when each text stands up.
+      const rises = [0, 1].map((side) => {
+        const ys = heights.map((pair) => pair[side]);
+        const [low, high] = [Math.min(...ys), Math.max(...ys)];
+        assert.ok(high - low > 1, "the text bounces");
+        return ys
+          .map((y, at) => [y, at * 0.05])
+          .filter(([y]) => y > high - 0.01)
+          .map(([, at]) => at);
+      });
+      const [name, amount] = rises;
+      // Each stands raised for 0.8 s once it is up.
+      within(name.filter((at) => at < name[0] + 1).at(-1) - name[0], 0.8, 0.06);
+      const later = (list, from) => list.find((at) => at > from);
+      within(later(amount, name[0]) - name[0], 1.9, 0.06);
+      within(later(name, name[0] + 1.5) - name[0], 3.8, 0.06);
+    });
   });
 }

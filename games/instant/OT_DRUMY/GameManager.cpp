@@ -73,10 +73,8 @@ void GameManager::OnInitDataReceived(const PegDropGameData& received) {
 }
 
 void GameManager::OnDataRefreshed(const PegDropGameData& received) {
-    // Balls in the air show the balances of their outcomes as they land, the last one this init's; an outcome still
-    // awaited is pending too, and brings its own.
-    if (!pendingResults.empty()) pendingResults.back().newBalance = session->ServerBalance();
-    else if (!isWaitingForResult) ui->UpdateBalance(session->ServerBalance());
+    // Balls in the air show the balances of their own outcomes as they land; without one, the init's shows at once.
+    if (pendingResults.empty()) ui->UpdateBalance(session->ServerBalance());
     multiplierService.GenerateMappings(received);
     if (!received.bets.empty()) bets.SetValues(received.bets);
     ui->UpdateBetDisplay(bets.Value());

@@ -56,7 +56,7 @@ test("a bet locks the button and the lists until its answer, and settles at the 
   near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.7);
 });
 
-test("a bet while a ball falls shows the last outcome's balance less its stake, and each landing its own outcome's balance", async (t) => {
+test("a bet while a ball falls shows the last outcome's balance less its stake, each landing its own outcome's balance, and an init its own only with no ball in the air", async (t) => {
   const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1) });
   await game.tap("Stake/Plus");
   const shown = [];
@@ -81,11 +81,34 @@ test("a bet while a ball falls shows the last outcome's balance less its stake, 
   await game.rest();
   await game.checkBalance();
 
-  // Told by the init of a new hand-off alone.
+  // The init of a new hand-off while a ball falls leaves the balance to the ball, which shows its outcome's as it
+  // lands; the next bet stakes from the init's.
+  const inits = () => toldSince(game, 0, /^\[INIT\] Processing data$/).length;
+  const before = inits();
   await game.tap("Bet");
   await game.step(0.3);
+  const [falling, outcome] = [await game.shownBalance(), game.server.balance];
   game.server.balance = 70;
   await game.handOffAgain();
+  await game.until(() => inits() > before, { every: 0.02 });
+  assert.equal(await game.shownBalance(), falling);
+  await game.rest();
+  assert.equal(await game.shownBalance(), outcome);
+  await game.untilTappable("Bet");
+  await game.tap("Bet");
+  await game.step(0.1);
+  assert.equal(await game.shownBalance(), 70 - 0.5);
+  await game.rest();
+  await game.checkBalance();
+
+  // An init while a bet awaits its answer, with no ball in the air, shows its balance at once.
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Bet");
+  await game.step(0.2);
+  game.server.balance = 90;
+  game.server.push("game:init", JSON.stringify(game.server.session.game.rules.init(game.server.session)));
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), 90);
   await game.rest();
   await game.checkBalance();
 });
@@ -1347,5 +1370,41 @@ describe("the catcher popup across a change of layout, and the modes while a bal
     assert.deepEqual(await modes(), [false, false]);
     await game.rest();
     assert.deepEqual(await modes(), [true, true]);
+  });
+});
+
+describe("the peg board, a third look", () => {
+  test("on nine rows the centre index goes to either middle catcher, and the edge index to either end", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1000) });
+    await choose(game, "Rows", 1);
+    for (const outcome of [...Array(12).fill("centre"), ...Array(12).fill("edge")]) {
+      game.server.force(outcome);
+      await game.until(() => game.tappable("Bet"), { every: 0.02 });
+      await game.tap("Bet");
+    }
+    await game.rest();
+    const shown = targets(game);
+    assert.deepEqual([new Set(shown.slice(0, 12)), new Set(shown.slice(12))], [new Set([4, 5]), new Set([0, 9])]);
+  });
+
+  test("the stake steps no further than its ends, and changes under autoplay for the next bet", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1000) });
+    await game.tap("Stake/Minus");
+    assert.equal(await game.text("Stake/Value"), "0.10");
+    await game.tapThrough(...Array(9).fill("Stake/Plus"));
+    assert.equal(await game.text("Stake/Value"), "100.00");
+    await game.tapThrough(...Array(8).fill("Stake/Minus"));
+    await game.tap("Auto");
+    await game.fill("Rounds", "0");
+    await game.tap("AutoplayToggle");
+    await game.until(() => game.server.requests.length === 1, { every: 0.05 });
+    await game.tap("Stake/Plus");
+    await game.until(() => game.server.requests.length === 2, { every: 0.05 });
+    await game.tap("AutoplayToggle");
+    assert.deepEqual(
+      game.server.requests.map(({ payload }) => payload.betIndex),
+      [0, 1],
+    );
+    await game.rest();
   });
 });

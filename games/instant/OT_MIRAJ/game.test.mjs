@@ -549,3 +549,37 @@ describe("the blocker and the controls through a round and a run", () => {
     assert.deepEqual(game.sounds.slice(heard), []);
   });
 });
+
+describe("the dial, a third look", () => {
+  test("the number under the pointer follows it as it spins", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    game.server.fault("MIRAJ_SPIN", { delay: 1500, times: 1 });
+    await game.tap("BlueSide/Bet");
+    const numbers = new Set();
+    for (let frame = 0; frame < 10; frame++) {
+      await game.step(0.1);
+      const pointer = await game.node("Pointer");
+      const shown = await game.text("Dial/Number");
+      numbers.add(shown);
+      // The pointer is turned over to face the viewer, so the screen sees its angle mirrored.
+      assert.equal(shown, ((((-pointer.rotation % 360) + 360) % 360) / 3.6).toFixed(2));
+    }
+    assert.ok(numbers.size > 5, "the number moves with the pointer");
+  });
+
+  test("from a dragged split, plus and minus go to the next tenth up or down", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const slider = async () => (parseFloat(await game.text("BlueSide/Chance/Value")) - 0.01) / 94.98;
+    await game.drag("Split/Slider", { x: 37, y: 0 });
+    const dragged = await slider();
+    assert.ok(Math.abs(dragged * 10 - Math.round(dragged * 10)) > 0.05, `${dragged} lies between two tenths`);
+    await game.tap("Split/Plus");
+    const at = async (tenth) =>
+      assert.ok(Math.abs((await slider()) - tenth) < 0.001, `${await slider()}, not ${tenth}`);
+    await at((Math.floor(dragged * 10) + 1) / 10);
+    await game.drag("Split/Slider", { x: -23, y: 0 });
+    const again = await slider();
+    await game.tap("Split/Minus");
+    await at((Math.ceil(again * 10) - 1) / 10);
+  });
+});

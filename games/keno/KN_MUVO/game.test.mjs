@@ -1313,3 +1313,27 @@ describe("the bet and round choices' colours", () => {
     assert.deepEqual(rounds, ["#ffffffff", "#ffffffff", "#ffeb04ff", ...Array(5).fill("#ffffffff")]);
   });
 });
+
+describe("the quick picks, a third look", () => {
+  test("a count button punches as it is pressed and stands at its own size 0.2 s later", async (t) => {
+    const game = await launch(t, "KN_MUVO");
+    for (const button of ["Count5", "Shuffle"]) {
+      await game.tap(button);
+      const scales = [];
+      for (let frame = 0; frame < 12; frame++) {
+        scales.push((await game.node(button)).scale.x);
+        await game.step(1 / 60);
+      }
+      assert.ok(
+        scales.some((scale) => Math.abs(scale - 1) > 0.03),
+        `${button} punches`,
+      );
+      assert.ok(
+        scales.every((scale) => scale < 1.151 && scale > 0.849),
+        `${button} punches by 0.15 at most`,
+      );
+      await game.step(0.02);
+      assert.equal((await game.node(button)).scale.x, 1);
+    }
+  });
+});

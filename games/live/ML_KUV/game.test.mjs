@@ -3,6 +3,7 @@ import { join } from "../../../kit/andar_bahar/player.mjs";
 import {
   atLevelPage,
   firstCardWinStakes,
+  unstakedWinningsLand,
   limitRowsOutOfOrder,
   linksAfterTextHandOff,
   tableScenarios,
@@ -144,6 +145,12 @@ describe("the dealt cards", () => {
 
   test("an andar win on the second card pays onto andar first, and shows the player's payout there", async (t) => {
     assert.deepEqual(await firstCardWinStakes(t, "ML_KUV"), { andar: ["300", "200"], first_1_andar: ["10", "100"] });
+  });
+
+  // The side comes before its first-card option among the round's wins, on either side.
+  test("winnings that find no stake on a winning tile land on the first of the round's wins", async (t) => {
+    assert.deepEqual(await unstakedWinningsLand(t, "ML_KUV", "andar", 1), { andar: "300" });
+    assert.deepEqual(await unstakedWinningsLand(t, "ML_KUV", "bahar", 2), { bahar: "300" });
   });
 });
 

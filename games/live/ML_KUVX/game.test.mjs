@@ -5,6 +5,7 @@ import {
   limitRowsOutOfOrder,
   linksAfterTextHandOff,
   tableScenarios,
+  unstakedWinningsLand,
 } from "../../../kit/andar_bahar/scenarios.mjs";
 import { join } from "../../../kit/andar_bahar/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -503,5 +504,31 @@ describe("the bonus, the first-card sides, the quit popup's no and the chip fan"
     await game.tap("ChipPanel/text=10");
     await game.step(0.6);
     assert.deepEqual([await game.text("CoinSelector"), await fanned(game)], ["10", 0]);
+  });
+});
+
+describe("where winnings land, and the tick of 5", () => {
+  const seated = async (t) => {
+    const table = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+    await join(table.game);
+    return table;
+  };
+
+  // First-card andar comes before andar among the round's wins, bahar before first-card bahar.
+  test("winnings that find no stake on a winning tile land on the first of the round's wins", async (t) => {
+    assert.deepEqual(await unstakedWinningsLand(t, "ML_KUVX", "andar", 1), { first_1_andar: "300" });
+    assert.deepEqual(await unstakedWinningsLand(t, "ML_KUVX", "bahar", 2), { bahar: "300" });
+  });
+
+  test("the tick of 5 badges the last seconds without a pop, and the tick of 4 pops", async (t) => {
+    const { game, room } = await seated(t);
+    const scales = [];
+    for (const left of [5, 4]) {
+      room.stepUntil(() => room.isOpen && room.timeRemaining === left);
+      await game.frames(2);
+      await game.step(0.1);
+      scales.push((await game.node("RoundInfo/Count")).scale.x > 1.01);
+    }
+    assert.deepEqual(scales, [false, true]);
   });
 });

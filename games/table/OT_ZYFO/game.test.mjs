@@ -907,3 +907,35 @@ describe("the table, a second look", () => {
     assert.equal(clicks() - before, 2, "the hit's click and the stand's");
   });
 });
+
+describe("the table, a third look", () => {
+  test("the multiplier strip keeps three, whatever history limit the init names", async (t) => {
+    const edit = (init) => (init.gameData.historyLimit = 5);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    for (let round = 0; round < 4; round++) {
+      await game.play("win");
+      await game.rest();
+    }
+    assert.equal((await game.texts("Dragon/History")).length, 3);
+  });
+
+  test("a clear takes both stakes and hides the betting buttons, and the chip chosen stays through a round", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "MainBet", "Chip5", "MultiplierBet", "Clear");
+    assert.deepEqual(
+      [await game.visible("Deal"), await game.visible("Undo"), await game.text("TotalBet/Value")],
+      [false, false, "0.00"],
+    );
+    assert.deepEqual(await game.nodes("MainSpot/Stack/Value"), []);
+    game.server.force("lose");
+    await game.tapThrough("Chip25", "MainBet", "Chip5", "MultiplierBet", "Deal");
+    await game.rest();
+    await game.untilTappable("Rebet");
+    await game.tap("Rebet");
+    await game.untilTappable("MainBet");
+    // The last stake is back on the table, and the next chip is the 5 last chosen.
+    assert.equal(await game.text("TotalBet/Value"), "30.00");
+    await game.tap("MainBet");
+    assert.equal(await game.text("TotalBet/Value"), "35.00");
+  });
+});
