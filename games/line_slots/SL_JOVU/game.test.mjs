@@ -747,3 +747,52 @@ describe("the gift pick while it resolves and as it ends", () => {
     await game.checkBalance();
   });
 });
+
+describe("the toy shop's moving symbols", () => {
+  const idOf = async (game, row, reel) => {
+    // A moving symbol takes a pose between its frames.
+    const { sprite, pose } = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+    return [pose !== undefined, Number(sprite.match(/^symbol\/(\d+)/)[1])];
+  };
+
+  test("a symbol keeps its own speed: each frame stands for its frames over 120 of a second", async (t) => {
+    const game = await start(t);
+    // A ball of 16 frames and a reindeer of 30, on the opening screen.
+    for (const [row, reel, frames] of [
+      [0, 0, 16],
+      [1, 0, 30],
+    ]) {
+      const frame = async () => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame;
+      const from = await frame();
+      await game.until(async () => (await frame()) !== from, { every: 1 / 240 });
+      const first = await frame();
+      const steps = 4;
+      const took = await game.timeUntil(async () => (await frame()) === (first + steps) % frames, { every: 1 / 240 });
+      near(took / steps, frames / 120, 0.006);
+    }
+  });
+
+  test("beside a triggered gift pick only the gifts move; a star and a reindeer stay still", async (t) => {
+    const game = await start(t);
+    const cells = { gift: [0, 0, "11"], star: [1, 1, "10"], wild: [2, 2, "12"] };
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        for (const [row, reel, id] of Object.values(cells)) answer.matrix[row][reel] = id;
+        answer.payload = { ...answer.payload, winAmount: 0, wins: [] };
+        answer.bonus = { ...answer.bonus, istriggered: true };
+      },
+      times: 1,
+    });
+    await spin(game, "empty gift");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    await game.step(0.6);
+    assert.deepEqual(await Promise.all(Object.values(cells).map(([row, reel]) => idOf(game, row, reel))), [
+      [true, 11],
+      [false, 10],
+      [false, 12],
+    ]);
+    await game.tap(`${gift(0)}/Pick`);
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    await game.rest();
+  });
+});
