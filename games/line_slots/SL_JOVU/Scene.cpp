@@ -127,7 +127,8 @@ void BuildScene(Node& root) {
                                         .size = {14, 30},
                                         .spin = {-40, 40},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game);
+    // Each symbol keeps the animation speed of 5 that its cell starts with: a frame stands for frames / 120 s.
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0x7dd3fc), Rgb(0xfde68a)}},
                                  {.count = 20, .size = {64, 52}, .radius = 26});

@@ -695,3 +695,104 @@ test("a minute away by the window's own focus or a pause keeps the link; only th
   }
   await hostFocusWatch(game);
 });
+
+describe("the gift pick while it resolves and as it ends", () => {
+  test("a waiting gift circles its place at fifty turns of its angle a second, and the slot's spin takes no tap over the gifts", async (t) => {
+    const game = await start(t);
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    assert.equal(await game.tappable("Spin"), false);
+    const rest = (await game.node(`${gift(2)}/Closed`)).position;
+    game.server.fault("BONUS", {
+      delay: 1000,
+      edit: (answer) => (answer.payload = { payout: 3, winAmount: 1 }),
+      times: 1,
+    });
+    await game.tap(`${gift(2)}/Pick`);
+    await game.step(0.2);
+    const angle = async () => {
+      const { x, y } = (await game.node(`${gift(2)}/Closed`)).position;
+      return Math.atan2(x - rest.x, y - rest.y);
+    };
+    const first = await angle();
+    await game.step(0.1);
+    const turned = (((await angle()) - first) % (2 * Math.PI)) + 2 * Math.PI;
+    near(turned % (2 * Math.PI), (50 * 0.1) % (2 * Math.PI), 0.2);
+    await game.untilVisible(`${gift(2)}/Opened`);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 4 });
+    await game.until(() => game.tappable(`${gift(0)}/Pick`));
+    await game.tap(`${gift(0)}/Pick`);
+    await game.untilVisible(`${gift(0)}/Opened`);
+    await game.rest();
+  });
+
+  test("after an empty gift the others take no tap, its win adds nothing to the total, and the balance comes back in three decimals", async (t) => {
+    const game = await start(t);
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 3, winAmount: 1.25 });
+    await game.tap(`${gift(4)}/Pick`);
+    await game.untilVisible(`${gift(4)}/Opened`);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 9 });
+    await game.until(() => game.tappable(`${gift(1)}/Pick`));
+    await game.tap(`${gift(1)}/Pick`);
+    await game.untilVisible(`${gift(1)}/Opened`);
+    await game.step(0.5);
+    for (const index of [0, 2, 3]) assert.equal(await game.tappable(`${gift(index)}/Pick`), false, `gift ${index}`);
+    assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "1.250");
+    await game.untilHidden("GiftBonus/BonusGame", { within: 3 });
+    assert.match(await game.balanceText(), /^\d+\.\d{3}$/);
+    assert.equal(await game.text("Win/Value"), "9.000");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("the toy shop's moving symbols", () => {
+  const idOf = async (game, row, reel) => {
+    // A moving symbol takes a pose between its frames.
+    const { sprite, pose } = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+    return [pose !== undefined, Number(sprite.match(/^symbol\/(\d+)/)[1])];
+  };
+
+  test("a symbol keeps its own speed: each frame stands for its frames over 120 of a second", async (t) => {
+    const game = await start(t);
+    // A ball of 16 frames and a reindeer of 30, on the opening screen.
+    for (const [row, reel, frames] of [
+      [0, 0, 16],
+      [1, 0, 30],
+    ]) {
+      const frame = async () => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame;
+      const from = await frame();
+      await game.until(async () => (await frame()) !== from, { every: 1 / 240 });
+      const first = await frame();
+      const steps = 4;
+      const took = await game.timeUntil(async () => (await frame()) === (first + steps) % frames, { every: 1 / 240 });
+      near(took / steps, frames / 120, 0.006);
+    }
+  });
+
+  test("beside a triggered gift pick only the gifts move; a star and a reindeer stay still", async (t) => {
+    const game = await start(t);
+    const cells = { gift: [0, 0, "11"], star: [1, 1, "10"], wild: [2, 2, "12"] };
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        for (const [row, reel, id] of Object.values(cells)) answer.matrix[row][reel] = id;
+        answer.payload = { ...answer.payload, winAmount: 0, wins: [] };
+        answer.bonus = { ...answer.bonus, istriggered: true };
+      },
+      times: 1,
+    });
+    await spin(game, "empty gift");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    await game.step(0.6);
+    assert.deepEqual(await Promise.all(Object.values(cells).map(([row, reel]) => idOf(game, row, reel))), [
+      [true, 11],
+      [false, 10],
+      [false, 12],
+    ]);
+    await game.tap(`${gift(0)}/Pick`);
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    await game.rest();
+  });
+});

@@ -909,3 +909,36 @@ test("each symbol's win runs at its own frame rate, on the alley's reels and in 
   await game.rest({ within: 60 });
   await game.checkBalance();
 });
+
+describe("the bins' closing popup", () => {
+  test("its picture fades in over 0.5 s, its words 0.2 s later over 0.3 s; 3.2 s in they fade out, the words in 0.5 s and the picture in 1 s", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => binsAnswer(answer, { total: 12 }));
+    await spin(game, "loss");
+    await game.untilVisible("TrashCash", { within: 10 });
+    await game.tap("Bin23/Lid");
+    await game.untilVisible("BonusWinPopup", { within: 8, every: 1 / 60 });
+    const alphas = async () =>
+      Promise.all(
+        ["WinPopup_Image", "TotalWonTitle_Text", "TotalWIn_text"].map(
+          async (name) => (await game.node(`BonusWinPopup/${name}`)).alpha,
+        ),
+      );
+    const seen = [];
+    for (const at of [0.15, 0.55, 3.1, 3.75]) {
+      await game.step(at - (seen.at(-1)?.[0] ?? 0));
+      seen.push([at, ...(await alphas())]);
+    }
+    const [opening, shown, held, leaving] = seen.map(([, ...alpha]) => alpha);
+    assert.ok(opening[0] > 0.1 && opening[0] < 0.9, `the picture at 0.15 s: ${opening[0]}`);
+    assert.deepEqual(opening.slice(1), [0, 0], "the words before 0.2 s");
+    assert.deepEqual(shown, [1, 1, 1]);
+    assert.deepEqual(held, [1, 1, 1]);
+    assert.ok(leaving[0] > 0.1 && leaving[0] < 0.9, `the picture at 3.75 s: ${leaving[0]}`);
+    assert.deepEqual(leaving.slice(1), [0, 0], "the words by 3.7 s");
+    await game.untilHidden("BonusWinPopup", { within: 1 });
+    await game.untilVisible("WinPopup", { within: 1 });
+    await game.tap("WinPopup");
+    await game.rest();
+  });
+});

@@ -829,3 +829,33 @@ describe("the menu's return, the spin button's press, a second belt and the stop
     assert.equal(await game.visible("LowBalancePopup"), false);
   });
 });
+
+describe("the suitcases' total and the belt's last second", () => {
+  test("cases of 0.1 and 0.2 total 0.3, and after game over no other case takes a press", async (t) => {
+    const game = await start(t);
+    await spin(game, "belt of three suitcases");
+    await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+    for (const [index, payload, text] of [
+      [1, { payout: 1, winAmount: 0.1 }, "0.1"],
+      [3, { payout: 2, winAmount: 0.2 }, "0.2"],
+      [0, { payout: 0, winAmount: 0.3 }, "game over"],
+    ]) {
+      answerPick(game, payload);
+      await game.until(() => game.tappable(`${suitcase(index)}/Pick`), { within: 3 });
+      await game.tap(`${suitcase(index)}/Pick`);
+      await game.untilVisible(`${suitcase(index)}/Text`, { within: 3 });
+      assert.equal(await game.text(`${suitcase(index)}/Text`), text);
+    }
+    for (const seconds of [0, 0.5, 1]) {
+      for (const index of [2, 4, 5])
+        assert.equal(await game.tappable(`${suitcase(index)}/Pick`), false, `case ${index} at ${seconds} s`);
+      await game.step(0.5);
+    }
+    await game.untilVisible("SuitcaseBonus/BonusGame/TotalWin", { within: 3 });
+    await game.step(1);
+    assert.equal(await game.text("SuitcaseBonus/BonusGame/TotalWin/Box/Amount"), "0.3");
+    assert.equal(sentOf(game, "BONUS").length, 3);
+    await game.untilHidden("SuitcaseBonus/BonusGame", { within: 5 });
+    await game.rest();
+  });
+});
