@@ -9,6 +9,7 @@ import { assert, launch, test } from "../tests/support/game.mjs";
 for (const { code, key, onlyAtOne = true, outcome } of [
   { code: "SL_VUNO", key: "audio_sfx_enabled", outcome: "one line" },
   { code: "SL_YUXI", key: "audio_sfx_enabled", outcome: "ways win" },
+  { code: "SL_QADO", key: "audio_sfx_enabled", outcome: "line win" },
   { code: "SL_ZUNO", key: "SL_ZUNO.audio_sfx_enabled", outcome: "winning" },
   { code: "SL_KOMZ", key: "audio_sfx_enabled", outcome: "ways" },
   { code: "SL_DUKI", key: "audio_sfx_enabled", outcome: "two ways" },

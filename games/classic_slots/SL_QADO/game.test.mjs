@@ -742,3 +742,37 @@ test("a tap on a symbol plays a waiting respin, and a respin's big win opens its
   await game.rest();
   await game.checkBalance();
 });
+
+test("the card writes a pay in three decimals at most, and a symbol the init leaves out pays by the game's own table", async (t) => {
+  const game = await launch(t, "SL_QADO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          const symbols = init.uiData.paylines.symbols;
+          symbols.find(({ id }) => id === 4).payout = 3.3337;
+          init.uiData.paylines.symbols = symbols.filter(({ id }) => id !== 5 && id !== 7);
+        },
+      });
+    },
+  });
+  const matrix = [
+    ["4", "5", "7"],
+    ["5", "4", "1"],
+    ["6", "7", "3"],
+  ];
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix = matrix), times: 1 });
+  await game.play("loss");
+  const cards = {};
+  for (const cell of ["Reel0/Cell4", "Reel0/Cell5", "Reel1/Cell6", "Reel2/Cell5"]) {
+    await game.tap(cell);
+    await game.frames(2);
+    cards[cell] = await game.text("SymbolInfoCard");
+  }
+  assert.deepEqual(cards, {
+    "Reel0/Cell4": "X3   0.333",
+    "Reel0/Cell5": "X3   0.5",
+    "Reel1/Cell6": "X3   2.5",
+    "Reel2/Cell5": "3X WILD\nSubstitutes all symbols\nMultiplies line win by 3X",
+  });
+});

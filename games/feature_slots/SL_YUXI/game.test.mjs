@@ -2052,3 +2052,46 @@ test("turbo chosen as a reel holds back shortens what is left of its hold and of
   near(stops(game)[landed] - chosen, 0.55 + 0.5, 0.05);
   await game.rest();
 });
+
+test("an error that says Session expired, in that letter case, loses the link; any other is a server error", async (t) => {
+  const game = await open(t);
+  game.server.socketError("Token check: Session expired");
+  await game.frames(3);
+  assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("ErrorPopup")], [true, false]);
+  assert.equal(await game.text("Ping"), "-- ms");
+  assert.ok(game.log.some(({ level, text }) => level === "warning" && text === "Session expired detected"));
+
+  const other = await open(t);
+  other.server.socketError("session expired");
+  await other.frames(3);
+  assert.equal(await other.visible("DisconnectPopup"), false);
+  assert.equal(await other.text("ErrorPopup"), "Server Error session expired Exit Game");
+});
+
+test("a symbol's card writes its pays with up to four decimals, right of the first two reels and left of the rest", async (t) => {
+  const game = await launch(t, "SL_YUXI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[7].payout = [3.125, 10, 30.5]) });
+    },
+  });
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => ((answer.matrix[1][1] = "7"), (answer.matrix[1][2] = "7")), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  for (const [cell, side] of [
+    ["Cell6", 1],
+    ["Cell7", -1],
+  ]) {
+    await game.tap(cell);
+    await game.frames(2);
+    assert.equal(await game.text("SymbolInfoCard"), "X5 1.22\nX4 0.40\nX3 0.125");
+    const { box } = await game.node(cell);
+    const card = (await game.node("SymbolInfoCard")).box;
+    const apart = card.x + card.width / 2 - (box.x + box.width / 2);
+    assert.ok(Math.sign(apart) === side && Math.abs(apart) > box.width, `${cell}: the card stands ${apart} away`);
+    await game.tap(cell);
+    await game.frames(2);
+    assert.equal(await game.visible("SymbolInfoCard"), false, "a second tap on its cell closes it");
+  }
+});

@@ -28,7 +28,9 @@ FreeSpinPopups::FreeSpinPopups(const Slot::Client& client, Node& backdrop) : cli
          {.at = {0, -140}, .size = {640, 56}, .text = "FREE SPINS", .fontSize = 46, .font = Font::Display});
 
     end = BuildPopup(layer, "FreeSpinEndPopup", "total-win-title", "COLLECT");
-    endWin = DigitPictures::Build(*end.frame, "Win", {0, 10}, 150);
+    // The total's pictures draw closer together the fewer they are.
+    endWin = DigitPictures::Build(*end.frame, "Win", {0, 10}, 150,
+                                  {.width = 640, .byCount = {{2, -162}, {3, -140}, {4, -90}, {5, -40}}});
     Node& spins = end.frame->AddChild("Spins", {.at = {0, -118}});
     Text(spins, "In", {.at = {-120, 0}, .size = {120, 50}, .text = "IN", .fontSize = 40, .font = Font::Display});
     endCount = DigitPictures::Build(spins, "Count", {0, 0}, 74);

@@ -1456,3 +1456,51 @@ describe("finer points of the spin, autoplay and the purchase", () => {
     assert.equal(await game.visible("WinDisplay"), false);
   });
 });
+
+test("the free spins' end popup spaces its total's pictures by their count, in one width", async (t) => {
+  const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 1000) });
+  // Pictures that share a width w with a spacing s between them stand w / n - s / n + s apart: n times that pitch,
+  // less s, gives the width back whatever their count.
+  const widths = [];
+  for (const [total, spacing] of [
+    [12, -162],
+    [123, -140],
+    [0.5, -90],
+    [12.5, -40],
+    [1234.56, 0],
+  ]) {
+    game.server.force("free spins");
+    await game.tap("Spin");
+    await game.untilTappable("FreeSpinStartPopup/Close", { within: 15 });
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload, features }) => {
+        Object.assign(payload, { totalWin: 1, totalRoundWin: total, isRoundOver: true });
+        Object.assign(payload.freeSpinState, { totalRoundWin: total, isActive: false, spinsRemaining: 0 });
+        Object.assign(features.freeSpins, { isRoundOver: true, spinsRemaining: 0 });
+        Object.assign(features.freeSpins.overlayScatter, {
+          isTriggered: false,
+          extraSpins: 0,
+          count: 0,
+          positions: [],
+        });
+      },
+    });
+    await game.tap("FreeSpinStartPopup/Close");
+    await game.untilTappable("FreeSpinEndPopup/Close", { within: 30 });
+    const frame = await game.node("FreeSpinEndPopup/Frame");
+    const unit = frame.size.x / frame.box.width;
+    const centres = [
+      ...(await game.nodes("FreeSpinEndPopup/Win/Digit")),
+      ...(await game.nodes("FreeSpinEndPopup/Win/Point")),
+    ]
+      .map(({ box }) => (box.x + box.width / 2) * unit)
+      .sort((a, b) => a - b);
+    const pitch = (centres.at(-1) - centres[0]) / (centres.length - 1);
+    widths.push(Math.round(centres.length * pitch - spacing));
+    game.server.session.state.free = null;
+    await game.tap("FreeSpinEndPopup/Close");
+    await game.untilTappable("Spin", { within: 10 });
+  }
+  assert.ok(Math.max(...widths) - Math.min(...widths) <= 2, `widths ${widths}`);
+});

@@ -232,14 +232,7 @@ void GameManager::ShowResultEffects(const DiceResultData& data) {
     room.betController->HighlightWinningAreas(data.matchSide, data.sum);
     room.betController->HighlightTripleDiceResult(data.dice1, data.dice2, data.dice3);
     const std::vector<std::string> winning = GetAllWinningAreasFromDice(data);
-    if (room.opponentChipManager) {
-        room.opponentChipManager->SetWinningBetAreas(&winning);
-        room.opponentChipManager->winOf = [this, data](const std::string& option, double stake) {
-            return room.chipWinAnimationController
-                       ? room.chipWinAnimationController->CalculateActualWin(option, stake, data)
-                       : stake;
-        };
-    }
+    if (room.opponentChipManager) room.opponentChipManager->SetWinningBetAreas(&winning);
     if (room.bonusIndicatorController) room.bonusIndicatorController->HandleDiceResult(&winning);
     if (room.chipWinAnimationController) {
         const std::vector<WinAreaData> areas = room.betController->GetWinningAreasData(data);

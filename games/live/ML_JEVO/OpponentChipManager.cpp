@@ -284,10 +284,9 @@ Routine OpponentChipManager::CR_OpponentWinAnimation() {
         }
         for (const auto& [player, stake] : stakes) {
             if (!player.empty() && player == localPlayerUsername) continue;
-            // The win chips bring back the stake and what the area pays on it.
+            // The win chips share twice the stake, whatever the area pays; the payouts settle the real amounts.
             const int count = Random::Range(2, 4);
-            const double returned = stake + (winOf ? winOf(option, stake) : stake);
-            const std::string label = stake > 0 ? GameUtilities::FormatCurrency(returned / count) : "";
+            const std::string label = stake > 0 ? GameUtilities::FormatCurrency(2 * stake / count) : "";
             for (int index = 0; index < count; ++index) {
                 const ChipRef chip = GetPooledChip();
                 Node& node = *chip->node;

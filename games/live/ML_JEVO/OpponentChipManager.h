@@ -42,9 +42,6 @@ public:
     Ref<LeaderboardController> leaderboardController;
     /// The player's own flights, whose timings pace the win chips; optional.
     std::function<float()> preFlightDelay, dealerToBetFlight;
-    /// What a winning area pays on a stake by its own pay table, the stake left out; without it an area pays even
-    /// money.
-    std::function<double(const std::string& betOption, double stake)> winOf;
 
     float dealerToBetDuration = 0.65f;
     float cashoutDuration = 0.7f;

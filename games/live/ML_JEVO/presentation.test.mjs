@@ -452,7 +452,8 @@ test("other players' chips that win get win chips, and sweep to their owners at 
   await push("game:dice_result", { roundId: "r6", dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
   await game.step(3);
   assert.deepEqual(await game.nodes("Area_big/Opponents/OpponentChip"), [], "the losing chip shrank away");
-  // Each winner's chips bring back the stake and what the area pays on it: 1 to 1 on small, 1 to 6 on a total of 9.
+  // Each winner's chips share twice the stake, whatever the area pays: a total of 9 pays 1 to 6, yet 10 on it
+  // shows as 20 in two or three chips.
   const labels = (await game.nodes("OpponentChips/OpponentChip/Amount")).map(({ text }) => text).sort();
   const returns = [];
   for (const small of [
@@ -460,8 +461,8 @@ test("other players' chips that win get win chips, and sweep to their owners at 
     ["66.67", "66.67", "66.67"],
   ]) {
     for (const sum of [
-      ["35", "35"],
-      ["23.33", "23.33", "23.33"],
+      ["10", "10"],
+      ["6.67", "6.67", "6.67"],
     ])
       returns.push([...small, ...sum].sort().join());
   }

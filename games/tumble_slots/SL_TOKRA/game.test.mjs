@@ -1333,3 +1333,24 @@ test("details: the rules opened over the bonus buy, whose bet was changed, give 
   );
   assert.equal(spins(game).length, 0);
 });
+
+test("details: the night comes in behind a candy sweep of 1.1 s, the backdrop dipping to 0.3 in 0.18 s and back in 0.22 s", async (t) => {
+  const game = await open(t, { balance: 50 });
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.until(() => game.visible("CandyTransition"), { within: 20, every: 0 });
+  const shown = game.time;
+  const backdrop = async () => {
+    const { color, sprite } = await game.node("Backdrop");
+    return { alpha: parseInt(color.slice(-2), 16) / 255, sprite };
+  };
+  await game.step(0.17);
+  const dipped = await backdrop();
+  assert.ok(Math.abs(dipped.alpha - 0.3) < 0.05 && dipped.sprite === "backdrop", JSON.stringify(dipped));
+  await game.step(0.05);
+  assert.equal((await backdrop()).sprite, "backdrop-night");
+  await game.step(0.2);
+  assert.equal((await backdrop()).alpha, 1);
+  const left = 1.1 - (game.time - shown);
+  near(await game.timeUntil(async () => !(await game.visible("CandyTransition"))), left, 0.05);
+});
