@@ -996,3 +996,28 @@ test("a paying tome shows its win as +1.500, rising 140 over 1 s before it goes"
   near((await game.node(text)).position.y - from, 140, 3);
   near(await timeToHide(game, text), 0.05, 0.05);
 });
+
+test("the wheel reads NO BONUS for no prize, stops within 3 s of its spin on any segment, grows its sign over 1 s and spends its spin button", async (t) => {
+  const game = await start(t);
+  for (const segment of [0, 1, 2, 3, 4, 5, 6, 7]) {
+    await game.member("BonusController", "StartBonus", segment);
+    await game.untilVisible("BonusPanel");
+    const labels = [];
+    for (let slice = 0; slice < 8; slice++) labels.push(await game.text(`BonusPanel/Wheel/Slice${slice}/Prize`));
+    assert.deepEqual(labels, ["NO \nBONUS", "5", "10", "25", "NO \nBONUS", "50", "15", "100"]);
+    assert.equal(await game.tappable("WheelSpin"), true);
+    await game.tap("WheelSpin");
+    const took = await timeToShow(game, "BonusPanel/PopupPanel");
+    assert.ok(took >= 2 && took <= 3.05, `segment ${segment}: ${took}`);
+    const sign = segment === 0 || segment === 4 ? "Lose" : "Win";
+    await game.step(0.5);
+    assert.equal(await game.visible(`BonusPanel/PopupPanel/${sign}`), true);
+    assert.equal(await game.visible(`BonusPanel/PopupPanel/${sign === "Win" ? "Lose" : "Win"}`), false);
+    const half = (await game.node(`BonusPanel/PopupPanel/${sign}`)).scale.x;
+    assert.ok(half > 0 && half < 1, `${half}`);
+    await game.step(0.55);
+    near((await game.node(`BonusPanel/PopupPanel/${sign}`)).scale.x, 1, 0.01);
+    assert.equal(await game.tappable("WheelSpin"), false);
+    await game.untilHidden("BonusPanel", { within: 3 });
+  }
+});
