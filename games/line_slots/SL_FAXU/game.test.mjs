@@ -8,6 +8,7 @@ import {
   heardSpinLoop,
   near,
   nearEdges,
+  sentOf,
   sentTexts,
   spin,
   switchOffMusicAndSound,
@@ -1020,4 +1021,46 @@ test("the wheel reads NO BONUS for no prize, stops within 3 s of its spin on any
     assert.equal(await game.tappable("WheelSpin"), false);
     await game.untilHidden("BonusPanel", { within: 3 });
   }
+});
+
+test("a free spin fills a symbol up to 4 from three reels, 5 to 8 from two, and 9 or more from one", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  // Each free spin shows its symbol on the reels given, and the others hold a filler of its own.
+  const spins = [
+    [4, [0, 1], []],
+    [4, [0, 2, 4], [0, 2, 4]],
+    [5, [1, 3], [1, 3]],
+    [9, [2], [2]],
+  ];
+  let next = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const [symbol, reels] = spins[next++];
+      const filler = symbol === 4 ? "3" : "0";
+      answer.matrix = [0, 1, 2].map((row) =>
+        [0, 1, 2, 3, 4].map((reel) => (reels.includes(reel) && row === 1 ? String(symbol) : filler)),
+      );
+      Object.assign(answer.payload, { winAmount: 0, lineWins: [] });
+      answer.features.freeSpin.expandingSymbolId = String(symbol);
+    },
+    times: spins.length,
+  });
+  const asked = () => sentOf(game, "SPIN").length;
+  const triggered = asked();
+  for (const [index, [symbol, , filled]] of spins.entries()) {
+    const before = triggered + index;
+    await game.until(() => asked() > before, { within: 10 });
+    const splashed = new Set();
+    await game.until(
+      async () => {
+        for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Cell${reel}_0`)) splashed.add(reel);
+        return asked() > before + 1 || !(await game.visible("FreeSpinBoard"));
+      },
+      { within: 15, every: 1 / 30 },
+    );
+    assert.deepEqual([...splashed].sort(), filled, `symbol ${symbol}`);
+  }
+  await game.rest({ within: 300 });
 });
