@@ -1009,3 +1009,27 @@ test("free spins awarded as the link is lost: the award goes at its time with th
   await game.step(5);
   assert.equal(game.server.requests.length, asked, "no free spin is asked for behind the popup");
 });
+
+test("a grave's pick names its grave, blocks the others until its answer, and the empty one's words rise too", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 2, winAmount: 1.5 }, { delay: 1000 });
+  await game.tap(`${grave(4)}/Pick`);
+  await game.step(0.5);
+  assert.deepEqual(
+    sentTexts(game).filter((text) => text.includes('"BONUS"')),
+    ['{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":4}}'],
+  );
+  assert.equal(await game.tappable(`${grave(1)}/Pick`), false);
+  await game.untilVisible(`${grave(4)}/Text`, { within: 2 });
+  await game.until(() => game.tappable(`${grave(1)}/Pick`));
+  answerPick(game, { payout: 0, winAmount: 1.5 });
+  await game.tap(`${grave(1)}/Pick`);
+  await game.untilVisible(`${grave(1)}/Text`, { every: 1 / 60 });
+  assert.equal(await game.text(`${grave(1)}/Text`), "GAME OVER");
+  assert.equal((await game.node(`${grave(1)}/Text`)).position.y, 0);
+  await game.step(0.5);
+  near((await game.node(`${grave(1)}/Text`)).position.y, 105, 3);
+  near(await timeToHide(game, `${grave(1)}/Text`), 0.5, 0.05);
+});

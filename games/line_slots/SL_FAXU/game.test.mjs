@@ -8,6 +8,7 @@ import {
   heardSpinLoop,
   near,
   nearEdges,
+  sentOf,
   sentTexts,
   spin,
   switchOffMusicAndSound,
@@ -995,4 +996,71 @@ test("a paying tome shows its win as +1.500, rising 140 over 1 s before it goes"
   await game.step(0.45);
   near((await game.node(text)).position.y - from, 140, 3);
   near(await timeToHide(game, text), 0.05, 0.05);
+});
+
+test("the wheel reads NO BONUS for no prize, stops within 3 s of its spin on any segment, grows its sign over 1 s and spends its spin button", async (t) => {
+  const game = await start(t);
+  for (const segment of [0, 1, 2, 3, 4, 5, 6, 7]) {
+    await game.member("BonusController", "StartBonus", segment);
+    await game.untilVisible("BonusPanel");
+    const labels = [];
+    for (let slice = 0; slice < 8; slice++) labels.push(await game.text(`BonusPanel/Wheel/Slice${slice}/Prize`));
+    assert.deepEqual(labels, ["NO \nBONUS", "5", "10", "25", "NO \nBONUS", "50", "15", "100"]);
+    assert.equal(await game.tappable("WheelSpin"), true);
+    await game.tap("WheelSpin");
+    const took = await timeToShow(game, "BonusPanel/PopupPanel");
+    assert.ok(took >= 2 && took <= 3.05, `segment ${segment}: ${took}`);
+    const sign = segment === 0 || segment === 4 ? "Lose" : "Win";
+    await game.step(0.5);
+    assert.equal(await game.visible(`BonusPanel/PopupPanel/${sign}`), true);
+    assert.equal(await game.visible(`BonusPanel/PopupPanel/${sign === "Win" ? "Lose" : "Win"}`), false);
+    const half = (await game.node(`BonusPanel/PopupPanel/${sign}`)).scale.x;
+    assert.ok(half > 0 && half < 1, `${half}`);
+    await game.step(0.55);
+    near((await game.node(`BonusPanel/PopupPanel/${sign}`)).scale.x, 1, 0.01);
+    assert.equal(await game.tappable("WheelSpin"), false);
+    await game.untilHidden("BonusPanel", { within: 3 });
+  }
+});
+
+test("a free spin fills a symbol up to 4 from three reels, 5 to 8 from two, and 9 or more from one", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  // Each free spin shows its symbol on the reels given, and the others hold a filler of its own.
+  const spins = [
+    [4, [0, 1], []],
+    [4, [0, 2, 4], [0, 2, 4]],
+    [5, [1, 3], [1, 3]],
+    [9, [2], [2]],
+  ];
+  let next = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const [symbol, reels] = spins[next++];
+      const filler = symbol === 4 ? "3" : "0";
+      answer.matrix = [0, 1, 2].map((row) =>
+        [0, 1, 2, 3, 4].map((reel) => (reels.includes(reel) && row === 1 ? String(symbol) : filler)),
+      );
+      Object.assign(answer.payload, { winAmount: 0, lineWins: [] });
+      answer.features.freeSpin.expandingSymbolId = String(symbol);
+    },
+    times: spins.length,
+  });
+  const asked = () => sentOf(game, "SPIN").length;
+  const triggered = asked();
+  for (const [index, [symbol, , filled]] of spins.entries()) {
+    const before = triggered + index;
+    await game.until(() => asked() > before, { within: 10 });
+    const splashed = new Set();
+    await game.until(
+      async () => {
+        for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Cell${reel}_0`)) splashed.add(reel);
+        return asked() > before + 1 || !(await game.visible("FreeSpinBoard"));
+      },
+      { within: 15, every: 1 / 30 },
+    );
+    assert.deepEqual([...splashed].sort(), filled, `symbol ${symbol}`);
+  }
+  await game.rest({ within: 300 });
 });

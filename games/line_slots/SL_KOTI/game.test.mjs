@@ -832,3 +832,19 @@ test("an init without bets is told and still enters the game, which sends no spi
   assert.match(spins(game)[0], /"betIndex":0/);
   await game.rest();
 });
+
+test("a win line's cell swells to 1.15 in 0.5 s and back in as long, again and again", async (t) => {
+  const game = await start(t);
+  let win;
+  shape(game, (answer) => ([win] = answer.payload.wins));
+  await game.play("one line");
+  const row = server.init({ player: {} }).gameData.lines[win.line][0];
+  const scaleAt = async (seconds) => (await game.step(seconds), scaleOf(game, row, 0));
+  // From a moment at rest between two swells.
+  await game.until(async () => (await scaleOf(game, row, 0)) < 1.002, { every: 1 / 60 });
+  const swells = [await scaleAt(0.5), await scaleAt(0.5), await scaleAt(0.5), await scaleAt(0.25)];
+  near(swells[0], 1.15, 0.01);
+  near(swells[1], 1, 0.01);
+  near(swells[2], 1.15, 0.01);
+  assert.ok(swells[3] > 1.01 && swells[3] < 1.14, `${swells[3]}`);
+});

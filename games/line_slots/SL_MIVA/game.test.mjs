@@ -869,3 +869,12 @@ test("under the disconnection popup a close clicks and closes nothing: a big win
   const game = await start(t);
   await closesHeldUnderLostLink(game, { amount: "2.500" });
 });
+
+test("turbo whitens its button while on and greys it to 0.86 when off", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await game.step(0.2);
+  assert.equal((await game.node("Turbo/Icon")).color, "#ffffffff");
+  await game.tap("Turbo");
+  assert.equal((await game.node("Turbo/Icon")).color, "#dbdbdbff");
+});

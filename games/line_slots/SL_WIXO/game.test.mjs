@@ -906,3 +906,49 @@ test("the gamble's cover waits for a late opening answer, and drains 0.9 s after
   await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 5 });
   await game.rest();
 });
+
+test("the coffins' total adds each prize in three decimals, and the next bonus finds no skeleton and every coffin free", async (t) => {
+  const game = await start(t);
+  await spin(game, "coffins, then nothing");
+  await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+  for (const [index, winAmount, total] of [
+    [1, 1.25, "1.250"],
+    [5, 2.005, "3.255"],
+  ]) {
+    answerNext(game, "BONUS", { payout: 3, winAmount });
+    await game.until(() => game.tappable(`${coffin(index)}/Pick`));
+    await game.tap(`${coffin(index)}/Pick`);
+    await game.untilVisible(`${coffin(index)}/Text`, { within: 3 });
+    assert.equal(await game.text("CoffinBonus/BonusGame/Crypt/Total/Amount"), total);
+  }
+  answerNext(game, "BONUS", { payout: 0, winAmount: 3.255 });
+  await game.until(() => game.tappable(`${coffin(2)}/Pick`));
+  await game.tap(`${coffin(2)}/Pick`);
+  await game.untilHidden("CoffinBonus/BonusGame", { within: 5 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "3.255");
+  await spin(game, "empty coffin");
+  await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+  for (const index of [0, 1, 2, 3, 4, 5]) {
+    assert.equal(await game.visible(`${coffin(index)}/Skeleton`), false, `coffin ${index}`);
+    assert.equal(await game.tappable(`${coffin(index)}/Pick`), true, `coffin ${index}`);
+  }
+  await game.rest();
+});
+
+test("the board of bonus levels keeps its level when the paytable is closed and opened again", async (t) => {
+  const game = await start(t);
+  const toBoard = ["MenuOpen", "Menu/Paytable", "PaytablePopup/Next", "PaytablePopup/Next", "PaytablePopup/Next"];
+  await game.tapThrough(...toBoard);
+  const box = (index) => `PaytablePopup/BonusLevels/Box${index}`;
+  for (const index of [5, 6, 7]) {
+    await game.tap(`${box(index)}/Open`);
+    await game.step(0.6);
+  }
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await game.tapThrough(...toBoard);
+  assert.equal(await game.visible(`${box(6)}/Prize`), true);
+  assert.equal(await game.tappable(`${box(8)}/Open`), false);
+  assert.equal(await game.tappable(`${box(3)}/Open`), true);
+  assert.equal(await game.visible("PaytablePopup/BonusLevels/Left2"), true);
+});

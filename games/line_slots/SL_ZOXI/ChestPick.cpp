@@ -23,6 +23,8 @@ PickBonusOptions ChestPick() {
             .paysFrom = anyPayout,
             .riseHeight = 235,
             .riseSeconds = 0.8f,
+            // A paying chest takes the next pick only once its text has risen and gone.
+            .nextPickAfter = 0.8f,
             .riseGrows = true,
             .prizePrefix = "+ ",
             .prizeFormat = "F3",

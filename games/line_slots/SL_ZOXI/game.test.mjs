@@ -753,3 +753,27 @@ test("under the disconnection popup a close clicks and closes nothing: a big win
   const game = await start(t);
   await closesHeldUnderLostLink(game, { amount: "" });
 });
+
+test("a paying chest keeps the others shut while its text rises; the next bonus finds every chest free", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.ok(game.log.some(({ text }) => text === "___Bonus Started"));
+  answerPick(game, { payout: 2, winAmount: 2 });
+  await game.tap(`${chest(1)}/Pick`);
+  await game.untilVisible(`${chest(1)}/Text`);
+  await game.step(0.7);
+  assert.equal(await game.tappable(`${chest(3)}/Pick`), false, "no chest is taken while the text rises");
+  await game.untilHidden(`${chest(1)}/Text`, { within: 1 });
+  assert.equal(await game.tappable(`${chest(3)}/Pick`), true);
+  answerPick(game, { payout: 0, winAmount: 2 });
+  await game.tap(`${chest(3)}/Pick`);
+  await game.untilHidden("ChestBonus/BonusGame", { within: 5 });
+  await game.rest();
+  await spin(game, "bonus that ends at once");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("ChestBonus/BonusGame/TotalWin"), false);
+  for (const index of [0, 1, 2, 3, 4])
+    assert.equal(await game.tappable(`${chest(index)}/Pick`), true, `chest ${index}`);
+  await game.rest();
+});
