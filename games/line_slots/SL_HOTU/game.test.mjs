@@ -663,17 +663,77 @@ test("in auto spin the wheel hides its button and turns by itself a second after
   await game.checkBalance();
 });
 
-test("with the music off the wheel's own music is silent too", async (t) => {
-  const game = await launch(t, "SL_HOTU");
-  const bonusMusic = async () => (await game.playing()).find(({ clip }) => clip === "bonus-music")?.volume ?? 0;
-  await game.tapThrough("MenuOpen", "Menu/Settings");
-  await game.untilVisible("SettingsPopup");
-  await game.tap("SettingsPopup/Music");
-  await game.tapThrough("SettingsPopup/Close", "MenuClose");
-  await spin(game, "wheel");
-  await game.untilVisible("WheelSpin", { within: 15 });
-  await game.step(0.2);
-  assert.ok((await game.playing()).some(({ clip }) => clip === "bonus-music"));
-  assert.equal(await bonusMusic(), 0);
-  await game.rest();
+describe("the wheel's music and its turning under the switches", () => {
+  for (const [name, silenced, heard] of [
+    ["Music", "bonus-music", "wheel-turn"],
+    ["Sound", "wheel-turn", "bonus-music"],
+  ])
+    test(`with the ${name.toLowerCase()} off the wheel's ${silenced} is silent and its ${heard} heard`, async (t) => {
+      const game = await launch(t, "SL_HOTU");
+      const volume = async (clip) => (await game.playing()).find((playing) => playing.clip === clip)?.volume ?? 0;
+      await game.tapThrough("MenuOpen", "Menu/Settings");
+      await game.untilVisible("SettingsPopup");
+      await game.tap(`SettingsPopup/${name}`);
+      await game.tapThrough("SettingsPopup/Close", "MenuClose");
+      await spin(game, "wheel");
+      await game.untilVisible("WheelSpin", { within: 15 });
+      await game.tap("WheelSpin");
+      await game.step(0.2);
+      assert.deepEqual([await volume(silenced), (await volume(heard)) > 0], [0, true]);
+      await game.rest();
+    });
+});
+
+describe("a jackpot, a doubled win's swell and free spins inside auto spin", () => {
+  test("a jackpot's popup opens as the reels settle, counts up in 1 s and gives way to its tier's 2 s after it opens", async (t) => {
+    const game = await start(t);
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await spin(game, "jackpot");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10, every: 0 });
+    near(await timeToShow(game, "WinPopup"), 0, 0.05);
+    const won = await game.text("Win/Value");
+    const amounts = [];
+    for (const after of [0.5, 0.55, 0.85, 0.2, 1.8]) {
+      await game.step(after);
+      amounts.push(await game.text("WinPopup/Amount"));
+    }
+    // 200 total bets then open the mega win's popup in its place, counting from 0 again for 2 s.
+    assert.deepEqual(amounts.slice(1, 3), [won, won]);
+    assert.ok(Number(amounts[0]) < Number(won) && Number(amounts[3]) < Number(won), `${amounts}`);
+    assert.equal(amounts[4], won);
+    near(await timeToHide(game, "WinPopup"), 0.1);
+    await game.rest();
+  });
+
+  test("a doubled win's answer starts the swell again from rest, up to 1.5 in 1 s, never further", async (t) => {
+    const game = await start(t);
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await spin(game, "one line");
+    await game.rest();
+    await game.until(async () => (await game.node("Win/Value")).scale.x > 1.3, { within: 3, every: 0 });
+    game.server.push("gamble:result", JSON.stringify({ success: true, balance: 1000, winAmount: 9 }));
+    await game.step(0.05);
+    assert.ok((await game.node("Win/Value")).scale.x < 1.1, `${(await game.node("Win/Value")).scale.x}`);
+    let highest = 0;
+    for (let step = 0; step < 50; step++, await game.step(0.05))
+      highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+    near(highest, 1.5, 0.02);
+    assert.equal(await game.text("Win/Value"), "9.000");
+  });
+
+  test("auto spin stopped by an award of free spins comes back by itself after the run", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("free spins", { spins: 1 });
+    server.force("loss");
+    server.force("loss");
+    server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => server.requests.length === 2, { within: 15 });
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    await game.until(() => server.requests.length === 3, { within: 10 });
+    assert.equal(await game.visible("AutoSpinStop"), true);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
 });

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkExitLog,
   checkOpeningLog,
@@ -1008,4 +1009,64 @@ test("a pull's light starts on the ring's second item, a step each 0.05 s, and r
     seen.push(await litItem(game));
   }
   assert.deepEqual(seen, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1]);
+});
+
+describe("the lever's light around a late answer, and the bonus's end taken early", () => {
+  test("a pull answered late runs the light at 0.05 s an item until the answer, then an item each 0.5 s to the hit", async (t) => {
+    const game = await start(t);
+    await spin(game, "lever hits");
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    const answers = () => game.log.filter(({ text }) => text.startsWith("Bonus Result: ")).length;
+    game.server.fault("SPIN", { delay: 2400, times: 1 });
+    const heard = await clipsOf(game, async () => {
+      await game.tap("LeverBonus/Lever");
+      await game.step(2);
+    });
+    assert.ok(heard.includes("jump") && heard.filter((clip) => clip === "tick").length > 30, `${heard}`);
+    assert.equal(answers(), 0);
+    await game.until(() => answers() === 1, { within: 3, every: 0 });
+    const moves = [];
+    let at = await litItem(game);
+    const answered = game.time;
+    const landing = await clipsOf(game, () =>
+      game.until(
+        async () => {
+          const now = await litItem(game);
+          if (now !== at) moves.push(game.time - answered);
+          at = now;
+          return (await game.text("LeverBonus/Total/Value")) !== "0.00";
+        },
+        { within: 8, every: 0 },
+      ),
+    );
+    assert.ok(moves[0] <= 0.06 && moves.length > 2, `${moves}`);
+    for (let index = 1; index < moves.length; index++) near(moves[index] - moves[index - 1], 0.5, 0.03);
+    assert.equal(landing.filter((clip) => clip === "pop").length, 1, `${landing}`);
+    // The hit 5 stands at the ring's items 5 and 9: the light stops on the first it meets.
+    assert.ok([5, 9].includes(await litItem(game)));
+  });
+
+  test("the bonus's end popup taken early: its timed close does nothing to the next spin", async (t) => {
+    const game = await start(t);
+    await spin(game, "lever bonus on result");
+    for (let pull = 0; pull < 3; pull++) {
+      await game.untilTappable("LeverBonus/Lever", { within: 15 });
+      await game.tap("LeverBonus/Lever");
+    }
+    await game.untilVisible("FeatureEndPopup", { within: 15 });
+    await game.step(0.5);
+    await game.tap("FeatureEndBtn");
+    await game.untilTappable("Spin", { within: 5 });
+    const after = await game.text("Balance/Value");
+    game.server.fault("SPIN", { delay: 8000, times: 1 });
+    await game.tap("Spin");
+    await game.step(1.5);
+    const staked = await game.text("Balance/Value");
+    assert.notEqual(staked, after);
+    await game.step(5);
+    assert.equal(await game.text("Balance/Value"), staked);
+    assert.equal(await game.visible("LeverBonus"), false);
+    await game.rest({ within: 20 });
+    await game.checkBalance();
+  });
 });

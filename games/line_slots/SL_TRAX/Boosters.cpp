@@ -140,8 +140,9 @@ Routine TraxSlot::CloseBoosterRound(double won, bool FS) {
     co_await PlayWinningsAnimation(won);
     if (FS) FreeSpinWinningsTextAnimation(won);
     else BalanceAddition(won);
+    // The credit counts on as the round closes: the top panel and the music come back a frame after it starts.
     TotalWinningsAnimation(won, true);
-    co_await Wait(0.8);
+    co_await NextFrame();
     audio->Play(FS ? "freeSpinMusic" : "music");
     if (!FS) EndFeature();
 }

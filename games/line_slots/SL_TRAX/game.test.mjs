@@ -705,7 +705,10 @@ describe("the booster's banner, its closing spin and the free spins' start", () 
     const closing = seen.indexOf("0");
     assert.ok(closing > 0, seen.join(" | "));
     assert.equal(seen[closing - 1], "17.000");
-    assert.equal(seen.at(-1), "17.000");
+    // The controls come back as the total starts to count.
+    assert.notEqual(seen.at(-1), "17.000");
+    await game.step(0.8);
+    assert.equal(await game.text("Win/Value"), "17.000");
     await game.rest({ within: 30 });
   });
 
@@ -842,4 +845,23 @@ test("away from the host's focus only the game's own time counts to the minute: 
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.step(2.5);
   assert.equal(await game.visible("DisconnectPopup"), true);
+});
+
+describe("the top panel's return after a wheel's credit", () => {
+  for (const [outcome, after] of [
+    ["booster", 0],
+    ["level-up", 2],
+  ])
+    test(`after a ${outcome}'s credit the top panel starts back in ${after} s`, async (t) => {
+      const game = await start(t);
+      const top = async () => ((await game.visible("TopPayoutUI")) ? (await game.node("TopPayoutUI")).alpha : 0);
+      await spin(game, outcome);
+      await game.until(async () => (await top()) === 0, { within: 30, every: 1 / 60 });
+      const staked = await game.text("Balance/Value");
+      await game.until(async () => (await game.text("Balance/Value")) !== staked, { within: 120, every: 0 });
+      assert.equal(await top(), 0);
+      near(await game.timeUntil(async () => (await top()) > 0, { within: 5, every: 0 }), after, 0.05);
+      await game.rest({ within: 30 });
+      assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+    });
 });
