@@ -260,6 +260,23 @@ test("without the server's options the middle-row check picks the moves that pul
   assert.deepEqual(await pulsing(game), ["Nudge3Raise"]);
 });
 
+test("the server's nudge options pulse their buttons in any case, none for the fourth reel; blank ones leave it to the board", async (t) => {
+  const game = await open(t);
+  for (const [quirk, pulses] of [
+    ["nudge with blank options", ["Nudge3Raise"]],
+    ["nudge for the fourth reel, and in capitals", ["Nudge3Lower"]],
+  ]) {
+    game.server.force(quirk);
+    await game.tap("Spin");
+    await game.untilVisible("Nudge3Raise");
+    await game.step(0.3);
+    assert.deepEqual(await pulsing(game), pulses, quirk);
+    for (const name of nudgeButtons) assert.equal(await game.tappable(name), true, `${quirk}: ${name}`);
+    await game.tap("Nudge1Raise");
+    await game.rest();
+  }
+});
+
 test("a nudge without an answer, refused, unreadable, or answered with a nudge again, fails after 5 s and play goes on", async (t) => {
   const game = await open(t);
   for (const fault of [
