@@ -1652,3 +1652,11 @@ test("an offered nudge's button pulses to 1.5 and back, 0.3 s each way; a board 
   await game.tap("Nudge1Raise");
   await game.rest();
 });
+
+test("the game opens to the board's closing sound and the main music", async (t) => {
+  const game = await open(t);
+  await game.rest();
+  const clips = game.sounds.map(({ clip }) => clip);
+  assert.ok(clips.includes("close"), clips.join(" "));
+  assert.ok(clips.includes("music"), clips.join(" "));
+});
