@@ -1660,3 +1660,22 @@ test("the game opens to the board's closing sound and the main music", async (t)
   assert.ok(clips.includes("close"), clips.join(" "));
   assert.ok(clips.includes("music"), clips.join(" "));
 });
+
+test("a nudge's offer, its press and its slide each have their sound", async (t) => {
+  const game = await open(t);
+  game.server.force("nudge");
+  await game.tap("Spin");
+  await game.untilVisible("Nudge3Raise");
+  const since = (mark) => game.sounds.slice(mark).map(({ clip }) => clip);
+  const offered = game.sounds.length;
+  await game.frames(2);
+  assert.ok(
+    game.sounds.slice(0, offered).some(({ clip }) => clip === "open"),
+    "the offer",
+  );
+  await game.tap("Nudge3Raise");
+  await game.frames(1);
+  assert.ok(since(offered).includes("click"), "the press");
+  await game.rest();
+  assert.ok(since(offered).includes("whoosh"), "the slide");
+});
