@@ -48,6 +48,8 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
                                    {.at = {0, float(1 - index) * pitch}, .size = symbolSize});
             reel.images.emplace_back(image);
             if (visible) TakeTaps(image, column, index);
+            // The strip's ends show a fixed run of symbols, never the wild or the scatter, that turning only moves.
+            else image.SetSprite(SymbolSprite(2 + (column * 4 + (index - firstImage) * 3) % (symbolPictures - 2)));
         }
     }
     BuildTeaseFrames(area, grid, 30);
@@ -86,7 +88,6 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
     if (int(matrix.size()) != reelCount) return;
     currentDisplayMatrix = matrix;
     for (int column = 0; column < reelCount; ++column) {
-        for (const Ref<Image>& image : reels[column].images) image->SetSprite(SymbolSprite(Random::Range(2, 13)));
         SetResultSymbols(column, matrix[column]);
     }
 }
@@ -118,9 +119,6 @@ void SlotView::StartSpin() {
         reel.cycles = 0;
         reel.landed = false;
         reel.strip->SetY(0);
-        for (int index = 0; index < int(reel.images.size()); ++index)
-            if (index + firstImage < 0 || index + firstImage >= rowCount)
-                reel.images[index]->SetSprite(SymbolSprite(Random::Range(0, 13)));
         reel.start = Tweens::Delay(this, float(column) * options.reelStartStagger).OnComplete([this, column] {
             if (isSpinning) reels[column].looping = true;
         });

@@ -738,3 +738,26 @@ test("a third scatter on the second reel ends the holds after it; quick spin cho
   near(game.time - chosen, 0.2, 0.05);
   await game.rest();
 });
+
+test("the strip images above and below the three rows keep the pictures they were built with, through spins", async (t) => {
+  const game = await open(t);
+  const fillers = [];
+  for (let reel = 0; reel < 5; reel++)
+    for (const index of [-3, -2, -1, 3, 4, 5]) fillers.push(`Reels/Reel${reel}/Strip/Filler${index}`);
+  const pictures = async () => Promise.all(fillers.map(async (path) => (await game.node(path)).sprite));
+  const built = await pictures();
+  assert.ok(
+    built.every((sprite) => sprite?.startsWith("symbol/")),
+    "each filler shows a symbol",
+  );
+  assert.ok(new Set(built).size > 3, "not one picture repeated");
+  for (const outcome of ["loss", "loss"]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.step(1);
+    await game.screenshot(t.shot("turning.png"));
+    assert.deepEqual(await pictures(), built, "while turning");
+    await game.rest();
+    assert.deepEqual(await pictures(), built, "once landed");
+  }
+});

@@ -57,7 +57,9 @@ void NudgeController::EnableNudgeMode(const std::vector<ServerNudgeOption>& opti
     validNudges.clear();
     container->SetActive(true);
     audio->Play("nudge-show");
-    for (const ServerNudgeOption& option : options) validNudges.push_back({option.reel, ToLower(option.direction)});
+    // A blank entry in the server's list (null, or without a direction) offers no move.
+    for (const ServerNudgeOption& option : options)
+        if (!option.direction.empty()) validNudges.push_back({option.reel, ToLower(option.direction)});
     if (validNudges.empty()) {
         validNudges = EvaluateValidMovesForMatrix(reels->DisplayMatrix());
         if (validNudges.empty())

@@ -14,6 +14,11 @@ public:
 
 protected:
     bool HearsSpinStart() const override { return !Game().runs.IsAutoPlaying() && !Game().runs.IsInFreeSpins(); }
+    /// The game opens on the base game's board, set as the free spins' end sets it: to the board's closing sound.
+    void StartMusic() override {
+        Game().client.audio->Play("grid-close");
+        PlainCaptionUIManager::StartMusic();
+    }
 };
 
 Slot::ClientOptions Options() {

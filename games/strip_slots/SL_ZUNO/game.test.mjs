@@ -260,6 +260,23 @@ test("without the server's options the middle-row check picks the moves that pul
   assert.deepEqual(await pulsing(game), ["Nudge3Raise"]);
 });
 
+test("the server's nudge options pulse their buttons in any case, none for the fourth reel; blank ones leave it to the board", async (t) => {
+  const game = await open(t);
+  for (const [quirk, pulses] of [
+    ["nudge with blank options", ["Nudge3Raise"]],
+    ["nudge for the fourth reel, and in capitals", ["Nudge3Lower"]],
+  ]) {
+    game.server.force(quirk);
+    await game.tap("Spin");
+    await game.untilVisible("Nudge3Raise");
+    await game.step(0.3);
+    assert.deepEqual(await pulsing(game), pulses, quirk);
+    for (const name of nudgeButtons) assert.equal(await game.tappable(name), true, `${quirk}: ${name}`);
+    await game.tap("Nudge1Raise");
+    await game.rest();
+  }
+});
+
 test("a nudge without an answer, refused, unreadable, or answered with a nudge again, fails after 5 s and play goes on", async (t) => {
   const game = await open(t);
   for (const fault of [
@@ -1634,4 +1651,31 @@ test("an offered nudge's button pulses to 1.5 and back, 0.3 s each way; a board 
   );
   await game.tap("Nudge1Raise");
   await game.rest();
+});
+
+test("the game opens to the board's closing sound and the main music", async (t) => {
+  const game = await open(t);
+  await game.rest();
+  const clips = game.sounds.map(({ clip }) => clip);
+  assert.ok(clips.includes("close"), clips.join(" "));
+  assert.ok(clips.includes("music"), clips.join(" "));
+});
+
+test("a nudge's offer, its press and its slide each have their sound", async (t) => {
+  const game = await open(t);
+  game.server.force("nudge");
+  await game.tap("Spin");
+  await game.untilVisible("Nudge3Raise");
+  const since = (mark) => game.sounds.slice(mark).map(({ clip }) => clip);
+  const offered = game.sounds.length;
+  await game.frames(2);
+  assert.ok(
+    game.sounds.slice(0, offered).some(({ clip }) => clip === "open"),
+    "the offer",
+  );
+  await game.tap("Nudge3Raise");
+  await game.frames(1);
+  assert.ok(since(offered).includes("click"), "the press");
+  await game.rest();
+  assert.ok(since(offered).includes("whoosh"), "the slide");
 });

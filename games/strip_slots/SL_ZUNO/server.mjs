@@ -200,6 +200,20 @@ export default {
       when: (round) => round.awaitingNudge,
       edit: ({ payload }) => delete payload.nudgeOptions,
     },
+    "nudge with blank options": {
+      rig: { grid: nudgeGrid },
+      when: (round) => round.awaitingNudge,
+      edit: ({ payload }) => (payload.nudgeOptions = [null, null]),
+    },
+    "nudge for the fourth reel, and in capitals": {
+      rig: { grid: nudgeGrid },
+      when: (round) => round.awaitingNudge,
+      edit: ({ payload }) =>
+        (payload.nudgeOptions = [
+          { reel: 3, direction: "raise" },
+          { reel: 2, direction: "LOWER" },
+        ]),
+    },
     "jackpot without a tier": {
       rig: { jackpot: "MINOR" },
       when: (round) => !round.awaitingNudge,
