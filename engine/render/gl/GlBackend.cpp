@@ -276,12 +276,13 @@ bool GlBackend::DrawToWindow(const DrawList& given, glm::ivec2 size, Color clear
         targetHoldsWindow = false;
         DetachTarget();
     }
-    if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
+    // And the target over a backdrop while frames are composed.
     if (overTarget && Clock::RealTime() - overTargetUsedAt > unseenSeconds) {
         overTarget.reset();
-        overFrame.Forget();
+        overFrame = {};
         DetachTarget();
     }
+    if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
     drawnRegions.clear();
     const DrawList& list = ComposeOverBackdrop(given, size) ? composed : given;
     const bool changed = !window.Shows(list, size, clearColor);
@@ -405,17 +406,41 @@ bool CoversWhole(const Batch& batch, const Run& run, const Quad& quad, Vec2 unit
 
 bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
     const bool was = std::exchange(composing, false);
+    if (calmFrames > 0) --calmFrames;
+    // A screen that is not drawn so at all, as when the game that glowed has gone, lets go of the target at once.
+    const auto unfit = [&] {
+        if (overTarget) {
+            overTarget.reset();
+            overFrame = {};
+            DetachTarget();
+            trimAt = Clock::RealTime() + trimDelaySeconds;
+        }
+        changedFrames = 0;
+        return false;
+    };
     const auto batches = list.Batches();
     if (!windowKeepsPixels || forcedWholeFrames || forcedSubmission.value_or(submission) != Submission::Runs ||
         batches.empty() || list.Quads().size() < 2)
-        return false;
-    if (std::ranges::any_of(batches, [](const Batch& b) { return b.target || b.stencil != Stencil{}; })) return false;
+        return unfit();
+    if (std::ranges::any_of(batches, [](const Batch& b) { return b.target || b.stencil != Stencil{}; })) return unfit();
     const Batch& first = batches.front();
-    if (first.runCount == 0) return false;
+    if (first.runCount == 0) return unfit();
     const Run& backdropRun = list.RunsOf(first).front();
     const Quad& backdrop = list.Quads().front();
-    if (!CoversWhole(first, backdropRun, backdrop, list.ScreenSize(), size)) return false;
+    if (!CoversWhole(first, backdropRun, backdrop, list.ScreenSize(), size)) return unfit();
     Texture& picture = *first.textures[backdropRun.unit];
+
+    const bool backdropChanged = &picture != lastBackdropTexture ||
+                                 picture.GetStorage().version != lastBackdropVersion ||
+                                 std::memcmp(&backdrop, &lastBackdrop, sizeof(Quad)) != 0;
+    changedFrames = backdropChanged ? changedFrames + 1 : 0;
+    lastBackdrop = backdrop;
+    lastBackdropTexture = &picture;
+    lastBackdropVersion = picture.GetStorage().version;
+    // Only a frame in which the backdrop changes is drawn so, since it is drawn whole anyway. It begins with a backdrop
+    // that changes at every frame, as one that glows does and a film at fewer frames a second does not, and not again
+    // for a while after what lies over it changed too much.
+    if (!backdropChanged || (!was && (changedFrames < framesOfChangeToBegin || calmFrames > 0))) return false;
 
     // What lies over the backdrop, as a list of its own.
     overList.Reset(list.ScreenSize());
@@ -428,16 +453,6 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
                 overList.Add(list.Quads()[std::size_t(run.firstQuad + index)], run.features, texture, mask);
         }
     }
-    const bool still = overSeen.Shows(overList, size, Color::Clear);
-    overSeen.Keep(overList, size, Color::Clear);
-    const bool backdropChanged = &picture != lastBackdropTexture ||
-                                 picture.GetStorage().version != lastBackdropVersion ||
-                                 std::memcmp(&backdrop, &lastBackdrop, sizeof(Quad)) != 0;
-    lastBackdrop = backdrop;
-    lastBackdropTexture = &picture;
-    lastBackdropVersion = picture.GetStorage().version;
-    // Begun only for a backdrop that changes under what stands still; a frame drawn whole costs as much.
-    if (!was && !(backdropChanged && still)) return false;
 
     if (!overTarget || overTarget->Size() != Vec2(size)) {
         overTarget = Texture::CreateBlank(size.x, size.y);
@@ -447,9 +462,10 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
     const Surface surface{overTarget.get(), size, Color::Clear};
     const auto changes = overFrame.Changes(overList, size, Color::Clear);
     if (!changes) {
-        // Most of it changes: it is drawn straight into the window, until it stands still again.
-        if (was || !still) {
+        // Most of it changes: it is drawn straight into the window, as it is when it comes.
+        if (was) {
             overFrame.Forget();
+            calmFrames = framesBeforeComposingAgain;
             return false;
         }
         Draw(overList, surface);
@@ -457,11 +473,24 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
         Draw(overList, surface, *changes);
     }
     overFrame.Keep(overList, size, Color::Clear);
-    // Where the target may hold a pixel: only ever more, so that what it held before lies within it too.
-    TexelCoverage& coverage = overTarget->GetStorage().coverage;
-    for (const Quad& quad : overList.Quads()) {
-        const PixelRect pixels = PixelsOf(quad, list.ScreenSize(), size);
-        coverage.Cover(size.x, size.y, {pixels.x0, size.y - pixels.y1, pixels.x1, size.y - pixels.y0});
+    if (!changes || !changes->empty()) {
+        // Where the target may hold a pixel, from where each quad can: only ever more, so that what it held before
+        // lies within it too.
+        TexelCoverage& coverage = overTarget->GetStorage().coverage;
+        for (const Batch& batch : overList.Batches()) {
+            for (const Run& run : overList.RunsOf(batch)) {
+                const Texture* texture = run.features & Textured ? batch.textures[run.unit].get() : nullptr;
+                for (const Quad& quad :
+                     overList.Quads().subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount))) {
+                    const FrameDamage::Footprint place =
+                        FrameDamage::PlaceOf(quad, run.features, texture, overList.ScreenSize(), size);
+                    for (int each = 0; each < place.count; ++each) {
+                        const PixelRect& pixels = place.rects[std::size_t(each)];
+                        coverage.Cover(size.x, size.y, {pixels.x0, size.y - pixels.y1, pixels.x1, size.y - pixels.y0});
+                    }
+                }
+            }
+        }
     }
 
     composed.Reset(list.ScreenSize());

@@ -164,13 +164,18 @@ private:
     double overTargetUsedAt = 0;
     DrawList overList;
     DrawList composed;
-    /// What the target holds; the last frame's list of what lies over the backdrop, drawn or not; the last backdrop.
+    /// What the target holds, and the last backdrop, which is only compared.
     FrameDamage overFrame;
-    FrameDamage overSeen;
     Quad lastBackdrop{};
     std::uint64_t lastBackdropVersion = 0;
     const Texture* lastBackdropTexture = nullptr;
+    /// How many frames in a row the backdrop has changed in, and how many it takes to begin.
+    int changedFrames = 0;
+    static constexpr int framesOfChangeToBegin = 3;
     bool composing = false;
+    /// After what lay over the backdrop changed too much, frames are drawn straight for this many frames.
+    static constexpr int framesBeforeComposingAgain = 30;
+    int calmFrames = 0;
     float view[4] = {};
     /// What the window shows, and what the off-screen target holds of the last screenshot.
     FrameDamage window;

@@ -409,14 +409,14 @@ TEST_F(Pieces, AGlowingBackdropUnderPicturesThatChangeLittleIsTheFrameDrawnStrai
         // What lies over the backdrop moves a little, and then most of it.
         if (frame == 4) disc.SetX(-260);
         if (frame == 6) light.tint = Color::White.WithAlpha(0.5f);
-        if (frame == 8) AddImage(stage, {0, 0}, {1200, 700}, Shape{.fill = red.WithAlpha(0.3f)});
+        if (frame == 9) AddImage(stage, {0, 0}, {1200, 700}, Shape{.fill = red.WithAlpha(0.3f)});
         Frames(1);
         ASSERT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
         // A screenshot draws the frame straight, each layer over the backdrop; blended in another order, a channel
         // may round the other way.
         EXPECT_LE(LargestDifference(Window::Get().Read(), *Renderer::Screenshot()), 1);
     }
-    EXPECT_GE(Render::GlBackend::composedFrames - before, 8) << "drawn from the backdrop and what lies over it";
+    EXPECT_GE(Render::GlBackend::composedFrames - before, 6) << "drawn from the backdrop and what lies over it";
 }
 
 class Footprint : public SceneTest {
