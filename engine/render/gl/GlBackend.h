@@ -82,9 +82,10 @@ private:
     /// quads that meet it, so that a small region costs the driver little however long the list.
     void DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen, bool withStencil,
                     const PixelRect& region, std::span<const IndexSpan> runQuads, std::span<const PixelRect> runPixels);
-    /// A window frame whose first quad is an opaque picture over the whole window, as a glowing backdrop is, and that
-    /// changes it while what lies over it changes little, is drawn from that picture and a target that keeps the rest:
-    /// the rest is drawn into the target only where it changes. Makes `composed`, and tells whether to draw it.
+    /// A window frame whose first quad is an opaque picture over the whole window that changes at every frame, as a
+    /// glowing backdrop does, while what lies over it changes little, is drawn from that picture and a target that
+    /// keeps the rest, which is drawn into the target only where it changes. Makes `composed`, and tells whether to
+    /// draw it.
     bool ComposeOverBackdrop(const DrawList& list, glm::ivec2 size);
     /// Whether a mask on the screen itself needs the stencil of whatever the screen is drawn to.
     static bool MasksOnScreen(const DrawList& list);
