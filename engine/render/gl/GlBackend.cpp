@@ -474,6 +474,8 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
     }
     overFrame.Keep(overList, size, Color::Clear);
     if (!changes || !changes->empty()) {
+        // The window's part comes after the target's, as it does after any target.
+        WaitForTargets();
         // Where the target may hold a pixel, from where each quad can: only ever more, so that what it held before
         // lies within it too.
         TexelCoverage& coverage = overTarget->GetStorage().coverage;
