@@ -39,11 +39,11 @@ void KeepDriverLoaded() {
             if (path.find(part) != path.npos) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-GLuint MakeSampler(GLint minFilter) {
+GLuint MakeSampler(GLint minFilter, GLint magFilter = GL_LINEAR) {
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magFilter);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return sampler;
@@ -205,7 +205,8 @@ void DrawQuads(int first, int count) {
 
 GlBackend::GlBackend()
     : software(IsSoftwareRasterizer()), submission(software ? Submission::Runs : Submission::Batches),
-      plainSampler(MakeSampler(GL_LINEAR)), mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
+      plainSampler(MakeSampler(GL_LINEAR)), mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)),
+      nearestSampler(MakeSampler(GL_NEAREST, GL_NEAREST)) {
     KeepDriverLoaded();
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -232,6 +233,7 @@ GlBackend::~GlBackend() {
     if (scratchFramebuffer) glDeleteFramebuffers(1, &scratchFramebuffer);
     glDeleteSamplers(1, &plainSampler);
     glDeleteSamplers(1, &mipmapSampler);
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteBuffers(1, &regionIndexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
@@ -760,7 +762,9 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
 void GlBackend::Bind(int unit, Texture& texture, bool minified) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Upload(texture);
-    glBindSampler(unit, minified && texture.GetStorage().mipmapped ? mipmapSampler : plainSampler);
+    // The target over a backdrop is drawn texel for pixel, where the nearest texel is what filtering would give.
+    if (&texture == overTarget.get()) glBindSampler(unit, nearestSampler);
+    else glBindSampler(unit, minified && texture.GetStorage().mipmapped ? mipmapSampler : plainSampler);
 }
 
 void GlBackend::SubmitWhole(const Batch& batch, std::span<const Run> runs, const PixelRect* region,

@@ -144,6 +144,7 @@ private:
     std::size_t indexedQuads = 0;
     unsigned plainSampler = 0;
     unsigned mipmapSampler = 0;
+    unsigned nearestSampler = 0;
     unsigned framebuffer = 0;
     /// The second framebuffer of a copy, made at the first.
     unsigned scratchFramebuffer = 0;
