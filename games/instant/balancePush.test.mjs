@@ -1,50 +1,36 @@
-// A balance that the server pushes while a round is under way: it may already hold the round's win, or be short of
-// the next stake, and the readout and the low-balance popup wait until the round's result shows.
+// A balance that the server pushes while a round is under way.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { lostWhileASpinIsOut } from "../../kit/session/scenarios.mjs";
 
-for (const { code, bet, win, loss } of [
-  { code: "OT_MIRAJ", bet: "BlueSide/Bet", win: "blue", loss: "purple" },
-  { code: "OT_NUVEX", bet: "Bet", win: "one colour", loss: "loss" },
-  { code: "OT_ZENTI", bet: "Bet", win: "win", loss: "loss" },
+for (const { code, bet, loss } of [
+  { code: "OT_MIRAJ", bet: "BlueSide/Bet", loss: "purple" },
+  { code: "OT_NUVEX", bet: "Bet", loss: "loss" },
+  { code: "OT_ZENTI", bet: "Bet", loss: "loss" },
 ]) {
-  test(`${code}: a balance pushed during a round waits for its result, and one short of the stake is told of then`, async (t) => {
+  test(`${code}: a balance pushed during a round shows at once, and one short of the stake opens the low-balance popup at once`, async (t) => {
     const game = await launch(t, code);
     const shown = async () => [await game.shownBalance(), await game.visible("LowBalancePopup")];
-    const start = await game.shownBalance();
-
-    game.server.force(win);
-    await game.tap(bet);
-    await game.frames(2);
-    const during = await game.shownBalance();
-    assert.ok(during < start, `${during} has the stake taken off ${start}`);
-    // The server tells its balance, the win in it, while the round is still being shown.
-    assert.ok(game.server.balance > start);
-    game.server.syncBalance();
-    await game.frames(2);
-    assert.deepEqual(await shown(), [during, false]);
-    await game.rest();
-    await game.checkBalance();
-
     game.server.force(loss);
     await game.tap(bet);
     await game.frames(2);
-    const taken = await game.shownBalance();
+    game.server.syncBalance(12.34);
+    await game.frames(2);
+    assert.deepEqual(await shown(), [12.34, false]);
     game.server.syncBalance(0.05);
     await game.frames(2);
-    assert.deepEqual(await shown(), [taken, false]);
-    await game.untilVisible("LowBalancePopup");
     assert.deepEqual(await shown(), [0.05, true]);
+    await game.step(8);
+    assert.equal(game.server.requests.length, 1);
   });
 }
 
-// The server may send its init again on the same link; during a round its balance already holds the round's win.
+// The server may send its init again on the same link; its balance shows at once, also during a round.
 for (const { code, bet, win } of [
   { code: "OT_MIRAJ", bet: "BlueSide/Bet", win: "blue" },
   { code: "OT_NUVEX", bet: "Bet", win: "one colour" },
   { code: "OT_ZENTI", bet: "Bet", win: "win" },
 ]) {
-  test(`${code}: an init during a round shows its balance once the result does`, async (t) => {
+  test(`${code}: an init during a round shows its balance at once`, async (t) => {
     let first;
     const before = (server) => server.fault("game:init", { edit: (init) => (first ??= init), times: 1 });
     const game = await launch(t, code, { before });
@@ -55,7 +41,7 @@ for (const { code, bet, win } of [
     assert.ok(game.server.balance > during + 0.1, "the round wins more than its stake");
     game.server.push("game:init", JSON.stringify({ ...first, player: { balance: game.server.balance } }));
     await game.step(0.2);
-    assert.equal(await game.shownBalance(), during);
+    assert.equal(await game.shownBalance(), game.server.balance);
     await game.rest();
     await game.checkBalance();
   });

@@ -9,6 +9,12 @@ for (const [code, before = []] of [
   ["SL_TRAX"],
   ["SL_KOTI"],
   ["SL_PAVU"],
+  ["SL_ZIPA"],
+  ["SL_XOJU"],
+  ["SL_ZOKE"],
+  ["SL_WUPE"],
+  ["SL_PAFO"],
+  ["SL_VUQI"],
 ]) {
   test(`${code}: a round that auto spin starts by itself plays the spin button's sound`, async (t) => {
     const game = await launch(t, code);

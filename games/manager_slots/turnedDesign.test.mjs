@@ -38,3 +38,19 @@ test("SL_QEJU keeps a size from the platform that is not the window's own, and l
     [],
   );
 });
+
+for (const code of ["SL_WERN", "SL_DAKU"]) {
+  test(`${code} turns for a size from the platform 0.2 s after its word, easing out over 0.2 s`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    const from = game.time;
+    const turns = [];
+    for (let frame = 0; frame < 30; frame++, await game.frames(1))
+      turns.push({ at: game.time - from, turn: (await game.node("OC/Stage")).rotation });
+    const at = (seconds) => turns.find(({ at }) => Math.abs(at - seconds) < 1e-3).turn;
+    assert.equal(at(0.2), 0);
+    // Out-cubic: a fifth of the quarter turn in the first frame of twelve.
+    assert.ok(Math.abs(at(0.2 + 1 / 60) + 90 * (1 - (11 / 12) ** 3)) < 0.5, `${at(0.2 + 1 / 60)}`);
+    assert.ok(Math.abs(at(0.4) + 90) < 1e-3, `${at(0.4)}`);
+  });
+}

@@ -347,9 +347,10 @@ std::vector<int> SlotView::AnticipatedColumns(const Matrix& matrix) const {
         if (holds) columns.push_back(column);
         for (const int id : matrix[column])
             if (std::ranges::find(anticipatedSymbols, id) != anticipatedSymbols.end()) ++seen[id];
-        holds = holdsAfter ? holdsAfter(column, seen) : std::ranges::any_of(seen, [this](const auto& entry) {
-            return entry.second >= anticipationCount;
-        });
+        const bool reached =
+            std::ranges::any_of(seen, [this](const auto& entry) { return entry.second >= anticipationCount; });
+        // By default the hold starts after the second column at the earliest, however many landed on the first.
+        holds = holdsAfter ? holdsAfter(column, seen) : column >= 1 && reached;
     }
     return columns;
 }

@@ -157,7 +157,8 @@ public:
     int TotalCell() const;
     int LineCell(const WinLine& line) const;
 
-    /// Two of any of these before a column hold it back, for `anticipation` (`turboAnticipation` at a faster landing).
+    /// Two of any of these before a column hold it back, for `anticipation` (`turboAnticipation` at a faster landing);
+    /// the second column is never held by them, even when both landed on the first.
     std::vector<int> anticipatedSymbols;
     int anticipationCount = 2;
     /// In place of that rule: whether the column after this one is held, from how many of each of

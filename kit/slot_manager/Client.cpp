@@ -47,7 +47,8 @@ AudioOptions AudioOf(const ClientOptions& options) {
     return {.cues = std::move(cues),
             .storesLevels = !options.ui.soundSwitches,
             .keepsSwitches = false,
-            .mutesWithoutFocus = options.mutesWithoutFocus};
+            .mutesWithoutFocus = options.mutesWithoutFocus,
+            .muteRestoresSwitches = options.muteRestoresSwitches};
 }
 
 void LogNotices(Session& session, bool socketStateAsTrueFalse) {

@@ -120,6 +120,9 @@ struct ClientOptions {
     /// The window's focus and pause reports silence the sound while the game is out of front. Without it they leave the
     /// sound alone, and only the host's focus message (`UIManager::OnFocusChanged`) silences it.
     bool mutesWithoutFocus = true;
+    /// A music or sound switch turned while the game is silenced for its focus is lost as the sound comes back: the
+    /// switches return to where they stood as the silence began, though the settings show the turn.
+    bool muteRestoresSwitches = false;
     /// A "socketState" of true or false is logged as True or False; otherwise as the server wrote it.
     bool socketStateAsTrueFalse = true;
     /// The backdrop's sprite without the pictures at its edges, for the windows that would cut them

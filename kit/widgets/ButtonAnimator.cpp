@@ -28,17 +28,24 @@ void ButtonAnimator::OnPointerEnter(const PointerEvent&) {
 
 void ButtonAnimator::OnPointerExit(const PointerEvent&) {
     if (Hovers()) ScaleTo(*originalScale, scaling.hoverEase);
+    else if (std::exchange(held, false) && scaling.returnsOnExit)
+        ScaleTo(*originalScale, Ease::OutQuad, scaling.exitDuration);
 }
 
 void ButtonAnimator::OnPointerDown(const PointerEvent&) {
     if (!scaling.followsPress) return;
-    if (!originalScale || !GetNode().Require<Button>().AcceptsInput()) return;
+    if (!originalScale) return;
+    if (!scaling.pressesWhenNotInteractable && !GetNode().Require<Button>().AcceptsInput()) return;
+    held = true;
     ScaleTo(scaling.pressed * (scaling.relative ? *originalScale : 1));
 }
 
 void ButtonAnimator::OnPointerUp(const PointerEvent& event) {
     if (!originalScale || !scaling.followsPress) return;
+    held = false;
     Node& node = GetNode();
+    const bool takesInput = node.Require<Button>().AcceptsInput();
+    if (!takesInput && !scaling.releasesWhenNotInteractable) return;
     const Vec2 point = node.ToLocal(event.position);
     const bool inMargin =
         !node.LocalRect().Contains(point) && node.LocalRect().Contains(point * node.Scale().x / *originalScale);

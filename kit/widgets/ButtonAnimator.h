@@ -21,6 +21,14 @@ struct PressScaling {
     Ease releaseEase = Ease::OutQuad;
     /// Without it a press and its release leave the scale to the pointer's coming and going.
     bool followsPress = true;
+    /// Springs back on release also when the button has stopped taking input while it was held; without it such a
+    /// button stays where the press left it.
+    bool releasesWhenNotInteractable = false;
+    /// Shrinks on a press also when the button takes no input.
+    bool pressesWhenNotInteractable = false;
+    /// Springs back as the pointer leaves the button during a press, in `exitDuration` (0 takes `duration`).
+    bool returnsOnExit = false;
+    float exitDuration = 0;
 };
 
 /// Shrinks the button on its node while it is pressed, in place of the button's own slight swell.
@@ -42,6 +50,8 @@ private:
 
     PressScaling scaling;
     std::optional<float> originalScale;
+    /// Between a press that shrank the button and its release.
+    bool held = false;
     Tween tween;
 };
 

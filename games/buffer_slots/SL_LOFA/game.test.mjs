@@ -24,7 +24,7 @@ import {
   spinsToItsLoop,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { describe } from "node:test";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
@@ -1062,4 +1062,24 @@ describe("details of the host's focus message and the free spins' announcements"
     await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 60 });
     assert.equal(await glyphs(game, "FeaturePopup/Card/Count"), "10");
   });
+});
+
+test("a jackpot sync gets its dollar signs, an empty pool $0.00; without an init the start gives up at 20 s", async (t) => {
+  const game = await open(t);
+  const values = { grandJackpot: "1,234.50", majorJackpot: "$5.00", minorJackpot: "", miniJackpot: "12" };
+  game.server.push("jackpot:sync", { gameId: "SL_LOFA", values });
+  await game.frames(2);
+  assert.deepEqual(
+    (await game.texts("Jackpots")).filter((text) => text.startsWith("$")),
+    ["$1,234.50", "$5.00", "$0.00", "$12"],
+  );
+
+  const silent = await prepare(t, "SL_LOFA", { before: (server) => server.fault("game:init", { silence: true }) });
+  await silent.enter({ ready: false });
+  await silent.untilVisible("ErrorPopup", { within: 30 });
+  assert.ok(Math.abs(silent.time - 20.1) < 0.1, `${silent.time} is not about 20.1`);
+  assert.equal(
+    await silent.text("ErrorPopup"),
+    "Connection Error Initialization timed out. Please check your connection. Exit Game",
+  );
 });

@@ -908,3 +908,53 @@ describe("details of the free spins' pace, autoplay after them, and a landing's 
     await game.rest();
   });
 });
+
+test("a paying symbol's card writes its pay at the bet, and opens right of the first reel and left of the others", async (t) => {
+  const game = await open(t);
+  // The first reel shows a single and a triple bar, the last a double bar, among blanks.
+  const rows = [
+    [7, 7, 7],
+    [7, 7, 5],
+    [6, 7, 7],
+    [4, 7, 7],
+    [7, 7, 7],
+  ];
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.reels = rows.map((row) => row.map(String))), times: 1 });
+  await game.play("loss");
+  for (const [reel, row, text] of [
+    [0, 2, "X3   0.3"],
+    [0, 3, "X3   1"],
+    [2, 1, "X3   0.5"],
+  ]) {
+    const cell = await game.node(`Reels/Reel${reel}/Strip/Row${row}`);
+    await game.tap(`Reels/Reel${reel}/Strip/Row${row}`);
+    assert.equal(await game.text("SymbolInfoCard"), text);
+    const card = await game.node("SymbolInfoCard");
+    assert.equal(card.box.x > cell.box.x, reel === 0, `the card of reel ${reel} opens on its side`);
+    await game.untilHidden("SymbolInfoCard");
+  }
+});
+
+test("autoplay stopped in its pause between rounds, at quick speed 0.3 s, goes back to cycling the last round's ways", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  game.server.force("two ways");
+  game.server.force("two ways");
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilVisible("Phase1Total", { within: 8, every: 0 });
+  await game.untilHidden("Phase1Total", { within: 8, every: 0 });
+  const sent = game.server.requests.length;
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.3, 0.03);
+  await game.untilVisible("Phase1Total", { within: 8, every: 0 });
+  await game.untilHidden("Phase1Total", { within: 8, every: 0 });
+  await game.step(0.1);
+  await game.tap("Spin");
+  const seen = new Set();
+  for (let step = 0; step < 30; step++) {
+    for (const way of await ways(game)) if (way.active) seen.add(way.name);
+    await game.step(0.2);
+  }
+  assert.equal(seen.size, 2);
+  assert.equal(game.server.requests.length, sent + 1);
+});

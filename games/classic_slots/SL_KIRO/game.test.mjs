@@ -11,6 +11,7 @@ import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { pageSounds } from "../../../kit/classic_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -669,4 +670,27 @@ test("a card open as the bet changes tells the pay at the new bet and stays 1.5 
   await game.tap("BetPlus");
   assert.notEqual(await game.text("SymbolInfoCard"), before);
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+test("a speed changed under a spin takes its least time at once, and the rules and guide click as they open and close", async (t) => {
+  const game = await open(t, 100);
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  for (const [quick, least] of [
+    [false, 3.5],
+    [true, 0.8],
+  ]) {
+    game.server.force("loss");
+    const before = stops();
+    await game.tap("Spin");
+    const start = game.time;
+    if (quick) {
+      await game.step(0.3);
+      await game.tapThrough("NormalSpeed", "TurboSpeed");
+    }
+    await game.until(() => stops() > before, { every: 0, within: 10 });
+    near(game.time - start, least, 0.05);
+    await game.rest();
+  }
+  const clicks = { opening: ["click"], closing: ["click"] };
+  assert.deepEqual(await pageSounds(game), { RulesPanel: clicks, GuidePanel: clicks });
 });

@@ -851,3 +851,28 @@ describe("details of the window, the popups and the sound", () => {
     assert.equal(await heard(), true);
   });
 });
+
+test("under the tease the third reel turns 1.3 times as fast as it did", async (t) => {
+  const game = await open(t);
+  const strip = async () => (await game.node("Reel2/Strip")).position.y;
+  const pace = async () => {
+    // A frame's step, the largest of a few, so that the strip's wrap back to its top is passed over.
+    const steps = [];
+    let last = await strip();
+    for (let frame = 0; frame < 4; frame++) {
+      await game.frames(1);
+      const y = await strip();
+      steps.push(last - y);
+      last = y;
+    }
+    return Math.max(...steps);
+  };
+  game.server.force("tease");
+  await game.tap("Spin");
+  await game.step(0.5);
+  const before = await pace();
+  await stopTimes(game, 2);
+  await game.untilVisible("Anticipation", { within: 2, every: 0 });
+  near((await pace()) / before, 1.3, 0.01);
+  await game.rest();
+});

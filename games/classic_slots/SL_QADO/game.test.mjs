@@ -726,3 +726,19 @@ describe("details of the stops and the popups over others", () => {
     assert.deepEqual(await loops(), []);
   });
 });
+
+test("a tap on a symbol plays a waiting respin, and a respin's big win opens its popup 0.3 s after it lands", async (t) => {
+  const game = await open(t);
+  await spin(game, "respin");
+  await game.untilVisible("RespinOverlay");
+  await game.tap("Reel0/Cell5");
+  assert.ok((await game.timeUntil(() => game.visible("RespinReelsGlow/Glow"))) < 0.05);
+  await game.rest();
+
+  await spin(game, "respin with a big win");
+  await game.untilVisible("RespinReelsGlow/Glow", { within: 10, every: 0 });
+  await game.until(async () => !(await game.visible("RespinReelsGlow/Glow")), { every: 0, within: 10 });
+  near(await game.timeUntil(async () => (await game.node("WinTypePopup")).active, { every: 0, within: 5 }), 0.3, 0.03);
+  await game.rest();
+  await game.checkBalance();
+});

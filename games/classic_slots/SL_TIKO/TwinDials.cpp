@@ -131,11 +131,15 @@ void TwinDials::BuildResultPopup(Node& layer) {
     wheelResultBetText = digits(bet, "BetValue", {0, -20}, 96);
     times("FirstX");
     wheelResultRedRowObject = area.AddChild("RedRow", {.size = {220, 170}});
-    Picture(*wheelResultRedRowObject, "RedDummy", {.at = {-70, 0}, .size = {110, 110}, .sprite = "red-wheel"});
+    wheelResultRedDummy =
+        Picture(*wheelResultRedRowObject, "RedDummy", {.at = {-70, 0}, .size = {110, 110}, .sprite = "red-wheel"})
+            .GetNode();
     wheelResultRedMultiplierText = digits(*wheelResultRedRowObject, "RedValue", {55, 0}, 96);
     wheelResultSecondXObject = times("SecondX");
     wheelResultGreenRowObject = area.AddChild("GreenRow", {.size = {220, 170}});
-    Picture(*wheelResultGreenRowObject, "GreenDummy", {.at = {-70, 0}, .size = {110, 110}, .sprite = "green-wheel"});
+    wheelResultGreenDummy =
+        Picture(*wheelResultGreenRowObject, "GreenDummy", {.at = {-70, 0}, .size = {110, 110}, .sprite = "green-wheel"})
+            .GetNode();
     wheelResultGreenMultiplierText = digits(*wheelResultGreenRowObject, "GreenValue", {55, 0}, 96);
     wheelResultWinAmountText = digits(popup, "FeatureWinText", {0, -110}, 130);
     wheelResultWinAmountText.GetLabel().GetNode().SetSize({800, 160});
@@ -344,10 +348,18 @@ Routine TwinDials::ShowWheelResultPopup(const TwinDialsBonusData& bonus, double 
     popup.Require<CanvasGroup>().alpha = 0;
     popup.SetPosition({0, 0});
     popup.SetScale(0);
+    for (Node* part : {&*wheelResultRedDummy, &*wheelResultGreenDummy, &*wheelResultAreaPanel}) part->SetScale(0);
     popup.SetActive(true);
     client.audio->Play("result-popup");
     Tweens::Fade(popup, 1, 0.25f).SetEase(Ease::OutQuad);
     Tweens::Move(popup, {0, 63}, wheelPopupOpenDuration).SetEase(Ease::OutBack);
+    // The red dummy wheel pops in, the green one after it, and the sum's row a little later.
+    const auto popIn = [](Node& part, float after) {
+        Tweens::Scale(part, 1, 0.35f).SetEase(Ease::OutBack).SetDelay(after);
+    };
+    popIn(*wheelResultRedDummy, 0.08f);
+    popIn(*wheelResultGreenDummy, 0.16f);
+    popIn(*wheelResultAreaPanel, both ? 0.24f : 0.18f);
     co_await Tweens::Scale(popup, 1, wheelPopupOpenDuration).SetEase(Ease::OutBack);
 
     co_await Wait(0.15f);

@@ -64,7 +64,7 @@ private:
     Twin<Button> wheelSpinButton;
 
     Ref<Node> wheelResultPopup, wheelResultAreaPanel, wheelResultRedRowObject, wheelResultGreenRowObject,
-        wheelResultSecondXObject;
+        wheelResultSecondXObject, wheelResultRedDummy, wheelResultGreenDummy;
     SpriteDigits wheelResultBetText, wheelResultRedMultiplierText, wheelResultGreenMultiplierText,
         wheelResultWinAmountText;
     Ref<Button> uwpTakeButton;

@@ -750,3 +750,31 @@ describe("details of the background, the popups and the rules' page", () => {
     near(await top(), scrolled, 1);
   });
 });
+
+test("the result popup pops its dummy wheels in, then the sum, and writes the red and then the green multiplier", async (t) => {
+  const game = await open(t, 100);
+  const scale = async (part) => (await game.node(`ResultBG/${part}`)).scale.x;
+  for (const [outcome, areaAfter] of [
+    ["twin dials", 0.24],
+    ["red dial", 0.18],
+  ]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("WheelSpin", { within: 30 });
+    await game.tap("WheelSpin");
+    await game.untilVisible("ResultBG", { within: 30, every: 0 });
+    const opened = game.time;
+    assert.deepEqual([await scale("RedDummy"), await scale("ResultArea")], [0, 0], outcome);
+    near(await game.timeUntil(async () => (await scale("RedDummy")) > 0, { every: 0 }), 0.08, 0.03);
+    near(await game.timeUntil(async () => (await scale("ResultArea")) > 0, { every: 0 }), areaAfter - 0.08, 0.03);
+    const written = async (row) => (await game.node(`ResultBG/${row}Value`)).text !== "";
+    await game.until(() => written("Red"), { every: 0 });
+    // The red multiplier 0.15 s after the popup's 0.4 s, and with both wheels the green one 0.25 s later.
+    near(game.time - opened, 0.55, 0.03);
+    if (outcome === "twin dials") near(await game.timeUntil(() => written("Green"), { every: 0 }), 0.25);
+    await game.untilTappable("ResultBG/Take", { within: 5 });
+    assert.deepEqual([await scale("RedDummy"), await scale("ResultArea")], [1, 1]);
+    await game.tap("ResultBG/Take");
+    await game.rest();
+  }
+});

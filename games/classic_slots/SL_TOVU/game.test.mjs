@@ -943,3 +943,22 @@ describe("details of auto spin after respins, and of the popups", () => {
     await game.untilLeft();
   });
 });
+
+test("a replay leaves the bonus reel standing on its face, lands the others at the end of their pass, and plays the respin face", async (t) => {
+  const game = await start(t);
+  await spin(game, "respins of 40 over 3");
+  await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+  assert.equal(await game.visible("Respin_Anim"), false, "the respin face plays with the replays");
+  await game.until(async () => (await reelY(game, 0)) !== 0, { every: 0, within: 3 });
+  const bonus = await reelY(game, bonusReel);
+  let landed = false;
+  for (let step = 0; step < 30 && !landed; step++) {
+    await game.step(0.05);
+    assert.equal(await reelY(game, bonusReel), bonus);
+    landed = (await reelY(game, 0)) === 0;
+  }
+  assert.ok(landed, "the first reel lands within its pass");
+  await game.until(() => game.visible("Respin_Anim"), { every: 0, within: 2 });
+  await game.untilHidden("FreeSpin_Panel", { within: 15 });
+  await game.rest({ within: 10 });
+});

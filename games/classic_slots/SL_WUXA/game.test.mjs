@@ -778,3 +778,57 @@ test("details: the end's take shows the server's balance at once and gives endle
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("the end counts the trigger's win, then the free games', then the total, 2 s each, with the menu locked", async (t) => {
+  const game = await open(t);
+  tellNoFreeGameAmounts(game);
+  game.server.force("free games");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/End", { within: 200, every: 0 });
+  const shown = game.time;
+  const amounts = async () =>
+    Promise.all(
+      ["GameWin", "FeatureWin", "TotalWin"].map(async (name) => (await game.node(`FreeGames/End/${name}`)).text),
+    );
+  for (const [at, expected] of [
+    [1, ["1.00", "0.00", "0.00"]],
+    [3, ["2.00", "15.00", "0.00"]],
+    [5, ["2.00", "30.00", "16.00"]],
+  ]) {
+    await game.step(at - (game.time - shown));
+    assert.deepEqual(await amounts(), expected, `${at} s into the end`);
+    assert.equal(await game.tappable("SettingsOpen"), false);
+  }
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 2 });
+  near(game.time - shown, 6, 0.05);
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});
+
+test("a retrigger keeps the games left and the win shown until START, which shows the games left with the new ones", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  game.server.force("one line");
+  game.server.force("free games");
+  for (let spin = 0; spin < 20; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/Start", { within: 30, every: 0 });
+  const mid = async () =>
+    Promise.all(["Remaining", "Win"].map(async (name) => (await game.node(`FreeGames/Mid/${name}`)).text));
+  const [left, won] = await mid();
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 5 });
+  assert.deepEqual(await mid(), [left, won]);
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.frames(2);
+  // The retriggering game was played too.
+  assert.deepEqual(await mid(), [String(Number(left) - 1 + 5), won]);
+  await untilFreeGamesEnd(game);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 10 });
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});

@@ -710,3 +710,31 @@ test("a start that goes wrong is reported by the watchdog: a failed init at once
     await game.untilLeft();
   }
 });
+
+test("a third scatter on the second reel ends the holds after it; quick spin chosen during a hold lands the rest at once", async (t) => {
+  const game = await open(t);
+  // Two scatters on the first reel and one on the second: the second reel is held, the later ones not.
+  game.server.force({
+    grid: [
+      [1, 1, 12, 9, 11],
+      [8, 10, 12, 9, 11],
+      [1, 10, 12, 9, 11],
+    ],
+  });
+  await game.tap("Spin");
+  const held = await stopTimes(game, 5);
+  [0, 3.4, 3.8, 4.2, 4.6].forEach((time, reel) => near(held[reel] - held[0], time, 0.06));
+  await game.rest({ within: 120 });
+
+  game.server.force("two scatters on reel 0");
+  await game.tap("Spin");
+  await stopTimes(game, 1);
+  await game.step(1);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  const chosen = game.time;
+  const landed = reelStops(game);
+  await game.until(() => reelStops(game) === landed + 4, { every: 0, within: 2 });
+  near(game.time - chosen, 0.2, 0.05);
+  await game.rest();
+});

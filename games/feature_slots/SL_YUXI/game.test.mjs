@@ -2034,3 +2034,21 @@ test("a lost link's popup stands over the exit question, which is still open onc
   await game.step(0.5);
   assert.equal(await game.visible("QuitPopup"), false);
 });
+
+test("turbo chosen as a reel holds back shortens what is left of its hold and of the later reels' waits", async (t) => {
+  const game = await open(t);
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await untilShown(game, "Anticipation2");
+  await game.step(0.5);
+  await game.tap("NormalSpeed");
+  const chosen = game.time;
+  const landed = stops(game).length;
+  // The later reels' waits, 1.6 s and 3.7 s, shrink by the intervals, 0.06 s to 0.6 s.
+  near(await game.timeUntil(() => game.visible("Anticipation3"), { every: 0 }), 0.16, 0.03);
+  near(await game.timeUntil(() => game.visible("Anticipation4"), { every: 0 }), 0.21, 0.03);
+  await game.until(() => stops(game).length > landed, { every: 0, within: 5 });
+  // The held reel's last second shrinks to 0.55 s, and it lands as it began to, in 0.5 s.
+  near(stops(game)[landed] - chosen, 0.55 + 0.5, 0.05);
+  await game.rest();
+});

@@ -1005,3 +1005,30 @@ describe("finer points of the round, its popups and its rules", () => {
     await game.untilHidden("WinPopup", { within: 3 });
   });
 });
+
+test("a page turn pressed while the rules slide is let go, and the rules open again on their first page", async (t) => {
+  const game = await open(t);
+  const shown = async () => {
+    const pages = [];
+    for (const card of ["RuleSymbol0", "AnyBars", "MainSymbol0"])
+      if (await game.visible(`RulesPanel/${card}`)) pages.push(card);
+    return pages;
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const mark = game.sounds.length;
+  await game.tap("RulesPanel/NextPage");
+  await game.frames(3);
+  await game.tap("RulesPanel/NextPage");
+  await game.step(1);
+  assert.deepEqual(await shown(), ["AnyBars"]);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["click"],
+  );
+  await game.tap("RulesPanel/Back");
+  await game.step(1);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), ["RuleSymbol0"]);
+});

@@ -5,6 +5,8 @@ namespace {
 
 Slot::RoundOptions Rules(BigWinPopup& winPopup) {
     return {.stake = Slot::Stake::BetTimesDivisor,
+            // The first picture draws from the regular symbols, 0 to 10.
+            .startIdCount = regularSymbolCount,
             // The least spin is the one of the speed at the spin's start.
             .readsSpeedOnce = true,
             .ratioBase = Slot::RatioBase::Stake,

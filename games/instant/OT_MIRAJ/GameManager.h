@@ -51,7 +51,7 @@ private:
     /// On the stop button.
     void ShowRoundsLeft(int count);
     void ToggleUI(bool on);
-    /// A round's end: the server's newest balance, and the low-balance popup for one pushed during the round.
+    /// A round's end: the server's newest balance.
     void ShowServerBalance();
     bool CoversBet() const { return cabinet.session->ServerBalance() >= bets.Value(); }
     void LowBalance();
@@ -74,9 +74,6 @@ private:
     /// Without one a run goes on until it is stopped.
     std::optional<int> autoBetTotalCount;
     RoutineHandle round, run;
-    /// From a round's request until its result shows: a balance pushed meanwhile may already hold the win, and waits
-    /// for the result, to be told of then when it cannot pay the stake.
-    HeldBalance heldBalance;
 };
 
 } // namespace Platform::Games::OT_MIRAJ

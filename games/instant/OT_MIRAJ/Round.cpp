@@ -30,7 +30,6 @@ Routine GameManager::AccumulateResult(Range range) {
     view.winningui_Object->SetActive(false);
     view.dial->ShowPlaying(true);
     cabinet.touchDisable->SetActive(true);
-    heldBalance.Hold();
     view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance() - bets.Value()));
     view.dial->StartRotation();
 
@@ -50,9 +49,7 @@ Routine GameManager::AccumulateResult(Range range) {
 }
 
 void GameManager::ShowServerBalance() {
-    heldBalance.Release();
     view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance()));
-    if (heldBalance.TakePushed() && !CoversBet()) LowBalance();
 }
 
 void GameManager::ShowWin(double amount, double multiplier) {

@@ -80,10 +80,9 @@ test("a balance short of the stake sends nothing, and ends a run when a sync bri
   await game.tapThrough("AutoSwitch", "PurpleSide/AutoBet");
   await game.until(() => game.server.requests.length === 1, { every: 0.1 });
   game.server.syncBalance(0.05);
-  // It is told of once the pointer has stopped.
+  // It is told of at once, while the pointer still turns.
   await game.step(0.2);
-  assert.equal(await game.visible("LowBalancePopup"), false);
-  await game.untilVisible("LowBalancePopup");
+  assert.equal(await game.visible("LowBalancePopup"), true);
   await game.tap("LowBalancePopup/Ok");
   await game.step(10);
   assert.deepEqual([game.server.requests.length, await game.tappable("BlueSide/Bet")], [1, true]);

@@ -28,14 +28,13 @@ void GameManager::SetInitialUI(const GameData& data) {
     multipliers = data.multipliers;
     multipliers.resize(view.riskButtons.size());
     cabinet.doubt->End();
-    // The balance of an init during a round may already hold its win: it waits for the result, as a pushed one does.
-    if (heldBalance.Push()) view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     ShowBet();
     ChangeRiskFactor(0);
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
-    if (!heldBalance.Push()) return;
+    // Also in the middle of a round: the readout and the low-balance popup follow the push at once.
     view.balance_text->SetText(Money(balance));
     if (!CoversBet()) LowBalance();
 }

@@ -63,9 +63,6 @@ private:
     /// The rounds started so far: a round that a newer one follows leaves the labels and controls to that one.
     int roundsStarted = 0;
     RoutineHandle run;
-    /// From a round's request until its result shows: a balance pushed meanwhile may already hold the win, and waits
-    /// for the result, to be told of then when it cannot pay the stake.
-    HeldBalance heldBalance;
 };
 
 } // namespace Platform::Games::OT_NUVEX

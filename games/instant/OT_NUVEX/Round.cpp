@@ -42,7 +42,6 @@ Routine GameManager::AccumulateResult() {
     for (const Ref<Cube>& cube : view.Maincubes) cube->SetGlow(false);
     SetRoundButtons(false);
     cabinet.touchDisable->SetActive(true);
-    heldBalance.Hold();
     view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance() - bets.Value()));
 
     const MessageData request{.payload = {.betIndex = double(bets.Index()), .selectedRisk = double(riskfactor)}};
@@ -84,11 +83,9 @@ Routine GameManager::CheckWin(Payload outcome, std::vector<int> cubeSides) {
 }
 
 void GameManager::EndRound() {
-    heldBalance.Release();
     view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance()));
     if (!run) cabinet.touchDisable->SetActive(false);
     SetRoundButtons(true);
-    if (heldBalance.TakePushed() && !CoversBet()) LowBalance();
 }
 
 Routine GameManager::StartAutoBet() {

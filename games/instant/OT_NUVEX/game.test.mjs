@@ -137,7 +137,7 @@ test("the log tells each bet step, whether a run plays, and each cube that glows
   assert.deepEqual(told(from), ["10", "########### auto bet playing True"]);
 });
 
-test("a low balance pushed in the middle of a run's round ends the run once the round is out, with its bet", async (t) => {
+test("a low balance pushed in the middle of a run's round ends the run at once, and the round still finishes", async (t) => {
   const game = await launch(t, "OT_NUVEX");
   game.server.force("one colour");
   await game.tapThrough("Auto", "AutoPanel/10", "Bet");
@@ -145,12 +145,7 @@ test("a low balance pushed in the middle of a run's round ends the run once the 
   game.server.syncBalance(0.05);
   await game.step(0.2);
   // The cubes are still turning to the colours of the bet that was sent.
-  assert.deepEqual(
-    [await game.visible("LowBalancePopup"), await game.tappable("Stake/Plus"), await game.tappable("Bet")],
-    [false, false, false],
-  );
-
-  await game.untilVisible("LowBalancePopup");
+  assert.equal(await game.visible("LowBalancePopup"), true);
   await game.tap("LowBalancePopup/Ok");
   await game.untilTappable("Bet");
   assert.equal(await game.text("Win/Value"), "0.30");

@@ -12,8 +12,7 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
         cabinet.session->EnterOnce();
     });
     session.onBalanceSync.Add(this, [this](double balance) {
-        // A crossing shows the balance of each of its answers; one pushed meanwhile waits for the crossing's end.
-        if (!heldBalance.Push()) return;
+        // Shown at once, also during a crossing.
         ShowBalance();
         if (balance < bets.Value()) cabinet.ui->LowBalPopup();
     });
@@ -94,8 +93,6 @@ void SlotBehaviour::ChooseLevel(int chosen) {
 void SlotBehaviour::Enter(Phase next) {
     phase = next;
     controls.Show(phase);
-    if (phase == Phase::BetweenRounds) heldBalance.Release();
-    else heldBalance.Hold();
 }
 
 void SlotBehaviour::OnClickPlay() {
@@ -198,9 +195,6 @@ void SlotBehaviour::ResetGame() {
     controls.WinPopup->SetActive(false);
     controls.WinPopupText->SetText("0");
     Enter(Phase::BetweenRounds);
-    if (!heldBalance.TakePushed()) return;
-    ShowBalance();
-    if (cabinet.session->ServerBalance() < bets.Value()) cabinet.ui->LowBalPopup();
 }
 
 } // namespace Platform::Games::OT_WUMO

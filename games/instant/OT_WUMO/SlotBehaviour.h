@@ -57,8 +57,6 @@ private:
     /// A safe step moves the character; one that ends the round waits for it in `endingStep`.
     bool isJumping = false;
     std::optional<Payload> endingStep;
-    /// Held from the crossing's start until it is back between rounds.
-    HeldBalance heldBalance;
 };
 
 } // namespace Platform::Games::OT_WUMO

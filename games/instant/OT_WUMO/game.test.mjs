@@ -26,7 +26,7 @@ test("PLAY brings the first GO by itself; a safe step offers to collect", async 
   await game.checkBalance();
 });
 
-test("a balance pushed during a crossing waits for its end, and one short of the stake is told of then", async (t) => {
+test("a balance pushed during a crossing shows at once, and one short of the stake is told of at once", async (t) => {
   const game = await launch(t, "OT_WUMO");
   const shown = async () => [await game.shownBalance(), await game.visible("LowBalancePopup")];
   game.server.force("cash out");
@@ -39,7 +39,7 @@ test("a balance pushed during a crossing waits for its end, and one short of the
   // The server tells its balance, the win in it, before the cash-out's answer.
   game.server.push("balance:sync", { balance: taken + 2.3 });
   await game.step(0.2);
-  assert.deepEqual(await shown(), [taken, false]);
+  assert.deepEqual(await shown(), [taken + 2.3, false]);
   await game.untilVisible("WinPopup");
   await game.checkBalance();
   await game.untilTappable("Play");
@@ -48,10 +48,9 @@ test("a balance pushed during a crossing waits for its end, and one short of the
   await game.tap("Play");
   await game.step(0.3);
   const staked = await game.shownBalance();
+  assert.ok(staked > 0.05);
   game.server.syncBalance(0.05);
   await game.step(0.2);
-  assert.deepEqual(await shown(), [staked, false]);
-  await game.untilVisible("LowBalancePopup");
   assert.deepEqual(await shown(), [0.05, true]);
 });
 

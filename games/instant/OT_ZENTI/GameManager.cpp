@@ -44,8 +44,7 @@ void GameManager::SetInitialUI(const GameData& data) {
     targets.SetValues(data.multipliers);
     houseEdge = data.houseEdge;
     cabinet.doubt->End();
-    // The balance of an init during a round may already hold its win: it waits for the result, as a pushed one does.
-    if (heldBalance.Push()) view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     view.win_text->SetText("WIN:0.00");
     ShowChoices();
 }
@@ -63,7 +62,7 @@ void GameManager::ChangeBet(bool next) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
-    if (!heldBalance.Push()) return;
+    // Also in the middle of a round: the readout and the low-balance popup follow the push at once.
     view.balance_text->SetText(Money(balance));
     if (bets.Value() > balance) LowBalance();
 }
@@ -92,10 +91,8 @@ void GameManager::StartBet() {
     if (round) return;
     round = StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure& failure) {
         cabinet.TellUnread(failure);
-        heldBalance.Release();
         view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance()));
         Reset();
-        TellPushedBalance();
     }));
 }
 
@@ -105,7 +102,6 @@ Routine GameManager::AccumulateResult() {
     if (balance < bets.Value()) co_return LowBalance();
 
     ToggleButtongroup(false);
-    heldBalance.Hold();
     view.balance_text->SetText(cabinet.BalanceText(balance - bets.Value()));
     view.car->StartAccelerateAnimation(1);
     const SpinRequest request{{.betIndex = bets.Index(), .providedMultiplier = targets.Value()}};
@@ -113,17 +109,11 @@ Routine GameManager::AccumulateResult() {
     const Payload outcome = answer.Outcome();
 
     co_await AnimateValue(outcome.crashPoint);
-    heldBalance.Release();
     ShowOutcome(outcome, cabinet.session->ServerBalance());
     co_await view.car->StopAccelerateAnimation();
     cabinet.audio->Play("car");
     co_await view.car->MoveCarAnim();
     Reset();
-    TellPushedBalance();
-}
-
-void GameManager::TellPushedBalance() {
-    if (heldBalance.TakePushed() && bets.Value() > cabinet.session->ServerBalance()) LowBalance();
 }
 
 Routine GameManager::AnimateValue(double crashPoint) {

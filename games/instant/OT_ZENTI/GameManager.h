@@ -34,8 +34,6 @@ private:
     Routine AccumulateResult();
     Routine AnimateValue(double crashPoint);
     void ShowOutcome(const Payload& outcome, double balance);
-    /// Once a round is out: the low-balance popup for a balance pushed during it that cannot pay the stake.
-    void TellPushedBalance();
     void Reset();
 
     Cabinet cabinet;
@@ -44,9 +42,6 @@ private:
     double houseEdge = 0;
     bool IsTurboOn = false;
     RoutineHandle round;
-    /// From a round's request until its result shows: a balance pushed meanwhile may already hold the win, and waits
-    /// for the result, to be told of then when it cannot pay the stake.
-    HeldBalance heldBalance;
 };
 
 } // namespace Platform::Games::OT_ZENTI

@@ -50,18 +50,21 @@ test("the count is timed by the crash point, ends in its colour, and the control
   }
 });
 
-test("a low balance pushed in a round keeps the buttons until the car has gone, and no second round starts", async (t) => {
+test("a low balance pushed in a round opens its popup and gives the buttons back at once, and no second round starts", async (t) => {
   const game = await launch(t, "OT_ZENTI");
   await game.tap("Bet");
   await game.step(0.5);
   game.server.syncBalance(0.05);
   await game.step(0.1);
-  assert.deepEqual([await game.visible("LowBalancePopup"), await game.tappable("Bet")], [false, false]);
-  await game.tapThrough("LowBalancePopup/Ok", "Bet");
-  await game.step(0.2);
-  assert.deepEqual([await game.visible("LowBalancePopup"), game.server.requests.length], [true, 1]);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  assert.deepEqual([await game.tappable("Bet"), await game.tappable("Stake/Plus")], [true, true]);
   game.server.syncBalance(50);
-  await game.tapThrough("LowBalancePopup/Ok", "Bet");
+  await game.tap("Bet");
+  await game.step(0.2);
+  assert.equal(game.server.requests.length, 1);
+  await game.step(15);
+  await game.tap("Bet");
   await game.step(0.2);
   assert.equal(game.server.requests.length, 2);
 });
@@ -361,6 +364,24 @@ describe("the track's finer points", () => {
     assert.notEqual(await game.text("Stake/Value"), first);
     await game.tap("Min");
     assert.equal(await game.text("Stake/Value"), first);
+  });
+
+  test("a button that stops taking input while it is held stays pressed on release; one that takes input springs back", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const held = await game.aim("Max");
+    const bet = await game.aim("Bet");
+    await game.pointer("down", held, { id: 11 });
+    await game.step(0.3);
+    near((await game.node("Max")).scale.x, 0.8, 0.01);
+    await game.pointer("down", bet, { id: 12 });
+    await game.pointer("up", bet, { id: 12 });
+    await game.until(() => game.server.requests.length === 1);
+    assert.equal(await game.tappable("Max"), false);
+    await game.pointer("up", held, { id: 11 });
+    await game.step(0.3);
+    near((await game.node("Max")).scale.x, 0.8, 0.01);
+    await game.step(0.3);
+    near((await game.node("Bet")).scale.x, 1, 0.01);
   });
 
   test("turbo plays its button's frames, and switched off leaves the first of them on it", async (t) => {

@@ -20,7 +20,8 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // Turbo stops the reels at once, as a press of the stop button does.
             .hold = {.hurried = 0, .hurriesStops = true},
-            .restSeconds = 0.3f,
+            // The win shows 0.3 s after the last reel's stop and its gap of 0.2 s: as that reel's 0.5 s landing ends.
+            .restSeconds = 0,
             .featureSymbols = {.scatter = Id::jelly, .bonus = Id::ringSymbol},
             .pauseAfterWin = 2,
             .pauseAfterLoss = 0.5f};

@@ -3,6 +3,7 @@ import {
   checkNoticesLog,
   checkSizeLog,
   clipsOf,
+  litCells,
   near,
   sentTexts,
   spin,
@@ -718,4 +719,104 @@ test("the link's popup that closes over the paytable takes the backdrop; the exi
 
 test("a link given up clicks as the reconnection popup opens and as the disconnection popup comes over it", async (t) => {
   await checkLostLinkClicksTwice(await start(t), t);
+});
+
+describe("the ring's spins and the round's last steps", () => {
+  /** The ring item whose light is on, or null. */
+  async function litItem(game) {
+    for (let item = 0; item < 20; item++) if (await game.visible(`BonusGame/Ring/Item${item}/Selector`)) return item;
+    return null;
+  }
+  const restTimes = (heights) =>
+    heights.map((ys) => {
+      let last = ys.length - 1;
+      while (last > 0 && Math.abs(ys[last - 1] - ys.at(-1)) < 0.01) last--;
+      return last / 60;
+    });
+
+  test("its lights blink every 0.2 s; the light runs back round the ring while the inner reels stop 0.2 s apart", async (t) => {
+    const game = await start(t);
+    shape(game, twoSpinRing);
+    await spin(game, "loss");
+    await game.untilVisible("BonusGame", { within: 10 });
+    const flips = [];
+    let on = await game.visible("BonusGame/Ring/Lighting");
+    for (let frame = 0; frame < 60; frame++, await game.frames(1))
+      if ((await game.visible("BonusGame/Ring/Lighting")) !== on) ((on = !on), flips.push(game.time));
+    assert.ok(flips.length >= 4, `${flips.length} flips`);
+    for (let flip = 1; flip < flips.length; flip++) near(flips[flip] - flips[flip - 1], 0.2, 0.02);
+
+    await game.until(async () => (await litItem(game)) !== null, { within: 3, every: 1 / 60 });
+    const lit = [];
+    const heights = [[], [], []];
+    const reelSound = [];
+    for (let frame = 0; frame < 100; frame++, await game.frames(1)) {
+      lit.push(await litItem(game));
+      for (let reel = 0; reel < 3; reel++)
+        heights[reel].push((await game.node(`BonusGame/Ring/Window/Reel${reel}`)).position.y);
+      reelSound.push((await game.playing()).some(({ clip }) => clip === "spin-loop"));
+    }
+    // From each item to the one before it, round past the first to the last.
+    const visited = lit.filter((item, at) => item !== null && item !== lit[at - 1]).slice(0, 12);
+    assert.deepEqual(
+      visited.slice(1),
+      visited.slice(0, -1).map((item) => (item + 19) % 20),
+    );
+    const rest = restTimes(heights);
+    for (let reel = 1; reel < 3; reel++) near(rest[reel] - rest[reel - 1], 0.2, 0.02);
+    assert.equal(reelSound[0], true);
+
+    // The light's stop ends the reels' sound, lights the inner symbols and shows the spin's win.
+    await game.until(async () => (await game.text(ring("SpinWin"))) === "5", { within: 3, every: 1 / 60 });
+    assert.equal(
+      (await game.playing()).some(({ clip }) => clip === "spin-loop"),
+      false,
+    );
+    await game.step(0.3);
+    const cell = () => game.node("BonusGame/Ring/Window/Reel0/Cell0/Symbol");
+    assert.ok((await cell()).frame > 0);
+    // The next spin puts them out as it starts.
+    await game.until(async () => ![3, null].includes(await litItem(game)), { within: 4 });
+    assert.equal((await cell()).frame, 0);
+    await game.untilVisible("BonusWonPopup", { within: 10 });
+    await game.untilHidden("BonusWonPopup", { within: 3 });
+    await game.frames(1);
+    assert.equal(await litItem(game), null);
+    await game.rest();
+  });
+
+  test("auto spin stopped before it goes on after the ring stays stopped, with the controls back", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length >= 1, { within: 10 });
+    shape(game, twoSpinRing);
+    await game.untilVisible("BonusWonPopup", { within: 30 });
+    await game.untilHidden("BonusWonPopup", { within: 3 });
+    const asked = spins(game).length;
+    await game.step(0.5);
+    await game.tap("AutoSpinStop");
+    await game.step(3);
+    assert.deepEqual(
+      [spins(game).length, await game.tappable("Spin"), await game.visible("AutoSpin")],
+      [asked, true, true],
+    );
+    await game.checkBalance();
+  });
+
+  test("a line win lights 0.3 s after the stops, as the last reel lands, and the host's away mutes the music", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(() => spins(game).length === 1);
+    // The hold's 0.5 s, four gaps and the last of 0.2 s, then 0.3 s.
+    near(await game.timeUntil(async () => (await litCells(game)).length > 0, { within: 5 }), 1.8, 0.05);
+    await game.rest();
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.2);
+    assert.equal(await music(), 0);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.2);
+    near(await music(), 0.6, 0.01);
+  });
 });

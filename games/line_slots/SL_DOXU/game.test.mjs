@@ -904,3 +904,31 @@ describe("a fall and the golden frame, frame by frame", () => {
     near(await game.timeUntil(ended), 0.4 + 3 + 1, 0.08);
   });
 });
+
+test("turbo keeps the reels' 0.2 s between their stops", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1, { every: 0 });
+  near(await timeToStop(game, 0), 0.1, 0.06);
+  for (let reel = 1; reel < 5; reel++) near(await timeToStop(game, reel), 0.2, 0.04);
+  await game.rest();
+});
+
+test("the scaler's match follows the window's shape: the width, the height, halfway, or between for a tall one", async (t) => {
+  const game = await start(t);
+  await game.step(2);
+  const from = game.log.length;
+  for (const size of ["2400,1080", "1080,2400", "1920,1080", "1024,768"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(1.6);
+  }
+  const matches = game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => text.startsWith("matchWidthOrHeight set to: "))
+    .map((text) => Number(text.slice(27)));
+  assert.equal(matches.length, 4);
+  for (const [match, expected] of matches.map((match, at) => [match, [1, 0.4188, 0.5, 0][at]]))
+    near(match, expected, 0.0001);
+});

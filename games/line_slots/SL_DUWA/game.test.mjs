@@ -928,3 +928,18 @@ test("a winning symbol plays its frames at a pace its frame count sets", async (
   await game.until(async () => (await frame()) === 0, { within: 3, every: 1 / 60 });
   near(game.time - started, pass, 0.04);
 });
+
+test("auto spin stopped in the pause after a round gives the controls back at once, with its click", async (t) => {
+  const game = await start(t);
+  game.server.force("one line");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  // The round ends 2.7 s after its request, and a win's pause of 1.2 s follows.
+  await game.step(3.1);
+  const clips = await clipsOf(game, () => game.tap("AutoSpinStop"));
+  await game.frames(1);
+  assert.deepEqual([clips, (await game.node("Spin")).interactable], [["click"], true]);
+  await game.step(2);
+  assert.equal(spins(game).length, 1);
+  await game.checkBalance();
+});

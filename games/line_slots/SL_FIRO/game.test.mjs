@@ -791,3 +791,23 @@ test("a strongbox's score rises for a second, swelling by 1.2, and goes as its r
 test("a link given up clicks as the reconnection popup opens and as the disconnection popup comes over it", async (t) => {
   await checkLostLinkClicksTwice(await start(t), t);
 });
+
+test("a big win's amount swells only once its popup has closed, to 1.5 in a second, and lines won make no sound", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.winAmount = 200) });
+  const heard = await clipsOf(game, async () => {
+    await spin(game, "one line");
+    await game.untilVisible("WinPopup", { within: 10 });
+    while (await game.visible("WinPopup")) {
+      assert.equal((await game.node("Win/Value")).scale.x, 1, "still while the popup shows");
+      await game.step(0.05);
+    }
+  });
+  assert.deepEqual(
+    heard.filter((clip) => !["music", "click", "spin", "spin-loop"].includes(clip)),
+    [],
+  );
+  await game.step(1);
+  near((await game.node("Win/Value")).scale.x, 1.5, 0.03);
+  await game.rest();
+});

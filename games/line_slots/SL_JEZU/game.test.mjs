@@ -1381,3 +1381,18 @@ describe("turbo, the free-spin popup's pace and the colours of the wins", () => 
     await game.checkBalance();
   });
 });
+
+test("the paytable opens on its first page again, wherever it was closed", async (t) => {
+  const game = await start(t);
+  const pages = async () => [await game.visible("PaytablePopup/Pays0"), await game.visible("PaytablePopup/AboutBONUS")];
+  await game.tap("Paytable");
+  await game.step(0.3);
+  await game.tap("PaytablePopup/Next");
+  await game.step(0.3);
+  assert.deepEqual(await pages(), [false, true]);
+  await game.tap("PaytablePopup/Close");
+  await game.step(0.5);
+  await game.tap("Paytable");
+  await game.step(0.3);
+  assert.deepEqual(await pages(), [true, false]);
+});

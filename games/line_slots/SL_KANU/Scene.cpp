@@ -106,7 +106,7 @@ void BuildScene(Node& root) {
 
     PrairieSlot& slot = root.Add<PrairieSlot>(cabinet, BuildBoost(*cabinet.reels), skip);
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::TakesPress);
-    cabinet.AnimateButtons({.relative = true});
+    cabinet.AnimateButtons({.relative = true, .releasesWhenNotInteractable = true});
 }
 
 } // namespace Platform::Games::SL_KANU

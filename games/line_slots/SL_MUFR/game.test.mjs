@@ -996,3 +996,15 @@ test("focus back after the link was closed away closes it once more: the disconn
   const game = await launch(t, "SL_MUFR");
   await lostAgainOnReturn(game, { again: 1 });
 });
+
+test("turbo and the stop button stay at hand while the reels wait for their answer", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.8);
+  assert.deepEqual(
+    [(await game.node("Turbo")).interactable, await game.tappable("Stop"), (await game.node("MaxBet")).interactable],
+    [true, true, false],
+  );
+  await game.rest();
+});

@@ -836,3 +836,37 @@ test("auto spin goes on 0.2 s after a grove that a spin without a line win opene
   await game.tap("AutoSpinStop");
   await game.rest();
 });
+
+test("an answer that comes on the init's event ends its spin, and an init that comes on the answers' event writes the pays", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await spin(game, "loss");
+  await game.step(1);
+  const answer = {
+    id: "ResultData",
+    success: true,
+    matrix: [
+      ["0", "1", "2", "3", "4"],
+      ["1", "2", "3", "4", "5"],
+      ["2", "3", "4", "5", "6"],
+    ],
+    payload: { winAmount: 0, wins: [] },
+    bonus: { istriggered: false },
+    jackpot: { isTriggered: false },
+    scatter: { amount: 0 },
+    freeSpin: { isFreeSpin: false, count: 0 },
+    player: { balance: 990 },
+  };
+  game.server.push("game:init", JSON.stringify(answer));
+  await game.untilTappable("Spin", { within: 5 });
+  assert.equal(await game.text("Balance/Value"), "990.000");
+
+  const init = server.init({ player: { balance: 555 } });
+  init.uiData.paylines.symbols[0].multiplier = [7, 0, 0];
+  game.server.push("result", JSON.stringify(init));
+  await game.step(0.3);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual([await game.text("Pays0/Text"), game.entered.length], ["x - 7x", 1]);
+  game.takeFaults();
+});

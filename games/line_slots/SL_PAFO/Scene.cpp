@@ -204,7 +204,7 @@ void BuildScene(Node& root) {
                                                  .rows = boardRows,
                                                  .reels = boardReels,
                                                  .cell = {cell, cell},
-                                                 .randomSymbols = moon,
+                                                 // The idle cells draw from every symbol, the jackpots' too.
                                                  .motion = {.loopCells = 6,
                                                             .loopSeconds = 0.4f,
                                                             .landingCells = 0.4f,

@@ -53,10 +53,13 @@ CabinetOptions Pond() {
                         .background = {.clock = TimeBase::Real, .toldAgain = true},
                         // The way out waits in real time, a sleep of the machine included.
                         .exitClock = TimeBase::Real,
+                        // The server's ExitUser is told as such, and the close it makes as any disconnect.
                         .log = QuietLinkLog({.handOff = handOffLine,
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "Socket state changed: True",
-                                             .socketStateFalse = "Socket state changed: False"})},
+                                             .socketStateFalse = "Socket state changed: False",
+                                             .exitUser = "Dispose my Socket",
+                                             .exitUserAsDisconnect = true})},
             // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,

@@ -2,6 +2,7 @@ import { lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import {
   checkButtonsInPlaceOfMenu,
   checkClipAfterReturns,
+  checkLandings,
   checkLinkLog,
   checkNoticesLog,
   checkSilentAutoStop,
@@ -15,6 +16,7 @@ import {
   sentTexts,
   spin,
   timeToHide,
+  timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -650,4 +652,66 @@ test("a line win lights as many of its line's cells as it has positions, from th
 test("focus back after the link was closed away closes it once more: the disconnection popup opens again with its click", async (t) => {
   const game = await launch(t, "SL_QOXE");
   await lostAgainOnReturn(game, { again: 1 });
+});
+
+describe("the link's troubles and the controls through a round", () => {
+  const logged = (game, from) => game.log.slice(from).map(({ level, text }) => `${level}:${text}`);
+
+  test("pongs back after the reconnection popup close it two passes on; an expired session alone loses the link", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    // The ping already out goes unanswered; the next is answered, and the pass after it closes the popup.
+    near(await timeToHide(game, "ReconnectPopup"), 4, 0.1);
+    await game.step(10);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+
+    let from = game.log.length;
+    game.server.socketError("Something odd");
+    await game.step(0.5);
+    assert.deepEqual(logged(game, from), ["error:[ERROR] Socket error: Something odd"]);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    from = game.log.length;
+    game.server.socketError("Session expired");
+    await game.untilVisible("DisconnectPopup");
+    assert.deepEqual(logged(game, from), [
+      "error:[ERROR] Socket error: Session expired",
+      "warning:Session expired detected",
+    ]);
+    game.takeFaults();
+  });
+
+  test("the server's ExitUser is told, and the disconnect that follows as every other", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilVisible("DisconnectPopup");
+    assert.deepEqual(logged(game, from), ["info:Dispose my Socket", "warning:⚠️ Disconnected from server."]);
+    game.takeFaults();
+  });
+
+  test("the reels rest a second after the answer, 0.2 s apart, or a frame apart once stopped", async (t) => {
+    const game = await start(t);
+    await checkLandings(game, { firstAtRest: 1, apart: 0.2 });
+  });
+
+  test("turbo stays at hand through a spin; auto spin stopped mid-round gives the controls back as the round ends", async (t) => {
+    const game = await start(t);
+    const live = async (...names) => Promise.all(names.map(async (name) => (await game.node(name)).interactable));
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    assert.deepEqual(await live("Turbo", "MaxBet", "BetPlus"), [true, false, false]);
+    await game.rest();
+    for (let round = 0; round < 2; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.8);
+    await game.tap("AutoSpinStop");
+    await game.step(0.1);
+    assert.deepEqual(await live("Spin", "BetPlus"), [false, false]);
+    // What is left of the reels' 1.8 s after the answer, and the 0.1 s as the round ends.
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { within: 5 }), 1.4, 0.1);
+    assert.equal(sentTexts(game).length, 2);
+  });
 });

@@ -193,7 +193,9 @@ void BuildScene(Node& root) {
                                         .colors = {Rgb(0x7cf3ff, 0.6f), Rgb(0xff7ad9, 0.5f)},
                                         .prewarm = true});
     cabinet.reels = Reels::Build(
-        *cabinet.game, {.symbols = {.speedOf = [](int) { return 18; }, .pulseScale = 1.1f, .pulseSeconds = 0.4f},
+        *cabinet.game, {// The idle strips draw every symbol but the last.
+                        .randomSymbols = std::max(1, int(Assets::GetSprites("symbol").size()) - 1),
+                        .symbols = {.speedOf = [](int) { return 18; }, .pulseScale = 1.1f, .pulseSeconds = 0.4f},
                         .motion = {.loopCells = 5,
                                    .loopSeconds = 0.4f,
                                    .leadSeconds = 0.4f,

@@ -21,7 +21,6 @@ const std::array<Color, 4> tierColors = {Rgb(0x7de0ff), Rgb(0x8cff8a), Rgb(0xff9
 
 SlotOptions Rules() {
     return {.Lines = 50,
-            .initialMatrix = {{0, 6, 3, 7, 2}, {5, 10, 8, 10, 4}, {1, 9, 6, 9, 3}, {7, 2, 4, 0, 5}},
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "option"},
             .spinSound = SpinSound::None,
@@ -363,7 +362,8 @@ void BuildScene(Node& root) {
         *cabinet.game, {.at = {0, 20},
                         .rows = baseRows,
                         .cell = cell,
-                        .randomSymbols = sun,
+                        // The idle cells take one of the first seven symbols, 0 to 6.
+                        .randomSymbols = 7,
                         .symbols = {.speedOf = [](int id) { return id == sun ? 50 : 28; }},
                         // Each strip drops the last half cell onto its rest in 0.3 s, easing out.
                         .motion = {.landingCells = 0.5f, .landingSeconds = 0.3f, .landingEase = Ease::OutQuad}});
@@ -378,8 +378,8 @@ void BuildScene(Node& root) {
     SlotBehaviour& slot = root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       1.5f);
-    // A press shrinks a button to 0.9 of its size.
-    cabinet.AnimateButtons({.pressed = 0.9f, .hovered = 1.08f});
+    // A press shrinks a button to 0.9 of its size, and a release brings it back whatever its state.
+    cabinet.AnimateButtons({.pressed = 0.9f, .hovered = 1.08f, .releasesWhenNotInteractable = true});
 }
 
 } // namespace Platform::Games::SL_QUZA

@@ -55,7 +55,9 @@ void BarqueSlot::Lines::CheckPayoutLineBackend() {
     slot.ShowFires(slot.result.winAmount > 0 && !slot.result.wins.empty());
 }
 
+// A press writes the win as 0.000 before the balance is checked, so a spin refused for it clears the last win too.
 void BarqueSlot::Lines::ClearWins() {
+    slot.ShowWin(0);
     LinesOf::ClearWins();
     slot.ShowFires(false);
 }

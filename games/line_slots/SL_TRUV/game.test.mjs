@@ -687,3 +687,31 @@ describe("the barque's free-spin pace, its low balance and its paytable's names"
     }
   });
 });
+
+describe("the barque's win popup's close and its time away", () => {
+  test("a win popup clicks as it closes, at its own time 6 s in and at its skip", async (t) => {
+    const game = await start(t);
+    for (const skips of [false, true]) {
+      await spin(game, "big win");
+      await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+      const opened = game.time;
+      if (skips) await game.step(1);
+      const heard = await clipsOf(game, async () => {
+        if (skips) await game.tap("WinPopup/Skip");
+        await game.untilHidden("WinPopup", { within: 8, every: 1 / 60 });
+      });
+      near(game.time - opened, skips ? 1 : 6, 0.05);
+      assert.deepEqual(heard, ["click"]);
+      await game.rest();
+    }
+  });
+
+  test("the background's limit counts the game's own time: a machine asleep for 61 s keeps the link", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.suspend(61);
+    await game.step(58);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+  });
+});

@@ -80,9 +80,11 @@ void GemSlot::Runs::StopAutoSpin() {
     }(slot));
 }
 
+// A press writes the win as 0.000 before the balance is checked, so a spin refused for it clears the last win too.
 void GemSlot::Lines::ClearWins() {
     slot.BalanceTween.Kill(true);
     slot.WinTween.Kill(true);
+    slot.ShowWin(0);
     LinesOf::ClearWins();
 }
 

@@ -64,9 +64,11 @@ void XojuSlot::Lines::CheckPayoutLineBackend() {
         for (const Cell cell : slot.parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
 }
 
+// A press writes the win as 0.00 before the balance is checked, so a spin refused for it clears the last win too.
 void XojuSlot::Lines::ClearWins() {
     FeatureLinesOf::ClearWins();
     slot.parts.lines->ResetLines();
+    slot.ShowWin(0, slot.options.clearedWinFormat);
 }
 
 Routine XojuSlot::PresentTier(WinTier tier, double /*amount*/) { co_await parts.bigWin->PopulateWin(int(tier)); }

@@ -904,3 +904,28 @@ test("leaving another line's marker leaves the winning line playing; leaving the
   await game.hover("Spin");
   assert.deepEqual(await shown(), []);
 });
+
+describe("the switchboard at rest and between rounds", () => {
+  test("the wheel turns by itself, a full turn back every 8 s", async (t) => {
+    const game = await start(t);
+    const angle = async () => (await game.node("Bonus/Wheel")).rotation;
+    const from = await angle();
+    await game.step(2);
+    near((await angle()) - from, -90, 0.5);
+  });
+
+  test("a won round gives the buttons back 2 s after its reels have landed, a lost one as they land", async (t) => {
+    const game = await start(t);
+    for (const [outcome, held] of [
+      ["one line", 2.5],
+      ["loss", 0.5],
+    ]) {
+      await spin(game, outcome);
+      await game.until(() => isTurning(game, 2), { within: 2 });
+      await game.until(async () => !(await isTurning(game, 2)), { within: 5 });
+      // The last reel's landing takes 0.5 s.
+      near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), held, 0.05);
+      await game.rest();
+    }
+  });
+});

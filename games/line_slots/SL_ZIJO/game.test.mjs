@@ -6,6 +6,7 @@ import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
 import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -609,4 +610,105 @@ describe("the menu's slide, the popups' clicks and what a free-spin award leaves
   test("a won round's total win swells to 1.5 and back until the next spin", async (t) => {
     await slot.checkWinSwell(await start(t), 1.5);
   });
+});
+
+describe("the music switch away, the free spins' pace and a line shown over a win", () => {
+  test("a music switch made while the host has the game away sounds at once and is undone by the return", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    const away = async (value) => {
+      await game.member("UIManager", "OnFocusChanged", value);
+      await game.step(0.1);
+    };
+    const switchMusic = () =>
+      game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    const heard = await music();
+    assert.ok(heard > 0);
+    await away("0");
+    await switchMusic();
+    await away("1");
+    assert.equal(await music(), heard, "switched off while away, the music comes back");
+    await switchMusic();
+    await switchMusic();
+    assert.equal(await music(), 0);
+    await away("0");
+    await switchMusic();
+    assert.equal(await music(), heard, "switched on while away, it plays at once");
+    await away("1");
+    assert.equal(await music(), 0, "and the return silences it again");
+  });
+
+  test("free spins start 2 s after their popup, stop as their answer comes with no stop button, and pause as auto spin", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("free spins", { spins: 2 });
+    server.force("loss");
+    server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    // The popup's 2 s, then the five reels' starts.
+    near(await game.timeUntil(() => server.requests.length === 2, { within: 10 }), 2.5, 0.05);
+    let stopShown = false;
+    const landing = async () => {
+      stopShown ||= await game.visible("Stop");
+      return !(await isTurning(game, 0));
+    };
+    near(await game.timeUntil(landing, { within: 3 }), 2 / 60, 0.02);
+    assert.equal(stopShown, false);
+    // The stops and the last landing, 0.1 s, the pause of 0.2 s after a loss, and the starts.
+    near(await game.timeUntil(() => server.requests.length === 3, { within: 10 }), 2.1 - 2 / 60, 0.05);
+    await game.rest({ within: 20 });
+  });
+
+  test("a line button shows its line over a win's and takes only its own away; the next spin takes both", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const lines = [];
+      for (let line = 1; line <= 20; line++) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
+      return lines;
+    };
+    let answer;
+    game.server.fault("SPIN", { edit: (sent) => (answer = sent), times: 1 });
+    await game.play("one line");
+    const won = answer.payload.wins[0].line + 1;
+    const other = won === 3 ? 4 : 3;
+    await game.hover(`LineButton${other}`);
+    assert.deepEqual(
+      await shown(),
+      [other, won].sort((a, b) => a - b),
+    );
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), [won]);
+    await game.hover(`LineButton${other}`);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.1);
+    await game.hover("BetPlus");
+    assert.deepEqual(await shown(), []);
+    await game.rest();
+  });
+});
+
+test("a square size turns the game as a tall one does, a blank beside a number is read, and a burst applies its last size alone", async (t) => {
+  const game = await start(t);
+  await game.step(2);
+  const size = (text) => game.member("OrientationChange", "SwitchDisplay", text);
+  const read = () => game.log.filter(({ text }) => text.startsWith("Received Dimensions")).map(({ text }) => text);
+  await size("1000,1000");
+  await game.step(1.7);
+  assert.equal(await stageTurn(game), -90);
+  await size("2340, 1080");
+  await game.step(1.7);
+  assert.equal(await stageTurn(game), 0);
+  const from = read().length;
+  await size("1080,2340");
+  await game.step(0.3);
+  await size("1920,1080");
+  await game.step(0.3);
+  await size("1000,1000");
+  await game.step(0.9);
+  assert.equal(await stageTurn(game), 0, "nothing turns within the second after the last size");
+  await game.step(0.8);
+  assert.equal(Math.round(await stageTurn(game)), -90);
+  assert.deepEqual(read().slice(from), ["Received Dimensions - Width: 1000, Height: 1000"]);
 });

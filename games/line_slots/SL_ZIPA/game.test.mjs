@@ -467,3 +467,42 @@ describe("the lagoon's menu, its auto spin's arrow and a big win over the coins"
     await game.checkBalance();
   });
 });
+
+describe("a round's edges: its tiers, its reels' stops and a lost link over the paytable", () => {
+  test("a line win opens its tier from exactly five, ten and fifteen times the total bet", async (t) => {
+    const game = await start(t);
+    const tiers = [];
+    for (const total of [14.99, 15, 29.99, 30, 44.99, 45]) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.winAmount = total) });
+      await spin(game, "one line");
+      let tier = "none";
+      await game.until(
+        async () => {
+          if (await game.visible("WinPopup")) tier = (await game.node("WinPopup/Tier")).sprite;
+          return tier !== "none" || game.tappable("Game/Spin");
+        },
+        { within: 15 },
+      );
+      tiers.push(tier);
+      await game.rest();
+    }
+    assert.deepEqual(tiers, ["none", "tier/big", "tier/big", "tier/huge", "tier/huge", "tier/mega"]);
+  });
+
+  test("the reels run on half a second past the answer and stop 0.2 s apart, a frame apart after stop or in turbo", async (t) => {
+    const game = await start(t);
+    await slot.checkLandings(game, { firstAtRest: 1.02, apart: 0.2 });
+    await slot.checkTurboStops(game, { first: 0 });
+    await game.rest();
+  });
+
+  test("a reconnection coming up puts the paytable away", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 40 });
+    await game.frames(1);
+    assert.equal(await game.visible("PaytablePopup"), false);
+  });
+});

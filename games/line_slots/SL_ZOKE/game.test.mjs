@@ -1074,3 +1074,38 @@ test("auto spin winds up its next spin 0.35 s after a win's lit pass has gone", 
   await game.rest();
   await game.checkBalance();
 });
+
+describe("the banner's sound and the stampede after it", () => {
+  const bigWin = (game) =>
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1.5, winningCombinations: [] }));
+  const heardLevel = async (game) => (await game.playing()).find(({ clip }) => clip === "big-win")?.volume;
+
+  test("a win's sound faded out by a spin sounds at its own volume the next time", async (t) => {
+    const game = await start(t);
+    bigWin(game);
+    await spin(game, "loss");
+    await game.untilVisible("WinBanner/tier-big", { within: 10 });
+    await game.step(0.5);
+    await spin(game, "loss");
+    await game.rest();
+    bigWin(game);
+    await spin(game, "loss");
+    await game.untilVisible("WinBanner/tier-big", { within: 10 });
+    await game.step(0.2);
+    assert.equal(await heardLevel(game), 1);
+    await game.rest();
+  });
+
+  test("free spins won with a big win wait for its banner to go before the stampede", async (t) => {
+    const game = await start(t, 1000);
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1.5 }));
+    await spin(game, "free spins");
+    await game.untilVisible("WinBanner/tier-big", { within: 10 });
+    while (await game.visible("WinBanner/tier-big")) {
+      assert.equal(await game.visible("Stampede"), false);
+      await game.frames(1);
+    }
+    near(await timeToShow(game, "Stampede"), 0.05, 0.05);
+    await game.rest({ within: 120 });
+  });
+});

@@ -725,3 +725,20 @@ describe("the stake, the switches and the free spins' pace", () => {
     near(await game.timeUntil(() => spins(game).length > sent), 1.5, 0.1);
   });
 });
+
+test("each column's top and bottom cells lean by 10 degrees under a blank at its top and by 50 under any other symbol", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[0] = ["0", "4", "0"]) });
+  await spin(game, "loss");
+  await game.rest();
+  const leans = [];
+  for (let column = 0; column < 3; column++) {
+    const cell = (row) => game.node(`GameContent/Reels/Window/Reel${column}/Cell${row}`);
+    leans.push([(await cell(0)).tilt.x, (await cell(4)).tilt.x]);
+  }
+  assert.deepEqual(leans, [
+    [10, -10],
+    [50, -50],
+    [10, -10],
+  ]);
+});

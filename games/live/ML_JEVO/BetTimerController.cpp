@@ -54,9 +54,16 @@ void BetTimerController::Heartbeat() {
 }
 
 void BetTimerController::Pop(Node& panel) {
-    // The children keep their size while the panel swells.
+    // The children keep their size while the panel swells; a pop that cuts another short takes their sizes from
+    // before it, not those it had shrunk them to.
+    if (const auto running = popping.find(&panel); running != popping.end()) {
+        for (const auto& [child, rest] : running->second) {
+            if (child) child->SetScale(rest);
+        }
+    }
     std::vector<std::pair<Ref<Node>, Vec2>> children;
     for (const Ref<Node>& child : panel.Children()) children.emplace_back(child, child->Scale());
+    popping[&panel] = children;
     const auto compensate = [&panel, children] {
         const Vec2 scale = panel.Scale();
         for (const auto& [child, rest] : children) {
@@ -72,7 +79,8 @@ void BetTimerController::Pop(Node& panel) {
             Tweens::Scale(panel, 1.f, popDuration / 2)
                 .SetEase(Ease::InOutQuad)
                 .OnUpdate(compensate)
-                .OnComplete([children] {
+                .OnComplete([this, &panel, children] {
+                    popping.erase(&panel);
                     for (const auto& [child, rest] : children) {
                         if (child) child->SetScale(rest);
                     }

@@ -47,6 +47,8 @@ private:
     bool isClockTickActive = false;
     bool isBetLockedActive = false;
     RoutineHandle bettingCountdown, nextRoundCountdown;
+    /// The children's sizes of each panel whose pop is still running, which a pop that cuts it short starts from.
+    std::map<Node*, std::vector<std::pair<Ref<Node>, Vec2>>> popping;
 };
 
 } // namespace Platform::Games::ML_JEVO

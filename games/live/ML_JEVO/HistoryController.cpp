@@ -21,7 +21,11 @@ HistoryController::HistoryController(Node& panel) : HistoryPanel(panel) {
     PageInfo_Text = Title(panel, "PageInfo", {.at = {0, -490}, .size = {200, 56}, .text = "1 / 1", .fontSize = 40});
     const auto pager = [&](const char* name, float x, const char* icon, void (HistoryController::*click)()) {
         Button& button = RoundButton(panel, name, {.at = {x, -490}, .size = {88, 88}, .icon = icon});
-        button.GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 1.2f, .duration = 0});
+        button.GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 1.2f,
+                                                          .duration = 0,
+                                                          .releasesWhenNotInteractable = true,
+                                                          .pressesWhenNotInteractable = true,
+                                                          .returnsOnExit = true});
         button.onClick.Add(this, [this, click] {
             if (AudioManager* audio = AudioManager::Instance()) audio->PlayArrowButton();
             (this->*click)();

@@ -17,7 +17,11 @@ Shape Lacquered(float radius) {
 }
 
 Button& Pressable(Button& button) {
-    button.GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 0.95f, .duration = 0});
+    button.GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 0.95f,
+                                                      .duration = 0,
+                                                      .releasesWhenNotInteractable = true,
+                                                      .pressesWhenNotInteractable = true,
+                                                      .returnsOnExit = true});
     return button;
 }
 

@@ -30,7 +30,11 @@ Button& MenuController::MenuButton(Node& parent, std::string name, const ButtonO
                                    std::function<void()> action, bool arrow) {
     Button& button = options.icon.empty() || !options.text.empty() ? TextButton(parent, std::move(name), options)
                                                                    : RoundButton(parent, std::move(name), options);
-    button.GetNode().Add<ButtonAnimator>(PressScaling{.pressed = pressScale, .duration = 0});
+    button.GetNode().Add<ButtonAnimator>(PressScaling{.pressed = pressScale,
+                                                      .duration = 0,
+                                                      .releasesWhenNotInteractable = true,
+                                                      .pressesWhenNotInteractable = true,
+                                                      .returnsOnExit = true});
     button.onClick.Add(this, [arrow, action = std::move(action)] {
         if (AudioManager* audio = AudioManager::Instance()) arrow ? audio->PlayArrowButton() : audio->PlayButtonClick();
         action();

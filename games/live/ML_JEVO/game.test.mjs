@@ -903,6 +903,51 @@ describe("the room's small rules", () => {
     );
   });
 
+  test("the betting banner pops to 1.2 over 0.3 s with its seconds kept their size, and a last-five second beats to 1.3", async (t) => {
+    const { game, push } = await atTable(t);
+    const scales = async () => [(await game.node("PlaceBets")).scale.x, (await game.node("PlaceBets/Seconds")).scale.x];
+    await game.step(1);
+    assert.deepEqual(await scales(), [1, 1]);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+    let peak = 0;
+    for (let frame = 0; frame < 27; frame++) {
+      const [panel, seconds] = await scales();
+      peak = Math.max(peak, panel);
+      near(panel * seconds, 1, 0.02);
+      await game.frames(1);
+    }
+    near(peak, 1.2, 0.03);
+    await game.step(0.3);
+    assert.deepEqual(await scales(), [1, 1]);
+    await game.step(2.1);
+    assert.equal(await game.text("PlaceBets/Seconds"), "6");
+    let beat = 0;
+    for (let frame = 0; frame < 36; frame++) {
+      beat = Math.max(beat, (await game.node("PlaceBets/Seconds")).scale.x);
+      await game.frames(1);
+    }
+    near(beat, 1.3, 0.03);
+    assert.equal(await game.text("PlaceBets/Seconds"), "5");
+  });
+
+  test("the next round's count of its last five seconds has no beat, no tick and no highlight", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_end", { nextRoundStartTime: 5_000, serverTime: 0 });
+    const heard = game.sounds.length;
+    let largest = 0;
+    for (let frame = 0; frame < 240; frame++) {
+      largest = Math.max(largest, (await game.node("NextRound/Seconds")).scale.x);
+      await game.frames(1);
+    }
+    assert.equal(await game.text("NextRound/Seconds"), "1");
+    assert.equal(largest, 1);
+    assert.deepEqual(
+      game.sounds.slice(heard).filter(({ clip }) => clip === "tick"),
+      [],
+    );
+    assert.ok(!(await game.visible("PlaceBets/LastFive")));
+  });
+
   test("the closed bets' banner pops as the bets close, and not again as the dice come", async (t) => {
     const { game, push } = await atTable(t);
     const peak = async (seconds) => {
@@ -1085,6 +1130,19 @@ describe("the room's small rules", () => {
     assert.equal(await plate(), "bonus/brown/plate", "a new opening plays it again");
     await game.step(2);
     assert.equal(await plate(), "bonus/green/plate");
+  });
+
+  test("a pressed button springs back as the pointer leaves it, before any release", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("MenuOpen");
+    await game.untilTappable("SettingsGame/Button");
+    const on = await game.aim("SettingsGame/Button");
+    await game.pointer("move", on);
+    await game.pointer("down", on);
+    assert.equal((await game.node("SettingsGame/Button")).scale.x, 0.95);
+    await game.pointer("move", { x: on.x, y: on.y + 300 });
+    assert.equal((await game.node("SettingsGame/Button")).scale.x, 1);
+    await game.pointer("up", { x: on.x, y: on.y + 300 });
   });
 
   test("the menu closed while it opens swells from its full size before it shrinks", async (t) => {

@@ -86,7 +86,8 @@ void Hud::UpdateTimer(int seconds, GamePhase phase) {
 
 void Hud::SetPlayer(const Player& player) {
     UserName_Text->SetText(player.username);
-    UpdateBalance(player.balance);
+    // The init writes the balance as the number it is; broadcasts and the cash-out with two decimals.
+    Balance_Text->SetText(FormatNumber(player.balance));
     table.leaderBoardController->ShowAvatar(profileIcon->Require<Image>(), player.username);
 }
 

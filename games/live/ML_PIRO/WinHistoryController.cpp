@@ -24,8 +24,14 @@ WinHistoryController::WinHistoryController(Node& node) {
         Window(node, "Strip", cardPanelStartPos, {cardPitch * stripCards, 80}, {-cardPitch * (stripCards - 1) / 2, 0});
     CardPanel = node["Strip"];
     RoadMapButton = RoundButton(node, "RoadMap", {.at = {455, -56}, .size = {80, 80}, .icon = "chart-line"});
-    RoadMapButton->GetNode().Add<ButtonAnimator>(
-        PressScaling{.relative = true, .duration = 0.1f, .releaseDuration = 0.15f, .releaseEase = Ease::OutBack});
+    RoadMapButton->GetNode().Add<ButtonAnimator>(PressScaling{.relative = true,
+                                                              .duration = 0.1f,
+                                                              .releaseDuration = 0.15f,
+                                                              .releaseEase = Ease::OutBack,
+                                                              .releasesWhenNotInteractable = true,
+                                                              .pressesWhenNotInteractable = true,
+                                                              .returnsOnExit = true,
+                                                              .exitDuration = 0.1f});
     RoadMapButton->onClick.Add(this, [this] { StatPanelClicked(); });
     InfoObjects = node.AddChild("Info", {.at = {-382, -56}});
     for (const char* text : {"LATEST CARDS", "SPOT A TREND", "OPEN THE CHART"}) {
@@ -67,7 +73,8 @@ void WinHistoryController::OnResult(const StatEntry& card) {
 }
 
 void WinHistoryController::LoadStats(const std::vector<std::string>& stats) {
-    // The history is the room's: a room without results shows none, not those of the room that was left.
+    // A room that brings no results leaves the history as it stands.
+    if (stats.empty()) return;
     ClearHistory();
     for (const std::string& text : stats) {
         const Result<StatEntry> card = ParseRecord<StatEntry>(text);

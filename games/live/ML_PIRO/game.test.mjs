@@ -781,7 +781,7 @@ test("a refused first connect can be left through the disconnection popup", asyn
 
 test("a bet's answer and its cancel write the balance in the board's amount format, and a level switch takes the repeat panel away", async (t) => {
   const { game, server, push, bet } = await atTable(t, (server) => (server.balance = 12_501));
-  assert.equal(await game.text("Player/Balance/Value"), "12501.00");
+  assert.equal(await game.text("Player/Balance/Value"), "12501");
   await bet("K", 10);
   assert.equal(server.balance, 12_500);
   assert.equal(await game.text("Player/Balance/Value"), "12.5K");
@@ -826,17 +826,17 @@ test("a level picked and closed without confirming stays marked, with its limits
   assert.deepEqual([sent(game, "HOME"), await game.text("MinBet")], [[], "1"]);
 });
 
-test("a room entered without results shows none of the room that was left", async (t) => {
+test("a room entered without results keeps the history as it stands", async (t) => {
   const { game, server } = await atTable(t);
   const grid = async () => (await game.tree("Grid/Content", { inactive: true }))[0].children.length;
-  assert.ok((await grid()) > 0, "the first room has results");
+  const keys = ["K", "Q", "J", "hearts", "spades", "clubs", "diamonds"];
+  const shares = async () => Promise.all(keys.map((key) => game.text(`Shares/${key}`)));
+  const before = [await grid(), await shares()];
+  assert.ok(before[0] > 0, "the first room has results");
   server.fault("JOIN_LEVEL", { times: 1, edit: ({ payload }) => (payload.stats = []) });
   await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
   await game.untilHidden("LoadingScreen");
-  assert.equal(await grid(), 0);
-  for (const key of ["K", "Q", "J", "hearts", "spades", "clubs", "diamonds"]) {
-    assert.equal(await game.text(`Shares/${key}`), "0.0%", key);
-  }
+  assert.deepEqual([await grid(), await shares()], before);
 });
 
 test("the balance is written with two decimals, chips short from 10k on, and the net result with its cents", async (t) => {
@@ -1297,4 +1297,12 @@ describe("the chip selector of a room", () => {
       [0, -200],
     ]);
   });
+});
+
+test("the game's init writes the balance as the number it is; a broadcast writes it with two decimals", async (t) => {
+  const { game, server } = await atTable(t, (server) => (server.balance = 1250.5));
+  assert.equal(await game.text("Player/Balance/Value"), "1250.5");
+  server.syncBalance(1000);
+  await game.step(0.3);
+  assert.equal(await game.text("Player/Balance/Value"), "1000.00");
 });

@@ -49,7 +49,8 @@ Managed::ClientOptions GameOptions() {
             .bareBackdrop = "bare-backdrop"};
 }
 
-int StartSymbol(int) { return Random::Range(0, 10); }
+/// The start grid draws ids 0 to 10, both included.
+int StartSymbol(int) { return Random::Range(0, 11); }
 
 void WriteRules(Node& page) {
     Slot::Heading(page, "FEATURES");

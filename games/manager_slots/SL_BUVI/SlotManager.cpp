@@ -63,7 +63,7 @@ void SlotManager::OnResultLaid() {
     }
     // Until its die shows what it multiplies by, the multiplier symbol passes for an ordinary one.
     for (const Cell cell : outcome.grid.FindSymbols(MultiplierSymbolId)) {
-        const int shown = Random::Range(1, 8);
+        const int shown = Random::Range(1, 9); // 1 to 8
         reels->ShowPicture(cell, Assets::GetSprite(fmt::format("symbol/{}", shown)),
                            reels->SymbolScale(MultiplierSymbolId), shown);
     }

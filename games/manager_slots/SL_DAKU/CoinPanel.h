@@ -14,6 +14,7 @@ public:
     /// Opens it with the bet in play marked.
     void Open(int betIndex);
     void ChangeBtuntext(int index);
+    void Close();
 
     Event<> onOpenAsked;
     Event<int> onConfirmed;
@@ -21,7 +22,6 @@ public:
 
 private:
     void ShowTotal(double bet);
-    void Close();
 
     Ref<GameAudio> audio;
     Ref<Node> panel, grid;

@@ -165,7 +165,11 @@ void WinPopup::PopulateWin(int tier, double win) {
     count = Tweens::Number(this, 0, win, 3, [this](double shown) { Win_Text->SetText(FormatNumber(shown, "F3")); });
     // The close stays due even when the player skips, until the next popup opens with a close of its own.
     scheduledClose.Kill();
-    scheduledClose = Tweens::Delay(this, 5).OnComplete([this] { CloseWinPopUp(); });
+    scheduledClose = Tweens::Delay(this, 5).OnComplete([this] {
+        const bool skipped = !isOpen;
+        CloseWinPopUp();
+        if (skipped) onLateClose.Raise();
+    });
 }
 
 void WinPopup::CloseWinPopUp() {

@@ -72,6 +72,10 @@ public:
     void PopulateWin(int tier, double amount);
     bool IsOpen() const { return isOpen; }
 
+    /// The close that stays due after a skip, come while no win popup stands: it closes whatever popup the player has
+    /// opened since, as every close does.
+    Event<> onLateClose;
+
 private:
     void CloseWinPopUp();
 

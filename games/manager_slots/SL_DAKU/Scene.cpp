@@ -141,6 +141,10 @@ void BuildScene(Node& root) {
     parts.winPopup = client.winPopups->Add<WinPopup>(*client.winPopups, *client.audio);
     Node& opener = board.AddChild("CoinOpener", {.at = {700, -40}});
     parts.coinPanel = client.overlays->Add<CoinPanel>(*client.overlays, opener, *client.audio);
+    parts.winPopup->onLateClose.Add(parts.winPopup.Get(), [rules = client.rulePages, coins = parts.coinPanel] {
+        rules->GetNode().SetActive(false);
+        coins->Close();
+    });
     GameManager& gameManager = root.Add<GameManager>(client, reels, std::move(parts));
     root.Add<Paytable>(*client.rulePages, client, gameManager);
 }

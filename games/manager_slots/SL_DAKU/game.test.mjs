@@ -860,3 +860,201 @@ describe("the link, the popups, the carousel and the buttons' clicks, at their r
     );
   });
 });
+
+describe("a second look: the rules, a skipped win's close, the link's words, the focus, the gold award and the sizes", () => {
+  test("the close still due after a skip shuts the rules or the coin panel opened since, 5 s after the win popup opened", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    for (const [opening, panel] of [
+      [["SettingsOpen", "SettingsPanel/Rules"], "RulesPanel"],
+      [["CoinBtn"], "CoinPanel"],
+    ]) {
+      await spin(game, "big win");
+      await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+      const opened = game.time;
+      await game.step(0.5);
+      await game.tap("WinPopup/SkipWin_Button");
+      await game.untilTappable(opening[0], { within: 3 });
+      await game.tapThrough(...opening);
+      await game.step(0.5);
+      assert.equal(await game.visible(panel), true, panel);
+      await game.until(async () => !(await game.visible(panel)), { within: 6, every: 1 / 60 });
+      near(game.time - opened, 5, 0.04);
+      await game.rest();
+      // Closed so, it opens again as ever, and the controls are free.
+      assert.equal(await game.tappable("Spin"), true, panel);
+      await game.tapThrough(...opening);
+      await game.step(0.5);
+      assert.equal(await game.visible(panel), true, `${panel} again`);
+      await game.tap(panel === "RulesPanel" ? "RulesPanel/Back" : "CoinPanel/ExitCoinbtn");
+      await game.step(0.5);
+    }
+  });
+
+  test("the any-three lines read the server's pays as they are, at any bet", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await game.tap("BetPlus");
+    await game.tap("BetPlus");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    const texts = [];
+    for (const name of ["AnyComboText", "SevenComboText", "BarComboText"])
+      texts.push((await game.node(`RulesPanel/${name}`)).text);
+    assert.deepEqual(texts, ["Any 3x 2", "Any 3x 5", "Any 3x 3"]);
+  });
+
+  test("a position off the reels, off its reel or of one number is told, and the line's other cells still move", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => payload.winningLines[0].positions.push([3, 0], [1], [0, 5]),
+      times: 1,
+    });
+    const told = game.log.length;
+    await game.play("small win");
+    const warned = game.log
+      .slice(told)
+      .filter(({ text }) => /^Invalid/.test(text))
+      .map(({ text }) => text);
+    assert.deepEqual(warned, ["Invalid reel index: 3", "Invalid position data", "Invalid row index: 5"]);
+    const moving = [];
+    for (const row of [0, 1, 2])
+      for (const reel of [0, 1, 2]) if (await game.visible(`Wins/Win${row}${reel}`)) moving.push(`${row}${reel}`);
+    assert.deepEqual(moving, ["10", "11", "12"]);
+  });
+
+  test("the total win reads 0.000 from the next spin's start", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await game.play("small win");
+    assert.equal(await game.text("TotalWinPlate/Value"), "2.500");
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.equal(await game.text("TotalWinPlate/Value"), "0.000");
+    await game.rest();
+  });
+
+  test("the server's alerts, errors and another device's word are only logged", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    game.server.push("alert", "low funds");
+    game.server.push("internalError", "oops");
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.frames(3);
+    const texts = game.log.map(({ text }) => text);
+    for (const line of [
+      "Socket Alert!: low funds",
+      "Socket Error!: oops",
+      "Received Device Error with data: elsewhere",
+    ])
+      assert.ok(texts.includes(line), line);
+    assert.deepEqual(
+      [await game.visible("DisconnectPopup"), isLinked(game), await game.tappable("Spin")],
+      [false, true, true],
+    );
+  });
+
+  test("a pong again closes the reconnection popup at the next ping", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 1 / 60 });
+    lift();
+    const closed = await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), {
+      within: 8,
+      every: 1 / 60,
+    });
+    assert.ok(closed <= 4.1, `${closed}`);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("out of focus every sound is muted; back, the music levelled off stays off", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.2);
+    assert.equal(await heard("music"), 0);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.2);
+    assert.ok((await heard("music")) > 0);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    await game.drag("SoundPanel/Music", { x: -400 });
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.2);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.2);
+    assert.equal(await heard("music"), 0);
+  });
+
+  test("the gold award stands 3 s and goes with the wheel; a carousel symbol on the last reel is held too, and the carousel shows the bet", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await spin(game, "gold spin coins");
+    await game.untilVisible("GoldWinPanel", { within: 15, every: 1 / 60 });
+    const shown = await game.timeUntil(async () => !(await game.visible("GoldWinPanel")), { within: 5, every: 1 / 60 });
+    near(shown, 3, 0.04);
+    assert.equal(await game.visible("GoldenWheelPanel"), false);
+    await game.rest({ within: 30 });
+    await spin(game, "prize carousel");
+    await game.untilVisible("ThirdColAnticipation", { within: 5 });
+    await game.untilVisible("CarouselPanel", { within: 15 });
+    assert.equal(await game.text("CarouselPanel/CarouselSide/Info/Bet"), "0.5");
+  });
+
+  test("two sizes within 0.2 s apply only the second; a size of three numbers is refused", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(0.5);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920,3");
+    await game.step(0.5);
+    const lines = game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange]"))
+      .map(({ text }) => text);
+    assert.equal(lines.filter((text) => /Layout 1080x1920/.test(text)).length, 0);
+    assert.equal(lines.filter((text) => /Layout 1920x1080/.test(text)).length, 1);
+  });
+});
+
+test("a second hand-off with an empty namespace keeps the playground, one of blanks takes the server's root", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  for (const [nameSpace, connect, used] of [
+    ["", "connect /playground", ["NameSpace used:playground"]],
+    ["   ", "connect /", []],
+  ]) {
+    const from = game.log.length;
+    await game.handOffAgain({ nameSpace });
+    await game.step(1);
+    const names = game.server.record.filter(({ name }) => String(name).startsWith("connect")).map(({ name }) => name);
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.equal(names.at(-1), connect, JSON.stringify(nameSpace));
+    assert.ok(told[0].endsWith(`, NameSpace: ${nameSpace}`), told[0]);
+    assert.deepEqual(
+      told.filter((text) => text.startsWith("NameSpace used:")),
+      used,
+    );
+    assert.equal(await game.tappable("Spin"), true);
+  }
+});
+
+test("a later init's golden wheel values leave the labels that the first gold spin wrote", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const labels = async () => {
+    const shown = [];
+    for (let segment = 0; segment < 12; segment++) shown.push(await game.text(`GoldenWheel/Segment${segment}/Value`));
+    return shown;
+  };
+  await spin(game, "gold spin coins");
+  await game.untilVisible("GoldenWheelPanel", { within: 15 });
+  const first = await labels();
+  await game.rest({ within: 30 });
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.features.goldSpin.multiplierValues = init.features.goldSpin.multiplierValues.map((value) => value * 7);
+  init.features.goldSpin.wheelValues = init.features.goldSpin.wheelValues.map((value) => value * 7);
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  await spin(game, "gold spin coins");
+  await game.untilVisible("GoldenWheelPanel", { within: 15 });
+  assert.deepEqual(await labels(), first);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});

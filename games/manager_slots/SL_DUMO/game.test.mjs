@@ -1305,3 +1305,175 @@ test("a multiplier coin landed in the bonus shows its X, then shrinks away and c
   assert.equal((await label()).scale.x, 1);
   await playOut(game, 300);
 });
+
+/** The scale of `selector` frame by frame, from now until it is hidden or `frames` have passed. */
+async function scales(game, selector, frames = 30) {
+  const from = game.time;
+  const seen = [];
+  for (let frame = 0; frame < frames && (await game.visible(selector)); frame++, await game.frames(1))
+    seen.push({ at: game.time - from, scale: (await game.node(selector)).scale.x });
+  return seen;
+}
+
+test("the settings and the quit question pop in past their size to rest at 0.3 s; closed, they swell to 1.1 and are gone at 0.3 s", async (t) => {
+  const game = await open(t);
+  for (const [opener, panel, closer] of [
+    ["Settings", "SettingsPanel", "SettingsClose"],
+    ["Exit", "QuitPopup", "QuitPopup/No"],
+  ]) {
+    await game.tap(opener);
+    const opening = await scales(game, panel, 25);
+    assert.ok(Math.max(...opening.map(({ scale }) => scale)) > 1.05, panel);
+    const rest = opening.find(({ scale }) => Math.abs(scale - 1) < 1e-3).at;
+    near(rest, 0.3 - 1 / 60, 0.02);
+    await game.tap(closer);
+    const closing = await scales(game, panel);
+    const peak = closing.find(({ scale }) => scale >= 1.1 - 1e-3);
+    near(peak.at, 0.1 - 1 / 60, 0.02);
+    near(closing.at(-1).at + 1 / 60, 0.3 - 1 / 60, 0.02);
+    assert.equal(await game.visible(panel), false);
+  }
+});
+
+test("a tap that ends the big win's count closes it by itself 2 s later", async (t) => {
+  const game = await open(t);
+  game.server.force("25x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60 });
+  await game.step(0.5);
+  await game.tap("WinTypePopup/Skip");
+  const tapped = game.time;
+  await game.untilHidden("WinTypePopup", { within: 4, every: 1 / 60 });
+  near(game.time - tapped, 2, 0.05);
+  await playOut(game);
+});
+
+test("a big win of three decimals counts with three all the way", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 5.125), times: 1 });
+  game.server.force("25x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60 });
+  const seen = new Set();
+  for (let frame = 0; frame < 60; frame++, await game.frames(1)) seen.add(await game.text("WinTypePopup/Amount/Value"));
+  assert.ok(seen.size > 10);
+  for (const text of seen) if (text !== "0.00") assert.match(text, /^\d+\.\d{3}$/);
+  await game.until(async () => (await game.text("WinTypePopup/Amount/Value")) === "5.125", { within: 10 });
+  await game.rest();
+});
+
+test("a size of another form is refused with a warning, and of two sizes within 0.2 s only the last applies", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  for (const size of ["1080x1920", "1080,1920,1", "0,1920", "1080,abc"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.3);
+  }
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange]"))
+      .map(({ text }) => text),
+    [
+      ...Array(4).fill("[OrientationChange] Invalid format received in SwitchDisplay"),
+      "[OrientationChange] Dimensions 1920x1080, isLandscape: true, match: 0.5000",
+    ],
+  );
+});
+
+test("a bet press restarts the 30 s wait for the start hint", async (t) => {
+  const game = await open(t);
+  await game.step(20);
+  await game.tap("BetPlus");
+  const pressed = game.time;
+  await game.untilVisible("AlertText", { within: 40, every: 0.1 });
+  near(game.time - pressed, 30, 0.2);
+});
+
+test("turbo flashes from 0.8 to nothing in 0.25 s, with a sound of its own each way", async (t) => {
+  const game = await open(t);
+  const from = game.sounds.length;
+  await game.tap("Turbo");
+  const pressed = game.time - 1 / 60;
+  const first = (await game.node("TurboFlash")).alpha;
+  assert.ok(first < 0.8 && first > 0.6, `${first}`);
+  await game.untilHidden("TurboFlash", { within: 1, every: 1 / 60 });
+  near(game.time - pressed, 0.25, 0.02);
+  const on = game.sounds.slice(from).map(({ clip }) => clip);
+  const mid = game.sounds.length;
+  await game.tap("Turbo");
+  await game.frames(2);
+  assert.deepEqual([on, game.sounds.slice(mid).map(({ clip }) => clip)], [["select"], ["deselect"]]);
+});
+
+test("a stop press leaves the spin button shown and disabled for the rest of the spin", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { delay: 500, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("Stop", { within: 2 });
+  await game.tap("Stop");
+  await game.frames(2);
+  assert.deepEqual(
+    [await game.visible("Stop"), await game.visible("Spin"), await game.tappable("Spin")],
+    [false, true, false],
+  );
+  await game.rest();
+});
+
+test("a press that slides off the spin or a bet button before its release does nothing", async (t) => {
+  const game = await open(t);
+  for (const button of ["Spin", "BetPlus"]) {
+    const before = [game.server.requests.length, await game.text("TotalBet")];
+    game.server.force("loss");
+    await game.drag(button, { y: 120 });
+    await game.frames(3);
+    assert.deepEqual([game.server.requests.length, await game.text("TotalBet")], before, button);
+    assert.equal(await game.visible("AutoplayPanel"), false, button);
+    game.server.forced.length = 0;
+  }
+});
+
+test("free spins choose no dialogue of their spins' landings; only their end may have its word", async (t) => {
+  const game = await open(t);
+  game.server.force("free-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 40 });
+  await game.untilHidden("Dialogues", { within: 10 });
+  for (let spin = 0; spin < 10; spin++) game.server.force("cash collect");
+  await game.tap("FeatureStart");
+  const seen = new Set();
+  while (!(await game.visible("FeatureWinFace"))) {
+    if (await game.visible("Dialogues")) {
+      const [{ children }] = await game.tree("Dialogues");
+      for (const { name, visible } of children)
+        if (visible && name !== "Skip") seen.add(`${name} at ${await game.text("SpinCounter/Count")}`);
+    }
+    await game.step(0.05);
+  }
+  // The free-spin end's words are dialogues 4 to 9.
+  for (const shown of seen) assert.match(shown, /^Dialogue[4-9] at 10\/10$/);
+  await playOut(game);
+});
+
+test("five of a kind shows its banner once, for 1.5 s, however many lines have five", async (t) => {
+  const game = await open(t);
+  const edit = ({ payload }) => {
+    const five = payload.lineWins.find(({ matchCount }) => matchCount === 5);
+    payload.lineWins.push({ ...structuredClone(five), lineIndex: five.lineIndex + 1 });
+  };
+  game.server.fault("SPIN", { edit, times: 1 });
+  game.server.force("five of a kind");
+  await game.tap("Spin");
+  await game.untilVisible("FiveOfAKind", { within: 20, every: 1 / 60 });
+  const shown = await game.timeUntil(async () => !(await game.visible("FiveOfAKind")), { within: 3, every: 1 / 60 });
+  near(shown, 1.5, 0.03);
+  let again = false;
+  for (let look = 0; look < 100; look++, await game.step(0.1)) again ||= await game.visible("FiveOfAKind");
+  assert.equal(again, false);
+  await playOut(game);
+});

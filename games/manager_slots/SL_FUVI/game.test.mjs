@@ -426,3 +426,41 @@ test("in turbo the reels land 0.08 s apart, in quick spin a frame apart", async 
     await game.rest();
   }
 });
+
+test("in a tall phone the jackpots float 10 up in 1.4 s and back, grand first and each next 0.15 s later; turned wide, each rests again", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  const tiers = ["grand", "major", "minor", "mini"];
+  const heights = async () => Promise.all(tiers.map(async (tier) => (await game.node(`Jackpots/${tier}`)).position.y));
+  const wide = await heights();
+  await game.resize(1080, 1920);
+  await game.step(1);
+  const seen = [];
+  for (let frame = 0; frame < 150; frame++, await game.frames(1))
+    seen.push({ at: game.time, heights: await heights() });
+  const peaks = tiers.map((_, tier) =>
+    seen.reduce((best, row) => (row.heights[tier] > best.heights[tier] ? row : best)),
+  );
+  for (let tier = 0; tier < tiers.length; tier++) {
+    const low = Math.min(...seen.map((row) => row.heights[tier]));
+    near(peaks[tier].heights[tier] - low, 10, 0.05);
+    if (tier > 0) near(peaks[tier].at - peaks[tier - 1].at, 0.15, 0.02);
+  }
+  await game.resize(1920, 1080);
+  await game.step(0.5);
+  assert.deepEqual(await heights(), wide);
+});
+
+test("the autoplay panel slides up from 600 below in 0.35 s, easing out, and the settings opened over it shut it at once", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.hold("Spin", 3.1);
+  // The hold opened it at 3 s, a tenth before its release.
+  const opened = game.time - 0.1;
+  const seen = [];
+  for (let frame = 0; frame < 20; frame++, await game.frames(1))
+    seen.push({ at: game.time - opened, y: (await game.node("AutoPlayPanel")).position.y });
+  for (const { at, y } of seen) near(y, at >= 0.35 ? 0 : -600 * (1 - at / 0.35) ** 3, 0.5);
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoPlayPanel"), await game.visible("SettingsPanel")], [false, true]);
+});

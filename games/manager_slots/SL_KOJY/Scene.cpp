@@ -54,7 +54,8 @@ Managed::ClientOptions GameOptions() {
         .bareBackdrop = "bare-backdrop"};
 }
 
-int StartSymbol(int) { return Random::Range(1, 11); }
+/// The start grid draws from every symbol but the first, the last included.
+int StartSymbol(int) { return Random::Range(1, int(Assets::GetSprites("symbol").size())); }
 
 /// The rules, with a text for each count of "RIVE'VA ZE" from two to seven.
 std::vector<Ref<Label>> WriteRules(Node& page) {

@@ -936,3 +936,56 @@ describe("auto play's pauses, the rockets and the presses, at their rules' edges
     );
   });
 });
+
+test("the dial's end popup: its title springs in over 1 s and then pulses to 1.2 every 0.5 s; its win fades in from 0.5 s and counts 1 s", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "dial");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("UniversalPopup/Congratulations", { within: 60, every: 1 / 60 });
+  const from = game.time - 1 / 60;
+  const seen = [];
+  for (let frame = 0; frame < 150; frame++, await game.frames(1))
+    seen.push({
+      at: game.time - from,
+      title: (await game.node("UniversalPopup/Congratulations")).scale.x,
+      win: (await game.node("UniversalPopup/BonusWin")).alpha,
+    });
+  const near1 = (value) => Math.abs(value - 1) < 0.005;
+  const during = (from, to) => seen.filter(({ at }) => at > from && at <= to);
+  assert.ok(Math.max(...during(0, 1).map(({ title }) => title)) > 1.05, "out-back, past its size");
+  assert.ok(near1(during(0.98, 1.02)[0].title));
+  near(Math.max(...during(1, 2).map(({ title }) => title)), 1.2, 0.005);
+  assert.ok(near1(during(1.98, 2.02)[0].title));
+  assert.equal(during(0, 0.5).at(-1).win, 0);
+  assert.ok(near1(during(0.98, 1.02)[0].win));
+  await game.rest();
+});
+
+test("sizes not of two numbers above 0 are refused; of two sizes 0.1 s apart only the second applies, and the window's own comes back a frame later", async (t) => {
+  const game = await open(t, CODE);
+  const from = game.log.length;
+  for (const size of ["1080", "1080,2340,1", "a,b", "0,1920", "-5,100"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.3);
+  }
+  await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.5);
+  const told = game.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(
+    told.filter((text) => text.includes("SwitchDisplay")),
+    Array(5).fill("Invalid format received in SwitchDisplay"),
+  );
+  const sizes = told
+    .filter((text) => text.startsWith("[OrientationChange] Dimensions:"))
+    .map((text) => text.split(",")[0]);
+  // The first size is replaced unseen; the window's own, wide as it is, follows the second.
+  assert.equal(sizes.length, 2, `${sizes}`);
+  assert.equal(sizes[0], "[OrientationChange] Dimensions: 1080x2340");
+  const back = told.find((text) => text.startsWith(`${sizes[1]},`));
+  assert.ok(!/2340x1080|1080x2340/.test(sizes[1]) && back.includes("Mode: Landscape"), back);
+});

@@ -69,6 +69,8 @@ Managed::ClientOptions GameOptions() {
                        "rocket", "rocketBlast"},
         // The last bet clicks as every other does.
         .cues = {{"maxBet", {"uiButton"}, Cue::Kind::Effect}},
+        // The sound comes back from a loss of focus as it stood when it went: a switch turned meanwhile is lost.
+        .muteRestoresSwitches = true,
         .bareBackdrop = "bare-backdrop"};
 }
 

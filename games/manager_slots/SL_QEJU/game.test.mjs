@@ -1296,3 +1296,21 @@ describe("the link, the round, the crackers and the bonus boards, at their rules
     near((settled + 1) / 60, 0.4, 1.5 / 60);
   });
 });
+
+test("a message of another id shows nothing, and a sign-in elsewhere opens no popup", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const shown = async () => [
+    await game.balanceText(),
+    await game.text("Bet"),
+    await game.visible("DisconnectPopup"),
+    await game.visible("AnotherDevicePopup"),
+    await game.tappable("Spin"),
+  ];
+  const before = await shown();
+  game.server.push("result", JSON.stringify({ id: "BonusResultData", player: { balance: 5 }, payload: {} }));
+  game.server.anotherDevice();
+  await game.step(1);
+  assert.deepEqual(await shown(), before);
+  await game.play("loss");
+  await game.checkBalance();
+});

@@ -574,3 +574,81 @@ test("the quit popup's NO closes it with its backdrop; once the link is lost NO 
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
 });
+
+test("the pick's titles: won in 0.4 s, held 0.6 s, gone in 0.35 s, then pick in 0.4 s; the cards come in 0.3 s apart from 1.6 s; the free games' look 0.7 s into the transition", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  const from = game.time - 1 / 60;
+  const seen = [];
+  for (let frame = 0; frame < 170; frame++, await game.frames(1)) {
+    const cards = [];
+    for (const card of [0, 1, 2]) cards.push((await game.node(`Card${card}`)).position.x);
+    seen.push({
+      at: game.time - from,
+      won: (await game.node("WonTitle")).scale.x,
+      pick: (await game.node("PickTitle")).scale.x,
+      cards,
+    });
+  }
+  const first = (test) => seen.find(test).at;
+  assert.ok(Math.max(...seen.filter(({ at }) => at < 0.4).map(({ won }) => won)) > 1.05, "out-back, past its size");
+  near(
+    first(({ won, at }) => at > 0.2 && Math.abs(won - 1) < 1e-3),
+    0.4,
+    0.02,
+  );
+  near(
+    first(({ won, at }) => at > 0.5 && won > 1.001),
+    1.0 + 1 / 60,
+    0.02,
+  );
+  near(
+    first(({ won, at }) => at > 1 && won === 0),
+    1.35,
+    0.02,
+  );
+  near(
+    first(({ pick, at }) => at > 1.5 && Math.abs(pick - 1) < 1e-3),
+    1.75,
+    0.02,
+  );
+  for (const card of [0, 1, 2]) {
+    const rest = seen.at(-1).cards[card];
+    near(
+      first(({ cards }) => cards[card] !== seen[0].cards[card]),
+      1.6 + 0.3 * card + 1 / 60,
+      0.02,
+    );
+    near(
+      first(({ cards }) => cards[card] === rest),
+      1.6 + 0.3 * card + 0.35,
+      0.02,
+    );
+  }
+  await game.tap("Card0");
+  const tapped = game.time;
+  await game.until(async () => !(await game.visible("SelectPanel")), { within: 5, every: 1 / 60 });
+  near(game.time - tapped, 0.3 + 0.7, 0.03);
+  assert.deepEqual([await game.visible("FreeGamesBackground"), await game.visible("Transition")], [true, true]);
+  await game.rest({ within: 200 });
+});
+
+test("a fishing prize of 0 still plays the whole scene, and the total popup reads 0.00", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.prizeWheelResult.winCash = 0), times: 1 });
+  await turnWheel(game, "fishing");
+  await untilShown(game, "FishingLogo");
+  await untilStart(game);
+  await game.tap("Hook");
+  near(await untilPlayed(game, "fishCaught"), 1.1);
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  assert.deepEqual(
+    [await game.text("TotalWinPopup/Amount"), await game.visible("WinReadout/GoodLuck")],
+    ["0.00", true],
+  );
+  await game.tapThrough("Take");
+  await game.rest();
+  assert.equal(await game.visible("TotalWinPopup"), false);
+});

@@ -884,19 +884,24 @@ describe("the link, the sound and the wheel at their edges", () => {
     assert.equal(await loudest(), 0, "paused");
   });
 
-  test("a whirl stopped on the first slice ends with the wheel at 9 degrees", async (t) => {
+  test("a whirl stopped on the first slice ends with the wheel at 9 degrees, on the last at 351", async (t) => {
     const game = await open(t, "SL_WERN");
-    game.server.fault("SPIN", {
-      edit: ({ payload }) => (payload.features.coinWhirlBonus.wheelStopIndex = 0),
-      times: 1,
-    });
-    await spin(game, "coin whirl");
-    await game.untilVisible("WheelStartPanel", { within: 15 });
-    await game.tap("WheelStartPanel/Ok");
-    await game.tap("SpinControls/Start");
-    await game.untilVisible("BlackWheelOverlay", { within: 30 });
-    near(await rotation(game, "SingleBonusWheel"), 9, 0.5);
-    await game.rest({ within: 60 });
+    for (const [stop, angle] of [
+      [0, 9],
+      [19, 351],
+    ]) {
+      game.server.fault("SPIN", {
+        edit: ({ payload }) => (payload.features.coinWhirlBonus.wheelStopIndex = stop),
+        times: 1,
+      });
+      await spin(game, "coin whirl");
+      await game.untilVisible("WheelStartPanel", { within: 15 });
+      await game.tap("WheelStartPanel/Ok");
+      await game.tap("SpinControls/Start");
+      await game.untilVisible("BlackWheelOverlay", { within: 30 });
+      near(await rotation(game, "SingleBonusWheel"), angle, 0.5);
+      await game.rest({ within: 60 });
+    }
   });
 });
 
@@ -1058,4 +1063,15 @@ describe("the link, the reels' sounds, the lines, the whirls and the fountain, a
     assert.deepEqual(kept, [true, false]);
     assert.equal(await game.visible("DisconnectPopup"), true);
   });
+});
+
+test("the reconnection popup closed by a pong takes its backdrop with it, and the spin button is free", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20, every: 1 / 60 });
+  assert.equal(await game.visible("Backdrop"), true);
+  lift();
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 8, every: 1 / 60 });
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("Backdrop"), await game.tappable("Spin")], [false, true]);
 });

@@ -4,10 +4,19 @@
 #include "SlotManager.h"
 #include "kit/feature_slot/SocketManager.h"
 
+#include <cmath>
+
 namespace Platform::Games::SL_ZEXA {
 namespace {
 
 const Vec2 cellSize{230, 180};
+constexpr float loopReach = 800;
+
+/// The strips draw from ids 0 to 7, the cells in view from 0 to 8, the wild among them.
+int StartSymbol(int index) {
+    const int above = int(std::ceil(loopReach / cellSize.y));
+    return index >= above && index < above + RowCount ? Random::Range(0, 9) : Random::Range(0, 8);
+}
 
 SessionOptions GameSession() {
     SessionOptions session = Featured::FeatureSession();
@@ -60,7 +69,9 @@ Managed::ClientOptions GameOptions() {
             // sounds no differently.
             .cues = {{"bonusMusic", {}, Cue::Kind::Music},
                      {"uiButton", {"betButton"}, Cue::Kind::Cut, "game"},
-                     {"maxBet", {"betButton"}, Cue::Kind::Cut, "game"}}};
+                     {"maxBet", {"betButton"}, Cue::Kind::Cut, "game"}},
+            // The sound comes back from a loss of focus as it stood when it went: a switch turned meanwhile is lost.
+            .muteRestoresSwitches = true};
 }
 
 FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
@@ -124,16 +135,18 @@ void BuildScene(Node& root) {
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1290, 860}, .sprite = "frame"});
     Node& normalSlotPanel = Group(board, "NormalSlotPanel");
-    Managed::Reels& reels = Managed::Reels::Build(
-        normalSlotPanel,
-        {.reelCount = ReelCount,
-         .rowCount = RowCount,
-         .cell = cellSize,
-         .artScale = 0.64f,
-         .symbolScales = {1, 1, 1, 1, 1, 1, 1, 1, 1.12f, 0.95f, 1, 0.95f, 1},
-         .startSymbol = [](int) { return Random::Range(0, 8); },
-         .motion = {
-             .loopReach = 800, .loopDuration = 0.3f, .settleFrom = 400, .settleDuration = 0.7f, .stopPause = 0.15f}});
+    Managed::Reels& reels =
+        Managed::Reels::Build(normalSlotPanel, {.reelCount = ReelCount,
+                                                .rowCount = RowCount,
+                                                .cell = cellSize,
+                                                .artScale = 0.64f,
+                                                .symbolScales = {1, 1, 1, 1, 1, 1, 1, 1, 1.12f, 0.95f, 1, 0.95f, 1},
+                                                .startSymbol = StartSymbol,
+                                                .motion = {.loopReach = loopReach,
+                                                           .loopDuration = 0.3f,
+                                                           .settleFrom = 400,
+                                                           .settleDuration = 0.7f,
+                                                           .stopPause = 0.15f}});
     ReelCells& cells = normalSlotPanel.Add<ReelCells>(normalSlotPanel, reels);
     std::vector<Ref<Node>> animationSlots;
     for (int reel = 0; reel < ReelCount; ++reel) {

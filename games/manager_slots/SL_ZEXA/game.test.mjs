@@ -1124,3 +1124,47 @@ describe("the controls, the sounds, the popups and the hold and win, at their ru
     assert.ok(after.includes("music") && !after.includes("bonusMusic"), `${after}`);
   });
 });
+
+test("the host's focus lost silences the music and found brings it back as its switch has it, off or on", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const music = async () =>
+    (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume > 0);
+  const away = async () => {
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.5);
+    const during = await music();
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.5);
+    return [during, await music()];
+  };
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.tap("SettingsPanel/Music");
+  await game.step(0.2);
+  assert.deepEqual(await away(), [[false], [false]], "switched off");
+  await game.tap("SettingsPanel/Music");
+  await game.step(0.2);
+  assert.deepEqual(await away(), [[false], [true]], "switched on again");
+});
+
+test("a later init shows its balance, its bet and its jackpots at once, and enters the game no second time", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const before = {
+    bet: await game.text("Bet"),
+    jackpots: await game.texts("Jackpots/Value"),
+    entered: game.entered.length,
+  };
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.gameData.bets = init.gameData.bets.map((bet) => bet * 2);
+  init.player = { ...init.player, balance: 77.5 };
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  const jackpots = await game.texts("Jackpots/Value");
+  assert.equal(await game.balanceText(), "77.50");
+  assert.equal(Number(await game.text("Bet")), Number(before.bet) * 2);
+  assert.deepEqual(
+    jackpots,
+    before.jackpots.map((value) => (Number(value) * 2).toFixed(2)),
+  );
+  assert.equal(game.entered.length, before.entered);
+});

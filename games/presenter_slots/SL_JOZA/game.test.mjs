@@ -1607,3 +1607,42 @@ describe("finer points of the gift pick, the free games' start, the way out and 
     assert.deepEqual([first, second, asked()], [1, 1, 2]);
   });
 });
+
+test("in autoplay a win without lines sounds as it lands and holds the next round 1.5 s more than a loss", async (t) => {
+  const game = await open(t);
+  const gaps = {};
+  for (const win of [3, 0]) {
+    game.server.force("loss");
+    game.server.force("loss");
+    const noLines = ({ payload }) => Object.assign(payload, { winAmount: win, totalWin: win, paylineWins: [] });
+    game.server.fault("SPIN", { edit: noLines, times: 1 });
+    await game.hold("Spin", 3.1);
+    await game.step(0.5);
+    const sent = game.server.requests.length;
+    await game.tap("AutoPlayPanel/text=10");
+    await game.until(() => game.server.requests.length > sent, { every: 0, within: 10 });
+    const mark = game.sounds.length;
+    gaps[win] = await game.timeUntil(() => game.server.requests.length > sent + 1, { every: 0, within: 15 });
+    assert.equal(
+      game.sounds.slice(mark).some(({ clip }) => clip === "win"),
+      win > 0,
+    );
+    await game.tap("AutoStop");
+    await game.rest();
+  }
+  near(gaps[3] - gaps[0], 1.5);
+});
+
+test("two scatters on the first reel alone hold no reel until the second has landed, then every later one", async (t) => {
+  const game = await open(t);
+  const rows = [
+    ["9", "1", "2", "3", "4"],
+    ["5", "2", "6", "7", "8"],
+    ["9", "2", "3", "4", "5"],
+  ];
+  const before = stops(game).length;
+  await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+  await game.rest();
+  const held = gaps(stops(game).slice(before));
+  [0.6, 0.6 + 2.5, 0.6 + 2.5, 0.6 + 2.5].forEach((gap, index) => near(held[index], gap, 0.08));
+});

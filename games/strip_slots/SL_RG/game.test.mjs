@@ -782,3 +782,24 @@ test("a hold of the spin button over the open settings takes them away at once a
   assert.deepEqual([await game.visible("SettingsPanel"), await game.visible("AutoPlayPanel")], [false, true]);
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0, "the hold spins nothing");
 });
+
+test("the free spins' award grows to 1.2 in 0.5 s, settles in 0.3 s, and after its hold swells to 1.1 and is gone at 5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger 3");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinTriggerPopup", { within: 30, every: 0 });
+  const shown = game.time;
+  for (const [at, scale] of [
+    [0.5, 1.2],
+    [0.8, 1],
+    [4.7, 1],
+    [4.8, 1.1],
+  ]) {
+    await game.step(at - (game.time - shown));
+    near((await game.node("FreeSpinTriggerPopup/Panel")).scale.x, scale, 0.01);
+  }
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinTriggerPopup")), { every: 0 }), 0.2, 0.03);
+  await game.untilTappable("SpinControls/Start", { within: 2 });
+  await game.tap("SpinControls/Start");
+  await game.rest({ within: 120 });
+});

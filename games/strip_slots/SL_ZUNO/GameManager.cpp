@@ -62,6 +62,17 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     return {std::move(config), init.player.balance.value_or(0), init.jackpotData.values};
 }
 
+Matrix GameManager::StartMatrix() const {
+    const int count = int(gameConfig.symbols.size());
+    Matrix matrix(5, std::vector<int>(gameConfig.rowCount));
+    for (std::vector<int>& reel : matrix)
+        for (int& id : reel) {
+            do id = Random::Range(0, count);
+            while (count > 1 && id == gameConfig.scatterSymbolId);
+        }
+    return matrix;
+}
+
 void GameManager::OnInitialized() {
     const std::string ways = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(ways, ways);

@@ -39,6 +39,8 @@ public:
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
+    /// Five reels of any symbol of the table but the scatter.
+    Matrix StartMatrix() const override;
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     Answer<Json> StartSpin() override;

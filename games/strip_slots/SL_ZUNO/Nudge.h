@@ -32,7 +32,7 @@ public:
     /// A button was pressed; the buttons are gone already.
     Event<NudgeMove> onNudge;
 
-    float pulseScale = 1.15f;
+    float pulseScale = 1.5f;
     float pulseHalfDuration = 0.3f;
 
     static constexpr int NudgeReels = 3;

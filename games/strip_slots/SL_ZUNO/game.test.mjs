@@ -1602,3 +1602,36 @@ describe("details of a money bag's cash and the device codes", () => {
     }
   });
 });
+
+test("an offered nudge's button pulses to 1.5 and back, 0.3 s each way; a board with no move pulses none, and says so", async (t) => {
+  const game = await open(t);
+  game.server.force("nudge");
+  await game.tap("Spin");
+  await game.untilVisible("Nudge3Raise", { every: 0, within: 20 });
+  const shown = game.time;
+  for (const [at, scale] of [
+    [0.3, 1.5],
+    [0.6, 1],
+  ]) {
+    await game.step(at - (game.time - shown));
+    near((await game.node("Nudge3Raise")).scale.x, scale, 0.02);
+  }
+  await game.tap("Nudge3Raise");
+  await game.rest();
+
+  // The third reel's symbol below the line is no longer the 3 that would line it up.
+  game.server.force("nudge without options");
+  const noMove = (answer) => [answer.matrix, answer.payload.reels].forEach((rows) => rows && (rows[2][2] = "9"));
+  game.server.fault("SPIN", { edit: noMove, times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("Nudge3Raise", { every: 0, within: 20 });
+  await game.step(0.3);
+  assert.deepEqual(await pulsing(game), []);
+  assert.ok(
+    game.log.some(
+      ({ text }) => text === "[NudgeController] ZUNO: No valid nudge move found; falling back to enabling all 6.",
+    ),
+  );
+  await game.tap("Nudge1Raise");
+  await game.rest();
+});

@@ -12,7 +12,16 @@ Panels::Panels(TableRoom& room) : room(room) {
 
 Node& Panels::AddSheet(std::string name, std::string title, const Place& place) {
     const Sheet sheet = BuildSheet(*room.overlay, std::move(name), title, place, TableSheet);
-    sheet.close->onClick.Add(this, [this, sheet] { TogglePopup(*sheet.node); });
+    sheet.close->onClick.Add(this, [this, sheet] {
+        const Ref<Node> closed = sheet.node;
+        if (closed != SettingsPopup_Object && closed != AutoSpinPopup_Object && closed != InfoPopup_Object)
+            return TogglePopup(*sheet.node);
+        // The close of the settings, the automatic spins and the rules puts all three away, and the stop button, but
+        // leaves the volume.
+        room.audio->Play("uiButton");
+        Closepopups();
+        if (AutoStopPopup_Object) AutoStopPopup_Object->SetActive(false);
+    });
     return *sheet.node;
 }
 

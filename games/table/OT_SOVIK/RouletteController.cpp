@@ -14,16 +14,14 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
         const bool placeable = std::ranges::all_of(bets.available, [](double chip) { return chip > 0; });
         Expect(!bets.available.empty() && placeable && bets.limits.max > 0, "the chip values and the table limit");
         ui.room.doubt->End();
-        // A later init keeps the rail and the hot and cold numbers; the balance and limits that it brings are shown as
-        // they stand now, the balance during a spin once the spin has its result, as a pushed one.
-        if (session.IsInitialized()) ui.ShowInitData(init.gameData, heldBalance.Push());
-        else ui.InitializeUIData(init.gameData);
+        // A later init is only kept: the table's texts stay as the first one wrote them, and the bets are held to
+        // its maximum.
+        if (!session.IsInitialized()) ui.InitializeUIData(init.gameData);
         ui.betManager.maximum = bets.limits.max;
     });
     // A message of another id, or of none, is no init, also on the init's event: the table waits for its chips.
     session.onBalanceSync.Add(this, [this](double balance) {
-        // A spin's balance may have the stake taken off or already hold the win: it shows with the result.
-        if (!heldBalance.Push()) return;
+        // Shown and checked at once, also during a spin.
         ui.UpdateBalanceDisplay(balance);
         CheckLowBalance();
     });
@@ -71,10 +69,8 @@ Routine RouletteController::Spins() {
     while (true) {
         ui.AutoSpintCountText->SetText(FormatNumber(autoSpinCount - 1));
         co_await Spin();
-        // A balance pushed during the spin is told of, once the spin is out, when it cannot pay the stake.
-        const bool isPushed = heldBalance.TakePushed();
         bool isLast = --autoSpinCount < 1;
-        if ((isPushed || !isLast) && CheckLowBalance()) isLast = true;
+        if (!isLast && CheckLowBalance()) isLast = true;
         ui.betManager.OnRoundComplete();
         if (isLast) break;
         audio.Play("uiButton");
@@ -91,7 +87,6 @@ Routine RouletteController::Spin() {
     ui.ToggleButtons(false);
     Log::Info("Spinning Started");
     Log::Info("Sending Data");
-    heldBalance.Hold();
     // A link lost before the result fails the spin, so that the balance behind the disconnection popup is the
     // server's, not the one shown less a stake that it may never have taken.
     const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()},
@@ -106,7 +101,6 @@ Routine RouletteController::Spin() {
         co_await Wait(0.5);
         co_await ui.spinManager.StartSpinning(result.winningNumber);
     }
-    heldBalance.Release();
     ui.UpdateBalanceDisplay(session.ServerBalance());
     ui.readouts.win->SetText(FormatNumber(result.winAmount, "F2"));
     Log::Info("UI Updated");
@@ -119,9 +113,7 @@ Routine RouletteController::Spin() {
 
 void RouletteController::EndFailedRound() {
     StopAutoSpin();
-    heldBalance.Release();
     ui.UpdateBalanceDisplay(session.ServerBalance());
-    if (heldBalance.TakePushed()) CheckLowBalance();
     ui.ToggleButtons(true);
 }
 

@@ -24,8 +24,6 @@ private:
     /// The spins still to make, counting the current one.
     int autoSpinCount = 0;
     RoutineHandle spinning;
-    /// From a spin's request until the ball has settled; a balance pushed meanwhile is told of once the spin is out.
-    HeldBalance heldBalance;
 };
 
 } // namespace Platform::Games::OT_SOVIK

@@ -157,14 +157,10 @@ void UIManager::BuildSpinButtons() {
 
 void UIManager::InitializeUIData(const GameData& data) {
     chipSelector->SetChips(data.bets.available, 2);
-    ShowInitData(data);
-    results.UpdateHotColdNumbers(data.hot_numbers, data.cold_numbers);
-}
-
-void UIManager::ShowInitData(const GameData& data, bool showsBalance) {
-    if (showsBalance) UpdateBalanceDisplay(room.session->ServerBalance());
+    UpdateBalanceDisplay(room.session->ServerBalance());
     min_Text->SetText(FormatNumber(data.bets.limits.min));
     max_Text->SetText(FormatNumber(data.bets.limits.max));
+    results.UpdateHotColdNumbers(data.hot_numbers, data.cold_numbers);
 }
 
 void UIManager::ToggleButtons(bool status) {

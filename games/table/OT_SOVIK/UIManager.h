@@ -13,11 +13,8 @@ class UIManager : public Object {
 public:
     explicit UIManager(TableRoom& room);
 
+    /// The first init's balance, limits, chips and hot and cold numbers; a later init changes none of them.
     void InitializeUIData(const GameData& data);
-    /// What every init brings to the screen: the balance, and the table's minimum and maximum as the newest init gives
-    /// them, so that the maximum shown is the one a bet is held to. The balance waits where a spin holds it. The hot
-    /// and cold numbers are the first init's until a spin brings its own.
-    void ShowInitData(const GameData& data, bool showsBalance = true);
     void UpdateBalanceDisplay(double balance) const { ShowBalance(FormatNumber(balance, "F2")); }
     /// During a spin the balance less the stake shows as a plain number, until the result brings the server's.
     void UpdateBalance(double balance) const { ShowBalance(FormatNumber(balance)); }

@@ -227,7 +227,7 @@ test("automatic spins count down, and end with stop or a short balance", async (
   assert.equal(await total(game), "0");
 });
 
-test("a balance pushed during a spin waits for the ball, and one below the stake is told of once the spin is out", async (t) => {
+test("a balance pushed during a spin shows at once, and one below the stake opens the low-balance popup at once", async (t) => {
   const game = await start(t);
   await game.tap("red");
   const stake = Number(await total(game));
@@ -246,13 +246,15 @@ test("a balance pushed during a spin waits for the ball, and one below the stake
     assert.equal(Number(during), 0);
     // What the server tells once it has taken the stake, or once it has paid the win.
     game.server.push("balance:sync", { balance: pushed });
-    await game.step(2);
-    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], [during, false]);
+    await game.step(0.1);
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.visible("LowBalancePopup")],
+      [pushed.toFixed(2), isLow],
+    );
+    if (isLow) await game.tap("LowBalancePopup/Ok");
     await game.untilVisible("WinNumberPopup");
-    await game.checkBalance();
     await game.untilHidden("WinNumberPopup");
     await game.step(0.5);
-    assert.equal(await game.visible("LowBalancePopup"), isLow);
   }
 });
 
@@ -363,10 +365,17 @@ test("the table logs its scrolls, presses and each step of a spin in its own wor
   ]);
 });
 
-test("a later init keeps the rail and the hot and cold numbers; the balance and maximum it brings are the ones shown and held to", async (t) => {
+test("a later init changes nothing on the table, and its maximum is the one bets are held to", async (t) => {
   const game = await start(t);
   const rail = await game.texts("ChipRail");
-  const numbers = [await game.texts("HOT"), await game.texts("COLD")];
+  const shown = async () => [
+    await game.text("Balance/Value"),
+    await game.text("Min/Value"),
+    await game.text("Max/Value"),
+    await game.texts("HOT"),
+    await game.texts("COLD"),
+  ];
+  const first = await shown();
   const init = game.server.session.game.rules.init(game.server.session);
   Object.assign(init.gameData.bets, { available: [2, 3, 4], limits: { min: 0.5, max: 10 } });
   Object.assign(init.gameData, { hot_numbers: [{ number: 9, count: 30 }], cold_numbers: [] });
@@ -374,11 +383,7 @@ test("a later init keeps the rail and the hot and cold numbers; the balance and 
   game.server.push("game:init", init);
   await game.step(0.5);
   assert.deepEqual(await game.texts("ChipRail"), rail);
-  assert.deepEqual([await game.text("Min/Value"), await game.text("Max/Value")], ["0.5", "10"]);
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.texts("HOT"), await game.texts("COLD")],
-    ["55.00", ...numbers],
-  );
+  assert.deepEqual(await shown(), first);
   await tapEach(game, "Chip5", "straight_up_7", "straight_up_8");
   assert.equal(await game.visible("BetLimitPopup"), false);
   await game.tap("straight_up_9");
@@ -812,5 +817,59 @@ describe("the lost link", () => {
     assert.ok(await game.node("ReconnectPopup").then(({ active }) => active), "the reconnection popup stays under it");
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
+  });
+});
+
+describe("the table, a second look", () => {
+  test("a colour is read in any case, and one the table lacks shows the number alone and a blank line in each column", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip1", "straight_up_17");
+    for (const [pocket, color] of [
+      [7, "RED"],
+      [10, "blue"],
+    ]) {
+      game.server.force({ pocket });
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.color = color), times: 1 });
+      if ((await total(game)) === "0") await game.tap("Rebet");
+      await game.tap("Spin");
+      await game.untilVisible("WinNumberPopup", { within: 25 });
+      assert.equal(await game.text("WinNumberPopup/Number"), String(pocket));
+      await game.untilTappable("Spin", { within: 10 });
+    }
+    const lines = [];
+    for (const color of ["red", "black", "green"]) lines.push(await game.text(`${color}Column/Lines`));
+    assert.deepEqual(lines, ["\n7", "\n", "\n"]);
+  });
+
+  test("the hot and cold panels show as many numbers as they have slots, and hide the slots a short list leaves", async (t) => {
+    const entries = (from) => Array.from({ length: 6 }, (_, index) => ({ number: from + index, count: 20 - index }));
+    const edit = (init) =>
+      Object.assign(init.gameData, { hot_numbers: entries(1), cold_numbers: entries(11).slice(0, 2) });
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    const hot = (await game.texts("HOT")).join(" ");
+    const cold = (await game.texts("COLD")).join(" ");
+    assert.ok(["1", "2", "3", "4"].every((number) => hot.includes(number)) && !/\b[56]\b/.test(hot), hot);
+    assert.ok(cold.includes("11") && cold.includes("12") && !cold.includes("13"), cold);
+  });
+
+  test("closing the settings leaves the volume popup open beside them", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Menu/Settings", "Menu/Volume");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("VolumePopup")], [true, true]);
+    await game.tap("SettingsPopup/Close");
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("VolumePopup")], [false, true]);
+  });
+
+  test("the music switched back on after its slider was taken to nothing comes back at 0.1", async (t) => {
+    const game = await start(t);
+    const value = async (slider) => (await game.node(slider)).value;
+    await game.tap("Menu/Settings");
+    await game.drag("SettingsPopup/MusicSlider", { x: -600 });
+    assert.deepEqual(
+      [await value("SettingsPopup/MusicSlider"), (await game.node("SettingsPopup/Music")).on],
+      [0, false],
+    );
+    await game.tap("SettingsPopup/Music");
+    near(await value("SettingsPopup/MusicSlider"), 0.1, 0.001);
   });
 });

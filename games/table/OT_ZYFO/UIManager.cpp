@@ -10,7 +10,7 @@ UIManager::UIManager(TableRoom& room)
         controller.HandleInit(init.gameData, heldBalance.Push());
     });
     session->onBalanceSync.Add(this, [this](double balance) {
-        if (!heldBalance.Push()) return;
+        // Shown and checked at once, also mid-deal.
         view.SetBalance(balance);
         controller.LowBalCheck(0);
     });

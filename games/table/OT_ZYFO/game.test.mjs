@@ -232,39 +232,27 @@ test("the sound switch fades the effects away and back, and a balance sync shows
   assert.equal(await game.text("TotalBet/Value"), "25.00");
 });
 
-test("a balance pushed during a round waits for the settlement, and one below the stakes is told of after it", async (t) => {
+test("a balance pushed during a round shows at once, and one below the stakes is told of at once", async (t) => {
   const game = await start(t, (server) => (server.balance = 30));
   const toastShows = async () => (await game.visible("Toast")) && (await game.node("Toast")).alpha > 0;
-  for (const [outcome, pushed, isLow] of [
-    ["lose", 0, true],
-    ["win", 80, false],
-  ]) {
-    if (await game.visible("Rebet")) await game.tapThrough("Rebet").then(() => game.untilTappable("Deal"));
-    else await game.tapThrough("Chip25", "MainBet", "Chip5", "MultiplierBet");
-    game.server.force(outcome);
-    game.server.fault("DEAL", { delay: 1000, times: 1 });
-    await game.tap("Deal");
-    await game.step(0.3);
-    // What the server tells once it has taken the stakes.
-    game.server.push("balance:sync", { balance: 0 });
-    await game.step(0.2);
-    assert.deepEqual([await game.shownBalance(), await toastShows()], [30, false]);
-    await game.untilTappable("Stand");
-    assert.deepEqual([await game.shownBalance(), await toastShows()], [0, false]);
-    // What it tells once it has paid the round, before the dealer's cards show it.
-    game.server.fault("STAND", { delay: 1000, times: 1 });
-    await game.tap("Stand");
-    await game.step(0.3);
-    game.server.push("balance:sync", { balance: pushed });
-    await game.step(0.2);
-    assert.deepEqual([await game.shownBalance(), await toastShows()], [0, false]);
-    await game.untilVisible("Rebet");
-    await game.step(0.4);
-    await game.checkBalance();
-    assert.deepEqual([await toastShows(), isLow && (await toast(game))], [isLow, isLow && "Insufficient Balance!"]);
-    game.server.syncBalance(30);
-    await game.step(3);
-  }
+  await game.tapThrough("Chip25", "MainBet", "Chip5", "MultiplierBet");
+  game.server.force("lose");
+  game.server.fault("DEAL", { delay: 1000, times: 1 });
+  await game.tap("Deal");
+  await game.step(0.3);
+  // What the server tells once it has taken the stakes, before the cards show.
+  game.server.push("balance:sync", { balance: 0 });
+  await game.step(0.2);
+  assert.deepEqual([await game.shownBalance(), await toastShows()], [0, true]);
+  assert.equal(await toast(game), "Insufficient Balance!");
+  await game.untilTappable("Stand");
+  game.server.fault("STAND", { delay: 1000, times: 1 });
+  await game.tap("Stand");
+  await game.step(0.3);
+  game.server.push("balance:sync", { balance: 80 });
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), 80);
+  await game.untilVisible("Rebet");
 });
 
 test("odd answers neither strand the table nor lose the stakes", async (t) => {
@@ -893,5 +881,29 @@ describe("stacks, split stakes, rebets and the link", () => {
     await focus("0");
     const took = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70 });
     assert.ok(took >= 59.9 && took <= 61.1, `given up after ${took} s`);
+  });
+});
+
+describe("the table, a second look", () => {
+  test("a double declined is logged and sends nothing, and leaves the hand to play", async (t) => {
+    const game = await start(t);
+    await deal(game, "double");
+    await game.untilTappable("Double");
+    await game.tapThrough("Double", "ActionPopup/No");
+    await game.step(0.3);
+    assert.ok(game.log.some(({ text }) => text === "Refused Double"));
+    assert.deepEqual(sent(game), ["DEAL"]);
+    assert.ok(await game.tappable("Stand"));
+  });
+
+  test("a hit to 21 stands by itself, and the stand sounds its click", async (t) => {
+    const game = await start(t);
+    await deal(game, "hit to 21");
+    await game.untilTappable("Hit");
+    const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+    const before = clicks();
+    await game.tap("Hit");
+    await game.until(() => sent(game).includes("STAND"), { within: 5 });
+    assert.equal(clicks() - before, 2, "the hit's click and the stand's");
   });
 });
