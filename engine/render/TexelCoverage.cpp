@@ -43,6 +43,17 @@ void TexelCoverage::Add(int width, int height, int x, int y, int patchWidth, int
     }
 }
 
+void TexelCoverage::Cover(int width, int height, TexelBox box) {
+    if (filled) return;
+    Resize(width, height);
+    const int firstColumn = std::max(box.x0, 0) / cellSide, firstRow = std::max(box.y0, 0) / cellSide;
+    const int endColumn = std::min((box.x1 + cellSide - 1) / cellSide, columns);
+    const int endRow = std::min((box.y1 + cellSide - 1) / cellSide, rows);
+    for (int row = firstRow; row < endRow; ++row)
+        for (int column = firstColumn; column < endColumn; ++column)
+            bits[std::size_t(row) * std::size_t(words) + std::size_t(column / 64)] |= 1ull << (column % 64);
+}
+
 std::optional<TexelBox> TexelCoverage::Within(TexelBox box) const {
     if (box.IsEmpty()) return std::nullopt;
     if (filled) return box;

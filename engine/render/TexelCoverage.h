@@ -26,6 +26,8 @@ public:
     /// `width` by `height` texels.
     void Add(int width, int height, int x, int y, int patchWidth, int patchHeight, int bytesPerPixel,
              const std::uint8_t* pixels);
+    /// Adds the cells that meet `box`, in a texture of `width` by `height` texels, for what was drawn there.
+    void Cover(int width, int height, TexelBox box);
     /// Counts every texel as covered, for good.
     void Fill() { filled = true; }
     /// Of the texels within `box`, the smallest box that holds every covered one, in whole cells; none when all are

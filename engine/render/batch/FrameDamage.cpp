@@ -270,6 +270,13 @@ FrameDamage::Footprint FrameDamage::FootprintOf(const Quad& quad, const Key& key
     return footprint;
 }
 
+FrameDamage::Footprint FrameDamage::PlaceOf(const Quad& quad, std::uint16_t features, const Texture* texture,
+                                            Vec2 units, glm::ivec2 size) {
+    // A texture whose pixels are on their way may hold more than its cells tell.
+    const Key key{.texture = texture, .features = features, .changing = texture && !IsSettled(*texture)};
+    return FootprintOf(quad, key, units, size, texture);
+}
+
 std::uint64_t FrameDamage::Hash(const Quad& quad, const Key& key) {
     // Where two corners lie, and what the first samples in which colour: quads that differ elsewhere alone are told
     // apart when they are compared.

@@ -62,6 +62,11 @@ public:
         void Add(PixelRect rect);
     };
 
+    /// Where a quad of the screen drawn with `features` from a texture that is alive (or none) can change what lies
+    /// under it.
+    static Footprint PlaceOf(const Quad& quad, std::uint16_t features, const Texture* texture, Vec2 units,
+                             glm::ivec2 size);
+
     /// Records the list as drawn, with its textures at the versions that they were drawn at.
     void Keep(const DrawList& list, glm::ivec2 size, Color clearColor);
     /// The surface's pixels are lost, or stale.

@@ -39,11 +39,11 @@ void KeepDriverLoaded() {
             if (path.find(part) != path.npos) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-GLuint MakeSampler(GLint minFilter) {
+GLuint MakeSampler(GLint minFilter, GLint magFilter = GL_LINEAR) {
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magFilter);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return sampler;
@@ -205,7 +205,8 @@ void DrawQuads(int first, int count) {
 
 GlBackend::GlBackend()
     : software(IsSoftwareRasterizer()), submission(software ? Submission::Runs : Submission::Batches),
-      plainSampler(MakeSampler(GL_LINEAR)), mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
+      plainSampler(MakeSampler(GL_LINEAR)), mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)),
+      nearestSampler(MakeSampler(GL_NEAREST, GL_NEAREST)) {
     KeepDriverLoaded();
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -232,6 +233,7 @@ GlBackend::~GlBackend() {
     if (scratchFramebuffer) glDeleteFramebuffers(1, &scratchFramebuffer);
     glDeleteSamplers(1, &plainSampler);
     glDeleteSamplers(1, &mipmapSampler);
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteBuffers(1, &regionIndexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
@@ -262,9 +264,9 @@ void GlBackend::LetGoOfUnusedLevels(const DrawList& list) {
     });
 }
 
-bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor) {
-    LetGoOfUnseen(list);
-    LetGoOfUnusedLevels(list);
+bool GlBackend::DrawToWindow(const DrawList& given, glm::ivec2 size, Color clearColor) {
+    LetGoOfUnseen(given);
+    LetGoOfUnusedLevels(given);
     // A window is read back only now and then, by whoever measures what it shows.
     if (offscreen && Clock::RealTime() - offscreenUsedAt > unseenSeconds) {
         offscreen.reset();
@@ -276,8 +278,15 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
         targetHoldsWindow = false;
         DetachTarget();
     }
+    // And the target over a backdrop while frames are composed.
+    if (overTarget && Clock::RealTime() - overTargetUsedAt > unseenSeconds) {
+        overTarget.reset();
+        overFrame = {};
+        DetachTarget();
+    }
     if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
     drawnRegions.clear();
+    const DrawList& list = ComposeOverBackdrop(given, size) ? composed : given;
     const bool changed = !window.Shows(list, size, clearColor);
     if (changed) {
         const PixelRect whole{0, 0, size.x, size.y};
@@ -312,6 +321,9 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
         trimAt = 0;
         malloc_trim(0);
     }
+    // The lists of a composed frame hold its textures.
+    overList.Reset({0, 0});
+    composed.Reset({0, 0});
     return !drawnRegions.empty();
 }
 
@@ -374,6 +386,135 @@ void GlBackend::LetGoOfUnseen(const DrawList& list) {
 }
 
 void GlBackend::Finish() { glFinish(); }
+
+namespace {
+
+/// An opaque picture drawn upright over the whole of a surface of `size` pixels that shows `units`.
+bool CoversWhole(const Batch& batch, const Run& run, const Quad& quad, Vec2 units, glm::ivec2 size) {
+    if ((run.features & ~Minified) != Textured || batch.stencil != Stencil{} || run.quadCount < 1) return false;
+    if (!batch.textures[run.unit]->GetStorage().opaque) return false;
+    for (const Vertex& corner : quad)
+        if (corner.color.a != 255 || corner.position.z != 1) return false;
+    // Bottom left, bottom right, top right, top left.
+    if (quad[0].position.x != quad[3].position.x || quad[1].position.x != quad[2].position.x ||
+        quad[0].position.y != quad[1].position.y || quad[2].position.y != quad[3].position.y)
+        return false;
+    const Vec2 scale = Vec2(size) / glm::max(units, Vec2(1e-6f));
+    return quad[0].position.x * scale.x <= 0 && quad[0].position.y * scale.y <= 0 &&
+           quad[2].position.x * scale.x >= float(size.x) && quad[2].position.y * scale.y >= float(size.y);
+}
+
+} // namespace
+
+bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
+    const bool was = std::exchange(composing, false);
+    if (calmFrames > 0) --calmFrames;
+    // A screen that is not drawn so at all, as when the game that glowed has gone, lets go of the target at once.
+    const auto unfit = [&] {
+        if (overTarget) {
+            overTarget.reset();
+            overFrame = {};
+            DetachTarget();
+            trimAt = Clock::RealTime() + trimDelaySeconds;
+        }
+        changedFrames = 0;
+        return false;
+    };
+    const auto batches = list.Batches();
+    if (!windowKeepsPixels || forcedWholeFrames || forcedSubmission.value_or(submission) != Submission::Runs ||
+        batches.empty() || list.Quads().size() < 2)
+        return unfit();
+    if (std::ranges::any_of(batches, [](const Batch& b) { return b.target || b.stencil != Stencil{}; })) return unfit();
+    const Batch& first = batches.front();
+    if (first.runCount == 0) return unfit();
+    const Run& backdropRun = list.RunsOf(first).front();
+    const Quad& backdrop = list.Quads().front();
+    if (!CoversWhole(first, backdropRun, backdrop, list.ScreenSize(), size)) return unfit();
+    Texture& picture = *first.textures[backdropRun.unit];
+
+    const bool backdropChanged = &picture != lastBackdropTexture ||
+                                 picture.GetStorage().version != lastBackdropVersion ||
+                                 std::memcmp(&backdrop, &lastBackdrop, sizeof(Quad)) != 0;
+    changedFrames = backdropChanged ? changedFrames + 1 : 0;
+    lastBackdrop = backdrop;
+    lastBackdropTexture = &picture;
+    lastBackdropVersion = picture.GetStorage().version;
+    // Only a frame in which the backdrop changes is drawn so, since it is drawn whole anyway. It begins with a backdrop
+    // that changes at every frame, as one that glows does and a film at fewer frames a second does not, and not again
+    // for a while after what lies over it changed too much.
+    if (!backdropChanged || (!was && (changedFrames < framesOfChangeToBegin || calmFrames > 0))) return false;
+
+    // What lies over the backdrop, as a list of its own.
+    overList.Reset(list.ScreenSize());
+    overList.BeginTarget(nullptr);
+    for (const Batch& batch : batches) {
+        for (const Run& run : list.RunsOf(batch)) {
+            Texture* texture = run.features & Textured ? batch.textures[run.unit].get() : nullptr;
+            Texture* mask = run.features & Painted ? batch.textures[run.maskUnit].get() : nullptr;
+            for (int index = run.firstQuad == 0 ? 1 : 0; index < run.quadCount; ++index)
+                overList.Add(list.Quads()[std::size_t(run.firstQuad + index)], run.features, texture, mask);
+        }
+    }
+
+    if (!overTarget || overTarget->Size() != Vec2(size)) {
+        overTarget = Texture::CreateBlank(size.x, size.y);
+        overFrame.Forget();
+    }
+    overTargetUsedAt = Clock::RealTime();
+    const Surface surface{overTarget.get(), size, Color::Clear};
+    const auto changes = overFrame.Changes(overList, size, Color::Clear);
+    if (!changes) {
+        // Most of it changes: it is drawn straight into the window, as it is when it comes.
+        if (was) {
+            overFrame.Forget();
+            calmFrames = framesBeforeComposingAgain;
+            return false;
+        }
+        Draw(overList, surface);
+    } else if (!changes->empty()) {
+        Draw(overList, surface, *changes);
+    }
+    overFrame.Keep(overList, size, Color::Clear);
+    if (!changes || !changes->empty()) {
+        // The window's part comes after the target's, as it does after any target.
+        WaitForTargets();
+        // Where the target may hold a pixel, from where each quad can: only ever more, so that what it held before
+        // lies within it too.
+        TexelCoverage& coverage = overTarget->GetStorage().coverage;
+        for (const Batch& batch : overList.Batches()) {
+            for (const Run& run : overList.RunsOf(batch)) {
+                const Texture* texture = run.features & Textured ? batch.textures[run.unit].get() : nullptr;
+                for (const Quad& quad :
+                     overList.Quads().subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount))) {
+                    const FrameDamage::Footprint place =
+                        FrameDamage::PlaceOf(quad, run.features, texture, overList.ScreenSize(), size);
+                    for (int each = 0; each < place.count; ++each) {
+                        const PixelRect& pixels = place.rects[std::size_t(each)];
+                        coverage.Cover(size.x, size.y, {pixels.x0, size.y - pixels.y1, pixels.x1, size.y - pixels.y0});
+                    }
+                }
+            }
+        }
+    }
+
+    composed.Reset(list.ScreenSize());
+    composed.BeginTarget(nullptr);
+    composed.Add(backdrop, backdropRun.features, &picture, nullptr);
+    const Vec2 units = list.ScreenSize();
+    Quad over{};
+    const Vec2 corners[] = {{0, 0}, {units.x, 0}, units, {0, units.y}};
+    // The target's first row is the window's top.
+    const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int corner = 0; corner < 4; ++corner) {
+        over[std::size_t(corner)].position = {corners[corner], 1};
+        over[std::size_t(corner)].uv = uvs[corner];
+        over[std::size_t(corner)].color = glm::u8vec4(255);
+    }
+    composed.Add(over, Textured, overTarget.get(), nullptr);
+    composing = true;
+    ++composedFrames;
+    return true;
+}
 
 void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
     const glm::ivec2 size = list.ScreenSize();
@@ -598,7 +739,8 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
     if (surface.texture) {
         surface.texture->GetStorage().version = NextVersion();
         surface.texture->GetStorage().opaque = false;
-        surface.texture->GetStorage().coverage.Fill();
+        // The target over a backdrop learns where it holds pixels from what is drawn into it.
+        if (surface.texture != overTarget.get()) surface.texture->GetStorage().coverage.Fill();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                surface.texture->GetStorage().handle, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
@@ -620,7 +762,9 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
 void GlBackend::Bind(int unit, Texture& texture, bool minified) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Upload(texture);
-    glBindSampler(unit, minified && texture.GetStorage().mipmapped ? mipmapSampler : plainSampler);
+    // The target over a backdrop is drawn texel for pixel, where the nearest texel is what filtering would give.
+    if (&texture == overTarget.get()) glBindSampler(unit, nearestSampler);
+    else glBindSampler(unit, minified && texture.GetStorage().mipmapped ? mipmapSampler : plainSampler);
 }
 
 void GlBackend::SubmitWhole(const Batch& batch, std::span<const Run> runs, const PixelRect* region,

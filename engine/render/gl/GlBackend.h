@@ -23,6 +23,9 @@ public:
     /// Draws every picture over its whole box, clear texels and all, so that both ways can be compared.
     static inline bool forcedWholeQuads = false;
 
+    /// How many window frames have been drawn from a backdrop and a target that keeps what lies over it, so far.
+    static inline int composedFrames = 0;
+
     GlBackend();
     GlBackend(const GlBackend&) = delete;
     ~GlBackend();
@@ -79,6 +82,11 @@ private:
     /// quads that meet it, so that a small region costs the driver little however long the list.
     void DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen, bool withStencil,
                     const PixelRect& region, std::span<const IndexSpan> runQuads, std::span<const PixelRect> runPixels);
+    /// A window frame whose first quad is an opaque picture over the whole window that changes at every frame, as a
+    /// glowing backdrop does, while what lies over it changes little, is drawn from that picture and a target that
+    /// keeps the rest, which is drawn into the target only where it changes. Makes `composed`, and tells whether to
+    /// draw it.
+    bool ComposeOverBackdrop(const DrawList& list, glm::ivec2 size);
     /// Whether a mask on the screen itself needs the stencil of whatever the screen is drawn to.
     static bool MasksOnScreen(const DrawList& list);
     /// A window made without a stencil of its own, as it is for the memory that a stencil of its size holds, gets the
@@ -136,6 +144,7 @@ private:
     std::size_t indexedQuads = 0;
     unsigned plainSampler = 0;
     unsigned mipmapSampler = 0;
+    unsigned nearestSampler = 0;
     unsigned framebuffer = 0;
     /// The second framebuffer of a copy, made at the first.
     unsigned scratchFramebuffer = 0;
@@ -152,6 +161,23 @@ private:
     /// What a masking frame of a window without a stencil is drawn into.
     std::shared_ptr<Texture> windowTarget;
     double windowTargetUsedAt = 0;
+    /// What lies over a backdrop, and the window's list that draws the backdrop and it, while frames are composed so.
+    std::shared_ptr<Texture> overTarget;
+    double overTargetUsedAt = 0;
+    DrawList overList;
+    DrawList composed;
+    /// What the target holds, and the last backdrop, which is only compared.
+    FrameDamage overFrame;
+    Quad lastBackdrop{};
+    std::uint64_t lastBackdropVersion = 0;
+    const Texture* lastBackdropTexture = nullptr;
+    /// How many frames in a row the backdrop has changed in, and how many it takes to begin.
+    int changedFrames = 0;
+    static constexpr int framesOfChangeToBegin = 3;
+    bool composing = false;
+    /// After what lay over the backdrop changed too much, frames are drawn straight for this many frames.
+    static constexpr int framesBeforeComposingAgain = 30;
+    int calmFrames = 0;
     float view[4] = {};
     /// What the window shows, and what the off-screen target holds of the last screenshot.
     FrameDamage window;

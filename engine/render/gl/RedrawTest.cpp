@@ -379,6 +379,46 @@ TEST_F(Pieces, AGlowingBackdropUnderHollowPicturesIsDrawnAsIfEachCoveredItsWhole
     }
 }
 
+/// The largest difference of a channel between the window's pixels, from its bottom row up, and a screenshot's, from
+/// its top row down.
+int LargestDifference(const Bitmap& window, const Bitmap& shot) {
+    int largest = 0;
+    const std::size_t row = std::size_t(window.width) * 4;
+    for (int y = 0; y < window.height; ++y) {
+        const std::uint8_t* a = &window.pixels[std::size_t(y) * row];
+        const std::uint8_t* b = &shot.pixels[std::size_t(shot.height - 1 - y) * row];
+        for (std::size_t at = 0; at < row; ++at) largest = std::max(largest, std::abs(int(a[at]) - int(b[at])));
+    }
+    return largest;
+}
+
+TEST_F(Pieces, AGlowingBackdropUnderPicturesThatChangeLittleIsTheFrameDrawnStraight) {
+    Node& stage = root.AddChild("Stage", {.size = {1280, 720}});
+    Image& backdrop = AddImage(stage, {0, 0}, {1280, 720}, Sprite(Texture::Create(Bitmap(64, 36, blue))));
+    AddHollowPictures(stage);
+    Furnish(stage);
+    Node& disc =
+        AddImage(stage, {-300, 100}, {160, 160}, Sprite(DiscAndSquare(), {{0, 0}, {128, 128}}, {128, 128})).GetNode();
+    Image& light = AddImage(stage, {200, -150}, {300, 200}, Shape{.radius = 40, .fill = gold});
+    light.blend = Blend::Additive;
+    const int before = Render::GlBackend::composedFrames;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        const float shade = 0.65f + 0.03f * float(frame);
+        backdrop.tint = Color{shade, shade, shade, 1};
+        // What lies over the backdrop moves a little, and then most of it.
+        if (frame == 4) disc.SetX(-260);
+        if (frame == 6) light.tint = Color::White.WithAlpha(0.5f);
+        if (frame == 9) AddImage(stage, {0, 0}, {1200, 700}, Shape{.fill = red.WithAlpha(0.3f)});
+        Frames(1);
+        ASSERT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+        // A screenshot draws the frame straight, each layer over the backdrop; blended in another order, a channel
+        // may round the other way.
+        EXPECT_LE(LargestDifference(Window::Get().Read(), *Renderer::Screenshot()), 1);
+    }
+    EXPECT_GE(Render::GlBackend::composedFrames - before, 6) << "drawn from the backdrop and what lies over it";
+}
+
 class Footprint : public SceneTest {
 protected:
     Footprint() {
