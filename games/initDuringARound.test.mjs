@@ -117,7 +117,8 @@ const GAMES = {
   SL_ZEXA: "wild line win",
   SL_TOKRA: "nice win",
   // the instant games
-  OT_DRUMY: "win",
+  // an init that comes while the bet's answer is out writes its balance as it comes
+  OT_DRUMY: ["win", { initShows: true }],
   // every init writes its balance as it comes, the round going on
   OT_MIRAJ: ["blue", { initShows: true }],
   OT_NUVEX: ["one colour", { initShows: true }],
