@@ -18,6 +18,7 @@ for (const code of [
   "SL_FIRO",
   "SL_ZOXI",
   "SL_VUQI",
+  "SL_TRUV",
 ]) {
   test(`${code}: turbo switched on and off again leaves its button's picture as it was, untinted`, async (t) => {
     const game = await launch(t, code);

@@ -336,3 +336,20 @@ export async function checkLeastTimeKept(game, { taps, shown, least }) {
   await game.rest();
   await game.checkBalance();
 }
+
+/**
+ * An init that never comes ends in the connection error after 20 s, whose button leaves.
+ */
+export async function checkInitNeverComes(game) {
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  const message = "ErrorPopup/text=Initialization timed out. Please check your connection.";
+  const seconds = await game.timeUntil(() => game.visible(message), { every: 0.1 });
+  assert.ok(Math.abs(seconds - 19.4) <= 0.7, `the error after ${seconds} s`);
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+  assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
+  await game.step(0.4);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+}

@@ -14,6 +14,7 @@ import {
   spinPlace,
   walksWhenAutoPlayStops,
   winEveryRound,
+  checkInitNeverComes,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkUprightSceneryClear,
@@ -279,16 +280,7 @@ test("an init that contradicts itself is logged and carried on; cells outside th
 
 test("an init that never comes ends in the connection error after 20 s, from which the player can leave", async (t) => {
   const game = await launch(t, "SL_KOMZ");
-  await game.leave();
-  game.server.fault("game:init", { silence: true, times: 1 });
-  await game.enter({ ready: false });
-  const message = "ErrorPopup/text=Initialization timed out. Please check your connection.";
-  near(await game.timeUntil(() => game.visible(message), { every: 0.1 }), 19.4, 0.7);
-  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
-  assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
-  await game.step(0.4);
-  await game.tap("ErrorPopup/Ok");
-  await game.untilLeft();
+  await checkInitNeverComes(game);
 });
 
 test("the rules write each pay at the bet in three spaces and no more decimals than it needs", async (t) => {

@@ -14,6 +14,7 @@ import {
   checkSpinStartHeardAsItsLoop,
   checkWalkHeldUnderBigWin,
   heardAtPress,
+  checkInitNeverComes,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
@@ -1249,16 +1250,7 @@ test("details: unanswered pings show 1 / 5 at the first miss, 4 s in, and the fi
 
 test("details: an init that never comes ends in the connection error after 20 s, whose button leaves", async (t) => {
   const game = await launch(t, "SL_MIXO");
-  await game.leave();
-  game.server.fault("game:init", { silence: true, times: 1 });
-  await game.enter({ ready: false });
-  const message = "ErrorPopup/text=Initialization timed out. Please check your connection.";
-  near(await game.timeUntil(() => game.visible(message), { every: 0.1 }), 19.4, 0.7);
-  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
-  assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
-  await game.step(0.4);
-  await game.tap("ErrorPopup/Ok");
-  await game.untilLeft();
+  await checkInitNeverComes(game);
 });
 
 test("details: focus back after the link was closed away leaves the disconnection popup as it stands, unheard", async (t) => {

@@ -564,22 +564,6 @@ test("the sound switch silences the clicks, the spin button's own and the reels 
   assert.ok((await heardNow(game)).music > 0);
 });
 
-test("turbo lights its button and puts back the button's own picture as it goes off, untinted either way", async (t) => {
-  const game = await start(t);
-  const icon = async () => {
-    const { color, sprite } = await game.node("Turbo/Icon");
-    return [color, sprite];
-  };
-  const atStart = await icon();
-  assert.equal(atStart[0], "#ffffffff");
-  await game.tap("Turbo");
-  await game.step(0.3);
-  assert.equal((await icon())[0], "#ffffffff");
-  await game.tap("Turbo");
-  await game.step(0.1);
-  assert.deepEqual(await icon(), atStart);
-});
-
 describe("the barque's feature symbols", () => {
   for (const [outcome, id] of [
     ["free spins", "13"],
