@@ -65,6 +65,10 @@ struct BackgroundOptions {
     /// time-out where the check has already fired: a game whose check runs anew on each stay away, and whose return
     /// looks at nothing.
     bool toldAtEveryCheck = false;
+    /// A loss of focus reported again while the game is already away stamps the time anew, so that the minute starts
+    /// over, and starts a check where none runs (the one of an earlier stay has fired). Off, the first report's time
+    /// holds and a repeat changes nothing.
+    bool repeatedLossRestarts = false;
 };
 
 /// What an unchecked hand-off does that the session has had before.

@@ -46,7 +46,7 @@ CabinetOptions CanyonCabinet() {
                         .exitUser = ExitUser::OrdinaryMessage,
                         .failedStartLosesLink = true,
                         .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},
-                        .background = {.source = FocusSource::HostMessage},
+                        .background = {.source = FocusSource::HostMessage, .repeatedLossRestarts = true},
                         .log = {.disconnected = "Disconnected from server.",
                                 .missedPong = "Pong missed #{0}/{1}",
                                 .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",

@@ -44,7 +44,8 @@ SessionOptions LinkOptions() {
                          .repeatsWarning = true,
                          .steadyAtPong = true,
                          .pongTimeout = 5};
-    options.background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game};
+    options.background = {
+        .source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game, .repeatedLossRestarts = true};
     options.exitWait = 0.5;
     options.log.connected = "[SocketIO] Connected";
     options.log.disconnected = "[SocketIO] Disconnected";
