@@ -20,6 +20,8 @@ SessionOptions Link() {
     link.log.authReceived = "[SocketIO] Auth received";
     link.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     link.log.newHandOff = renewedLinkLine;
+    // Each stay away runs a check of its own, which tells of the time-out again.
+    link.background.toldAtEveryCheck = true;
     return link;
 }
 

@@ -13,12 +13,15 @@ void BuildScene(Node& root) {
     log.disconnected = log.missedPong = log.gaveUp = "";
     log.setup = "Setup socket manager";
     log.alert = SessionLog{}.alert;
-    const Cabinet cabinet = BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
-                                                            .entering = Entering::ByGame,
-                                                            .exitUser = ExitUser::OrdinaryMessage,
-                                                            .log = log},
-                                                .effects = {"go", "crash", "cashout"},
-                                                .muteRestoresSwitches = true});
+    const Cabinet cabinet =
+        BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+                                        .entering = Entering::ByGame,
+                                        .exitUser = ExitUser::OrdinaryMessage,
+                                        // Each stay away runs a check of its own, which tells of the time-out again.
+                                        .background = {.toldAtEveryCheck = true},
+                                        .log = log},
+                            .effects = {"go", "crash", "cashout"},
+                            .muteRestoresSwitches = true});
     cabinet.ui->oneAtATime = true;
     Node& play = *cabinet.play;
     Road& road = Road::Build(play, *cabinet.audio);

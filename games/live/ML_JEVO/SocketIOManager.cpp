@@ -21,6 +21,8 @@ SessionOptions DiceRoomSession() {
     options.heartbeat.lostAtMiss = 15;
     options.heartbeat.steadyAtPong = true;
     options.background.source = FocusSource::HostMessage;
+    // Each stay away runs a check of its own, which tells of the time-out again.
+    options.background.toldAtEveryCheck = true;
     options.log.connected = "[SOCKET] Connected";
     options.log.disconnected = "[SOCKET] Disconnected";
     options.log.gaveUp = "[PING-PONG] Connection lost - max pongs missed";

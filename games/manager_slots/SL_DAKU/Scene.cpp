@@ -15,7 +15,8 @@ SessionOptions GameSession() {
     session.exitUser = ExitUser::CloseLink;
     session.hearsAnotherDevice = false;
     session.entering = Entering::Once;
-    session.background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game};
+    // Each stay away runs a check of its own, which tells of the time-out again.
+    session.background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game, .toldAtEveryCheck = true};
     session.exitClock = TimeBase::Game;
     session.log.error = "[ERROR] Socket error: {0}";
     session.log.setup = "Setup socket manager";

@@ -11,7 +11,8 @@ constexpr Vec2 cellSize{256, 232};
 
 Managed::ClientOptions GameOptions() {
     SessionOptions session = Managed::LenientSession();
-    session.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
+    // Each stay away runs a check of its own, and a return after the minute tells of the time-out again too.
+    session.background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true};
     session.exitClock = TimeBase::Real;
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     session.log.socketNamespace = "Namespace used :{0}";

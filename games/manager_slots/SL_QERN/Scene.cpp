@@ -14,6 +14,8 @@ Managed::ClientOptions GameOptions() {
     SessionOptions session = Managed::LenientSession();
     session.log.socketNamespace = "Namespace used :{0}";
     session.log.exitUser = "Dispose my Socket";
+    // Each stay away runs a check of its own, which tells of the time-out again.
+    session.background.toldAtEveryCheck = true;
     // A pushed balance is shown without a word, and a request is sent without one.
     session.log.balanceSync = "";
     session.log.sent = "";

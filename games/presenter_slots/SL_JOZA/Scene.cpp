@@ -34,6 +34,8 @@ Slot::ClientOptions Options() {
     // Each full-screen report, the platform's or the host's, is logged.
     options.ui.logsFullscreen = true;
     options.orientation.capitalisedFlags = true;
+    // Each stay away runs a check of its own, which tells of the time-out again.
+    options.session.background.toldAtEveryCheck = true;
     return options;
 }
 

@@ -58,6 +58,8 @@ void BuildScene(Node& root) {
         // Nor any jackpot.
         .hearsJackpotSync = false,
         .heartbeat = {.startsWithInit = true},
+        // Each stay away runs a check of its own, which tells of the time-out again.
+        .background = {.toldAtEveryCheck = true},
         .log = TableLog(),
     };
     session.log.sent = "JSON data sent: request :{0}";
