@@ -107,6 +107,9 @@ struct SessionLog {
     std::optional<Log::Level> gaveUpLevel = std::nullopt;
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    /// Each host focus message on the session (`Session::OnFocusChanged`) as it reads: "{0}" its text, "{1}" the focus
+    /// that it makes, "True" or "False".
+    std::string focusMessage = "";
     std::string anotherDevice = "Received Device Error with data: {0}";
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
