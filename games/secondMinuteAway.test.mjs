@@ -1,10 +1,9 @@
 // A second minute away, in the families whose sessions are not the line slots' or the slot controller's: where the
 // check runs anew on each stay away and tells of the time-out each time, the second minute's check tells of it again,
 // with its line, and the return looks at nothing; where the close finds the link already gone, the second minute tells
-// nothing more; and where the return after the minute closes the link for background time as well, the popup pops in
-// again on each return.
-import { assert, launch, test } from "../tests/support/game.mjs";
-import { popupAgainOnReturn, secondMinuteAway } from "../kit/session/scenarios.mjs";
+// nothing more.
+import { launch, test } from "../tests/support/game.mjs";
+import { secondMinuteAway } from "../kit/session/scenarios.mjs";
 
 const dash = "[SOCKET] Background timeout — closing connection";
 const hyphen = "[SOCKET] Background timeout - closing connection";
@@ -54,10 +53,6 @@ const ONCE = {
   SL_ZUNO: { line: "[SL-ZUNO] Background timeout — closing connection" },
   SL_VOZU: { line: hyphen },
   SL_WERN: { line: hyphen },
-};
-
-// The return after the minute closes the link for background time too, and tells of it each time.
-const AT_RETURN = {
   SL_KOJY: { line: hyphen },
 };
 
@@ -72,23 +67,5 @@ for (const [code, { line }] of Object.entries(ONCE)) {
   test(`${code}: a second minute away, on a link already closed, tells nothing more`, async (t) => {
     const game = await launch(t, code);
     await secondMinuteAway(game, { away: byWindow()(game), line, again: false, cue: null });
-  });
-}
-
-for (const [code, { line }] of Object.entries(AT_RETURN)) {
-  test(`${code}: each minute away and each return after it tell of the time-out`, async (t) => {
-    const game = await launch(t, code);
-    const told = () => game.log.filter(({ text }) => text === line).length;
-    const seen = [];
-    for (let stay = 0; stay < 2; stay++) {
-      await game.focus(false);
-      await game.step(61);
-      seen.push(told());
-      await game.focus(true);
-      await game.step(1);
-      seen.push(told());
-    }
-    assert.deepEqual(seen, [1, 2, 3, 4], "at each check and each return");
-    assert.equal(await game.visible("DisconnectPopup"), true);
   });
 }

@@ -11,8 +11,7 @@ constexpr Vec2 cellSize{256, 232};
 
 Managed::ClientOptions GameOptions() {
     SessionOptions session = Managed::LenientSession();
-    // Each stay away runs a check of its own, and a return after the minute tells of the time-out again too.
-    session.background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true};
+    session.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
     session.exitClock = TimeBase::Real;
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     session.log.socketNamespace = "Namespace used :{0}";
