@@ -1470,4 +1470,23 @@ describe("the menu, the balls, auto-play and the link at their edges", () => {
     await dismiss(game, "Insufficient balance to place bet");
     assert.deepEqual([game.server.requests.length, await game.balanceText()], [0, "0.10"]);
   });
+
+  test("a quick pick's mark outlasts a clear and a draw; the menu's speeds follow the bar's", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await game.tap("Count3");
+    await game.tap("Clear");
+    await pick(game, 7);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.step(0.5);
+    await game.tap("Bar/Turbo");
+    await game.untilVisible("MainControls", { within: 40 });
+    assert.equal(await game.visible("Count3/Selected"), true);
+    await game.tapThrough("Menu", "SettingsTab");
+    await game.step(0.5);
+    const colors = [];
+    for (const speed of ["Normal", "Turbo", "Instant"]) colors.push((await game.node(`MainMenu/${speed}/Label`)).color);
+    assert.deepEqual(colors, ["#ffffffff", "#ffeb04ff", "#ffffffff"]);
+  });
 });

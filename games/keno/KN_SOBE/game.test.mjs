@@ -752,4 +752,22 @@ describe("the start, the settings and the way out at their edges", () => {
       [["start"], true, "START BET", false],
     );
   });
+
+  test("the balance holds until the first pick's answer, and a bet chosen sounds the button once", async (t) => {
+    const game = await start(t);
+    let from = game.sounds.length;
+    await game.tapThrough("BetAmount", "DropdownList/Option2");
+    await game.step(0.3);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["button"],
+    );
+    game.server.force("all diamonds");
+    await game.tap("Start");
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "100");
+    await game.tap("Cell7");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "99");
+  });
 });
