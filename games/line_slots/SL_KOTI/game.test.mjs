@@ -884,3 +884,13 @@ test("turbo plays its button's frames while on, and gives it back its own pictur
   assert.deepEqual(new Set(await frames()), new Set([-1]), "the button off");
   assert.equal((await game.node("Turbo/Icon")).sprite, "icon/zap");
 });
+
+test("with the pings unanswered, the reconnection popup opens 6 s after the first goes out, and the lost link 4 s later", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  const warned = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10 });
+  // The first unanswered ping goes out within 2 s of the silence; each goes unanswered for 2 s.
+  assert.ok(warned > 6 && warned <= 8.05, `the reconnection popup ${warned} s on`);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 6 }), 4, 0.1);
+});
