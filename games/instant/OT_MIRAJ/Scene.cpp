@@ -118,8 +118,9 @@ void BuildScene(Node& root) {
         BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
                                         .entering = Entering::ByGame,
                                         .exitUser = ExitUser::LeaveGame,
-                                        // Each stay away runs a check of its own, which tells of the time-out again.
-                                        .background = {.toldAtEveryCheck = true},
+                                        // Each stay away runs a check of its own, which tells of the time-out again; a
+                                        // word of lost focus while away starts the minute over.
+                                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                         .log = log},
                             .effects = {"bet", "win", "plusminus", "spin"},
                             .muteRestoresSwitches = true});

@@ -73,8 +73,9 @@ void BuildScene(Node& root) {
         BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
                                         .entering = Entering::ByGame,
                                         .exitUser = ExitUser::LeaveGame,
-                                        // Each stay away runs a check of its own, which tells of the time-out again.
-                                        .background = {.toldAtEveryCheck = true},
+                                        // Each stay away runs a check of its own, which tells of the time-out again; a
+                                        // word of lost focus while away starts the minute over.
+                                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                         .log = log},
                             .effects = {"car", "numberchange"},
                             // A switch ends the mute of a lost focus for what it switches.

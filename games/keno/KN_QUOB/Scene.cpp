@@ -101,8 +101,8 @@ void BuildScene(Node& root) {
     const Keno::Table table = Keno::BuildTable(root,
                                                {.auth = {{"gameId", "KN-QUOB"}},
                                                 // Each stay away runs a check of its own, which tells of the time-out
-                                                // again.
-                                                .background = {.toldAtEveryCheck = true},
+                                                // again; a word of lost focus while away starts the minute over.
+                                                .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                                 .log = log},
                                                Keno::KenoCues(/*switchesLiftMute=*/false));
     // A confirmed quit takes its popup away as the game leaves.

@@ -68,9 +68,9 @@ void BuildScene(Node& root) {
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
     const Keno::Table table = Keno::BuildTable(root,
                                                {.entering = Entering::EveryInit,
-                                                // Each stay away runs a check of its own, which tells of the
-                                                // time-out again.
-                                                .background = {.toldAtEveryCheck = true},
+                                                // Each stay away runs a check of its own, which tells of the time-out
+                                                // again; a word of lost focus while away starts the minute over.
+                                                .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                                 .log = log},
                                                Cues());
     Node& play = *table.play;

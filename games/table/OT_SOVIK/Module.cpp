@@ -9,8 +9,10 @@ void BuildScene(Node& root) {
                                       {.name = "ballStopping", .kind = Cue::Kind::Cut},
                                       {.name = "winPopup", .kind = Cue::Kind::Cut}}};
     TableOptions options{.audio = audio};
-    // Each stay away runs a check of its own, which tells of the time-out again.
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
     options.session.background.toldAtEveryCheck = true;
+    options.session.background.repeatedLossRestarts = true;
     root.Add<RouletteController>(TableRoom::Build(root, options));
 }
 
