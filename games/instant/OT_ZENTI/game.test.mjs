@@ -609,3 +609,13 @@ describe("what does not read, the balance through a count and at the stake", () 
     assert.equal(await game.visible("LowBalancePopup"), true);
   });
 });
+
+describe("a second look at the limbo's ladder", () => {
+  test("the stake wraps below the first to the last and past the last to the first", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    await game.tap("Stake/Minus");
+    assert.equal(await game.text("Stake/Value"), "100.00");
+    await game.tap("Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), "0.10");
+  });
+});
