@@ -686,3 +686,16 @@ describe("the next bet and the way out", () => {
     ]);
   });
 });
+
+describe("a second look at the run's start", () => {
+  test("a run that the balance cannot start tells so, sends nothing and gives Bet back", async (t) => {
+    const game = await launch(t, "OT_NUVEX", { before: (server) => (server.balance = 0.05) });
+    await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+    await game.untilVisible("LowBalancePopup");
+    assert.deepEqual([game.server.requests.length, await game.visible("StopAuto")], [0, false]);
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.3);
+    assert.ok(await game.tappable("Bet"));
+    assert.ok(await game.tappable("Stake/Plus"));
+  });
+});
