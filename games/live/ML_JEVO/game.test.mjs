@@ -1,4 +1,6 @@
 import { describe } from "node:test";
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const sent = ({ server }, wanted) =>
@@ -1694,5 +1696,41 @@ describe("the limit panel, looked at again", () => {
     await game.tap("Limits");
     await game.step(0.5);
     assert.deepEqual(await marked(), [false, true]);
+  });
+});
+
+describe("the dice room, a second look at its kept switches and its menu", () => {
+  test("effects kept as 2 and music as 0 are off: the switches say so and the room is silent", async (t) => {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ SfxEnabled: 2, BgMusicEnabled: 0 }));
+    const game = await launch(t, "ML_JEVO", { ready: false, dataDir });
+    await game.untilTappable("HomeButtons/Sound");
+    assert.deepEqual(
+      [(await game.node("HomeButtons/Sound")).on, (await game.node("HomeButtons/Music")).on],
+      [true, true],
+    );
+    await game.tap("Profile");
+    await game.step(1);
+    assert.deepEqual(
+      (await game.playing()).filter(({ volume }) => volume > 0),
+      [],
+    );
+  });
+
+  test("a page arrow swells to 1.2 while it is held, the close button shrinks to 0.95", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("MenuOpen", "SettingsGame/Button");
+    await game.step(1);
+    for (const [button, scale] of [
+      ["InfoRight", 1.2],
+      ["GameMenu/Close", 0.95],
+    ]) {
+      const on = await game.aim(button);
+      await game.pointer("move", on);
+      await game.pointer("down", on);
+      assert.equal((await game.node(button)).scale.x, scale, button);
+      await game.pointer("up", on);
+      await game.step(0.1);
+    }
   });
 });
