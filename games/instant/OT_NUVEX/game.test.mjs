@@ -704,4 +704,20 @@ describe("a second look at the run's start", () => {
     assert.ok(await game.tappable("Bet"));
     assert.ok(await game.tappable("Stake/Plus"));
   });
+
+  test("a cube's colour number is read with blanks about it and a leading plus", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const edit = (answer) => {
+      answer.matrix = [
+        [" 2", "+2", "2 "],
+        ["0", "1", "4"],
+        ["5", "0", "1"],
+      ];
+      answer.payload.winingColors = [2];
+    };
+    game.server.fault("BLOCK_SPIN", { edit, times: 1 });
+    await game.tap("Bet");
+    await game.untilTappable("Bet");
+    assert.equal(await shown(game, "Glow"), 3);
+  });
 });
