@@ -1699,7 +1699,7 @@ describe("the limit panel, looked at again", () => {
   });
 });
 
-describe("the dice room, a second look at its kept switches and its menu", () => {
+describe("the dice room, a second look at its kept switches, its menu and its limit list", () => {
   test("effects kept as 2 and music as 0 are off: the switches say so and the room is silent", async (t) => {
     const dataDir = t.temporaryFolder();
     writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ SfxEnabled: 2, BgMusicEnabled: 0 }));
@@ -1732,5 +1732,20 @@ describe("the dice room, a second look at its kept switches and its menu", () =>
       await game.pointer("up", on);
       await game.step(0.1);
     }
+  });
+
+  test("the limit list opens with its scrollbar hidden, which a scroll shows until 1.5 s after the list stops, fading over 0.3 s", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("Limits");
+    await game.step(0.5);
+    const alpha = async () => (await game.node("BetLimitPanel/Rows/Scrollbar")).alpha;
+    assert.equal(await alpha(), 0);
+    await game.wheel("BetLimitPanel/Rows", -3);
+    await game.frames(1);
+    assert.equal(await alpha(), 1);
+    // The list glides on a little; the wait starts again at each of its moves, then the fade takes 0.3 s.
+    const waited = await game.timeUntil(async () => (await alpha()) < 1, { every: 1 / 60 });
+    assert.ok(waited >= 1.5, `${waited} s before the fade`);
+    near(await game.timeUntil(async () => (await alpha()) === 0, { every: 1 / 60 }), 0.3, 0.04);
   });
 });
