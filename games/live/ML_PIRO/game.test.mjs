@@ -1356,4 +1356,17 @@ describe("the card wheel room, a second look at its popups", () => {
     assert.equal(await game.visible("StartupPanel"), false);
     await game.untilVisible("InfoPopup");
   });
+
+  test("the chart's labels take turns: each fades in over 0.4 s, stays a second and fades out over 0.4 s", async (t) => {
+    const { game } = await atTable(t);
+    const alpha = async (index) => {
+      const [{ children }] = await game.tree("WinHistory/Info", { inactive: true });
+      return children[index].alpha;
+    };
+    await game.until(async () => (await alpha(0)) === 0, { every: 1 / 60 });
+    await game.until(async () => (await alpha(0)) > 0, { every: 1 / 60 });
+    near(await game.timeUntil(async () => (await alpha(0)) === 1, { every: 1 / 60 }), 0.4, 0.05);
+    near(await game.timeUntil(async () => (await alpha(0)) < 1, { every: 1 / 60 }), 1, 0.05);
+    near(await game.timeUntil(async () => (await alpha(1)) > 0, { every: 1 / 60 }), 0.4, 0.05);
+  });
 });
