@@ -313,7 +313,7 @@ test("the provably-fair panel shows the hash of the seed to come, also once a ro
   assert.deepEqual([(await shown()) === first, await shown()], [false, commitment()]);
 });
 
-test("a low balance told over another device's notice leaves the notice standing, to leave by", async (t) => {
+test("a low balance told over another device's notice leaves the notice standing, to leave by, and takes the backdrop as it closes", async (t) => {
   const game = await launch(t, "OT_WUMO");
   game.server.anotherDevice();
   await game.untilVisible("AnotherDevicePopup");
@@ -322,7 +322,8 @@ test("a low balance told over another device's notice leaves the notice standing
   await game.tap("LowBalancePopup/Ok");
   await game.untilHidden("LowBalancePopup");
   assert.ok(await game.tappable("AnotherDevicePopup/Ok"), "the other device's login is still told");
-  assert.ok(!(await game.tappable("Play")));
+  // The low balance's close takes the backdrop with it, as every close but one over the lost link's notice does.
+  assert.equal(await game.visible("Backdrop"), false);
   await game.tap("AnotherDevicePopup/Ok");
   await game.untilLeft();
 });
@@ -1151,5 +1152,15 @@ describe("a second look at the crossing's controls, its requests and its link", 
         .map(({ text }) => text),
       [],
     );
+  });
+
+  test("a quit question closed over the lost link's notice leaves the backdrop under it", async (t) => {
+    const lost = await launch(t, "OT_WUMO", { before: (server) => server.fault("ping", { silence: true }) });
+    await lost.untilVisible("DisconnectPopup", { within: 15 });
+    await lost.back();
+    await lost.untilTappable("QuitPopup/No");
+    await lost.tap("QuitPopup/No");
+    await lost.untilHidden("QuitPopup");
+    assert.deepEqual([await lost.visible("DisconnectPopup"), await lost.visible("Backdrop")], [true, true]);
   });
 });
