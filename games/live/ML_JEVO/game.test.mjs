@@ -1748,4 +1748,23 @@ describe("the dice room, a second look at its kept switches, its menu and its li
     assert.ok(waited >= 1.5, `${waited} s before the fade`);
     near(await game.timeUntil(async () => (await alpha()) === 0, { every: 1 / 60 }), 0.3, 0.04);
   });
+
+  test("the boards seat players by rank: a rank of 0 first, one above 3 last, and a fourth is left out", async (t) => {
+    const { game, push } = await atTable(t);
+    const entry = (username, rank) => ({ username, balance: 10 * rank + 10, totalWins: 0, rank });
+    await push("game:leaderboard_update", {
+      playerCount: 5,
+      leaderboards: { richest: [entry("Abe", 5), entry("Bob", 0), entry("Cy", 2), entry("Dee", 3)], winners: [] },
+    });
+    await game.step(1);
+    // Slot 0 rests highest; the names read from the top down.
+    const seated = [];
+    for (const block of ["Richest0", "Richest1", "Richest2"])
+      if (await game.visible(`${block}/Name`))
+        seated.push([(await game.node(block)).position.y, await game.text(`${block}/Name`)]);
+    assert.deepEqual(
+      seated.sort(([a], [b]) => b - a).map(([, name]) => name),
+      ["Bob", "Cy", "Dee"],
+    );
+  });
 });
