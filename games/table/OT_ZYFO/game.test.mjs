@@ -1017,4 +1017,12 @@ describe("the table, a second look at what it sounds", () => {
     );
     await game.untilLeft();
   });
+
+  test("a request is logged with its event's name before the text sent", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await deal(game, "win");
+    const told = game.log.slice(from).filter(({ text }) => text.startsWith("JSON data sent: "));
+    assert.match(told[0]?.text ?? "", /^JSON data sent: request :\{"type":"DEAL",/);
+  });
 });
