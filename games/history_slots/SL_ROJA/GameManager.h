@@ -44,6 +44,7 @@ private:
     Routine PresentResult() override;
     Routine PresentFeatures() override;
     Routine PlayScatterShow();
+    void ShowPurchaseWin(const Slot::SpinResult& result);
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
 
     Ref<SlotView> slotView;
