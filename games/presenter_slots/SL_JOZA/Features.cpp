@@ -72,7 +72,22 @@ Routine FreeSpinPresenter::WaitForButton(const Twin<Button>& buttons, bool& requ
     buttons.SetInteractable(false);
 }
 
+void FreeSpinPresenter::ShowCount(int played, int total) {
+    if (game && game->turns.State() == Slot::GameState::Spinning) {
+        heldCount = {played, total};
+        return;
+    }
+    heldCount.reset();
+    Presenter::FreeSpinPresenter::ShowCount(played, total);
+}
+
+void FreeSpinPresenter::ShowHeldCount() {
+    if (const auto held = std::exchange(heldCount, std::nullopt))
+        Presenter::FreeSpinPresenter::ShowCount(held->first, held->second);
+}
+
 void FreeSpinPresenter::CancelImmediate() {
+    heldCount.reset();
     const bool shown = card->IsActiveSelf() || endScreen->IsActiveSelf() || counter.root->IsActiveSelf();
     bool waiting = false;
     for (const Ref<Button>& button : startButtons) waiting = waiting || button->GetNode().IsActiveSelf();
