@@ -1032,3 +1032,20 @@ test("a page turn pressed while the rules slide is let go, and the rules open ag
   await game.step(0.5);
   assert.deepEqual(await shown(), ["RuleSymbol0"]);
 });
+
+test("a reel blank at both ends rests in its place, its rows wider apart, the blanks drawn as other symbols", async (t) => {
+  const game = await open(t);
+  game.server.force("blanks at both ends");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.5);
+  near(await stripY(game, 0), await stripY(game, 1), 1);
+  // Spacing 20 against the plain -100: 150 further apart than the plain 200.
+  near((await imageY(game, 0, 0)) - (await imageY(game, 0, 1)), 350, 1);
+  near((await imageY(game, 0, 1)) - (await imageY(game, 0, 2)), 350, 1);
+  const sprites = await Promise.all(
+    [0, 1, 2].map(async (row) => (await game.node(`Reels/Window/Reel0/Strip/Row${row}`)).sprite),
+  );
+  assert.equal(sprites[1], "symbol/3");
+  assert.ok(!sprites.includes("symbol/8"), `${sprites}`);
+});
