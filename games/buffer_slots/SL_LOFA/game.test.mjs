@@ -1119,3 +1119,21 @@ test("a bell, a gem bonus and free spins in one spin: the gems' cells are marked
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25 });
 });
+
+test("gem picks sent out of order open in the order of their index", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [
+    { pickIndex: 2, multiplier: 3, isEnd: true, isCollect: false },
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 5, isEnd: false, isCollect: false },
+  ]);
+  const totals = [];
+  for (const index of [0, 1, 2]) {
+    await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 10 });
+    await game.tap(`GemBoard/Gem[${index}]`);
+    await game.step(1);
+    totals.push(await game.text("GemBoard/Total"));
+  }
+  assert.deepEqual(totals, ["x2", "x7", "x10"]);
+  await game.untilVisible("TotalWin", { within: 3 });
+});
