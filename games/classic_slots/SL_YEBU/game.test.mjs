@@ -836,3 +836,43 @@ describe("the celebration's loops, the free games' empty end, the popups and a s
     ]);
   });
 });
+
+test("a wild whose name also says scatter reads the scatter's sentence on its card", async (t) => {
+  const sentence = "3 or more Scatter Symbols Activate Free Games";
+  for (const [name, wild] of [
+    ["Wild", "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER"],
+    ["Wild Scatter", sentence],
+  ]) {
+    const game = await launch(t, "SL_YEBU", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[0].name = name), times: 1 });
+      },
+    });
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit: ({ matrix }) => ([matrix[0][0], matrix[1][1]] = ["0", "1"]), times: 1 });
+    await game.tap("Spin");
+    await game.rest();
+    const card = async (cell) => {
+      await game.tap(cell);
+      const text = await game.text("SymbolInfoCard");
+      await game.tap(cell);
+      return text;
+    };
+    assert.equal(await card("Reels/Reel0/Strip/Cell0"), wild, name);
+    assert.equal(await card("Reels/Reel1/Strip/Cell1"), sentence, "the scatter");
+  }
+});
+
+test("a free game that reports -1 games left is the last, its counter at 0", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = -1), times: 1 });
+  const requests = game.server.requests.length;
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/End", { within: 20 });
+  assert.equal(game.server.requests.length - requests, 1);
+  assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "0");
+});
