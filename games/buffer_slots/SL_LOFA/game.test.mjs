@@ -1137,3 +1137,27 @@ test("gem picks sent out of order open in the order of their index", async (t) =
   assert.deepEqual(totals, ["x2", "x7", "x10"]);
   await game.untilVisible("TotalWin", { within: 3 });
 });
+
+test("bells on reels 0 and 2 hold reels 3 and 4, not reel 1", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" || id === "7" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[1][2] = "9";
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.frames(2);
+  const glowed = new Set();
+  await game.until(
+    async () => {
+      for (const reel of [1, 2, 3, 4]) if (await game.visible(`Reel${reel}/Anticipation`)) glowed.add(reel);
+      return !(await game.visible("Stop"));
+    },
+    { every: 0, within: 15 },
+  );
+  assert.deepEqual([...glowed].sort(), [3, 4]);
+  await game.rest();
+});
