@@ -44,7 +44,10 @@ GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinP
     : Slot::GameManager(client, slotView, winPopup, Rules(winPopup)), slotView(slotView), bigWins(winPopup),
       freeSpinPopups(freeSpinPopups), paytable(std::move(paytable)) {
     freeSpinPresenter = freeSpinPopups;
-    winPopup.onBalanceCount = [this](float seconds) { wallet.CountBalanceWithCelebration(seconds); };
+    // A bought round's balance already stands at its answer's as the reels land.
+    winPopup.onBalanceCount = [this](float seconds) {
+        if (!isPurchaseRound) wallet.CountBalanceWithCelebration(seconds);
+    };
     winPopup.barCount = [this](double win) {
         if (!runs.IsInFreeSpins() || !lastResult) return std::pair{0.0, win};
         return std::pair{this->client.ui->ShownWin(), ShownWin(*lastResult)};

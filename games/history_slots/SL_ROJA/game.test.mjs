@@ -1610,9 +1610,11 @@ test("a bought round's own win shows as it lands: a small one on its win line fo
       near(await game.timeUntil(async () => !(await game.visible("WinDisplay"))), 1);
       assert.equal(await game.visible("WinPopup"), false);
     } else {
-      // Ten stakes: the big tier, with no line's frames.
+      // Ten stakes: the big tier, with no line's frames, over a balance that already stands at the answer's.
       await game.untilVisible("WinPopup", { within: 5, every: 0 });
       assert.equal((await game.node("WinPopup/Title")).sprite, "big-win");
+      await game.step(1.5);
+      assert.equal(await game.shownBalance(), game.server.balance);
     }
   }
 });
