@@ -1597,6 +1597,22 @@ describe("the link's notices, the rules' pays and the reels' landing", () => {
   });
 });
 
+test("a purchase takes the buy button away until the free spins it bought are over", async (t) => {
+  const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 1000) });
+  await game.tap("BuyOpen");
+  await game.untilTappable("BuyConfirm");
+  await game.tap("BuyConfirm");
+  let shown = false;
+  await game.until(
+    async () => {
+      shown ||= await game.visible("BuyFreeSpin");
+      return game.tappable("FreeSpinStartPopup/Close");
+    },
+    { within: 10, every: 0 },
+  );
+  assert.equal(shown, false);
+});
+
 test("a bought round's own win shows as it lands: a small one on its win line for a second, a big one in its popup", async (t) => {
   for (const win of [0.5, 10]) {
     const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 1000) });
