@@ -73,17 +73,18 @@ Routine FreeSpinPresenter::WaitForButton(const Twin<Button>& buttons, bool& requ
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
-    if (game && game->turns.State() == Slot::GameState::Spinning) {
+    // Games won again show as soon as their answer is in; the count of a game played waits for its landing.
+    if (game && game->turns.State() == Slot::GameState::Spinning && total == shownTotal) {
         heldCount = {played, total};
         return;
     }
     heldCount.reset();
+    shownTotal = total;
     Presenter::FreeSpinPresenter::ShowCount(played, total);
 }
 
 void FreeSpinPresenter::ShowHeldCount() {
-    if (const auto held = std::exchange(heldCount, std::nullopt))
-        Presenter::FreeSpinPresenter::ShowCount(held->first, held->second);
+    if (const auto held = std::exchange(heldCount, std::nullopt)) ShowCount(held->first, held->second);
 }
 
 void FreeSpinPresenter::CancelImmediate() {

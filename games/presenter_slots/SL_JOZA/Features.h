@@ -44,6 +44,7 @@ private:
     Twin<Button> startButtons, takeButtons;
     bool dismissRequested = false, takeRequested = false;
     std::optional<std::pair<int, int>> heldCount;
+    int shownTotal = -1;
 };
 
 /// The gift pick: one request for each pick, the prize under the gift that the server names, and at the end the

@@ -444,6 +444,9 @@ test("a free game that retriggers adds five games and plays its scatters 2 s bef
   game.server.force("retrigger");
   await game.until(() => game.server.requests.length === 2);
   const landed = stops(game).length;
+  // Games won again are counted in as their answer comes, while the reels still turn.
+  await game.step(1);
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 14 / 15");
   await game.until(() => stops(game).length === landed + 5, { within: 30, every: 0 });
   const last = stops(game).at(-1);
   // Once landed, the server's count of games left against the new total.
