@@ -59,7 +59,7 @@ CabinetOptions TempleCabinet() {
             .otherBackdrops = {{"backdrop-free", "bare-backdrop-free"}},
             .session = {.initId = "InitData",
                         .entering = Entering::ByGame,
-                        .exitUser = ExitUser::CloseLink,
+                        .exitUser = ExitUser::DropLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
                         // Each stay away runs a check of its own, which closes the link and shows the popup again.
                         .background = {.toldAtEveryCheck = true},

@@ -68,7 +68,7 @@ CabinetOptions Lounge() {
         .theme = Runway(),
         .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
         .session = {.entering = Entering::ByGame,
-                    .exitUser = ExitUser::CloseLink,
+                    .exitUser = ExitUser::DropLink,
                     .background = {.toldAtEveryCheck = true},
                     .log = LoungeLog()},
         .orientation = sizeLoggedQuickTurn,
