@@ -36,6 +36,23 @@ const RESTARTS = {
   SL_JOZA: byHost(),
   SL_ZOWI: byHost(),
   SL_TOKRA: byHost(),
+  SL_ZIJO: byHost(),
+  SL_HOTU: byHost(),
+  SL_ZIPA: byHost(),
+  SL_KANU: byHost(),
+  SL_NAVO: byHost(),
+  SL_BIRQ: byWindow(),
+  SL_JOVU: byHost(),
+  SL_WIXO: byHost(),
+  SL_PINWE: byWindow(),
+  SL_ZOXI: byHost(),
+  SL_PAVU: byHost(),
+  SL_ZOKY: byWindow(),
+  SL_KOTI: byWindow(),
+  SL_JOXU: byWindow(),
+  SL_BUXA: byHost(),
+  SL_TRAX: byHost(),
+  SL_GOKI: byHost(),
 };
 
 const HOLDS = {
@@ -44,6 +61,8 @@ const HOLDS = {
   SL_WERN: byWindow(),
   SL_ZEXA: byWindow(),
   SL_MIXO: byWindow(),
+  SL_MIVA: byWindow(),
+  SL_ROMIX: byWindow(),
 };
 
 for (const [code, away] of Object.entries({ ...RESTARTS, ...HOLDS })) {

@@ -62,7 +62,7 @@ CabinetOptions TempleCabinet() {
                         .exitUser = ExitUser::DropLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
                         // Each stay away runs a check of its own, which closes the link and shows the popup again.
-                        .background = {.toldAtEveryCheck = true},
+                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         // The hand-off is logged, and each socket state by its value; a pushed balance is not.
                         .log = {.balanceSync = "",
                                 .handOff = handOffLine,

@@ -89,7 +89,7 @@ CabinetOptions ForgeCabinet() {
                     .entering = Entering::ByGame,
                     .exitUser = ExitUser::CloseLink,
                     // Each stay away runs a check of its own, which opens the disconnection popup again.
-                    .background = {.toldAtEveryCheck = true},
+                    .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                     // The server's "ExitUser" closes the link without a word.
                     .log = QuietLinkLog(
                         {.missedPong = "", .gaveUp = "", .disposeSocket = "", .socketStateTrue = "my state is True"})},

@@ -54,7 +54,8 @@ SessionOptions Link() {
                         .background = {.source = FocusSource::HostMessage,
                                        .limit = 60,
                                        .clock = TimeBase::Game,
-                                       .toldAtEveryCheck = true},
+                                       .toldAtEveryCheck = true,
+                                       .repeatedLossRestarts = true},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};
     link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";

@@ -69,7 +69,7 @@ CabinetOptions Lounge() {
         .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
         .session = {.entering = Entering::ByGame,
                     .exitUser = ExitUser::DropLink,
-                    .background = {.toldAtEveryCheck = true},
+                    .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                     .log = LoungeLog()},
         .orientation = sizeLoggedQuickTurn,
         // The types that the switches mute; the suitcases' source is in none.
