@@ -389,9 +389,9 @@ Routine GameManager::PresentScatter(ScatterBonus bonus, bool continuesAutoPlay) 
     // The scatter symbols become their wheels straight away: their intro is their win.
     parts.slotView->Wins().KillWinTweens();
     co_await parts.scatterWheels->Play(bonus);
-    // The panel tells what the wheels paid; the readout and the local credit take the whole round, whose lines
-    // may have paid beside the wheels.
-    const double roundWin = std::max(bonus.totalAward, latestAnswer ? latestAnswer->spin.grandTotalWin : 0.0);
+    // The panel, the readout and the local credit take what the wheels paid: a line win of the same round reaches
+    // the balance with the server's.
+    const double roundWin = bonus.totalAward;
     const Future<bool> shown;
     if (parts.popupManager->ShowScatterWin(bonus.totalAward, [shown] { shown.Set(true); })) {
         co_await shown;
@@ -603,8 +603,8 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     parts.popupManager->ShowUltraWin(baseAward(1), baseAward(2), baseAward(3), bonus.totalAward,
                                      [rewarded] { rewarded.Set(true); });
     co_await rewarded;
-    // The panel tells what the wheels paid; the readout gives the whole round, whose lines may have paid too.
-    displayedWinAmount = std::max(bonus.totalAward, latestAnswer ? latestAnswer->spin.grandTotalWin : 0.0);
+    // The readout gives what the wheels paid; Take credits the round's own win.
+    displayedWinAmount = bonus.totalAward;
     SetUltraPhase(UltraPhase::Returning);
     parts.audio->Play("going-down");
     // The main reels come back under the reward, which stays until Take.
