@@ -35,6 +35,13 @@ void GameManager::Awake() {
     session.onInitFailed.Add(this, &GameManager::OnInitializationFailed);
     session.onLost.Add(this, &GameManager::OnDisconnected);
     session.onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
+    // A result that no turning spin awaits is kept apart from the reels.
+    session.OnMessage<Json>("ResultData", this, [this](const Json&) {
+        if (currentState != GameState::Spinning)
+            Log::Warning("[GameManager] Stored a spin response while the game state was {0}; it will not affect the "
+                         "reels.",
+                         StateName(currentState));
+    });
     session.onUnsteady.Add(this, [this](int, int) { parts.popupManager->ShowReconnectionPopup(); });
     session.onSteady.Add(this, [this] { parts.popupManager->CloseReconnectionPopup(); });
     parts.popupManager->onExitGame.Add(this, &GameManager::ExitGame);
@@ -340,6 +347,19 @@ WinShow GameManager::WinLineShow() const {
     return show;
 }
 
+void GameManager::WarnOfUnknownLines(const std::vector<WinLine>& lines) const {
+    const int count = int(cloverHoardConfig.base.paylines.size());
+    if (count == 0) return;
+    std::vector<int> seen;
+    for (const WinLine& line : lines) {
+        if (std::ranges::find(seen, line.lineId) != seen.end()) continue;
+        seen.push_back(line.lineId);
+        if (line.lineId < 0 || line.lineId >= count)
+            Log::Warning("[GameManager] Ignoring server winning line index {0}; configured range is 0-{1}.",
+                         line.lineId, count - 1);
+    }
+}
+
 Routine GameManager::OnReelsStoppedComplete() {
     if (!pendingAnswer) {
         CancelSpin("The reels stopped without a converted SpinResult.");
@@ -349,6 +369,7 @@ Routine GameManager::OnReelsStoppedComplete() {
     latestAnswer = std::exchange(pendingAnswer, std::nullopt);
     manualStopRequested = false;
     const SpinAnswer& answer = *latestAnswer;
+    WarnOfUnknownLines(answer.spin.winLines);
 
     if (answer.ultra) {
         displayedWinAmount = 0;

@@ -1718,3 +1718,60 @@ test("details: a size from the platform that is not two whole numbers above 0 is
   await game.step(0.3);
   assert.ok(lines(from)[0].text.startsWith("[OrientationChange] Dimensions: 1920x1080, Mode: Landscape"));
 });
+
+test("details: a server balance within a ten-thousandth of the one worked out is logged as verified", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "loss", (answer) => (answer.player.balance = 70.00005));
+  await untilLanded(game);
+  await game.rest();
+  assert.ok(
+    game.log.some(
+      ({ level, text }) => level === "info" && text === "[GameManager] BALANCE VERIFIED | Local and server: 70.00",
+    ),
+  );
+  assert.ok(!game.log.some(({ text }) => text.includes("RECONCILED")));
+  assert.ok(!game.log.some(({ text }) => text.startsWith("[GameManager] Stored a spin response")), "its own answer");
+});
+
+test("details: a result pushed while no spin turns is stored with a warning and changes nothing shown", async (t) => {
+  const game = await open(t);
+  const balance = await game.shownBalance();
+  const board = await game.node("Reel0/Row0");
+  game.server.push("result", {
+    id: "ResultData",
+    success: true,
+    matrix: [
+      ["1", "1", "1", "1", "1"],
+      ["2", "2", "2", "2", "2"],
+      ["3", "3", "3", "3", "3"],
+    ],
+    player: { balance: 5 },
+    payload: { winAmount: 0, totalWin: 0, lineWins: [] },
+  });
+  await game.step(0.5);
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[GameManager] Stored a spin response while the game state was Idle; it will not affect the reels.",
+    ),
+  );
+  assert.equal(await game.shownBalance(), balance);
+  assert.equal((await game.node("Reel0/Row0")).sprite, board.sprite);
+});
+
+test("details: a server line index beyond the thirty pay lines is passed over with a warning", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "one line", ({ payload }) => {
+    (payload.lineWins.length ? payload.lineWins : payload.winningLines)[0].lineIndex = 40;
+  });
+  await untilLanded(game);
+  await game.rest();
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[GameManager] Ignoring server winning line index 40; configured range is 0-29.",
+    ),
+  );
+});
