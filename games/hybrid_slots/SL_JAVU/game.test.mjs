@@ -2382,3 +2382,10 @@ test("details: the lobby entry cannot be pressed through autoplay, and a focus m
   assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, false);
   assert.equal((await game.node("SettingsPanel/Sound")).interactable, true);
 });
+
+test("details: a balance pushed with five decimals reads to four, rounded, after its words", async (t) => {
+  const game = await open(t);
+  game.server.push("balance:sync", { balance: 1.23456 });
+  await game.step(0.2);
+  assert.equal(await game.text("Balance"), "BALANCE:  1.2346");
+});
