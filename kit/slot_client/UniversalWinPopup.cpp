@@ -104,9 +104,7 @@ Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
 }
 
 void UniversalWinPopup::BringIn(WinPopupType) {
-    // Its titles are nearly as wide as an upright window: there it grows less far past its rest.
-    const float overshoot = OvershootWithinWindow(*universalWinPopupRect, 1, 1.2f);
-    SettleIn(*universalWinPopupRect, 1, {.overshoot = overshoot, .growSeconds = 0.5f, .settleSeconds = 0.3f});
+    SettleIn(*universalWinPopupRect, 1, {.overshoot = 1.2f, .growSeconds = 0.5f, .settleSeconds = 0.3f});
 }
 
 Routine UniversalWinPopup::TakeAway(WinPopupType) {
