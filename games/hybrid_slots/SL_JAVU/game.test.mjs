@@ -2389,3 +2389,25 @@ test("details: a balance pushed with five decimals reads to four, rounded, after
   await game.step(0.2);
   assert.equal(await game.text("Balance"), "BALANCE:  1.2346");
 });
+
+test("details: the reconnection popup opens once, with one sound, and only its count changes from 2 of 5 to 3", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)");
+  await game.step(1);
+  const mark = game.sounds.length;
+  const scales = new Set();
+  await game.until(
+    async () => {
+      scales.add((await game.node("ReconnectPopup")).scale.x);
+      return game.visible("ReconnectPopup/text=Reconnecting (3/5)");
+    },
+    { within: 3, every: 0 },
+  );
+  assert.deepEqual([...scales], [1]);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    [],
+  );
+  game.takeFaults();
+});
