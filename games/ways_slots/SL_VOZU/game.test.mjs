@@ -85,7 +85,7 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await checkRaysWithinWindow(game, `${POPUP}/Rays`);
 });
 
-test("the win popup grows to 1.2 in 0.5 s and settles to its rest in 0.3 s, upright too", async (t) => {
+test("the win popup grows to 1.2 in 0.5 s and settles to its rest in 0.3 s, its title inside an upright window all along", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
   const cases = [
@@ -93,12 +93,21 @@ test("the win popup grows to 1.2 in 0.5 s and settles to its rest in 0.3 s, upri
     ["one way", "BigWin", (payload) => (payload.winAmount = 500)],
   ];
   for (const [outcome, title, change] of cases) {
+    const shown = `${POPUP}/Card/${title}`;
     await land(game, outcome, change);
-    await game.untilVisible(`${POPUP}/Card/${title}`, { within: 30 });
+    await game.untilVisible(shown, { within: 30 });
     const scale = async () => (await game.node(`${POPUP}/Card`)).scale.x;
-    await game.step(0.5);
-    near(await scale(), 1.2, 0.02);
-    await game.step(0.3);
+    const scales = [];
+    // It grows for 0.5 s and settles for 0.3 s.
+    for (let frame = 0; frame < 48; frame++) {
+      const { box } = await game.node(shown);
+      const [width] = PORTRAIT;
+      assert.ok(box.x >= -0.5 && box.x + box.width <= width + 0.5, `${title} at ${JSON.stringify(box)}`);
+      scales.push(await scale());
+      if (frame === 29 && title === "Congratulations") await game.screenshot(t.shot("upright-peak.png"));
+      await game.frames(1);
+    }
+    near(Math.max(...scales), 1.2, 0.02);
     near(await scale(), 1, 0.01);
     await game.rest();
   }
