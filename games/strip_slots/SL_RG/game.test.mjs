@@ -843,3 +843,12 @@ test("details: a jackpot total of nothing shows its amount 0.6 s in, uncounted, 
   await game.until(() => game.visible(TOTAL), { within: 10, every: 0 });
   near(await game.timeUntil(() => game.visible(`${TOTAL}/Take`), { within: 3, every: 0 }), 0.6, 0.1);
 });
+
+test("details: a result under another id than ResultData never reaches the round, which turns on", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (payload, answer) => (answer.id = "spinResult"));
+  await game.step(8);
+  assert.equal(await game.visible("Stop"), true, "the reels stopped on a result that is not one");
+  assert.equal(stops(game).length, 0);
+  game.takeFaults();
+});
