@@ -1755,8 +1755,9 @@ test("details: a board bonus that the server opens is logged with the maps count
   assert.ok(lines.includes("Starting Treasure Hunt feature"));
 });
 
-test("details: the board's win of 12.5 counts in tenths, and one of 0.125 in thousandths", async (t) => {
+test("details: the board's win of 1250 counts in whole numbers, one of 12.5 in tenths and one of 0.125 in thousandths", async (t) => {
   for (const [win, counting, end] of [
+    [1250, /^\d+$/, "1250"],
     [12.5, /^\d+\.\d$/, "12.5"],
     [0.125, /^0\.\d{3}$/, "0.125"],
   ]) {
