@@ -736,4 +736,16 @@ describe("the big-win panel's body and columns", () => {
     assert.ok((await body()).position.y < shown, "back down where it came from");
     await game.rest();
   });
+
+  test("in manual play the spin button is back as the balance shows, while a small win still counts", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "small win");
+    await untilLanded(game);
+    await game.until(() => game.tappable("Spin"), { within: 2, every: 0 });
+    const counted = await digits(game, "Win");
+    await game.step(0.3);
+    assert.notEqual(await digits(game, "Win"), counted, "the count goes on");
+    assert.equal(await game.shownBalance(), game.server.balance);
+    await game.rest();
+  });
 });
