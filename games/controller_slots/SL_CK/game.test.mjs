@@ -894,4 +894,34 @@ describe("the frame's way to the offers and back, and the wait after a bonus", (
     near(game.time - written, 2, 0.05);
     await game.rest();
   });
+
+  test("a spin asks 0.3 s after the tap, its reels started 0.1 s apart, and a lock's respin turns the first two reels only", async (t) => {
+    const game = await open(t, "SL_CK");
+    const y = async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y;
+    const rest = await Promise.all([0, 1, 2].map(y));
+    game.server.force("lock chain");
+    game.server.force("loss");
+    await game.tap("Spin");
+    const tapped = game.time;
+    const started = [];
+    while (started.length < 3 && game.time - tapped < 1) {
+      for (let reel = started.length; reel < 3; reel++)
+        if ((await y(reel)) !== rest[reel] && started.length === reel) started.push(game.time - tapped);
+      await game.frames(1);
+    }
+    assert.equal(started.length, 3);
+    for (let reel = 1; reel < 3; reel++) near(started[reel] - started[reel - 1], 0.1, 0.02);
+    await game.until(() => game.server.requests.length === 1, { within: 1, every: 0 });
+    near(game.time - tapped, 0.3, 0.05);
+
+    await game.until(() => game.server.requests.length === 2, { within: 20, every: 0 });
+    const moved = [false, false, false];
+    const before = await Promise.all([0, 1, 2].map(y));
+    for (let look = 0; look < 20; look++) {
+      await game.frames(1);
+      for (const reel of [0, 1, 2]) moved[reel] ||= (await y(reel)) !== before[reel];
+    }
+    assert.deepEqual(moved, [true, true, false]);
+    await game.rest();
+  });
 });
