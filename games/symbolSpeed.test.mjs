@@ -1,0 +1,84 @@
+// A winning symbol's frames: each one shows for (its frames / 24 / the speed its game gives it) seconds, or for the
+// share of a loop of the game's own length. Each row names the outcome that wins, the cells that may play, the
+// frames of the sequence that a cell shows by the symbol's id, and the seconds of one frame by that id.
+import { assert, launch, test } from "../tests/support/game.mjs";
+
+const atSpeed = (frames, speed) => frames / 24 / speed;
+const grid = (name, rows, reels) =>
+  Array.from({ length: rows * reels }, (_, index) => name(Math.floor(index / reels), index % reels));
+const managerCells = grid((row, reel) => `Wins/Win${row}${reel}`, 3, 5);
+
+/** The first of `cells` whose frames play, and the id of the symbol they show. */
+async function playingCell(game, cells) {
+  let found;
+  await game.until(
+    async () => {
+      for (const cell of cells) {
+        const node = await game.node(cell).catch(() => undefined);
+        if (node && node.frame >= 0 && /^symbol\/\d+/.test(node.sprite ?? "")) {
+          found = { cell, id: Number(node.sprite.match(/^symbol\/(\d+)/)[1]) };
+          return true;
+        }
+      }
+      return false;
+    },
+    { within: 20, every: 1 / 30 },
+  );
+  return found;
+}
+
+/**
+ * The seconds that each frame of that cell shows: from one change of frame to the first change at least `span`
+ * seconds later, over the frames passed meanwhile (read each drawn frame, so a step of more than one counts whole).
+ */
+async function frameSeconds(game, cell, frames, span = 0.6) {
+  const frame = async () => (await game.node(cell)).frame;
+  let last = await frame();
+  await game.until(async () => (await frame()) !== last, { every: 1 / 60, within: 5 });
+  last = await frame();
+  const from = game.time;
+  let passed = 0;
+  for (;;) {
+    await game.frames(1);
+    const now = await frame();
+    if (now === last) continue;
+    passed += (now - last + frames) % frames;
+    last = now;
+    if (game.time - from >= span) return (game.time - from) / passed;
+  }
+}
+
+const spinManager = async (game, outcome) => {
+  game.server.force(outcome);
+  await game.tap("Spin");
+};
+
+// [code, outcome, the cells, the frames by id, the seconds of a frame by id, how the round is played]
+const rows = [
+  // Each symbol at its own speed, 31 for any other.
+  [
+    "SL_BUVI",
+    "one line",
+    managerCells,
+    () => 24,
+    (id) => atSpeed(24, [86, 39, 39, 47, 47, 39, 35, 39, 69, 47, 69, 61, 31][id] ?? 31),
+  ],
+  // A won line's symbols at 31, the symbols that a feature picks out at 55.
+  ["SL_KOJY", "one line", managerCells, () => 24, () => atSpeed(24, 31)],
+  ["SL_KOJY", "heat-up 3", managerCells, () => 24, (id) => atSpeed(24, id === 9 ? 55 : 31)],
+];
+
+for (const [code, outcome, cells, framesOf, secondsOf, play = spinManager] of rows) {
+  test(`${code}, ${outcome}: a winning symbol shows each of its frames for as long as its game gives`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+    await play(game, outcome);
+    const { cell, id } = await playingCell(game, cells);
+    const seconds = await frameSeconds(game, cell, framesOf(id));
+    const expected = secondsOf(id);
+    assert.ok(
+      Math.abs(seconds - expected) <= expected * 0.06,
+      `symbol ${id} at ${cell}: ${seconds.toFixed(4)} s a frame, not ${expected.toFixed(4)}`,
+    );
+    await game.rest();
+  });
+}
