@@ -7,16 +7,18 @@ const atSpeed = (frames, speed) => frames / 24 / speed;
 const grid = (name, rows, reels) =>
   Array.from({ length: rows * reels }, (_, index) => name(Math.floor(index / reels), index % reels));
 const managerCells = grid((row, reel) => `Wins/Win${row}${reel}`, 3, 5);
+const bufferCells = grid((row, reel) => `WinAnimations/Cell${row * 5 + reel}`, 3, 5);
 
-/** The first of `cells` whose frames play, and the id of the symbol they show. */
-async function playingCell(game, cells) {
+/** The first of `cells` whose frames play a picture that `sprite` matches, and the id of the symbol they show. */
+async function playingCell(game, cells, sprite = /^symbol\/(\d+)/) {
   let found;
   await game.until(
     async () => {
       for (const cell of cells) {
         const node = await game.node(cell).catch(() => undefined);
-        if (node && node.frame >= 0 && /^symbol\/\d+/.test(node.sprite ?? "")) {
-          found = { cell, id: Number(node.sprite.match(/^symbol\/(\d+)/)[1]) };
+        const shown = node && node.frame >= 0 && (node.sprite ?? "").match(sprite);
+        if (shown) {
+          found = { cell, id: Number(shown[1]) };
           return true;
         }
       }
@@ -66,13 +68,26 @@ const rows = [
   // A won line's symbols at 31, the symbols that a feature picks out at 55.
   ["SL_KOJY", "one line", managerCells, () => 24, () => atSpeed(24, 31)],
   ["SL_KOJY", "heat-up 3", managerCells, () => 24, (id) => atSpeed(24, id === 9 ? 55 : 31)],
+  // The buffer-row slots: each symbol at its own speed, 20 for one without.
+  [
+    "SL_MIXO",
+    "lines",
+    bufferCells,
+    () => 24,
+    (id) => atSpeed(24, [25, 64, 30, 35, 33, 86, 30, 86, 10, 20, 15, 20, 13][id] ?? 20),
+  ],
+  ["SL_KOMZ", "ways", bufferCells, () => 24, () => atSpeed(24, 20)],
+  ["SL_ZEKU", "ways", bufferCells, () => 24, (id) => atSpeed(24, id === 9 ? 107 : 20)],
+  // A genie's multiplier frames at the genie's speed.
+  ["SL_ZEKU", "genie x3", bufferCells, () => 24, () => atSpeed(24, 20), { sprite: /^genie-x(\d)/ }],
+  ["SL_LOFA", "lines", bufferCells, () => 24, (id) => atSpeed(24, id === 9 ? 60 : 20)],
 ];
 
-for (const [code, outcome, cells, framesOf, secondsOf, play = spinManager] of rows) {
+for (const [code, outcome, cells, framesOf, secondsOf, { play = spinManager, sprite } = {}] of rows) {
   test(`${code}, ${outcome}: a winning symbol shows each of its frames for as long as its game gives`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
     await play(game, outcome);
-    const { cell, id } = await playingCell(game, cells);
+    const { cell, id } = await playingCell(game, cells, sprite);
     const seconds = await frameSeconds(game, cell, framesOf(id));
     const expected = secondsOf(id);
     assert.ok(

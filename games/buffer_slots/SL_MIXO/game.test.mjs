@@ -576,19 +576,17 @@ test("every window keeps the one wide design upright, fitted whole, the platform
   }
 });
 
+// A pass lasts as long as its slowest symbol's frames, so both are played on the same first round: each game's own
+// stand-in deals it alike.
 test("the first phase passes over the cells twice before the walk, and once when the walk is skipped", async (t) => {
-  const game = await open(t);
-  const phaseOne = async () => {
+  const phaseOne = async (game, start) => {
+    game.server.force("lines");
+    await start(game);
     await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
     return game.timeUntil(async () => !(await game.visible("WinTotal/Sum")), { every: 0, within: 30 });
   };
-  game.server.force("lines");
-  await game.tap("Spin");
-  const attended = await phaseOne();
-  await game.rest();
-  game.server.force("lines");
-  await startAutoPlay(game, 10);
-  const unattended = await phaseOne();
+  const attended = await phaseOne(await open(t), (game) => game.tap("Spin"));
+  const unattended = await phaseOne(await open(t), (game) => startAutoPlay(game, 10));
   assert.ok(attended > 1, `the first phase lasts ${attended} s`);
   near(unattended, attended / 2, 0.1);
 });
