@@ -7,6 +7,8 @@ const atSpeed = (frames, speed) => frames / 24 / speed;
 const grid = (name, rows, reels) =>
   Array.from({ length: rows * reels }, (_, index) => name(Math.floor(index / reels), index % reels));
 const managerCells = grid((row, reel) => `Wins/Win${row}${reel}`, 3, 5);
+const stripCells = (rows) => grid((row, reel) => `WinAnimations/Cell${row * 5 + reel}/WinAnimation`, rows, 5);
+const boxes = (path) => Array.from({ length: 9 }, (_, index) => path.replace("#", index));
 const bufferCells = grid((row, reel) => `WinAnimations/Cell${row * 5 + reel}`, 3, 5);
 
 /** The first of `cells` whose frames play a picture that `sprite` matches, and the id of the symbol they show. */
@@ -50,12 +52,22 @@ async function frameSeconds(game, cell, frames, span = 0.6) {
   }
 }
 
-const spinManager = async (game, outcome) => {
-  game.server.force(outcome);
-  await game.tap("Spin");
-};
+/** The frames of a sequence that steps one at a time, as many as it shows before it starts over. */
+async function frameCount(game, frame) {
+  let last = await frame();
+  let most = last;
+  for (let wrapped = 0; wrapped < 2;) {
+    await game.frames(1);
+    const now = await frame();
+    if (now < last) wrapped += 1;
+    if (wrapped === 1) most = Math.max(most, now);
+    last = now;
+  }
+  return most + 1;
+}
 
-// [code, outcome, the cells, the frames by id, the seconds of a frame by id, how the round is played]
+// [code, the outcome, the cells that may play, the frames by id (counted as they play when none), the seconds of a frame
+// by id and the frames, {the pictures that the frames show, when not the symbol's own}]
 const rows = [
   // Each symbol at its own speed, 31 for any other.
   [
@@ -81,15 +93,52 @@ const rows = [
   // A genie's multiplier frames at the genie's speed.
   ["SL_ZEKU", "genie x3", bufferCells, () => 24, () => atSpeed(24, 20), { sprite: /^genie-x(\d)/ }],
   ["SL_LOFA", "lines", bufferCells, () => 24, (id) => atSpeed(24, id === 9 ? 60 : 20)],
+  // One pass over the frames lasts 1.2 s.
+  ["SL_QADO", "line win", boxes("WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
+  ["SL_TIKO", "lines", boxes("WinBoxes/WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
+  ["SL_KIRO", "lines", boxes("WinBoxes/WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
+  // 24 frames a second.
+  ["SL_RG", "lines", stripCells(4), null, () => 1 / 24],
+  // One pass over the frames lasts 1 s.
+  ["SL_VUNO", "one line", stripCells(3), null, (id, frames) => 1 / frames],
+  // The wild at 31, the others at 50.
+  ["SL_ZEXA", "line win", managerCells, null, (id, frames) => atSpeed(frames, id === 8 ? 31 : 50)],
+  // At 10 fewer than its frames, and at least 1.
+  [
+    "SL_DAKU",
+    "small win",
+    grid((row, reel) => `Wins/Win${row}${reel}`, 3, 3),
+    null,
+    (id, frames) => atSpeed(frames, Math.max(1, frames - 10)),
+  ],
+  // A won line's symbols play once, the first at 15 and the others at 37.
+  [
+    "SL_WERN",
+    "one line",
+    grid((row, reel) => `Reels/Reel${reel}/Symbol${row}`, 3, 5),
+    (id) => (id === 1 ? 22 : 34),
+    (id, frames) => atSpeed(frames, id === 1 ? 15 : 37),
+  ],
+  // At 10.
+  [
+    "SL_QEJU",
+    "small line",
+    grid((row, reel) => `Reels/Reel${reel}/Symbol${row}`, 3, 5),
+    null,
+    (id, frames) => atSpeed(frames, 10),
+  ],
 ];
 
-for (const [code, outcome, cells, framesOf, secondsOf, { play = spinManager, sprite } = {}] of rows) {
+for (const [code, outcome, cells, framesOf, secondsOf, { sprite } = {}] of rows) {
   test(`${code}, ${outcome}: a winning symbol shows each of its frames for as long as its game gives`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
-    await play(game, outcome);
+    game.server.force(outcome);
+    await game.tap("Spin");
     const { cell, id } = await playingCell(game, cells, sprite);
-    const seconds = await frameSeconds(game, cell, framesOf(id));
-    const expected = secondsOf(id);
+    const frames = framesOf?.(id) ?? (await frameCount(game, async () => (await game.node(cell)).frame));
+    const seconds = await frameSeconds(game, cell, frames);
+    // A frame steps at most once in a drawn frame.
+    const expected = Math.max(secondsOf(id, frames), 1 / 60);
     assert.ok(
       Math.abs(seconds - expected) <= expected * 0.06,
       `symbol ${id} at ${cell}: ${seconds.toFixed(4)} s a frame, not ${expected.toFixed(4)}`,
