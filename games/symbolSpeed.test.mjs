@@ -99,6 +99,8 @@ const rows = [
   ["SL_KIRO", "lines", boxes("WinBoxes/WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
   // 24 frames a second.
   ["SL_RG", "lines", stripCells(4), null, () => 1 / 24],
+  // One pass over a won line's frames lasts 1.5 s.
+  ["SL_ROJA", "one line", stripCells(4), null, (id, frames) => 1.5 / frames],
   // One pass over the frames lasts 1 s.
   ["SL_VUNO", "one line", stripCells(3), null, (id, frames) => 1 / frames],
   // The wild at 31, the others at 50.
