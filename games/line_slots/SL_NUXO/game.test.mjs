@@ -651,7 +651,8 @@ describe("the opening grid, two lines' hold and the grove's wait", () => {
       return frames;
     };
     const first = await moving();
-    await game.step(0.3);
+    // A symbol of 30 frames shows each for a quarter of a second, its first for two.
+    await game.step(0.6);
     const later = await moving();
     assert.ok(
       later.every((frame, index) => frame >= 0 && frame !== first[index]),

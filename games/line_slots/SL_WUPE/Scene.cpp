@@ -144,7 +144,8 @@ void BuildScene(Node& root) {
                                         .speed = {15, 35},
                                         .size = {6, 16},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game);
+    // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0x67e8f9), Rgb(0xc4b5fd), Rgb(0xf0abfc)}},
                                  {.count = 9, .size = {64, 52}, .radius = 10});
