@@ -29,6 +29,8 @@ enum SymbolId { bonus = 9, wild };
 
 SlotOptions Rules() {
     return {.Lines = 9,
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "index", "option"},
             .debitSeconds = 0.5f,
