@@ -12,8 +12,11 @@ for (const [code, framesOf, speedOf, { rows = 3, reels = 5, outcome = "one line"
   ["SL_PAVU", (id) => (id < 6 ? 16 : 20), () => 5],
   ["SL_ZOKY", (id) => (id < 4 ? 16 : 20), () => 5],
   ["SL_ROMIX", () => 20, () => 5, { rows: 5, reels: 3 }],
+  ["SL_ZOXI", (id) => (id < 12 ? 16 : 24), () => 5],
+  // Its own table: a frame lasts 1.5 of a 24th of a second, the goat's a 24th, the mixed symbol's its frames over 240.
+  ["SL_MIVA", () => 24, (id) => (id === 6 ? 24 : id === 11 ? 10 : 16), { reels: 3, outcome: "three alike" }],
 ]) {
-  test(`${code}: a winning symbol shows each of its frames for its frames over ${24 * speedOf(0)} of a second`, async (t) => {
+  test(`${code}: a winning symbol shows each of its frames for its frames over 24 times its speed of a second`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
     await spin(game, outcome);
     await game.rest();
