@@ -14,6 +14,7 @@ import {
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
+  checkBackKeyOnTheWayOut,
   checkExitUserCloses,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
@@ -1038,5 +1039,11 @@ describe("fresh details: the overlay's skip, the modes' pauses, the quick stop, 
       await game.frames(1);
     }
     assert.ok(still > 0, "the cells play their frames");
+  });
+});
+
+describe("third look", () => {
+  test("k1 after the quit popup's yes the back key still closes it with its click, and opens it no more", async (t) => {
+    await checkBackKeyOnTheWayOut(await open(t, "SL_KOZU"), { clicks: true });
   });
 });
