@@ -1047,3 +1047,73 @@ describe("fresh details: the symbols that dress the idle grid and a row that com
     );
   });
 });
+
+describe("details: a stop before the answer, a win popup tapped shut, the bars' fade, a pushed balance and the spin at no stake", () => {
+  test("a stop pressed before the answer lands the grid 0.15 s after it comes", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    const before = played(game, "reelstop").length;
+    await spin(game, "loss");
+    await game.step(0.1);
+    await game.tap("Stop");
+    await untilResult(game);
+    const heard = game.time;
+    await game.until(() => played(game, "reelstop").length > before, { within: 5, every: 0 });
+    near(played(game, "reelstop")[before] - heard, 0.15, 0.05);
+    await game.rest();
+  });
+
+  test("a paytable opened after a win popup was tapped shut stays past that popup's own three seconds", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "win of 5 bets");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(0.3);
+    await game.tap("WinPopup/Skip");
+    await game.until(() => game.tappable("Info"), { within: 2 });
+    await game.tap("Info");
+    await game.step(3);
+    assert.ok(await game.visible("Paytable"));
+  });
+
+  test("the purple bars fade over 1 s, eased out, as free spins end", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPanel", { within: 10 });
+    for (let play = 0; play < 12; play++) game.server.force("loss");
+    await game.until(async () => (await game.node("PurpleTop")).color !== "#ffffffff", { within: 120, every: 0 });
+    await game.step(0.5);
+    const alpha = async () => parseInt((await game.node("PurpleTop")).color.slice(7), 16) / 255;
+    // Eased out: three quarters of the way at half the time.
+    near(await alpha(), 0.25, 0.06);
+    await game.step(0.52);
+    assert.equal(await alpha(), 0);
+    await game.rest();
+  });
+  test("a balance pushed while the stake counts down stops the count at the pushed balance", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.1);
+    game.server.syncBalance(50);
+    await game.frames(2);
+    assert.equal(await game.text("Balance/Value"), "50.000");
+    await game.step(0.8);
+    assert.equal(await game.text("Balance/Value"), "50.000");
+    await game.rest();
+  });
+
+  test("the spin at no stake after a level-up shows no stop button", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.force("level up");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length === 2, { within: 20, every: 0 });
+    let stopShown = false;
+    for (let tick = 0; tick < 20; tick++) {
+      stopShown ||= await game.visible("Stop");
+      await game.step(0.05);
+    }
+    assert.equal(stopShown, false);
+    await game.rest();
+  });
+});
