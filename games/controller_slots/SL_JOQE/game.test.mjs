@@ -1116,4 +1116,15 @@ describe("details: a stop before the answer, a win popup tapped shut, the bars' 
     assert.equal(stopShown, false);
     await game.rest();
   });
+  test("a message of another id still brings its player, whose balance the next stake counts down from", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.push("result", JSON.stringify({ id: "Other", player: { balance: 42 } }));
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "100.000");
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.9);
+    assert.equal(await game.text("Balance/Value"), "41.500");
+    await game.rest();
+  });
 });
