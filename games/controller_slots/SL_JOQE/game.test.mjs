@@ -1127,4 +1127,15 @@ describe("details: a stop before the answer, a win popup tapped shut, the bars' 
     assert.equal(await game.text("Balance/Value"), "41.500");
     await game.rest();
   });
+  test("free spins put the options panel away and give it back", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    await game.untilVisible("FreeSpinPanel", { within: 5 });
+    assert.equal(await game.visible("GamePanel"), false);
+    for (let play = 0; play < 12; play++) game.server.force("loss");
+    await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120, every: 0.5 });
+    assert.equal(await game.visible("GamePanel"), true);
+    await game.rest();
+  });
 });

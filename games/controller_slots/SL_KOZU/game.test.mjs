@@ -1110,4 +1110,21 @@ describe("details: the way out, a second init, the backdrop over a lost link, th
     assert.equal(await labels(), 0);
     await game.rest();
   });
+  test("after thunder spins the trigger's coins are back with their values", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.force("thunder spins", thunderRig);
+    for (let play = 0; play < 3; play++) game.server.force("no coin");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    const trigger = lastAnswer(game);
+    await game.untilVisible("ThunderLayer", { within: 30 });
+    await game.untilHidden("ThunderLayer", { within: 120 });
+    await game.rest();
+    const coins = trigger.features.coinsValues;
+    assert.ok(coins.length > 0);
+    for (const { position, coinsvalue } of coins) {
+      const [row, reel] = position;
+      assert.equal(await game.text(`Reel${reel}Row${row}/Coin`), `${coinsvalue}X`);
+    }
+  });
 });
