@@ -1138,4 +1138,18 @@ describe("details: a stop before the answer, a win popup tapped shut, the bars' 
     assert.equal(await game.visible("GamePanel"), true);
     await game.rest();
   });
+  test("a stop pressed in a level-up's spin leaves the spin at no stake landing reel by reel", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.force("level up");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.1);
+    await game.tap("Stop");
+    await game.until(() => game.server.requests.length === 2, { within: 20, every: 0 });
+    const before = played(game, "reelstop").length;
+    await game.rest();
+    const landings = played(game, "reelstop").slice(before);
+    assert.equal(landings.length, 5, `${landings}`);
+    for (let reel = 1; reel < 5; reel++) near(landings[reel] - landings[reel - 1], 0.2, 0.05);
+  });
 });
