@@ -1127,4 +1127,16 @@ describe("details: the way out, a second init, the backdrop over a lost link, th
       assert.equal(await game.text(`Reel${reel}Row${row}/Coin`), `${coinsvalue}X`);
     }
   });
+  test("the next spin's start cuts the last win's sound", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "line win");
+    const sounding = async () => (await game.playing()).some(({ clip }) => clip === "smallwin");
+    await game.until(sounding, { within: 20, every: 0 });
+    await game.until(() => game.tappable("Spin"), { within: 20, every: 0 });
+    const still = await sounding();
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.deepEqual([still, await sounding()], [true, false]);
+    await game.rest();
+  });
 });
