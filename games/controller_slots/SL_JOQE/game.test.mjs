@@ -1152,4 +1152,16 @@ describe("details: a stop before the answer, a win popup tapped shut, the bars' 
     assert.equal(landings.length, 5, `${landings}`);
     for (let reel = 1; reel < 5; reel++) near(landings[reel] - landings[reel - 1], 0.2, 0.05);
   });
+  test("the settings and the exit stay at hand while the reels turn, the auto spin's options do not", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.deepEqual(await Promise.all(["Settings", "Exit", "AutoOptions"].map((button) => game.tappable(button))), [
+      true,
+      true,
+      false,
+    ]);
+    await game.rest();
+  });
 });

@@ -1139,4 +1139,15 @@ describe("details: the way out, a second init, the backdrop over a lost link, th
     assert.deepEqual([still, await sounding()], [true, false]);
     await game.rest();
   });
+  test("while the reels turn the paytable, the bet and the settings are off, turbo and the exit at hand", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.deepEqual(
+      await Promise.all(["Info", "Bet", "Settings", "TurboOff", "Exit"].map((button) => game.tappable(button))),
+      [false, false, false, true, true],
+    );
+    await game.rest();
+  });
 });
