@@ -532,3 +532,48 @@ describe("where winnings land, and the tick of 5", () => {
     assert.deepEqual(scales, [false, true]);
   });
 });
+
+describe("the menu's popups, a third look", () => {
+  const atTable = async (t) => {
+    const { game, room } = await atLevelPage(t, "ML_KUVX");
+    await join(game);
+    await game.tap("Menu");
+    await game.step(0.6);
+    return { game, room };
+  };
+
+  test("the paytable and the settings open at their tap, with its click, and no bounce first", async (t) => {
+    const { game } = await atTable(t);
+    for (const [entry, popup] of [
+      ["MenuPanel/Paytable", "PaytablePopup"],
+      ["MenuPanel/Settings", "SettingsPopup"],
+    ]) {
+      if (!(await game.visible("MenuPanel"))) {
+        await game.tap("Menu");
+        await game.step(0.6);
+      }
+      const from = game.sounds.length;
+      await game.tap(entry);
+      assert.equal(await game.visible(popup), true, popup);
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        ["click"],
+      );
+      await game.step(0.6);
+      await game.tap(`${popup}/Close`);
+      await game.step(0.6);
+    }
+  });
+
+  test("the rules close by shrinking away over half a second", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("MenuPanel/Info");
+    await game.untilVisible("InfoPopup");
+    await game.step(0.6);
+    await game.tap("InfoPopup/Close");
+    await game.step(0.45);
+    assert.equal(await game.visible("InfoPopup"), true);
+    await game.step(0.1);
+    assert.equal(await game.visible("InfoPopup"), false);
+  });
+});
