@@ -631,4 +631,18 @@ describe("the chips and the tiles, a third look", () => {
     await game.step(0.3);
     assert.deepEqual(await colors(), ["#ffffffff", "#ffffffff"]);
   });
+  test("the repeat offer at the tick of 25 stands for 25 s", async (t) => {
+    const { game, room } = await seat(t);
+    await game.tap("Board/andar");
+    room.stepUntil(() => room.state.phase === "cashout");
+    await game.frames(2);
+    await game.step(8.5);
+    room.stepUntil(() => room.isOpen && room.timeRemaining === 25);
+    await game.frames(1);
+    assert.equal(await game.visible("RepeatPanel"), true);
+    await game.step(24.9);
+    assert.equal(await game.visible("RepeatPanel"), true);
+    await game.step(0.2);
+    assert.equal(await game.visible("RepeatPanel"), false);
+  });
 });
