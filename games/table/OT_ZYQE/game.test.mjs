@@ -11,6 +11,8 @@ function start(t, bets) {
 }
 const stack = (game, area) => game.texts(`${area}Stack`);
 const times = (count, selector) => Array(count).fill(selector);
+const near = (actual, expected, margin) =>
+  assert.ok(Math.abs(actual - expected) <= margin, `${actual} is not ${expected}`);
 
 test("the stake leaves with the answer, and the cards come in turn with the server's values", async (t) => {
   const game = await start(t);
@@ -882,5 +884,36 @@ describe("chips at the edges of the rail, the balance and the history", () => {
     await game.rest();
     await game.tap("PlayerBet");
     assert.deepEqual(await stack(game, "Player"), ["100"]);
+  });
+});
+
+describe("the stacks and the cards, a third look", () => {
+  test("a stack rebuilt into fewer chips stands at once, each chip 3 above the one below", async (t) => {
+    const game = await start(t, [10, 25]);
+    await game.tapThrough("Chip10", ...times(5, "PlayerBet"));
+    await game.frames(1);
+    const chips = await game.nodes("PlayerStack/Chip");
+    assert.deepEqual(
+      chips.map(({ position }) => Math.round(position.y * 100) / 100),
+      [0, 3],
+    );
+    assert.deepEqual(await stack(game, "Player"), ["25", "25"]);
+  });
+
+  test("a dealt card shows its face 0.22 s into its turn, and a collected one turns down to the blank face", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(async () => (await game.nodes("PlayerCards/Card")).length === 1, { every: 1 / 60 });
+    const back = (await game.node("PlayerCards/Card")).sprite;
+    const seconds = await game.timeUntil(async () => (await game.node("PlayerCards/Card")).sprite !== back, {
+      every: 1 / 60,
+    });
+    near(seconds, 0.4 + 0.05 + 0.22, 0.03);
+    await game.until(() => game.log.some(({ text }) => text === "Collect Cards Done"), { within: 30, every: 1 / 60 });
+    const faces = (await game.nodes("Card")).map(({ sprite }) => sprite);
+    assert.ok(faces.length === 4 && faces.every((face) => face === back), JSON.stringify(faces));
+    await game.rest();
   });
 });
