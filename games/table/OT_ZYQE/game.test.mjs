@@ -916,4 +916,24 @@ describe("the stacks and the cards, a third look", () => {
     assert.ok(faces.length === 4 && faces.every((face) => face === back), JSON.stringify(faces));
     await game.rest();
   });
+  test("a banker's winnings come a chip each 0.1 s, and its stack lies on the pile 3 above the chip below", async (t) => {
+    const game = await start(t, [1, 5, 10, 25, 100, 500]);
+    await game.tapThrough("Chip100", "BankerBet");
+    game.server.force("banker on five cards");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 195) });
+    await game.tap("Deal");
+    await game.until(() => game.log.some(({ text }) => text === "Banker wins"), { within: 30, every: 1 / 60 });
+    const { time } = game.log.find(({ text }) => text === "Banker wins");
+    await game.until(() => game.log.some(({ text }) => text === "Collecting done"), { within: 10, every: 1 / 60 });
+    const chips = game.sounds
+      .filter(({ clip, time: at }) => clip === "chip" && at >= time)
+      .map(({ time: at }) => at - time);
+    assert.equal(chips.length, 5, JSON.stringify(chips));
+    chips.forEach((at, index) => near(at, index * 0.1, 0.02));
+    await game.step(0.6);
+    const pile = (await game.nodes("Winnings/Chip")).map(({ position }) => Math.round(position.y));
+    assert.deepEqual(pile, [0, 3, 6, 9, 12, 15]);
+    assert.equal(await game.text("WinningsText"), "195");
+    await game.rest();
+  });
 });
