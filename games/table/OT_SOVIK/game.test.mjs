@@ -935,4 +935,13 @@ describe("the table, a third look", () => {
     assert.deepEqual([await game.visible("AutoSpinPopup"), await game.visible("AutoStopPopup")], [true, false]);
     assert.equal(game.server.requests.length, 1);
   });
+  test("the favourites' button has no hover text of its own", async (t) => {
+    const game = await start(t);
+    await game.hover("Controls/Paytable");
+    assert.equal(await game.visible("HoverText"), true);
+    await game.hover("Controls/Favourites");
+    assert.equal(await game.visible("HoverText"), false);
+    await game.tap("Controls/Favourites");
+    assert.deepEqual([await game.visible("FavouriteBetPopup"), await game.visible("HoverText")], [true, false]);
+  });
 });
