@@ -944,4 +944,19 @@ describe("the table, a third look", () => {
     await game.tap("Controls/Favourites");
     assert.deepEqual([await game.visible("FavouriteBetPopup"), await game.visible("HoverText")], [true, false]);
   });
+  test("a spin's request is logged as sent, in the table's words", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip5", "straight_up_00", "Chip1", "dozen_1", "Spin");
+    await game.step(0.3);
+    const sent = game.server.received("request").at(-1).payload;
+    assert.match(
+      sent,
+      /^\{"type":"SPIN","payload":\{"betPlacements":\[\{"type":"straight_up","amount":5,"numbers":\["00"\]\}/,
+    );
+    assert.ok(
+      game.log.some(({ text }) => text === `JSON data sent: ${sent}`),
+      JSON.stringify(game.log.filter(({ text }) => text.startsWith("JSON")).map(({ text }) => text)),
+    );
+    await game.rest();
+  });
 });
