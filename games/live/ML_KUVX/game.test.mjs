@@ -645,4 +645,16 @@ describe("the chips and the tiles, a third look", () => {
     await game.step(0.2);
     assert.equal(await game.visible("RepeatPanel"), false);
   });
+  test("the middle card grows to 1.2 two seconds after it lands, and then its glow starts", async (t) => {
+    const { game, room } = await seat(t);
+    room.stepUntil(() => room.state.phase === "waiting");
+    room.stepUntil(() => room.state.phase !== "waiting");
+    await game.frames(1);
+    await game.until(async () => (await game.node("MiddleCard"))?.scale.x === 0, { every: 1 / 60, within: 5 });
+    await game.step(2.05);
+    assert.deepEqual([(await game.node("MiddleCard")).scale.x, await game.visible("MiddleEffect")], [1, false]);
+    const glows = await game.timeUntil(() => game.visible("MiddleEffect"), { every: 1 / 60, within: 5 });
+    near(glows, 0.3, 0.03);
+    assert.equal((await game.node("MiddleCard")).scale.x, 1.2);
+  });
 });
