@@ -476,3 +476,17 @@ describe("the quit popup's two meanings", () => {
     await game.untilVisible("HomePage", { within: 5 });
   });
 });
+
+test("a table to come floats its notice 60 up from its button over 0.6 s, easing out", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  await game.tap("MoreTables/CommingSoonBtn[1]");
+  const start = (await game.node("ComingSoon")).position.y;
+  await game.step(0.3);
+  const rise = (await game.node("ComingSoon")).position.y - start;
+  assert.ok(rise > 60 * 0.6 && rise < 60 * 0.85, `${rise}`);
+  await game.step(0.35);
+  // The tap's own frame already took the out-quad's first sixtieth of a second: (1 - 1/36) squared of the 60 is left.
+  const notice = await game.node("ComingSoon");
+  assert.ok(Math.abs(notice.position.y - start - 60 * (35 / 36) ** 2) < 0.05, `${notice.position.y - start}`);
+  assert.equal(notice.alpha, 0);
+});
