@@ -959,4 +959,17 @@ describe("the table, a third look", () => {
     );
     await game.rest();
   });
+  test("a size from the host is applied without the baccarat's lines of width, height and match", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.7);
+    assert.equal(Math.abs(Math.round((await game.node("Stage")).rotation)), 90);
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual(
+      told.filter((text) => /^(Received width|Match value)/.test(text)),
+      [],
+      JSON.stringify(told),
+    );
+  });
 });
