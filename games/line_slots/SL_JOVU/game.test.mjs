@@ -1,4 +1,5 @@
 import {
+  heardNow,
   checkExitLog,
   checkTurnTimes,
   clipsOf,
@@ -794,5 +795,59 @@ describe("the toy shop's moving symbols", () => {
     await game.tap(`${gift(0)}/Pick`);
     await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
     await game.rest();
+  });
+});
+
+describe("the toy shop's gamble table as it loads and after a lost draw", () => {
+  const loading = "GambleGame/Table/Cards/Loading";
+
+  test("the bar waits full for the round's answer, then drains and rests 1 s before the cards take taps", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+    await game.tap("Gamble");
+    const opened = game.time;
+    await game.step(1.2);
+    assert.equal((await game.node(`${loading}/Bar/Fill`)).fill, 1, "the bar stays full until the answer");
+    assert.equal((await game.node(`${card(1)}/Pick`)).interactable, false);
+    await game.until(async () => !(await game.visible(loading)), { within: 5, every: 0 });
+    near(game.time - opened, 1.5 + 0.9 + 1, 0.15);
+    assert.equal(await game.tappable(`${card(1)}/Pick`), true);
+  });
+
+  test("a lost draw closes the table 4 s after the reveal, and the slot then shows no win", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble lost");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilTappable(`${card(0)}/Pick`, { within: 5 });
+    await game.tap(`${card(0)}/Pick`);
+    await game.until(async () => (await game.text("GambleGame/Table/Outcome")).startsWith("YOU LOSE"), {
+      within: 5,
+      every: 0,
+    });
+    assert.equal(await game.text("GambleGame/Table/Outcome"), "YOU LOSE\n0");
+    near(await game.timeUntil(async () => !(await game.visible("GambleGame")), { within: 8 }), 4, 0.15);
+    assert.deepEqual([await game.text("Win/Value"), await game.tappable("Gamble")], ["0.000", false]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the sound's slider moved while away is heard at once, the music stays silent until the return brings it back", async (t) => {
+    const game = await start(t);
+    const music = (await heardNow(game)).music;
+    await game.focus(false);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.drag("SoundSlider", { x: -20 });
+    const from = game.sounds.length;
+    await game.tap("SettingsPopup/Close");
+    assert.ok(
+      game.sounds.slice(from).some(({ clip, volume }) => clip === "click" && volume > 0),
+      "the click is heard",
+    );
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    await game.focus(true);
+    assert.equal((await heardNow(game)).music, music);
   });
 });
