@@ -850,4 +850,22 @@ describe("the toy shop's gamble table as it loads and after a lost draw", () => 
     await game.focus(true);
     assert.equal((await heardNow(game)).music, music);
   });
+
+  test("the server's error, alert and sign-in elsewhere are logged with their texts", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "reels jammed");
+    game.server.push("alert", "maintenance at noon");
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.tappable("Spin")], [false, true]);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    const texts = game.log.slice(from).map(({ text }) => text);
+    assert.ok(texts.includes("Received error with data: reels jammed"), texts.join("\n"));
+    assert.ok(texts.includes("Received alert with data: maintenance at noon"), texts.join("\n"));
+    assert.ok(
+      texts.some((text) => text.startsWith("Received Device Error with data: ")),
+      texts.join("\n"),
+    );
+  });
 });

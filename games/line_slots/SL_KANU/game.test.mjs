@@ -881,4 +881,25 @@ describe("inside the wheels and the golden bonus", () => {
       ["0.05", "1000.000", "5x - 5\n4x - 1.5\n3x - 0.5"],
     );
   });
+
+  test("the server's error, alert and sign-in elsewhere are logged with their texts; the link's pings go on after the last", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "reels jammed");
+    game.server.push("alert", "maintenance at noon");
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    const texts = game.log.slice(from).map(({ text }) => text);
+    assert.ok(texts.includes("Received error with data: reels jammed"), texts.join("\n"));
+    assert.ok(texts.includes("Received alert with data: maintenance at noon"), texts.join("\n"));
+    assert.ok(
+      texts.some((text) => text.startsWith("Received Device Error with data: ")),
+      texts.join("\n"),
+    );
+    const pings = game.server.received("ping").length;
+    await game.step(4.5);
+    assert.ok(game.server.received("ping").length >= pings + 2);
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
 });
