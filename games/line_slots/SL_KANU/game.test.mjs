@@ -902,4 +902,42 @@ describe("inside the wheels and the golden bonus", () => {
     await game.tap("AnotherDevicePopup/Ok");
     await game.untilLeft();
   });
+
+  test("a teased reel's fire burns 2 s with its sound, which the sound switch silences and the music switch leaves", async (t) => {
+    const game = await start(t);
+    /** The fire's sound, heard or not, of the next teased reel; none when it was not started. */
+    const boosted = async () => {
+      for (let round = 0; round < 30; round++) {
+        const from = game.sounds.length;
+        await spin(game, "loss");
+        const lit = await game
+          .until(() => game.visible("Boost"), { within: 3, every: 0 })
+          .then(() => true)
+          .catch(() => false);
+        if (lit) {
+          const boost = game.sounds.slice(from).find(({ clip }) => clip === "boost");
+          near(await timeToHide(game, "Boost"), 2, 0.05);
+          await game.rest();
+          return boost?.volume ?? 0;
+        }
+        await game.rest();
+      }
+      assert.fail("no reel was teased in 30 rounds");
+    };
+    const switchOff = async (item) => {
+      // The menu stays open behind the settings once they close.
+      await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), "Menu/Settings");
+      await game.tap(`SettingsPopup/${item}`);
+      await game.tap("SettingsPopup/Close");
+    };
+    const heard = [await boosted()];
+    await switchOff("Music");
+    heard.push(await boosted());
+    await switchOff("Sound");
+    heard.push(await boosted());
+    assert.deepEqual(
+      heard.map((volume) => volume > 0),
+      [true, true, false],
+    );
+  });
 });
