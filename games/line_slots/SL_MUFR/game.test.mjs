@@ -1091,4 +1091,26 @@ describe("the link's ends and the popups' backdrop", () => {
     const rank = async (path) => (await game.node(path)).sprite.match(/^card\/(\w+?)[HDCS]$/)?.[1];
     assert.deepEqual([await rank("GambleGame/Table/Cards/Dealer/Card"), await rank(`${card(1)}/Card`)], ["A", "K"]);
   });
+
+  test("a spin pressed after ExitUser sends nothing, warns that the socket is not connected, and turns on until the link is given up", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.5);
+    const from = game.log.length;
+    await game.tap("Spin");
+    await game.step(1);
+    assert.equal(spinsAsked(game), 0);
+    assert.ok(
+      game.log.slice(from).some(({ level, text }) => level === "warning" && text === "Socket is not connected."),
+      game.log
+        .slice(from)
+        .map(({ level, text }) => `${level} ${text}`)
+        .join("\n"),
+    );
+    assert.equal(await game.tappable("Spin"), false);
+    await game.untilVisible("DisconnectPopup", { within: 12 });
+    assert.equal(spinsAsked(game), 0);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
 });
