@@ -794,4 +794,18 @@ describe("what the server tells beside a round, and the sound switch", () => {
     await litBy("orvel spins");
     await litBy("free spins");
   });
+
+  test("the reconnection popup puts away the settings or a low balance standing open", async (t) => {
+    for (const [open, popup] of [
+      [(game) => game.tap("Settings_Button"), "SettingsPopup"],
+      [(game) => game.server.syncBalance(1), "LowBalancePopup"],
+    ]) {
+      const game = await start(t);
+      await open(game);
+      await game.untilVisible(popup);
+      game.server.fault("game:ping", { silence: true });
+      await game.untilVisible("ReconnectPopup", { within: 10 });
+      assert.equal(await game.visible(popup), false, popup);
+    }
+  });
 });
