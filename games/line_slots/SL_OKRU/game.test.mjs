@@ -332,7 +332,14 @@ test("with the sound off a return to the front keeps everything muted; one with 
   await game.focus(false);
   await game.focus(true);
   assert.equal(await music(), 0);
+  const from = game.sounds.length;
   await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
+  // The switch brings its own sounds back at once; the music waits for the next return.
+  assert.ok(
+    game.sounds.slice(from).some(({ clip, volume }) => clip === "click" && volume > 0),
+    "the close clicks",
+  );
+  assert.equal(await music(), 0, "the switch leaves the music silent");
   await game.focus(false);
   assert.equal(await music(), 0, "the music away from the game");
   await game.focus(true);
