@@ -1,4 +1,5 @@
 import {
+  heardNow,
   answerPick,
   checkLinkLog,
   checkLongAbsence,
@@ -876,5 +877,36 @@ describe("the vault beside the round's own win", () => {
     await game.tap("AutoSpin").catch(() => {});
     await game.step(1);
     assert.equal(sentOf(game, "SPIN").length, 1, "auto spin at a count of 0 starts nothing");
+  });
+
+  test("the music switch holds the vault's music too, and the sound switch the vault's fanfare and the reels", async (t) => {
+    const game = await start(t);
+    const switchOff = async (item) => {
+      await game.tapThrough("MenuOpen", "Menu/Settings");
+      await game.tap(`SettingsPopup/${item}`);
+      await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    };
+    await switchOff("Music");
+    await spin(game, "bonus of two chests");
+    await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+    assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0, "the vault's music with the music off");
+    answerPick(game, { payout: 0, winAmount: 1 });
+    await game.tap(`${chest(0)}/Pick`);
+    await game.untilHidden("ChestBonus/BonusGame", { within: 6 });
+    await game.rest();
+
+    await switchOff("Sound");
+    const heard = await clipsOf(
+      game,
+      async () => {
+        await spin(game, "bonus of two chests");
+        await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+        answerPick(game, { payout: 5, winAmount: 5 });
+        await game.tap(`${chest(1)}/Pick`);
+        await game.untilVisible(`${chest(1)}/Text`);
+      },
+      { audible: true },
+    );
+    assert.deepEqual(heard, []);
   });
 });

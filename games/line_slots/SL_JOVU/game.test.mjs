@@ -868,4 +868,36 @@ describe("the toy shop's gamble table as it loads and after a lost draw", () => 
       texts.join("\n"),
     );
   });
+
+  test("over the gifts the music's slider holds the gift music, and the sound's the fanfare", async (t) => {
+    const game = await start(t);
+    const slideToNothing = async (slider) => {
+      await game.tapThrough("MenuOpen", "Menu/Settings");
+      await game.drag(slider, { x: -600 });
+      await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    };
+    await slideToNothing("MusicSlider");
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0, "the gift music at a music level of nothing");
+    answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
+    const fanfare = async (index) => {
+      const from = game.sounds.length;
+      await game.tap(`${gift(index)}/Pick`);
+      await game.untilVisible(`${gift(index)}/Opened`, { every: 1 / 60 });
+      return game.sounds.slice(from).find(({ clip }) => clip === "fanfare");
+    };
+    assert.ok((await fanfare(1))?.volume > 0, "the fanfare with the sound on");
+    await game.step(0.5);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 1.5 });
+    await game.tap(`${gift(2)}/Pick`);
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    await game.rest();
+
+    await slideToNothing("SoundSlider");
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
+    assert.equal((await fanfare(0))?.volume ?? 0, 0, "the fanfare at a sound level of nothing");
+  });
 });
