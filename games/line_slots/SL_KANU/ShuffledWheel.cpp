@@ -80,7 +80,7 @@ Routine ShuffledWheel::StartBonus(int stop, WheelSize size, std::vector<int> val
     co_await Tweens::Fade(panel, 1, 0.6f).SetEase(Ease::Flash, 1);
     co_await WaitRealtime(2);
 
-    // The card stands over the wheel until it starts to turn.
+    // The card stays up until the wheel starts to turn.
     Bonus_Info_Group->SetActive(false);
     co_await turner->SpinToIndex(stopIndex);
     Log::Info("Stopped at index: {}", stop);

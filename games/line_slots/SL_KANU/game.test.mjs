@@ -790,7 +790,7 @@ describe("inside the wheels and the golden bonus", () => {
     }
   });
 
-  test("a wheel's card opens 2 s after the last reel lands, and stays over the wheel until it turns", async (t) => {
+  test("a wheel's card opens 2 s after the last reel lands, and stays up until the wheel turns", async (t) => {
     const game = await start(t);
     game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = []), times: 1 });
     await spin(game, "small wheel");
