@@ -900,4 +900,19 @@ describe("the toy shop's gamble table as it loads and after a lost draw", () => 
     answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
     assert.equal((await fanfare(0))?.volume ?? 0, 0, "the fanfare at a sound level of nothing");
   });
+
+  test("the back key opens the quit popup, and closes it again while it shows, taking the backdrop with it", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    assert.equal(await game.visible("Popups/Backdrop"), true);
+    // The platform takes one back key at a time, a moment apart.
+    await game.step(1);
+    await game.back();
+    await game.frames(2);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Popups/Backdrop")], [false, false]);
+    assert.ok(await game.isInGame());
+    await game.play("loss");
+    await game.checkBalance();
+  });
 });
