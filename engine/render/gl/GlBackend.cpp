@@ -470,7 +470,6 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
     // A backdrop whose tint alone changes is drawn from a target that holds it filtered from its picture, untinted,
     // texel for pixel: the texel that its tint multiplies is the one that filtering would give, without filtering
     // again. A backdrop that moves, or a film, is drawn from its picture.
-    bool drewTargets = false;
     const bool filtered = filteredBackdrop && filteredBackdrop->Size() == Vec2(size) && &picture == filteredFrom &&
                           picture.GetStorage().version == filteredVersion &&
                           std::memcmp(&plain, &filteredQuad, sizeof(Quad)) == 0;
@@ -486,7 +485,9 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
         filteredQuad = plain;
         filteredFrom = &picture;
         filteredVersion = picture.GetStorage().version;
-        drewTargets = true;
+        // Shaded before the target over it is drawn, as the targets are before the window's part: flushed while the
+        // rasterizer shaded this one, that would take a slot of its own, and hold the target there for good.
+        WaitForTargets();
     } else if (!filtered) {
         filteredBackdrop.reset();
         filteredFrom = nullptr;
@@ -511,9 +512,9 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
         Draw(overList, surface, *changes);
     }
     overFrame.Keep(overList, size, Color::Clear);
-    // The window's part comes after the targets', as it does after any target.
-    if (drewTargets || !changes || !changes->empty()) WaitForTargets();
     if (!changes || !changes->empty()) {
+        // The window's part comes after the target's, as it does after any target.
+        WaitForTargets();
         // Where the target may hold a pixel, from where each quad can: only ever more, so that what it held before
         // lies within it too.
         TexelCoverage& coverage = overTarget->GetStorage().coverage;
