@@ -70,10 +70,6 @@ void GameManager::OnRoomEnter(const Root& answer) {
     players->UpdateGamePlayerCount(room.playerCount);
     players->SetOtherplayerData(room.leaderboards);
     statistics->InitializeStatsFromServer(room.stats);
-    // Coming in, or from another level, the shares are this table's, and for the middle card on it.
-    statistics->CalculateAndShowPercentage();
-    const bool hasMiddleCard = room.roundState && room.roundState->middleCard;
-    statistics->CalculateStringProbability(hasMiddleCard ? room.roundState->middleCard->rank : "-");
     selector->isRepeatbetActive = false;
     if (room.roundState && room.roundState->cardsDealt > 0) cardsDealt = room.roundState->cardsDealt;
     onRoomEntered.Raise(room.roomId);

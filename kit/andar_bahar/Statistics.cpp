@@ -106,12 +106,9 @@ void Statistics::CalculateAndShowPercentage() {
     const int andarWins = int(std::ranges::count(rounds, true, &PastRound::isAndar));
     ShowShares(*AndarPercentage, *BaharPercentage, andarWins, int(rounds.size()));
     FillAb->SetFillAmount(rounds.empty() ? 0.5f : float(Share(andarWins, int(rounds.size()))) / 100);
-    // The middle card stays on the table after its round has ended, and its shares take that round in too.
-    CalculateStringProbability(shownRank);
 }
 
 void Statistics::CalculateStringProbability(const std::string& rank) {
-    shownRank = rank;
     cardProb->SetText(rank);
     const auto isAndarWin = [&](const PastRound& round) { return round.rank == rank && round.isAndar; };
     ShowShares(*AndarProb, *BaharProbab, int(std::ranges::count_if(rounds, isAndarWin)),

@@ -9,10 +9,11 @@ class Statistics : public Component {
 public:
     Statistics(Node& panel, OCController& layout);
 
-    /// Each text is a `StatData`. The shares stay as they are until `CalculateAndShowPercentage`.
+    /// Each text is a `StatData`. The shares stay as they are until the next round ends, and the share of a rank until
+    /// the next middle card.
     void InitializeStatsFromServer(const std::vector<std::string>& stats);
     void UpdateStats(const std::string& rank, bool isAndar, int cardsDealt);
-    /// The shares of all rounds, and those of the rank shown.
+    /// The shares of all rounds; the share of the rank shown stays.
     void CalculateAndShowPercentage();
     void CalculateStringProbability(const std::string& rank);
 
@@ -33,8 +34,6 @@ private:
 
     /// Oldest first.
     std::deque<PastRound> rounds;
-    /// The rank whose shares are shown: the middle card's.
-    std::string shownRank;
     std::vector<StatsRow> LineStats, gridStats;
     Ref<Image> FillAb;
     Ref<Label> AndarPercentage, BaharPercentage, cardProb, AndarProb, BaharProbab;

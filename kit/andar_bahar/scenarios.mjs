@@ -729,9 +729,8 @@ export function tableScenarios(code, interfaceClass) {
     const middleCard = card("K", "SPADES");
     room.stats = ["andar", ...Array(6).fill("bahar")].map((matchSide) => ({ middleCard, matchSide, cardsDealt: 3 }));
     await join(game);
-    // The shares are those of the rounds shown, and of the middle card on the table.
-    assert.equal(await game.text("Shares"), "14% 86%");
-    assert.equal(await game.text("RankShare/Rank"), room.state.middleCard.rank);
+    // The rounds listed show at once; their shares wait for the next round's end.
+    assert.equal(await game.text("Shares"), "0% 0%");
     assert.equal((await game.node("LineStats/Rank[6]")).color, "#0db3eeff");
     server.push("game:round_end", { matchSide: "bahar", middleCard });
     await game.frames(2);
@@ -750,7 +749,7 @@ export function tableScenarios(code, interfaceClass) {
     assert.ok(!(await game.tappable("HistoryNext1")));
   });
 
-  test("the middle card's shares are those of its own rank's rounds, beside the shares of all rounds, and both take in the round just ended", async (t) => {
+  test("a round's end gives the shares of all rounds, and the next middle card the shares of its rank", async (t) => {
     const { game, room, server } = await atLevelPage(t, code);
     room.wake();
     const { rank } = room.state.middleCard;
@@ -765,20 +764,19 @@ export function tableScenarios(code, interfaceClass) {
       [other, "bahar"],
       [other, "bahar"],
     ].map(([middle, matchSide]) => ({ middleCard: card(middle, "CLUBS"), matchSide, cardsDealt: 5 }));
+    const rankShares = async () => [
+      await game.text("RankShare/Rank"),
+      await game.text("RankShare/Andar/Value"),
+      await game.text("RankShare/Bahar/Value"),
+    ];
     await join(game);
-    assert.equal(await game.text("Shares"), "29% 71%");
-    assert.equal(await game.text("RankShare/Rank"), rank);
-    assert.deepEqual(
-      [await game.text("RankShare/Andar/Value"), await game.text("RankShare/Bahar/Value")],
-      ["67%", "33%"],
-    );
+    assert.deepEqual([await game.text("Shares"), ...(await rankShares())], ["0% 0%", "-", "0%", "0%"]);
     server.push("game:round_end", { matchSide: "bahar", middleCard: room.state.middleCard });
     await game.frames(2);
-    assert.equal(await game.text("Shares"), "25% 75%");
-    assert.deepEqual(
-      [await game.text("RankShare/Andar/Value"), await game.text("RankShare/Bahar/Value")],
-      ["50%", "50%"],
-    );
+    assert.deepEqual([await game.text("Shares"), ...(await rankShares())], ["25% 75%", "-", "0%", "0%"]);
+    server.push("game:round_start", { roundId: "next", middleCard: room.state.middleCard, playerCount: 1 });
+    await game.frames(2);
+    assert.deepEqual(await rankShares(), [rank, "50%", "50%"]);
   });
 
   test("the mutes and the choice to skip the intro are kept", async (t) => {

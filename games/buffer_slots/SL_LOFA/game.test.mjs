@@ -1083,3 +1083,81 @@ test("a jackpot sync gets its dollar signs, an empty pool $0.00; without an init
     "Connection Error Initialization timed out. Please check your connection. Exit Game",
   );
 });
+
+test("a gem bonus in free spins fades their counter, not the logo, brings it back, and leaves the held balance", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  const held = await balance(game);
+  game.server.force("ball");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  const alpha = async (name) => (await game.node(name)).alpha;
+  await game.until(async () => (await alpha("Counter")) < 1, { within: 10, every: 0 });
+  assert.equal(await game.visible("Logo"), false);
+  await pickGemsToTheTotal(game);
+  await game.untilTappable("Spin", { within: 5 });
+  await game.tap("Spin");
+  await game.untilHidden("GemBoard", { within: 5 });
+  await game.step(1.5);
+  assert.deepEqual([await game.visible("Logo"), await alpha("Counter")], [false, 1]);
+  assert.equal(await balance(game), held);
+});
+
+test("a bell, a gem bonus and free spins in one spin: the gems' cells are marked 1 s after the bell's total goes", async (t) => {
+  const game = await open(t);
+  game.server.force("bell + ball + free spins");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 25, every: 0.1 });
+  await game.tap("BellPick/Bell[0]");
+  // The reveal holds 2 s before the total counts.
+  near(await game.timeUntil(() => game.visible("TotalWin"), { within: 5, every: 0 }), 2, 0.05);
+  await game.untilHidden("TotalWin", { within: 10, every: 0 });
+  // The gap of 1 s, then the gems' cells stand marked 1.5 s before their announcement.
+  near(await game.timeUntil(() => game.visible("FeaturePopup/text=GEM BONUS"), { within: 25, every: 0 }), 2.5, 0.05);
+  await pickGemsToTheTotal(game);
+  await game.untilTappable("Spin", { within: 5 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25 });
+});
+
+test("gem picks sent out of order open in the order of their index", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [
+    { pickIndex: 2, multiplier: 3, isEnd: true, isCollect: false },
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 5, isEnd: false, isCollect: false },
+  ]);
+  const totals = [];
+  for (const index of [0, 1, 2]) {
+    await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 10 });
+    await game.tap(`GemBoard/Gem[${index}]`);
+    await game.step(1);
+    totals.push(await game.text("GemBoard/Total"));
+  }
+  assert.deepEqual(totals, ["x2", "x7", "x10"]);
+  await game.untilVisible("TotalWin", { within: 3 });
+});
+
+test("bells on reels 0 and 2 hold reels 3 and 4, not reel 1", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" || id === "7" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[1][2] = "9";
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.frames(2);
+  const glowed = new Set();
+  await game.until(
+    async () => {
+      for (const reel of [1, 2, 3, 4]) if (await game.visible(`Reel${reel}/Anticipation`)) glowed.add(reel);
+      return !(await game.visible("Stop"));
+    },
+    { every: 0, within: 15 },
+  );
+  assert.deepEqual([...glowed].sort(), [3, 4]);
+  await game.rest();
+});

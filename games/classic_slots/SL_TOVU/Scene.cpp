@@ -197,6 +197,9 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     registry.uiText.push_back({"BalanceAmount", controls.Balance_text});
     registry.uiText.push_back({"BetAmount", controls.TotalBet_text});
     registry.uiText.push_back({"WinAmount", controls.TotalWin_text});
+    // The win's own words stand before its amount.
+    if (Node* caption = controls.TotalWin_text->GetNode().Parent()->Find("Caption"))
+        if (Label* words = caption->Get<Label>()) words->SetText("Win:");
 
     // The bet: a button that opens a row of one button for each bet.
     Node& betPanel = Panel(game, "Bet_Panel",

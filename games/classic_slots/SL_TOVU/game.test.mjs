@@ -962,3 +962,17 @@ test("a replay leaves the bonus reel standing on its face, lands the others at t
   await game.untilHidden("FreeSpin_Panel", { within: 15 });
   await game.rest({ within: 10 });
 });
+
+test("the win reads Win: before its amount, at the start, as a spin clears it and as it pays", async (t) => {
+  const game = await start(t);
+  const win = async () => [await game.text("Win/Caption"), await game.text("Win/Value")];
+  assert.deepEqual(await win(), ["Win:", "0.00"]);
+  await spin(game, "single sevens");
+  await game.frames(2);
+  assert.deepEqual(await win(), ["Win:", "0.00"]);
+  await game.rest();
+  const [caption, amount] = await win();
+  assert.equal(caption, "Win:");
+  assert.match(amount, /^\d+\.\d\d$/);
+  assert.ok(Number(amount) > 0, amount);
+});

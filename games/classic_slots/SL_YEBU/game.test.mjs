@@ -761,3 +761,118 @@ test("the strip images above and below the three rows keep the pictures they wer
     assert.deepEqual(await pictures(), built, "once landed");
   }
 });
+
+describe("the celebration's loops, the free games' empty end, the popups and a silent server", () => {
+  test("a big win's celebration ends with its second loop", async (t) => {
+    const game = await open(t);
+    game.server.force("500 times");
+    await game.tap("Spin");
+    await game.untilVisible("BigWin/bigWinObject", { every: 0, within: 12 });
+    // 24 frames over 1.5 s, twice.
+    let [last, wraps] = [-1, 0];
+    const start = game.time;
+    while (await game.visible("BigWin/bigWinObject")) {
+      const { frame } = await game.node("BigWin/bigWinObject");
+      if (frame < last) wraps++;
+      last = frame;
+      await game.frames(1);
+    }
+    near(game.time - start, 3, 0.05);
+    assert.equal(wraps, 1);
+  });
+
+  test("free games that win nothing count their three totals to 0.00, and offer TAKE as the counts end", async (t) => {
+    const game = await open(t);
+    const nothing = (answer) => {
+      const { payload } = answer;
+      answer.player.balance = Number((answer.player.balance - payload.winAmount - payload.scatterWin).toFixed(2));
+      Object.assign(payload, { winAmount: 0, lineWins: [], scatterWin: 0 });
+    };
+    game.server.force("free games");
+    game.server.fault("SPIN", { edit: nothing, times: 11 });
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    await game.tap("FreeGames/Mid/StartButton");
+    await untilFreeGamesEnd(game);
+    near(await game.timeUntil(() => game.tappable("FreeGamesTake/TakeButton"), { every: 0, within: 8 }), 4.5, 0.1);
+    for (const total of ["GameWin", "FeatureWin", "TotalWin"])
+      assert.equal((await game.node(`FreeGames/End/${total}`)).text, "0.00", total);
+  });
+
+  test("an error over the exit question takes its place, and the back key brings the question back over it", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), true);
+    game.server.socketError("Out of order");
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("ErrorPopup")], [false, true]);
+    await game.back();
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("ErrorPopup")], [true, false]);
+  });
+
+  test("a silent server warns from its second missed pong, 2 / 5, and is given up at the fifth, 2 s apart", async (t) => {
+    const game = await open(t);
+    game.server.fault("game:ping", { silence: true });
+    const start = game.time;
+    const seen = [];
+    let text = null;
+    while (game.time - start < 14) {
+      const now = (await game.visible("DisconnectPopup"))
+        ? "lost"
+        : (await game.visible("ReconnectPopup"))
+          ? await game.text("ReconnectPopup")
+          : null;
+      if (now !== text) seen.push([Math.round(game.time - start), now]);
+      text = now;
+      await game.step(0.1);
+    }
+    assert.deepEqual(seen, [
+      [6, "Reconnecting 2 / 5"],
+      [8, "Reconnecting 3 / 5"],
+      [10, "Reconnecting 4 / 5"],
+      [12, "lost"],
+    ]);
+  });
+});
+
+test("a wild whose name also says scatter reads the scatter's sentence on its card", async (t) => {
+  const sentence = "3 or more Scatter Symbols Activate Free Games";
+  for (const [name, wild] of [
+    ["Wild", "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER"],
+    ["Wild Scatter", sentence],
+  ]) {
+    const game = await launch(t, "SL_YEBU", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[0].name = name), times: 1 });
+      },
+    });
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit: ({ matrix }) => ([matrix[0][0], matrix[1][1]] = ["0", "1"]), times: 1 });
+    await game.tap("Spin");
+    await game.rest();
+    const card = async (cell) => {
+      await game.tap(cell);
+      const text = await game.text("SymbolInfoCard");
+      await game.tap(cell);
+      return text;
+    };
+    assert.equal(await card("Reels/Reel0/Strip/Cell0"), wild, name);
+    assert.equal(await card("Reels/Reel1/Strip/Cell1"), sentence, "the scatter");
+  }
+});
+
+test("a free game that reports -1 games left is the last, its counter at 0", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = -1), times: 1 });
+  const requests = game.server.requests.length;
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/End", { within: 20 });
+  assert.equal(game.server.requests.length - requests, 1);
+  assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "0");
+});

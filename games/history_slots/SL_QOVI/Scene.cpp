@@ -16,6 +16,8 @@ protected:
     float AutoPlayIconTurnAtRest(float turn) const override { return turn; }
 };
 
+constexpr std::string_view unreachable = "Unable to connect to the game server.";
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"win-line", {"win"}},
@@ -55,7 +57,9 @@ Slot::ClientOptions Options() {
     options.orientation = Slot::BetHistoryOrientation();
     options.orientation.ignoresEmptyText = true;
     SessionOptions& session = options.session = Slot::BetHistorySession();
-    session.reportedError = "Unable to connect to the game server.";
+    session.reportedError = std::string(unreachable);
+    // Every socket error is told as the server's error of the link, one that says "Session expired" too.
+    session.takesError = [](std::string_view message) { return Contains(message, "Session expired"); };
     // Neither a disconnect, a pushed balance nor the background limit is told.
     session.log.disconnected = session.log.backgroundTimeout = "";
     session.log.error = "[SocketIO] Connection error: {0}";
@@ -106,6 +110,9 @@ void BuildScene(Node& root) {
     // The way out waits half a second under the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });
     client.popups->onButton.Add(client.popups, [audio = client.audio] { audio->Play("button"); });
+    client.session->onTakenError.Add(client.popups, [session = client.session](const std::string&) {
+        session->onError.Raise(std::string(unreachable));
+    });
 
     Picture(*client.board, "Frame", {.size = {900, 720}, .sprite = "frame"});
     SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, SlotView::Options());

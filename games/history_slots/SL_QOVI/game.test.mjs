@@ -1032,3 +1032,54 @@ test("a page turn pressed while the rules slide is let go, and the rules open ag
   await game.step(0.5);
   assert.deepEqual(await shown(), ["RuleSymbol0"]);
 });
+
+test("a reel blank at both ends rests in its place, its rows wider apart, the blanks drawn as other symbols", async (t) => {
+  const game = await open(t);
+  game.server.force("blanks at both ends");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.5);
+  near(await stripY(game, 0), await stripY(game, 1), 1);
+  // Spacing 20 against the plain -100: 150 further apart than the plain 200.
+  near((await imageY(game, 0, 0)) - (await imageY(game, 0, 1)), 350, 1);
+  near((await imageY(game, 0, 1)) - (await imageY(game, 0, 2)), 350, 1);
+  const sprites = await Promise.all(
+    [0, 1, 2].map(async (row) => (await game.node(`Reels/Window/Reel0/Strip/Row${row}`)).sprite),
+  );
+  assert.equal(sprites[1], "symbol/3");
+  assert.ok(!sprites.includes("symbol/8"), `${sprites}`);
+});
+
+test("a win line's unreadable cell is warned of and left out; its symbol by name is warned of only when no Any names it", async (t) => {
+  const game = await open(t);
+  for (const [name, warnings] of [
+    ["ANY BAR", ["[ConvertWinningLines] Failed to parse position string: x"]],
+    ["Mystery", ["[ConvertWinningLines] Unknown symbolName: Mystery"]],
+  ]) {
+    const from = game.log.length;
+    game.server.force("one line");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        const [line] = payload.lineWins;
+        if (name === "ANY BAR") line.positions.push("x");
+        Object.assign(line, { symbolId: "", symbolName: name });
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await untilLanded(game);
+    await game.step(1);
+    const told = game.log.slice(from).filter(({ text }) => text.startsWith("[ConvertWinningLines]"));
+    assert.deepEqual(
+      told.map(({ text }) => text),
+      warnings,
+      name,
+    );
+    const markers = (await game.nodes("Paylines/Marker0"))
+      .concat(...(await Promise.all([1, 2, 3, 4].map((id) => game.nodes(`Paylines/Marker${id}`)))))
+      .filter(({ sprite }) => sprite === "line-marker-lit");
+    assert.equal(markers.length, 2, "the line still shows");
+    await game.rest();
+  }
+  game.takeFaults();
+});

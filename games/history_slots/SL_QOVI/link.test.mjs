@@ -42,6 +42,16 @@ test("a start that fails says so, and a connection error says the server cannot 
   await game.untilVisible("ErrorPopup/text=Unable to connect to the game server.", { within: 2 });
 });
 
+test('a link error that says "Session expired" is told as any other, as the server that cannot be reached', async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  game.server.socketError("Session expired");
+  await game.step(0.5);
+  assert.equal(await game.text("ErrorPopup"), "Server Error Unable to connect to the game server. Exit Game");
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
 test("leaving waits half a second under the loading popup", async (t) => {
   const game = await launch(t, "SL_QOVI", { road: "lobby" });
   await game.back();

@@ -102,9 +102,10 @@ void BuyPanel::OnBuyFreeSpinConfirmed() {
 }
 
 /// Shown whenever no free spins run, and from the result that leaves none of a series, though the panel opens only when
-/// the init offers the purchase.
+/// the init offers the purchase; an accepted purchase takes it away until the free spins it bought are over.
 void BuyPanel::Update() {
-    buyFreeSpinObject->SetActive(!game->runs.IsInFreeSpins() || game->runs.FreeSpinCounts().remaining == 0);
+    buyFreeSpinObject->SetActive(!game->IsPurchaseRound() &&
+                                 (!game->runs.IsInFreeSpins() || game->runs.FreeSpinCounts().remaining == 0));
     buyFreeSpinOpenButton->SetInteractable(game->CanBuyFeature());
 }
 

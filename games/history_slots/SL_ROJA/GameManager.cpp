@@ -44,7 +44,10 @@ GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinP
     : Slot::GameManager(client, slotView, winPopup, Rules(winPopup)), slotView(slotView), bigWins(winPopup),
       freeSpinPopups(freeSpinPopups), paytable(std::move(paytable)) {
     freeSpinPresenter = freeSpinPopups;
-    winPopup.onBalanceCount = [this](float seconds) { wallet.CountBalanceWithCelebration(seconds); };
+    // A bought round's balance already stands at its answer's as the reels land.
+    winPopup.onBalanceCount = [this](float seconds) {
+        if (!isPurchaseRound) wallet.CountBalanceWithCelebration(seconds);
+    };
     winPopup.barCount = [this](double win) {
         if (!runs.IsInFreeSpins() || !lastResult) return std::pair{0.0, win};
         return std::pair{this->client.ui->ShownWin(), ShownWin(*lastResult)};
@@ -166,12 +169,22 @@ Routine GameManager::PresentResult() {
     if (startsFreeSpins || isPurchaseRound) {
         wallet.SetBalance(result.balance);
         client.ui->UpdateWinDisplay(ShownWin(result));
+        if (isPurchaseRound) ShowPurchaseWin(result);
         if (startsFreeSpins || hasScatter) co_await PlayScatterShow();
         co_return;
     }
     const double win = winCelebration.WinOf(result);
     if (win > 0 && (!winCelebration.IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
     co_await Slot::GameManager::PresentResult();
+}
+
+/// A bought round shows no lines, but its own win shows as any spin's does as the reels land: its win line for a
+/// moment, or the popup of its tier at once.
+void GameManager::ShowPurchaseWin(const Slot::SpinResult& result) {
+    const double win = winCelebration.WinOf(result);
+    if (win <= 0) return;
+    if (winCelebration.CelebratesWin(win)) winCelebration.CelebrateIfBig(win, 0);
+    else bigWins->ShowWinLine(ShownWin(result));
 }
 
 /// Stars during free spins add spins; the server counts them, and the popup only tells. Scatters announce the spins

@@ -19,6 +19,8 @@ public:
     double GetBuyFeatureCost(std::optional<int> betIndex = {}) const;
     void RequestBuyFeature();
     bool CanBuyFeature() const;
+    /// A purchase was accepted and its round is under way.
+    bool IsPurchaseRound() const { return isPurchaseRound; }
     const FeatureConfig& Features() const { return features; }
 
     double GetTotalPay() const override;
@@ -44,6 +46,7 @@ private:
     Routine PresentResult() override;
     Routine PresentFeatures() override;
     Routine PlayScatterShow();
+    void ShowPurchaseWin(const Slot::SpinResult& result);
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
 
     Ref<SlotView> slotView;

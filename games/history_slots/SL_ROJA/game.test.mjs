@@ -1504,3 +1504,169 @@ test("the free spins' end popup spaces its total's pictures by their count, in o
   }
   assert.ok(Math.max(...widths) - Math.min(...widths) <= 2, `widths ${widths}`);
 });
+
+describe("the link's notices, the rules' pays and the reels' landing", () => {
+  const isLinked = ({ server }) => server.world.host.sessions.size > 0;
+
+  test("another device, a server's error and an expired session each tell their own notice", async (t) => {
+    const game = await open(t);
+    game.server.anotherDevice();
+    await game.step(0.5);
+    assert.equal(
+      await game.text("ErrorPopup"),
+      "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+    );
+    await game.step(5);
+    assert.equal(isLinked(game), true, "the link stays until the button is pressed");
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+    await game.enter();
+    game.server.socketError("Out of order");
+    await game.step(0.5);
+    assert.equal(await game.text("ErrorPopup"), "Server Error Out of order Exit Game");
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+    await game.enter();
+    game.server.socketError("Session expired");
+    await game.step(0.5);
+    assert.equal(await game.text("DisconnectPopup/Message"), "Please restart the game.");
+  });
+
+  test("a pong after three misses takes their count away, and the next miss counts from one", async (t) => {
+    const game = await open(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup/text=3 / 5", { within: 20 });
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 4 });
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("ReconnectPopup/text=1 / 5"), true);
+  });
+
+  test("the rules' line pays are the bet value's, not the stake's", async (t) => {
+    const game = await open(t);
+    await game.tap("BetPlus");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    // The sheriff pays 200, 50 and 15 times a bet value of 0.2, whose stake is 4.
+    assert.equal((await game.texts("RulesPanel"))[2], "5 - 40\n4 - 10\n3 - 3");
+  });
+
+  test("scatters on the last reel and one other, or a quick stop, bring no anticipation", async (t) => {
+    const game = await open(t);
+    const scattersOn =
+      (first, second) =>
+      ({ payload }) => {
+        payload.reels = payload.reels.map((row) => row.map((id) => (id === "12" ? "9" : id)));
+        payload.reels[0][first] = payload.reels[1][second] = "12";
+      };
+    const anticipatedUntilLanded = async () => {
+      let seen = false;
+      await game.until(
+        async () => (seen ||= await game.visible("AnticipationFrame")) || !(await game.visible("Stop")),
+        {
+          every: 0,
+        },
+      );
+      await untilLanded(game);
+      return seen;
+    };
+    await spin(game, "two scatters", scattersOn(0, 4));
+    assert.equal(await anticipatedUntilLanded(), false, "reels 0 and 4");
+    await game.rest();
+    await spin(game, "two scatters", scattersOn(1, 2));
+    await game.step(0.3);
+    await game.tap("Stop");
+    assert.equal(await anticipatedUntilLanded(), false, "reels 1 and 2, stopped");
+  });
+
+  test("each reel's stop is heard, and the scatter's hit with the reel that holds one", async (t) => {
+    const game = await open(t);
+    const earlier = game.sounds.length;
+    await spin(game, "two scatters", ({ payload }) => {
+      payload.reels = payload.reels.map((row) => row.map((id) => (id === "12" || id === "11" ? "9" : id)));
+      payload.reels[1][1] = "12";
+    });
+    await untilLanded(game);
+    await game.step(1.5);
+    const heard = game.sounds
+      .slice(earlier)
+      .map(({ clip }) => clip)
+      .filter((clip) => ["stop", "scatter", "wild"].includes(clip));
+    assert.deepEqual(heard, ["stop", "stop", "scatter", "stop", "stop", "stop"]);
+  });
+});
+
+test("a purchase takes the buy button away until the free spins it bought are over", async (t) => {
+  const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 1000) });
+  await game.tap("BuyOpen");
+  await game.untilTappable("BuyConfirm");
+  await game.tap("BuyConfirm");
+  let shown = false;
+  await game.until(
+    async () => {
+      shown ||= await game.visible("BuyFreeSpin");
+      return game.tappable("FreeSpinStartPopup/Close");
+    },
+    { within: 10, every: 0 },
+  );
+  assert.equal(shown, false);
+});
+
+test("a bought round's own win shows as it lands: a small one on its win line for a second, a big one in its popup", async (t) => {
+  for (const win of [0.5, 10]) {
+    const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 1000) });
+    game.server.fault("BUY_FEATURE", { edit: ({ payload }) => (payload.totalWin = win), times: 1 });
+    await game.tap("BuyOpen");
+    await game.untilTappable("BuyConfirm");
+    await game.tap("BuyConfirm");
+    if (win < 5) {
+      await game.untilVisible("WinDisplay", { within: 5, every: 0 });
+      assert.equal(await game.text("WinDisplay/Text"), "WIN 0.50");
+      near(await game.timeUntil(async () => !(await game.visible("WinDisplay"))), 1);
+      assert.equal(await game.visible("WinPopup"), false);
+    } else {
+      // Ten stakes: the big tier, with no line's frames, over a balance that already stands at the answer's.
+      await game.untilVisible("WinPopup", { within: 5, every: 0 });
+      assert.equal((await game.node("WinPopup/Title")).sprite, "big-win");
+      await game.step(1.5);
+      assert.equal(await game.shownBalance(), game.server.balance);
+    }
+  }
+});
+
+test("a small free-spin win shows the series' total on its win line", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  const totals = [
+    [0.5, 0.5],
+    [0.7, 1.2],
+  ];
+  game.server.fault("SPIN", {
+    times: 2,
+    edit: ({ payload, features }) => {
+      const [win, total] = totals.shift();
+      Object.assign(payload, { totalWin: win, totalRoundWin: total });
+      payload.freeSpinState.totalRoundWin = total;
+      Object.assign(features.freeSpins.overlayScatter, { isTriggered: false, extraSpins: 0, count: 0, positions: [] });
+    },
+  });
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 6 });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.until(async () => (await game.text("WinDisplay/Text")) === "WIN 0.50", { within: 15 });
+  await game.until(async () => (await game.text("WinDisplay/Text")) === "WIN 1.20", { within: 40 });
+});
+
+test("the free spins' popup drops 390 units onto its place over 0.8 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  await game.untilVisible("FreeSpinStartPopup", { within: 6, every: 0 });
+  const y = async () => (await game.node("FreeSpinStartPopup/Frame")).position.y;
+  near(await y(), 390, 1);
+  await game.step(0.7);
+  assert.ok((await y()) !== 0, "still dropping at 0.7 s");
+  await game.step(0.1);
+  near(await y(), 0, 0.5);
+});

@@ -59,9 +59,8 @@ void GameManager::ShowBalance(double balance) {
 }
 
 void GameManager::ShowServerBalance() {
+    // A ball in the air keeps the balance that came with its outcome, and shows it as it lands.
     ShowBalance(session->ServerBalance());
-    // The last ball to land must not bring an older balance back.
-    if (!pendingResults.empty()) pendingResults.back().newBalance = session->ServerBalance();
 }
 
 void GameManager::OnBallLanded(int catcher) {

@@ -78,34 +78,7 @@ void GameManager::OnDataRefreshed(const PegDropGameData& received) {
     multiplierService.GenerateMappings(received);
     if (!received.bets.empty()) bets.SetValues(received.bets);
     ui->UpdateBetDisplay(bets.Value());
-    // The choices and their lists stay; what the server now pays under them shows on the boards and the info page.
-    if (!TakeTables(received)) return;
-    popups->SetInfoText(GenerateInfoText(data));
-    if (const MultiplierMapping* mapping = MappingOf(currentRowIndex, currentRiskIndex))
-        for (const ScreenLayout& layout : ui->Layouts())
-            layout.board->UpdateCatcherMultipliers(mapping->fullMultipliers);
-}
-
-bool GameManager::TakeTables(const PegDropGameData& received) {
-    bool changed = false;
-    for (PegDropRow& row : data.rows) {
-        const auto same =
-            std::ranges::find_if(received.rows, [&](const PegDropRow& other) { return other.Count() == row.Count(); });
-        if (same == received.rows.end()) continue;
-        for (std::size_t risk = 0; risk < std::min(row.risks.size(), data.risks.size()); ++risk) {
-            const auto named = std::ranges::find_if(
-                received.risks, [&](const RiskLevel& level) { return level.name == data.risks[risk].name; });
-            const auto at = std::size_t(named - received.risks.begin());
-            if (named == received.risks.end() || at >= same->risks.size() || same->risks[at].multipliers.empty())
-                continue;
-            PegDropRisk& kept = row.risks[risk];
-            if (kept.multipliers == same->risks[at].multipliers && kept.probability == same->risks[at].probability)
-                continue;
-            kept = same->risks[at];
-            changed = true;
-        }
-    }
-    return changed;
+    // The choices, their lists and the boards stay as they are, with the mappings already made.
 }
 
 int GameManager::GetRowCountFromIndex(int index) const {

@@ -32,8 +32,6 @@ private:
 
     void OnInitDataReceived(const PegDropGameData& received);
     void OnDataRefreshed(const PegDropGameData& received);
-    /// Takes the tables of a later configuration under the rows and risks already listed; false when none changed.
-    bool TakeTables(const PegDropGameData& received);
     int GetRowCountFromIndex(int rowIndex) const;
     std::string GetRiskNameFromIndex(int riskIndex) const;
     const MultiplierMapping* MappingOf(int rowIndex, int riskIndex) const;

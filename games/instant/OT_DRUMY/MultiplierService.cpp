@@ -31,10 +31,8 @@ void MultiplierService::GenerateMappings(const PegDropGameData& data) {
         for (std::size_t risk = 0; risk < std::min(row.risks.size(), data.risks.size()); ++risk) {
             const std::pair key{row.Count(), data.risks[risk].name};
             const std::vector<double>& list = row.risks[risk].multipliers;
-            if (list.empty()) continue;
-            if (const auto known = sourceLists.find(key); known != sourceLists.end() && known->second == list) continue;
-            cachedMappings.insert_or_assign(key, GenerateMapping(row.Count(), list));
-            sourceLists.insert_or_assign(key, list);
+            if (list.empty() || cachedMappings.contains(key)) continue;
+            cachedMappings.emplace(key, GenerateMapping(row.Count(), list));
             Log::Info("Generated multiplier mapping: Row={0}, Risk={1}, Catchers={2}", row.Count(), key.second,
                       row.Count() + 1);
         }
@@ -43,7 +41,6 @@ void MultiplierService::GenerateMappings(const PegDropGameData& data) {
 
 void MultiplierService::ClearCache() {
     cachedMappings.clear();
-    sourceLists.clear();
     Log::Info("Multiplier cache cleared");
 }
 

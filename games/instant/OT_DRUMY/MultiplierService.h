@@ -16,8 +16,8 @@ struct MultiplierMapping {
     int ChooseCatcher(int backendIndex) const;
 };
 
-/// Spreads the server's centre-outward lists over the catchers. A mapping is kept while the server's list for it stays
-/// the same, and made again when a later configuration changes the list.
+/// Spreads the server's centre-outward lists over the catchers. A mapping is kept until the game is left, whatever a
+/// later configuration lists for it.
 class MultiplierService {
 public:
     void GenerateMappings(const PegDropGameData& data);
@@ -27,8 +27,6 @@ public:
 
 private:
     std::map<std::pair<int, std::string>, MultiplierMapping> cachedMappings;
-    /// The server's list that each mapping was made from.
-    std::map<std::pair<int, std::string>, std::vector<double>> sourceLists;
 };
 
 } // namespace Platform::Games::OT_DRUMY

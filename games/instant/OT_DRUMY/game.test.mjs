@@ -74,10 +74,19 @@ test("a bet while a ball falls shows the last outcome's balance less its stake, 
   assert.deepEqual(shown, [0.5, 0.25, 0.75]);
   await game.checkBalance();
 
-  // A balance pushed or told by an init while a ball falls is the last one shown once the balls are down.
+  // A balance pushed while a ball falls shows at once; the ball shows its own outcome's as it lands, and the next bet
+  // stakes from the pushed one.
   await game.tap("Bet");
   await game.step(0.3);
+  const settled = game.server.balance;
   game.server.syncBalance(50);
+  await game.step(0.1);
+  assert.equal(await game.shownBalance(), 50);
+  await game.rest();
+  assert.equal(await game.shownBalance(), settled);
+  await game.tap("Bet");
+  await game.step(0.1);
+  assert.equal(await game.shownBalance(), 50 - 0.5);
   await game.rest();
   await game.checkBalance();
 
@@ -281,7 +290,7 @@ test("a ball or a ping that cannot go out for want of a socket is told by its ev
   game.takeFaults();
 });
 
-test("a short balance drops no ball, and a later init shows what it pays under the choices kept", async (t) => {
+test("a short balance drops no ball, and a later init keeps the catchers' multipliers and the info page", async (t) => {
   const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
   await game.tap("Bet");
   await game.untilVisible("ErrorPopup");
@@ -289,14 +298,12 @@ test("a short balance drops no ball, and a later init shows what it pays under t
   await game.tap("ErrorPopup/Ok");
   await game.step(0.5);
 
-  await choose(game, "Rows", 1);
-  const nineRows = (await game.texts("Board")).join(" ");
-  await choose(game, "Rows", 0);
   const labels = (await game.texts("Board")).join(" ");
   await game.tap("InfoButton");
-  assert.equal(toldSince(game, 0, /^\[InfoPanel\] Info text generated successfully$/).length, 1);
   const help = await game.text("Info/Text");
   await game.tap("Info/Close");
+  await game.step(0.5);
+  const from = game.log.length;
   game.server.push("game:init", {
     id: "initData",
     gameData: {
@@ -307,20 +314,15 @@ test("a short balance drops no ball, and a later init shows what it pays under t
     player: { balance: 40 },
   });
   await game.step(0.5);
-  const redrawn = "5 6 7 8 9 8 7 6 5";
-  assert.deepEqual([(await game.texts("Board")).join(" "), await game.shownBalance()], [redrawn, 40]);
-  assert.notEqual(labels, redrawn);
-  await game.tap("InfoButton");
-  const renewed = await game.text("Info/Text");
-  assert.notEqual(renewed, help);
-  assert.match(renewed, /Low-Risk Options[^]*?\n +8 +9 +5x +9x\n/);
-  await game.tap("Info/Close");
-  await game.step(0.5);
-  // The lists stay as they were: nine rows, which the init left out, keep their multipliers.
+  // The mappings made are kept until the game is left, whatever a later init lists for them.
+  assert.deepEqual([(await game.texts("Board")).join(" "), await game.shownBalance()], [labels, 40]);
+  assert.deepEqual(toldSince(game, from, /^Generated multiplier mapping/), []);
   await choose(game, "Rows", 1);
-  assert.equal((await game.texts("Board")).join(" "), nineRows);
   await choose(game, "Rows", 0);
-  assert.equal((await game.texts("Board")).join(" "), redrawn);
+  assert.equal((await game.texts("Board")).join(" "), labels);
+  await game.tap("InfoButton");
+  assert.equal(await game.text("Info/Text"), help);
+  await game.tap("Info/Close");
   assert.equal(await game.text("Stake/Value"), "1.00");
 });
 

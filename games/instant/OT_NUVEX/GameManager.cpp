@@ -90,8 +90,7 @@ void GameManager::SetRoundButtons(bool on) {
 }
 
 void GameManager::LowBalance() {
-    // A round whose cubes are still turning keeps its bet: its payout rows light by that bet.
-    if (isAutobetInstanceDone) view.stake.SetInteractable(true);
+    view.stake.SetInteractable(true);
     if (run) StopAutoBet();
     cabinet.ui->LowBalPopup();
 }

@@ -109,8 +109,7 @@ void GameManager::StopAutoBet() {
     run.Stop();
     view.autoBet_Stop->GetNode().SetActive(false);
     view.sendBet_Button->GetNode().SetActive(true);
-    // A round under way finishes first, and then gives the controls back itself.
-    if (!isAutobetInstanceDone) return;
+    // A round under way still finishes; a Bet pressed before it has is not taken.
     view.sendBet_Button->SetInteractable(true);
     cabinet.touchDisable->SetActive(false);
 }

@@ -137,7 +137,7 @@ test("the log tells each bet step, whether a run plays, and each cube that glows
   assert.deepEqual(told(from), ["10", "########### auto bet playing True"]);
 });
 
-test("a low balance pushed in the middle of a run's round ends the run at once, and the round still finishes", async (t) => {
+test("a low balance pushed in the middle of a run's round ends the run at once, giving Bet and the stake back, and the round still finishes", async (t) => {
   const game = await launch(t, "OT_NUVEX");
   game.server.force("one colour");
   await game.tapThrough("Auto", "AutoPanel/10", "Bet");
@@ -147,7 +147,13 @@ test("a low balance pushed in the middle of a run's round ends the run at once, 
   // The cubes are still turning to the colours of the bet that was sent.
   assert.equal(await game.visible("LowBalancePopup"), true);
   await game.tap("LowBalancePopup/Ok");
-  await game.untilTappable("Bet");
+  await game.step(0.3);
+  // The run ends as Stop ends it: Bet and the stake steps are back at once, while the cubes still turn.
+  assert.deepEqual(
+    [await game.text("Win/Value"), await game.tappable("Bet"), await game.tappable("Stake/Plus")],
+    ["", true, true],
+  );
+  await game.step(2);
   assert.equal(await game.text("Win/Value"), "0.30");
   const lit = [];
   for (let row = 0; row < (await shown(game, "Row")); row++)
@@ -684,5 +690,34 @@ describe("the next bet and the way out", () => {
       "quit event: pressed NO Button ",
       "Quit event: pressed Big_X button",
     ]);
+  });
+});
+
+describe("a second look at the run's start", () => {
+  test("a run that the balance cannot start tells so, sends nothing and gives Bet back", async (t) => {
+    const game = await launch(t, "OT_NUVEX", { before: (server) => (server.balance = 0.05) });
+    await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+    await game.untilVisible("LowBalancePopup");
+    assert.deepEqual([game.server.requests.length, await game.visible("StopAuto")], [0, false]);
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.3);
+    assert.ok(await game.tappable("Bet"));
+    assert.ok(await game.tappable("Stake/Plus"));
+  });
+
+  test("a cube's colour number is read with blanks about it and a leading plus", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const edit = (answer) => {
+      answer.matrix = [
+        [" 2", "+2", "2 "],
+        ["0", "1", "4"],
+        ["5", "0", "1"],
+      ];
+      answer.payload.winingColors = [2];
+    };
+    game.server.fault("BLOCK_SPIN", { edit, times: 1 });
+    await game.tap("Bet");
+    await game.untilTappable("Bet");
+    assert.equal(await shown(game, "Glow"), 3);
   });
 });

@@ -20,6 +20,8 @@ void BuildScene(Node& root) {
                                                 .effects = {"go", "crash", "cashout"},
                                                 .muteRestoresSwitches = true});
     cabinet.ui->oneAtATime = true;
+    // A popup that closes takes the backdrop along, unless the lost link's notice stays.
+    cabinet.ui->closingHidesBackdrop = true;
     Node& play = *cabinet.play;
     Road& road = Road::Build(play, *cabinet.audio);
     Panel(play, "Shade",

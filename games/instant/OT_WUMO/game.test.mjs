@@ -313,7 +313,7 @@ test("the provably-fair panel shows the hash of the seed to come, also once a ro
   assert.deepEqual([(await shown()) === first, await shown()], [false, commitment()]);
 });
 
-test("a low balance told over another device's notice leaves the notice standing, to leave by", async (t) => {
+test("a low balance told over another device's notice leaves the notice standing, to leave by, and takes the backdrop as it closes", async (t) => {
   const game = await launch(t, "OT_WUMO");
   game.server.anotherDevice();
   await game.untilVisible("AnotherDevicePopup");
@@ -322,7 +322,8 @@ test("a low balance told over another device's notice leaves the notice standing
   await game.tap("LowBalancePopup/Ok");
   await game.untilHidden("LowBalancePopup");
   assert.ok(await game.tappable("AnotherDevicePopup/Ok"), "the other device's login is still told");
-  assert.ok(!(await game.tappable("Play")));
+  // The low balance's close takes the backdrop with it, as every close but one over the lost link's notice does.
+  assert.equal(await game.visible("Backdrop"), false);
   await game.tap("AnotherDevicePopup/Ok");
   await game.untilLeft();
 });
@@ -1092,5 +1093,74 @@ describe("the avatar button and the stake's ends", () => {
       [await game.text("Stake/Min/Value"), await game.text("Stake/Max/Value"), await game.texts("Options")],
       ["0.5", "1250.25", ["0.5", "1", "2.5", "10"]],
     );
+  });
+});
+
+describe("a second look at the crossing's controls, its requests and its link", () => {
+  test("while the duck waits on a lane only GO and Collect are usable, and the reset shows the ribbon's first frame", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const roundControls = ["Stake/Plus", "Stake/Minus", "BetOpt1", "BetOpt4", "Easy", "Medium", "Hard", "Hardcore"];
+    const usable = async () => Promise.all(roundControls.map((name) => game.tappable(name)));
+    game.server.force("finish");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    assert.deepEqual(
+      [await game.visible("Play"), await game.tappable("Collect"), ...(await usable())],
+      [false, true, ...roundControls.map(() => false)],
+    );
+    while (await game.visible("Go")) {
+      if (await game.tappable("Play")) break;
+      if (await game.tappable("Go")) await game.tap("Go");
+      await game.step(0.1);
+    }
+    await game.untilTappable("Play");
+    assert.deepEqual(
+      await usable(),
+      roundControls.map(() => true),
+    );
+    assert.equal((await game.node("Ribbon")).sprite, "ribbon/0");
+  });
+
+  test("the history is asked for with the page alone set, and a balance sync that cannot be read changes nothing", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const shown = await game.shownBalance();
+    await game.tap("OpenMenu");
+    await game.step(0.2);
+    await game.tap("HistoryButton");
+    await game.step(0.2);
+    assert.deepEqual(sentTexts(game), [
+      JSON.stringify({
+        type: "HISTORY",
+        payload: { betIndex: 0, page: 1, Event: "", difficulty: "", index: [], option: 0 },
+      }),
+    ]);
+    game.server.push("balance:sync", "{bad");
+    await game.step(0.2);
+    assert.deepEqual([await game.shownBalance(), await game.visible("LowBalancePopup")], [shown, false]);
+    game.takeFaults();
+  });
+
+  test("a dropped link opens the disconnection popup with no warning logged", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const from = game.log.length;
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup");
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .filter(({ level }) => level === "warning")
+        .map(({ text }) => text),
+      [],
+    );
+  });
+
+  test("a quit question closed over the lost link's notice leaves the backdrop under it", async (t) => {
+    const lost = await launch(t, "OT_WUMO", { before: (server) => server.fault("ping", { silence: true }) });
+    await lost.untilVisible("DisconnectPopup", { within: 15 });
+    await lost.back();
+    await lost.untilTappable("QuitPopup/No");
+    await lost.tap("QuitPopup/No");
+    await lost.untilHidden("QuitPopup");
+    assert.deepEqual([await lost.visible("DisconnectPopup"), await lost.visible("Backdrop")], [true, true]);
   });
 });

@@ -609,3 +609,35 @@ describe("what does not read, the balance through a count and at the stake", () 
     assert.equal(await game.visible("LowBalancePopup"), true);
   });
 });
+
+describe("a second look at the limbo's ladder", () => {
+  test("the stake wraps below the first to the last and past the last to the first", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    await game.tap("Stake/Minus");
+    assert.equal(await game.text("Stake/Value"), "100.00");
+    await game.tap("Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), "0.10");
+  });
+
+  test("the first target is chosen, whatever default the init names", async (t) => {
+    const edit = ({ gameData }) => Object.assign(gameData, { multipliers: [3, 5, 10], defaultMultiplier: 10 });
+    const game = await launch(t, "OT_ZENTI", { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal(await game.text("Target/Value"), "x3.00");
+  });
+
+  test("the count writes its value with two decimals and an X all the way", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 40 });
+    await game.tap("Bet");
+    const seen = new Set();
+    for (let frame = 0; frame < 40; frame++) {
+      await game.step(0.1);
+      seen.add(await game.text("Multiplier"));
+    }
+    assert.ok(seen.size > 10, "the count moves");
+    assert.deepEqual(
+      [...seen].filter((text) => !/^\d+\.\d\dX$/.test(text)),
+      [],
+    );
+  });
+});

@@ -1337,3 +1337,156 @@ describe("the quick picks, a third look", () => {
     }
   });
 });
+
+describe("the menu, the balls, auto-play and the link at their edges", () => {
+  test("the rules' arrows: none back from the first page, none on from the sixth", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await game.tap("Menu");
+    await game.step(0.5);
+    const first = [await game.tappable("MainMenu/Previous"), await game.tappable("MainMenu/Next")];
+    for (let page = 0; page < 5; page++) await game.tap("MainMenu/Next");
+    const last = [await game.tappable("MainMenu/Previous"), await game.tappable("MainMenu/Next")];
+    assert.deepEqual(
+      [first, last],
+      [
+        [false, true],
+        [true, false],
+      ],
+    );
+  });
+
+  test("the balls rest tilted by 3 degrees at most, and stay until the next draw starts", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2);
+    await playInstantly(game);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.untilVisible("MainControls");
+    await game.step(1);
+    const tilts = (await game.nodes("Tray/Ball")).map(({ rotation }) => (((rotation % 360) + 540) % 360) - 180);
+    assert.equal(tilts.length, 20);
+    assert.ok(
+      tilts.every((tilt) => Math.abs(tilt) <= 3.01),
+      `${tilts}`,
+    );
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tap("Play");
+    await game.step(0.1);
+    assert.equal((await game.nodes("Tray/Ball")).length, 0);
+  });
+
+  test("auto-play asks for its next round half a second after a draw has ended", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 100) });
+    await pick(game, 1, 2);
+    await playInstantly(game);
+    game.server.force({ drawn: twenty(30) });
+    game.server.force({ drawn: twenty(30) });
+    game.server.force({ drawn: twenty(30) });
+    await game.step(3);
+    await startAuto(game, 3);
+    const starts = [];
+    while (starts.length < 3) {
+      if (game.server.requests.length > starts.length) starts.push(game.time);
+      await game.step(0.01);
+    }
+    near(starts[2] - starts[1], 0.4 + 0.9 / 1.3 + 0.5 + 0.5 + 0.5, 0.1);
+  });
+
+  test("a tapped cell punches by 0.1 at most and is back at its size 0.2 s later", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await pick(game, 5);
+    let most = 0;
+    for (let frame = 0; frame < 12; frame++) {
+      most = Math.max(most, Math.abs((await game.node("Number5")).scale.x - 1));
+      await game.step(1 / 60);
+    }
+    assert.ok(most > 0.03 && most <= 0.1001, `tap ${most}`);
+    assert.equal((await game.node("Number5")).scale.x, 1);
+  });
+
+  test("Play with no picks shows its message with the error sound", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    const from = game.sounds.length;
+    await game.tap("Play");
+    await game.untilVisible("ErrorPopup/Message");
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["play", "error"],
+    );
+    assert.equal(await game.text("ErrorPopup/Message"), "Please select at least one number to play");
+  });
+
+  test("an unsteady link stops auto-play", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 1000) });
+    await game.step(3);
+    await playInstantly(game);
+    await pick(game, 5);
+    await startAuto(game, 100);
+    await game.until(() => game.server.requests.length === 1);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 12 });
+    const asked = game.server.requests.length;
+    await game.step(5);
+    assert.deepEqual([game.server.requests.length, await game.visible("Pause")], [asked, false]);
+  });
+
+  test("the pay table's own lines are not written, and a lost link logs its disconnect", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await pick(game, 5, 6);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    const texts = game.log.map(({ text }) => text);
+    assert.ok(!texts.some((text) => text.startsWith("Paytable updated")));
+    assert.ok(texts.includes("[Socket] Disconnected"));
+  });
+
+  test("at the normal pace the first ball is told once it has fallen, rolled, bounced and settled", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await pick(game, 5);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    near(await untilMarked(game, 1), 0.4 + 0.5 + 0.15 + 0.2, 0.06);
+  });
+
+  test("the bet popup writes its bets with two decimals; a pushed balance below the bet refuses Play", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await game.tap("Bet");
+    await game.step(0.5);
+    const labels = [];
+    for (let index = 0; index < 8; index++) labels.push(await game.text(`BetPopup/Choice[${index}]`));
+    assert.deepEqual(labels, ["0.20", "0.50", "1.00", "2.00", "3.00", "5.00", "10.00", "20.00"]);
+    await game.tap("BetPopup/Close");
+    await game.step(0.5);
+    await pick(game, 5);
+    game.server.syncBalance(0.1);
+    await game.step(0.3);
+    await game.tap("Play");
+    await dismiss(game, "Insufficient balance to place bet");
+    assert.deepEqual([game.server.requests.length, await game.balanceText()], [0, "0.10"]);
+  });
+
+  test("a quick pick's mark outlasts a clear and a draw; the menu's speeds follow the bar's", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await game.tap("Count3");
+    await game.tap("Clear");
+    await pick(game, 7);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.step(0.5);
+    await game.tap("Bar/Turbo");
+    await game.untilVisible("MainControls", { within: 40 });
+    assert.equal(await game.visible("Count3/Selected"), true);
+    await game.tapThrough("Menu", "SettingsTab");
+    await game.step(0.5);
+    const colors = [];
+    for (const speed of ["Normal", "Turbo", "Instant"]) colors.push((await game.node(`MainMenu/${speed}/Label`)).color);
+    assert.deepEqual(colors, ["#ffffffff", "#ffeb04ff", "#ffffffff"]);
+  });
+});

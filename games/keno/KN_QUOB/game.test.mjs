@@ -637,3 +637,136 @@ test("the quit question closed over a lost link leaves the backdrop behind the d
     [false, true, true],
   );
 });
+
+describe("pays, controls and sounds at their edges", () => {
+  const clipsSince = (game, from) => game.sounds.slice(from).map(({ clip }) => clip);
+
+  test("ten picks show ten rows of pays at the stake, redrawn when the stake changes", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
+    const hits = [];
+    for (let row = 0; row < 10; row++) hits.push(await game.text(`PayTable/Row${row}/Hits`));
+    assert.deepEqual(hits, ["1", "2", "3", "4", "5", "6", "7", "8", "9", "10"]);
+    assert.deepEqual(await payAmounts(game, 10), [
+      "0.00",
+      "0.00",
+      "0.00",
+      "1.00",
+      "3.00",
+      "9.00",
+      "40.00",
+      "200.00",
+      "1000.00",
+      "5000.00",
+    ]);
+    await game.tap("StakePlus");
+    assert.deepEqual((await payAmounts(game, 10)).slice(8), ["2000.00", "10000.00"]);
+  });
+
+  test("an answer of 25 numbers reveals the first 20 alone", async (t) => {
+    const game = await start(t);
+    await pick(game, 71, 72);
+    const drawn = [...Array(20).keys()].map((n) => n + 1).concat([71, 72, 73, 74, 75]);
+    game.server.fault("DRAW", { edit: (answer) => (answer.payload.drawn = drawn), times: 1 });
+    await game.tap("Play");
+    await game.rest();
+    assert.deepEqual([await showing(game, "hit"), (await showing(game, "drawn")).length], [[], 20]);
+  });
+
+  test("auto-play stopped during a draw lets it finish, then offers the reset, Play and the clear", async (t) => {
+    const game = await start(t);
+    await pick(game, 5, 6);
+    for (let round = 0; round < 3; round++) game.server.force("no hit");
+    await game.tap("AutoPlay");
+    await game.until(() => game.server.requests.length === 1);
+    await game.step(1);
+    await game.tap("StopAutoPlay");
+    await game.rest();
+    assert.deepEqual(
+      [
+        game.server.requests.length,
+        (await showing(game, "drawn")).length,
+        await game.visible("Reset"),
+        await game.tappable("Play"),
+        await game.tappable("Delete"),
+      ],
+      [1, 20, true, true, true],
+    );
+  });
+
+  test("the stake and the clear rest through the reveal, the reset shows with the win, and a clear writes 0.00", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.step(2);
+    assert.deepEqual(
+      [await game.tappable("StakePlus"), await game.tappable("Delete"), await game.tappable("Play")],
+      [false, false, false],
+    );
+    await game.untilVisible("WinPopup");
+    assert.ok(await game.visible("Reset"));
+    await game.tap("WinPopup/Skip");
+    await game.untilTappable("Delete");
+    assert.notEqual(await game.text("Win/Value"), "0.00");
+    await game.tap("Delete");
+    assert.equal(await game.text("Win/Value"), "0.00");
+  });
+
+  test("the reset, the quit question and a pick past the tenth sound as their taps ask", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42, 17);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.rest();
+    let from = game.sounds.length;
+    await game.tap("Reset");
+    await game.step(0.1);
+    assert.deepEqual(clipsSince(game, from), ["button", "pick", "pick", "pick"], "the reset");
+
+    from = game.sounds.length;
+    await game.tap("Quit");
+    await game.untilTappable("QuitPopup/No");
+    await game.tap("QuitPopup/No");
+    await game.step(0.5);
+    assert.deepEqual(clipsSince(game, from), ["button", "button"], "the quit question");
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Backdrop")], [false, false]);
+
+    await pick(game, 1, 2, 4, 5, 6, 7, 8);
+    from = game.sounds.length;
+    await pick(game, 9);
+    assert.deepEqual([clipsSince(game, from), await game.visible("MaxPopup")], [["pick"], true], "the eleventh pick");
+  });
+});
+
+test("a balance pushed before the init message is written, with no low-balance popup against the stake of 5", async (t) => {
+  const game = await launch(t, "KN_QUOB", {
+    ready: false,
+    before: (server) => server.fault("game:init", { delay: 3000 }),
+  });
+  await game.step(1);
+  game.server.syncBalance(0.1);
+  await game.step(0.3);
+  assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["0.10", false]);
+});
+
+test("Play refused for want of the stake leaves the last draw on the board", async (t) => {
+  const game = await start(t);
+  await pick(game, 3, 42);
+  game.server.force("no hit");
+  await game.tap("Play");
+  await game.rest();
+  game.server.syncBalance(0.1);
+  await game.step(0.3);
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Play");
+  await game.step(0.3);
+  assert.deepEqual(
+    [
+      game.server.requests.length,
+      (await showing(game, "drawn")).length + (await showing(game, "hit")).length,
+      await game.visible("LowBalancePopup"),
+    ],
+    [1, 20, true],
+  );
+});

@@ -84,6 +84,11 @@ void BuildScene(Node& root) {
     popups.OpenOnClick(RoundButton(play, "Info", {.at = {576, 470}, .icon = "info"}), BuildInfo(popups));
     popups.OpenOnClick(RoundButton(play, "Settings", {.at = {666, 470}, .icon = "settings"}), BuildSettings(table));
     popups.OpenOnClick(RoundButton(play, "Exit", {.at = {756, 470}, .icon = "log-out"}), *popups.QuitPopup_Object);
+    // Leaving takes the notices of an unsteady or a lost link away as it begins.
+    table.session->onClosing.Add(&popups, [&popups] {
+        for (const Ref<Node>& notice : {popups.ReconnectPopup_Object, popups.DisconnectPopup_Object})
+            popups.ClosePopup(*notice);
+    });
     // "No" to leaving closes every popup still up, the notice of a lost link too; the exit button still leaves.
     (*popups.QuitPopup_Object)["No"].Require<Button>().onClick.Add(&popups, [&popups] {
         for (const Ref<Node>& popup : std::vector(popups.OpenPopups())) popups.ClosePopup(*popup);

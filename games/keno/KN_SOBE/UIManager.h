@@ -30,6 +30,8 @@ public:
     Event<> onMineCountChanged;
 
 private:
+    /// The mine count is taken from the slider as the scene starts, with the sound of its change.
+    void Start() override { MinesSlider->onValueChanged.Raise(MinesSlider->Value()); }
     void BuildTabs(Node& panel);
     void BuildMineCount(Node& panel);
     void BuildStopLists(Node& panel);

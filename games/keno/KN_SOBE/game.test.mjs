@@ -649,3 +649,125 @@ describe("the stop lists, an auto round's order and pace, and the way out", () =
     await game.until(async () => /^start autobet$/i.test(await game.text("Start")), { within: 20 });
   });
 });
+
+describe("the start, the settings and the way out at their edges", () => {
+  const clipsSince = (game, from) => game.sounds.slice(from).map(({ clip }) => clip);
+
+  test("the scene starts with the sound of its mine count, and the init's stop lists sound theirs", async (t) => {
+    const game = await start(t);
+    assert.deepEqual(
+      game.sounds.map(({ clip }) => clip),
+      ["music", "button", "button"],
+    );
+  });
+
+  test("leaving by the disconnection popup takes it away as the game begins to leave", async (t) => {
+    const game = await start(t);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup");
+    await game.tap("DisconnectPopup/Ok");
+    await game.frames(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilLeft();
+  });
+
+  test("an auto run ends on START AUTOBET, and its marks can then be taken back", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "Cell1", "Cell2");
+    game.server.force("all diamonds");
+    game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = 1.5), times: 1 });
+    await game.tap("Start");
+    await untilStartReads(game, "STOP  1.5");
+    await game.tap("Start");
+    await game.until(async () => (await game.text("Start")) === "START AUTOBET", { within: 10 });
+    const from = game.sounds.length;
+    await game.tap("Cell1");
+    assert.deepEqual(clipsSince(game, from), ["b2"]);
+    game.server.force("all diamonds");
+    await game.tap("Start");
+    await game.step(0.2);
+    assert.deepEqual(game.server.requests.at(-1).payload.picks, [2]);
+  });
+
+  test("a pick carries the bet's place and the mine count, and while it is out the other cells take no tap", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetAmount", "DropdownList/Option2", "MinePlus", "MinePlus", "MinePlus");
+    game.server.force("all diamonds");
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tapThrough("Start", "Cell12");
+    await game.step(0.2);
+    assert.deepEqual(game.server.requests[0].payload, { betIndex: 2, Event: "MN", picks: [12], mines: 4 });
+    assert.deepEqual([await game.tappable("Cell8"), await game.tappable("Cell12")], [false, false]);
+    await game.step(1);
+    assert.deepEqual([await game.tappable("Cell8"), await game.tappable("Cell12")], [true, false]);
+  });
+
+  test("a mine frees the settings while its grid waits to reset, and the manual tab blocks the grid", async (t) => {
+    const game = await start(t);
+    game.server.force("mine at once");
+    await game.tapThrough("Start", "Cell7");
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.tappable("MinePlus"), await game.tappable("BetAmount"), await game.text("Start")],
+      [true, true, "CASH OUT  0"],
+    );
+    await game.until(async () => (await game.text("Start")) === "START BET", { within: 5 });
+    await game.tapThrough("Tabs/Auto", "Tabs/Manual");
+    assert.equal(await game.tappable("Cell7"), false);
+  });
+
+  test("the start button shrinks to 0.8 under a press only while it can be pressed", async (t) => {
+    const game = await start(t);
+    const point = await game.aim("Start");
+    const pressFor = async (seconds) => {
+      await game.pointer("down", point);
+      await game.step(seconds);
+      const scale = (await game.node("Start")).scale.x;
+      await game.pointer("up", point);
+      return Math.round(scale * 100) / 100;
+    };
+    await game.send("pointer", { action: "move", ...point });
+    const pressed = await pressFor(0.25);
+    await game.step(0.3);
+    const released = Math.round((await game.node("Start")).scale.x * 100) / 100;
+    // That press began a round, whose button takes no press until the first answer.
+    assert.equal(await game.tappable("Start"), false);
+    assert.deepEqual([pressed, released, await pressFor(0.25)], [0.8, 1, 1]);
+  });
+
+  test("the plus button stops at 24 mines, and a start short of the stake only sounds and warns", async (t) => {
+    const game = await launch(t, "KN_SOBE", { before: (server) => (server.balance = 0.05) });
+    for (let press = 0; press < 26; press++) await game.tap("MinePlus");
+    assert.deepEqual(await figures(game), ["24", "1"]);
+    const from = game.sounds.length;
+    await game.tap("Start");
+    await game.step(0.2);
+    assert.deepEqual(
+      [
+        clipsSince(game, from),
+        await game.visible("LowBalancePopup"),
+        await game.text("Start"),
+        await game.tappable("Cell7"),
+      ],
+      [["start"], true, "START BET", false],
+    );
+  });
+
+  test("the balance holds until the first pick's answer, and a bet chosen sounds the button once", async (t) => {
+    const game = await start(t);
+    let from = game.sounds.length;
+    await game.tapThrough("BetAmount", "DropdownList/Option2");
+    await game.step(0.3);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["button"],
+    );
+    game.server.force("all diamonds");
+    await game.tap("Start");
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "100");
+    await game.tap("Cell7");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "99");
+  });
+});

@@ -840,3 +840,148 @@ describe("the first ball's spin", () => {
     assert.ok(turnedAt > 0.95 && turnedAt < 1.2, `turned at ${turnedAt}`);
   });
 });
+
+describe("the pay rows, the balls and the controls at their edges", () => {
+  const clipsSince = (game, from) => game.sounds.slice(from).map(({ clip }) => clip);
+  const turboMarkup = async (game) => (await game.node("Turbo/Label")).markup;
+
+  test("fifteen picks show the rows of 0 to 15 hits at the bet", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const rows = [];
+    for (let row = 0; row < 16; row++)
+      rows.push([await game.text(`PayTable/Row${row}/Hits`), await game.text(`PayTable/Row${row}/Amount`)]);
+    const pays = [1, 0, 0, 0, 2, 3, 5, 8, 25, 50, 500, 1500, 3000, 5000, 10000].map((times) =>
+      (times * 0.5).toFixed(2),
+    );
+    assert.deepEqual(rows, [["0", "0.00"], ...pays.map((pay, row) => [String(row + 1), pay])]);
+  });
+
+  test("a confirmed quit sounds the button and leaves its popup up until the game has left", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await game.tap("Quit");
+    await game.untilTappable("QuitPopup/Yes");
+    const from = game.sounds.length;
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.3);
+    assert.deepEqual([clipsSince(game, from), await game.visible("QuitPopup")], [["button"], true]);
+    await game.untilLeft();
+  });
+
+  test("the turbo switch sounds the control, and Play short of the bet sounds nothing", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 8);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.2);
+    let from = game.sounds.length;
+    await game.tap("Turbo");
+    assert.deepEqual(clipsSince(game, from), ["control"]);
+    await game.rest();
+    game.server.syncBalance(0.1);
+    await game.step(0.3);
+    await game.tap("LowBalancePopup/Ok");
+    from = game.sounds.length;
+    await game.tap("Play");
+    await game.step(0.3);
+    assert.deepEqual(
+      [clipsSince(game, from), await game.visible("LowBalancePopup"), game.server.requests.length],
+      [[], true, 1],
+    );
+  });
+
+  test("the reset empties the large ball and takes every ball off the track", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 8);
+    game.server.force("no hit");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    assert.equal((await game.nodes("Machine/Ball")).length, 20);
+    await game.tap("Reset");
+    await game.step(0.1);
+    assert.deepEqual(
+      [
+        await game.text("LargeBall/Label"),
+        (await game.nodes("Machine/Ball")).length,
+        await game.text("MainNumber/Value"),
+      ],
+      ["", 0, "00"],
+    );
+  });
+
+  test("picked and drawn numbers are written dark, idle ones not", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force({ drawn: [8, ...Array.from({ length: 19 }, (_, index) => index + 40)] });
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    const color = async (number) => (await game.node(`Board/Number${number}/Label`)).color;
+    const [picked, drawn, idle] = [await color(7), await color(8), await color(1)];
+    assert.deepEqual(drawn, picked);
+    assert.notDeepEqual(idle, picked);
+  });
+
+  test("the ninth ball's spin turns back and the tenth's does not, each at 720 degrees in 1.5 to 2.5 s", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    const spin = async (ball, seconds) => {
+      await game.until(async () => (await game.nodes("Machine/Ball")).length > ball, { within: 30, every: 0 });
+      const turns = [];
+      let before = (await game.node(`Machine/Ball[${ball}]`)).rotation;
+      for (let time = 0; time < seconds; time += 0.05) {
+        await game.step(0.05);
+        const now = (await game.node(`Machine/Ball[${ball}]`)).rotation;
+        turns.push(((((now - before) % 360) + 540) % 360) - 180);
+        before = now;
+      }
+      return turns;
+    };
+    const ninth = await spin(8, 1.3);
+    const perSecond = Math.abs(ninth[2]) / 0.05;
+    assert.ok(perSecond >= 288 - 5 && perSecond <= 480 + 5, `${perSecond} degrees a second`);
+    assert.ok(
+      ninth.some((turn) => Math.sign(turn) !== Math.sign(ninth[2]) && Math.abs(turn) > 0.5),
+      `${ninth}`,
+    );
+    // The tenth lands after 1.4 s, before which it keeps its way.
+    const tenth = (await spin(9, 1.2)).filter((turn) => Math.abs(turn) > 0.5);
+    assert.ok(
+      tenth.every((turn) => Math.sign(turn) === Math.sign(tenth[0])),
+      `${tenth}`,
+    );
+  });
+
+  test("the large ball shakes sideways for 0.3 s after its bounce, by up to 6", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.until(async () => (await game.text("MainNumber/Value")) === "1", { every: 1 / 60 });
+    const rest = (await game.node("LargeBall")).position.x;
+    await game.step(0.3);
+    const offsets = [];
+    for (let frame = 0; frame < 18; frame++) {
+      await game.step(1 / 60);
+      offsets.push(Math.abs((await game.node("LargeBall")).position.x - rest));
+    }
+    await game.step(0.1);
+    assert.ok(Math.max(...offsets) > 2 && Math.max(...offsets) <= 6.01, `${offsets}`);
+    assert.ok(Math.abs((await game.node("LargeBall")).position.x - rest) < 0.01);
+  });
+
+  test("turbo is written on three lines, and stays on through the win popup until the draw has ended", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    assert.equal(await turboMarkup(game), "TURBO<br>IS<br>OFF");
+    await pick(game, 7, 8);
+    game.server.force("all hits");
+    await game.tapThrough("Play", "Turbo");
+    assert.equal(await turboMarkup(game), "TURBO<br>IS<br>ON");
+    await game.untilVisible("WinPopup", { within: 30 });
+    await game.step(4);
+    assert.equal(await turboMarkup(game), "TURBO<br>IS<br>ON");
+    await game.rest();
+    assert.equal(await turboMarkup(game), "TURBO<br>IS<br>OFF");
+  });
+});

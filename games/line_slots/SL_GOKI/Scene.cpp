@@ -59,7 +59,7 @@ CabinetOptions TempleCabinet() {
             .otherBackdrops = {{"backdrop-free", "bare-backdrop-free"}},
             .session = {.initId = "InitData",
                         .entering = Entering::ByGame,
-                        .exitUser = ExitUser::CloseLink,
+                        .exitUser = ExitUser::DropLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
                         // The hand-off is logged, and each socket state by its value; a pushed balance is not.
                         .log = {.balanceSync = "",

@@ -1074,3 +1074,49 @@ test("free spins won within a run only hold it 1 s more, its count unchanged", a
   near(gap(trigger) - gap(trigger + 1), 1, 0.05);
   await game.checkBalance();
 });
+
+test("the server's ExitUser closes the link without a popup; the pings then go unanswered until the link is lost", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(1);
+  assert.ok(game.log.slice(from).some(({ text }) => text === "Dispose my Socket"));
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.tappable("Spin"), true);
+  // The third tick without a pong warns, the tenth loses the link.
+  await game.untilVisible("ReconnectPopup", { within: 8 });
+  await game.untilVisible("DisconnectPopup", { within: 16 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  game.takeFaults();
+});
+
+test("the combinations' skip puts the panel away for good and leaves the spin to the player", async (t) => {
+  const game = await start(t);
+  await spin(game, "two combinations");
+  await game.untilVisible("SymbolsToEmit", { within: 10 });
+  await game.rest();
+  await game.tap("SkipCombinations");
+  await game.frames(1);
+  assert.equal(await game.visible("SymbolsToEmit"), false);
+  await game.step(3);
+  assert.equal(await game.visible("SymbolsToEmit"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("free spins won in auto spin give it back once the run is over", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("AutoSpin");
+  await game.untilTappable("OrangeWild_Button", { within: 15 });
+  for (let spins = 0; spins < 20; spins++) game.server.force("loss");
+  await game.tap("OrangeWild_Button");
+  await game.untilVisible("FreeSpinPanel", { within: 10 });
+  await game.untilHidden("FreeSpinPanel", { within: 200 });
+  const after = sentOf(game, "SPIN").length;
+  await game.until(() => sentOf(game, "SPIN").length > after, { within: 15 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});

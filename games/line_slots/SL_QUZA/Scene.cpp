@@ -95,6 +95,7 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                             .portraitReference = {1080, 2340},
                             // A size comes from the start and from the platform alone.
                             .watchesWindow = false,
+                            .invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay: {}",
                             .matchLog = "matchWidthOrHeight set to: {0}"},
             .twoLayouts = true,
             // The music switch mutes the base music and the bonus's; the sound switch the clicks, the spin button, the
@@ -368,7 +369,9 @@ void BuildScene(Node& root) {
                         .cell = cell,
                         // The idle cells take one of the first seven symbols, 0 to 6.
                         .randomSymbols = 7,
-                        .symbols = {.speedOf = [](int id) { return id == sun ? 50 : 28; }},
+                        .symbols = {.speedOf = [](int id) { return id == sun      ? 50
+                                                                   : id == scroll ? 75
+                                                                                  : 28; }},
                         // Each strip drops the last half cell onto its rest in 0.3 s, easing out.
                         .motion = {.landingCells = 0.5f, .landingSeconds = 0.3f, .landingEase = Ease::OutQuad}});
     Image& title = AddTitle(*cabinet.game, {0, 482}, {560, 100});

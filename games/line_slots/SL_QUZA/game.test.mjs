@@ -1225,3 +1225,48 @@ test("a pressed button shrinks to 0.9 in 0.2 s and grows back in 0.2 s as it is 
   await game.step(0.25);
   near(await scale(), 1, 0.001);
 });
+
+test("a scroll on a winning line turns its frames at 75 a second, more than twice the pace of the others", async (t) => {
+  const game = await start(t);
+  // Every cell a scroll, and the first line paid over all five.
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map(() => "12"));
+      Object.assign(answer.payload, { winAmount: 0.5, wins: [{ line: 0, positions: [0, 1, 2, 3, 4], amount: 0.5 }] });
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  const frame = async (row) => (await game.node(`Window/Reel0/Cell${row}/Symbol`)).frame;
+  let row;
+  await game.until(
+    async () => {
+      for (let each = 0; each < 4; each++) if ((await frame(each)) > 0) return ((row = each), true);
+      return false;
+    },
+    { within: 6, every: 1 / 240 },
+  );
+  // From its second frame back to its first: 23 of its 24 frames, each 1/75 s, or one of the client's frames of 1/60 s
+  // where that is longer; at 28 a second the others take 23/28 s.
+  const from = game.time;
+  await game.until(async () => (await frame(row)) === 0, { within: 2, every: 1 / 240 });
+  near(game.time - from, 23 * Math.max(1 / 75, 1 / 60), 0.02);
+});
+
+test("a size that is not two whole numbers above 0 is named in a warning and leaves the layout as it was", async (t) => {
+  const game = await start(t);
+  const place = async () => (await game.node("Game/Reels")).position.y;
+  const landscape = await place();
+  for (const size of ["1080x2340", "0,2340", "1080,2340,1", "a,b"]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(1);
+    near(await place(), landscape, 0.5);
+    const warned = game.log.slice(from).filter(({ level }) => level === "warning");
+    assert.deepEqual(
+      warned.map(({ text }) => text),
+      [`[OrientationChange] Invalid format received in SwitchDisplay: ${size}`],
+    );
+  }
+  game.takeFaults();
+});

@@ -1530,3 +1530,66 @@ test("each report of focus is logged once with its value and the focus it makes:
   assert.deepEqual(await told(host("true")), ["OnFocusChanged: true (focused: False)"]);
   assert.deepEqual(await told(host("1")), ["OnFocusChanged: 1 (focused: True)"]);
 });
+
+describe("a second bonus, the lines' round and a bet above the balance", () => {
+  test("a second bonus starts with every marble dark, its prizes at the new line bet and the board where it stood", async (t) => {
+    const game = await start(t);
+    const marbles = async () => {
+      const shown = [];
+      for (let index = 0; index < 5; index++) shown.push((await game.node(`PinballBoard/Marble${index}/Ball`)).sprite);
+      return shown;
+    };
+    await spin(game, "pinball bonus to the chute");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    const first = (await game.node("PinballBoard")).position;
+    await game.tap("BonusStart/Start");
+    for (let shot = 0; shot < 2; shot++) {
+      await game.untilTappable("Pinball/Shoot", { within: 10 });
+      await game.tap("Pinball/Shoot");
+    }
+    await game.untilVisible("BonusStart/Total", { within: 10 });
+    assert.deepEqual((await marbles()).filter((sprite) => sprite === "marble-lit").length, 2);
+    await game.rest({ within: 30 });
+
+    // A line bet of 0.5: 25 of them on one saucer.
+    await game.tapThrough("BetPlus", "BetPlus");
+    await spin(game, "pinball bonus to the chute");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    assert.deepEqual(await marbles(), Array(5).fill("marble-dark"));
+    const prizes = await game.texts("PinballBoard/Prize");
+    assert.ok(prizes.includes("12.50") && prizes.includes("5.00"), prizes.join(" "));
+    assert.equal((await game.nodes("PinballBoard/PlusShot")).length, 2);
+    const again = (await game.node("PinballBoard")).position;
+    assert.deepEqual([again.x, again.y], [first.x, first.y]);
+  });
+
+  test("after the last line of a win's round the first comes again, 1.5 s each, until the next spin", async (t) => {
+    const game = await start(t);
+    await spin(game, "lines 4 and 1");
+    await game.until(() => lineShown(game, 1), { within: 5 });
+    // Both together for 1.5 s, then line 1, line 4, and line 1 again.
+    await game.step(1.55);
+    const shown = [];
+    for (let turn = 0; turn < 4; turn++) {
+      shown.push([await lineShown(game, 1), await lineShown(game, 4)]);
+      await game.step(1.5);
+    }
+    assert.deepEqual(shown, [
+      [true, false],
+      [false, true],
+      [true, false],
+      [false, true],
+    ]);
+  });
+
+  test("a bet stepped above the balance opens no popup until the spin that it does not cover", async (t) => {
+    const game = await start(t, { balance: 1 });
+    await game.tapThrough("BetPlus", "BetPlus");
+    await game.step(0.5);
+    assert.equal(await game.text("TotalBet/Value"), "1.5");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(sentOf(game, "SPIN").length, 0);
+  });
+});

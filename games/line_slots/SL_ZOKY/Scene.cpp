@@ -67,7 +67,7 @@ CabinetOptions Lounge() {
     return {
         .theme = Runway(),
         .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
-        .session = {.entering = Entering::ByGame, .exitUser = ExitUser::CloseLink, .log = LoungeLog()},
+        .session = {.entering = Entering::ByGame, .exitUser = ExitUser::DropLink, .log = LoungeLog()},
         .orientation = sizeLoggedQuickTurn,
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},

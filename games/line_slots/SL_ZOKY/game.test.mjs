@@ -859,3 +859,46 @@ describe("the suitcases' total and the belt's last second", () => {
     await game.rest();
   });
 });
+
+test("the server's ExitUser closes the link without a popup; the pings then go unanswered until the link is lost", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(1);
+  assert.ok(game.log.slice(from).some(({ text }) => text === "Dispose my Socket"));
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.tappable("Spin"), true);
+  // The third tick without a pong warns, the fifth loses the link.
+  await game.untilVisible("ReconnectPopup", { within: 8 });
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  game.takeFaults();
+});
+
+test("a scatter's pay turns its cameras off the lines too, a jackpot its passes, and an untriggered bonus leaves its bags still", async (t) => {
+  const game = await start(t);
+  const frame = async (reel, row) => (await cell(game, reel, row)).frame;
+  rigSpin(game, (answer) => {
+    answer.matrix = [
+      ["10", "0", "1", "2", "11"],
+      ["3", "0", "8", "2", "3"],
+      ["1", "2", "3", "0", "10"],
+    ];
+    Object.assign(answer.payload, { winAmount: 1.5, wins: [] });
+    answer.scatter = { amount: 1.5 };
+    answer.jackpot = { isTriggered: true, amount: 5 };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("jackpot_Object", { within: 10 });
+  // Frames move on only where the symbol animates.
+  const before = [await frame(0, 0), await frame(4, 2), await frame(4, 0), await frame(2, 1)];
+  await game.step(0.2);
+  const after = [await frame(0, 0), await frame(4, 2), await frame(4, 0), await frame(2, 1)];
+  assert.deepEqual(
+    before.map((shown, index) => shown !== after[index]),
+    [true, true, true, false],
+    JSON.stringify({ before, after }),
+  );
+  await game.rest({ within: 20 });
+});

@@ -65,7 +65,10 @@ void BetLimitManager::Build(Node& layer) {
     } else {
         Log::Warning("BetLimitManager: Vertical scrollbar not assigned!");
     }
-    list.onValueChanged.Add(this, [this](Vec2) { ShowScrollbar(); });
+    list.onValueChanged.Add(this, [this](Vec2 position) {
+        if (position == std::exchange(listPosition, position)) return;
+        ShowScrollbar();
+    });
 
     confirmButton =
         TextButton(area, "Confirm", {.at = {0, -680}, .size = {420, 100}, .text = "CONFIRM", .color = Rgb(0x17a04e)});
@@ -157,6 +160,7 @@ void BetLimitManager::OpenPanel() {
     RefreshRows();
     confirmButton->SetInteractable(true);
     scrollRect->ScrollToTop();
+    listPosition = scrollRect->NormalizedPosition();
     if (scrollbarGroup) scrollbarGroup->alpha = 0;
     RestartRoutine(animation, Animate(true));
 }

@@ -57,6 +57,8 @@ private:
     std::vector<BetLimitTexts> mainBetsTexts, specific3Texts, singleNumberTexts, sumBetsTexts;
     Ref<ScrollView> scrollRect;
     Ref<CanvasGroup> scrollbarGroup;
+    /// Where the list stood when last seen: a change that does not move it, such as its first layout, is no scroll.
+    Vec2 listPosition{0, 1};
     std::optional<Wagers> wagersData;
     std::optional<Bets> betsData;
     std::vector<std::string> betOptions;

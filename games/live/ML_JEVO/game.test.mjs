@@ -1,4 +1,6 @@
 import { describe } from "node:test";
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const sent = ({ server }, wanted) =>
@@ -1694,5 +1696,75 @@ describe("the limit panel, looked at again", () => {
     await game.tap("Limits");
     await game.step(0.5);
     assert.deepEqual(await marked(), [false, true]);
+  });
+});
+
+describe("the dice room, a second look at its kept switches, its menu and its limit list", () => {
+  test("effects kept as 2 and music as 0 are off: the switches say so and the room is silent", async (t) => {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ SfxEnabled: 2, BgMusicEnabled: 0 }));
+    const game = await launch(t, "ML_JEVO", { ready: false, dataDir });
+    await game.untilTappable("HomeButtons/Sound");
+    assert.deepEqual(
+      [(await game.node("HomeButtons/Sound")).on, (await game.node("HomeButtons/Music")).on],
+      [true, true],
+    );
+    await game.tap("Profile");
+    await game.step(1);
+    assert.deepEqual(
+      (await game.playing()).filter(({ volume }) => volume > 0),
+      [],
+    );
+  });
+
+  test("a page arrow swells to 1.2 while it is held, the close button shrinks to 0.95", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("MenuOpen", "SettingsGame/Button");
+    await game.step(1);
+    for (const [button, scale] of [
+      ["InfoRight", 1.2],
+      ["GameMenu/Close", 0.95],
+    ]) {
+      const on = await game.aim(button);
+      await game.pointer("move", on);
+      await game.pointer("down", on);
+      assert.equal((await game.node(button)).scale.x, scale, button);
+      await game.pointer("up", on);
+      await game.step(0.1);
+    }
+  });
+
+  test("the limit list opens with its scrollbar hidden, which a scroll shows until 1.5 s after the list stops, fading over 0.3 s", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("Limits");
+    await game.step(0.5);
+    const alpha = async () => (await game.node("BetLimitPanel/Rows/Scrollbar")).alpha;
+    assert.equal(await alpha(), 0);
+    await game.wheel("BetLimitPanel/Rows", -3);
+    await game.frames(1);
+    assert.equal(await alpha(), 1);
+    // The list glides on a little; the wait starts again at each of its moves, then the fade takes 0.3 s.
+    const waited = await game.timeUntil(async () => (await alpha()) < 1, { every: 1 / 60 });
+    assert.ok(waited >= 1.5, `${waited} s before the fade`);
+    near(await game.timeUntil(async () => (await alpha()) === 0, { every: 1 / 60 }), 0.3, 0.04);
+  });
+
+  test("the boards seat players by rank: a rank of 0 first, one above 3 last, and a fourth is left out", async (t) => {
+    const { game, push } = await atTable(t);
+    const entry = (username, rank) => ({ username, balance: 10 * rank + 10, totalWins: 0, rank });
+    await push("game:leaderboard_update", {
+      playerCount: 5,
+      leaderboards: { richest: [entry("Abe", 5), entry("Bob", 0), entry("Cy", 2), entry("Dee", 3)], winners: [] },
+    });
+    await game.step(1);
+    // Slot 0 rests highest; the names read from the top down.
+    const seated = [];
+    for (const block of ["Richest0", "Richest1", "Richest2"])
+      if (await game.visible(`${block}/Name`))
+        seated.push([(await game.node(block)).position.y, await game.text(`${block}/Name`)]);
+    assert.deepEqual(
+      seated.sort(([a], [b]) => b - a).map(([, name]) => name),
+      ["Bob", "Cy", "Dee"],
+    );
   });
 });

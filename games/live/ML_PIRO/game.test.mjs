@@ -1306,3 +1306,67 @@ test("the game's init writes the balance as the number it is; a broadcast writes
   await game.step(0.3);
   assert.equal(await game.text("Player/Balance/Value"), "1000.00");
 });
+
+describe("the card wheel room, a second look at the net result and the timer's sound", () => {
+  test("a win short of the stakes pops the loss by its own sign, and the next round's count ticks its clip", async (t) => {
+    const { game, server, push } = await atTable(t);
+    for (const [option, totalBet] of [
+      ["K_spades", 10],
+      ["Q_hearts", 20],
+    ]) {
+      const edit = ({ payload }) => Object.assign(payload, { totalBet, bet: { ...payload.bet, amount: 10 } });
+      server.fault("PLACE_BET", { times: 1, edit });
+      await game.tap(`Spots/${option}`);
+      await game.step(0.8);
+    }
+    await push("game:bonus");
+    await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 17, balance: 997 }] });
+    await game.untilVisible("NetResult/text=-3", { within: 30 });
+    await game.step(3);
+    const heard = game.sounds.length;
+    await push("game:cashout_timer", { timeRemaining: 4 });
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["Timer"],
+    );
+  });
+});
+
+describe("the card wheel room, a second look at its popups", () => {
+  test("a popup grows in past its size to rest at it by 0.4 s, and shrinks away in 0.3 s", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("Paytable");
+    const scale = async () => (await game.node("PaytablePopup")).scale.x;
+    // Out-back: past its size on the way, and at rest at it by 0.4 s.
+    await game.step(0.2);
+    assert.ok((await scale()) > 1.01, `${await scale()}`);
+    await game.step(0.22);
+    near(await scale(), 1, 0.001);
+    await game.tap("PaytablePopup/Close");
+    near(await game.timeUntil(async () => !(await game.visible("PaytablePopup")), { every: 1 / 60 }), 0.3, 0.05);
+  });
+
+  test("the welcome panel's read more puts it away at once and opens the rules", async (t) => {
+    const game = await launch(t, "ML_PIRO", { ready: false });
+    await game.untilVisible("StartupPanel", { within: 20 });
+    await game.step(0.5);
+    await game.tap("StartupPanel/ReadMore");
+    await game.frames(1);
+    assert.equal(await game.visible("StartupPanel"), false);
+    await game.untilVisible("InfoPopup");
+  });
+
+  test("the chart's labels take turns: each fades in over 0.4 s, stays a second and fades out over 0.4 s", async (t) => {
+    const { game } = await atTable(t);
+    const alpha = async (index) => {
+      const [{ children }] = await game.tree("WinHistory/Info", { inactive: true });
+      return children[index].alpha;
+    };
+    await game.until(async () => (await alpha(0)) === 0, { every: 1 / 60 });
+    await game.until(async () => (await alpha(0)) > 0, { every: 1 / 60 });
+    near(await game.timeUntil(async () => (await alpha(0)) === 1, { every: 1 / 60 }), 0.4, 0.05);
+    near(await game.timeUntil(async () => (await alpha(0)) < 1, { every: 1 / 60 }), 1, 0.05);
+    near(await game.timeUntil(async () => (await alpha(1)) > 0, { every: 1 / 60 }), 0.4, 0.05);
+  });
+});

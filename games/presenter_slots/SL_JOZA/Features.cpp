@@ -72,7 +72,23 @@ Routine FreeSpinPresenter::WaitForButton(const Twin<Button>& buttons, bool& requ
     buttons.SetInteractable(false);
 }
 
+void FreeSpinPresenter::ShowCount(int played, int total) {
+    // Games won again show as soon as their answer is in; the count of a game played waits for its landing.
+    if (game && game->turns.State() == Slot::GameState::Spinning && total == shownTotal) {
+        heldCount = {played, total};
+        return;
+    }
+    heldCount.reset();
+    shownTotal = total;
+    Presenter::FreeSpinPresenter::ShowCount(played, total);
+}
+
+void FreeSpinPresenter::ShowHeldCount() {
+    if (const auto held = std::exchange(heldCount, std::nullopt)) ShowCount(held->first, held->second);
+}
+
 void FreeSpinPresenter::CancelImmediate() {
+    heldCount.reset();
     const bool shown = card->IsActiveSelf() || endScreen->IsActiveSelf() || counter.root->IsActiveSelf();
     bool waiting = false;
     for (const Ref<Button>& button : startButtons) waiting = waiting || button->GetNode().IsActiveSelf();

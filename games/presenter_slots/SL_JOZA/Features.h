@@ -22,6 +22,9 @@ public:
     Routine Conclude(double totalWin, int spinsUsed) override;
     /// Ends whatever shows at once, for an init that starts afresh: the card, its Start, the counter, the end screen.
     void CancelImmediate() override;
+    /// A free game's count, which its answer brings while its reels turn, is shown as they land.
+    void ShowCount(int played, int total) override;
+    void ShowHeldCount();
 
     /// Crosses to the free games' backdrop while the card holds, and back as the end screen stands.
     Ref<Presenter::BackgroundSwitch> background;
@@ -40,6 +43,8 @@ private:
     /// Over the spin buttons of both layouts; the take button on the end screen.
     Twin<Button> startButtons, takeButtons;
     bool dismissRequested = false, takeRequested = false;
+    std::optional<std::pair<int, int>> heldCount;
+    int shownTotal = -1;
 };
 
 /// The gift pick: one request for each pick, the prize under the gift that the server names, and at the end the

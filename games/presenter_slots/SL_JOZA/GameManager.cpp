@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "Features.h"
+
 namespace Platform::Games::SL_JOZA {
 namespace {
 
@@ -133,6 +135,11 @@ void GameManager::OnBetChanged() { paytable.Update(gameConfig, wallet.BetAmount(
 Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFeatures& found) {
     return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
                                                                 wallet.Balance(), gameConfig, found);
+}
+
+Routine GameManager::LandReels(Matrix matrix) {
+    co_await Presenter::GameManager::LandReels(std::move(matrix));
+    if (freeGames) freeGames->ShowHeldCount();
 }
 
 Routine GameManager::PresentResult() {

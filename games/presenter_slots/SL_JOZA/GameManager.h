@@ -21,6 +21,8 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
+class FreeSpinPresenter;
+
 /// The presenter-style round: free games with a multiplier, and a gift pick after the win.
 class GameManager final : public Presenter::GameManager {
 public:
@@ -29,6 +31,8 @@ public:
 
     Slot::ControlState Controls() const override;
 
+    Ref<FreeSpinPresenter> freeGames;
+
 private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
@@ -36,6 +40,8 @@ private:
     void OnBetChanged() override;
     /// A win without lines is heard, and given a moment, before the round goes on.
     Routine PresentResult() override;
+    /// The free games' counter counts a game off as its reels have landed.
+    Routine LandReels(Matrix matrix) override;
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
 
     Presenter::Paytable paytable;

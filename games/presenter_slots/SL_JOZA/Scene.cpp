@@ -73,6 +73,7 @@ void BuildScene(Node& root) {
                                               Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.background = stage.background;
+    game.freeGames = presenter;
     Presenter::PresentFreeGames(game, presenter);
     game.bonus = root.Add<BonusManager>(client, reels);
 }

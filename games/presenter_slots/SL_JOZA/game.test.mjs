@@ -315,12 +315,14 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
   assert.equal(await game.shownBalance(), balance);
-  // Each free game's start counts itself off.
+  // Each free game is counted off as its reels have landed, its answer's count held while they turn.
   const countedTo = (text) =>
     game.until(async () => (await game.text("FreeGamesCounter")) === `FREE GAMES ${text}`, { within: 0.2, every: 0 });
-  await countedTo("9 / 10");
+  await countedTo("10 / 10");
+  await game.step(2);
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 10 / 10", "while the first free game turns");
   await game.until(() => game.server.requests.length === 3, { within: 10 });
-  await countedTo("8 / 10");
+  await countedTo("9 / 10");
   // The free games' answers carry the balance, which waits for their end screen.
   await game.until(() => game.server.requests.length === 5, { within: 20 });
   assert.equal(await game.shownBalance(), balance);
@@ -442,6 +444,9 @@ test("a free game that retriggers adds five games and plays its scatters 2 s bef
   game.server.force("retrigger");
   await game.until(() => game.server.requests.length === 2);
   const landed = stops(game).length;
+  // Games won again are counted in as their answer comes, while the reels still turn.
+  await game.step(1);
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 14 / 15");
   await game.until(() => stops(game).length === landed + 5, { within: 30, every: 0 });
   const last = stops(game).at(-1);
   // Once landed, the server's count of games left against the new total.
@@ -1645,4 +1650,21 @@ test("two scatters on the first reel alone hold no reel until the second has lan
   await game.rest();
   const held = gaps(stops(game).slice(before));
   [0.6, 0.6 + 2.5, 0.6 + 2.5, 0.6 + 2.5].forEach((gap, index) => near(held[index], gap, 0.08));
+});
+
+test("a gift that an answer lists as picked stays unpickable, though it still shows", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  await game.untilTappable("Gift7");
+  await game.step(0.3);
+  game.server.fault("BONUS", { edit: ({ payload }) => payload.selectedIndexes.push(5), times: 1 });
+  await game.tap("Gift2");
+  await game.untilVisible("Prize2");
+  await game.step(0.2);
+  assert.deepEqual(
+    [await game.visible("Gift5"), await game.tappable("Gift5"), await game.tappable("Gift4")],
+    [true, false, true],
+  );
 });

@@ -939,3 +939,90 @@ describe("the table, a third look", () => {
     assert.equal(await game.text("TotalBet/Value"), "35.00");
   });
 });
+
+describe("the table, a second look at its questions and its stakes", () => {
+  test("the double asks in its own words, and a no to a split or to insurance is logged and sends nothing", async (t) => {
+    const game = await start(t);
+    await deal(game, "double");
+    await game.untilTappable("Double");
+    await game.tap("Double");
+    await game.untilVisible("ActionPopup");
+    assert.equal(await game.text("ActionPopup/Message"), "DOUBLING DOWN REQUIRES DOUBLING\nMAIN AND SIDE BET");
+    await game.tap("ActionPopup/No");
+    await game.untilTappable("Stand");
+    await game.tap("Stand");
+    await game.rest();
+
+    const told = (from, text) => game.log.slice(from).filter((line) => line.text === text).length;
+    let from = game.log.length;
+    await game.tap("Rebet");
+    await game.untilTappable("Deal");
+    await deal(game, "split win and push");
+    await game.untilTappable("Split");
+    await game.tapThrough("Split", "ActionPopup/No");
+    await game.step(0.3);
+    assert.equal(told(from, "Split cancelled"), 1);
+    await game.untilTappable("Stand");
+    await game.tap("Stand");
+    await game.rest();
+
+    from = game.log.length;
+    await game.tap("Rebet");
+    await game.untilTappable("Deal");
+    await deal(game, "insurance lost");
+    await game.untilTappable("ActionPopup/No");
+    await game.tap("ActionPopup/No");
+    await game.step(0.3);
+    assert.equal(told(from, "Refused insaurance"), 1);
+    assert.deepEqual(
+      sent(game).filter((type) => type === "SPLIT" || type === "INSURANCE"),
+      [],
+    );
+  });
+
+  test("the placed chips sink 132 as the cards are dealt, and rise again with the rebet", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "MainBet");
+    await game.step(0.5);
+    const y = async () => (await game.node("Stakes")).position.y;
+    const open = await y();
+    game.server.force("lose");
+    await game.tap("Deal");
+    await game.step(0.2);
+    const dealt = await y();
+    await game.rest();
+    await game.tap("Rebet");
+    await game.untilTappable("Deal");
+    assert.deepEqual([dealt - open, (await y()) - open], [-132, 0]);
+  });
+});
+
+describe("the table, a second look at what it sounds", () => {
+  test("a toast plays no sound, and the quit popup's yes leaves without a click", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip5", "MainBet", "Chip25", "MultiplierBet");
+    await game.step(0.3);
+    await game.untilVisible("text=Max Multiplier Bet Reached!");
+    const heard = game.sounds.length;
+    await game.step(1);
+    assert.deepEqual(game.sounds.slice(heard), []);
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    const before = game.sounds.length;
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.sounds.slice(before).map(({ clip }) => clip),
+      [],
+    );
+    await game.untilLeft();
+  });
+
+  test("a request is logged with its event's name before the text sent", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await deal(game, "win");
+    const told = game.log.slice(from).filter(({ text }) => text.startsWith("JSON data sent: "));
+    assert.match(told[0]?.text ?? "", /^JSON data sent: request :\{"type":"DEAL",/);
+  });
+});
