@@ -548,8 +548,10 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
             under[corner].position = over[corner].position;
             under[corner].uv = places[corner];
         }
-        // The target over it is sampled where a picture's effects are, which a backdrop has none of.
-        under[corner].effectPlace = {places[corner], 0};
+        // The target over it is sampled where a picture's effects are, which a backdrop has none of, at the window's
+        // place of each corner, which may lie beyond its edges.
+        const Vec2 at = Vec2(under[corner].position) / units;
+        under[corner].effectPlace = {at.x, 1 - at.y, 0};
     }
     Texture* const underPicture = filteredBackdrop ? filteredBackdrop.get() : &picture;
     const std::uint16_t underFeatures = filteredBackdrop ? std::uint16_t(Textured) : backdropRun.features;
