@@ -23,7 +23,9 @@ UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPo
     starFountain = Group(popup, "Stars").Add<StarFountain>(StarOptions{.size = 150});
     starFountain->SetColor(light);
     universalWinPopupRect = popup.AddChild("Card");
-    BuildCard(*universalWinPopupRect);
+    // What the card shows, which stands smaller where a window is too narrow for it to grow past its rest whole.
+    uwpArt = universalWinPopupRect->AddChild("Art");
+    BuildCard(*uwpArt);
 }
 
 void UniversalWinPopup::BuildCard(Node& card) {
@@ -75,6 +77,7 @@ Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAm
     popup->SetActive(true);
     Tweens::Kill(universalWinPopupRect);
     universalWinPopupRect->SetScale(0);
+    uwpArt->SetScale(1);
     BringIn(type);
     starFountain->PlayStarBurst();
 
@@ -104,9 +107,14 @@ Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
 }
 
 void UniversalWinPopup::BringIn(WinPopupType) {
-    // Its titles are nearly as wide as an upright window: there it grows less far past its rest.
-    const float overshoot = OvershootWithinWindow(*universalWinPopupRect, 1, 1.2f);
-    SettleIn(*universalWinPopupRect, 1, {.overshoot = overshoot, .growSeconds = 0.5f, .settleSeconds = 0.3f});
+    constexpr float peak = 1.2f;
+    // It grows to 1.2 past its rest in every window; where that would carry its pictures past a narrow window's
+    // edges, they stand smaller on the card.
+    universalWinPopupRect->SetScale(1);
+    const float fits = OvershootWithinWindow(*uwpArt, 1, peak);
+    universalWinPopupRect->SetScale(0);
+    uwpArt->SetScale(fits / peak);
+    SettleIn(*universalWinPopupRect, 1, {.overshoot = peak, .growSeconds = 0.5f, .settleSeconds = 0.3f});
 }
 
 Routine UniversalWinPopup::TakeAway(WinPopupType) {

@@ -59,6 +59,7 @@ private:
 
     UniversalPopupOptions options;
     Ref<GameAudio> audio;
+    Ref<Node> uwpArt;
     Ref<Node> uwpCongratulationsTitle, uwpYouWonSubtitle, uwpBigWinTitle, uwpFreeSpinObject;
     Ref<Label> uwpWinAmountText, uwpFreeSpinCountText;
     Ref<Button> uwpTakeButton;

@@ -976,3 +976,125 @@ test("details: autoplay stopped while a spin turns leaves its stop button up and
 
 test("details: each report of full screen is logged, and a change of state moves the buttons and is logged again", async (t) =>
   checkFullscreenReportsLogged(await open(t)));
+
+test("details: free games that award more free games hold their counter through the lamps' two loops, then count the new games", async (t) => {
+  const game = await open(t);
+  game.server.force("award in free spins");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Counter", { within: 25 });
+  const shown = async () => [await glyphs(game, "Counter/Remaining"), await glyphs(game, "Counter/Total")];
+  const before = await shown();
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked, { within: 5 });
+  await game.until(async () => !(await game.visible("Stop")) && !(await game.tappable("Spin")), { every: 0 });
+  await game.until(() => logged(game, /Genie Wheel triggered during free spins/), { within: 10, every: 0 });
+  assert.ok(
+    logged(
+      game,
+      /^\[GameManager\] Genie Wheel triggered during free spins — not supported yet, presented as an ordinary spin\. See ToDo\.md\.$/,
+    ),
+  );
+  const { remaining } = game.server.session.state.free ?? {};
+  await game.step(1);
+  assert.deepEqual(await shown(), before, "the counter waits for the lamps");
+  const moved = await game.timeUntil(async () => (await shown()).join() !== before.join(), { within: 8, every: 0 });
+  near(moved, 2.5, 0.6);
+  assert.deepEqual(await shown(), [String(remaining), String(remaining + 1)]);
+});
+
+test("details: the wheel turns clockwise and comes to rest exactly on the wedge the server names", async (t) => {
+  const game = await open(t);
+  const answer = await land(game, "wheel MULTIPLIER");
+  const slice = answer.genieWheel.result.sliceIndex;
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.step(3);
+  const from = (await game.node("GenieWheel/Wheel")).rotation;
+  await game.untilVisible("WinHighlight", { within: 10 });
+  const to = (await game.node("GenieWheel/Wheel")).rotation;
+  assert.ok(to < from, `the wheel went from ${from} to ${to}`);
+  near((((to - (10 + 20 * slice)) % 360) + 360) % 360, 0, 0.01);
+});
+
+test("details: between two free games the reels rest 0.8 s after landing on nothing before the next is asked", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (payload.freeGames?.played > 0) {
+        payload.waysWins = [];
+        payload.winAmount = payload.grandTotalWin = 0;
+      }
+    },
+  });
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Counter", { within: 25 });
+  const first = game.server.requests.length;
+  await game.until(() => game.server.requests.length > first, { within: 5 });
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  const landed = stops() + 5;
+  await game.until(() => stops() >= landed, { within: 6, every: 0 });
+  const asked = game.server.requests.length;
+  // The last reel's landing takes its 0.5 s, then 0.5 s after the presentation and 0.3 s before the request.
+  near(await game.timeUntil(() => game.server.requests.length > asked, { within: 5, every: 0 }), 0.5 + 0.5 + 0.3, 0.1);
+});
+
+test("details: the reels start one after another, 0.08 s apart", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  const reels = [0, 1, 2, 3, 4];
+  const strip = async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y;
+  const rest = await Promise.all(reels.map(strip));
+  await game.tap("Spin");
+  const moved = [];
+  for (let frame = 0; frame < 60 && moved.filter(Boolean).length < 5; frame++) {
+    for (const reel of reels)
+      if (moved[reel] === undefined && (await strip(reel)) !== rest[reel]) moved[reel] = game.time;
+    await game.step(0.005);
+  }
+  for (const reel of [2, 3, 4]) near(moved[reel] - moved[reel - 1], 0.08, 0.012);
+  await game.rest();
+});
+
+test("details: a cash wedge sweeps 3 s, turns 6 s and holds 2 s; the reels are back 0.4 s into the dim and the prize counts 2 s", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel COIN", coinWheel(20, 0));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  near(await game.timeUntil(() => game.visible("WinHighlight"), { within: 12, every: 0 }), 2.5 + 0.5 + 6, 0.1);
+  near(await game.timeUntil(() => game.visible("Reels"), { within: 5, every: 0 }), 2 + 0.4, 0.1);
+  near(await game.timeUntil(() => game.visible("Winner"), { within: 5, every: 0 }), 0.3 + 0.4, 0.1);
+  near(await game.timeUntil(() => game.tappable("WinnerTake"), { within: 5, every: 0 }), 2, 0.1);
+  assert.equal(await glyphs(game, "Winner/Amount"), "20.00");
+  await game.tap("WinnerTake");
+  near(await game.timeUntil(async () => !(await game.visible("Winner")), { within: 3, every: 0 }), 0.5, 0.1);
+});
+
+test("details: a result written with a blank after its id's colon is passed over unlogged; the same without it lands", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  const answer = {
+    success: true,
+    matrix: [
+      ["0", "1", "2", "3", "4"],
+      ["5", "6", "7", "0", "1"],
+      ["2", "3", "4", "5", "6"],
+    ],
+    payload: { winAmount: 0, waysWins: [], genieMultipliers: {}, genieWheel: { triggered: false }, grandTotalWin: 0 },
+    player: { balance: 97.5 },
+  };
+  const body = JSON.stringify(answer).slice(1);
+  game.server.push("result", `{"id": "ResultData",${body}`);
+  await game.step(5);
+  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
+  assert.ok(!logged(game, /Result received/));
+  game.server.push("result", `{"id":"ResultData",${body}`);
+  await game.until(async () => !(await game.visible("Stop")), { within: 5, every: 0 });
+  assert.ok(logged(game, /^\[SocketIO\] Result received: /));
+});

@@ -2382,3 +2382,32 @@ test("details: the lobby entry cannot be pressed through autoplay, and a focus m
   assert.equal((await game.node("SettingsPanel/gameQuitButton")).interactable, false);
   assert.equal((await game.node("SettingsPanel/Sound")).interactable, true);
 });
+
+test("details: a balance pushed with five decimals reads to four, rounded, after its words", async (t) => {
+  const game = await open(t);
+  game.server.push("balance:sync", { balance: 1.23456 });
+  await game.step(0.2);
+  assert.equal(await game.text("Balance"), "BALANCE:  1.2346");
+});
+
+test("details: the reconnection popup opens once, with one sound, and only its count changes from 2 of 5 to 3", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)");
+  await game.step(1);
+  const mark = game.sounds.length;
+  const scales = new Set();
+  await game.until(
+    async () => {
+      scales.add((await game.node("ReconnectPopup")).scale.x);
+      return game.visible("ReconnectPopup/text=Reconnecting (3/5)");
+    },
+    { within: 3, every: 0 },
+  );
+  assert.deepEqual([...scales], [1]);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    [],
+  );
+  game.takeFaults();
+});

@@ -113,7 +113,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
     counter->SetActive(false);
 }
 
-/// The button takes a press from the moment that it shows.
+/// The button takes a press once its popup stands whole.
 Routine FreeSpinPresenter::WaitForButton(Button& button) {
     button.SetInteractable(true);
     co_await WaitUntil([this] { return pressed; });
@@ -193,7 +193,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     popup->SetActive(true);
     popup->SetScale(0);
     pressed = false;
-    okButton->SetInteractable(true);
+    okButton->SetInteractable(false);
     client.audio->Play("free-spins-rewarded");
     co_await Tweens::Scale(*popup, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
     // No time limit: the round waits for OK.

@@ -304,7 +304,7 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
     answer.payload.freeSpinsRemaining = 9;
     answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
   });
-  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Spins"), "9");
   await game.step(3);
   assert.equal(await game.visible("FreeSpinsPopup"), true, "the popup closed by itself");
@@ -560,7 +560,7 @@ test("an answer without the player's balance leaves the balance at the last one 
 test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, which close by themselves after 3 s, the motorboat and the base game back", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
-  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon1"), true);
   assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon0"), false);
   game.server.force("grand coin");
@@ -582,7 +582,7 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
 test("the hole panels of a yellow round stand clear of the reels, of the other tiers and inside the window, in landscape and portrait", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig");
-  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
   const apart = (a, b) =>
@@ -725,7 +725,7 @@ test("a game left in its free spins, by the quit dialog or a dropped link, comes
 test("a trigger that names no spins still starts the round and asks for a free spin", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "0-spin trigger");
-  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Spins"), "0");
   const sent = game.server.requests.length;
   await game.tap("FreeSpinsPopup/Card/Ok");
@@ -859,7 +859,7 @@ test("in every upright window the money bag and the coin stand whole beside the 
   const game = await open(t, { balance: 1000 });
   await uprightPiecesClear(game, vaultPlaces, ["money bag", "coin"]);
   await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 9));
-  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("FreeBackdrop", { within: 10 });
   await uprightPiecesClear(game, vaultPlaces, ["pig", "coin"], { selector: "FreeBackdrop" });
@@ -870,7 +870,7 @@ test("the money bag, the coins and the free spins' pig stand at the backdrops' e
   await checkMetersClearOfPictures(game, "Background", "backdrop");
   await checkEdgeScenery(game, { aspect: 2.7 });
   await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 9));
-  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("FreeBackdrop", { within: 10 });
   await checkMetersClearOfPictures(game, "FreeBackdrop", "backdrop-free");
@@ -1119,4 +1119,99 @@ test("details: a second stop within the second is not taken, and unanswered ping
     game.sounds.slice(from).map(({ clip }) => clip),
     ["click"],
   );
+});
+
+test("details: every pig's round plays yellow's popup with the jackpot panels, then blue's, then red's, whose glow holds 2 s in all", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "every pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  const ribbons = [];
+  for (const index of [0, 1, 2]) ribbons.push(await game.visible(`FreeSpinsPopup/Ribbon${index}`));
+  assert.deepEqual(ribbons, [true, true, true]);
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("YellowPopup", { within: 10 });
+  near(await game.timeUntil(() => game.visible("BluePopup"), { within: 5 }), 0.35 + 1.5 + 0.25 + 0.5, 0.15);
+  near(await game.timeUntil(() => game.visible("RedPopup"), { within: 5 }), 0.35 + 1.5 + 0.25 + 0.5, 0.15);
+  near(
+    await game.timeUntil(async () => !(await game.visible("RedPopup")), { within: 5 }),
+    0.35 + 0.5 + 0.3 + 0.5 + 0.35,
+    0.15,
+  );
+});
+
+test("details: a pig name the game does not know is warned of once, however often it comes, and starts nothing", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (let round = 0; round < 2; round++) {
+    await spin(game, "loss", (answer) => (answer.payload.triggeredFeatures = ["green_pig", "jackpot_grand"]));
+    await game.rest();
+  }
+  const warned = game.log.filter(({ text }) => text.startsWith("[FreeSpins] Unrecognised feature name"));
+  assert.deepEqual(
+    warned.map(({ level, text }) => [level, text]),
+    [
+      [
+        "warning",
+        '[FreeSpins] Unrecognised feature name "green_pig" from the server. It will be ignored — if the backend renamed a pig feature, update PigFeatures.Parse.',
+      ],
+    ],
+  );
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
+});
+
+test("details: a blue trigger whose meter reads its default of 9 is warned of, and its popup shows the 9", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 9, red: 7, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text ===
+          "[FreeSpins] Blue triggered but its meter reads the default 9 on the trigger spin. The blue popup will show that value. If the backend now resets the meter on the trigger response rather than at the end of the round, the award has to come from a new field instead.",
+    ),
+  );
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("BluePopup", { within: 10 });
+  assert.equal(await game.text("BluePopup/Card/Value"), "9");
+});
+
+test("details: a cell of the answer that is no number is logged and lands as symbol 0; a short row is logged and fills with 0", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (answer) => {
+    answer.matrix[0][2] = "X";
+    answer.matrix[2].pop();
+    answer.payload.lineWins = [];
+    answer.payload.winAmount = 0;
+  });
+  await game.rest();
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.ok(errors.includes("Failed to parse symbol: X"), String(errors));
+  assert.ok(errors.includes("Invalid server data at row 2, col 4"), String(errors));
+  game.takeFaults();
+});
+
+test("details: OK is taken only once the free spins' popup stands whole; then the first free spin is asked 0.25 + 0.5 + 1 s on", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "red pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 3, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  const sent = game.server.requests.length;
+  // A press while the popup swells in is not taken.
+  await game.frames(3);
+  assert.ok((await game.node("FreeSpinsPopup")).scale.x < 1);
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.step(3);
+  assert.equal(await game.visible("FreeSpinsPopup"), true);
+  assert.equal(game.server.requests.length, sent);
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinsPopup")), { within: 5, every: 0 }), 0.25, 0.05);
+  near(await game.timeUntil(() => game.server.requests.length > sent, { within: 5, every: 0 }), 0.5 + 1, 0.1);
 });

@@ -1728,3 +1728,56 @@ test("details: the first music rises to half over 1 s, and each reel's stop is h
   near(stop.at, 0.2, 0.02);
   near(stop.volume, 1, 0.01);
 });
+
+test("details: five golden cats without a server count give 11 free spins", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins 4", (answer) => {
+    delete answer.payload.scatter;
+    delete answer.payload.freeSpinsRemaining;
+    // A fifth cat on a reel that shows none.
+    const { matrix } = answer.payload;
+    const reel = [0, 1, 2, 3, 4].find((col) => matrix.every((row) => row[col] !== "9"));
+    matrix[1][reel] = "9";
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "11");
+});
+
+test("details: a board bonus that the server opens is logged with the maps counted against the three it needs", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  const lines = game.log.map(({ text }) => text);
+  const counted = lines.find((text) => text.startsWith("Checking bonus symbols"));
+  assert.match(counted, /^Checking bonus symbols in resultMatrix- Count = (\d+), Required = 3$/);
+  const count = counted.match(/Count = (\d+)/)[1];
+  assert.ok(lines.includes(`[TreasureHunt] Feature Triggered! (Bonus symbols: ${count}, Server triggered: True)`));
+  assert.ok(lines.includes("Starting Treasure Hunt feature"));
+});
+
+test("details: the board's win of 1250 counts in whole numbers, one of 12.5 in tenths and one of 0.125 in thousandths", async (t) => {
+  for (const [win, counting, end] of [
+    [1250, /^\d+$/, "1250"],
+    [12.5, /^\d+\.\d$/, "12.5"],
+    [0.125, /^0\.\d{3}$/, "0.125"],
+  ]) {
+    const game = await open(t);
+    game.server.fault("BONUS", {
+      edit: ({ payload }) => {
+        payload.totalBonusWin = win;
+      },
+      times: 20,
+    });
+    await spin(game, "board bonus");
+    await game.untilVisible("BoardBonus", { within: 30 });
+    await rollOut(game);
+    await game.until(() => game.visible("BoardWin/Card/Amount"), { within: 2, every: 0 });
+    await game.step(0.5);
+    assert.match(await game.text("BoardWin/Card/Amount"), counting);
+    await game.step(1.1);
+    assert.equal(await game.text("BoardWin/Card/Amount"), end);
+    await game.untilTappable("BoardWin/Take", { within: 2 });
+    await game.tap("BoardWin/Take");
+    await game.rest();
+  }
+});

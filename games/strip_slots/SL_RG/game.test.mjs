@@ -803,3 +803,52 @@ test("the free spins' award grows to 1.2 in 0.5 s, settles in 0.3 s, and after i
   await game.tap("SpinControls/Start");
   await game.rest({ within: 120 });
 });
+
+test("details: a stop pressed in autoplay only ends it: the spin runs its full time and lands at the normal pace", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+  const started = game.time;
+  await game.step(0.3);
+  await game.tap("AutoStop");
+  const mark = stops(game).length;
+  await game.until(() => stops(game).length >= mark + 5, { within: 10, every: 0 });
+  const landed = stops(game).slice(mark);
+  // Normal stops, each reel a step after the one before, after the normal spin's least time.
+  assert.ok(landed[0] - started > 1.5, `the first reel landed ${landed[0] - started} s in`);
+  await game.rest();
+  assert.equal(game.server.requests.length, asked + 1);
+});
+
+test("details: a bet step down from the lowest bet wraps to the highest with the max-bet sound, a step up from it to the lowest with the bet's", async (t) => {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 100) });
+  const heard = async (button) => {
+    const mark = game.sounds.length;
+    await game.tap(button);
+    await game.frames(2);
+    return game.sounds.slice(mark).map(({ clip }) => clip);
+  };
+  const down = await heard("BetMinus");
+  const up = await heard("BetPlus");
+  assert.deepEqual([down, up], [["max-bet"], ["bet"]]);
+});
+
+test("details: a jackpot total of nothing shows its amount 0.6 s in, uncounted, and then its take", async (t) => {
+  const game = await open(t);
+  await spin(game, "jackpot", (payload) => {
+    payload.winAmount = payload.jackpotBonus.totalWon = payload.jackpotBonus.tierPayout = 0;
+  });
+  await game.until(() => game.visible(TOTAL), { within: 10, every: 0 });
+  near(await game.timeUntil(() => game.visible(`${TOTAL}/Take`), { within: 3, every: 0 }), 0.6, 0.1);
+});
+
+test("details: a result under another id than ResultData never reaches the round, which turns on", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (payload, answer) => (answer.id = "spinResult"));
+  await game.step(8);
+  assert.equal(await game.visible("Stop"), true, "the reels stopped on a result that is not one");
+  assert.equal(stops(game).length, 0);
+  game.takeFaults();
+});

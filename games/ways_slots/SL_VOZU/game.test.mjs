@@ -85,7 +85,7 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await checkRaysWithinWindow(game, `${POPUP}/Rays`);
 });
 
-test("the win popup's title grows past its rest and back, and never past an upright window's edges", async (t) => {
+test("the win popup grows to 1.2 in 0.5 s and settles to its rest in 0.3 s, its title inside an upright window all along", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
   const cases = [
@@ -96,18 +96,19 @@ test("the win popup's title grows past its rest and back, and never past an upri
     const shown = `${POPUP}/Card/${title}`;
     await land(game, outcome, change);
     await game.untilVisible(shown, { within: 30 });
-    let widest = 0;
+    const scale = async () => (await game.node(`${POPUP}/Card`)).scale.x;
+    const scales = [];
     // It grows for 0.5 s and settles for 0.3 s.
-    for (let frame = 0; frame < 60; frame++) {
-      const { box, scale } = await game.node(shown);
+    for (let frame = 0; frame < 48; frame++) {
+      const { box } = await game.node(shown);
       const [width] = PORTRAIT;
       assert.ok(box.x >= -0.5 && box.x + box.width <= width + 0.5, `${title} at ${JSON.stringify(box)}`);
-      widest = Math.max(widest, (await game.node(`${POPUP}/Card`)).scale.x);
+      scales.push(await scale());
       if (frame === 29 && title === "Congratulations") await game.screenshot(t.shot("upright-peak.png"));
       await game.frames(1);
     }
-    assert.ok(widest > 1.01, `${title} grew only to ${widest}`);
-    assert.equal((await game.node(`${POPUP}/Card`)).scale.x, 1);
+    near(Math.max(...scales), 1.2, 0.02);
+    near(await scale(), 1, 0.01);
     await game.rest();
   }
 });
@@ -766,4 +767,14 @@ test("details: free spins are announced 3.5 s after the reels land, and the firs
   // The popup swells and shrinks away over 0.3 s first.
   near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), 0.8, 0.05);
   assert.deepEqual(await game.texts("FreeSpinCount"), ["FREE GAME  0  OF  12"]);
+});
+
+test("details: the wheel's rays turn counter-clockwise, once round in 8 s", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  await game.untilTappable("HubSpin");
+  const angle = async () => (await game.node("Halo/Rays")).rotation;
+  const from = await angle();
+  await game.step(1);
+  near((await angle()) - from, 45, 0.5);
 });

@@ -35,6 +35,13 @@ void GameManager::Awake() {
     session.onInitFailed.Add(this, &GameManager::OnInitializationFailed);
     session.onLost.Add(this, &GameManager::OnDisconnected);
     session.onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
+    // A result that no turning spin awaits is kept apart from the reels.
+    session.OnMessage<Json>("ResultData", this, [this](const Json&) {
+        if (currentState != GameState::Spinning)
+            Log::Warning("[GameManager] Stored a spin response while the game state was {0}; it will not affect the "
+                         "reels.",
+                         StateName(currentState));
+    });
     session.onUnsteady.Add(this, [this](int, int) { parts.popupManager->ShowReconnectionPopup(); });
     session.onSteady.Add(this, [this] { parts.popupManager->CloseReconnectionPopup(); });
     parts.popupManager->onExitGame.Add(this, &GameManager::ExitGame);
@@ -340,6 +347,19 @@ WinShow GameManager::WinLineShow() const {
     return show;
 }
 
+void GameManager::WarnOfUnknownLines(const std::vector<WinLine>& lines) const {
+    const int count = int(cloverHoardConfig.base.paylines.size());
+    if (count == 0) return;
+    std::vector<int> seen;
+    for (const WinLine& line : lines) {
+        if (std::ranges::find(seen, line.lineId) != seen.end()) continue;
+        seen.push_back(line.lineId);
+        if (line.lineId < 0 || line.lineId >= count)
+            Log::Warning("[GameManager] Ignoring server winning line index {0}; configured range is 0-{1}.",
+                         line.lineId, count - 1);
+    }
+}
+
 Routine GameManager::OnReelsStoppedComplete() {
     if (!pendingAnswer) {
         CancelSpin("The reels stopped without a converted SpinResult.");
@@ -349,6 +369,7 @@ Routine GameManager::OnReelsStoppedComplete() {
     latestAnswer = std::exchange(pendingAnswer, std::nullopt);
     manualStopRequested = false;
     const SpinAnswer& answer = *latestAnswer;
+    WarnOfUnknownLines(answer.spin.winLines);
 
     if (answer.ultra) {
         displayedWinAmount = 0;
@@ -389,9 +410,9 @@ Routine GameManager::PresentScatter(ScatterBonus bonus, bool continuesAutoPlay) 
     // The scatter symbols become their wheels straight away: their intro is their win.
     parts.slotView->Wins().KillWinTweens();
     co_await parts.scatterWheels->Play(bonus);
-    // The panel tells what the wheels paid; the readout and the local credit take the whole round, whose lines
-    // may have paid beside the wheels.
-    const double roundWin = std::max(bonus.totalAward, latestAnswer ? latestAnswer->spin.grandTotalWin : 0.0);
+    // The panel, the readout and the local credit take what the wheels paid: a line win of the same round reaches
+    // the balance with the server's.
+    const double roundWin = bonus.totalAward;
     const Future<bool> shown;
     if (parts.popupManager->ShowScatterWin(bonus.totalAward, [shown] { shown.Set(true); })) {
         co_await shown;
@@ -603,8 +624,8 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     parts.popupManager->ShowUltraWin(baseAward(1), baseAward(2), baseAward(3), bonus.totalAward,
                                      [rewarded] { rewarded.Set(true); });
     co_await rewarded;
-    // The panel tells what the wheels paid; the readout gives the whole round, whose lines may have paid too.
-    displayedWinAmount = std::max(bonus.totalAward, latestAnswer ? latestAnswer->spin.grandTotalWin : 0.0);
+    // The readout gives what the wheels paid; Take credits the round's own win.
+    displayedWinAmount = bonus.totalAward;
     SetUltraPhase(UltraPhase::Returning);
     parts.audio->Play("going-down");
     // The main reels come back under the reward, which stays until Take.

@@ -135,6 +135,8 @@ private:
     /// Stops the spin routine too; `CancelSpin` alone is for the routine itself.
     void FailActiveSpin(const std::string& error);
     void CancelSpin(const std::string& error);
+    /// A line that the server numbers beyond the pay lines is told of, each once; its cells still show.
+    void WarnOfUnknownLines(const std::vector<WinLine>& lines) const;
     Routine OnReelsStoppedComplete();
     Routine PresentScatter(ScatterBonus bonus, bool continuesAutoPlay);
     void FinishScatterWinPresentation(bool continuesAutoPlay, double totalWin, float pause);

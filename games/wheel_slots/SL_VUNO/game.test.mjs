@@ -264,20 +264,27 @@ test("each scatter symbol turns into its wheel on its own cell and stops on its 
   for (const spin of sent.wheelSpins) assert.equal(await opacity(spin), "ff");
 });
 
-test("a scatter round that also wins on its lines reads the whole round's win once its wheels have paid", async (t) => {
+test("a scatter round that also wins on its lines reads and credits what its wheels paid, the lines' win left to the server's balance", async (t) => {
   const game = await open(t, 1000);
-  let sent;
-  // A row of wilds makes sure the lines pay beside the wheels.
-  await spinOnce(game, { scatters: 3, fill: 9 }, ({ payload }) => void (sent = payload));
-  await game.untilVisible("TotalWinPanel", { within: 30 });
-  // The panel counts up to what the wheels paid.
-  const counted = String(sent.scatterBonus.totalAward);
-  await game.until(async () => (await game.text("TotalWinPanel/Amount")) === counted, { within: 3 });
-  await game.untilHidden("TotalWinPanel", { within: 10 });
-  await game.rest();
-  assert.ok(sent.winAmount > 0 && sent.totalWin > sent.scatterBonus.totalAward, JSON.stringify(sent));
-  assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
-  await game.checkBalance();
+  for (const withBalance of [true, false]) {
+    const before = await game.shownBalance();
+    let sent;
+    // A row of wilds makes sure the lines pay beside the wheels.
+    await spinOnce(game, { scatters: 3, fill: 9 }, (answer) => {
+      sent = answer.payload;
+      if (!withBalance) delete answer.player;
+    });
+    await game.untilVisible("TotalWinPanel", { within: 30 });
+    // The panel counts up to what the wheels paid.
+    const counted = String(sent.scatterBonus.totalAward);
+    await game.until(async () => (await game.text("TotalWinPanel/Amount")) === counted, { within: 3 });
+    await game.untilHidden("TotalWinPanel", { within: 10 });
+    await game.rest();
+    assert.ok(sent.winAmount > 0 && sent.totalWin > sent.scatterBonus.totalAward, JSON.stringify(sent));
+    assert.equal(await game.text("WinReadout/Won/Win"), counted);
+    if (withBalance) await game.checkBalance();
+    else near(await game.shownBalance(), before - 30 + sent.scatterBonus.totalAward);
+  }
 });
 
 test("Take credits the round's winAmount, and its totalWin only when winAmount is not above 0", async (t) => {
@@ -286,11 +293,14 @@ test("Take credits the round's winAmount, and its totalWin only when winAmount i
   for (const [winAmount, totalWin, credited] of [
     [7.5, 0.35, 7.5],
     [0, 4, 4],
+    // A round's total above what the wheels paid is not what the readout gives.
+    [3, (award) => award + 3, 3],
   ]) {
     const before = await game.shownBalance();
     let sent;
     await spinOnce(game, "ultra one wheel", (answer) => {
-      Object.assign(answer.payload, { winAmount, totalWin });
+      const total = typeof totalWin === "function" ? totalWin(answer.payload.ultraBonus.totalAward) : totalWin;
+      Object.assign(answer.payload, { winAmount, totalWin: total });
       delete answer.player;
       sent = answer.payload;
     });
@@ -299,11 +309,8 @@ test("Take credits the round's winAmount, and its totalWin only when winAmount i
     await game.untilTappable("Start", { within: 30 });
     await game.tap("Start");
     await game.untilTappable("Take", { within: 30 });
-    // The readout gives the larger of what the wheels paid and the round's total.
-    assert.equal(
-      await game.text("WinReadout/Won/Win"),
-      String(Math.max(sent.ultraBonus.totalAward, totalWin || winAmount)),
-    );
+    // The readout gives what the wheels paid.
+    assert.equal(await game.text("WinReadout/Won/Win"), String(sent.ultraBonus.totalAward));
     await game.tap("Take");
     await game.rest();
     near(await game.shownBalance(), before - 30 + credited);
@@ -1710,4 +1717,61 @@ test("details: a size from the platform that is not two whole numbers above 0 is
   await game.member("OrientationChange", "SwitchDisplay", "1920 , 1080");
   await game.step(0.3);
   assert.ok(lines(from)[0].text.startsWith("[OrientationChange] Dimensions: 1920x1080, Mode: Landscape"));
+});
+
+test("details: a server balance within a ten-thousandth of the one worked out is logged as verified", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "loss", (answer) => (answer.player.balance = 70.00005));
+  await untilLanded(game);
+  await game.rest();
+  assert.ok(
+    game.log.some(
+      ({ level, text }) => level === "info" && text === "[GameManager] BALANCE VERIFIED | Local and server: 70.00",
+    ),
+  );
+  assert.ok(!game.log.some(({ text }) => text.includes("RECONCILED")));
+  assert.ok(!game.log.some(({ text }) => text.startsWith("[GameManager] Stored a spin response")), "its own answer");
+});
+
+test("details: a result pushed while no spin turns is stored with a warning and changes nothing shown", async (t) => {
+  const game = await open(t);
+  const balance = await game.shownBalance();
+  const board = await game.node("Reel0/Row0");
+  game.server.push("result", {
+    id: "ResultData",
+    success: true,
+    matrix: [
+      ["1", "1", "1", "1", "1"],
+      ["2", "2", "2", "2", "2"],
+      ["3", "3", "3", "3", "3"],
+    ],
+    player: { balance: 5 },
+    payload: { winAmount: 0, totalWin: 0, lineWins: [] },
+  });
+  await game.step(0.5);
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[GameManager] Stored a spin response while the game state was Idle; it will not affect the reels.",
+    ),
+  );
+  assert.equal(await game.shownBalance(), balance);
+  assert.equal((await game.node("Reel0/Row0")).sprite, board.sprite);
+});
+
+test("details: a server line index beyond the thirty pay lines is passed over with a warning", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "one line", ({ payload }) => {
+    (payload.lineWins.length ? payload.lineWins : payload.winningLines)[0].lineIndex = 40;
+  });
+  await untilLanded(game);
+  await game.rest();
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[GameManager] Ignoring server winning line index 40; configured range is 0-29.",
+    ),
+  );
 });
