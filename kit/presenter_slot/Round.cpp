@@ -696,13 +696,12 @@ std::optional<double> GameManager::BonusBalance() const {
 }
 
 void GameManager::OnDisconnected() {
-    // The take or the end of the free games that would have shown the server's balance never comes: the popup stands
-    // over its last word, the bonus's answer where one gave it.
+    // The take that would have shown the bonus's balance never comes: the popup stands over the server's last word.
+    // Free games keep the readout as it stood through them, since nothing forces it before their end screen.
     const std::optional<double> taken = isInBonus ? BonusBalance() : std::nullopt;
     Slot::GameManager::OnDisconnected();
     isInBonus = false;
     if (taken) wallet.SetBalance(*taken);
-    client.ui->UpdateBalanceDisplay(DisplayBalance(), true);
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
