@@ -129,7 +129,7 @@ Routine WinPopups::Open(Spec spec) {
     audio->Stop("count");
     if (spec.amount) figure.SetText(FormatNumber(*spec.amount, "0.00"));
     button->SetInteractable(false);
-    co_await PlayClosing(spec.motion);
+    if (!spec.hidesAtOnce) co_await PlayClosing(spec.motion);
     if (me != showing) co_return;
     popup->SetActive(false);
     SetPopupDim(false, true);
@@ -248,7 +248,8 @@ Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
                    .countEase = Ease::Linear,
                    .button = "TAKE",
                    .cue = "jackpot",
-                   .takesAfterCount = true});
+                   .pressCue = {},
+                   .hidesAtOnce = true});
 }
 
 Routine WinPopups::ShowRetrigger() {

@@ -459,6 +459,22 @@ test("autoplay shows no single win, on the read-out or over the reels; once stop
   assert.equal(game.server.requests.length, asked);
 });
 
+test("autoplay stopped while its spin turns keeps its stop button up, disabled, until that spin is done", async (t) => {
+  const game = await open(t);
+  game.server.force("losing");
+  game.server.force("losing");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length === 1);
+  await game.tap("AutoStop");
+  await game.frames(2);
+  const shown = async () => [await game.visible("AutoStop"), await game.visible("Spin"), await game.visible("Stop")];
+  assert.deepEqual(await shown(), [true, false, false]);
+  assert.equal((await game.node("AutoStop")).interactable, false);
+  await game.untilTappable("Spin", { within: 10 });
+  assert.deepEqual(await shown(), [false, true, false]);
+  assert.equal(game.server.requests.length, 1);
+});
+
 test("the last free spin's small win goes to the total without a line pass; the others show theirs; the read-out counts the total after its take", async (t) => {
   const game = await open(t);
   await land(game, "free spins");
@@ -1138,13 +1154,29 @@ test("the jackpot waits for its take, however long", async (t) => {
   await game.step(30);
   const waiting = [await game.visible("WinPopup/text=JACKPOT WIN"), await game.tappable("Spin")];
   assert.deepEqual(waiting, [true, false], "the jackpot is up and play waits for it");
+  await game.tap("WinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the jackpot's take works while it counts, silently, and its panel goes at once", async (t) => {
+  const game = await open(t);
+  await land(game, "jackpot");
+  await game.untilVisible("WinPopup/text=JACKPOT WIN");
+  await game.step(1);
   const mark = game.sounds.length;
   await game.tap("WinPopup/Take");
   await game.frames(2);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.visible("PopupDim"), false);
   assert.deepEqual(
     game.sounds.slice(mark).map(({ clip }) => clip),
-    ["take"],
-    "the take is heard by the game's own sound",
+    [],
+  );
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "count"),
+    false,
+    "the count's loop has stopped",
   );
   await game.rest();
   await game.checkBalance();
