@@ -143,6 +143,29 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   await game.checkBalance();
 });
 
+test("the wheels' win reaches the balance and the win readout only once their result is taken and gone", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("red dial");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      Object.assign(payload.twinDialsBonus, { redWheelValue: 3, redWheelStopIndex: -1, totalWinAmount: 1.5 });
+      payload.winAmount = payload.grandTotalWin = 1.5;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  const held = [await game.shownBalance(), await game.text("Win")];
+  await game.tap("WheelSpin");
+  await game.untilTappable("ResultBG/Take", { within: 30 });
+  await game.step(1);
+  assert.deepEqual([await game.shownBalance(), await game.text("Win")], held, "while the result waits for its take");
+  await game.tap("ResultBG/Take");
+  await game.untilHidden("ResultBG");
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
 test("a balance pushed, or an init, while the wheels hold their win back already holds it, and their take adds nothing", async (t) => {
   const game = await open(t, 100);
   game.server.force("twin dials");
