@@ -463,6 +463,35 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   await game.checkBalance();
 });
 
+test("a hold-and-spin that the server ends on nothing shows 0.00 in the red box, and the blackout follows at once", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", {
+    // The last answer of the respins wins nothing, whatever its orbs carry.
+    edit: (answer) => {
+      const hold = answer.features?.holdAndSpin;
+      if (hold && !hold.active && !hold.triggered && hold.orbCount > 0) {
+        hold.totalOrbPayout = 0;
+        answer.payload.currentWinning = 0;
+      }
+    },
+  });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  await game.tap("HoldAndSpinStart");
+  await game.untilVisible("WinnerRed", { within: 120, every: 0 });
+  const texts = [];
+  const blackout = await game.timeUntil(
+    async () => {
+      texts.push(await game.text("WinnerRed/RoundWin"));
+      return game.visible("Blackout");
+    },
+    { every: 0.02, within: 10 },
+  );
+  assert.ok(blackout < 0.5, `blackout after ${blackout}`);
+  assert.deepEqual([...new Set(texts)], ["0.00"]);
+});
+
 test("keys and lines that miss the grid are logged and left out, and the rest of the answer still plays", async (t) => {
   const game = await open(t);
   game.server.force("loss");
