@@ -82,3 +82,21 @@ test("focus back after the link was closed away opens the disconnection popup ag
   // Its popups come and go without a sound.
   await popupAgainOnReturn(game, { cue: null });
 });
+
+test("the reconnection notice comes over an error popup, and a pong takes it away leaving the error up", async (t) => {
+  const game = await launch(t, "SL_QOWE", { before: (server) => (server.balance = 0.1) });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  const error = await game.texts("ErrorPopup");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await game.visible("ErrorPopup"), true, "the error stays under it");
+  game.server.clearFaults();
+  await game.untilHidden("ReconnectPopup", { within: 10 });
+  await game.step(1);
+  assert.equal(await game.visible("ErrorPopup"), true);
+  assert.deepEqual(await game.texts("ErrorPopup"), error);
+  await game.tap("ErrorPopup/Ok");
+  await game.step(1);
+  assert.equal(await game.visible("ErrorPopup"), false);
+});
