@@ -28,8 +28,8 @@ public:
     Routine ShowFreeSpinsStart(int spins);
     /// Counts 2 s, and takes only after the count.
     Routine ShowFreeSpinsTotal(double total);
-    /// The tier as the server names it, or "JACKPOT"; counts 2 s evenly and waits for its take, which works at once,
-    /// makes no sound and hides it there and then.
+    /// The tier as the server names it, or "JACKPOT"; counts 2 s evenly in plain digits and waits for its take, which
+    /// works at once, makes no sound and hides it there and then.
     Routine ShowJackpot(const std::string& tier, double amount);
     /// More free spins, without their number: gone after 2 s, or at once on its button, which makes no sound.
     Routine ShowRetrigger();
@@ -83,6 +83,8 @@ private:
         std::string pressCue = "take";
         /// The button works only once the count is done.
         bool takesAfterCount = false;
+        /// The amount in the title's letters rather than the digits' pictures.
+        bool plainAmount = false;
         /// Goes at once when it lets go, without its fade.
         bool hidesAtOnce = false;
         /// Closes by itself this long after it opened.
@@ -96,6 +98,7 @@ private:
     Routine PlayClosing(const Motion& motion);
     void SetPopupDim(bool on, bool instant);
     Routine Open(Spec spec);
+    void WriteAmount(const Spec& spec, double amount);
 
     Ref<GameAudio> audio;
     Ref<Node> dim, popup, card;

@@ -1159,11 +1159,13 @@ test("the jackpot waits for its take, however long", async (t) => {
   await game.checkBalance();
 });
 
-test("the jackpot's take works while it counts, silently, and its panel goes at once", async (t) => {
+test("the jackpot counts in plain digits; its take works while it counts, silently, and its panel goes at once", async (t) => {
   const game = await open(t);
   await land(game, "jackpot");
   await game.untilVisible("WinPopup/text=JACKPOT WIN");
   await game.step(1);
+  const { markup } = await game.node("WinPopup/Amount");
+  assert.match(markup, /^\d+\.\d\d$/);
   const mark = game.sounds.length;
   await game.tap("WinPopup/Take");
   await game.frames(2);
