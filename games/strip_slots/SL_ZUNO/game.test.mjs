@@ -1001,6 +1001,34 @@ test("a line win without cells lights its payline's first reels, as many as it m
   await game.checkBalance();
 });
 
+test("a line win that names its line only as line 3 lights payline index 2; with neither, index 0", async (t) => {
+  const lines = [
+    [0, 0, 0, 0, 0],
+    [1, 1, 1, 1, 1],
+    [2, 2, 2, 2, 2],
+  ];
+  const game = await launch(t, "SL_ZUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.gameData.lines = lines), times: 1 });
+    },
+  });
+  for (const [name, fields, row] of [
+    ["line 3", { lineIndex: -1, line: 3 }, 2],
+    ["neither", {}, 0],
+  ]) {
+    await land(game, "winning", (sent) => {
+      sent.lineWins = [{ ...fields, symbolId: 0, matchCount: 3, winInCash: sent.winAmount, positions: [] }];
+    });
+    const cell = row * 5;
+    await game.untilVisible(`WinBoxes/Cell${cell}/WinBox`, { every: 0, within: 5 });
+    const lit = [];
+    for (const r of [0, 1, 2]) if (await game.visible(`WinBoxes/Cell${r * 5}/WinBox`)) lit.push(r);
+    assert.deepEqual(lit, [row], name);
+    await game.rest();
+  }
+});
+
 test("in the base game the last two reels show a win box on their middle row alone, never over the cover", async (t) => {
   const game = await open(t);
   await land(game, "winning", (sent) => {
