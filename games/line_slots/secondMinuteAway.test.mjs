@@ -30,11 +30,22 @@ const RULES = {
   SL_ZOXI: { away: byHost },
   SL_KAPI: { away: byHost },
   SL_QUZA: { away: byHost, cue: null },
+  SL_KOTI: { away: byWindow, line: null, cue: null },
+  SL_ZOKY: { away: byWindow },
+  SL_GOKI: { away: byHost },
+  SL_TRAX: { away: byHost },
+  SL_ZOKE: { away: byHost, line: "⚠️ Backgrounded for 60s — force-closing socket.", clicks: 0 },
+  SL_MIVA: { away: byWindow, line: null, again: false },
 };
 
-for (const [code, { away, line = timeoutLine, cue = "click" }] of Object.entries(RULES)) {
-  test(`${code}: a second minute away closes the link again, told and shown ${cue ? "with its click" : "in silence"}`, async (t) => {
+for (const [code, { away, line = timeoutLine, cue = "click", again = true, clicks = 1 }] of Object.entries(RULES)) {
+  const what = !again
+    ? "tells nothing more"
+    : cue && clicks
+      ? "closes the link again, told and shown with its click"
+      : "closes the link again, told in silence";
+  test(`${code}: a second minute away ${what}`, async (t) => {
     const game = await launch(t, code);
-    await secondMinuteAway(game, { away: away(game), line, cue });
+    await secondMinuteAway(game, { away: away(game), line, cue, again, clicks });
   });
 }

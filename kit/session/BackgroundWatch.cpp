@@ -5,7 +5,13 @@
 namespace Kit {
 
 void BackgroundWatch::SetFocus(bool focus) {
-    if (focus == hasFocus) return;
+    if (focus == hasFocus) {
+        if (!focus && options.repeatedLossRestarts) {
+            focusLostTime = Clock::Time(options.clock);
+            if (!check) check = StartRoutineFor(this, Check());
+        }
+        return;
+    }
     hasFocus = focus;
     // A check that has fired has ended: the time away counts again only where each time-out is told again.
     const bool overdue = (check || options.toldAgain) && IsOverdue();

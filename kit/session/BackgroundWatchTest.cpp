@@ -70,5 +70,25 @@ TEST_F(BackgroundWatchTest, FocusBackAfterTheCheckHasFiredTimesOutAgainOnlyWhere
     }
 }
 
+TEST_F(BackgroundWatchTest, ALossReportedAgainWhileAwayRestartsTheMinuteOnlyWhereTheGameSaysSo) {
+    for (const bool restarts : {false, true}) {
+        BackgroundWatch watch({.limit = 60, .repeatedLossRestarts = restarts});
+        int timeouts = 0;
+        watch.onTimeout.Add(&owner, [&] { ++timeouts; });
+        watch.SetFocus(false);
+        Seconds(40);
+        watch.SetFocus(false);
+        Seconds(21);
+        EXPECT_EQ(timeouts, restarts ? 0 : 1) << "61 s after the first report, 21 s after the second";
+        Seconds(40);
+        EXPECT_EQ(timeouts, 1) << "a minute after the second report";
+        // Reported away once more after the check has fired: a new check starts only where a repeat restarts.
+        watch.SetFocus(false);
+        Seconds(61);
+        EXPECT_EQ(timeouts, restarts ? 2 : 1);
+        watch.SetFocus(true);
+    }
+}
+
 } // namespace
 } // namespace Kit

@@ -265,6 +265,8 @@ void Session::HandleFocusChange(bool focus) {
 
 void Session::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
+    if (const std::string& line = options.log.focusMessage; !line.empty())
+        Log::Write(Log::Level::Info, fmt::format(fmt::runtime(line), value, focused ? "True" : "False"));
     onFocusMessage.Raise(focused);
     HandleFocusChange(focused);
 }

@@ -65,6 +65,10 @@ struct BackgroundOptions {
     /// time-out where the check has already fired: a game whose check runs anew on each stay away, and whose return
     /// looks at nothing.
     bool toldAtEveryCheck = false;
+    /// A loss of focus reported again while the game is already away stamps the time anew, so that the minute starts
+    /// over, and starts a check where none runs (the one of an earlier stay has fired). Off, the first report's time
+    /// holds and a repeat changes nothing.
+    bool repeatedLossRestarts = false;
 };
 
 /// What an unchecked hand-off does that the session has had before.
@@ -103,6 +107,9 @@ struct SessionLog {
     std::optional<Log::Level> gaveUpLevel = std::nullopt;
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    /// Each host focus message on the session (`Session::OnFocusChanged`) as it reads: "{0}" its text, "{1}" the focus
+    /// that it makes, "True" or "False".
+    std::string focusMessage = "";
     std::string anotherDevice = "Received Device Error with data: {0}";
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";

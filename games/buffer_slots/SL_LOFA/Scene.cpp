@@ -34,6 +34,10 @@ Slot::ClientOptions Options() {
     options.audio.musicStartsAtOnce = true;
     // The background is known only from a host message that never comes.
     options.session.background.source = FocusSource::HostMessage;
+    // Each stay away runs a check of its own, which tells of the time-out again; a return looks at nothing, and a word
+    // of lost focus while away starts the minute over.
+    options.session.background.toldAtEveryCheck = true;
+    options.session.background.repeatedLossRestarts = true;
     // A malformed size is warned of with its text; an empty one changes nothing, and leaves one still waiting.
     options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
     options.orientation.emptyTextKeepsPending = true;

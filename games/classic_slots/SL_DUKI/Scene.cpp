@@ -20,6 +20,10 @@ SessionOptions Link() {
     link.log.authReceived = "[SocketIO] Auth received";
     link.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     link.log.newHandOff = renewedLinkLine;
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    link.background.toldAtEveryCheck = true;
+    link.background.repeatedLossRestarts = true;
     return link;
 }
 

@@ -79,7 +79,11 @@ CabinetOptions LuckyCabinet() {
             // A "socketState" is told only when it is true.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
-                        .background = {.source = FocusSource::HostMessage},
+                        // Each stay away runs a check of its own, which tells of the time-out again; a word of lost
+                        // focus while away starts the minute over.
+                        .background = {.source = FocusSource::HostMessage,
+                                       .toldAtEveryCheck = true,
+                                       .repeatedLossRestarts = true},
                         .log = {.gaveUpLevel = Log::Level::Error, .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},

@@ -20,7 +20,9 @@ SessionOptions PegDropSession() {
             .errors = SocketErrors::Report,
             .logsNotices = false,
             .heartbeat = {.warnAtMiss = 2, .steadyAtPong = true},
-            .background = {.clock = TimeBase::Real},
+            // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while
+            // away starts the minute over.
+            .background = {.clock = TimeBase::Real, .toldAtEveryCheck = true, .repeatedLossRestarts = true},
             .log = {.connected = "[CONNECT] Connected",
                     .disconnected = "[DISCONNECT] Lost connection",
                     .missedPong = "[PING] Missed pong {0}/{1}",

@@ -114,12 +114,16 @@ void BuildScene(Node& root) {
     // A message that does not read is told by the game's own reader alone.
     log.dropped = "";
     log.exitDisconnect = "Disconnect caused by intentional exit — skipping popup";
-    const Cabinet cabinet = BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
-                                                            .entering = Entering::ByGame,
-                                                            .exitUser = ExitUser::LeaveGame,
-                                                            .log = log},
-                                                .effects = {"bet", "win", "plusminus", "spin"},
-                                                .muteRestoresSwitches = true});
+    const Cabinet cabinet =
+        BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+                                        .entering = Entering::ByGame,
+                                        .exitUser = ExitUser::LeaveGame,
+                                        // Each stay away runs a check of its own, which tells of the time-out again; a
+                                        // word of lost focus while away starts the minute over.
+                                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                                        .log = log},
+                            .effects = {"bet", "win", "plusminus", "spin"},
+                            .muteRestoresSwitches = true});
     Node& play = *cabinet.play;
     EdgeScenery::Build(Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover}),
                        "bare-backdrop");

@@ -85,6 +85,10 @@ void BuildScene(Node& root) {
     CabinetOptions options{.effects = {"bet", "win", "lose", "plusminus", "toggle"}, .muteRestoresSwitches = true};
     options.session.keys = JsonKeys::AnyCase;
     options.session.messageEvents.emplace_back("message");
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    options.session.background.toldAtEveryCheck = true;
+    options.session.background.repeatedLossRestarts = true;
     const Cabinet cabinet = BuildCabinet(root, options);
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});

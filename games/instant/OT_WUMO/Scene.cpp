@@ -13,12 +13,16 @@ void BuildScene(Node& root) {
     log.disconnected = log.missedPong = log.gaveUp = "";
     log.setup = "Setup socket manager";
     log.alert = SessionLog{}.alert;
-    const Cabinet cabinet = BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
-                                                            .entering = Entering::ByGame,
-                                                            .exitUser = ExitUser::OrdinaryMessage,
-                                                            .log = log},
-                                                .effects = {"go", "crash", "cashout"},
-                                                .muteRestoresSwitches = true});
+    const Cabinet cabinet =
+        BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+                                        .entering = Entering::ByGame,
+                                        .exitUser = ExitUser::OrdinaryMessage,
+                                        // Each stay away runs a check of its own, which tells of the time-out again; a
+                                        // word of lost focus while away starts the minute over.
+                                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                                        .log = log},
+                            .effects = {"go", "crash", "cashout"},
+                            .muteRestoresSwitches = true});
     cabinet.ui->oneAtATime = true;
     // A popup that closes takes the backdrop along, unless the lost link's notice stays.
     cabinet.ui->closingHidesBackdrop = true;

@@ -69,13 +69,17 @@ void BuildScene(Node& root) {
     log.received = "ParseResponse JSON: {0}";
     // A message that does not read is told by the game's own reader alone.
     log.dropped = "";
-    const Cabinet cabinet = BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
-                                                            .entering = Entering::ByGame,
-                                                            .exitUser = ExitUser::LeaveGame,
-                                                            .log = log},
-                                                .effects = {"car", "numberchange"},
-                                                // A switch ends the mute of a lost focus for what it switches.
-                                                .switchesHeardUnderMute = true});
+    const Cabinet cabinet =
+        BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+                                        .entering = Entering::ByGame,
+                                        .exitUser = ExitUser::LeaveGame,
+                                        // Each stay away runs a check of its own, which tells of the time-out again; a
+                                        // word of lost focus while away starts the minute over.
+                                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                                        .log = log},
+                            .effects = {"car", "numberchange"},
+                            // A switch ends the mute of a lost focus for what it switches.
+                            .switchesHeardUnderMute = true});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     View view{.car = Car::Build(play)};

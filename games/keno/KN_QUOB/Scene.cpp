@@ -98,7 +98,12 @@ void BuildScene(Node& root) {
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
     // Giving the link up after the fifth missed pong is an error.
     log.gaveUpLevel = Log::Level::Error;
-    const Keno::Table table = Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = log},
+    const Keno::Table table = Keno::BuildTable(root,
+                                               {.auth = {{"gameId", "KN-QUOB"}},
+                                                // Each stay away runs a check of its own, which tells of the time-out
+                                                // again; a word of lost focus while away starts the minute over.
+                                                .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                                                .log = log},
                                                Keno::KenoCues(/*switchesLiftMute=*/false));
     // A confirmed quit takes its popup away as the game leaves.
     GamePopups& popups = *table.popups;

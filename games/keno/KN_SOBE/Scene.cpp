@@ -66,7 +66,13 @@ void BuildScene(Node& root) {
     log.socketStateTrue = "my state is {0}";
     log.alert = SessionLog{}.alert;
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
-    const Keno::Table table = Keno::BuildTable(root, {.entering = Entering::EveryInit, .log = log}, Cues());
+    const Keno::Table table = Keno::BuildTable(root,
+                                               {.entering = Entering::EveryInit,
+                                                // Each stay away runs a check of its own, which tells of the time-out
+                                                // again; a word of lost focus while away starts the minute over.
+                                                .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                                                .log = log},
+                                               Cues());
     Node& play = *table.play;
     Picture(play, "Title", {.at = {-550, 420}, .size = {660, 150}, .sprite = "title"});
     Picture(play, "Frame", {.at = gridAt, .sprite = "frame"});

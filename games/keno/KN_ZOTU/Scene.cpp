@@ -123,8 +123,14 @@ void BuildScene(Node& root) {
     log.gaveUpLevel = Log::Level::Error;
     // A switch used out of focus ends the silence at once: every sound is heard again as its switch stands.
     AudioOptions audio = Keno::KenoCues(/*switchesLiftMute=*/true);
-    const Keno::Table table = Keno::BuildTable(
-        root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = log}, std::move(audio));
+    const Keno::Table table = Keno::BuildTable(root,
+                                               {.auth = {{"gameId", "KN-ZOTU"}},
+                                                .entering = Entering::EveryInit,
+                                                // Each stay away runs a check of its own, which tells of the time-out
+                                                // again; a word of lost focus while away starts the minute over.
+                                                .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                                                .log = log},
+                                               std::move(audio));
     // A popup that closes takes the backdrop with it, also from under another, unless the link is lost.
     table.popups->closingHidesBackdrop = true;
     Node& play = *table.play;

@@ -61,6 +61,8 @@ CabinetOptions TempleCabinet() {
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::DropLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
+                        // Each stay away runs a check of its own, which closes the link and shows the popup again.
+                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         // The hand-off is logged, and each socket state by its value; a pushed balance is not.
                         .log = {.balanceSync = "",
                                 .handOff = handOffLine,
@@ -203,7 +205,10 @@ void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, TempleCabinet());
+    CabinetOptions options = TempleCabinet();
+    // The disconnection popup opened again by a later stay away clicks as its first opening did.
+    options.interface.lostAgainClicks = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     // The switches' knobs slide across in a tenth of a second, easing out.

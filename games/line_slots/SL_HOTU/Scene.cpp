@@ -59,7 +59,7 @@ CabinetOptions Longship() {
                         .exitUser = ExitUser::OrdinaryMessage,
                         // Each stay away runs the check anew: a second minute away tells of the time-out again and
                         // opens the disconnection popup again, with its click; focus back looks at nothing.
-                        .background = {.toldAtEveryCheck = true},
+                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = LongshipLog()},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // A switch pressed while the game is muted in the background ends that mute: each source follows the

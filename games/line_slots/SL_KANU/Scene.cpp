@@ -38,7 +38,7 @@ CabinetOptions Ranch() {
             // disconnection popup again; focus back looks at nothing.
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
-                        .background = {.toldAtEveryCheck = true},
+                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = RanchLog()},
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},

@@ -88,6 +88,8 @@ CabinetOptions ForgeCabinet() {
         .session = {.messageEvents = {"game:init", "result", "message"},
                     .entering = Entering::ByGame,
                     .exitUser = ExitUser::CloseLink,
+                    // Each stay away runs a check of its own, which opens the disconnection popup again.
+                    .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                     // The server's "ExitUser" closes the link without a word.
                     .log = QuietLinkLog(
                         {.missedPong = "", .gaveUp = "", .disposeSocket = "", .socketStateTrue = "my state is True"})},

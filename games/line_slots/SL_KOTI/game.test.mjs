@@ -848,3 +848,49 @@ test("a win line's cell swells to 1.15 in 0.5 s and back in as long, again and a
   near(swells[2], 1.15, 0.01);
   assert.ok(swells[3] > 1.01 && swells[3] < 1.14, `${swells[3]}`);
 });
+
+test("the first balance shows as the number it is; the announcement's skip goes in silence", async (t) => {
+  for (const [balance, shown] of [
+    [1234.5, "1234.5"],
+    [1000, "1000"],
+  ]) {
+    const game = await start(t, balance);
+    assert.equal(await game.text("Balance/Value"), shown);
+  }
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.step(0.5);
+  const clips = await clipsOf(game, async () => {
+    await game.tap("FreeSpinPopup/Start");
+    await game.step(0.1);
+  });
+  assert.deepEqual(clips, [], "the skip");
+  await game.rest({ within: 60 });
+});
+
+test("turbo plays its button's frames while on, and gives it back its own picture once off", async (t) => {
+  const game = await start(t);
+  const frames = async () => {
+    const seen = [];
+    for (let look = 0; look < 6; look++, await game.step(0.13)) seen.push((await game.node("Turbo/Icon")).frame);
+    return seen;
+  };
+  await game.tap("Turbo");
+  const on = await frames();
+  assert.ok(new Set(on).size > 1, `the button on: ${on}`);
+  await game.tap("Turbo");
+  await game.step(0.2);
+  assert.deepEqual(new Set(await frames()), new Set([-1]), "the button off");
+  assert.equal((await game.node("Turbo/Icon")).sprite, "icon/zap");
+});
+
+test("with the pings unanswered, the reconnection popup opens 6 s after the first goes out, and the lost link 4 s later", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  const warned = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10 });
+  // The first unanswered ping goes out within 2 s of the silence; each goes unanswered for 2 s.
+  assert.ok(warned > 6 && warned <= 8.05, `the reconnection popup ${warned} s on`);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 6 }), 4, 0.1);
+});

@@ -81,7 +81,7 @@ void BuildScene(Node& root) {
                                         .entering = Entering::ByGame,
                                         // Each stay away runs the check anew, and tells of the
                                         // time-out each time, its popup opened with its click.
-                                        .background = {.toldAtEveryCheck = true},
+                                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                         .log = {.balanceSync = "",
                                                 .init = "Received some_event with data: {0}",
                                                 .handOff = handOffLine,

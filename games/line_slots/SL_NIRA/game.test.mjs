@@ -798,3 +798,47 @@ describe("the rules' page dots and a pushed balance", () => {
     assert.equal(await game.visible("LowBalancePopup"), true);
   });
 });
+
+test("the win lines log how many came, and then each line as it comes, in the server's order", async (t) => {
+  const game = await start(t);
+  const wins = [
+    { line: 4, positions: [0, 1, 2, 3] },
+    { line: 1, positions: [0, 1, 2] },
+  ];
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1, wins }));
+  const from = game.log.length;
+  await spin(game, "loss");
+  await game.rest();
+  // The round does not wait for the lines, which go on one by one.
+  await game.step(3);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("Total line come") || text.startsWith("line come")),
+    ["Total line come : 2", "line come 4", "line come 1"],
+  );
+});
+
+test("the back key opens the quit popup, and closes it with a click when it is open", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 1 });
+  // Past the back key's own pause between two presses.
+  await game.step(0.5);
+  const clips = await clipsOf(game, async () => {
+    await game.back();
+    await game.step(0.5);
+  });
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.deepEqual(clips, ["click"]);
+});
+
+test("a host's focus message other than 1 counts as focus lost: a minute of it closes the link", async (t) => {
+  const game = await start(t);
+  await game.member("UIManager", "OnFocusChanged", "true");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});

@@ -869,3 +869,18 @@ test("a win on the last three reels lights its cells there, on its line's rows",
   assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,3", "2,4"]);
   assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
 });
+
+test("the forge's own music gives way to the vault's as the vault opens, and comes back as it closes", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip && sound.volume > 0);
+  assert.equal(await heard("music"), true);
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  await game.step(0.5);
+  assert.deepEqual([await heard("music"), await heard("bonus-music")], [false, true]);
+  await game.tap(`${box(5)}/Pick`);
+  await game.untilHidden("VaultBonus/BonusGame", { within: 8 });
+  await game.step(0.5);
+  assert.deepEqual([await heard("music"), await heard("bonus-music")], [true, false]);
+  await game.rest();
+});

@@ -62,6 +62,7 @@ SessionOptions Link() {
     link.log.missingAuth = "[SL-ROMIX] Missing platform authentication.";
     link.log.invalidAddress = "[SL-ROMIX] Invalid authentication payload: {0}";
     link.log.backgroundTimeout = "[SL-ROMIX] Background timeout: closing connection.";
+    link.log.focusMessage = "OnFocusChanged: {0} (focused: {1})";
     link.log.error = "Socket Error Message: {0}";
     link.log.missedPong = "";
     link.log.gaveUp = "";
@@ -137,6 +138,10 @@ void BuildScene(Node& root) {
     cabinet.ui->closingHidesBackdrop = true;
     // The disconnection popup takes the reconnection popup's place.
     cabinet.ui->lostClosesReconnection = true;
+    // The host's focus message reaches the session itself, which silences the game or sounds it as the message reads,
+    // whatever the window's own focus and pause last were.
+    cabinet.session->onFocusMessage.Add(cabinet.ui.Get(),
+                                        [audio = cabinet.audio](bool focused) { audio->SetMuteAll(!focused); });
     Node& game = *cabinet.game;
     // The reels and their title scroll away under the pinball board.
     Node& content = Group(game, "GameContent");

@@ -1525,10 +1525,35 @@ test("each report of focus is logged once with its value and the focus it makes:
   assert.deepEqual(await told(() => game.focus(true)), ["OnFocusChanged: 1 (focused: True)"]);
   assert.deepEqual(await told(() => game.minimize(true)), ["OnFocusChanged: 0 (focused: False)"], "a pause");
   assert.deepEqual(await told(() => game.minimize(false)), ["OnFocusChanged: 1 (focused: True)"]);
-  const host = (value) => () => game.member("UIManager", "OnFocusChanged", value);
+  const host = (value) => () => game.member("SocketIOManager", "OnFocusChanged", value);
   assert.deepEqual(await told(host("0")), ["OnFocusChanged: 0 (focused: False)"]);
   assert.deepEqual(await told(host("true")), ["OnFocusChanged: true (focused: False)"]);
   assert.deepEqual(await told(host("1")), ["OnFocusChanged: 1 (focused: True)"]);
+});
+
+test("the host's word of lost focus silences the game and leaves the window's own focus as it was", async (t) => {
+  const game = await start(t);
+  const click = async () => {
+    const from = game.sounds.length;
+    await game.tap("BetPlus");
+    await game.step(0.5);
+    return game.sounds.slice(from).map(({ volume }) => volume);
+  };
+  await game.member("SocketIOManager", "OnFocusChanged", "0");
+  await game.step(1);
+  const silenced = await click();
+  assert.ok(silenced.length > 0 && silenced.every((volume) => volume === 0), `heard at ${silenced} away`);
+  // The window pauses and resumes, in focus all along: the game comes back to the front.
+  await game.minimize(true);
+  await game.step(1);
+  await game.minimize(false);
+  await game.step(1);
+  assert.ok(
+    (await click()).some((volume) => volume > 0),
+    "heard again in front",
+  );
+  await game.step(61);
+  assert.equal(await game.visible("DisconnectPopup"), false, "no minute runs out in front");
 });
 
 describe("a second bonus, the lines' round and a bet above the balance", () => {

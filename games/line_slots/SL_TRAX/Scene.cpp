@@ -51,7 +51,11 @@ SessionOptions Link() {
                         .logsNotices = false,
                         .hearsAnotherDevice = false,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
-                        .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
+                        .background = {.source = FocusSource::HostMessage,
+                                       .limit = 60,
+                                       .clock = TimeBase::Game,
+                                       .toldAtEveryCheck = true,
+                                       .repeatedLossRestarts = true},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};
     link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
@@ -132,7 +136,10 @@ Node& Announcement(Node& awards, std::string name, std::string heading, std::str
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, TraxCabinet());
+    CabinetOptions options = TraxCabinet();
+    // The disconnection popup opened again by a later stay away clicks as its first opening did.
+    options.interface.lostAgainClicks = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     // The switches' knobs slide across in a tenth of a second, easing out.

@@ -865,3 +865,20 @@ describe("the top panel's return after a wheel's credit", () => {
       assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
     });
 });
+
+test("the big-win popup's amount counts from 0 to the win in 1.2 s, in three decimals", async (t) => {
+  const game = await start(t);
+  game.server.force("win of 12.3456", { amount: 2.5 });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const opened = game.time;
+  await game.step(0.6);
+  const counting = await popupAmount(game);
+  assert.match(counting, /^\d+\.\d{3}$/);
+  assert.ok(Number(counting) > 0 && Number(counting) < 2.5, `${counting} at 0.6 s`);
+  await game.step(opened + 1.1 - game.time);
+  assert.notEqual(await popupAmount(game), "2.500", "at 1.1 s");
+  await game.step(0.2);
+  assert.equal(await popupAmount(game), "2.500", "at 1.3 s");
+  await game.rest();
+});

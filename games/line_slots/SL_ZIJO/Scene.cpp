@@ -33,8 +33,10 @@ SessionOptions Link() {
     log.handOff = handOffLine;
     // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
     // disconnection popup again, with its click as every opening has; focus back looks at nothing.
-    return {
-        .keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .background = {.toldAtEveryCheck = true}, .log = log};
+    return {.keys = JsonKeys::AnyCase,
+            .entering = Entering::ByGame,
+            .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+            .log = log};
 }
 
 /// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn; each size that reads is logged.

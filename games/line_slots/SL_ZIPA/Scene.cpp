@@ -43,7 +43,7 @@ CabinetOptions Aquarium() {
             // disconnection popup again, with its click; focus back looks at nothing.
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
-                        .background = {.toldAtEveryCheck = true},
+                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = LagoonLog()},
             .orientation = orientation,
             // A switch turned while the game is away from the window is heard at once, and lost on the return.

@@ -40,39 +40,42 @@ Theme Canyon() {
 
 CabinetOptions CanyonCabinet() {
     using enum Cue::Kind;
-    return {.theme = Canyon(),
-            .bareBackdrop = "bare-backdrop", // The horse, the bison and the eagle stand at the backdrop's edges.
-            .session = {.entering = Entering::ByGame,
-                        .exitUser = ExitUser::OrdinaryMessage,
-                        .failedStartLosesLink = true,
-                        .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},
-                        .background = {.source = FocusSource::HostMessage},
-                        .log = {.disconnected = "Disconnected from server.",
-                                .missedPong = "Pong missed #{0}/{1}",
-                                .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
-                                .backgroundTimeout = "⚠️ Backgrounded for {0}s — force-closing socket.",
-                                .balanceSync = "",
-                                .socketNamespace = "nameSpace: {0}",
-                                .waitingToClose = "Waiting for socket to close",
-                                .closed = "Socket Closed",
-                                .socketStateTrue = "my state is True",
-                                .socketStateFalse = "my state is False"}},
-            .orientation = {.transitionDuration = 0.2f,
-                            .waitForRotation = 0.2f,
-                            .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
-            .cues = {{"bull", {"roll"}, Cut, "wl"},
-                     // The win sounds have a source of their own, which a new spin fades out.
-                     {"win", {"win"}, Cut, "wins"},
-                     {"bigWin", {"big-win"}, Cut, "wins"},
-                     {"hugeWin", {"fanfare"}, Cut, "wins"},
-                     {"megaWin", {"fanfare"}, Cut, "wins"},
-                     {"call6", {"pop"}, Cut, "calls"},
-                     {"call7", {"whoosh"}, Cut, "calls"},
-                     {"call8", {"bounce"}, Cut, "calls"},
-                     {"call9", {"tension"}, Cut, "calls"},
-                     {"call10", {"jump"}, Cut, "calls"}},
-            // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
-            .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false}};
+    return {
+        .theme = Canyon(),
+        .bareBackdrop = "bare-backdrop", // The horse, the bison and the eagle stand at the backdrop's edges.
+        .session =
+            {.entering = Entering::ByGame,
+             .exitUser = ExitUser::OrdinaryMessage,
+             .failedStartLosesLink = true,
+             .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},
+             // Each stay away runs a check of its own, which tells of the time-out again; the popup, once shown, stays.
+             .background = {.source = FocusSource::HostMessage, .toldAtEveryCheck = true, .repeatedLossRestarts = true},
+             .log = {.disconnected = "Disconnected from server.",
+                     .missedPong = "Pong missed #{0}/{1}",
+                     .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
+                     .backgroundTimeout = "⚠️ Backgrounded for {0}s — force-closing socket.",
+                     .balanceSync = "",
+                     .socketNamespace = "nameSpace: {0}",
+                     .waitingToClose = "Waiting for socket to close",
+                     .closed = "Socket Closed",
+                     .socketStateTrue = "my state is True",
+                     .socketStateFalse = "my state is False"}},
+        .orientation = {.transitionDuration = 0.2f,
+                        .waitForRotation = 0.2f,
+                        .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
+        .cues = {{"bull", {"roll"}, Cut, "wl"},
+                 // The win sounds have a source of their own, which a new spin fades out.
+                 {"win", {"win"}, Cut, "wins"},
+                 {"bigWin", {"big-win"}, Cut, "wins"},
+                 {"hugeWin", {"fanfare"}, Cut, "wins"},
+                 {"megaWin", {"fanfare"}, Cut, "wins"},
+                 {"call6", {"pop"}, Cut, "calls"},
+                 {"call7", {"whoosh"}, Cut, "calls"},
+                 {"call8", {"bounce"}, Cut, "calls"},
+                 {"call9", {"tension"}, Cut, "calls"},
+                 {"call10", {"jump"}, Cut, "calls"}},
+        // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
+        .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false}};
 }
 
 std::vector<WinTierSpec> Tiers() {

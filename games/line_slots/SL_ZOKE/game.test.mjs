@@ -162,6 +162,17 @@ test("the host's focus message: 60 s without it closes the link", async (t) => {
   await game.untilLeft();
 });
 
+test("the host's focus message: a second word of lost focus while away starts the minute over", async (t) => {
+  const game = await start(t);
+  await game.member("SocketIOManager", "OnFocusChanged", "0");
+  await game.step(40);
+  await game.member("SocketIOManager", "OnFocusChanged", "0");
+  await game.step(21);
+  assert.equal(await game.visible("DisconnectPopup"), false, "61 s after the first word, 21 s after the second");
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});
+
 test("the win banner: below one bet only the win sound; from ten bets the big tier with its coins, gone before the next spin", async (t) => {
   const game = await start(t);
   const won = (amount) =>

@@ -67,7 +67,10 @@ CabinetOptions Lounge() {
     return {
         .theme = Runway(),
         .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
-        .session = {.entering = Entering::ByGame, .exitUser = ExitUser::DropLink, .log = LoungeLog()},
+        .session = {.entering = Entering::ByGame,
+                    .exitUser = ExitUser::DropLink,
+                    .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                    .log = LoungeLog()},
         .orientation = sizeLoggedQuickTurn,
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},
@@ -120,6 +123,8 @@ void BuildScene(Node& root) {
     auto sounds = std::make_shared<Ref<AudioController>>();
     options.audio = OwnAudio(sounds, LoungeSound());
     auto lounge = std::make_shared<Ref<UIManager>>();
+    // The disconnection popup opened again by a later stay away clicks as its first opening did.
+    options.interface.lostAgainClicks = true;
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.

@@ -21,6 +21,10 @@ SessionOptions DiceRoomSession() {
     options.heartbeat.lostAtMiss = 15;
     options.heartbeat.steadyAtPong = true;
     options.background.source = FocusSource::HostMessage;
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    options.background.toldAtEveryCheck = true;
+    options.background.repeatedLossRestarts = true;
     options.log.connected = "[SOCKET] Connected";
     options.log.disconnected = "[SOCKET] Disconnected";
     options.log.gaveUp = "[PING-PONG] Connection lost - max pongs missed";

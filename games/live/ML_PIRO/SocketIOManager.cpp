@@ -14,6 +14,10 @@ static SessionOptions WheelSession() {
     SessionOptions options = Live::StandardSession();
     options.keys = JsonKeys::AnyCase;
     options.heartbeat.lostAtMiss = 20;
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    options.background.toldAtEveryCheck = true;
+    options.background.repeatedLossRestarts = true;
     // The game is entered before the init is applied, and the blocker comes down with it.
     options.entering = Entering::ByGame;
     // Neither the connect, the init nor the way out is told; of the notices, a state of true and any internal error.

@@ -15,7 +15,12 @@ SessionOptions GameSession() {
     session.exitUser = ExitUser::CloseLink;
     session.hearsAnotherDevice = false;
     session.entering = Entering::Once;
-    session.background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game};
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    session.background = {.source = FocusSource::HostMessage,
+                          .clock = TimeBase::Game,
+                          .toldAtEveryCheck = true,
+                          .repeatedLossRestarts = true};
     session.exitClock = TimeBase::Game;
     session.log.error = "[ERROR] Socket error: {0}";
     session.log.setup = "Setup socket manager";

@@ -44,7 +44,13 @@ SessionOptions LinkOptions() {
                          .repeatsWarning = true,
                          .steadyAtPong = true,
                          .pongTimeout = 5};
-    options.background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game};
+    options.background = {
+        .source = FocusSource::HostMessage,
+        .limit = 60,
+        .clock = TimeBase::Game,
+        // Each stay away runs a check of its own, which tells of the time-out again; the popup, once shown, stays.
+        .toldAtEveryCheck = true,
+        .repeatedLossRestarts = true};
     options.exitWait = 0.5;
     options.log.connected = "[SocketIO] Connected";
     options.log.disconnected = "[SocketIO] Disconnected";

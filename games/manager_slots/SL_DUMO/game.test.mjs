@@ -522,6 +522,16 @@ test("turbo stops 0.2 s after the answer, and 60 s without the host's focus clos
   await game.untilLeft();
 });
 
+test("a second word of lost focus from the host while away starts the minute over", async (t) => {
+  const game = await open(t);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(40);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(21);
+  assert.equal(await game.visible("DisconnectPopup"), false, "61 s after the first word, 21 s after the second");
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 41 });
+});
+
 test("a cash collect flies every coin's amount into its display, which ends on the server's total", async (t) => {
   const game = await open(t);
   const answers = [];

@@ -15,6 +15,8 @@ SessionOptions GameSession() {
     session.log.balanceSync = "";
     // The background limit closes the link without a word.
     session.log.backgroundTimeout = "";
+    // Each stay away runs a check of its own, and a return after the minute tells of the time-out again too.
+    session.background.toldAgain = true;
     return session;
 }
 

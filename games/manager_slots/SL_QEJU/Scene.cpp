@@ -11,6 +11,8 @@ SessionOptions GameSession() {
     SessionOptions session = Featured::FeatureSession();
     session.heartbeat.warnAtMiss = 3;
     session.heartbeat.lostAtMiss = 5;
+    // Each stay away runs a check of its own, and a return after the minute tells of the time-out again too.
+    session.background.toldAgain = true;
     session.exitUser = ExitUser::CloseLink;
     session.hearsAnotherDevice = false;
     session.log.error = "[ERROR] Socket error: {0}";

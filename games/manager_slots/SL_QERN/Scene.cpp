@@ -14,6 +14,10 @@ Managed::ClientOptions GameOptions() {
     SessionOptions session = Managed::LenientSession();
     session.log.socketNamespace = "Namespace used :{0}";
     session.log.exitUser = "Dispose my Socket";
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    session.background.toldAtEveryCheck = true;
+    session.background.repeatedLossRestarts = true;
     // A pushed balance is shown without a word, and a request is sent without one.
     session.log.balanceSync = "";
     session.log.sent = "";

@@ -34,6 +34,10 @@ Slot::ClientOptions Options() {
     // Each full-screen report, the platform's or the host's, is logged.
     options.ui.logsFullscreen = true;
     options.orientation.capitalisedFlags = true;
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    options.session.background.toldAtEveryCheck = true;
+    options.session.background.repeatedLossRestarts = true;
     return options;
 }
 

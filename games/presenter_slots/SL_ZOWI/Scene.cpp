@@ -50,6 +50,10 @@ Slot::ClientOptions Options() {
     // A result is known by its id in double quotes, in any letter case.
     options.session.rawIdFilter = false;
     options.session.quotedIdFilter = true;
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    options.session.background.toldAtEveryCheck = true;
+    options.session.background.repeatedLossRestarts = true;
     // Free spins play by themselves: the spin button stands inert through them, and no stop shows.
     options.interface = Slot::InterfaceOf<Interface>();
     // In the pictures of the jackpot glyph sheet.

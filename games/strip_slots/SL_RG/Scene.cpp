@@ -41,7 +41,13 @@ Slot::ClientOptions Options() {
     options.session.repeatedHandOff = RepeatedHandOff::SameLogin;
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;
-    options.session.background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game};
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    options.session.background = {.source = FocusSource::HostMessage,
+                                  .limit = 60,
+                                  .clock = TimeBase::Game,
+                                  .toldAtEveryCheck = true,
+                                  .repeatedLossRestarts = true};
     options.session.exitWait = 0.5;
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.newHandOff = renewedLinkLine;

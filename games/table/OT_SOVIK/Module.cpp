@@ -8,7 +8,12 @@ void BuildScene(Node& root) {
     const AudioOptions audio{.cues = {{.name = "ballRolling", .kind = Cue::Kind::Cut},
                                       {.name = "ballStopping", .kind = Cue::Kind::Cut},
                                       {.name = "winPopup", .kind = Cue::Kind::Cut}}};
-    root.Add<RouletteController>(TableRoom::Build(root, {.audio = audio}));
+    TableOptions options{.audio = audio};
+    // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+    // starts the minute over.
+    options.session.background.toldAtEveryCheck = true;
+    options.session.background.repeatedLossRestarts = true;
+    root.Add<RouletteController>(TableRoom::Build(root, options));
 }
 
 const SceneBuilder scene{"OT_SOVIK", BuildScene};

@@ -58,6 +58,9 @@ void BuildScene(Node& root) {
         // Nor any jackpot.
         .hearsJackpotSync = false,
         .heartbeat = {.startsWithInit = true},
+        // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
+        // starts the minute over.
+        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
         .log = TableLog(),
     };
     session.log.sent = "JSON data sent: request :{0}";

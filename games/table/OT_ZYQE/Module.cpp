@@ -8,6 +8,9 @@ void BuildScene(Node& root) {
     const SessionOptions session{.exitUser = ExitUser::LeaveGame,
                                  .hearsJackpotSync = false,
                                  .heartbeat = {.startsWithInit = true},
+                                 // Each stay away runs a check of its own, which tells of the time-out again; a word of
+                                 // lost focus while away starts the minute over.
+                                 .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                  .log = TableLog()};
     const AudioOptions audio{.cues = {{.name = "playerWins", .kind = Cue::Kind::Cut},
                                       {.name = "bankerWins", .kind = Cue::Kind::Cut},

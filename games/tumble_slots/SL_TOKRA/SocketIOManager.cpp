@@ -30,7 +30,13 @@ SessionOptions SocketIOManager::Options() {
             .logsNotices = false,
             // The pongs measure the latency and nothing more: a silent server is found by the socket alone.
             .heartbeat = {.warnAtMiss = std::numeric_limits<int>::max(), .lostAtMiss = std::numeric_limits<int>::max()},
-            .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
+            // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while
+            // away starts the minute over.
+            .background = {.source = FocusSource::HostMessage,
+                           .limit = 60,
+                           .clock = TimeBase::Game,
+                           .toldAtEveryCheck = true,
+                           .repeatedLossRestarts = true},
             .exitWait = 0.5,
             .exitClock = TimeBase::Real,
             .log = {.connected = "[SocketIO] Connected successfully",

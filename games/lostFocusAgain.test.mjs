@@ -1,0 +1,81 @@
+// A second word of lost focus while the game is already away: where the game stamps the time of each loss, the minute
+// starts over from the second word; where a report equal to the focus it has changes nothing, the first word's minute
+// holds.
+import { assert, launch, test } from "../tests/support/game.mjs";
+
+const byHost =
+  (name = "UIManager") =>
+  (game) => ({
+    first: () => game.member(name, "OnFocusChanged", "0"),
+    again: () => game.member(name, "OnFocusChanged", "0"),
+  });
+// The window loses its focus, and is then minimized: a second report of the game away.
+const byWindow = () => (game) => ({ first: () => game.focus(false), again: () => game.minimize(true) });
+
+const RESTARTS = {
+  OT_ZYFO: byHost(),
+  OT_ZYQE: byHost(),
+  OT_SOVIK: byHost(),
+  KN_QUOB: byHost(),
+  KN_ZOTU: byHost(),
+  KN_SOBE: byHost(),
+  OT_DRUMY: byHost(),
+  OT_NUVEX: byHost(),
+  OT_WUMO: byHost(),
+  OT_MIRAJ: byHost(),
+  OT_ZENTI: byHost(),
+  ML_JEVO: byHost(),
+  ML_PIRO: byWindow(),
+  SL_QERN: byHost(),
+  SL_DAKU: byHost(),
+  SL_DUMO: byHost(),
+  SL_RG: byHost(),
+  SL_LOFA: byHost(),
+  SL_DUKI: byHost(),
+  SL_TOVU: byHost("GameManager"),
+  SL_JOZA: byHost(),
+  SL_ZOWI: byHost(),
+  SL_TOKRA: byHost(),
+  SL_ZIJO: byHost(),
+  SL_HOTU: byHost(),
+  SL_ZIPA: byHost(),
+  SL_KANU: byHost(),
+  SL_NAVO: byHost(),
+  SL_BIRQ: byWindow(),
+  SL_JOVU: byHost(),
+  SL_WIXO: byHost(),
+  SL_PINWE: byWindow(),
+  SL_ZOXI: byHost(),
+  SL_PAVU: byHost(),
+  SL_ZOKY: byWindow(),
+  SL_KOTI: byWindow(),
+  SL_JOXU: byWindow(),
+  SL_BUXA: byHost(),
+  SL_TRAX: byHost(),
+  SL_GOKI: byHost(),
+};
+
+const HOLDS = {
+  SL_FUVI: byWindow(),
+  SL_KOJY: byWindow(),
+  SL_WERN: byWindow(),
+  SL_ZEXA: byWindow(),
+  SL_MIXO: byWindow(),
+  SL_MIVA: byWindow(),
+  SL_ROMIX: byWindow(),
+};
+
+for (const [code, away] of Object.entries({ ...RESTARTS, ...HOLDS })) {
+  const restarts = code in RESTARTS;
+  test(`${code}: a second word of lost focus while away ${restarts ? "starts the minute over" : "leaves the first minute running"}`, async (t) => {
+    const game = await launch(t, code);
+    const { first, again } = away(game);
+    await first();
+    await game.step(40);
+    await again();
+    await game.step(21);
+    assert.equal(await game.visible("DisconnectPopup"), !restarts, "61 s after the first word, 21 s after the second");
+    await game.step(41);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+}

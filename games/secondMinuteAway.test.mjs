@@ -1,0 +1,71 @@
+// A second minute away, in the families whose sessions are not the line slots' or the slot controller's: where the
+// check runs anew on each stay away and tells of the time-out each time, the second minute's check tells of it again,
+// with its line, and the return looks at nothing; where the close finds the link already gone, the second minute tells
+// nothing more.
+import { launch, test } from "../tests/support/game.mjs";
+import { secondMinuteAway } from "../kit/session/scenarios.mjs";
+
+const dash = "[SOCKET] Background timeout — closing connection";
+const hyphen = "[SOCKET] Background timeout - closing connection";
+const byHost =
+  (name = "UIManager") =>
+  (game) =>
+  (hidden) =>
+    game.member(name, "OnFocusChanged", hidden ? "0" : "1");
+const byWindow = () => (game) => (hidden) => game.focus(!hidden);
+
+// Each later check tells of the time-out again.
+const EVERY_CHECK = {
+  OT_ZYFO: { away: byHost(), line: dash },
+  OT_ZYQE: { away: byHost(), line: dash },
+  OT_SOVIK: { away: byHost(), line: dash },
+  KN_QUOB: { away: byHost(), line: dash },
+  KN_ZOTU: { away: byHost(), line: dash },
+  KN_SOBE: { away: byHost(), line: dash },
+  OT_DRUMY: { away: byHost(), line: dash },
+  OT_NUVEX: { away: byHost(), line: dash },
+  OT_WUMO: { away: byHost(), line: dash },
+  OT_MIRAJ: { away: byHost(), line: dash },
+  OT_ZENTI: { away: byHost(), line: dash },
+  ML_JEVO: { away: byHost(), line: "[SOCKET] Background timeout" },
+  ML_PIRO: { away: byWindow(), line: dash, cue: "UiButton" },
+  SL_QERN: { away: byHost(), line: dash },
+  SL_DAKU: { away: byHost(), line: dash },
+  SL_RG: { away: byHost(), line: dash, cue: "open" },
+  SL_LOFA: { away: byHost(), line: dash, cue: "open" },
+  SL_DUKI: { away: byHost(), line: dash, cue: "open" },
+  SL_TOVU: { away: byHost("GameManager"), line: dash },
+  SL_JOZA: { away: byHost(), line: dash, cue: "click" },
+  SL_ZOWI: { away: byHost(), line: dash, cue: "click" },
+  SL_TOKRA: { away: byHost(), line: dash, cue: "popup" },
+  // The popup, still showing, is not shown again.
+  SL_DUMO: { away: byHost(), line: dash },
+};
+
+// The close finds no link left to close, and tells nothing.
+const ONCE = {
+  SL_MIXO: { line: "[SocketIO] Background timeout - closing connection" },
+  SL_NOXA: { line: hyphen },
+  SL_TIKO: { line: hyphen },
+  SL_QOVI: { line: null },
+  SL_JAVU: { line: "[SocketIO] Background timeout - closing connection" },
+  SL_SV: { line: "[SocketIO] Background timeout - closing connection" },
+  SL_ZUNO: { line: "[SL-ZUNO] Background timeout — closing connection" },
+  SL_VOZU: { line: hyphen },
+  SL_WERN: { line: hyphen },
+  SL_KOJY: { line: hyphen },
+};
+
+for (const [code, { away, line, cue = null }] of Object.entries(EVERY_CHECK)) {
+  test(`${code}: a second minute away tells of the time-out again, and the return nothing`, async (t) => {
+    const game = await launch(t, code);
+    await secondMinuteAway(game, { away: away(game), line, cue });
+  });
+}
+
+for (const [code, { line }] of Object.entries(ONCE)) {
+  test(`${code}: a second minute away, on a link already closed, tells nothing more`, async (t) => {
+    const game = await launch(t, code);
+    await secondMinuteAway(game, { away: byWindow()(game), line, again: false, cue: null });
+  });
+}
