@@ -1204,6 +1204,31 @@ test("details: the music cuts to the free games' at its level, and back to the b
   assert.deepEqual(await music(), [["music", 0.5]]);
 });
 
+test("details: a result written with a blank after its id's colon is passed over; the same without it lands", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  const answer = {
+    success: true,
+    matrix: [
+      ["1", "4", "5", "6", "7"],
+      ["5", "6", "7", "8", "9"],
+      ["9", "10", "11", "12", "4"],
+    ],
+    payload: { currentWinning: 0, lineWins: [], scatterWin: 0, scatterCount: 0, orbPrizeMap: {} },
+    features: {},
+    cellMetadata: {},
+    player: { balance: 98 },
+  };
+  const body = JSON.stringify(answer).slice(1);
+  game.server.push("result", `{"id": "ResultData",${body}`);
+  await game.step(6);
+  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
+  game.server.push("result", `{"id":"ResultData",${body}`);
+  await game.until(async () => !(await game.visible("Stop")), { within: 6, every: 0 });
+});
+
 test("details: an id past the thirteen symbols lands as the wild, with its warning", async (t) => {
   const game = await open(t);
   game.server.force("loss");
