@@ -292,6 +292,29 @@ test("a refused or unreadable result ends the round on the server's last balance
   await turnsAgainAfterARefusedRound(game, "lines");
 });
 
+test("a result named spinResult lands as ResultData does, but not with a blank after its colon", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  const answer = {
+    success: true,
+    matrix: [
+      ["3", "4", "6"],
+      ["5", "7", "8"],
+      ["9", "3", "4"],
+    ],
+    player: { balance: 9.5 },
+    payload: { winAmount: 0, totalWin: 0, grandTotalWin: 0, winningLines: [] },
+  };
+  const body = JSON.stringify(answer).slice(1);
+  game.server.push("result", `{"id": "spinResult",${body}`);
+  await game.step(6);
+  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
+  game.server.push("result", `{"id":"spinResult",${body}`);
+  await game.until(async () => await game.tappable("Spin"), { within: 6, every: 0 });
+});
+
 test("a repeated hand-off is ignored, pongs withheld end the game, and nothing reconnects", async (t) => {
   const game = await open(t);
   const connects = () => game.server.received("connect /playground").length;
