@@ -166,6 +166,26 @@ test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
   assert.equal(quick.length, 5, `stops at ${quick}`);
 });
 
+test("an answer named spinResult is passed over, and the same named NudgeData lands as the spin's", async (t) => {
+  const game = await open(t);
+  let sent;
+  game.server.force("losing");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      sent = structuredClone(answer);
+      answer.id = "spinResult";
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(() => sent !== undefined);
+  await game.step(4);
+  assert.equal(await game.visible("Stop"), true, "an answer named spinResult was taken");
+  game.server.push("result", JSON.stringify({ ...sent, id: "NudgeData" }));
+  await game.until(async () => await game.tappable("Spin"), { within: 6, every: 0 });
+  await game.checkBalance();
+});
+
 test("a refused spin ends the round with the server's last balance, an unreadable one is told, and play goes on", async (t) => {
   const game = await open(t);
   for (const fault of [{ refuse: "Bet is locked" }, { malformed: true }]) {
