@@ -315,6 +315,32 @@ test("a result named spinResult lands as ResultData does, but not with a blank a
   await game.until(async () => await game.tappable("Spin"), { within: 6, every: 0 });
 });
 
+test("a cell that is no number, or that a short row lacks, lands as symbol 0 without a word in the log", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) =>
+      (answer.matrix = [
+        ["1", "2", "3"],
+        ["4", "x", "6"],
+        ["7", "8"],
+      ]),
+    times: 1,
+  });
+  const mark = game.log.length;
+  await game.tap("Spin");
+  await atRest(game);
+  // The second reel's blank middle rests between its neighbours; the third's missing bottom is a blank.
+  assert.deepEqual(
+    [await sprite(game, 0, 7), await sprite(game, 1, 7), await sprite(game, 2, 7)],
+    ["symbol/4", "symbol/8", "symbol/6"],
+  );
+  assert.deepEqual(
+    game.log.slice(mark).filter(({ text }) => /Failed to parse symbol|Invalid server data/.test(text)),
+    [],
+  );
+});
+
 test("a repeated hand-off is ignored, pongs withheld end the game, and nothing reconnects", async (t) => {
   const game = await open(t);
   const connects = () => game.server.received("connect /playground").length;
