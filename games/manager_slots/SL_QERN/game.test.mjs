@@ -674,7 +674,7 @@ test("after the cast the fish swarm while the water whitens over a second, then 
   await game.checkBalance();
 });
 
-test("the fishing's doors shut over 0.3 s, and its logo sweeps 1.4 s after it starts", async (t) => {
+test("the fishing's doors shut over 0.3 s and its logo sweeps 1.4 s after it starts; on the way out they open, and the total comes a second later", async (t) => {
   const game = await open(t, "SL_QERN");
   await spin(game, "fishing");
   await untilStart(game);
@@ -697,7 +697,15 @@ test("the fishing's doors shut over 0.3 s, and its logo sweeps 1.4 s after it st
   near(game.time - logo, 1.4, 0.05);
   await game.untilTappable("Hook", { within: 30 });
   await game.tap("Hook");
-  await untilShown(game, "TotalWinPopup");
+  // On the way out the doors open over 0.3 s, and the total popup comes a second after.
+  await game.untilVisible("Loading", { within: 10, every: 0 });
+  await game.untilHidden("Loading", { within: 10, every: 0 });
+  await game.untilVisible("FishingLogo", { within: 3, every: 0 });
+  const shut = await x();
+  await game.until(async () => (await x()) !== shut, { within: 5, every: 0 });
+  const opening = game.time - 1 / 60;
+  await game.untilVisible("TotalWinPopup", { within: 3, every: 0 });
+  near(game.time - opening, 0.3 + 1, 0.05);
   await game.tapThrough("Take");
   await game.rest();
 });
