@@ -977,3 +977,25 @@ test("a stop press counts once a second: one in the next round at once after a s
   await game.rest();
   await game.checkBalance();
 });
+
+test("while a roll waits for its press the dice's rings swell to 1.3 and fade out, every 0.8 s afresh", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "board no win");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const ring = async () => await game.node("BoardGame/Dice1Ring");
+  const restarts = [];
+  let last = (await ring()).scale.x;
+  let widest = 0;
+  for (let frames = 0; frames < 60 * 2.5; frames++) {
+    await game.frames(1);
+    const { scale, alpha } = await ring();
+    if (scale.x < last - 0.1) restarts.push(game.time);
+    last = scale.x;
+    widest = Math.max(widest, scale.x);
+    assert.ok(alpha >= 0 && alpha <= 1);
+  }
+  assert.ok(restarts.length >= 2, JSON.stringify(restarts));
+  near(restarts[1] - restarts[0], 0.8, 0.04);
+  near(widest, 1.3, 0.02);
+  await game.rest();
+});
