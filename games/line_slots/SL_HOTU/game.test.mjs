@@ -737,3 +737,30 @@ describe("a jackpot, a doubled win's swell and free spins inside auto spin", () 
     await game.rest();
   });
 });
+
+describe("the last spin of a stopped auto spin, and a run's first free spin", () => {
+  test("the spin that auto spin's stop lets play out is no longer auto spin's, and its win is offered", async (t) => {
+    const game = await start(t);
+    let win;
+    game.server.fault("SPIN", { edit: ({ payload }) => (win = payload.winAmount), times: 1 });
+    game.server.force("one line");
+    await game.tap("AutoSpin");
+    await game.until(() => game.server.requests.length === 1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    const offers = sentTexts(game).filter((text) => text.includes('"type":"GAMBLE_OFFER"'));
+    assert.deepEqual(offers, [`{"type":"GAMBLE_OFFER","payload":{"winning":${win}}}`]);
+  });
+
+  test("a run's first free spin is asked for 1.5 s after its popup hands over, and the reels' start", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("free spins");
+    for (let spin = 0; spin < 6; spin++) server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10, every: 1 / 60 });
+    await game.untilHidden("FreeSpinPopup", { within: 3, every: 1 / 60 });
+    near(await game.timeUntil(() => server.requests.length === 2, { every: 1 / 60 }), 1.5 + 0.5, 0.05);
+    await game.rest({ within: 60 });
+  });
+});
