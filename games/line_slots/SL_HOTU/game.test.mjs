@@ -764,3 +764,21 @@ describe("the last spin of a stopped auto spin, and a run's first free spin", ()
     await game.rest({ within: 60 });
   });
 });
+
+test("the link's popups open beside the paytable; the link back closes the reconnection with a click and the backdrop", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 8 });
+  assert.ok(await game.visible("PaytablePopup"));
+  lift();
+  const clips = await clipsOf(game, () => game.untilHidden("ReconnectPopup", { within: 6 }), { frames: 1 });
+  assert.deepEqual(
+    [clips, await game.visible("PaytablePopup"), await game.visible("Backdrop")],
+    [["click"], true, false],
+  );
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 14 });
+  assert.ok(await game.visible("PaytablePopup"));
+});
