@@ -879,3 +879,16 @@ test("an award inside a run that is not marked as added only sets the spins left
   );
   await game.rest({ within: 30 });
 });
+
+test("in free spins a line's win holds the next free spin for the reveal, 2 s more, the 1.2 s pause, 0.5 s and the reels' start", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FSInfo", { within: 15 });
+  const paid = spins(game).length;
+  game.server.force("one line");
+  await game.until(() => spins(game).length === paid + 1, { within: 10 });
+  await game.until(async () => (await brightLines(game)) === 1, { every: 0, within: 8 });
+  near(await game.timeUntil(() => spins(game).length === paid + 2, { every: 0 }), 2 + 1.2 + 0.5 + 0.6, 0.1);
+  await game.rest({ within: 60 });
+});
