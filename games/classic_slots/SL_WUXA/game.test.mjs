@@ -832,3 +832,46 @@ test("a retrigger keeps the games left and the win shown until START, which show
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
 });
+
+describe("the free games' film, glass and logo through each panel, and what each step logs", () => {
+  test("the dark film lies under Start and End but not Mid, the glass only under End, and the logo gives way to Mid only upright", async (t) => {
+    const game = await open(t);
+    const shown = (name) => game.node(`FreeGames/${name}`).then(({ active }) => active);
+    const logo = () => game.node("Logo").then(({ active }) => active);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    game.server.force("free games");
+    for (let round = 0; round < 10; round++) game.server.force("loss");
+    const from = game.log.length;
+    await game.tap("Spin");
+    await game.untilVisible("FreeGames/Start", { within: 20 });
+    assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass"), await logo()], [true, false, true]);
+    await game.untilVisible("FreeGames/Mid/StartButton", { within: 4 });
+    assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass"), await logo()], [false, false, true]);
+    await game.resize(...PORTRAIT);
+    await game.step(0.5);
+    assert.deepEqual([await shown("BlackFilm"), await logo()], [false, false]);
+    assert.ok(await game.tappable("FreeGames/Mid/StartButton"), "upright, START stands with the panel");
+    await game.resize(...LANDSCAPE);
+    await game.step(0.5);
+    assert.equal(await logo(), true);
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.untilVisible("FreeGames/End", { within: 200 });
+    assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass")], [true, true]);
+    const lines = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[FreeGames]"));
+    assert.deepEqual(lines, [
+      "[FreeGames] Showing Start panel with 10 awarded spins.",
+      "[FreeGames] Mid panel ready. Waiting for START before requesting free games.",
+      "[FreeGames] START pressed. Beginning automatic free games from Mid.",
+      "[FreeGames] Showing End with the existing BlackFilm and BrokenGlass.",
+    ]);
+    await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+    await game.tap("FreeGames/End/TakeButton");
+    await game.frames(2);
+    assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass"), await logo()], [false, false, true]);
+    await game.rest();
+  });
+});
