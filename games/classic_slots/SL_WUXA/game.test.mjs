@@ -874,4 +874,42 @@ describe("the free games' film, glass and logo through each panel, and what each
     assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass"), await logo()], [false, false, true]);
     await game.rest();
   });
+
+  test("the boxes take one colour for all cells, each line's own as it shows, and the first again for the loop after", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
+    game.server.force("lines on each centre row");
+    await game.tap("Spin");
+    await stopTimes(game, 5, { within: 20 });
+    await game.frames(2);
+    const colours = async () => [
+      ...new Set((await game.nodes("WinBox")).filter(({ active }) => active).map(({ color }) => color)),
+    ];
+    const drawn = async () => {
+      const lines = await Promise.all(Array.from({ length: 40 }, (_, id) => game.visible(`Lines/Line${id}`)));
+      return lines.flatMap((visible, id) => (visible ? [id] : []));
+    };
+    const all = await colours();
+    assert.equal(all.length, 1, `${all}`);
+    const told = game.log.slice(from).filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]"));
+    assert.equal(told.length, 1);
+    const [, icons, lines] = told[0].text.match(
+      /^\[PlayTwoPhaseWinLines\] Phase 1: Showing all (\d+) winning icons at once for (\d+) win lines$/,
+    );
+    assert.equal(Number(icons), (await game.nodes("WinBox")).filter(({ active }) => active).length);
+    const seen = new Map();
+    for (let shown = 0; shown < 2 * Number(lines); shown++) {
+      await game.step(3);
+      const [line] = await drawn();
+      const [colour, ...others] = await colours();
+      assert.deepEqual(others, [], `${line} boxes its cells in one colour`);
+      if (seen.has(line)) assert.equal(seen.get(line), colour, `${line} keeps its colour on the second pass`);
+      seen.set(line, colour);
+    }
+    assert.equal(new Set(seen.values()).size, Number(lines), "each line has a colour of its own");
+    await game.step(3);
+    assert.deepEqual(await drawn(), []);
+    assert.deepEqual(await colours(), all);
+    await game.rest();
+  });
 });
