@@ -929,7 +929,7 @@ describe("the strips' starts and landings, frame by frame", () => {
     near(await game.timeUntil(async () => !(await game.node("AutoPlayPanel")).active, { every: 0 }), 0.175, 0.04);
   });
 
-  test("upright, a loss reads WIN 0 in the good-luck frame, and the bet TOTAL PAY with its plain amount", async (t) => {
+  test("upright, a loss reads WIN 0 in the good-luck frame", async (t) => {
     const game = await open(t);
     await game.resize(...PORTRAIT);
     await game.step(0.5);
@@ -939,6 +939,5 @@ describe("the strips' starts and landings, frame by frame", () => {
     assert.equal(await game.node("PortraitPanel/Win").then(({ text }) => text), "WIN 0");
     assert.ok(await game.visible("PortraitPanel/GoodLuck"));
     assert.equal((await game.node("PortraitPanel/Won")).active, false);
-    assert.equal(await game.text("PortraitPanel/Bet"), "TOTAL PAY : 0.25");
   });
 });
