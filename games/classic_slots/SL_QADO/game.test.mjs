@@ -804,4 +804,22 @@ describe("a respin's own pace", () => {
     await game.rest();
     assert.equal(game.server.requests.length, 2, "a respin asks for nothing");
   });
+
+  test("the settings opened again as they fade out fade in from where they stood, over 0.35 s, and stay", async (t) => {
+    const game = await open(t);
+    const alpha = async () => (await game.node("SettingsPanel")).alpha;
+    await game.tap("SettingsOpen");
+    await game.step(0.35);
+    assert.equal(await alpha(), 1);
+    await game.tap("SettingsClose");
+    await game.step(0.15);
+    const left = await alpha();
+    assert.ok(left > 0.1 && left < 0.9, `${left} as it fades out`);
+    await game.tap("SettingsOpen");
+    near(await alpha(), left, 0.1);
+    await game.step(0.35);
+    assert.equal(await alpha(), 1);
+    await game.step(0.5);
+    assert.ok(await game.visible("SettingsPanel"), "the fade out that was cut short hid the panel");
+  });
 });
