@@ -869,3 +869,23 @@ describe("the host's focus, a skipped win and the line buttons", () => {
     assert.deepEqual(await shown(), [5]);
   });
 });
+
+test("a collected gamble leaves the win and the balance in the number's plain form", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  const win = Number(await game.text("Win/Value"));
+  assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+  await game.tap("Gamble");
+  await game.untilHidden("GambleGame/Table/Cards/Loading");
+  await game.tap(`${card(0)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.step(0.5);
+  assert.deepEqual(
+    [await game.text("Win/Value"), await game.text("Balance/Value")],
+    [String(win * 2), String(game.server.balance)],
+  );
+  await game.play("loss");
+  await game.checkBalance();
+});
