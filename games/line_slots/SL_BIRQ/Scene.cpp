@@ -14,6 +14,8 @@ SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
+            // The press writes the win as 0.00 before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{8, 12, 12, 12, 8}, {12, 8, 7, 8, 12}, {7, 7, 11, 7, 7}},
             .payload = SpinPayload::SentDeta,
             // Coming back after the win lines have been shown silences their sound.
@@ -156,7 +158,7 @@ void BuildScene(Node& root) {
         Reels::Build(*cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(frames - 7); }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
-                                 {.count = 20, .size = {64, 52}, .radius = 8});
+                                 {.count = 20, .size = {64, 52}, .radius = 8, .previewHidesWinLine = true});
     AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
