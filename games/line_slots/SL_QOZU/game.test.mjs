@@ -870,7 +870,7 @@ describe("the host's focus, a skipped win and the line buttons", () => {
   });
 });
 
-test("a collected gamble leaves the win and the balance in the number's plain form", async (t) => {
+test("the cards not picked show the first spare, then the second; a collected gamble leaves its figures plain", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");
   await game.rest();
@@ -880,6 +880,10 @@ test("a collected gamble leaves the win and the balance in the number's plain fo
   await game.untilHidden("GambleGame/Table/Cards/Loading");
   await game.tap(`${card(0)}/Pick`);
   await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await game.step(1);
+  const faces = await Promise.all([1, 2, 3].map(async (index) => (await game.node(`${card(index)}/Card`)).sprite));
+  assert.notEqual(faces[0], faces[1]);
+  assert.equal(faces[1], faces[2]);
   await game.tap("GambleGame/Table/GambleEnd/Collect");
   await game.step(0.5);
   assert.deepEqual(
