@@ -893,3 +893,26 @@ test("the cards not picked show the first spare, then the second; a collected ga
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("a chest's prize shows 0.7 s after its opening has played out", async (t) => {
+  const game = await start(t);
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  editPick(game, { payout: 2, winAmount: 1 });
+  await game.tap(`${chest(1)}/Pick`);
+  const opened = () => game.node(`${chest(1)}/Opened`);
+  await game.untilVisible(`${chest(1)}/Opened`, { within: 2, every: 1 / 60 });
+  // The opening has played out once its last frame holds for longer than a step of it.
+  let last = (await opened()).frame;
+  let since = game.time;
+  while (game.time - since < 0.15) {
+    await game.frames(1);
+    const { frame } = await opened();
+    if (frame !== last) [last, since] = [frame, game.time];
+  }
+  const played = since;
+  assert.equal(await game.visible(`${chest(1)}/Text`), false);
+  await game.untilVisible(`${chest(1)}/Text`, { within: 2, every: 1 / 60 });
+  near(game.time - played, 0.7, 0.06);
+  await game.rest();
+});
