@@ -890,3 +890,16 @@ describe("the bet buttons through a round, the ring's first light and the symbol
     await game.rest();
   });
 });
+
+test("a mega win closes 2 s after it opened in real time, across a sleep", async (t) => {
+  const game = await start(t);
+  await spin(game, "mega win");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  const opened = game.time;
+  await game.step(0.5);
+  await game.suspend(1);
+  await game.untilHidden("WinPopup", { within: 5, every: 1 / 60 });
+  near(game.time - opened, 2, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
