@@ -60,8 +60,9 @@ void FruitSlot::Bets::ShowFirstTexts() {
         labels[index]->SetText(index < pays.size() ? fmt::format("{} x", pays[index]) : std::string());
 }
 
+// A bet step means nothing while auto spin's stop button shows, also in the pause after a ring that it waits out.
 void FruitSlot::Bets::ChangeBet(bool IncDec) {
-    if (slot.IsAutoSpin()) return;
+    if (slot.controls.AutoSpinStop_Button->GetNode().IsActiveSelf()) return;
     slot.betStepped = true;
     BetsOf::ChangeBet(IncDec);
 }
@@ -109,11 +110,11 @@ SpinResult FruitSlot::ReadResult(const Json& message) {
     return read;
 }
 
-// The reels' sound only when the balance is above the stake. The bet buttons stay live through a spin of the
-// player's own; auto spin locks them.
+// The reels' sound only when the balance is above the stake. The bet buttons stay live through a spin, also in auto
+// spin, where a step does nothing; only auto spin inside free spins locks them.
 Routine FruitSlot::ReelSteps::StartReels() {
     if (slot.currentBalance > slot.TotalBet()) slot.sounds->Play(Sources::m_Spin_Audio);
-    if (!slot.IsAutoSpin())
+    if (!(slot.IsAutoSpin() && slot.IsFreeSpin()))
         for (const Ref<Button>& button : {slot.controls.TBetMinus_Button, slot.controls.TBetPlus_Button,
                                           slot.LineMinus_Button, slot.LinePlus_Button})
             button->SetInteractable(true);

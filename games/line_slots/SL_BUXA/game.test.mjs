@@ -820,3 +820,86 @@ describe("the ring's spins and the round's last steps", () => {
     near(await music(), 0.6, 0.01);
   });
 });
+
+describe("the bet buttons through a round, the ring's first light and the symbols that light on their own", () => {
+  test("the bet buttons stay live through a round: a step changes the bet in a spin of the player's, nothing in auto spin", async (t) => {
+    const game = await start(t);
+    const live = async () =>
+      Promise.all(["TotalBet/BetPlus", "LinePlus"].map(async (name) => (await game.node(name)).interactable));
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.6);
+    assert.deepEqual(await live(), [true, true]);
+    await game.tap("TotalBet/BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "4.000");
+    await game.rest();
+
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(1.5);
+    assert.deepEqual(await live(), [true, true]);
+    const from = game.sounds.length;
+    await game.tap("TotalBet/BetPlus");
+    await game.tap("LinePlus");
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.000"]);
+    assert.deepEqual(game.sounds.slice(from), []);
+
+    // After a ring, auto spin waits 2 s to go on, its stop button up: a step still does nothing.
+    shape(game, twoSpinRing);
+    game.server.force("loss");
+    await game.untilVisible("BonusWonPopup", { within: 20 });
+    await game.untilHidden("BonusWonPopup", { within: 3 });
+    await game.step(0.5);
+    await game.tap("TotalBet/BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "4.000");
+    await game.until(async () => (await game.visible("AutoSpinStop")) && spins(game).length > 0, { within: 3 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the ring's light sets off 0.4 s after the ring shows", async (t) => {
+    const game = await start(t);
+    shape(game, twoSpinRing);
+    await spin(game, "loss");
+    await game.untilVisible("BonusGame", { within: 10, every: 1 / 60 });
+    const shown = game.time;
+    await game.until(async () => (await litKind(game)) !== null, { within: 3, every: 1 / 60 });
+    near(game.time - shown, 0.4, 0.03);
+    await game.rest();
+  });
+
+  test("a paying jelly scatter's symbols play their frames", async (t) => {
+    const game = await start(t);
+    let matrix;
+    shape(game, (answer) => (matrix = answer.matrix));
+    await spin(game, "scatter");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const jellies = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++) if (matrix[row][reel] === "11") jellies.push([reel, row]);
+    assert.ok(jellies.length >= 3);
+    const frames = async () => Promise.all(jellies.map(async ([reel, row]) => (await cell(game, reel, row)).frame));
+    const first = await frames();
+    await game.step(0.3);
+    const later = await frames();
+    assert.ok(
+      later.every((frame, index) => frame !== first[index]),
+      `${first} then ${later}`,
+    );
+    await game.rest();
+  });
+});
+
+test("a mega win closes 2 s after it opened in real time, across a sleep", async (t) => {
+  const game = await start(t);
+  await spin(game, "mega win");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  const opened = game.time;
+  await game.step(0.5);
+  await game.suspend(1);
+  await game.untilHidden("WinPopup", { within: 5, every: 1 / 60 });
+  near(game.time - opened, 2, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});

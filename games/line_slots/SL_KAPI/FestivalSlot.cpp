@@ -62,6 +62,8 @@ void FestivalSlot::ShowWinLabel() {
 }
 
 Routine FestivalSlot::LineByLine() {
+    // A win that lists no line ends the show at once: no line, and the label does not pulse.
+    if (result.wins.empty()) co_return;
     const float step = IsFreeSpin() || IsTurboOn ? hurriedLineStep : lineStep;
     const std::vector<PayLine>& lines = initialData.gameData.lines;
     std::vector<Cell> shown;

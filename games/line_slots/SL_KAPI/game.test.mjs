@@ -841,3 +841,113 @@ describe("the festival's free spins, teases and line show beyond the first run",
     await game.rest();
   });
 });
+
+describe("a win on no line, the run's lamps, a lone drum, the stake's count-down and the spin's sound", () => {
+  test("a win with no line listed shows no line and leaves the label still", async (t) => {
+    const game = await start(t);
+    await spin(game, "win without lines");
+    await game.until(async () => (await winText(game)).startsWith(" Win\n"), { within: 10 });
+    for (let step = 0; step < 30; step++, await game.step(0.05)) near((await game.node("Win/Value")).scale.x, 1, 0.01);
+    assert.deepEqual(await drawnLines(game, 9), []);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the run's lamps swap 0.2 s after the board shows and every 0.15 s after, one pair lit at a time", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinBoard", { within: 20, every: 1 / 60 });
+    const began = game.time;
+    const swaps = [];
+    let first = await game.visible("FreeSpinBoard/Lights0");
+    for (let frame = 0; frame < 60; frame++) {
+      await game.frames(1);
+      const lit = await game.visible("FreeSpinBoard/Lights0");
+      assert.notEqual(await game.visible("FreeSpinBoard/Lights1"), lit);
+      if (lit !== first) swaps.push(game.time - began);
+      first = lit;
+    }
+    assert.equal(swaps.length, 6);
+    swaps.forEach((time, index) => near(time, 0.2 + 0.15 * index, 0.02));
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    assert.deepEqual([await game.tappable("Spin"), await game.tappable("BetPlus")], [true, true]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a run's pause is 2 s once the run has won, 1 s before", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    for (const outcome of ["loss", "one line", "loss", "loss"]) game.server.force(outcome);
+    const asked = [];
+    for (const count of [2, 3, 4, 5]) {
+      await game.until(() => spins(game).length === count, { within: 20 });
+      asked.push(game.time);
+    }
+    // Each gap is the round (0.35 s), its line's 0.3 s when it won, the pause and the next round's 0.5 s.
+    const gaps = asked.slice(1).map((time, index) => time - asked[index]);
+    near(gaps[0], 0.35 + 1 + 0.5, 0.1);
+    near(gaps[1], 0.35 + 0.3 + 2 + 0.5, 0.1);
+    near(gaps[2], 0.35 + 2 + 0.5, 0.1);
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a drum that awards nothing stays still once the reels have landed", async (t) => {
+    const game = await start(t);
+    let matrix;
+    shape(game, (answer) => (matrix = answer.matrix));
+    await spin(game, "drum on reel 2");
+    await game.rest();
+    const row = matrix.findIndex((cells) => cells[1] === "8");
+    const drum = `Window/Reel1/Cell${row}/Symbol`;
+    const frame = (await game.node(drum)).frame;
+    await game.step(0.5);
+    assert.equal((await game.node(drum)).frame, frame);
+  });
+
+  test("the stake counts off from 0.5 s over 0.8 s in two decimals; the stop button goes 0.5 s after the answer", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    const began = game.time;
+    const shown = [];
+    for (let step = 0; step < 16; step++, await game.step(0.1)) shown.push(await game.text("Balance/Value"));
+    assert.equal(shown[5], "1000.00");
+    assert.ok(Number(shown[6]) < 1000 && Number(shown[12]) > 999.1, shown.join());
+    assert.deepEqual(shown.slice(13), ["999.10", "999.10", "999.10"]);
+    assert.ok(
+      shown.every((text) => /^\d+\.\d\d$/.test(text)),
+      shown.join(),
+    );
+    // The answer comes at 2 s; the reels turn on 0.5 s more, the stop button with them.
+    await game.until(() => game.time - began >= 2.4);
+    assert.equal(await game.visible("Stop"), true);
+    await game.until(async () => !(await game.visible("Stop")), { within: 1, every: 1 / 60 });
+    near(game.time - began, 2.5, 0.1);
+    await game.rest();
+  });
+
+  test("the spin's sound loops until the last reel has settled, before the lines show", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    const loops = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
+    await game.until(() => isTurning(game, 4), { within: 2 });
+    await game.until(async () => !(await isTurning(game, 4)), { within: 10, every: 1 / 60 });
+    const landed = game.time;
+    assert.equal(await loops(), true);
+    assert.deepEqual(await drawnLines(game, 9), []);
+    await game.until(async () => !(await loops()), { within: 1, every: 1 / 60 });
+    near(game.time - landed, 0.2, 0.06);
+    await game.rest();
+  });
+
+  test("a sync under the total bet opens the low-balance popup", async (t) => {
+    const game = await start(t);
+    await game.server.syncBalance(0.5);
+    await game.step(0.2);
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    assert.equal(await game.text("Balance/Value"), "0.50");
+  });
+});

@@ -1070,3 +1070,112 @@ describe("the lever's light around a late answer, and the bonus's end taken earl
     await game.checkBalance();
   });
 });
+
+describe("the lever bonus after a won spin, its sounds and motions, and wins in their odd forms", () => {
+  test("a won spin that opens the lever bonus shows no win popup, and its win swells only once the bonus is over", async (t) => {
+    const game = await start(t);
+    // A big win's worth, which the bonus takes the place of.
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 7.5), times: 1 });
+    await spin(game, "lever bonus");
+    await game.untilVisible("BonusPopup", { within: 8 });
+    assert.equal(await game.text("Win/Value"), "7.500");
+    for (let pull = 0; pull < 3; pull++) {
+      await game.untilTappable("LeverBonus/Lever", { within: 15 });
+      assert.deepEqual([await game.visible("WinPopup"), await game.visible("NormalWin")], [false, false]);
+      near((await game.node("Win/Value")).scale.x, 1, 0.01);
+      await game.tap("LeverBonus/Lever");
+    }
+    await game.untilVisible("FeatureEndPopup", { within: 15 });
+    near((await game.node("Win/Value")).scale.x, 1, 0.01);
+    await game.tap("FeatureEndBtn");
+    await game.step(1);
+    near((await game.node("Win/Value")).scale.x, 1.2, 0.02);
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a pull sounds the lever, each step of the light ticks and the landing pops; the lever plays its pull anew each time", async (t) => {
+    const game = await start(t);
+    await spin(game, "lever hits");
+    for (let pull = 0; pull < 3; pull++) {
+      await game.untilTappable("LeverBonus/Lever", { within: 15 });
+      assert.deepEqual(await clipsOf(game, () => game.tap("LeverBonus/Lever")), ["jump", "tick"]);
+      const frames = [];
+      for (let step = 0; step < 6; step++, await game.step(0.1))
+        frames.push((await game.node("LeverBonus/LeverArt")).frame);
+      assert.equal(frames[0], 0);
+      assert.ok(
+        frames.every((frame, index) => index === 0 || frame > frames[index - 1]),
+        frames.join(),
+      );
+      const landed = () => (pull < 2 ? game.tappable("LeverBonus/Lever") : game.visible("FeatureEndPopup"));
+      const landing = await clipsOf(game, () => game.until(landed, { within: 8 }));
+      assert.deepEqual(
+        [...new Set(landing)].filter((clip) => clip !== "fanfare"),
+        ["tick", "pop"],
+        landing.join(),
+      );
+    }
+    // The end's motion loops for as long as the popup shows.
+    const frames = [];
+    for (let step = 0; step < 15; step++, await game.step(0.2))
+      frames.push((await game.node("FeatureEndPopup/Tier")).frame);
+    assert.ok(
+      frames.slice(5).some((frame, index) => frame < frames[index + 4]),
+      frames.join(),
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a jackpot won on no line lights no cell; in free spins one line lights its cells", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot hit without lines");
+    await game.untilVisible("WinPopup", { within: 8 });
+    assert.deepEqual(await lit(game), []);
+    await game.tap("WinHideBtn");
+    await game.rest();
+
+    game.server.force("free spins");
+    game.server.force("one line");
+    for (let spin = 1; spin < 10; spin++) game.server.force("loss");
+    const award = await clipsOf(game, async () => {
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinPopup", { within: 8 });
+    });
+    assert.ok(award.includes("reveal"), award.join());
+    await game.untilHidden("FreeSpinPopup", { within: 8 });
+    const shown = await litAfterWin(game);
+    assert.deepEqual(shown.sort(), [...new Set(cellsOf(lastAnswer(game, "ResultData")))].sort());
+    await game.untilHidden("FreeSpinBoard", { within: 200 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a small win's caption goes 3 s after it came, taking a second one shown meanwhile with it", async (t) => {
+    const game = await start(t);
+    await spin(game, "line win", { total: 1.5 });
+    await game.untilVisible("NormalWin", { within: 6, every: 0 });
+    const first = game.time;
+    await game.untilTappable("Spin", { within: 3 });
+    await spin(game, "line win", { total: 3 });
+    await game.until(async () => (await game.text("NormalWin/Amount")) === "3.00", { within: 6, every: 0 });
+    assert.ok(game.time - first < 3);
+    await game.untilHidden("NormalWin", { within: 4, every: 0 });
+    near(game.time - first, 3, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("auto spin's sparkle plays once as a hold starts it", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.hold("Spin", 1.6);
+    assert.equal(await game.visible("Spin/AutoAnimation"), true);
+    await game.step(1.2);
+    assert.equal(await game.visible("Spin/AutoAnimation"), false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+});

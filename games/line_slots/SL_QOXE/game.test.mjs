@@ -715,3 +715,76 @@ describe("the link's troubles and the controls through a round", () => {
     assert.equal(sentTexts(game).length, 2);
   });
 });
+
+describe("the pond's win popup in real time, turbo in the hold and the round's end", () => {
+  test("a big win closes 6 s after it opened in real time, across a sleep; auto spin asks again 1.8 s after", async (t) => {
+    const game = await start(t);
+    game.server.force("big win");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const opened = game.time;
+    await game.step(1);
+    await game.suspend(4);
+    await game.untilHidden("WinPopup", { within: 8, every: 1 / 60 });
+    near(game.time - opened, 6, 0.05);
+    // The round's 0.1 s, the 1.2 s after a win, and the next round's 0.5 s to its request.
+    const closed = game.time;
+    await game.until(() => sentTexts(game).length === 2, { within: 5, every: 1 / 60 });
+    near(game.time - closed, 1.8, 0.05);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a skipped big win ends the round at once on the server's win and balance", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.step(1);
+    assert.deepEqual([await game.text("Win/Value"), await game.balanceText()], ["0.000", "998.000"]);
+    await game.tap("WinPopup/Skip");
+    await game.frames(2);
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.balanceText(), (await game.node("Spin")).interactable],
+      [(20).toFixed(3), game.server.balance.toFixed(3), true],
+    );
+  });
+
+  test("turbo switched on while the reels wait out the answer's half second does not cut it short", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 600, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => sentTexts(game).length === 1);
+    const asked = game.time;
+    await game.step(0.75);
+    await game.tap("Turbo");
+    assert.equal(await game.visible("Stop"), true);
+    await game.until(async () => !(await game.visible("Stop")), { within: 2, every: 1 / 60 });
+    // The answer comes 0.6 s after the request; the reels turn on 0.5 s more.
+    near(game.time - asked, 1.1, 0.05);
+    await game.rest();
+  });
+
+  test("the win sounds as the last reel has settled", async (t) => {
+    const game = await start(t);
+    game.server.force("one line");
+    await game.tap("Spin");
+    const heard = async () => (await game.playing()).some(({ clip }) => clip === "win");
+    const turning = async () => (await game.node("Window/Reel4")).position.y > 400;
+    await game.until(turning, { within: 2 });
+    await game.until(async () => !(await turning()), { within: 5, every: 1 / 60 });
+    const landing = game.time;
+    assert.equal(await heard(), false);
+    await game.until(heard, { within: 2, every: 1 / 60 });
+    near(game.time - landing, 0.5, 0.06);
+    await game.rest();
+  });
+
+  test("a balance short of the first total bet opens the low-balance popup as the game opens", async (t) => {
+    const game = await start(t, 1);
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("LowBalancePopup"), await game.balanceText()], [true, "1.000"]);
+  });
+});

@@ -869,3 +869,72 @@ describe("the host's focus, a skipped win and the line buttons", () => {
     assert.deepEqual(await shown(), [5]);
   });
 });
+
+test("the cards not picked show the first spare, then the second; a collected gamble leaves its figures plain", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  const win = Number(await game.text("Win/Value"));
+  assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+  await game.tap("Gamble");
+  await game.untilHidden("GambleGame/Table/Cards/Loading");
+  await game.tap(`${card(0)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await game.step(1);
+  const faces = await Promise.all([1, 2, 3].map(async (index) => (await game.node(`${card(index)}/Card`)).sprite));
+  assert.notEqual(faces[0], faces[1]);
+  assert.equal(faces[1], faces[2]);
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.step(0.5);
+  assert.deepEqual(
+    [await game.text("Win/Value"), await game.text("Balance/Value")],
+    [String(win * 2), String(game.server.balance)],
+  );
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("a chest's prize shows 0.7 s after its opening has played out", async (t) => {
+  const game = await start(t);
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  editPick(game, { payout: 2, winAmount: 1 });
+  await game.tap(`${chest(1)}/Pick`);
+  const opened = () => game.node(`${chest(1)}/Opened`);
+  await game.untilVisible(`${chest(1)}/Opened`, { within: 2, every: 1 / 60 });
+  // The opening has played out once its last frame holds for longer than a step of it.
+  let last = (await opened()).frame;
+  let since = game.time;
+  while (game.time - since < 0.15) {
+    await game.frames(1);
+    const { frame } = await opened();
+    if (frame !== last) [last, since] = [frame, game.time];
+  }
+  const played = since;
+  assert.equal(await game.visible(`${chest(1)}/Text`), false);
+  await game.untilVisible(`${chest(1)}/Text`, { within: 2, every: 1 / 60 });
+  near(game.time - played, 0.7, 0.06);
+  await game.rest();
+});
+
+test("the server's notices are logged word for word; another device opens its popup, an expired session loses the link", async (t) => {
+  const game = await start(t);
+  const said = (from) => game.log.slice(from).map(({ level, text }) => `${level}:${text}`);
+  let from = game.log.length;
+  game.server.push("internalError", "boom");
+  game.server.push("alert", "careful");
+  game.server.push("AnotherDevice", "elsewhere");
+  await game.step(0.2);
+  assert.deepEqual(said(from), [
+    "info:Received error with data: boom",
+    "info:Received alert with data: careful",
+    "info:Received Device Error with data: elsewhere",
+  ]);
+  assert.equal(await game.visible("AnotherDevicePopup"), true);
+
+  from = game.log.length;
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup");
+  assert.deepEqual(said(from), ["error:[ERROR] Socket error: Session expired", "warning:Session expired detected"]);
+  game.takeFaults();
+});
