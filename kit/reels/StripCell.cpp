@@ -64,6 +64,8 @@ bool StripCell::Cover(int symbolId, FramePace pace) {
     loopTarget.reset();
     stagedOnFinished = nullptr;
     animation->SetSequence(sequence);
+    // Covered frames loop until their loops or their time are over, whatever a staged single pass left behind.
+    animation->doLoopAnimation = true;
     if (pace.passSeconds > 0) {
         animation->dynamicLoopDuration = pace.passSeconds;
     } else if (pace.speed > 0) {
