@@ -38,14 +38,15 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
                            Image& slotObject)
     : ui(interface), audio(sounds), slotObjectImage(slotObject) {
     const Color gold = Rgb(0xffc83d);
-    // Beside the reels in landscape; in portrait under them, and the multiplier where the logo was.
+    // Beside the reels in landscape, clear of the prize frame's edge, which the count stands beside to the end; in
+    // portrait under them, and the multiplier where the logo was.
     freeSpinCountContainer = Panel(
         layer, "FreeSpinCounter",
         {.size = {560, 74}, .fill = Color::Black.WithAlpha(0.7f), .radius = 37, .border = gold, .borderWidth = 3});
     remainingFreeSpinsText =
         Text(*freeSpinCountContainer, "Count",
              {.size = {520, 56}, .text = "FREE GAME  0  OF  0", .fontSize = 40, .font = Font::Bold, .color = gold});
-    layout.Arrange(*freeSpinCountContainer, {.at = {-735, 150}, .scale = 0.62f}, {.at = {0, -440}});
+    layout.Arrange(*freeSpinCountContainer, {.at = {-790, 150}, .scale = 0.56f}, {.at = {0, -440}});
     multiplierPanelRoot = Panel(
         layer, "MultiplierPanel",
         {.size = {300, 90}, .fill = Color::Black.WithAlpha(0.7f), .radius = 24, .border = gold, .borderWidth = 3});
@@ -84,8 +85,6 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
 void FreeGameView::ShowFrame(bool shown) {
     frameRoot->SetActive(shown);
     ui->DimJackpots(shown);
-    // The counter stands where the frame's edge comes; the frame says what there is to say.
-    if (shown) freeSpinCountContainer->SetActive(false);
 }
 
 void FreeGameView::StopActiveSequence() {

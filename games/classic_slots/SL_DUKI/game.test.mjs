@@ -247,14 +247,37 @@ test("free games: the award, a box to pick, a start press, free spins with their
   await game.untilVisible("Summary", { within: 12 });
   assert.ok((await game.node("LandscapePanel/Jackpots")).alpha < 0.6, "the jackpot plates dim with the film");
   assert.equal(await game.tappable("LandscapePanel/grand"), false);
-  assert.equal(await game.visible("FreeSpinCounter"), false, "the counter gives way to the frame");
+  // The counter stands beside the summary, clear of the frame's edge, until the black has fallen over it.
+  assert.equal(await game.text("FreeSpinCounter/Count"), "FREE GAME  10  OF  10");
   await game.step(2.1);
   assert.equal(await shown(game, "Summary/TotalWin"), "4.50");
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const [{ box: counter }, { box: frame }] = await Promise.all([
+      game.node("FreeSpinCounter"),
+      game.node("PrizeFrame"),
+    ]);
+    const shape = `${width}x${height}: ${JSON.stringify({ counter, frame })}`;
+    const apart =
+      counter.x + counter.width <= frame.x ||
+      frame.x + frame.width <= counter.x ||
+      counter.y + counter.height <= frame.y ||
+      frame.y + frame.height <= counter.y;
+    assert.ok(apart, `${shape}: the counter runs under the frame`);
+    assert.ok(counter.x >= 0 && counter.x + counter.width <= width, `${shape}: the counter leaves the window`);
+  }
+  await game.resize(...LANDSCAPE);
   await game.untilTappable("Spin");
   await game.tap("Spin");
   await game.untilVisible("FadeToBlack", { every: 0 });
+  assert.ok(await game.visible("FreeSpinCounter"), "the counter went before the black");
+  await game.untilHidden("FreeSpinCounter", { within: 0.6, every: 0 });
+  near((await game.node("FadeToBlack")).alpha, 1, 0.01);
   await game.untilHidden("FadeToBlack", { within: 2 });
   assert.equal((await game.node("LandscapePanel/Jackpots")).alpha, 1);
+  // The readouts take the base game's look with the frame after the black has lifted.
+  await game.frames(1);
   assert.equal(await shown(game, "LandscapePanel/Win"), "0.00");
   assert.ok(await game.visible("GoodLuck"));
   assert.ok(await game.visible("Logo"));
@@ -957,4 +980,72 @@ test("autoplay stopped in its pause between rounds, at quick speed 0.3 s, goes b
   }
   assert.equal(seen.size, 2);
   assert.equal(game.server.requests.length, sent + 1);
+});
+
+describe("the prize frame's motion, its boxes' reveal and the multiplier's beat", () => {
+  test("the frame swells in and shrinks away on its curves, the picked box alone turns over, and the multiplier beats from 1 to 1.15 and back in 1.2 s", async (t) => {
+    const game = await open(t);
+    const scale = async (selector) => (await game.node(selector)).scale.x;
+    const alpha = async (selector) => (await game.node(selector)).alpha;
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilVisible("FreeGameFrame", { within: 12, every: 0 });
+    assert.equal((await game.node("Frame")).sprite, "frame-free", "the free games' cabinet comes with the frame");
+    // Out-quad over 1.25 s: three quarters of the way at half the time.
+    await game.step(0.625);
+    near(await scale("PrizeFrame"), 0.75, 0.03);
+    // The award holds for 2 s once the frame stands, then fades over 0.4 s on the tweens' own out-quad curve.
+    await game.step(0.625 + 1.95);
+    near(await alpha("Awarded"), 1, 0.01);
+    await game.step(0.25);
+    near(await alpha("Awarded"), 0.25, 0.08);
+    await game.untilTappable("Boxes/Box1/Back", { within: 1 });
+    for (const box of [0, 1, 2, 3]) {
+      near(await scale(`Boxes/Box${box}/Back`), 0.85, 0.001);
+      near(await scale(`Boxes/Box${box}/Front`), 0.85, 0.001);
+    }
+    await game.untilVisible("Choose/Title", { within: 1 });
+    await game.step(0.5);
+    await game.tap("Boxes/Box1/Back");
+    await game.step(0.2);
+    near(await alpha("Boxes/Box1/Back"), 0.25, 0.08);
+    near(await alpha("Boxes/Box1/Front"), 0.75, 0.08);
+    assert.equal(await game.tappable("Boxes/Box2/Back"), false, "a second box takes a tap");
+    await game.step(0.25);
+    near(await alpha("Boxes/Box1/Back"), 0, 0.01);
+    near(await alpha("Boxes/Box1/Front"), 1, 0.01);
+    for (const box of [0, 2, 3]) {
+      assert.equal(await alpha(`Boxes/Box${box}/Back`), 1, `box ${box} turned over`);
+      assert.equal(await alpha(`Boxes/Box${box}/Front`), 0, `box ${box} turned over`);
+    }
+    // Held 1.5 s, then in-quad over 1 s: three quarters of its size at half the time.
+    await game.step(1.5 - 0.05 + 0.5);
+    near(await scale("PrizeFrame"), 0.75, 0.04);
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 2 });
+
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true }),
+      times: 1,
+    });
+    await game.tap("Spin");
+    near(await scale("MultiplierPanel/Value"), 1, 0.01);
+    await game.step(0.3);
+    near(await scale("MultiplierPanel/Value"), 1.075, 0.01);
+    await game.step(0.3);
+    near(await scale("MultiplierPanel/Value"), 1.15, 0.01);
+    await game.step(0.6);
+    near(await scale("MultiplierPanel/Value"), 1, 0.01);
+
+    await game.untilVisible("Summary", { within: 12, every: 0 });
+    assert.equal(await scale("PrizeFrame"), 1, "the summary's frame grows in");
+    assert.equal((await game.node("Frame")).sprite, "frame-free");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    await game.tap("Spin");
+    // The base game's cabinet comes back under the black, once it has fallen over 0.5 s.
+    near(await game.timeUntil(async () => (await game.node("Frame")).sprite === "frame", { every: 0 }), 0.5, 0.05);
+    near(await alpha("FadeToBlack"), 1, 0.01);
+    await game.untilHidden("FadeToBlack", { within: 1 });
+    await game.rest();
+  });
 });

@@ -694,3 +694,101 @@ test("a speed changed under a spin takes its least time at once, and the rules a
   const clicks = { opening: ["click"], closing: ["click"] };
   assert.deepEqual(await pageSounds(game), { RulesPanel: clicks, GuidePanel: clicks });
 });
+
+describe("the total's pop, the big win's plate and the autoplay panel's slide", () => {
+  test("the total pops to 1.2 in 0.15 s and settles in 0.1 s; its cells loop on until the next spin, which clears them at once", async (t) => {
+    const game = await open(t, 100);
+    const total = async () => (await game.node("TotalWin")).scale.x;
+    game.server.force("lines");
+    await game.tap("Spin");
+    await game.until(async () => (await game.node("TotalWin")).active, { within: 8, every: 0 });
+    assert.equal(await total(), 0);
+    await game.step(0.15);
+    near(await total(), 1.2, 0.03);
+    await game.step(0.1);
+    near(await total(), 1, 0.03);
+    await game.step(5);
+    assert.ok(await game.visible("TotalWin"));
+    assert.equal((await game.nodes("WinBox")).filter(({ visible }) => visible).length, 3);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await game.visible("TotalWin"), false);
+    assert.equal((await game.nodes("WinBox")).filter(({ visible }) => visible).length, 0);
+    await game.rest();
+  });
+
+  test("in autoplay the total shrinks away on an in-quad curve over 0.15 s once the cells' loop of 1.2 s is done", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("lines");
+    await startAutoPlay(game, 10);
+    await game.until(async () => (await game.node("TotalWin")).active, { within: 8, every: 0 });
+    await game.step(0.3);
+    near(await game.timeUntil(async () => (await game.node("TotalWin")).scale.x < 1, { every: 0 }), 1.2 - 0.3, 0.04);
+    await game.step(0.075 - 1 / 60);
+    near((await game.node("TotalWin")).scale.x, 0.75, 0.06);
+    near(await game.timeUntil(async () => !(await game.node("TotalWin")).active, { every: 0 }), 0.075, 0.04);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("a big win's plate springs from flat to 1.2 high in 0.45 s and settles to 1 in 0.25 s", async (t) => {
+    const game = await open(t, 100);
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = 12.5), times: 1 });
+    game.server.force("lines");
+    await game.tap("Spin");
+    await game.until(async () => (await game.node("WinTypePopup")).active, { within: 20, every: 0 });
+    const height = async () => (await game.node("WinTypePopup/Plate")).scale.y;
+    near(await height(), 0, 0.05);
+    await game.step(0.45);
+    near(await height(), 1.2, 0.02);
+    await game.step(0.125);
+    near(await height(), 1.1, 0.02);
+    await game.step(0.125);
+    near(await height(), 1, 0.01);
+    await game.rest();
+  });
+
+  test("the autoplay panel rises in 0.35 s, on an out-cubic curve, and sinks in 0.35 s on an in-cubic one", async (t) => {
+    const game = await open(t, 100);
+    await game.hold("Spin", 3);
+    // Parked below the window's edge, the panel is opened before it shows.
+    await game.until(async () => (await game.node("AutoPlayPanel")).active, { every: 0 });
+    const y = async () => (await game.node("AutoPlayPanel")).position.y;
+    // Seen a frame into its rise.
+    const frame = 1 / 60;
+    const from = (await y()) / (1 - frame / 0.35) ** 3;
+    assert.ok(from < -500, `the panel starts at ${from}`);
+    // Halfway, an eighth of the way is left (a frame's step is worth about 20).
+    await game.step(0.175 - frame);
+    near(await y(), from * 0.125, 25);
+    await game.step(0.175);
+    near(await y(), 0, 0.5);
+    // The tap itself takes a frame or two: an eased sink is still far from the -300 of an even one.
+    await game.tap("AutoPlayPanel/Close");
+    await game.step(0.175);
+    near(await y(), from * 0.125, 45);
+    near(await game.timeUntil(async () => !(await game.node("AutoPlayPanel")).active, { every: 0 }), 0.175, 0.04);
+  });
+
+  test("autoplay at normal speed asks again 0.5 s after a win's one loop, and after a big win's popup has closed", async (t) => {
+    const game = await open(t, 100);
+    const asked = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+    game.server.force("lines");
+    game.server.force("lines");
+    let answers = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => ++answers === 2 && Object.assign(payload, { winAmount: 12.5, grandTotalWin: 12.5 }),
+      times: 2,
+    });
+    await startAutoPlay(game, 10);
+    await game.until(async () => (await game.node("TotalWin")).active, { within: 8, every: 0 });
+    near(await game.timeUntil(() => asked() === 2, { every: 0 }), 1.2 + 0.15 + 0.5, 0.05);
+    // A big win: the popup 0.3 s on, 0.4 s of count, 0.5 s of rest and 0.25 s of fade, then the pause.
+    await game.until(async () => (await game.node("TotalWin")).active, { within: 8, every: 0 });
+    near(await game.timeUntil(async () => (await game.node("WinTypePopup")).active, { every: 0 }), 0.3, 0.04);
+    near(await game.timeUntil(() => asked() === 3, { every: 0 }), 0.4 + 0.5 + 0.25 + 0.5, 0.06);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+});

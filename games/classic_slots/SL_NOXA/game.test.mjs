@@ -876,3 +876,68 @@ test("under the tease the third reel turns 1.3 times as fast as it did", async (
   near((await pace()) / before, 1.3, 0.01);
   await game.rest();
 });
+
+describe("the strips' starts and landings, frame by frame", () => {
+  test("the reels start 0.08 s apart at full speed, and a landing drops from two symbols above, 50 past its rest in 0.2 s, and settles in 0.3 s", async (t) => {
+    const game = await open(t);
+    const y = (reel) => game.node(`Reel${reel}/Strip`).then(({ position }) => position.y);
+    game.server.force("loss");
+    const rest = await Promise.all([0, 1, 2].map(y));
+    await game.tap("Spin");
+    const started = [];
+    const from = game.time;
+    for (let frame = 0; frame < 20 && started.length < 3; frame++) {
+      const now = await Promise.all([0, 1, 2].map(y));
+      for (let reel = started.length; reel < 3 && now[reel] !== rest[reel]; reel++) started.push(game.time - from);
+      await game.frames(1);
+    }
+    assert.equal(started.length, 3);
+    near(started[1] - started[0], 0.08, 1 / 60 + 0.005);
+    near(started[2] - started[1], 0.08, 1 / 60 + 0.005);
+
+    await stopTimes(game, 1);
+    const landing = await y(0);
+    await game.step(0.2);
+    const past = await y(0);
+    await game.step(0.3);
+    const settled = await y(0);
+    await game.step(0.5);
+    assert.equal(await y(0), settled, "the strip rests where it settled");
+    near(landing - settled, 200, 12);
+    near(settled - past, 50, 3);
+    await game.rest();
+  });
+
+  test("the autoplay panel rises from -600 in 0.35 s on an out-cubic curve, and sinks back in 0.35 s on an in-cubic one", async (t) => {
+    const game = await open(t);
+    await game.hold("Spin", 3);
+    // Parked below the window's edge, the panel is opened before it shows; it is seen a frame into its rise.
+    await game.until(async () => (await game.node("AutoPlayPanel")).active, { every: 0 });
+    const y = async () => (await game.node("AutoPlayPanel")).position.y;
+    const frame = 1 / 60;
+    const from = (await y()) / (1 - frame / 0.35) ** 3;
+    near(from, -600, 3);
+    // Halfway, an eighth of the way is left (a frame's step is worth about 20).
+    await game.step(0.175 - frame);
+    near(await y(), from * 0.125, 25);
+    await game.step(0.175);
+    near(await y(), 0, 0.5);
+    // The tap itself takes a frame or two: an eased sink is still far from the -300 of an even one.
+    await game.tap("AutoPlayPanel/Close");
+    await game.step(0.175);
+    near(await y(), from * 0.125, 45);
+    near(await game.timeUntil(async () => !(await game.node("AutoPlayPanel")).active, { every: 0 }), 0.175, 0.04);
+  });
+
+  test("upright, a loss reads WIN 0 in the good-luck frame", async (t) => {
+    const game = await open(t);
+    await game.resize(...PORTRAIT);
+    await game.step(0.5);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(await game.node("PortraitPanel/Win").then(({ text }) => text), "WIN 0");
+    assert.ok(await game.visible("PortraitPanel/GoodLuck"));
+    assert.equal((await game.node("PortraitPanel/Won")).active, false);
+  });
+});

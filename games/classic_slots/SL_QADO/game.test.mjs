@@ -776,3 +776,50 @@ test("the card writes a pay in three decimals at most, and a symbol the init lea
     "Reel2/Cell5": "3X WILD\nSubstitutes all symbols\nMultiplies line win by 3X",
   });
 });
+
+describe("a respin's own pace", () => {
+  test("a respin turns the least time of its speed, a stop under it lands it quickly 0.5 s on, and the glow and overlay go as it lands", async (t) => {
+    const game = await open(t);
+    const reelStops = () => played(game, "stop").length;
+    await spin(game, "respin");
+    await game.untilVisible("RespinOverlay", { within: 10 });
+    await game.tap("RespinOverlay");
+    await game.untilVisible("RespinReelsGlow/Glow", { every: 0 });
+    // As a spin's: the least 3.5 s, then the reel's turn to its stop and its landing.
+    const before = reelStops();
+    const first = await game.timeUntil(() => reelStops() > before, { every: 0 });
+    assert.ok(first >= 3.7 && first <= 4.25, `the first reel hit after ${first} s`);
+    await game.rest();
+    assert.equal(await game.visible("RespinReelsGlow/Glow"), false);
+    assert.equal(await game.visible("RespinOverlay"), false);
+
+    await spin(game, "respin");
+    await game.untilVisible("RespinOverlay", { within: 10 });
+    await game.tap("RespinOverlay");
+    await game.step(0.2);
+    await game.tap("Stop");
+    // Half a second on, then the quick landing's fall.
+    const stopped = reelStops();
+    near(await game.timeUntil(() => reelStops() > stopped, { every: 0 }), 0.5 + 0.14, 0.05);
+    await game.rest();
+    assert.equal(game.server.requests.length, 2, "a respin asks for nothing");
+  });
+
+  test("the settings opened again as they fade out fade in from where they stood, over 0.35 s, and stay", async (t) => {
+    const game = await open(t);
+    const alpha = async () => (await game.node("SettingsPanel")).alpha;
+    await game.tap("SettingsOpen");
+    await game.step(0.35);
+    assert.equal(await alpha(), 1);
+    await game.tap("SettingsClose");
+    await game.step(0.15);
+    const left = await alpha();
+    assert.ok(left > 0.1 && left < 0.9, `${left} as it fades out`);
+    await game.tap("SettingsOpen");
+    near(await alpha(), left, 0.1);
+    await game.step(0.35);
+    assert.equal(await alpha(), 1);
+    await game.step(0.5);
+    assert.ok(await game.visible("SettingsPanel"), "the fade out that was cut short hid the panel");
+  });
+});

@@ -832,3 +832,84 @@ test("a retrigger keeps the games left and the win shown until START, which show
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
 });
+
+describe("the free games' film, glass and logo through each panel, and what each step logs", () => {
+  test("the dark film lies under Start and End but not Mid, the glass only under End, and the logo gives way to Mid only upright", async (t) => {
+    const game = await open(t);
+    const shown = (name) => game.node(`FreeGames/${name}`).then(({ active }) => active);
+    const logo = () => game.node("Logo").then(({ active }) => active);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    game.server.force("free games");
+    for (let round = 0; round < 10; round++) game.server.force("loss");
+    const from = game.log.length;
+    await game.tap("Spin");
+    await game.untilVisible("FreeGames/Start", { within: 20 });
+    assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass"), await logo()], [true, false, true]);
+    await game.untilVisible("FreeGames/Mid/StartButton", { within: 4 });
+    assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass"), await logo()], [false, false, true]);
+    await game.resize(...PORTRAIT);
+    await game.step(0.5);
+    assert.deepEqual([await shown("BlackFilm"), await logo()], [false, false]);
+    assert.ok(await game.tappable("FreeGames/Mid/StartButton"), "upright, START stands with the panel");
+    await game.resize(...LANDSCAPE);
+    await game.step(0.5);
+    assert.equal(await logo(), true);
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.untilVisible("FreeGames/End", { within: 200 });
+    assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass")], [true, true]);
+    const lines = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[FreeGames]"));
+    assert.deepEqual(lines, [
+      "[FreeGames] Showing Start panel with 10 awarded spins.",
+      "[FreeGames] Mid panel ready. Waiting for START before requesting free games.",
+      "[FreeGames] START pressed. Beginning automatic free games from Mid.",
+      "[FreeGames] Showing End with the existing BlackFilm and BrokenGlass.",
+    ]);
+    await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+    await game.tap("FreeGames/End/TakeButton");
+    await game.frames(2);
+    assert.deepEqual([await shown("BlackFilm"), await shown("BrokenGlass"), await logo()], [false, false, true]);
+    await game.rest();
+  });
+
+  test("the boxes take one colour for all cells, each line's own as it shows, and the first again for the loop after", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
+    game.server.force("lines on each centre row");
+    await game.tap("Spin");
+    await stopTimes(game, 5, { within: 20 });
+    await game.frames(2);
+    const colours = async () => [
+      ...new Set((await game.nodes("WinBox")).filter(({ active }) => active).map(({ color }) => color)),
+    ];
+    const drawn = async () => {
+      const lines = await Promise.all(Array.from({ length: 40 }, (_, id) => game.visible(`Lines/Line${id}`)));
+      return lines.flatMap((visible, id) => (visible ? [id] : []));
+    };
+    const all = await colours();
+    assert.equal(all.length, 1, `${all}`);
+    const told = game.log.slice(from).filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]"));
+    assert.equal(told.length, 1);
+    const [, icons, lines] = told[0].text.match(
+      /^\[PlayTwoPhaseWinLines\] Phase 1: Showing all (\d+) winning icons at once for (\d+) win lines$/,
+    );
+    assert.equal(Number(icons), (await game.nodes("WinBox")).filter(({ active }) => active).length);
+    const seen = new Map();
+    for (let shown = 0; shown < 2 * Number(lines); shown++) {
+      await game.step(3);
+      const [line] = await drawn();
+      const [colour, ...others] = await colours();
+      assert.deepEqual(others, [], `${line} boxes its cells in one colour`);
+      if (seen.has(line)) assert.equal(seen.get(line), colour, `${line} keeps its colour on the second pass`);
+      seen.set(line, colour);
+    }
+    assert.equal(new Set(seen.values()).size, Number(lines), "each line has a colour of its own");
+    await game.step(3);
+    assert.deepEqual(await drawn(), []);
+    assert.deepEqual(await colours(), all);
+    await game.rest();
+  });
+});

@@ -840,3 +840,88 @@ describe("fresh details: the intro leaves the controls as they are", () => {
     assert.deepEqual(on, [true, true, true]);
   });
 });
+
+describe("the frame's way to the offers and back, and the wait after a bonus", () => {
+  const machine = async (game) => {
+    const { position, scale } = await game.node("Machine");
+    return { y: position.y, scale: scale.x ?? scale };
+  };
+  /** Steps frame by frame until the frame's `key` stands still, and gives the time it last moved. */
+  const untilStill = async (game, key) => {
+    let [last, moved] = [(await machine(game))[key], game.time];
+    for (let frames = 0; game.time - moved < 0.2 && frames < 600; frames++) {
+      await game.frames(1);
+      const now = (await machine(game))[key];
+      if (now !== last) [last, moved] = [now, game.time];
+    }
+    return moved;
+  };
+
+  test("the frame grows to 1.15 in a second and settles on the board in 1.5, and goes back the same way", async (t) => {
+    const game = await open(t, "SL_CK");
+    const home = await machine(game);
+    await spin(game, "bonus of one offer");
+    await game.until(async () => (await machine(game)).scale > home.scale + 0.001, { within: 30, every: 0 });
+    const left = game.time - 1 / 60;
+    near((await untilStill(game, "scale")) - left, 1, 0.05);
+    near((await machine(game)).scale, 1.15, 0.001);
+    near((await untilStill(game, "y")) - left, 1.5, 0.05);
+
+    await game.untilTappable("TakeOut");
+    const board = (await machine(game)).y;
+    await game.tap("TakeOut");
+    // Past the take-out's punch, the frame leaves the board.
+    await game.until(async () => (await machine(game)).y !== board, { within: 20, every: 0 });
+    const back = game.time - 1 / 60;
+    near((await untilStill(game, "scale")) - back, 1, 0.05);
+    near((await machine(game)).scale, 1, 0.001);
+    near((await untilStill(game, "y")) - back, 1.5, 0.05);
+    near((await machine(game)).y, home.y, 0.01);
+    await game.rest();
+  });
+
+  test("the controls come back two seconds after the bonus's win is written", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut", { within: 30 });
+    await game.tap("TakeOut");
+    let [win, written] = [await game.text("Win/Value"), game.time];
+    while (!(await game.tappable("Spin")) && game.time < written + 30) {
+      await game.frames(1);
+      const now = await game.text("Win/Value");
+      if (now !== win) [win, written] = [now, game.time];
+    }
+    near(game.time - written, 2, 0.05);
+    await game.rest();
+  });
+
+  test("a spin asks 0.3 s after the tap, its reels started 0.1 s apart, and a lock's respin turns the first two reels only", async (t) => {
+    const game = await open(t, "SL_CK");
+    const y = async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y;
+    const rest = await Promise.all([0, 1, 2].map(y));
+    game.server.force("lock chain");
+    game.server.force("loss");
+    await game.tap("Spin");
+    const tapped = game.time;
+    const started = [];
+    while (started.length < 3 && game.time - tapped < 1) {
+      for (let reel = started.length; reel < 3; reel++)
+        if ((await y(reel)) !== rest[reel] && started.length === reel) started.push(game.time - tapped);
+      await game.frames(1);
+    }
+    assert.equal(started.length, 3);
+    for (let reel = 1; reel < 3; reel++) near(started[reel] - started[reel - 1], 0.1, 0.02);
+    await game.until(() => game.server.requests.length === 1, { within: 1, every: 0 });
+    near(game.time - tapped, 0.3, 0.05);
+
+    await game.until(() => game.server.requests.length === 2, { within: 20, every: 0 });
+    const moved = [false, false, false];
+    const before = await Promise.all([0, 1, 2].map(y));
+    for (let look = 0; look < 20; look++) {
+      await game.frames(1);
+      for (const reel of [0, 1, 2]) moved[reel] ||= (await y(reel)) !== before[reel];
+    }
+    assert.deepEqual(moved, [true, true, false]);
+    await game.rest();
+  });
+});

@@ -971,3 +971,107 @@ describe("fresh details: the bar's sound switched while the game is away, and po
     assert.ok((await music()) > 0);
   });
 });
+
+describe("the respins' reels and their frozen set", () => {
+  const strip = async (game, name) => (await game.node(`${name}/Strip`)).position.y;
+  /** Which of the reels named move over a fifth of a second. */
+  const moving = async (game, names) => {
+    const before = await Promise.all(names.map((name) => strip(game, name)));
+    await game.step(0.2);
+    const after = await Promise.all(names.map((name) => strip(game, name)));
+    return names.filter((_, index) => after[index] !== before[index]);
+  };
+
+  test("a green respin gives the heading back a second after its landing, or after its win's count and half a second", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    // A win of one stake: no big-win popup, a count of 0.2 s and its 0.5 s.
+    for (const [win, sound, after] of [
+      [0, "dot", 1],
+      [1, "win", 0.2 + 0.5 + 1],
+    ]) {
+      game.server.force({ line: [3, 0, 3], zero: true, frozen: [0, 2], then: [{ line: [3, 3, 3], win }] });
+      const first = spins(game).length;
+      await game.tap("Spin");
+      await game.until(() => spins(game).length === first + 2, { within: 10, every: 0 });
+      const asked = game.time;
+      await game.until(() => played(game, sound).some((time) => time > asked), { within: 10, every: 0 });
+      const landed = game.time;
+      assert.ok(await game.visible("RespinHeading"));
+      await game.untilVisible("Heading", { within: 4, every: 0 });
+      near(game.time - landed, after, 0.05);
+      await game.rest();
+    }
+  });
+
+  test("the menu rises into place in half a second, and a tap beside it sinks it away in another", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const y = async () => (await game.node("MenuColumn/Column")).position.y;
+    await game.tap("Menu");
+    const opened = game.time;
+    await game.until(async () => Math.abs((await y()) + 36) < 0.01, { within: 2, every: 0 });
+    near(game.time - opened, 0.5, 0.05);
+    await game.tap("ClickBlocker");
+    const shut = game.time;
+    await game.untilHidden("MenuColumn", { within: 2, every: 0 });
+    near(game.time - shut, 0.5, 0.05);
+    assert.ok(Math.abs((await game.node("MenuColumn/Column")).position.y + 445) < 0.01);
+  });
+
+  test("the red set turns the other way from the plain reels", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.tap("Spin");
+    await game.step(0.4);
+    const plain = await strip(game, "Reel0");
+    await game.step(0.1);
+    const plainStep = (await strip(game, "Reel0")) - plain;
+    await game.rest();
+    await spin(game, "red chain of three");
+    await game.until(() => spins(game).length === 3, { within: 10, every: 0 });
+    const red = await strip(game, "RedReel0");
+    await game.step(0.1);
+    const redStep = (await strip(game, "RedReel0")) - red;
+    assert.ok(
+      plainStep !== 0 && redStep !== 0 && Math.sign(plainStep) !== Math.sign(redStep),
+      `${plainStep} ${redStep}`,
+    );
+    await game.rest();
+  });
+
+  test("a reel a red answer freezes stays still in the next red respin, and a green answer's frozen reels are not kept", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const reels = ["RedReel0", "RedReel1", "RedReel2"];
+    game.server.force({
+      line: [0, 2, 0],
+      red: true,
+      frozen: [1],
+      then: [
+        { line: [2, 2, 0], red: true, frozen: [0] },
+        { line: [2, 2, 4], red: false },
+      ],
+    });
+    await game.tap("Spin");
+    await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
+    assert.deepEqual(await moving(game, reels), ["RedReel0", "RedReel2"]);
+    await game.until(() => spins(game).length === 3, { within: 20, every: 0 });
+    assert.deepEqual(await moving(game, reels), ["RedReel2"]);
+    await game.rest();
+
+    // The green answer names reels 0 and 1; the red respin after it keeps only the first spin's 0 and 2.
+    await spin(game, "green then red");
+    await game.until(() => spins(game).length === 6, { within: 30, every: 0 });
+    assert.deepEqual(await moving(game, reels), ["RedReel1"]);
+    await game.rest();
+  });
+
+  test("with two reels in play a green respin turns the one that did not stay, and the third stays away", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "ClickBlocker");
+    game.server.force({ line: [3, 0, 0], zero: true, frozen: [0], then: [{ line: [3, 3, 0], win: 0 }] });
+    await game.tap("Spin");
+    await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
+    assert.deepEqual(await moving(game, ["Reel0", "Reel1"]), ["Reel1"]);
+    assert.equal(await game.visible("Reel2"), false);
+    await game.rest();
+    assert.equal(JSON.parse(requestTexts(game)[1]).payload.levelIndex, 1);
+  });
+});

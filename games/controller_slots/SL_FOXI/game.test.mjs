@@ -697,3 +697,69 @@ test("the free spins' totals read in their own point glyphs, the end panel comes
   await game.tap("EndPanel/Ok");
   await game.until(async () => (await game.text("Win/Value")) === "12.5", { within: 2 });
 });
+
+describe("the free spins' way in and out, and a big win's count", () => {
+  const alpha = async (game, selector) => (await game.node(selector)).alpha;
+
+  test("OK takes the start panel away in 0.4 s and the free-spin backdrop comes in over the next 0.4 s; the end panel's OK undoes it as fast", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (const outcome of ["free spins", ...Array(10).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 20 });
+    await game.tap("StartPanel/Ok");
+    const ok = game.time;
+    assert.equal(await game.tappable("StartPanel/Ok"), false);
+    await game.untilHidden("StartPanel", { within: 2, every: 0 });
+    near(game.time - ok, 0.4, 0.05);
+    assert.equal(await alpha(game, "FreeSpinsBackground"), 0, "the backdrop waits for the panel");
+    await game.until(async () => (await alpha(game, "FreeSpinsBackground")) >= 1, { within: 2, every: 0 });
+    near(game.time - ok, 0.8, 0.05);
+    assert.equal(await alpha(game, "Dots"), 0);
+
+    await game.untilTappable("EndPanel/Ok", { within: 90 });
+    await game.tap("EndPanel/Ok");
+    const done = game.time;
+    await game.untilHidden("EndPanel", { within: 2, every: 0 });
+    near(game.time - done, 0.4, 0.05);
+    await game.untilHidden("FreeSpinsBackground", { within: 2, every: 0 });
+    near(game.time - done, 0.8, 0.05);
+    assert.equal(await alpha(game, "Dots"), 1);
+    assert.equal(await game.visible("FreeSpinPanel"), false);
+  });
+
+  test("a big win counts up for 2.5 s, a mega one for 3.5 s and its swap; each holds 1.5 s and leaves in 0.55 s", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    // A swap is the old title's 0.18 s, the new one's 0.28 s and a frame.
+    for (const [multiple, amount, counting] of [
+      [5, "5.00", 2.5],
+      [12, "12.00", 3.5 + 0.46 + 1 / 60],
+    ]) {
+      await spin(game, "one line", { multiple });
+      await untilLanded(game);
+      await game.untilVisible("WinPanel/big", { every: 0 });
+      const began = game.time;
+      await game.untilVisible(`WinPanel/text=${amount}`, { within: 6, every: 0 });
+      near(game.time - began, counting, 0.05);
+      const whole = game.time;
+      await game.untilHidden("WinPanel", { within: 3, every: 0 });
+      near(game.time - whole, 1.5 + 0.55, 0.05);
+      await game.rest();
+    }
+  });
+
+  test("the teaser's column swells in over 0.35 s to 1.05 and goes as fast once its moon has played", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "teaser");
+    await game.untilVisible("ExtraColumn", { within: 10, every: 0 });
+    const shown = game.time;
+    const column = async () => await game.node("ExtraColumn");
+    await game.until(async () => (await column()).alpha >= 1, { within: 2, every: 0 });
+    near(game.time - shown, 0.35, 0.05);
+    near((await column()).scale.x, 1.05, 0.001);
+    await game.until(async () => (await column()).alpha < 1, { within: 10, every: 0 });
+    const fading = game.time;
+    await game.untilHidden("ExtraColumn", { within: 2, every: 0 });
+    near(game.time - fading, 0.35, 0.05);
+    near((await column()).scale.x, 1, 0.001);
+  });
+});

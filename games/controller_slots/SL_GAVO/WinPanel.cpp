@@ -102,6 +102,8 @@ Routine WinPanel::GracefulFadeOut() {
     co_await Tweens::Fade(*panel, 0, panelFadeOutDuration);
     coinPool->ClearAll();
     SnapHide(*panel);
+    winPanelBG->SetScale(0);
+    winPanelBG->SetY(bgHiddenY);
 }
 
 void WinPanel::ResetWinForNewSpin() {

@@ -706,3 +706,46 @@ describe("fresh details: the host's word of focus, the low-balance OK and the ba
     await game.untilLeft();
   });
 });
+
+describe("the big-win panel's body and columns", () => {
+  test("the panel's body swells and rises into place in 0.4 s, the yellow columns play through the win and stop at the next spin", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "win of seven bets");
+    await untilLanded(game);
+    await game.until(async () => (await game.node("WinPanel")).alpha > 0, { within: 5, every: 0 });
+    const start = game.time;
+    const body = async () => await game.node("WinPanel/Body");
+    await game.until(async () => Math.abs((await body()).scale.x - 1) < 0.001 && (await body()).alpha !== 0, {
+      within: 2,
+      every: 0,
+    });
+    assert.ok(game.time - start <= 0.45, `${game.time - start}`);
+    await game.step(0.5);
+    const shown = (await body()).position.y;
+    const frame = async () => (await game.node("YellowLight/Column")).frame;
+    const first = await frame();
+    await game.step(0.3);
+    assert.notEqual(await frame(), first, "the columns play");
+    await spin(game, "loss");
+    await game.frames(2);
+    const stopped = await frame();
+    await game.step(0.5);
+    assert.equal(await frame(), stopped, "the columns stand still");
+    await game.untilHidden("WinPanel", { within: 1 });
+    assert.equal((await body()).scale.x, 0);
+    assert.ok((await body()).position.y < shown, "back down where it came from");
+    await game.rest();
+  });
+
+  test("in manual play the spin button is back as the balance shows, while a small win still counts", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "small win");
+    await untilLanded(game);
+    await game.until(() => game.tappable("Spin"), { within: 2, every: 0 });
+    const counted = await digits(game, "Win");
+    await game.step(0.3);
+    assert.notEqual(await digits(game, "Win"), counted, "the count goes on");
+    assert.equal(await game.shownBalance(), game.server.balance);
+    await game.rest();
+  });
+});

@@ -898,3 +898,100 @@ describe("fresh details: the free spins' own stop button", () => {
     await game.rest();
   });
 });
+
+describe("the wheels' chain, their fades and the free spins' backdrop", () => {
+  test("a chain the answer leaves empty plays its named wheel alone, and a wheel name the chain disagrees with is warned of", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    const cases = [
+      { outcome: "streak of five", chain: [], wheelType: "Large", shown: ["LargeWheel"], warning: null },
+      {
+        outcome: "two level-ups",
+        chain: ["small", "large"],
+        wheelType: "medium",
+        shown: ["SmallWheel", "LargeWheel"],
+        warning: "[WheelController] wheelType='medium' disagrees with last chain entry 'large'; trusting chain.",
+      },
+    ];
+    for (const { outcome, chain, wheelType, shown, warning } of cases) {
+      const seen = new Set();
+      game.server.fault("SPIN", {
+        times: 1,
+        edit: (answer) => Object.assign(answer.payload.wheelBonus, { wheelTypeChain: chain, wheelType }),
+      });
+      game.server.force(outcome);
+      game.server.force("loss", { wilds: [] });
+      await game.tap("Spin");
+      await game.untilVisible("WheelPanel", { within: 30 });
+      while (await game.visible("WheelPanel")) {
+        for (const wheel of ["SmallWheel", "MediumWheel", "LargeWheel"]) if (await game.visible(wheel)) seen.add(wheel);
+        await game.step(0.1);
+      }
+      assert.deepEqual([...seen], shown, outcome);
+      assert.equal(logged(game, "disagrees with last chain entry"), warning !== null);
+      if (warning) assert.ok(logged(game, warning));
+      await game.rest();
+    }
+  });
+
+  test("the wheel panel and a level-up's wheel fade in over half a second, the screen wheel of the one played fading out", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await spin(game, "level up");
+    const alpha = async (selector) => (await game.node(selector)).alpha;
+    await game.until(async () => (await alpha("WheelPanel")) > 0, { within: 30, every: 0 });
+    const up = game.time;
+    await game.until(async () => (await alpha("WheelPanel")) >= 1, { within: 2, every: 0 });
+    near(game.time - up, 0.5, 0.05);
+    assert.equal(await alpha("UISmallWheel"), 0);
+    assert.equal(await alpha("UIMediumWheel"), 1);
+
+    await game.until(() => logged(game, "[WheelView:SmallWheel] Stopped at"), { within: 20, every: 0 });
+    await game.untilVisible("MediumWheel", { within: 10, every: 0 });
+    const levelled = game.time;
+    await game.until(async () => (await alpha("MediumWheel")) >= 1, { within: 2, every: 0 });
+    near(game.time - levelled, 0.5, 0.05);
+    assert.equal(await alpha("UISmallWheel"), 1);
+    assert.equal(await alpha("UIMediumWheel"), 0);
+    assert.equal(await game.visible("SmallWheel"), false, "the wheel it leaves is put away");
+    assert.match((await game.node("WheelPanel/Heading")).sprite, /medium/);
+    await game.untilTappable("StartPanel/Ok", { within: 30 });
+    assert.equal(await alpha("UIMediumWheel"), 1, "shown again as the panel goes");
+  });
+
+  test("the prize's highlight fades in over half a second as the wheel stands", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await spin(game, "wild prize");
+    await game.until(() => logged(game, "[WheelView:SmallWheel] Stopped at"), { within: 40, every: 0 });
+    const stood = game.time;
+    await game.until(async () => (await game.node("SmallWheel/Highlight")).alpha >= 1, { within: 2, every: 0 });
+    near(game.time - stood, 0.5, 0.05);
+    await game.rest();
+  });
+
+  test("the free spins' backdrop fades in over 0.4 s with START, a retrigger shows its own award, and OK fades it back", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const outcome of ["free spins", "free spins", ...Array(6).fill("loss")])
+      game.server.force(outcome, { wilds: [] });
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+    const backdrop = async () => (await game.node("FreeSpinsBackground")).alpha;
+    await game.tap("StartPanel/Ok");
+    const started = game.time;
+    await game.until(async () => (await backdrop()) >= 1, { within: 2, every: 0 });
+    near(game.time - started, 0.4, 0.05);
+
+    await game.until(() => game.server.requests.length === 2, { within: 20 });
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+    assert.equal(await game.text("Award"), "3");
+    await game.tap("StartPanel/Ok");
+    const again = game.time;
+    await game.untilHidden("StartPanel", { within: 2, every: 0 });
+    near(game.time - again, 0.4, 0.05);
+
+    await game.untilTappable("EndPanel/Ok", { within: 200 });
+    await game.tap("EndPanel/Ok");
+    const done = game.time;
+    await game.until(async () => !(await game.visible("FreeSpinsBackground")), { within: 2, every: 0 });
+    near(game.time - done, 0.4, 0.05);
+    await game.rest();
+  });
+});

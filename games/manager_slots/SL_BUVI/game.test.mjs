@@ -611,6 +611,50 @@ describe("the board bonus, from its record's edges", () => {
     await game.untilTappable("Take", { within: 10 });
     assert.equal(await game.text("UniversalWinPopup/Amount"), "2.3");
   });
+  test("hops come 0.27 s apart; a win's total is written as its spark lands 0.4 s on, a reset sets off home 0.3 s after the last hop", async (t) => {
+    const game = await open(t, CODE);
+    const record = boardRecord(
+      {},
+      [
+        { sum: 3, position: 3, winInCash: 0.5 },
+        { sum: 2, position: 5, isReset: true },
+      ],
+      0.5,
+    );
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.checkersBonus = record) });
+    await spin(game, "board no win");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    const hops = () => game.sounds.filter(({ clip }) => clip === "ludoCharacterMove").map(({ time }) => time);
+    const before = hops().length;
+    await game.tap("SpinControls/Start");
+    await game.until(() => hops().length === before + 3, { within: 5, every: 0 });
+    const [first, second, third] = hops().slice(before);
+    near(second - first, 0.27, 0.02);
+    near(third - second, 0.27, 0.02);
+    assert.equal(await game.text("TotalWin/Value"), "0");
+    // The last hop ends 0.27 s after its sound; the spark flies 0.4 s.
+    await game.until(async () => (await game.text("TotalWin/Value")) === "0.5", { within: 3, every: 0 });
+    near(game.time - third, 0.27 + 0.4, 0.03);
+    await game.untilHidden("BoardGame/WinLaser", { within: 2, every: 0 });
+    near(game.time - third, 0.27 + 0.4 + 0.7, 0.03);
+
+    await game.untilTappable("SpinControls/Start", { within: 10 });
+    await game.tap("SpinControls/Start");
+    await game.until(() => hops().length === before + 5, { within: 5, every: 0 });
+    const last = hops().at(-1);
+    const token = async () => (await game.node("BoardGame/Token")).position;
+    await game.step(0.27 + 0.01);
+    const landed = await token();
+    await game.until(async () => (await token()).x !== landed.x || (await token()).y !== landed.y, {
+      within: 2,
+      every: 0,
+    });
+    near(game.time - last, 0.27 + 0.3, 0.03);
+    const home = game.time;
+    await game.until(async () => (await tokenAnchor(game)) === 20, { within: 2, every: 0 });
+    near(game.time - home, 0.7, 0.05);
+    await game.rest();
+  });
 });
 
 for (const [rollsCount, shown] of [
@@ -932,4 +976,26 @@ test("a stop press counts once a second: one in the next round at once after a s
   }
   await game.rest();
   await game.checkBalance();
+});
+
+test("while a roll waits for its press the dice's rings swell to 1.3 and fade out, every 0.8 s afresh", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "board no win");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const ring = async () => await game.node("BoardGame/Dice1Ring");
+  const restarts = [];
+  let last = (await ring()).scale.x;
+  let widest = 0;
+  for (let frames = 0; frames < 60 * 2.5; frames++) {
+    await game.frames(1);
+    const { scale, alpha } = await ring();
+    if (scale.x < last - 0.1) restarts.push(game.time);
+    last = scale.x;
+    widest = Math.max(widest, scale.x);
+    assert.ok(alpha >= 0 && alpha <= 1);
+  }
+  assert.ok(restarts.length >= 2, JSON.stringify(restarts));
+  near(restarts[1] - restarts[0], 0.8, 0.04);
+  near(widest, 1.3, 0.02);
+  await game.rest();
 });

@@ -989,3 +989,51 @@ test("sizes not of two numbers above 0 are refused; of two sizes 0.1 s apart onl
   const back = told.find((text) => text.startsWith(`${sizes[1]},`));
   assert.ok(!/2340x1080|1080x2340/.test(sizes[1]) && back.includes("Mode: Landscape"), back);
 });
+
+describe("the MEGA DIAL's fades, a ring's turn and its rockets", () => {
+  test("the dial fades in over 0.5 s before its start wakes, a ring turns easing out, and the dial fades away 0.5 s after the take", async (t) => {
+    const game = await open(t, CODE);
+    const alpha = async (selector) => (await game.node(selector)).alpha;
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) =>
+        Object.assign(payload.megaDialBonus, {
+          spins: [{ ring: "inner", stopIndex: 3, multiplier: 2, isPowerUp: false }],
+          totalAwardValue: 2,
+        }),
+    });
+    await spin(game, "dial");
+    await game.untilTappable("Take", { within: 20 });
+    await game.tap("Take");
+    await game.until(async () => (await game.visible("BonusWheel")) && (await alpha("BonusWheel")) > 0, {
+      within: 5,
+      every: 0,
+    });
+    const shown = game.time - 1 / 60;
+    await game.untilTappable("SpinControls/Start", { within: 2, every: 0 });
+    near(game.time - shown, 0.5, 0.05);
+    near(await alpha("BonusWheel"), 1, 0.001);
+
+    // Rockets rise while the dial waits, never more than two at once in the area.
+    let most = 0;
+    for (let look = 0; look < 40; look++) {
+      most = Math.max(most, (await game.nodes("Rockets/Rocket")).length);
+      await game.step(0.25);
+    }
+    assert.ok(most >= 1 && most <= 2, `${most} rockets`);
+
+    await game.tap("SpinControls/Start");
+    // A second's wait, then four turns and three segments over 4 s: half-way through, three quarters of the way.
+    await game.step(1 + 2);
+    const { rotation } = await game.node("BonusWheel/Ringinner/Face");
+    near(Math.abs(rotation), 0.75 * (4 * 360 + 3 * 30), 8);
+    await game.untilTappable("Take", { within: 10 });
+    await game.tap("Take");
+    const taken = game.time;
+    await game.untilHidden("BonusWheel", { within: 2, every: 0 });
+    near(game.time - taken, 0.5, 0.05);
+    assert.equal((await game.nodes("Rockets/Rocket")).length, 0, "the rockets go with the dial");
+    await game.rest();
+    await game.checkBalance();
+  });
+});

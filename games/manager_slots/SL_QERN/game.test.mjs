@@ -652,3 +652,60 @@ test("a fishing prize of 0 still plays the whole scene, and the total popup read
   await game.rest();
   assert.equal(await game.visible("TotalWinPopup"), false);
 });
+
+test("after the cast the fish swarm while the water whitens over a second, then the buoy turns 1.1 s before the prize is paid", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "fishing");
+  await untilShown(game, "FishingLogo");
+  await untilStart(game);
+  await game.tap("Hook");
+  const cast = game.time;
+  await game.untilVisible("Loading", { within: 5, every: 0 });
+  // The glow's 1.1 s, then the swarm and the white wash that starts 0.1 s into it and lasts 0.9 s.
+  near(game.time - cast, 1.1 + 1, 0.05);
+  near((await game.node("WhiteWash")).alpha, 1, 0.01);
+  const loading = game.time;
+  await game.untilHidden("Loading", { within: 3, every: 0 });
+  // The buoy's 1.1 s, the prize in the win, 0.2 s, then the doors are shut at once for the logo.
+  near(game.time - loading, 1.1 + 0.2, 0.05);
+  await untilShown(game, "TotalWinPopup");
+  await game.tapThrough("Take");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the fishing's doors shut over 0.3 s and its logo sweeps 1.4 s after it starts; on the way out they open, and the total comes a second later", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "fishing");
+  await untilStart(game);
+  await game.tap(START);
+  const x = async () => ((await game.nodes("LeftDoor")).length ? (await game.node("LeftDoor")).position.x : null);
+  let [last, began, ended] = [await x(), null, null];
+  for (let frames = 0; frames < 60 * 15 && ended === null; frames++) {
+    await game.frames(1);
+    const now = await x();
+    if (began === null && now !== last && (await game.visible("LeftDoor"))) began = game.time - 1 / 60;
+    else if (began !== null && now === last) ended = game.time - 1 / 60;
+    last = now;
+  }
+  assert.ok(began !== null && ended !== null);
+  near(ended - began, 0.3, 0.04);
+  await game.untilVisible("FishingLogo", { within: 3, every: 0 });
+  const logo = game.time;
+  await game.untilVisible("Sweep", { within: 3, every: 0 });
+  await game.until(async () => (await game.node("Sweep")).frame > 0, { within: 3, every: 0 });
+  near(game.time - logo, 1.4, 0.05);
+  await game.untilTappable("Hook", { within: 30 });
+  await game.tap("Hook");
+  // On the way out the doors open over 0.3 s, and the total popup comes a second after.
+  await game.untilVisible("Loading", { within: 10, every: 0 });
+  await game.untilHidden("Loading", { within: 10, every: 0 });
+  await game.untilVisible("FishingLogo", { within: 3, every: 0 });
+  const shut = await x();
+  await game.until(async () => (await x()) !== shut, { within: 5, every: 0 });
+  const opening = game.time - 1 / 60;
+  await game.untilVisible("TotalWinPopup", { within: 3, every: 0 });
+  near(game.time - opening, 0.3 + 1, 0.05);
+  await game.tapThrough("Take");
+  await game.rest();
+});

@@ -1354,3 +1354,57 @@ test("details: the night comes in behind a candy sweep of 1.1 s, the backdrop di
   const left = 1.1 - (game.time - shown);
   near(await game.timeUntil(async () => !(await game.visible("CandyTransition"))), left, 0.05);
 });
+
+describe("the celebration's parts in their order, and the intro's call to tap", () => {
+  test("a celebration's stars pop 0.1, 0.18 and 0.24 s in, its title and plate swell in 0.32 s and then breathe to 1.12 in 0.9 s and 1.05 in 1.2 s", async (t) => {
+    const game = await open(t, { betIndex: 4 });
+    const scale = async (part) => (await game.node(`WinCelebration/${part}`)).scale.x;
+    forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 5));
+    await game.tap("Spin");
+    await game.until(async () => (await game.node("WinCelebration")).active, { every: 0 });
+    const opened = game.time;
+    const at = (seconds) => game.step(seconds - (game.time - opened));
+    assert.equal(await scale("Label"), 0.5);
+    assert.equal(await scale("Title"), 0);
+    await at(0.09);
+    assert.deepEqual(await Promise.all(["StarCenter", "StarLeft", "StarRight"].map(scale)), [0, 0, 0]);
+    await at(0.15);
+    assert.ok((await scale("StarCenter")) > 0);
+    assert.deepEqual(await Promise.all(["StarLeft", "StarRight"].map(scale)), [0, 0]);
+    await at(0.2);
+    assert.ok((await scale("StarLeft")) > 0);
+    assert.equal(await scale("StarRight"), 0);
+    await at(0.26);
+    assert.ok((await scale("StarRight")) > 0);
+    near((await game.node("WinCelebration/Content")).alpha, 1, 0.01);
+    await at(0.32 + 0.9);
+    near(await scale("Title"), 1.12, 0.01);
+    near(await scale("StarRight"), 1, 0.01);
+    await at(0.32 + 1.2);
+    near(await scale("Label"), 1.05, 0.01);
+    await at(0.32 + 1.8);
+    near(await scale("Title"), 1, 0.01);
+    await game.tap("WinCelebration");
+    await game.rest();
+  });
+
+  test("the intro's call to tap breathes from 0.6 to full and back, 0.8 s each way", async (t) => {
+    const game = await open(t, { balance: 50, betIndex: 4 });
+    game.server.force("free spins");
+    await game.tap("Spin");
+    await game.until(async () => (await game.node("FreeSpinsIntro")).active, { every: 0 });
+    const press = async () => (await game.node("FreeSpinsIntro/Box/Press")).alpha;
+    const opened = game.time;
+    const at = (seconds) => game.step(seconds - (game.time - opened));
+    // The screen itself fades in over its first 0.22 s.
+    await at(0.25);
+    near(await press(), 0.6 + (0.4 * (1 - Math.cos((Math.PI * 0.25) / 0.8))) / 2, 0.02);
+    await at(0.4);
+    near(await press(), 0.8, 0.02);
+    await at(0.8);
+    near(await press(), 1, 0.01);
+    await at(1.6);
+    near(await press(), 0.6, 0.01);
+    await game.rest();
+  });
+});
