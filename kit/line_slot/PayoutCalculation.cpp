@@ -17,10 +17,12 @@ PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButt
                 .borderWidth = 2.5f};
     }};
     const auto pointed = [this, clears = buttons.previewClearsLines, enterLog = buttons.enterLog,
-                          exitLog = buttons.exitLog](int line, bool on) {
+                          exitLog = buttons.exitLog, hidesWinLine = buttons.previewHidesWinLine](int line, bool on) {
         if (const std::string& log = on ? enterLog : exitLog; !log.empty()) Log::Info(fmt::runtime(log), line + 1);
-        if (!on) ResetStaticLine();
-        else {
+        if (!on) {
+            ResetStaticLine();
+            if (hidesWinLine) HideLine(line);
+        } else {
             if (clears) ResetLines();
             GenerateStaticLine(line);
         }
@@ -75,6 +77,12 @@ void PayoutCalculation::ResetLines() {
 
 void PayoutCalculation::ResetStaticLine() {
     if (staticLine) staticLine->Destroy();
+}
+
+void PayoutCalculation::HideLine(int line) {
+    const std::string name = fmt::format("Line{}", std::int64_t(line) + 1);
+    for (const Ref<Node>& child : GetNode().Children())
+        if (child && child->Name() == name) child->Destroy();
 }
 
 } // namespace Kit::LineSlot

@@ -31,6 +31,9 @@ struct LineButtonOptions {
     bool previewOutlivesLines = false;
     /// With one, logged as the pointer enters and leaves a button that previews; "{0}" is its number, from 1.
     std::string enterLog = {}, exitLog = {};
+    /// The button shows and hides its line's one picture, which a win shows too: pointing away from the number of a
+    /// line that won takes that line away as well.
+    bool previewHidesWinLine = false;
 };
 
 /// The first `length` cells of a line that lie on the grid, reel by reel.
@@ -57,6 +60,8 @@ public:
 
     void GenerateStaticLine(int line);
     void ResetStaticLine();
+    /// The line drawn for a win, where it is.
+    void HideLine(int line);
 
 private:
     Color ColorOf(int line) const { return look.colors.at(Wrap(line, int(look.colors.size()))); }

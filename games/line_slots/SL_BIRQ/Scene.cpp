@@ -156,7 +156,7 @@ void BuildScene(Node& root) {
         Reels::Build(*cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(frames - 7); }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
-                                 {.count = 20, .size = {64, 52}, .radius = 8});
+                                 {.count = 20, .size = {64, 52}, .radius = 8, .previewHidesWinLine = true});
     AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);

@@ -1033,3 +1033,45 @@ test("a grave's pick names its grave, blocks the others until its answer, and th
   near((await game.node(`${grave(1)}/Text`)).position.y, 105, 3);
   near(await timeToHide(game, `${grave(1)}/Text`), 0.5, 0.05);
 });
+
+test("the bets wrap at either end and max bet takes the last, none of them looking at the balance; the spin does", async (t) => {
+  // 20 lines at bets 0.1, 0.2, 0.5, 1 and 2.5.
+  const game = await start(t, 30);
+  const bet = () => texts(game, ["LineBet/Value", "TotalBet/Value"]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await bet(), ["2.5", "50"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await bet(), ["0.1", "2"]);
+  await game.tap("MaxBet");
+  await game.step(0.3);
+  assert.deepEqual(await bet(), ["2.5", "50"]);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(sentTexts(game).filter((text) => text.includes('"SPIN"')).length, 0);
+});
+
+test("pointing at a line's number shows its line beside the drawn win, and pointing away hides it, a won line too", async (t) => {
+  const game = await start(t);
+  const drawn = async () => {
+    const lines = [];
+    for (let line = 1; line <= 20; line++) if (await game.visible(`Reels/Lines/Line${line}`)) lines.push(line);
+    return lines;
+  };
+  await spin(game, "one line");
+  await game.rest();
+  const [won] = await drawn();
+  assert.ok(won, "a line is drawn");
+  const other = won === 1 ? 2 : 1;
+  await game.hover(`LineButtons/LineButton${other}`);
+  await game.frames(2);
+  assert.deepEqual(await drawn(), [Math.min(won, other), Math.max(won, other)]);
+  await game.hover("Spin");
+  await game.frames(2);
+  assert.deepEqual(await drawn(), [won]);
+  await game.hover(`LineButtons/LineButton${won}`);
+  await game.frames(2);
+  await game.hover("Spin");
+  await game.frames(2);
+  assert.deepEqual(await drawn(), []);
+});
