@@ -15,6 +15,9 @@ for (const [code, rule, { win = "one line", zero = "0.000" } = {}] of [
   ["SL_XOJU", "clears", { zero: "0.00" }],
   ["SL_PAFO", "keeps", { win: "six of a kind" }],
   ["SL_ZOKE", "keeps", { win: "two ways" }],
+  ["SL_BIRQ", "clears", { zero: "0.00" }],
+  ["SL_MIVA", "clears", { win: "three alike" }],
+  ["SL_ZOXI", "keeps"],
 ]) {
   const name = rule === "clears" ? "takes the last win off the bar" : "leaves the last win on the bar";
   test(`${code}: a spin refused for its balance ${name}`, async (t) => {

@@ -1,6 +1,7 @@
 // What the scenarios of the acknowledged-request slots share.
 import { assert } from "../../tests/support/game.mjs";
 import { handOffLine } from "../line_slot/player.mjs";
+import { played } from "../slot_controller/scenarios.mjs";
 
 /** The lines with which the template's link opens: the hand-off, the namespace and the connect. */
 export const ackOpeningLines = [handOffLine, "Namespace used :playground", "✅ Connected to server."];
@@ -183,4 +184,25 @@ export async function checkQuitNoHeldOverLoss(game) {
   await game.frames(2);
   assert.equal(await game.visible("QuitPopup"), false, "the back key closes it");
   assert.ok(await game.visible("DisconnectPopup"));
+}
+
+/**
+ * Once the player has said yes to the quit popup, the back key still closes it (with a click where `clicks`), and then
+ * opens nothing more, while the game goes.
+ */
+export async function checkBackKeyOnTheWayOut(game, { clicks }) {
+  await game.tap("Exit");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  await game.frames(2);
+  const seen = [await game.visible("QuitPopup")];
+  const before = played(game, "button").length;
+  await game.back();
+  await game.frames(2);
+  seen.push(await game.visible("QuitPopup"), played(game, "button").length - before);
+  await game.back();
+  await game.frames(2);
+  seen.push(await game.visible("QuitPopup"));
+  assert.deepEqual(seen, [true, false, clicks ? 1 : 0, false]);
+  await game.untilLeft();
 }

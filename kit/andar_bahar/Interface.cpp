@@ -92,15 +92,16 @@ void Interface::OnClick(Button& button, std::function<void()> action) {
 
 void Interface::WireMenu() {
     table.gameManager->onPageShown.Add(menu.Get(), &SideMenu::ResetMenuPanel);
-    const auto opens = [this](Button& entry, const Popup& popup) {
-        AfterBounce(entry, this, [this, popup] {
+    const auto opens = [this](const Popup& popup) {
+        return [this, popup] {
             OpenPopup(*popup.node);
             menu->Hide();
-        });
+        };
     };
-    opens(*menu->Info_button, rules->info);
-    opens(*menu->Paytable_Button, rules->paytable);
-    opens(*menu->Settings_Button, menu->settings);
+    // The rules follow the entry's bounce; the paytable and the settings open at the tap.
+    AfterBounce(*menu->Info_button, this, opens(rules->info));
+    menu->Paytable_Button->onClick.Add(this, opens(rules->paytable));
+    menu->Settings_Button->onClick.Add(this, opens(menu->settings));
     OnClick(*menu->settings.close, [this] { ClosePopup(*menu->settings.node); });
     OnClick(*menu->Home_button, [this] { quit->Open(true); });
     OnClick(*menu->Exit_Button, [this] { quit->Open(false); });

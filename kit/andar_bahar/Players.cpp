@@ -43,6 +43,7 @@ void PlayerData::SetData(const std::string& name, double amount, const Sprite& i
 }
 
 void PlayerData::PlayLoopAnimation() {
+    // The rows' own rise: a larger one would lift the amount into the name's place and the name off its plate.
     constexpr float moveY = 7;
     bounce = Tweens::Sequence(this);
     for (const auto& [text, home] : {std::pair{playername, nameY}, {playerBalence, amountY}}) {

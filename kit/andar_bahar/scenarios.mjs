@@ -485,6 +485,21 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual([await game.texts("Chips"), await game.nodes("TotalBet")], [[], []]);
   });
 
+  test("a winning option's stakes clear halfway through the flight of its last chip to the player", async (t) => {
+    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    await chooseChip(game, 50);
+    await bet(game, "andar");
+    await toRoundEnd(game, room, 7, 3);
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 100, balance: 1050 }] });
+    const start = game.time;
+    const at = (seconds) => game.step(start + seconds - game.time);
+    // The chips leave for the player 4.5 s in, and take 1.3 s; the option's texts go at 0.65 s of it.
+    await at(5.1);
+    assert.deepEqual([await game.visible("andar/MyBet"), await game.text("andar/MyBet")], [true, "100"]);
+    await at(5.2);
+    assert.equal(await game.visible("andar/MyBet"), false);
+  });
+
   test("a net result in part of a unit is written rounded down to whole units, a loss too", async (t) => {
     const outcome = "black middle card, andar wins";
     const { game, room, server } = await atTable(t, code, outcome);

@@ -49,24 +49,20 @@ void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
     m_Double_Button = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});
 }
 
-// None of the five repeats a card dealt before it.
+// None of the four repeats a card dealt before it.
 void DealerTable::ComputeCards(int dealerValue, int playerValue) {
     OneDeck deck(cardSuits);
     dealerCard = ChoseARandomeCard(deck, CardSet::FromServer(dealerValue));
     playerCard = ChoseARandomeCard(deck, CardSet::FromServer(playerValue));
     spare1Card = ChoseARandomeCard(deck, -1);
     spare2Card = ChoseARandomeCard(deck, -1);
-    spare3Card = ChoseARandomeCard(deck, -1);
     highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
     lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
     spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);
     spare2card_Sprite = CardSet::Face(spare2Card.suit, spare2Card.value);
-    spare3card_Sprite = CardSet::Face(spare3Card.suit, spare3Card.value);
 }
 
-Sprite DealerTable::SpareFace(int spare) const {
-    return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
-}
+Sprite DealerTable::SpareFace(int spare) const { return spare == 0 ? spare1card_Sprite : spare2card_Sprite; }
 
 void DealerTable::Turn(int index, Sprite face, const FlipTiming& timing) {
     const int slot = index < 0 ? int(allcards.size()) : index;

@@ -30,9 +30,10 @@ protected:
     /// Lays the table out on `screen`, the gamble's screen, which it keeps as `gamble_game`.
     void BuildTable(Node& screen, const DealerTableLook& look);
     /// The faces of a draw by the server's values of the dealer's and the player's card (outside 1 to 13 a random
-    /// face), and three spares.
+    /// face), and two spares.
     void ComputeCards(int dealerValue, int playerValue);
-    /// The face of the card not picked that turns `spare`th, from 0.
+    /// The face of the card not picked that turns `spare`th, from 0: the first spare for the first, the second for
+    /// every later one.
     Sprite SpareFace(int spare) const;
     /// Every card face down and upright again, the player's take taps, and the next draw's reveal is still to come.
     void CoverCards();
@@ -81,8 +82,8 @@ protected:
     bool playerWon = false;
     double gambleWin = 0;
 
-    /// The dealer's face, the picked card's, and one of its own for each card not picked, in their order.
-    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite, spare3card_Sprite;
+    /// The dealer's face, the picked card's, and the two spares.
+    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite;
 
 private:
     FlipTiming flip;
@@ -96,7 +97,7 @@ private:
     cardStruct ChoseARandomeCard(OneDeck& deck, int val) const { return deck.Deal(val); }
 
     std::array<std::string_view, 4> cardSuits = CardSet::suits;
-    cardStruct dealerCard, playerCard, spare1Card, spare2Card, spare3Card;
+    cardStruct dealerCard, playerCard, spare1Card, spare2Card;
 };
 
 } // namespace Kit::CardGamble

@@ -46,6 +46,7 @@ Reels::Column Reels::BuildColumn(Node& window, int reel) const {
 }
 
 int Reels::RandomId(int reel) const {
+    if (options.blankShare > 0 && Random::Value() > 1 - options.blankShare) return options.blankId;
     if (options.randomSymbolsOf) {
         const auto [first, end] = options.randomSymbolsOf(reel);
         return Random::Range(first, end);
@@ -75,9 +76,12 @@ void Reels::Show(const SymbolGrid& grid) {
             if (const int id = grid.at(row).at(reel); id != keptCell) At({row, reel}).SetSymbol(id);
 }
 
-void Reels::ShowRandom() {
+void Reels::ShowRandom() { ShowRandom(options.rows); }
+
+void Reels::ShowRandom(int rows) {
     for (const Column& column : columns)
-        for (const Ref<SymbolCell>& cell : column.cells) cell->SetSymbol(RandomId(column.index));
+        for (int row = 0; row < std::min(rows, options.rows); ++row)
+            column.cells[row]->SetSymbol(RandomId(column.index));
 }
 
 void Reels::StopAnimations() {

@@ -42,6 +42,10 @@ struct ReelOptions {
     /// For reels whose symbols differ: the ids of that reel drawn at random, first and past the last, in place of
     /// `randomSymbols`.
     std::function<std::pair<int, int>(int reel)> randomSymbolsOf = {};
+    /// The share of the cells drawn at random that show `blankId` in place of a drawn one, for a strip whose symbols
+    /// stand among blanks.
+    float blankShare = 0;
+    int blankId = 0;
     /// Each reel turns inside a clip of its own, still while the reel moves, which `MaskOf` gives; the window clips
     /// them all as well while its own clip is on.
     bool masksEachReel = false;
@@ -70,6 +74,8 @@ public:
     /// A cell of `keptCell` shows what it showed.
     void Show(const SymbolGrid& grid);
     void ShowRandom();
+    /// The first `rows` of each reel alone, for a game whose idle grid dresses only those.
+    void ShowRandom(int rows);
     void StopAnimations();
 
     /// Gives the tween of the first pass: the lead, or the endless loop. A `reversed` reel runs upwards, without a

@@ -17,6 +17,11 @@ enum class WinSoundOnReturn { PlaysOn, StopsOnFocus, StopsOnFocusOrResume, Stops
 enum class WinSoundGuard { UntilWinLines, UntilWinningLines, FromFirstSpin };
 /// Whether a spin request's payload is `{betIndex}`, a `SentDeta`, or a `Data` of four keys.
 enum class SpinPayload { BetIndex, SentDeta, Data };
+/// What a spin's press does to the win shown, as it clears the last result and before the balance is checked: the win
+/// stays until a round that plays writes its own (`Kept`), or reads 0 at once, so that a spin refused for its balance
+/// takes the last win off too (`Zeroed`), or does so outside free spins alone, a run keeping its total
+/// (`ZeroedOutsideFreeSpins`).
+enum class WinAtPress { Kept, Zeroed, ZeroedOutsideFreeSpins };
 
 /// Between the result's arrival and the first reel's stop.
 struct HoldOptions {
@@ -73,6 +78,8 @@ struct SlotOptions {
     std::string debitFormat = {};
     /// Otherwise the win keeps the last round's until the new round shows its own.
     bool winClearsAtSpin = true;
+    /// In the form of `clearedWinFormat`.
+    WinAtPress winAtPress = WinAtPress::Kept;
     /// An init that offers no bet is taken, and the game entered, its first display cut short after the lines with
     /// this line in the log, followed by why; no spin is sent and no bet changes until an init offers one. Empty, such
     /// an init is refused.

@@ -38,7 +38,8 @@ FreeGameRound FreeGameRound::FromTrigger(int totalSpins, double triggerWin, int 
 
 void FreeGameRound::AddSpins(int spins) { totalSpins += std::max(spins, 0); }
 
-void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining, std::optional<double> serverTotalRoundWin) {
+void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining, std::optional<double> serverTotalRoundWin,
+                               bool countsSpinPlayed) {
     accumulatedWin += winAmount;
     featureWins += winAmount;
     if (serverTotalRoundWin && std::isfinite(*serverTotalRoundWin) && *serverTotalRoundWin > accumulatedWin)
@@ -47,8 +48,8 @@ void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining, std::
         spinsUsed = std::min(spinsUsed + 1, totalSpins);
         return;
     }
-    // The spin just played is one of the round's, besides those that it had used and those that the server has left.
-    totalSpins = std::max(totalSpins, spinsUsed + serverSpinsRemaining + 1);
+    if (countsSpinPlayed) totalSpins = std::max(totalSpins, spinsUsed + serverSpinsRemaining + 1);
+    else if (totalSpins - spinsUsed < serverSpinsRemaining) totalSpins = spinsUsed + serverSpinsRemaining;
     spinsUsed = std::clamp(totalSpins - serverSpinsRemaining, 0, totalSpins);
 }
 
@@ -542,7 +543,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
             next.triggerWin = found.gameWin;
             next.accumulatedWin += found.gameWin;
         }
-        next.RecordSpin(result.winAmount, found.serverSpinsRemaining, found.serverTotalRoundWin);
+        next.RecordSpin(result.winAmount, found.serverSpinsRemaining, found.serverTotalRoundWin, countsSpinPlayed);
         counts = {.isTriggered = awarded > 0 && retriggers,
                   .spinsAwarded = next.totalSpins,
                   .spinsUsed = next.spinsUsed,
@@ -696,13 +697,12 @@ std::optional<double> GameManager::BonusBalance() const {
 }
 
 void GameManager::OnDisconnected() {
-    // The take or the end of the free games that would have shown the server's balance never comes: the popup stands
-    // over its last word, the bonus's answer where one gave it.
+    // The take that would have shown the bonus's balance never comes: the popup stands over the server's last word.
+    // Free games keep the readout as it stood through them, since nothing forces it before their end screen.
     const std::optional<double> taken = isInBonus ? BonusBalance() : std::nullopt;
     Slot::GameManager::OnDisconnected();
     isInBonus = false;
     if (taken) wallet.SetBalance(*taken);
-    client.ui->UpdateBalanceDisplay(DisplayBalance(), true);
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {

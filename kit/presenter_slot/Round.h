@@ -19,8 +19,11 @@ Slot::RoundOptions StandardRules();
 struct FreeGameRound {
     static FreeGameRound FromTrigger(int totalSpins, double triggerWin, int multiplier);
     void AddSpins(int spins);
-    /// The server's running total of the round counts when it is above the client's sum.
-    void RecordSpin(double winAmount, int serverSpinsRemaining, std::optional<double> serverTotalRoundWin = {});
+    /// The server's running total of the round counts when it is above the client's sum. The server's count of spins
+    /// left raises the total to those left and those used; with `countsSpinPlayed`, the spin just played counts
+    /// besides them.
+    void RecordSpin(double winAmount, int serverSpinsRemaining, std::optional<double> serverTotalRoundWin = {},
+                    bool countsSpinPlayed = false);
     int Remaining() const { return std::max(totalSpins - spinsUsed, 0); }
 
     int totalSpins = 0;
@@ -315,6 +318,8 @@ protected:
     bool bonusGoesFirst = false;
     /// The bonus's take shows the balance that its answers brought, in free games too.
     bool takeShowsBalance = false;
+    /// A free game's count of spins left leaves room for the one just played (`FreeGameRound::RecordSpin`).
+    bool countsSpinPlayed = false;
     /// What the symbol card says of the wild, the scatter and the bonus that the server gives no description.
     SymbolCardTexts cardTexts;
 

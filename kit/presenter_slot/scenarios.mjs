@@ -346,17 +346,21 @@ export async function uprightPiecesClear(game, places, names, { selector = "Back
 }
 
 /**
- * A link lost in free games, once between two of them and once with one out: the balance behind the disconnection
- * popup is the server's, which the free games' end would have shown. `start` names the button of the free games' card.
+ * A link lost in free games, once between two of them and once with one out: the balance readout behind the
+ * disconnection popup keeps what it showed through them, though their wins have moved the server's. `start` names the
+ * button of the free games' card.
  */
 export async function lostInFreeGames(t, code, { trigger = "free spins", start }) {
   for (const lose of ["between two free games", "with a free game out"]) {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     const { server } = game;
     const freeGames = () => server.requests.filter(({ type, payload }) => type === "SPIN" && payload.isFreeSpin).length;
+    // The first free game wins, so that the server's balance moves off the one that the readout holds.
     server.force(trigger);
+    server.force("lines");
     await game.tap("Spin");
     await game.untilTappable(start, { within: 30 });
+    const kept = await game.shownBalance();
     await game.tap(start);
     await game.until(() => freeGames() >= 2, { within: 60 });
     server.force("lines");
@@ -368,13 +372,11 @@ export async function lostInFreeGames(t, code, { trigger = "free spins", start }
       server.drop();
     }
     await game.untilVisible("DisconnectPopup", { within: 30 });
+    assert.ok(Math.abs(server.balance - kept) >= 0.005, `${lose}: the free games won nothing`);
     for (const when of ["as the popup opens", "a while later"]) {
       await game.step(when === "as the popup opens" ? 0.2 : 6);
       const shown = await game.shownBalance();
-      assert.ok(
-        Math.abs(shown - server.balance) < 0.005,
-        `${lose}, ${when}: ${shown}, the server has ${server.balance}`,
-      );
+      assert.ok(Math.abs(shown - kept) < 0.005, `${lose}, ${when}: ${shown}, the free games began at ${kept}`);
     }
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();

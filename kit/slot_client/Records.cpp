@@ -11,18 +11,18 @@ const SymbolInfo* GameConfig::FindSymbol(int id) const {
     return found == symbols.end() ? nullptr : &*found;
 }
 
-Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup) {
+Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup, bool logsBadCells) {
     if (rows.empty()) {
         Log::Error("Invalid server reels/matrix: sourceReels is null or empty");
         return Matrix(setup.reelCount, std::vector<int>(setup.rowCount, 0));
     }
     const auto idAt = [&](std::size_t row, std::size_t column) {
         if (column >= rows[row].size()) {
-            Log::Error("Invalid server data at row {0}, col {1}", row, column);
+            if (logsBadCells) Log::Error("Invalid server data at row {0}, col {1}", row, column);
             return 0;
         }
         const std::optional<int> id = ParseInt(rows[row][column]);
-        if (!id) Log::Error("Failed to parse symbol: {}", rows[row][column]);
+        if (!id && logsBadCells) Log::Error("Failed to parse symbol: {}", rows[row][column]);
         return id.value_or(0);
     };
     Matrix reels(rows.front().size());

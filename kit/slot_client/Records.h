@@ -117,9 +117,9 @@ struct ServerFreeGamesResult {
 };
 RECORD(ServerFreeGamesResult, triggered, totalAwarded, played, totalFreeGamesWin)
 
-/// Rows become reels, as many as the first row is long. A text that is no number, or is missing, gives 0; no rows at
-/// all give a matrix of zeros.
-Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup);
+/// Rows become reels, as many as the first row is long. A text that is no number, or is missing, gives 0, logged as an
+/// error unless `logsBadCells` is off; no rows at all give a matrix of zeros, and the error.
+Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup, bool logsBadCells = true);
 /// -1 for a cell that no grid has.
 int FlatPosition(int row, int column, int reelCount);
 /// A cell named by two numbers joined by "_", as servers key their sticky wilds: "2_4".

@@ -40,7 +40,8 @@ SpinResult ConvertSpin(const std::optional<ServerMatrix>& matrix, const ServerPl
                        const GameConfig& config, double featureWin) {
     const double win = payload.winAmount > 0 ? payload.winAmount : payload.totalWin;
     const double bag = payload.moneyBag && payload.moneyBag->result ? payload.moneyBag->result->winInCash : 0;
-    return {.resultMatrix = ConvertReelsToMatrix(matrix.value_or(payload.reels), config),
+    // The three-reel games read a bad cell as 0 without a word.
+    return {.resultMatrix = ConvertReelsToMatrix(matrix.value_or(payload.reels), config, false),
             .winAmount = win,
             .grandTotalWin = payload.grandTotalWin > 0 ? payload.grandTotalWin : std::max(win, featureWin + bag),
             .winLines = std::move(lines),

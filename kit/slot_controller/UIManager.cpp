@@ -90,7 +90,7 @@ void UIManager::SetPaytable(Node& popup, Button& close) {
 }
 
 void UIManager::ClosePopup(Node& popup) {
-    if (isExit && options.exitLocksPopups) return;
+    if (ExitLocksCloses()) return;
     const bool alwaysCloses = options.quitPopupAlwaysCloses && &popup == QuitPopup_Object.Get();
     if (DisconnectPopup_Object->IsActiveSelf() && !alwaysCloses)
         Log::Error("Disconnect popup is active, cant open Popup: {}", popup.Name());
@@ -103,7 +103,7 @@ void UIManager::CloseCurrentPopup() {
 }
 
 void UIManager::ClosePopupByName(Node& popup) {
-    if (options.backKeySounds && !isExit) audio->Play(options.buttonSound);
+    if (options.backKeySounds && !ExitLocksCloses()) audio->Play(options.buttonSound);
     ClosePopup(popup);
 }
 

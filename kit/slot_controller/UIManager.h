@@ -26,6 +26,9 @@ struct InterfaceOptions {
     /// Once the way out has begun, the quit popup no longer opens and no popup closes by name; otherwise the back key
     /// goes on opening and closing the quit popup until the game has gone.
     bool exitLocksPopups = true;
+    /// With `exitLocksPopups`, a popup named to close stays too; off, the back key still closes the quit popup on the
+    /// way out, though it no longer opens it.
+    bool exitLocksCloseByName = true;
     /// A popup that opens closes the one opened before it, unless the disconnection popup shows, under which they pile
     /// up; otherwise each stays open under the ones that come after it.
     bool onePopupAtATime = false;
@@ -75,6 +78,7 @@ private:
     InterfaceOptions options;
     Ref<Node> payTablePopup_Object;
     bool isExit = false;
+    bool ExitLocksCloses() const { return isExit && options.exitLocksPopups && options.exitLocksCloseByName; }
 };
 
 } // namespace Kit::Controller

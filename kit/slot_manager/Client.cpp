@@ -87,6 +87,21 @@ void BuildGuide(Node& page) {
     Slot::StandardGuide(page);
 }
 
+// The menu's music and effects switches, where the SOUND entry stands otherwise, after the paytable and the guide.
+void AddSwitches(const Slot::Hud& hud, GameAudio& audio, Slot::InterfaceSounds sounds, const ClientOptions& options) {
+    const std::string click = std::exchange(sounds.button, "");
+    Slot::AddSoundToggles(hud, audio, sounds, options.hasGuide ? 2 : 1, options.ui.effectsSwitchLine);
+    if (!options.ui.switchClicks) return;
+    // After the switch has told its sound, so that the effects turned on are heard clicking, and turned off are not.
+    for (const Ref<Node>& panel : hud.settingsPanel)
+        for (const bool effects : {false, true}) {
+            Toggle& toggle = (*panel)["Entries"][effects ? "Effects" : "Music"].Require<Toggle>();
+            toggle.onValueChanged.Add(&audio, [sound = Ref(&audio), click, effects](bool on) {
+                if (on || !effects) sound->Play(click);
+            });
+        }
+}
+
 } // namespace
 
 SessionOptions LenientSession() {
@@ -155,10 +170,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
         client.rulePages = Slot::RulePages::Build(panels, audio, layout, options.rulePages, {}, options.pageTurns);
         client.rules = client.rulePages->Page(0);
     }
-    // Where the SOUND entry stands otherwise, after the paytable and the guide.
-    if (options.ui.soundSwitches)
-        Slot::AddSoundToggles(hud, audio, controlOptions.sounds, options.hasGuide ? 2 : 1,
-                              options.ui.effectsSwitchLine);
+    if (options.ui.soundSwitches) AddSwitches(hud, audio, controlOptions.sounds, options);
     if (options.hasGuide) BuildGuide(panels.guide.scroll->Content());
     client.controls = stage.Add<SpinControls>(hud, panels, audio,
                                               SpinControlOptions{.rapidStopCooldown = options.ui.rapidStopCooldown,

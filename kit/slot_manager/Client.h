@@ -68,6 +68,9 @@ struct InterfaceOptions {
     /// The menu holds switches of the music and the effects, which start on at every launch and are stored nowhere, in
     /// place of the SOUND entry and its panel of levels.
     bool soundSwitches = false;
+    /// Those switches click as their sound is muted after the click and unmuted before it is heard: the music switch
+    /// at each flip, the effects switch only turned on. Without it they are silent.
+    bool switchClicks = true;
     /// The line logged at each press of the effects switch (not the music's); empty, none.
     std::string effectsSwitchLine = "";
     /// A count of the balance ends as it counted, not in `amountFormat`.

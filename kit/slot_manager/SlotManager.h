@@ -56,6 +56,9 @@ public:
     /// Whether a balance from the server that is short of the total bet opens the low-balance popup; by default it
     /// always does.
     virtual bool WarnsOfShortBalance() const { return true; }
+    /// After a balance pushed by the server shows (and, where it is short, the low-balance popup opened). By default
+    /// nothing.
+    virtual void OnBalanceSynced() {}
     /// Whether the win readout shows the amount under its caption, or wishes good luck in its place; by default for a
     /// win above 0.
     virtual bool ShowsWinCaption(double amount) const { return amount > 0; }

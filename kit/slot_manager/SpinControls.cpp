@@ -151,7 +151,7 @@ void SpinControls::LateUpdate() {
                                        ? !reelsStopping
                                        : !game.IsStopRequested() && !(standsThroughRound && game.isInFreeSpins));
     hud.spinButton.SetActive(!start && !showsStop);
-    hud.spinButton.SetInteractable(game.IsIdle());
+    hud.spinButton.SetInteractable(game.IsIdle() && !isSpinHeld);
     // A feature that waits for the player's start holds the bet as it was staked, also once its round has ended.
     for (const Twin<Button>* bet : {&hud.betPlusButton, &hud.betMinusButton})
         bet->SetInteractable(game.IsIdle() && !start);
@@ -159,7 +159,8 @@ void SpinControls::LateUpdate() {
     // Auto play switched on while a feature waits, or during a round, would only begin once that has ended.
     const bool autoSpinHeldBack = !game.autoSpins.IsAutoSpin() && ((start && !autoSpinWhileFeatureWaits) ||
                                                                    (autoSpinOnlyBetweenRounds && game.IsSpinning()));
-    autoSpinButton.SetInteractable(!game.autoSpins.IsAutoSpinEnding() && !autoSpinHeldBack);
+    autoSpinButton.SetInteractable(!game.autoSpins.IsAutoSpinEnding() && !autoSpinHeldBack &&
+                                   !(isSpinHeld && game.IsIdle()));
     AnimateAutoSpinArrow(game.autoSpins.IsAutoSpin());
     // In the auto-spin button's place, the stop button stays until the run has ended.
     const bool stopShows = game.autoSpins.IsAutoSpin() || (autoSpinStopInPlace && game.autoSpins.IsAutoSpinEnding());

@@ -70,6 +70,9 @@ public:
     void ShowFreeSpinBetweenSpinsPlaceholder();
     /// While a feature is announced, auto play cannot be stopped.
     void SetAutoSpinStopButtonInteractable(bool interactable) { isAutoSpinStopHeld = !interactable; }
+    /// Between rounds the spin and auto-spin buttons stand unusable while held, for a game whose check of the balance
+    /// against the bet holds them; a round's buttons are as ever.
+    void HoldSpin(bool held) { isSpinHeld = held; }
     /// During auto spin the auto-spin button gives way to the auto-spin stop button, moved into its place at its size;
     /// once pressed, that button waits unpressable for the run's last round to end, and the auto-spin button returns.
     void StandAutoSpinStopInPlace();
@@ -100,6 +103,7 @@ private:
     float rapidStopCooldown;
     bool autoPlayPanel;
     bool isAutoSpinStopHeld = false;
+    bool isSpinHeld = false;
     bool spinDuringFeature = false;
     bool autoSpinStopInPlace = false;
     double lastRapidStopTime = -99;

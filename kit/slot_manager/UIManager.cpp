@@ -92,6 +92,7 @@ void UIManager::UpdateBalanceDisplay(double balance) {
     currentBalance = balance;
     UpdateBalance(balance, false);
     if (currentBalance < currentTotalBet && slotManager->WarnsOfShortBalance()) client.popups->LowBalPopup();
+    slotManager->OnBalanceSynced();
 }
 
 void UIManager::UpdateBalance(double amount, bool animate) {

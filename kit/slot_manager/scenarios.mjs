@@ -321,17 +321,24 @@ function jackpotScenario(code) {
 
 /**
  * A spin refused for a balance of `short`, below the bet: the low-balance popup after `wait` seconds, no request, and
- * every control ready again.
+ * every control ready again. The balance is pushed, or with `afterRound` left by a round's answer.
  */
-export function lowBalanceScenario(code, { short, wait = 1 }) {
+export function lowBalanceScenario(code, { short, wait = 1, afterRound = false }) {
   test("a spin refused for a low balance: the popup, no request, and the spin, auto-play and bet ready again", async (t) => {
     const game = await open(t, code);
-    game.server.syncBalance(short);
-    await game.frames(2);
-    await game.tap("LowBalancePopup/Ok");
+    if (afterRound) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.player.balance = short) });
+      await game.tap("Spin");
+      await game.rest();
+    } else {
+      game.server.syncBalance(short);
+      await game.frames(2);
+      await game.tap("LowBalancePopup/Ok");
+    }
+    const asked = game.server.requests.length;
     await game.tap("Spin");
     near(await game.timeUntil(() => game.visible("LowBalancePopup")), wait, 0.05);
-    assert.equal(game.server.requests.length, 0);
+    assert.equal(game.server.requests.length, asked);
     await game.tap("LowBalancePopup/Ok");
     await game.untilTappable("Spin", { within: 2 });
     const ready = await Promise.all(["Spin", "AutoSpin", "BetPlus"].map((control) => game.tappable(control)));

@@ -26,6 +26,9 @@ enum Feature : std::uint16_t {
     Painted = 1 << 7,
     /// Drawn at less than about half its size, so that mipmaps matter.
     Minified = 1 << 8,
+    /// A picture over the whole window with a target of the window's size over it, whose texel at each pixel is
+    /// blended over the picture in the shader: the second texture. Only for a software rasterizer's runs.
+    UnderTarget = 1 << 9,
 };
 
 /// Everything that varies between quads travels in their vertices, so that it never breaks a batch.

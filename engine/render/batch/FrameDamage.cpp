@@ -128,7 +128,8 @@ int FrameDamage::KeysOf(const DrawList& list, std::vector<Key>& found) {
             if (first < 0) first = run.firstQuad;
             Key key{.features = run.features, .stencil = batch->stencil};
             if (run.features & Textured) key.texture = batch->textures[run.unit].get();
-            if (run.features & Painted) key.paintedMask = batch->textures[run.maskUnit].get();
+            // The second texture of a run: a painted mask, or the target over a picture.
+            if (run.features & (Painted | UnderTarget)) key.paintedMask = batch->textures[run.maskUnit].get();
             key.textureVersion = versionOf(key.texture, key.changing);
             key.maskVersion = versionOf(key.paintedMask, key.changing);
             found.insert(found.end(), std::size_t(run.quadCount), key);

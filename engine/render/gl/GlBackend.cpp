@@ -281,6 +281,7 @@ bool GlBackend::DrawToWindow(const DrawList& given, glm::ivec2 size, Color clear
     // And the target over a backdrop while frames are composed.
     if (overTarget && Clock::RealTime() - overTargetUsedAt > unseenSeconds) {
         overTarget.reset();
+        filteredBackdrop.reset();
         overFrame = {};
         DetachTarget();
     }
@@ -413,6 +414,7 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
     const auto unfit = [&] {
         if (overTarget) {
             overTarget.reset();
+            filteredBackdrop.reset();
             overFrame = {};
             DetachTarget();
             trimAt = Clock::RealTime() + trimDelaySeconds;
@@ -432,6 +434,15 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
     if (!CoversWhole(first, backdropRun, backdrop, list.ScreenSize(), size)) return unfit();
     Texture& picture = *first.textures[backdropRun.unit];
 
+    const auto untinted = [](Quad quad) {
+        for (Vertex& corner : quad) corner.color = glm::u8vec4(255);
+        return quad;
+    };
+    const Quad plain = untinted(backdrop);
+    // Of the same picture in the same place as in the last frame, only its tint changing, as a glow's does.
+    const bool samePlace = &picture == lastBackdropTexture && picture.GetStorage().version == lastBackdropVersion &&
+                           std::memcmp(&plain, &lastBackdropUntinted, sizeof(Quad)) == 0;
+    lastBackdropUntinted = plain;
     const bool backdropChanged = &picture != lastBackdropTexture ||
                                  picture.GetStorage().version != lastBackdropVersion ||
                                  std::memcmp(&backdrop, &lastBackdrop, sizeof(Quad)) != 0;
@@ -454,6 +465,32 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
             for (int index = run.firstQuad == 0 ? 1 : 0; index < run.quadCount; ++index)
                 overList.Add(list.Quads()[std::size_t(run.firstQuad + index)], run.features, texture, mask);
         }
+    }
+
+    // A backdrop whose tint alone changes is drawn from a target that holds it filtered from its picture, untinted,
+    // texel for pixel: the texel that its tint multiplies is the one that filtering would give, without filtering
+    // again. A backdrop that moves, or a film, is drawn from its picture.
+    const bool filtered = filteredBackdrop && filteredBackdrop->Size() == Vec2(size) && &picture == filteredFrom &&
+                          picture.GetStorage().version == filteredVersion &&
+                          std::memcmp(&plain, &filteredQuad, sizeof(Quad)) == 0;
+    if (!filtered && samePlace) {
+        if (!filteredBackdrop || filteredBackdrop->Size() != Vec2(size))
+            filteredBackdrop = Texture::CreateBlank(size.x, size.y);
+        composed.Reset(list.ScreenSize());
+        composed.BeginTarget(nullptr);
+        composed.Add(plain, backdropRun.features, &picture, nullptr);
+        Draw(composed, {filteredBackdrop.get(), size, Color::Clear});
+        // Drawn from an opaque picture over all of it.
+        filteredBackdrop->GetStorage().opaque = true;
+        filteredQuad = plain;
+        filteredFrom = &picture;
+        filteredVersion = picture.GetStorage().version;
+        // Shaded before the target over it is drawn, as the targets are before the window's part: flushed while the
+        // rasterizer shaded this one, that would take a slot of its own, and hold the target there for good.
+        WaitForTargets();
+    } else if (!filtered) {
+        filteredBackdrop.reset();
+        filteredFrom = nullptr;
     }
 
     if (!overTarget || overTarget->Size() != Vec2(size)) {
@@ -497,20 +534,35 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
         }
     }
 
+    // Both targets are drawn texel for pixel over the whole window, whose first row is their top.
+    const Vec2 units = list.ScreenSize();
+    const Vec2 corners[] = {{0, 0}, {units.x, 0}, units, {0, units.y}};
+    const Vec2 places[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    Quad under = backdrop;
+    Quad over{};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        over[corner].position = {corners[corner], 1};
+        over[corner].uv = places[corner];
+        over[corner].color = glm::u8vec4(255);
+        if (filteredBackdrop) {
+            under[corner].position = over[corner].position;
+            under[corner].uv = places[corner];
+        }
+        // The target over it is sampled where a picture's effects are, which a backdrop has none of, at the window's
+        // place of each corner, which may lie beyond its edges.
+        const Vec2 at = Vec2(under[corner].position) / units;
+        under[corner].effectPlace = {at.x, 1 - at.y, 0};
+    }
+    Texture* const underPicture = filteredBackdrop ? filteredBackdrop.get() : &picture;
+    const std::uint16_t underFeatures = filteredBackdrop ? std::uint16_t(Textured) : backdropRun.features;
     composed.Reset(list.ScreenSize());
     composed.BeginTarget(nullptr);
-    composed.Add(backdrop, backdropRun.features, &picture, nullptr);
-    const Vec2 units = list.ScreenSize();
-    Quad over{};
-    const Vec2 corners[] = {{0, 0}, {units.x, 0}, units, {0, units.y}};
-    // The target's first row is the window's top.
-    const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    for (int corner = 0; corner < 4; ++corner) {
-        over[std::size_t(corner)].position = {corners[corner], 1};
-        over[std::size_t(corner)].uv = uvs[corner];
-        over[std::size_t(corner)].color = glm::u8vec4(255);
+    if (forcedTwoPassComposing) {
+        composed.Add(under, underFeatures, underPicture, nullptr);
+        composed.Add(over, Textured, overTarget.get(), nullptr);
+    } else {
+        composed.Add(under, underFeatures | UnderTarget, underPicture, overTarget.get());
     }
-    composed.Add(over, Textured, overTarget.get(), nullptr);
     composing = true;
     ++composedFrames;
     return true;
@@ -762,8 +814,9 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
 void GlBackend::Bind(int unit, Texture& texture, bool minified) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Upload(texture);
-    // The target over a backdrop is drawn texel for pixel, where the nearest texel is what filtering would give.
-    if (&texture == overTarget.get()) glBindSampler(unit, nearestSampler);
+    // The targets under and over a backdrop are drawn texel for pixel, where the nearest texel is what filtering would
+    // give.
+    if (&texture == overTarget.get() || &texture == filteredBackdrop.get()) glBindSampler(unit, nearestSampler);
     else glBindSampler(unit, minified && texture.GetStorage().mipmapped ? mipmapSampler : plainSampler);
 }
 
@@ -795,7 +848,7 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
             continue;
         }
         if (run.features & Textured) Bind(0, *batch.textures[run.unit], run.features & Minified);
-        if (run.features & Painted) Bind(1, *batch.textures[run.maskUnit], false);
+        if (run.features & (Painted | UnderTarget)) Bind(1, *batch.textures[run.maskUnit], false);
         programs.Use(variant, view);
         // Over an opaque picture the blend gives the picture's own colour: without it, a software rasterizer neither
         // reads what lies under it nor draws what it hides.
@@ -866,7 +919,8 @@ void GlBackend::Scissor(const PixelRect& rect) {
 }
 
 bool GlBackend::IsOpaque(const Batch& batch, const Run& run, std::span<const Quad> quads) {
-    if ((run.features & ~Minified) != Textured || batch.stencil.use != Stencil::Use::Test) return false;
+    // Over an opaque picture, what lies over it leaves it opaque.
+    if ((run.features & ~(Minified | UnderTarget)) != Textured || batch.stencil.use != Stencil::Use::Test) return false;
     if (!batch.textures[run.unit]->GetStorage().opaque) return false;
     for (const Quad& quad : quads.subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount)))
         for (const Vertex& corner : quad)

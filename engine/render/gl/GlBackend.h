@@ -23,6 +23,9 @@ public:
     /// Draws every picture over its whole box, clear texels and all, so that both ways can be compared.
     static inline bool forcedWholeQuads = false;
 
+    /// Draws a frame composed over a backdrop as the backdrop and then the target blended over it, rather than both
+    /// in one pass, so that both ways can be compared.
+    static inline bool forcedTwoPassComposing = false;
     /// How many window frames have been drawn from a backdrop and a target that keeps what lies over it, so far.
     static inline int composedFrames = 0;
 
@@ -166,9 +169,15 @@ private:
     double overTargetUsedAt = 0;
     DrawList overList;
     DrawList composed;
+    /// The backdrop untinted and filtered, at the window's size, and what it was drawn from.
+    std::shared_ptr<Texture> filteredBackdrop;
+    Quad filteredQuad{};
+    const Texture* filteredFrom = nullptr;
+    std::uint64_t filteredVersion = 0;
     /// What the target holds, and the last backdrop, which is only compared.
     FrameDamage overFrame;
     Quad lastBackdrop{};
+    Quad lastBackdropUntinted{};
     std::uint64_t lastBackdropVersion = 0;
     const Texture* lastBackdropTexture = nullptr;
     /// How many frames in a row the backdrop has changed in, and how many it takes to begin.

@@ -147,6 +147,15 @@ void main() {
         result.rgb = mix(result.rgb, vec3(white), max(effects.y, effects.z * band));
     }
     result *= coverage;
+#if !GENERAL
+    if (HAS(UNDER_TARGET)) {
+        // As if the picture had been drawn into the window, and the target then blended over it: the picture's colour
+        // is rounded to what the window would hold. The target is sampled texel for pixel, at its nearest texel.
+        vec4 under = floor(result * 255.0 + 0.5) / 255.0;
+        vec4 over = texture(textures[1], effectPlace.xy);
+        result = over + under * (1.0 - over.a);
+    }
+#endif
 }
 )glsl";
 
@@ -164,6 +173,7 @@ std::string Preamble(Programs::Variant variant) {
         {"RECOLOURED", Recoloured},
         {"PAINTED", Painted},
         {"MINIFIED", Minified},
+        {"UNDER_TARGET", UnderTarget},
     };
     // Plain trilinear filtering blurs art that is drawn a little under its size.
     std::string text = "#version 300 es\n#define SHARPEN -0.6\n";

@@ -419,6 +419,56 @@ TEST_F(Pieces, AGlowingBackdropUnderPicturesThatChangeLittleIsTheFrameDrawnStrai
     EXPECT_GE(Render::GlBackend::composedFrames - before, 6) << "drawn from the backdrop and what lies over it";
 }
 
+/// A backdrop that glows under what lies over it, and one that drifts as it glows, a pixel a frame.
+class ComposedBackdrop : public Pieces, public testing::WithParamInterface<bool> {};
+
+TEST_P(ComposedBackdrop, InOnePassIsTheBackdropWithTheTargetBlendedOverIt) {
+    const bool drifts = GetParam();
+    // A picture drawn larger than its texels, so that each pixel is filtered from four.
+    Bitmap sky(160, 90);
+    for (int y = 0; y < sky.height; ++y)
+        for (int x = 0; x < sky.width; ++x)
+            sky.Set(x, y, Color::FromHsv(float(x) / float(sky.width), 0.3f + 0.6f * float(y) / float(sky.height), 1));
+    Node& stage = root.AddChild("Stage", {.size = {1280, 720}});
+    Image& backdrop = AddImage(stage, {0, 0}, {1300, 740}, Sprite(Texture::Create(std::move(sky))));
+    AddHollowPictures(stage);
+    Furnish(stage);
+    AddImage(stage, {100, 50}, {500, 300}, Shape{.radius = 30, .fill = red.WithAlpha(0.35f)});
+    const auto glow = [&](int frame) {
+        const float shade = 0.55f + 0.05f * float(frame % 8);
+        backdrop.tint = Color{shade, 1 - shade / 2, shade, 1};
+        if (drifts) backdrop.GetNode().SetX(float(frame % 8 - 4));
+        Frames(1);
+        EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+    };
+    // Until frames are composed: not for a while after a screen over the backdrop changed too much.
+    for (int frame = 0, composed = Render::GlBackend::composedFrames;
+         frame < 40 && Render::GlBackend::composedFrames == composed; ++frame)
+        glow(frame);
+    const auto play = [&] {
+        std::vector<Bitmap> shown;
+        for (int frame = 0; frame < 8; ++frame) {
+            glow(frame);
+            shown.push_back(Window::Get().Read());
+            // A screenshot draws the frame straight, each layer over the backdrop; blended in another order, a
+            // channel may round the other way.
+            EXPECT_LE(LargestDifference(shown.back(), *Renderer::Screenshot()), 1) << "frame " << frame;
+        }
+        return shown;
+    };
+    const int before = Render::GlBackend::composedFrames;
+    const std::vector<Bitmap> onePass = play();
+    EXPECT_EQ(Render::GlBackend::composedFrames - before, 8) << "drawn from the backdrop and what lies over it";
+    Render::GlBackend::forcedTwoPassComposing = true;
+    const std::vector<Bitmap> twoPasses = play();
+    Render::GlBackend::forcedTwoPassComposing = false;
+    for (std::size_t frame = 0; frame < onePass.size(); ++frame)
+        EXPECT_EQ(Difference(onePass[frame], twoPasses[frame]), "") << "frame " << frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backdrop, ComposedBackdrop, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Drifts" : "Glows"; });
+
 class Footprint : public SceneTest {
 protected:
     Footprint() {

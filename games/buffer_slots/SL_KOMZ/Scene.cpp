@@ -46,6 +46,16 @@ BufferReelOptions ReelOptions() {
     return options;
 }
 
+/// The buffer-row reels, every winning symbol's frames at 20.
+class GladeReels final : public BufferReels {
+public:
+    using BufferReels::BufferReels;
+
+    Frames WinFrames(int, int, int id) const override {
+        return Frames::Paced(fmt::format("{}/{}", options.winSequences, id), 20);
+    }
+};
+
 } // namespace
 
 /// The narrowest window, width over height, that shows the backdrops' pictures.
@@ -62,7 +72,7 @@ void BuildScene(Node& root) {
 
     const BufferReelOptions look = ReelOptions();
     Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
-    BufferReels& reels = BufferReels::Build(*client.board, *client.audio, look);
+    BufferReels& reels = BufferReels::Build<GladeReels>(*client.board, *client.audio, look);
 
     const FeatureViews views{.bigWin = root.Add<BigWinPopup>(client),
                              .freeGames = root.Add<FreeGameView>(client),

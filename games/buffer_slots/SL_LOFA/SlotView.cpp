@@ -34,4 +34,9 @@ std::set<int> SlotView::ComputeAnticipatedReels(const Matrix& result) const {
     return held;
 }
 
+// The speeds go by the ids that the artwork is laid out for: the sandbell is 9.
+Frames SlotView::WinFrames(int, int, int id) const {
+    return Frames::Paced(fmt::format("{}/{}", options.winSequences, id), id == 9 ? 60.0f : 20.0f);
+}
+
 } // namespace Platform::Games::SL_LOFA

@@ -13,6 +13,9 @@ public:
 
     FeatureConfig features;
 
+    /// A winning symbol's frames at 20, the sandbell's at 60.
+    Frames WinFrames(int column, int row, int id) const override;
+
 private:
     std::set<int> ComputeAnticipatedReels(const Matrix& result) const override;
 };

@@ -1,6 +1,14 @@
 #include "MixoReels.h"
 
 namespace Platform::Games::SL_MIXO {
+namespace {
+
+/// The speed of each symbol's win frames, by id; an id beyond them plays at 20.
+constexpr std::array winSpeeds{25.0f, 64.0f, 30.0f, 35.0f, 33.0f, 86.0f, 30.0f,
+                               86.0f, 10.0f, 20.0f, 15.0f, 20.0f, 13.0f};
+constexpr float otherWinSpeed = 20;
+
+} // namespace
 
 MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& options)
     : BufferReels(area, audio, options), mysteryLayer(Group(area, "Mysteries")),
@@ -210,6 +218,11 @@ Routine MixoReels::PlayMysteryReveal() {
     }
     mysteryCells.clear();
     if (mysteryToWinAnimationDelay > 0) co_await Wait(mysteryToWinAnimationDelay);
+}
+
+Frames MixoReels::WinFrames(int, int, int id) const {
+    const float speed = id >= 0 && id < std::ssize(winSpeeds) ? winSpeeds[std::size_t(id)] : otherWinSpeed;
+    return Frames::Paced(fmt::format("{}/{}", options.winSequences, id), speed);
 }
 
 } // namespace Platform::Games::SL_MIXO

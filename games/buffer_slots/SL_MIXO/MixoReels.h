@@ -38,6 +38,8 @@ public:
     const std::vector<int>& Fillers() const { return fillers; }
     /// Between the darkening and the orbs, for cells that a feature lays over the reels.
     Node& CellLayer() const { return *cellLayer; }
+    /// A winning symbol's frames at that symbol's own speed.
+    Frames WinFrames(int column, int row, int id) const override;
 
     float mysteryToWinAnimationDelay = 0.1f;
 

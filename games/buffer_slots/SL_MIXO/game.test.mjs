@@ -463,6 +463,35 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   await game.checkBalance();
 });
 
+test("a hold-and-spin that the server ends on nothing shows 0.00 in the red box, and the blackout follows at once", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", {
+    // The last answer of the respins wins nothing, whatever its orbs carry.
+    edit: (answer) => {
+      const hold = answer.features?.holdAndSpin;
+      if (hold && !hold.active && !hold.triggered && hold.orbCount > 0) {
+        hold.totalOrbPayout = 0;
+        answer.payload.currentWinning = 0;
+      }
+    },
+  });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  await game.tap("HoldAndSpinStart");
+  await game.untilVisible("WinnerRed", { within: 120, every: 0 });
+  const texts = [];
+  const blackout = await game.timeUntil(
+    async () => {
+      texts.push(await game.text("WinnerRed/RoundWin"));
+      return game.visible("Blackout");
+    },
+    { every: 0.02, within: 10 },
+  );
+  assert.ok(blackout < 0.5, `blackout after ${blackout}`);
+  assert.deepEqual([...new Set(texts)], ["0.00"]);
+});
+
 test("keys and lines that miss the grid are logged and left out, and the rest of the answer still plays", async (t) => {
   const game = await open(t);
   game.server.force("loss");
@@ -576,19 +605,17 @@ test("every window keeps the one wide design upright, fitted whole, the platform
   }
 });
 
+// A pass lasts as long as its slowest symbol's frames, so both are played on the same first round: each game's own
+// stand-in deals it alike.
 test("the first phase passes over the cells twice before the walk, and once when the walk is skipped", async (t) => {
-  const game = await open(t);
-  const phaseOne = async () => {
+  const phaseOne = async (game, start) => {
+    game.server.force("lines");
+    await start(game);
     await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
     return game.timeUntil(async () => !(await game.visible("WinTotal/Sum")), { every: 0, within: 30 });
   };
-  game.server.force("lines");
-  await game.tap("Spin");
-  const attended = await phaseOne();
-  await game.rest();
-  game.server.force("lines");
-  await startAutoPlay(game, 10);
-  const unattended = await phaseOne();
+  const attended = await phaseOne(await open(t), (game) => game.tap("Spin"));
+  const unattended = await phaseOne(await open(t), (game) => startAutoPlay(game, 10));
   assert.ok(attended > 1, `the first phase lasts ${attended} s`);
   near(unattended, attended / 2, 0.1);
 });
@@ -1173,6 +1200,31 @@ test("details: the music cuts to the free games' at its level, and back to the b
     every: 0,
   });
   assert.deepEqual(await music(), [["music", 0.5]]);
+});
+
+test("details: a result written with a blank after its id's colon is passed over; the same without it lands", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  const answer = {
+    success: true,
+    matrix: [
+      ["1", "4", "5", "6", "7"],
+      ["5", "6", "7", "8", "9"],
+      ["9", "10", "11", "12", "4"],
+    ],
+    payload: { currentWinning: 0, lineWins: [], scatterWin: 0, scatterCount: 0, orbPrizeMap: {} },
+    features: {},
+    cellMetadata: {},
+    player: { balance: 98 },
+  };
+  const body = JSON.stringify(answer).slice(1);
+  game.server.push("result", `{"id": "ResultData",${body}`);
+  await game.step(6);
+  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
+  game.server.push("result", `{"id":"ResultData",${body}`);
+  await game.until(async () => !(await game.visible("Stop")), { within: 6, every: 0 });
 });
 
 test("details: an id past the thirteen symbols lands as the wild, with its warning", async (t) => {

@@ -27,12 +27,15 @@ void SlotView::WriteWinCell(int column, int row, Image& image, int id) const {
     if (const auto sprite = MultiplierSprite(*multiplier)) image.SetSprite(*sprite);
 }
 
+// Every symbol's frames play at 20 but the lamp's (9), at 107, by the ids that the artwork is laid out for; a genie's
+// multiplier frames at the genie's own.
 Frames SlotView::WinFrames(int column, int row, int id) const {
+    const float speed = id == 9 ? 107.0f : 20.0f;
     const std::optional<int> multiplier = MultiplierAt(column, row, id);
-    if (!multiplier) return BufferReels::WinFrames(column, row, id);
+    if (!multiplier) return Frames::Paced(fmt::format("{}/{}", options.winSequences, id), speed);
     // A multiplier without art of its own shows the plain genie, still.
     if (!MultiplierSprite(*multiplier)) return {};
-    return Frames::Named(fmt::format("genie-win-x{}", *multiplier));
+    return Frames::Paced(fmt::format("genie-win-x{}", *multiplier), speed);
 }
 
 } // namespace Platform::Games::SL_ZEKU

@@ -143,6 +143,29 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   await game.checkBalance();
 });
 
+test("the wheels' win reaches the balance and the win readout only once their result is taken and gone", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("red dial");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      Object.assign(payload.twinDialsBonus, { redWheelValue: 3, redWheelStopIndex: -1, totalWinAmount: 1.5 });
+      payload.winAmount = payload.grandTotalWin = 1.5;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  const held = [await game.shownBalance(), await game.text("Win")];
+  await game.tap("WheelSpin");
+  await game.untilTappable("ResultBG/Take", { within: 30 });
+  await game.step(1);
+  assert.deepEqual([await game.shownBalance(), await game.text("Win")], held, "while the result waits for its take");
+  await game.tap("ResultBG/Take");
+  await game.untilHidden("ResultBG");
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
 test("a balance pushed, or an init, while the wheels hold their win back already holds it, and their take adds nothing", async (t) => {
   const game = await open(t, 100);
   game.server.force("twin dials");
@@ -267,6 +290,55 @@ test("a refused or unreadable result ends the round on the server's last balance
   await game.checkBalance();
   // A spin pressed as the reels land back waits for them, and turns them again.
   await turnsAgainAfterARefusedRound(game, "lines");
+});
+
+test("a result named spinResult lands as ResultData does, but not with a blank after its colon", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  const answer = {
+    success: true,
+    matrix: [
+      ["3", "4", "6"],
+      ["5", "7", "8"],
+      ["9", "3", "4"],
+    ],
+    player: { balance: 9.5 },
+    payload: { winAmount: 0, totalWin: 0, grandTotalWin: 0, winningLines: [] },
+  };
+  const body = JSON.stringify(answer).slice(1);
+  game.server.push("result", `{"id": "spinResult",${body}`);
+  await game.step(6);
+  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
+  game.server.push("result", `{"id":"spinResult",${body}`);
+  await game.until(async () => await game.tappable("Spin"), { within: 6, every: 0 });
+});
+
+test("a cell that is no number, or that a short row lacks, lands as symbol 0 without a word in the log", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) =>
+      (answer.matrix = [
+        ["1", "2", "3"],
+        ["4", "x", "6"],
+        ["7", "8"],
+      ]),
+    times: 1,
+  });
+  const mark = game.log.length;
+  await game.tap("Spin");
+  await atRest(game);
+  // The second reel's blank middle rests between its neighbours; the third's missing bottom is a blank.
+  assert.deepEqual(
+    [await sprite(game, 0, 7), await sprite(game, 1, 7), await sprite(game, 2, 7)],
+    ["symbol/4", "symbol/8", "symbol/6"],
+  );
+  assert.deepEqual(
+    game.log.slice(mark).filter(({ text }) => /Failed to parse symbol|Invalid server data/.test(text)),
+    [],
+  );
 });
 
 test("a repeated hand-off is ignored, pongs withheld end the game, and nothing reconnects", async (t) => {

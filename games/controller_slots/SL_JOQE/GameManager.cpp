@@ -32,6 +32,16 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
     autoSpins = std::make_unique<AutoSpins>(*this);
 }
 
+void GameManager::Start() {
+    Controller::GameManager::Start();
+    // A message that brings the player brings the balance that the next stake counts down from, whatever its id; the
+    // balance shown waits for the next round.
+    session->onMessage.Add(this, [this](const Json& message) {
+        if (const std::optional<double> balance = message["player"]["balance"].ToDouble())
+            session->SetServerBalance(*balance);
+    });
+}
+
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
     autoSpins->BindPopup(*uIManager->autoSpin);

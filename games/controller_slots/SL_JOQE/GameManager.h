@@ -18,6 +18,7 @@ public:
     void OnFocusChanged(std::string value);
 
 private:
+    void Start() override;
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
     void TakeLaterInit(const InitData& data) override;

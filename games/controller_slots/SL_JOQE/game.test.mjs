@@ -1047,3 +1047,121 @@ describe("fresh details: the symbols that dress the idle grid and a row that com
     );
   });
 });
+
+describe("details: a stop before the answer, a win popup tapped shut, the bars' fade, a pushed balance and the spin at no stake", () => {
+  test("a stop pressed before the answer lands the grid 0.15 s after it comes", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    const before = played(game, "reelstop").length;
+    await spin(game, "loss");
+    await game.step(0.1);
+    await game.tap("Stop");
+    await untilResult(game);
+    const heard = game.time;
+    await game.until(() => played(game, "reelstop").length > before, { within: 5, every: 0 });
+    near(played(game, "reelstop")[before] - heard, 0.15, 0.05);
+    await game.rest();
+  });
+
+  test("a paytable opened after a win popup was tapped shut stays past that popup's own three seconds", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "win of 5 bets");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(0.3);
+    await game.tap("WinPopup/Skip");
+    await game.until(() => game.tappable("Info"), { within: 2 });
+    await game.tap("Info");
+    await game.step(3);
+    assert.ok(await game.visible("Paytable"));
+  });
+
+  test("the purple bars fade over 1 s, eased out, as free spins end", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPanel", { within: 10 });
+    for (let play = 0; play < 12; play++) game.server.force("loss");
+    await game.until(async () => (await game.node("PurpleTop")).color !== "#ffffffff", { within: 120, every: 0 });
+    await game.step(0.5);
+    const alpha = async () => parseInt((await game.node("PurpleTop")).color.slice(7), 16) / 255;
+    // Eased out: three quarters of the way at half the time.
+    near(await alpha(), 0.25, 0.06);
+    await game.step(0.52);
+    assert.equal(await alpha(), 0);
+    await game.rest();
+  });
+  test("a balance pushed while the stake counts down stops the count at the pushed balance", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.1);
+    game.server.syncBalance(50);
+    await game.frames(2);
+    assert.equal(await game.text("Balance/Value"), "50.000");
+    await game.step(0.8);
+    assert.equal(await game.text("Balance/Value"), "50.000");
+    await game.rest();
+  });
+
+  test("the spin at no stake after a level-up shows no stop button", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.force("level up");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length === 2, { within: 20, every: 0 });
+    let stopShown = false;
+    for (let tick = 0; tick < 20; tick++) {
+      stopShown ||= await game.visible("Stop");
+      await game.step(0.05);
+    }
+    assert.equal(stopShown, false);
+    await game.rest();
+  });
+  test("a message of another id still brings its player, whose balance the next stake counts down from", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.push("result", JSON.stringify({ id: "Other", player: { balance: 42 } }));
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "100.000");
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.9);
+    assert.equal(await game.text("Balance/Value"), "41.500");
+    await game.rest();
+  });
+  test("free spins put the options panel away and give it back", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    await game.untilVisible("FreeSpinPanel", { within: 5 });
+    assert.equal(await game.visible("GamePanel"), false);
+    for (let play = 0; play < 12; play++) game.server.force("loss");
+    await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120, every: 0.5 });
+    assert.equal(await game.visible("GamePanel"), true);
+    await game.rest();
+  });
+  test("a stop pressed in a level-up's spin leaves the spin at no stake landing reel by reel", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.force("level up");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.1);
+    await game.tap("Stop");
+    await game.until(() => game.server.requests.length === 2, { within: 20, every: 0 });
+    const before = played(game, "reelstop").length;
+    await game.rest();
+    const landings = played(game, "reelstop").slice(before);
+    assert.equal(landings.length, 5, `${landings}`);
+    for (let reel = 1; reel < 5; reel++) near(landings[reel] - landings[reel - 1], 0.2, 0.05);
+  });
+  test("the settings and the exit stay at hand while the reels turn, the auto spin's options do not", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.deepEqual(await Promise.all(["Settings", "Exit", "AutoOptions"].map((button) => game.tappable(button))), [
+      true,
+      true,
+      false,
+    ]);
+    await game.rest();
+  });
+});

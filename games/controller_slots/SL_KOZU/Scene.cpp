@@ -44,6 +44,8 @@ void BuildScene(Node& root) {
                .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
                              .lossHidesReconnection = true,
                              .backKeySounds = true,
+                             // The back key still closes the quit popup on the way out, with its click.
+                             .exitLocksCloseByName = false,
                              .onePopupAtATime = true,
                              .quitNoClosesOverLoss = false},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});

@@ -14,6 +14,7 @@ import {
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
+  checkBackKeyOnTheWayOut,
   checkExitUserCloses,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
@@ -30,6 +31,8 @@ import { drawnOver } from "../../../tests/support/drawOrder.mjs";
 /** The last result that the client heard, from its log. */
 const lastAnswer = (game) => JSON.parse(game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text);
 const thunderRig = { blank: true, coins: 6 };
+const lastInitLines = (game) =>
+  JSON.parse(game.log.find(({ text }) => text.includes('"initData"')).text.replace(/^[^{]*/, "")).gameData.lines;
 
 /**
  * Starts free spins of a mode, lets a win and then a loss be played in them, and gives how much longer the win held
@@ -1038,5 +1041,113 @@ describe("fresh details: the overlay's skip, the modes' pauses, the quick stop, 
       await game.frames(1);
     }
     assert.ok(still > 0, "the cells play their frames");
+  });
+});
+
+describe("details: the way out, a second init, the backdrop over a lost link, the pongs' return and the coins", () => {
+  test("once the player has said yes, the back key still closes the quit popup with its click, and then opens nothing", async (t) => {
+    await checkBackKeyOnTheWayOut(await open(t, "SL_KOZU"), { clicks: true });
+  });
+  test("a second init leaves the bet and the balance shown", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await game.tap("Bet");
+    await game.tap("BetPopup/Bet2");
+    game.server.push("game:init", {
+      id: "initData",
+      gameData: { bets: [0.1, 0.2, 0.5, 1, 2], lines: lastInitLines(game) },
+      player: { balance: 50 },
+    });
+    await game.frames(3);
+    assert.deepEqual([await game.text("TotalBet/Value"), await game.text("Balance/Value")], ["10", "100.000"]);
+  });
+
+  test("the back key's close of the quit popup over a lost link leaves the backdrop", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.back();
+    await game.frames(2);
+    await game.step(0.4);
+    await game.back();
+    await game.frames(2);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Popups/Backdrop")], [false, true]);
+  });
+
+  test("the reconnecting popup closes once the pongs come back, and no disconnection follows", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    lift();
+    await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+    await game.step(6);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("a coin on the last reel holds no reel back", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    const before = played(game, "spinstop").length;
+    game.server.force({
+      grid: [
+        [0, 5, 9, 1, 6],
+        [1, 2, 4, 2, 13],
+        [3, 4, 0, 8, 2],
+      ],
+    });
+    await game.tap("Spin");
+    await game.rest();
+    const stops = played(game, "spinstop").slice(before);
+    assert.equal(stops.length, 5);
+    for (let reel = 1; reel < 5; reel++) near(stops[reel] - stops[reel - 1], 0.2, 0.05);
+  });
+  test("the coins' labels go once the next spin's reels all run", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await game.play("coins shown");
+    const labels = async () => (await game.nodes("Coin")).filter(({ text }) => text && text.endsWith("X")).length;
+    assert.ok((await labels()) > 0);
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(1.2);
+    assert.equal(await labels(), 0);
+    await game.rest();
+  });
+  test("after thunder spins the trigger's coins are back with their values", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.force("thunder spins", thunderRig);
+    for (let play = 0; play < 3; play++) game.server.force("no coin");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    const trigger = lastAnswer(game);
+    await game.untilVisible("ThunderLayer", { within: 30 });
+    await game.untilHidden("ThunderLayer", { within: 120 });
+    await game.rest();
+    const coins = trigger.features.coinsValues;
+    assert.ok(coins.length > 0);
+    for (const { position, coinsvalue } of coins) {
+      const [row, reel] = position;
+      assert.equal(await game.text(`Reel${reel}Row${row}/Coin`), `${coinsvalue}X`);
+    }
+  });
+  test("the next spin's start cuts the last win's sound", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "line win");
+    const sounding = async () => (await game.playing()).some(({ clip }) => clip === "smallwin");
+    await game.until(sounding, { within: 20, every: 0 });
+    await game.until(() => game.tappable("Spin"), { within: 20, every: 0 });
+    const still = await sounding();
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.deepEqual([still, await sounding()], [true, false]);
+    await game.rest();
+  });
+  test("while the reels turn the paytable, the bet and the settings are off, turbo and the exit at hand", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.deepEqual(
+      await Promise.all(["Info", "Bet", "Settings", "TurboOff", "Exit"].map((button) => game.tappable(button))),
+      [false, false, false, true, true],
+    );
+    await game.rest();
   });
 });

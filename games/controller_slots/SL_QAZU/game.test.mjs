@@ -1030,3 +1030,109 @@ describe("fresh details: the paytable's pages, the notices' silent OK, the free 
     assert.deepEqual(await look(), plain);
   });
 });
+
+describe("details: a push that stops the stake's count, the lamps after free plays, the stop of auto spin, the link's return and the popups' order", () => {
+  test("a balance pushed while the stake counts down stops the count at the pushed balance", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.1);
+    game.server.syncBalance(50);
+    await game.frames(2);
+    assert.equal(await game.text("Balance/Value"), "50.000");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "50.000");
+    await game.rest();
+  });
+
+  test("the lamps come back after free plays with none lit", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup");
+    for (let play = 0; play < 10; play++) game.server.force("loss");
+    await game.rest();
+    assert.equal(await game.visible("Lamps"), true);
+    assert.deepEqual(await lampsLit(game), []);
+  });
+
+  test("auto spin's stop goes off at once, the spin under way ends, and then auto is at hand again", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    for (let round = 0; round < 5; round++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.until(() => game.server.requests.length >= 2);
+    await game.step(0.2);
+    await game.tap("AutoStop");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("AutoStop"), await game.tappable("AutoStop")], [true, false]);
+    const asked = game.server.requests.length;
+    await game.rest();
+    assert.equal(game.server.requests.length, asked);
+    assert.deepEqual([await game.visible("AutoStop"), await game.tappable("Auto")], [false, true]);
+  });
+
+  test("the reconnecting popup closes once the pongs come back, and no disconnection follows", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    lift();
+    await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+    await game.step(6);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the old symbols fall out in 0.6 to 0.9 s, in 0.3 to 0.6 s in turbo, before the first column lands", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    for (const [turbo, low, high] of [
+      [false, 0.8, 1.1],
+      [true, 0.4, 0.7],
+    ]) {
+      if (turbo) await game.tap("TurboOff");
+      const before = played(game, "reelstop").length;
+      const start = game.time;
+      await spin(game, "loss");
+      await game.until(() => played(game, "reelstop").length > before, { every: 0 });
+      const first = game.time - start;
+      assert.ok(first >= low - 0.03 && first <= high + 0.03, `${turbo}: ${first}`);
+      await game.rest();
+    }
+  });
+
+  test("a jackpot's popup counts to the jackpot, though the total won be larger", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.totalWin = 5000) });
+    await spin(game, "jackpot");
+    await untilResult(game);
+    const { jackpotWin } = loggedResult(game).payload;
+    await game.untilVisible("WinPopup");
+    assert.equal(await info(game), "Total Winnings 5000 !");
+    await game.step(2.2);
+    assert.equal(await game.text("WinPopup/Amount"), jackpotWin.toFixed(3));
+    await game.rest();
+  });
+  test("a win popup comes before the free plays' award, which follows its skip at once", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.totalWin = 25) });
+    await spin(game, "free spins");
+    await game.untilVisible("WinPopup", { within: 30 });
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    assert.equal(await game.text("WinPopup/Title"), "Huge win");
+    await game.step(0.5);
+    await game.tap("WinPopup/Skip");
+    await game.frames(3);
+    assert.equal(await game.visible("FreeSpinPopup"), true);
+    for (let play = 0; play < 10; play++) game.server.force("loss");
+    await game.rest();
+  });
+
+  test("with the music switched off the free plays' music is silent", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.tapThrough("Settings", "SettingsPopup/Music", "SettingsPopup/Close");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup");
+    await game.step(2.5);
+    const fp = (await game.playing()).filter(({ clip }) => clip === "fp");
+    assert.ok(fp.length > 0 && fp.every(({ volume }) => volume === 0), JSON.stringify(fp));
+    for (let play = 0; play < 10; play++) game.server.force("loss");
+    await game.rest();
+  });
+});

@@ -46,6 +46,8 @@ void GameManager::Start() {
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
     autoSpins->BindPopup(*autoSpin);
+    // The popup's start writes the total of the bet in force, which a choice from the list of bets leaves unwritten.
+    autoSpin->AutoSpin_Button->onClick.Add(this, [this] { hud.totalBet_text->SetText(bets->Format(bets->Total())); });
 }
 
 void GameManager::InitGame(const Json& given) {

@@ -38,6 +38,8 @@ void BuildScene(Node& root) {
                          .channelsHeardUnderMute = true},
                .interface = {.hud = {.labelsSoundButton = true},
                              .lossHidesReconnection = true,
+                             // The back key still closes the quit popup on the way out.
+                             .exitLocksCloseByName = false,
                              .onePopupAtATime = true,
                              .quitNoClosesOverLoss = false},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});

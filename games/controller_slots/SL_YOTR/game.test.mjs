@@ -15,6 +15,7 @@ import { payLines } from "../../../server/rules/index.mjs";
 import {
   ackOpeningLines,
   checkAuthOnSocketState,
+  checkBackKeyOnTheWayOut,
   checkExitUserCloses,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
@@ -1340,5 +1341,115 @@ describe("fresh details: the idle reels' symbols, the line buttons' numbers and 
       last.some((label) => label !== "20"),
       `the last button read ${last.join(", ")}`,
     );
+  });
+});
+
+describe("details: the stake's count, the way out, a run of one, the pongs, a free spin's pace and the gamble's stake", () => {
+  test("the stake counts down over 0.8 s and ends in three decimals", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.7);
+    assert.notEqual(await game.text("Balance/Value"), "99.000");
+    await game.step(0.15);
+    assert.equal(await game.text("Balance/Value"), "99.000");
+    await game.rest();
+  });
+
+  test("once the player has said yes, the back key still closes the quit popup, and then opens nothing", async (t) => {
+    await checkBackKeyOnTheWayOut(await open(t, "SL_YOTR"), { clicks: false });
+  });
+
+  test("an auto spin of one spins once, leaves none to go and gives the buttons back", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.force("loss");
+    await game.tap("Auto");
+    for (let tap = 0; tap < 14; tap++) await game.tap("AutoSpinPopup/Down");
+    assert.equal(await game.text("AutoSpinPopup/Count"), "1");
+    assert.equal(await game.text("AutoSpinPopup/Cost"), "1");
+    await game.tap("AutoSpinPopup/Start");
+    await game.frames(2);
+    assert.equal(await game.text("AutoStop/Left"), "0");
+    await game.rest();
+    await game.step(2);
+    assert.equal(game.server.requests.length, 1);
+    assert.deepEqual(
+      [await game.visible("AutoStop"), await game.tappable("Auto"), await game.tappable("Spin")],
+      [false, true, true],
+    );
+  });
+
+  test("a pong after two missed pings opens no popup", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const lift = game.server.fault("game:ping", { silence: true });
+    let seen = false;
+    for (let tick = 0; tick < 45; tick++) {
+      await game.step(0.1);
+      seen ||= await game.visible("ReconnectPopup");
+    }
+    lift();
+    for (let tick = 0; tick < 80; tick++) {
+      await game.step(0.1);
+      seen ||= await game.visible("ReconnectPopup");
+    }
+    assert.equal(seen, false);
+  });
+
+  test("after the fifth missed ping the pings stop, and a later pong changes nothing", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20, every: 0 });
+    lift();
+    const sent = game.server.received("ping").length;
+    await game.step(6);
+    assert.equal(game.server.received("ping").length, sent);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("ReconnectPopup")], [true, false]);
+  });
+
+  test("a free spin's win sounds 2 s after its reels rest, 1.7 s in turbo", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "free spins");
+    for (const [turbo, wait] of [
+      [false, 2],
+      [true, 1.7],
+    ]) {
+      game.server.force("line win");
+      await game.until(() => game.server.requests.length >= (turbo ? 3 : 2), { within: 30, every: 0 });
+      if (turbo) await game.tap("TurboOff");
+      const won = played(game, "win").length;
+      const reels = await landings(game);
+      const rested = Math.max(...reels.map(({ rested }) => rested));
+      await game.until(() => played(game, "win").length > won, { within: 10, every: 0 });
+      near(played(game, "win")[won] - rested, wait, 0.12);
+    }
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await game.rest();
+  });
+
+  test("the auto spin's start writes the total of the bet chosen from the list", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.tap("BetList");
+    await game.tap("DropdownList/Option2");
+    assert.equal(await game.text("TotalBet/Value"), "1");
+    await game.tap("Auto");
+    await game.tap("AutoSpinPopup/Start");
+    await game.frames(2);
+    assert.equal(await game.text("TotalBet/Value"), "5");
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+  test("a change of stake before a draw writes the stake and the potential win, and leaves the bank", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    const win = loggedResult(game).payload.winAmount;
+    await game.tap("Double");
+    await game.untilTappable("Gamble/Card/Head");
+    const card = () =>
+      Promise.all(["Bank", "Stake", "Potential"].map((name) => game.text(`Gamble/Card/${name}/Value`)));
+    assert.deepEqual(await card(), [win.toFixed(4), win.toFixed(4), (2 * win).toFixed(4)]);
+    await game.tap("Gamble/Card/Half");
+    assert.deepEqual(await card(), [win.toFixed(4), String(win * 0.5), String(win)]);
+    await game.tap("Gamble/Card/All");
+    assert.deepEqual(await card(), [win.toFixed(4), win.toFixed(4), (2 * win).toFixed(4)]);
   });
 });

@@ -1122,6 +1122,33 @@ test("free games that win nothing, and a wheel that pays nothing, end without th
   assert.equal(await game.visible("WheelBonusPanel"), false);
 });
 
+test("free games whose total is 0.5 end on the colossal celebration", async (t) => {
+  const game = await open(t);
+  await spin(game, "drum on");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  game.server.fault("SPIN", {
+    edit: ({ payload, features }) => {
+      payload.currentWinning = 0;
+      payload.lineWins = [];
+      features.freeGame.totalRoundWin = 0.5;
+    },
+    times: 8,
+  });
+  await game.tap("FreeGamesStart");
+  const titles = new Set();
+  await game.until(
+    async () => {
+      for (const title of ["BigTitle", "ColossalTitle"]) if (await game.visible(`WinPopup/${title}`)) titles.add(title);
+      return await game.tappable("Spin");
+    },
+    { within: 300, every: 0.1 },
+  );
+  assert.deepEqual([...titles], ["ColossalTitle"]);
+  await game.rest();
+});
+
 test("autoplay plays the one stake that the balance still covers, then stops and says so", async (t) => {
   const game = await open(t, 0.5);
   for (let round = 0; round < 3; round++) game.server.force("loss");

@@ -82,3 +82,50 @@ test("focus back after the link was closed away opens the disconnection popup ag
   // Its popups come and go without a sound.
   await popupAgainOnReturn(game, { cue: null });
 });
+
+test("the reconnection notice comes over an error popup, and a pong takes it away leaving the error up", async (t) => {
+  const game = await launch(t, "SL_QOWE", { before: (server) => (server.balance = 0.1) });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  const error = await game.texts("ErrorPopup");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await game.visible("ErrorPopup"), true, "the error stays under it");
+  game.server.clearFaults();
+  await game.untilHidden("ReconnectPopup", { within: 10 });
+  await game.step(1);
+  assert.equal(await game.visible("ErrorPopup"), true);
+  assert.deepEqual(await game.texts("ErrorPopup"), error);
+  await game.tap("ErrorPopup/Ok");
+  await game.step(1);
+  assert.equal(await game.visible("ErrorPopup"), false);
+});
+
+test("a result written with a blank after its id's colon is passed over unlogged; the same without it lands", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  const answer = {
+    success: true,
+    matrix: [
+      ["1", "2", "3", "4", "5"],
+      ["6", "7", "8", "9", "10"],
+      ["1", "2", "3", "4", "5"],
+    ],
+    payload: { currentWinning: 0, lineWins: [] },
+    features: { wheelBonus: { triggered: false } },
+    player: { balance: 99.75 },
+  };
+  const body = JSON.stringify(answer).slice(1);
+  const mark = game.log.length;
+  game.server.push("result", `{"id": "ResultData",${body}`);
+  await game.step(6);
+  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
+  assert.deepEqual(
+    game.log.slice(mark).filter(({ text }) => /result/i.test(text)),
+    [],
+  );
+  game.server.push("result", `{"id":"ResultData",${body}`);
+  await game.until(async () => !(await game.visible("Stop")), { within: 6, every: 0 });
+});

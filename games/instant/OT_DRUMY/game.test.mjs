@@ -1410,3 +1410,33 @@ describe("the peg board, a third look", () => {
     await game.rest();
   });
 });
+
+describe("the peg drop's popups, a third look", () => {
+  test("the back key opens the exit question, which grows in over 0.3 s, and closes it, shrinking over 0.2 s", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const scale = async () => (await game.node("QuitPopup/Box")).scale.x;
+    await game.back();
+    await game.frames(1);
+    assert.equal(await game.visible("QuitPopup"), true);
+    await game.step(0.12);
+    assert.notEqual(await scale(), 1, "still growing");
+    await game.step(0.2);
+    assert.equal(await scale(), 1);
+    await game.step(0.2);
+    await game.back();
+    await game.step(0.15);
+    assert.equal(await game.visible("QuitPopup"), true, "still shrinking");
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), false);
+    assert.equal(game.hasQuit, false);
+  });
+
+  test("the exit question's no leaves the bet button usable once it has shrunk away", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.tap("GameExit");
+    await game.step(0.4);
+    await game.tap("QuitPopup/No");
+    await game.step(0.25);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("Bet")], [false, true]);
+  });
+});

@@ -583,3 +583,25 @@ describe("the dial, a third look", () => {
     await at((Math.ceil(again * 10) - 1) / 10);
   });
 });
+
+describe("the dial's controls, a fourth look", () => {
+  test("each control sounds its own cue: the steps their tick, the auto switch and the count popup a click, a count none", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const heard = [];
+    for (const name of ["Stake/Plus", "Stake/Minus", "Split/Plus", "Split/Minus", "AutoSwitch", "Rounds", "Count10"]) {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.3);
+      heard.push([name, ...game.sounds.slice(from).map(({ clip }) => clip)]);
+    }
+    assert.deepEqual(heard, [
+      ["Stake/Plus", "plusminus"],
+      ["Stake/Minus", "plusminus"],
+      ["Split/Plus", "plusminus"],
+      ["Split/Minus", "plusminus"],
+      ["AutoSwitch", "click"],
+      ["Rounds", "click"],
+      ["Count10"],
+    ]);
+  });
+});

@@ -14,6 +14,8 @@ SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
+            // The press writes the win as 0.00 before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{8, 12, 12, 12, 8}, {12, 8, 7, 8, 12}, {7, 7, 11, 7, 7}},
             .payload = SpinPayload::SentDeta,
             // Coming back after the win lines have been shown silences their sound.

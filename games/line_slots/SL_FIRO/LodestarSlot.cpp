@@ -104,9 +104,7 @@ Routine LodestarSlot::Round() {
     co_await SlotBehaviour::Round();
 }
 
-// A press writes the win as 0.000 before the balance is checked, so a spin refused for it clears the last win too.
 void LodestarSlot::Lines::ClearWins() {
-    slot.ShowWin(0);
     slot.WinAnimRoutine.Stop();
     LinesOf::ClearWins();
     slot.payLines->ResetAllPayLines();

@@ -12,6 +12,8 @@ using Id = LodestarSlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
             // Every spin clicks before its spin sound.

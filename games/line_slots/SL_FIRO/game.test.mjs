@@ -1,4 +1,5 @@
 import {
+  heardNow,
   answerPick,
   checkLinkLog,
   checkLongAbsence,
@@ -17,6 +18,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -810,4 +812,101 @@ test("a big win's amount swells only once its popup has closed, to 1.5 in a seco
   await game.step(1);
   near((await game.node("Win/Value")).scale.x, 1.5, 0.03);
   await game.rest();
+});
+
+describe("the vault beside the round's own win", () => {
+  test("a bonus spin's win opens no win popup, however large, and its lines take turns behind the vault", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = 100;
+        answer.payload.wins = [{ line: 1, positions: [0, 0, 0] }];
+      },
+      times: 1,
+    });
+    await spin(game, "bonus that ends at once");
+    await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+    const seen = new Set();
+    for (let step = 0; step < 30; step++) {
+      await game.step(0.1);
+      for (const line of await shownLines(game)) seen.add(line);
+    }
+    assert.deepEqual([...seen], [1], "the lines go on behind the vault");
+    await game.tap(`${chest(2)}/Pick`);
+    await game.untilHidden("ChestBonus/BonusGame", { within: 6 });
+    let popup = false;
+    for (let step = 0; step < 20 && !popup; step++, await game.step(0.1)) popup = await game.visible("WinPopup");
+    assert.equal(popup, false);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a balance pushed while the stake counts down is written over by the count, and the answer's balance ends it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    const before = +(await game.balanceText());
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length === 1, { within: 2 });
+    await game.step(0.2);
+    game.server.syncBalance(777);
+    await game.frames(2);
+    await game.step(0.1);
+    const shown = +(await game.balanceText());
+    assert.ok(shown < before && shown > before - 2 - 1e-9 && shown !== 777, `${shown}`);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("auto spin stopped midway gives the buttons back with its count at 0: plus takes taps, minus and auto spin none", async (t) => {
+    const game = await start(t);
+    for (let taps = 0; taps < 4; taps++) await game.tap("AutoCount/Plus");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    assert.deepEqual(
+      [
+        await game.text("AutoCount/Count"),
+        await game.tappable("AutoCount/Plus"),
+        await game.tappable("AutoCount/Minus"),
+        await game.tappable("Spin"),
+      ],
+      ["0", true, false, true],
+    );
+    await game.tap("AutoSpin").catch(() => {});
+    await game.step(1);
+    assert.equal(sentOf(game, "SPIN").length, 1, "auto spin at a count of 0 starts nothing");
+  });
+
+  test("the music switch holds the vault's music too, and the sound switch the vault's fanfare and the reels", async (t) => {
+    const game = await start(t);
+    const switchOff = async (item) => {
+      await game.tapThrough("MenuOpen", "Menu/Settings");
+      await game.tap(`SettingsPopup/${item}`);
+      await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    };
+    await switchOff("Music");
+    await spin(game, "bonus of two chests");
+    await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+    assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0, "the vault's music with the music off");
+    answerPick(game, { payout: 0, winAmount: 1 });
+    await game.tap(`${chest(0)}/Pick`);
+    await game.untilHidden("ChestBonus/BonusGame", { within: 6 });
+    await game.rest();
+
+    await switchOff("Sound");
+    const heard = await clipsOf(
+      game,
+      async () => {
+        await spin(game, "bonus of two chests");
+        await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+        answerPick(game, { payout: 5, winAmount: 5 });
+        await game.tap(`${chest(1)}/Pick`);
+        await game.untilVisible(`${chest(1)}/Text`);
+      },
+      { audible: true },
+    );
+    assert.deepEqual(heard, []);
+  });
 });

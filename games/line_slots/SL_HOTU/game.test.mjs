@@ -737,3 +737,48 @@ describe("a jackpot, a doubled win's swell and free spins inside auto spin", () 
     await game.rest();
   });
 });
+
+describe("the last spin of a stopped auto spin, and a run's first free spin", () => {
+  test("the spin that auto spin's stop lets play out is no longer auto spin's, and its win is offered", async (t) => {
+    const game = await start(t);
+    let win;
+    game.server.fault("SPIN", { edit: ({ payload }) => (win = payload.winAmount), times: 1 });
+    game.server.force("one line");
+    await game.tap("AutoSpin");
+    await game.until(() => game.server.requests.length === 1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    const offers = sentTexts(game).filter((text) => text.includes('"type":"GAMBLE_OFFER"'));
+    assert.deepEqual(offers, [`{"type":"GAMBLE_OFFER","payload":{"winning":${win}}}`]);
+  });
+
+  test("a run's first free spin is asked for 1.5 s after its popup hands over, and the reels' start", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("free spins");
+    for (let spin = 0; spin < 6; spin++) server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10, every: 1 / 60 });
+    await game.untilHidden("FreeSpinPopup", { within: 3, every: 1 / 60 });
+    near(await game.timeUntil(() => server.requests.length === 2, { every: 1 / 60 }), 1.5 + 0.5, 0.05);
+    await game.rest({ within: 60 });
+  });
+});
+
+test("the link's popups open beside the paytable; the link back closes the reconnection with a click and the backdrop", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 8 });
+  assert.ok(await game.visible("PaytablePopup"));
+  lift();
+  const clips = await clipsOf(game, () => game.untilHidden("ReconnectPopup", { within: 6 }), { frames: 1 });
+  assert.deepEqual(
+    [clips, await game.visible("PaytablePopup"), await game.visible("Backdrop")],
+    [["click"], true, false],
+  );
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 14 });
+  assert.ok(await game.visible("PaytablePopup"));
+});

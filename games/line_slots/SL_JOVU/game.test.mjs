@@ -1,4 +1,5 @@
 import {
+  heardNow,
   checkExitLog,
   checkTurnTimes,
   clipsOf,
@@ -794,5 +795,124 @@ describe("the toy shop's moving symbols", () => {
     await game.tap(`${gift(0)}/Pick`);
     await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
     await game.rest();
+  });
+});
+
+describe("the toy shop's gamble table as it loads and after a lost draw", () => {
+  const loading = "GambleGame/Table/Cards/Loading";
+
+  test("the bar waits full for the round's answer, then drains and rests 1 s before the cards take taps", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+    await game.tap("Gamble");
+    const opened = game.time;
+    await game.step(1.2);
+    assert.equal((await game.node(`${loading}/Bar/Fill`)).fill, 1, "the bar stays full until the answer");
+    assert.equal((await game.node(`${card(1)}/Pick`)).interactable, false);
+    await game.until(async () => !(await game.visible(loading)), { within: 5, every: 0 });
+    near(game.time - opened, 1.5 + 0.9 + 1, 0.15);
+    assert.equal(await game.tappable(`${card(1)}/Pick`), true);
+  });
+
+  test("a lost draw closes the table 4 s after the reveal, and the slot then shows no win", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble lost");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilTappable(`${card(0)}/Pick`, { within: 5 });
+    await game.tap(`${card(0)}/Pick`);
+    await game.until(async () => (await game.text("GambleGame/Table/Outcome")).startsWith("YOU LOSE"), {
+      within: 5,
+      every: 0,
+    });
+    assert.equal(await game.text("GambleGame/Table/Outcome"), "YOU LOSE\n0");
+    near(await game.timeUntil(async () => !(await game.visible("GambleGame")), { within: 8 }), 4, 0.15);
+    assert.deepEqual([await game.text("Win/Value"), await game.tappable("Gamble")], ["0.000", false]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the sound's slider moved while away is heard at once, the music stays silent until the return brings it back", async (t) => {
+    const game = await start(t);
+    const music = (await heardNow(game)).music;
+    await game.focus(false);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.drag("SoundSlider", { x: -20 });
+    const from = game.sounds.length;
+    await game.tap("SettingsPopup/Close");
+    assert.ok(
+      game.sounds.slice(from).some(({ clip, volume }) => clip === "click" && volume > 0),
+      "the click is heard",
+    );
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    await game.focus(true);
+    assert.equal((await heardNow(game)).music, music);
+  });
+
+  test("the server's error, alert and sign-in elsewhere are logged with their texts", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "reels jammed");
+    game.server.push("alert", "maintenance at noon");
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.tappable("Spin")], [false, true]);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    const texts = game.log.slice(from).map(({ text }) => text);
+    assert.ok(texts.includes("Received error with data: reels jammed"), texts.join("\n"));
+    assert.ok(texts.includes("Received alert with data: maintenance at noon"), texts.join("\n"));
+    assert.ok(
+      texts.some((text) => text.startsWith("Received Device Error with data: ")),
+      texts.join("\n"),
+    );
+  });
+
+  test("over the gifts the music's slider holds the gift music, and the sound's the fanfare", async (t) => {
+    const game = await start(t);
+    const slideToNothing = async (slider) => {
+      await game.tapThrough("MenuOpen", "Menu/Settings");
+      await game.drag(slider, { x: -600 });
+      await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    };
+    await slideToNothing("MusicSlider");
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0, "the gift music at a music level of nothing");
+    answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
+    const fanfare = async (index) => {
+      const from = game.sounds.length;
+      await game.tap(`${gift(index)}/Pick`);
+      await game.untilVisible(`${gift(index)}/Opened`, { every: 1 / 60 });
+      return game.sounds.slice(from).find(({ clip }) => clip === "fanfare");
+    };
+    assert.ok((await fanfare(1))?.volume > 0, "the fanfare with the sound on");
+    await game.step(0.5);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 1.5 });
+    await game.tap(`${gift(2)}/Pick`);
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    await game.rest();
+
+    await slideToNothing("SoundSlider");
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
+    assert.equal((await fanfare(0))?.volume ?? 0, 0, "the fanfare at a sound level of nothing");
+  });
+
+  test("the back key opens the quit popup, and closes it again while it shows, taking the backdrop with it", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    assert.equal(await game.visible("Popups/Backdrop"), true);
+    // The platform takes one back key at a time, a moment apart.
+    await game.step(1);
+    await game.back();
+    await game.frames(2);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Popups/Backdrop")], [false, false]);
+    assert.ok(await game.isInGame());
+    await game.play("loss");
+    await game.checkBalance();
   });
 });

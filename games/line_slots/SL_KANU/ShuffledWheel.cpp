@@ -78,9 +78,10 @@ Routine ShuffledWheel::StartBonus(int stop, WheelSize size, std::vector<int> val
     panel.SetActive(true);
     panel.GetOrAdd<CanvasGroup>().alpha = 0;
     co_await Tweens::Fade(panel, 1, 0.6f).SetEase(Ease::Flash, 1);
-    Bonus_Info_Group->SetActive(false);
     co_await WaitRealtime(2);
 
+    // The card stays up until the wheel starts to turn.
+    Bonus_Info_Group->SetActive(false);
     co_await turner->SpinToIndex(stopIndex);
     Log::Info("Stopped at index: {}", stop);
     HandleResult(face.labels[stopIndex]->GetText());

@@ -10,6 +10,7 @@ import {
   near,
   numbersAndRequestsLogged,
   paytableText,
+  pushInitAgain,
   sliceAtPointer,
   spin,
   timeToHide,
@@ -345,15 +346,20 @@ describe("the round's finer points", () => {
     near((await game.node("BetPlus")).scale.x, 1, 0.02);
   });
 
-  test("free spins' popup puts away a paytable opened while their spin turned", async (t) => {
-    const game = await start(t);
-    await spin(game, "free spins");
-    await game.step(0.3);
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
-    await game.untilVisible("PaytablePopup");
-    await game.untilVisible("FreeSpinPopup", { within: 60 });
-    assert.equal(await game.visible("PaytablePopup"), false);
-    await game.rest();
+  test("free spins' popup puts away a paytable or the settings opened while their spin turned", async (t) => {
+    for (const [item, popup] of [
+      ["Paytable", "PaytablePopup"],
+      ["Settings", "SettingsPopup"],
+    ]) {
+      const game = await start(t);
+      await spin(game, "free spins");
+      await game.step(0.3);
+      await game.tapThrough("MenuOpen", `Menu/${item}`);
+      await game.untilVisible(popup);
+      await game.untilVisible("FreeSpinPopup", { within: 60 });
+      assert.equal(await game.visible(popup), false, popup);
+      await game.rest();
+    }
   });
 
   test("free spins from a wheel tell how many were added, and begin 2 s after the popup", async (t) => {
@@ -764,4 +770,174 @@ test("auto spin clicks as free spins or a short balance stop it, and not as its 
   await game.frames(2);
   assert.equal(clicks(beforeRefusal), 2, "the refusal");
   await game.rest({ within: 30 });
+});
+
+describe("inside the wheels and the golden bonus", () => {
+  test("the reels land 0.2 s apart, each with its stop sound", async (t) => {
+    const game = await start(t);
+    // A teased reel lands later: only the rounds without a tease count.
+    for (let round = 0, plain = 0; plain < 2; round++) {
+      assert.ok(round < 12, "every round teased a reel");
+      const from = game.sounds.length;
+      await spin(game, "loss");
+      await game.rest();
+      const heard = game.sounds.slice(from);
+      if (heard.some(({ clip }) => clip === "boost")) continue;
+      plain++;
+      const stops = heard.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+      assert.equal(stops.length, 5);
+      for (let reel = 1; reel < 5; reel++) near(stops[reel] - stops[reel - 1], 0.2, 0.02);
+    }
+  });
+
+  test("a wheel's card opens 2 s after the last reel lands, and stays up until the wheel turns", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = []), times: 1 });
+    await spin(game, "small wheel");
+    await game.untilVisible("WheelIntro", { within: 20, every: 0 });
+    const landed = game.sounds.findLast(({ clip }) => clip === "stop").time;
+    near(game.time - landed, 2, 0.05);
+    await game.untilVisible("BonusPanel", { within: 3, every: 0 });
+    const panel = game.time;
+    const turn = () => game.node("BonusPanel/Wheel").then(({ rotation }) => rotation);
+    await game.step(2.4);
+    assert.deepEqual([await game.visible("WheelIntro"), await turn()], [true, 0]);
+    await game.until(async () => (await turn()) !== 0, { within: 1, every: 0 });
+    near(game.time - panel, 2.6, 0.05);
+    assert.equal(await game.visible("WheelIntro"), false);
+    await game.rest({ within: 60 });
+  });
+
+  test("a result that flags both the small and the large wheel turns the large one", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.islargeBonusTriggered = true), times: 1 });
+    await spin(game, "small wheel", { index: 7 });
+    await game.untilVisible("WheelWin", { within: 30, every: 0 });
+    assert.deepEqual(
+      [(await sliceAtPointer(game, 12)).text, await game.text("WheelWin/Text")],
+      ["20X", "You Win 20X Multiplier"],
+    );
+    await game.rest({ within: 60 });
+  });
+
+  test("the small wheel's twelve slices carry its list, the first six as spins and the rest as multipliers", async (t) => {
+    const game = await start(t);
+    await spin(game, "small wheel");
+    await game.untilVisible("BonusPanel", { within: 20, every: 0 });
+    const labels = [];
+    for (let slice = 0; slice < 12; slice++) labels.push(await game.text(`BonusPanel/Slice${slice}/Prize`));
+    const expected = [2, 3, 3, 4, 4, 5].map((n) => `${n} Spins`).concat([2, 3, 4, 5, 6, 8].map((n) => `${n}X`));
+    assert.deepEqual(labels.toSorted(), expected.toSorted());
+    await game.rest({ within: 60 });
+  });
+
+  test("a multiplier won on the wheel opens its win popup as the wheel has faded out", async (t) => {
+    const game = await start(t);
+    await spin(game, "large wheel", { index: 7 });
+    await game.untilVisible("WheelWin", { within: 30, every: 0 });
+    near(await timeToShow(game, "WinPopup"), 3.5, 0.1);
+    assert.equal((await game.node("WinPopup/Tier")).sprite, "tier/mega");
+    await game.rest({ within: 60 });
+  });
+
+  test("lines won beside the golden bonus take their turns once, in manual play too", async (t) => {
+    const game = await start(t);
+    const wins = [1, 2].map((line) => ({ line, positions: [0, 1, 2] }));
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = wins), times: 1 });
+    const [first, second] = ["WinOverlay/Reel0/Cell0", "WinOverlay/Reel0/Cell2"];
+    await spin(game, "golden bonus");
+    await game.step(3);
+    await game.untilVisible(first, { within: 12, every: 0 });
+    near(await timeToShow(game, second), 0.6);
+    near(await timeToHide(game, second), 0.6);
+    await game.step(2);
+    assert.equal(await game.visible(first), false);
+    await game.rest({ within: 30 });
+  });
+
+  test("a win on four cells of a line lights the first four reels at the line's rows, whatever its positions say", async (t) => {
+    const game = await start(t);
+    const wins = [{ line: 1, positions: [3, 3, 3, 3] }];
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = wins), times: 1 });
+    await spin(game, "one line");
+    await game.untilVisible("WinOverlay/Reel0/Cell0", { within: 12, every: 0 });
+    const lit = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 4; row++)
+        if (await game.visible(`WinOverlay/Reel${reel}/Cell${row}`)) lit.push(`${row},${reel}`);
+    assert.deepEqual(lit, ["0,0", "0,1", "0,2", "0,3"]);
+    await game.rest();
+  });
+
+  test("a later init renews the paytable's amounts at the bet chosen, and leaves the bet and the balance shown", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [100, 30, 10];
+      init.player.balance = 5;
+    });
+    assert.deepEqual(
+      [await game.text("LineBet/Value"), await game.text("Balance/Value"), await paytableText(game, "Pays0/Text")],
+      ["0.05", "1000.000", "5x - 5\n4x - 1.5\n3x - 0.5"],
+    );
+  });
+
+  test("the server's error, alert and sign-in elsewhere are logged with their texts; the link's pings go on after the last", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "reels jammed");
+    game.server.push("alert", "maintenance at noon");
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    const texts = game.log.slice(from).map(({ text }) => text);
+    assert.ok(texts.includes("Received error with data: reels jammed"), texts.join("\n"));
+    assert.ok(texts.includes("Received alert with data: maintenance at noon"), texts.join("\n"));
+    assert.ok(
+      texts.some((text) => text.startsWith("Received Device Error with data: ")),
+      texts.join("\n"),
+    );
+    const pings = game.server.received("ping").length;
+    await game.step(4.5);
+    assert.ok(game.server.received("ping").length >= pings + 2);
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a teased reel's fire burns 2 s with its sound, which the sound switch silences and the music switch leaves", async (t) => {
+    const game = await start(t);
+    /** The fire's sound, heard or not, of the next teased reel; none when it was not started. */
+    const boosted = async () => {
+      for (let round = 0; round < 30; round++) {
+        const from = game.sounds.length;
+        await spin(game, "loss");
+        const lit = await game
+          .until(() => game.visible("Boost"), { within: 3, every: 0 })
+          .then(() => true)
+          .catch(() => false);
+        if (lit) {
+          const boost = game.sounds.slice(from).find(({ clip }) => clip === "boost");
+          near(await timeToHide(game, "Boost"), 2, 0.05);
+          await game.rest();
+          return boost?.volume ?? 0;
+        }
+        await game.rest();
+      }
+      assert.fail("no reel was teased in 30 rounds");
+    };
+    const switchOff = async (item) => {
+      // The menu stays open behind the settings once they close.
+      await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), "Menu/Settings");
+      await game.tap(`SettingsPopup/${item}`);
+      await game.tap("SettingsPopup/Close");
+    };
+    const heard = [await boosted()];
+    await switchOff("Music");
+    heard.push(await boosted());
+    await switchOff("Sound");
+    heard.push(await boosted());
+    assert.deepEqual(
+      heard.map((volume) => volume > 0),
+      [true, true, false],
+    );
+  });
 });

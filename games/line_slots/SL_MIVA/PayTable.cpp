@@ -9,7 +9,7 @@ struct Entry {
     std::string caption = {};
 };
 
-// Nine rows of three alike, the jackpot, and the three faces of a mixed row, each with the mixed rows' amount.
+// Nine rows of three alike, the jackpot, and the three faces of a mixed row; the last of these tells its amount.
 std::vector<Entry> Entries() {
     std::vector<Entry> entries;
     for (int id = 0; id < cowbell; ++id) entries.push_back({id, {id, id, id}});
@@ -79,12 +79,14 @@ void PayTable::Fill(const std::vector<PaySymbol>& symbols, double anyPayout, dou
     FillPopup(symbols);
     const auto amount = [bet](double pay) { return FormatNumber(pay * bet, "F3"); };
     for (const PaySymbol& symbol : symbols) {
-        // The cowbell's place in the list brings the mixed rows' pay, which every face of a mixed row shows.
+        // The cowbell's place in the list brings the mixed rows' pay, which their last entry alone shows.
+        if (symbol.id == cowbell) {
+            if (payoutHandlers.size() > mixedEntry) payoutHandlers[mixedEntry].text->SetText(amount(anyPayout));
+            continue;
+        }
         if (symbol.id == mixed) continue;
-        const int shownBy = symbol.id == cowbell ? mixed : symbol.id;
-        const double pay = symbol.id == cowbell ? anyPayout : symbol.payout;
         for (const PayoutHandler& handler : payoutHandlers)
-            if (handler.id == shownBy) handler.text->SetText(amount(pay));
+            if (handler.id == symbol.id) handler.text->SetText(amount(symbol.payout));
     }
 }
 

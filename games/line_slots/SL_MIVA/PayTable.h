@@ -33,6 +33,8 @@ public:
     /// Every entry of that id; -1 lights none.
     void Light(int id);
     void Unlight();
+    /// The entry whose amount is that of the mixed rows.
+    static constexpr std::size_t mixedEntry = 12;
 
 private:
     void BuildPopup(const Cabinet& cabinet);

@@ -5,6 +5,8 @@ namespace {
 
 SlotOptions Rules() {
     return {.Lines = 0,
+            // The press writes the win as 0.000 before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::Data,
             // The reels make no sound of their own while they turn, only as each lands.
             .spinSound = SpinSound::None,
@@ -103,9 +105,8 @@ void SummitSlot::Bets::TakeLaterInit() {
 }
 
 void SummitSlot::Lines::ClearWins() {
-    slot.WinningsAnim(false);
-    slot.reels->StopAnimations();
     slot.table->Unlight();
+    LinesOf::ClearWins();
 }
 
 SpinResult SummitSlot::ReadResult(const Json& message) {

@@ -47,29 +47,29 @@ test("a spin sends every key of its payload; each winning row lights the entries
   await game.checkBalance();
 });
 
-test("the pay table shows each pay at the bet, the mixed rows' amount in each of their entries", async (t) => {
+test("the pay table shows each pay at the bet, the mixed rows' amount in the last of their entries alone", async (t) => {
   const game = await start(t);
   // Entries 10 to 12 are the mixed rows: a pair, an animal in the middle, any mix.
   const pays = async () =>
     [0, 4, 9, 10, 11, 12].map(async (entry) => game.text(`PayTable/Rows/Entry${entry}/Pay/Value`));
-  assert.deepEqual(await Promise.all(await pays()), ["0.500", "1.200", "25.000", "0.200", "0.200", "0.200"]);
+  assert.deepEqual(await Promise.all(await pays()), ["0.500", "1.200", "25.000", "", "", "0.200"]);
   await game.tap("BetPlus");
-  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400", "0.400", "0.400"]);
+  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "", "", "0.400"]);
 
   // A later init refreshes the paytable popup alone; the table beside the reels shows its pays at the next bet change.
   await pushInitAgain(game, (init) => {
     for (const symbol of init.uiData.paylines.symbols) symbol.payout *= 2;
     init.features.anyPayout *= 2;
   });
-  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400", "0.400", "0.400"]);
+  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "", "", "0.400"]);
   await game.tap("Paytable_Button");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays0/Text"), "10x");
   await game.tap("PaytablePopup/Close");
   await game.tap("BetMinus");
-  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400", "0.400", "0.400"]);
+  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "", "", "0.400"]);
   await game.tap("BetPlus");
-  assert.deepEqual(await Promise.all(await pays()), ["2.000", "4.800", "100.000", "0.800", "0.800", "0.800"]);
+  assert.deepEqual(await Promise.all(await pays()), ["2.000", "4.800", "100.000", "", "", "0.800"]);
 });
 
 /** The height of a reel's strip: 0 at rest. */

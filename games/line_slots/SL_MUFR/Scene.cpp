@@ -182,7 +182,8 @@ void BuildScene(Node& root) {
                                         .speed = {20, 50},
                                         .size = {6, 14},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game);
+    // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = lineColors}, {.count = 20, .size = {64, 52}, .radius = 10});
     AddTitle(*cabinet.game);

@@ -1008,3 +1008,109 @@ test("turbo and the stop button stay at hand while the reels wait for their answ
   );
   await game.rest();
 });
+
+describe("the link's ends and the popups' backdrop", () => {
+  test("an expired session alone counts as a lost link: the disconnection popup opens and the pings stop", async (t) => {
+    const game = await start(t);
+    await game.play("loss");
+    game.server.socketError("Session expired");
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    const pings = game.server.received("ping").length;
+    await game.step(5);
+    assert.equal(game.server.received("ping").length, pings);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a pong after the reconnection popup has opened closes it at the next round of pings", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 6 });
+    await game.step(12);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
+    await game.play("loss");
+    await game.checkBalance();
+  });
+
+  test("the quit popup closed over the settings takes the backdrop with it, and the settings stay", async (t) => {
+    const game = await start(t);
+    await game.tap("SoundButton");
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/No");
+    assert.deepEqual(
+      [await game.visible("QuitPopup"), await game.visible("SettingsPopup"), await game.visible("Popups/Backdrop")],
+      [false, true, false],
+    );
+  });
+
+  test("an auto spin stopped midway leaves its buttons off, the count at 0, until a count is chosen again", async (t) => {
+    const game = await start(t);
+    await game.tap("AutoCount/Plus");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spinsAsked(game) === 2, { within: 20 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("AutoCount/Count"), await game.tappable("AutoSpin"), await game.tappable("AutoCount/Minus")],
+      ["0", false, false],
+    );
+    await game.tap("AutoCount/Plus");
+    assert.deepEqual([await game.tappable("AutoSpin"), await game.tappable("AutoCount/Minus")], [true, true]);
+  });
+
+  test("a server's internal error and its alert are logged with their texts, and change nothing", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "reels jammed");
+    game.server.push("alert", "maintenance at noon");
+    await game.step(0.2);
+    const texts = game.log.slice(from).map(({ text }) => text);
+    for (const line of ["Received error with data: reels jammed", "Received alert with data: maintenance at noon"])
+      assert.ok(texts.includes(line), texts.join("\n"));
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.tappable("Spin")], [false, true]);
+  });
+
+  test("the dealer's card turns to the server's dealer rank and the picked one to the player's, 1 the ace and 13 the king", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 5 });
+    game.server.fault("GAMBLE", {
+      edit: (answer) => (answer.payload.cards = { dealerCard: 1, playerCard: 13 }),
+      times: 1,
+    });
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.step(1.2);
+    const rank = async (path) => (await game.node(path)).sprite.match(/^card\/(\w+?)[HDCS]$/)?.[1];
+    assert.deepEqual([await rank("GambleGame/Table/Cards/Dealer/Card"), await rank(`${card(1)}/Card`)], ["A", "K"]);
+  });
+
+  test("a spin pressed after ExitUser sends nothing, warns that the socket is not connected, and turns on until the link is given up", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.5);
+    const from = game.log.length;
+    await game.tap("Spin");
+    await game.step(1);
+    assert.equal(spinsAsked(game), 0);
+    assert.ok(
+      game.log.slice(from).some(({ level, text }) => level === "warning" && text === "Socket is not connected."),
+      game.log
+        .slice(from)
+        .map(({ level, text }) => `${level} ${text}`)
+        .join("\n"),
+    );
+    assert.equal(await game.tappable("Spin"), false);
+    await game.untilVisible("DisconnectPopup", { within: 12 });
+    assert.equal(spinsAsked(game), 0);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+});

@@ -72,6 +72,15 @@ void BuildMenu(const Cabinet& cabinet) {
         *ui.PaytablePopup_Object);
 }
 
+/// As the game opens, the third reel's cells take pictures drawn from all the symbols' but the last; the first set-up
+/// then draws the whole window anew.
+void ShuffleThirdReel(Reels& reels) {
+    Log::Info("Script executing in edit mode");
+    const GridShape shape = reels.Shape();
+    if (shape.symbols < 2) return;
+    for (int row = 0; row < shape.rows; ++row) reels.At({row, 2}).SetSymbol(Random::Range(0, shape.symbols - 1));
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -111,6 +120,7 @@ void BuildScene(Node& root) {
     cabinet.reels =
         Reels::Build(*cabinet.game,
                      {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});
+    ShuffleThirdReel(*cabinet.reels);
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.width = 8}, {.count = 9, .previews = false});
     Picture(*cabinet.game, "Title", {.at = {-690, 130}, .size = {400, 200}, .sprite = "title"});
     BuildConsole(cabinet);

@@ -564,3 +564,34 @@ describe("the boulevard away, turned and pointed at", () => {
     await checkTurnTimes(await start(t), { wait: 1, seconds: 0.5 });
   });
 });
+
+test("the third reel's shuffle is logged once as the game opens, before its link is set up", async (t) => {
+  const game = await start(t);
+  const logged = game.log.map(({ text }) => text);
+  const shuffles = logged.flatMap((text, index) => (text === "Script executing in edit mode" ? [index] : []));
+  assert.equal(shuffles.length, 1);
+  assert.ok(shuffles[0] < logged.indexOf("Setup socket manager"));
+  await game.play("loss");
+  assert.equal(game.log.filter(({ text }) => text === "Script executing in edit mode").length, 1);
+});
+
+test("a low balance, the reconnection and the disconnection each open beside what is up, and say so in the log", async (t) => {
+  const game = await start(t);
+  const up = async () => {
+    const shown = [];
+    for (const popup of ["SettingsPopup", "LowBalancePopup", "ReconnectPopup", "DisconnectPopup"])
+      if (await game.visible(popup)) shown.push(popup);
+    return shown;
+  };
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  await game.server.syncBalance(0.5);
+  await game.step(0.3);
+  assert.deepEqual(await up(), ["SettingsPopup", "LowBalancePopup"]);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 8 });
+  const from = game.log.length;
+  await game.untilVisible("DisconnectPopup", { within: 8 });
+  assert.deepEqual(await up(), ["SettingsPopup", "LowBalancePopup", "ReconnectPopup", "DisconnectPopup"]);
+  assert.deepEqual(game.log.slice(from).filter(({ text }) => text === "mainExitPressed").length, 1);
+});

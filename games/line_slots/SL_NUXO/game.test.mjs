@@ -257,9 +257,11 @@ test("a lost draw closes the table 3 s after the reveal, asking nothing, with th
   await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
   await game.step(1);
   await game.screenshot(t.shot("nuxo-gamble-lost.png"));
+  // The cards not picked take the first spare face, then the second for each later one.
   const faces = [(await game.node("GambleGame/Table/Cards/Dealer/Card")).sprite];
   for (let index = 0; index < 4; index++) faces.push((await game.node(`${card(index)}/Card`)).sprite);
-  assert.equal(new Set(faces).size, 5, `the table shows a card twice: ${faces}`);
+  assert.equal(faces[3], faces[4], "the later cards show the second spare");
+  assert.equal(new Set(faces.slice(0, 4)).size, 4, `the table shows a card twice: ${faces}`);
   near(await timeToHide(game, "GambleGame"), 2, 0.1);
   assert.equal(sentOf(game, "GAMBLE").length, 2);
   assert.equal(await game.text("Win/Value"), "0.000");
@@ -651,7 +653,8 @@ describe("the opening grid, two lines' hold and the grove's wait", () => {
       return frames;
     };
     const first = await moving();
-    await game.step(0.3);
+    // A symbol of 30 frames shows each for a quarter of a second, its first for two.
+    await game.step(0.6);
     const later = await moving();
     assert.ok(
       later.every((frame, index) => frame >= 0 && frame !== first[index]),

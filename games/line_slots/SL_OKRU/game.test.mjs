@@ -332,7 +332,14 @@ test("with the sound off a return to the front keeps everything muted; one with 
   await game.focus(false);
   await game.focus(true);
   assert.equal(await music(), 0);
+  const from = game.sounds.length;
   await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
+  // The switch brings its own sounds back at once; the music waits for the next return.
+  assert.ok(
+    game.sounds.slice(from).some(({ clip, volume }) => clip === "click" && volume > 0),
+    "the close clicks",
+  );
+  assert.equal(await music(), 0, "the switch leaves the music silent");
   await game.focus(false);
   assert.equal(await music(), 0, "the music away from the game");
   await game.focus(true);
@@ -716,5 +723,96 @@ describe("what the link tells, and the turn to an upright window", () => {
       game.log.slice(from).map(({ text }) => text),
       [],
     );
+  });
+});
+
+describe("what the server tells beside a round, and the sound switch", () => {
+  test("an internal error, an alert and a sign-in elsewhere are logged with their texts", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "reels jammed");
+    game.server.push("alert", "maintenance at noon");
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.tappable("Spin")], [false, true]);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    const texts = game.log.slice(from).map(({ text }) => text);
+    for (const line of [
+      "Received error with data: reels jammed",
+      "Received alert with data: maintenance at noon",
+      /^Received Device Error with data: /,
+    ])
+      assert.ok(
+        texts.some((text) => (typeof line === "string" ? text === line : line.test(text))),
+        `${line}\n${texts.join("\n")}`,
+      );
+  });
+
+  test("a balance pushed while the stake counts down is written over by the count, and the answer's balance ends it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    const before = +(await game.balanceText());
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    await game.step(0.2);
+    game.server.syncBalance(777);
+    await game.frames(2);
+    await game.step(0.1);
+    const shown = +(await game.balanceText());
+    assert.ok(shown < before && shown > before - 2.5 - 1e-9 && shown !== 777, `${shown}`);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the sound switched off silences the clicks and the reels, and the music plays on", async (t) => {
+    const game = await start(t);
+    await game.tap("Settings_Button");
+    await game.tap("SettingsPopup/Sound");
+    await game.tap("SettingsPopup/Close");
+    const heard = await clipsOf(game, () => game.play("one line"), { audible: true });
+    assert.deepEqual(heard, []);
+    const playing = await heardNow(game);
+    assert.ok(playing.music > 0, JSON.stringify(playing));
+  });
+
+  test("an award lights its own symbols alone: the jokers for free spins, the megaphones for ORVEL spins", async (t) => {
+    const game = await start(t);
+    const litBy = async (outcome) => {
+      const from = game.log.length;
+      await spin(game, outcome, outcome === "free spins" ? { spins: 1 } : undefined);
+      await game.untilVisible("Overlay/Veil", { within: 10 });
+      const text = game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .find((text) => text.startsWith('{"id":"ResultData"'));
+      const { matrix } = JSON.parse(text);
+      const expected = [];
+      const shown = [];
+      for (let row = 0; row < 3; row++)
+        for (let reel = 0; reel < 5; reel++) {
+          if (+matrix[row][reel] === (outcome === "free spins" ? 8 : 10)) expected.push(`${row},${reel}`);
+          if (await lit(game, row, reel)) shown.push(`${row},${reel}`);
+        }
+      assert.ok(expected.length >= 3, outcome);
+      assert.deepEqual(shown, expected, outcome);
+      await game.rest({ within: 60 });
+    };
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.wins = []), times: 2 });
+    await litBy("orvel spins");
+    await litBy("free spins");
+  });
+
+  test("the reconnection popup puts away the settings or a low balance standing open", async (t) => {
+    for (const [open, popup] of [
+      [(game) => game.tap("Settings_Button"), "SettingsPopup"],
+      [(game) => game.server.syncBalance(1), "LowBalancePopup"],
+    ]) {
+      const game = await start(t);
+      await open(game);
+      await game.untilVisible(popup);
+      game.server.fault("game:ping", { silence: true });
+      await game.untilVisible("ReconnectPopup", { within: 10 });
+      assert.equal(await game.visible(popup), false, popup);
+    }
   });
 });

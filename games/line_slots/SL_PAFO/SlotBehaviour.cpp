@@ -64,8 +64,9 @@ void SlotBehaviour::BetSteps::ReadFeatures(const Json& init) {
     slot.parts.uiManager->SetFeatures(read);
 }
 
+// The first init dresses the top three rows of the board anew; the bottom row keeps the picture it was built with.
 void SlotBehaviour::BetSteps::ShowFirstTexts() {
-    slot.reels->ShowRandom();
+    slot.reels->ShowRandom(3);
     slot.parts.uiManager->StartBetCounter();
     slot.parts.uiManager->InitialiseUIData(slot.initialData.symbols);
 }

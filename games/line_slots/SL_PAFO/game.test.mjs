@@ -113,6 +113,36 @@ test("the bet row slides past its fourth button, and the jackpots follow the bet
   assert.equal(JSON.parse(sent(game)[0]).payload.betIndex, 0);
 });
 
+test("the first init dresses the top three rows of the board anew and leaves the bottom row as it stood", async (t) => {
+  let redrawn = 0;
+  for (const seed of [1, 2, 3]) {
+    const game = await launch(t, "SL_PAFO", {
+      seed,
+      ready: false,
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { delay: 2000, times: 1 });
+      },
+    });
+    const board = async () => {
+      const rows = [[], [], [], []];
+      for (let reel = 0; reel < 4; reel++)
+        for (let row = 0; row < 4; row++)
+          rows[row].push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+      return rows;
+    };
+    await game.step(0.5);
+    assert.equal(game.entered.length, 0, "the init is still on its way");
+    const built = await board();
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.rest();
+    const dressed = await board();
+    assert.deepEqual(dressed[3], built[3], "the bottom row");
+    if (JSON.stringify(dressed.slice(0, 3)) !== JSON.stringify(built.slice(0, 3))) redrawn++;
+  }
+  assert.equal(redrawn, 3, "the top rows are drawn anew");
+});
+
 test("a win counts up in 0.5 s and closes after 1.2 s; a jackpot result opens no popup", async (t) => {
   const game = await start(t);
   shape(game, (answer) => Object.assign(answer.payload, { currentWinning: 4 }));

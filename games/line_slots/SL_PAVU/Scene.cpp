@@ -121,7 +121,8 @@ void BuildScene(Node& root) {
                                         .size = {6, 16},
                                         .colors = {Rgb(0xfdba74, 0.7f), Rgb(0xfacc15, 0.6f)},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}});
+    // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
+    cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}, .symbols = {.speedOf = [](int) { return 5.f; }}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfb923c), Rgb(0xfde047), Rgb(0xfca5a5), Rgb(0xe7e5e4)}},
         {.count = 12,

@@ -929,3 +929,33 @@ test("the award of free spins and a win popup keep real time: each shrinks away 
   await acrossSleep("WinPopup");
   await game.rest();
 });
+
+describe("the controls around a run of free spins", () => {
+  test("a run that paused auto spin shows its button locked; after the run's total the controls come back 0.5 s later", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    await game.tap("AutoSpin");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    assert.deepEqual(
+      [await game.visible("AutoSpin"), (await game.node("AutoSpin")).interactable, await game.visible("AutoSpinStop")],
+      [true, false, false],
+    );
+    await game.untilHidden("FSTopBar", { within: 120 });
+    await game.untilVisible("AutoSpinStop", { within: 10 });
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 30 });
+
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    const first = spins(game).length;
+    for (let played = 1; played <= 10; played++) {
+      game.server.force(played === 10 ? "one line" : "loss");
+      await game.until(() => spins(game).length === first + played, { within: 20 });
+    }
+    await game.untilVisible("WinPopup", { within: 20 });
+    await game.untilHidden("WinPopup", { within: 5, every: 1 / 60 });
+    const spinTakes = async () => (await game.node("Spin")).interactable;
+    near(await game.timeUntil(spinTakes, { within: 5, every: 1 / 60 }), 0.5, 0.05);
+    await game.rest({ within: 20 });
+  });
+});

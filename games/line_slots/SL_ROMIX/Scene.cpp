@@ -148,18 +148,20 @@ void BuildScene(Node& root) {
     Node& game = *cabinet.game;
     // The reels and their title scroll away under the pinball board.
     Node& content = Group(game, "GameContent");
-    cabinet.reels = Reels::Build(content, {.at = {0, -6},
-                                           .rows = 5,
-                                           .reels = 3,
-                                           .cell = {280, 140},
-                                           .symbols = {.pulseScale = 1.1f, .pulseSeconds = 0.5f},
-                                           // A strip of 24 cells that runs at 8350 units a second and lands
-                                           // from its top with a small overshoot.
-                                           .motion = {.loopCells = stripCells,
-                                                      .landingCells = stripCells,
-                                                      .landingEase = Ease::OutBack,
-                                                      .landingStrength = 0.9f,
-                                                      .unitsPerSecond = 8350}});
+    cabinet.reels = Reels::Build(
+        content, {.at = {0, -6},
+                  .rows = 5,
+                  .reels = 3,
+                  .cell = {280, 140},
+                  // A cell's animator keeps the speed it was built with.
+                  .symbols = {.speedOf = [](int) { return 5.f; }, .pulseScale = 1.1f, .pulseSeconds = 0.5f},
+                  // A strip of 24 cells that runs at 8350 units a second and lands
+                  // from its top with a small overshoot.
+                  .motion = {.loopCells = stripCells,
+                             .landingCells = stripCells,
+                             .landingEase = Ease::OutBack,
+                             .landingStrength = 0.9f,
+                             .unitsPerSecond = 8350}});
     AddTitle(content, {0, 470}, {620, 110}).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
     // The controls fade away while the pinball board plays.
     Node& baseGameUI = Group(game, "BaseGameUI", {Anchor::Fill});

@@ -159,8 +159,11 @@ void BuildScene(Node& root) {
                                         .rows = 1,
                                         .reels = 1,
                                         .cell = cell,
-                                        // The strip never shows the scatters and the joker.
+                                        // The strip never shows the scatters and the joker, and one picture in
+                                        // five on it is the blank.
                                         .randomSymbolsOf = [](int) { return std::pair{1, 9}; },
+                                        .blankShare = 0.2f,
+                                        .blankId = blank,
                                         .symbols = {.pulseScale = 1.12f, .pulseSeconds = 0.5f},
                                         .motion = {.loopCells = 4,
                                                    .loopSeconds = 0.8f,

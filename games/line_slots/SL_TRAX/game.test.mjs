@@ -421,6 +421,30 @@ test("the strip stops 1 s after the reply, or 0.1 s after it when the stop was p
   }
 });
 
+test("the scrolling strip shows a blank one picture in five, and else a fruit, the bell, the bar or the seven", async (t) => {
+  const game = await start(t, { seed: 7 });
+  const shown = [];
+  const walk = (node) => {
+    const id = /^symbol\/(\d+)$/.exec(node.sprite ?? "")?.[1];
+    if (node.name === "Filler" && id !== undefined) shown.push(Number(id));
+    node.children?.forEach(walk);
+  };
+  game.server.fault("SPIN", { delay: 25000, times: 1 });
+  await spin(game, "loss");
+  for (let pass = 0; pass < 60; pass++) {
+    await game.step(0.4);
+    (await game.tree("Window/Reel0")).forEach(walk);
+  }
+  await game.rest();
+  assert.ok(shown.length > 300, `${shown.length} pictures`);
+  assert.ok(
+    shown.every((id) => id >= 0 && id <= 8),
+    `the strip showed ${[...new Set(shown)]}`,
+  );
+  const blanks = shown.filter((id) => id === 0).length / shown.length;
+  assert.ok(blanks > 0.12 && blanks < 0.28, `blanks are ${blanks} of the strip`);
+});
+
 test('the "+n" shrinks into the counter as it reaches it', async (t) => {
   const game = await start(t);
   await spin(game, "purple free spins with a refill");

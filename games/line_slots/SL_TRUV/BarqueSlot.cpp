@@ -57,7 +57,6 @@ void BarqueSlot::Lines::CheckPayoutLineBackend() {
 
 // A press writes the win as 0.000 before the balance is checked, so a spin refused for it clears the last win too.
 void BarqueSlot::Lines::ClearWins() {
-    slot.ShowWin(0);
     LinesOf::ClearWins();
     slot.ShowFires(false);
 }

@@ -12,6 +12,8 @@ SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
             .debitFormat = "F2",
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{11, 7, 9, 9, 11}, {10, 10, 10, 10, 9}, {8, 11, 11, 11, 8}},
             .payload = SpinPayload::SentDeta,
             // It plays once; each reel that lands in its own time ends it as it settles.

@@ -46,14 +46,13 @@ SpinResult OracleSlot::ReadResult(const Json& message) {
 }
 
 // A spin that starts while the win and the balance still count ends their counts, so that its stake counts down from
-// the server's balance. The press writes the win as 0.000 whether the balance lets the round play or not.
+// the server's balance.
 void OracleSlot::Lines::ClearWins() {
-    LinesOf::ClearWins();
     slot.StopGameAnimation();
     slot.winCount.Kill(true);
     slot.balanceCount.Kill(true);
     slot.bonusCount.Kill(true);
-    slot.ShowWin(0);
+    LinesOf::ClearWins();
 }
 
 Routine OracleSlot::Tail() {

@@ -854,3 +854,41 @@ test("focus back after the link was closed away closes it once more: the disconn
   const game = await launch(t, "SL_VUXO");
   await lostAgainOnReturn(game, { again: 1 });
 });
+
+test("an award inside a run that is not marked as added only sets the spins left: no popup, and the run plays that many", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FSInfo", { within: 15 });
+  const paid = spins(game).length;
+  await game.until(() => spins(game).length === paid + 1, { within: 10 });
+  shape(game, ({ features }) =>
+    Object.assign(features.freeSpin, { isTriggered: true, isAdded: false, freeSpinCount: 2 }),
+  );
+  await game.until(() => spins(game).length === paid + 2, { within: 15 });
+  const popups = new Set();
+  const remaining = new Set();
+  for (let step = 0; step < 300 && !(await game.visible("FSWinPopup")); step++) {
+    for (const popup of ["ExtraFSPanel", "FSPanel"]) if (await game.visible(popup)) popups.add(popup);
+    remaining.add(await game.text("FSInfo"));
+    await game.step(0.2);
+  }
+  assert.deepEqual(
+    [await game.visible("FSWinPopup"), [...popups], [...remaining], spins(game).length - paid],
+    [true, [], ["3 Free spins remaining", "1 Free spins remaining", "0 Free spins remaining"], 4],
+  );
+  await game.rest({ within: 30 });
+});
+
+test("in free spins a line's win holds the next free spin for the reveal, 2 s more, the 1.2 s pause, 0.5 s and the reels' start", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FSInfo", { within: 15 });
+  const paid = spins(game).length;
+  game.server.force("one line");
+  await game.until(() => spins(game).length === paid + 1, { within: 10 });
+  await game.until(async () => (await brightLines(game)) === 1, { every: 0, within: 8 });
+  near(await game.timeUntil(() => spins(game).length === paid + 2, { every: 0 }), 2 + 1.2 + 0.5 + 0.6, 0.1);
+  await game.rest({ within: 60 });
+});

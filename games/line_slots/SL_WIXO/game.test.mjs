@@ -369,12 +369,14 @@ test("the open gamble takes every tap meant for the buttons that show live benea
   await game.rest();
 });
 
-test("a spin that the balance refuses leaves a standing offer pulsing and usable, and the spin button at once", async (t) => {
+test("a spin that the balance refuses leaves the win, a standing offer pulsing and usable, and the spin button at once", async (t) => {
   const game = await start(t, 2.5);
   await spin(game, "gamble won");
   await game.rest();
+  const won = await game.text("Win/Value");
   await game.tap("Spin");
   await game.untilVisible("LowBalancePopup");
+  assert.equal(await game.text("Win/Value"), won);
   await game.tap("LowBalancePopup/Ok");
   assert.equal(await game.tappable("Spin"), true);
   assert.equal(await game.tappable("Gamble"), true);

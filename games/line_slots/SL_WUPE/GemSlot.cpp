@@ -84,7 +84,6 @@ void GemSlot::Runs::StopAutoSpin() {
 void GemSlot::Lines::ClearWins() {
     slot.BalanceTween.Kill(true);
     slot.WinTween.Kill(true);
-    slot.ShowWin(0);
     LinesOf::ClearWins();
 }
 

@@ -29,6 +29,8 @@ enum SymbolId { bonus = 9, wild };
 
 SlotOptions Rules() {
     return {.Lines = 9,
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "index", "option"},
             .debitSeconds = 0.5f,
@@ -144,7 +146,8 @@ void BuildScene(Node& root) {
                                         .speed = {15, 35},
                                         .size = {6, 16},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game);
+    // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0x67e8f9), Rgb(0xc4b5fd), Rgb(0xf0abfc)}},
                                  {.count = 9, .size = {64, 52}, .radius = 10});

@@ -236,6 +236,11 @@ test("the gamble asks for its round once the bar is full; the other cards turn a
   assert.equal(await game.text("GambleGame/Table/Outcome"), "YOU WIN\n10.000");
   assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
   await game.step(1);
+  // Of the cards not picked the first shows the first spare face, the later two the second.
+  const faces = [];
+  for (const index of [0, 2, 3]) faces.push((await game.node(`${card(index)}/Card`)).sprite);
+  assert.equal(faces[1], faces[2], `${faces}`);
+  assert.notEqual(faces[0], faces[1], `${faces}`);
   await game.screenshot(t.shot("wupe-gamble.png"));
   await game.tap("GambleGame/Table/GambleEnd/Collect");
   await game.untilHidden("GambleGame", { within: 5 });

@@ -24,6 +24,8 @@ SlotOptions Rules() {
     return {.Lines = 5,
             .moneyFormat = "F2",
             .clearedWinFormat = "F2",
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             // Max bet leaves the payout table as the bet before left it.
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::Data,

@@ -68,7 +68,6 @@ void XojuSlot::Lines::CheckPayoutLineBackend() {
 void XojuSlot::Lines::ClearWins() {
     FeatureLinesOf::ClearWins();
     slot.parts.lines->ResetLines();
-    slot.ShowWin(0, slot.options.clearedWinFormat);
 }
 
 Routine XojuSlot::PresentTier(WinTier tier, double /*amount*/) { co_await parts.bigWin->PopulateWin(int(tier)); }

@@ -712,3 +712,63 @@ test("a square size turns the game as a tall one does, a blank beside a number i
   assert.equal(Math.round(await stageTurn(game)), -90);
   assert.deepEqual(read().slice(from), ["Received Dimensions - Width: 1000, Height: 1000"]);
 });
+
+describe("the free spins' start button, a wheel inside a run, and the switches over the wheel", () => {
+  test("the start button begins the run at once, and the popup's own time later adds no second run", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("free spins", { spins: 3 });
+    for (let round = 0; round < 3; round++) server.force("loss");
+    await game.tap("Spin");
+    await timeToShow(game, "FreeSpinPopup");
+    await game.step(0.3);
+    await game.tapThrough("FreeSpinPopup/Start");
+    await game.until(() => server.requests.length === 2, { within: 1 });
+    await game.untilHidden("FreeSpinBoard", { within: 10 });
+    await game.rest();
+    await game.step(3);
+    assert.deepEqual([server.requests.length, await game.tappable("Spin")], [4, true]);
+  });
+
+  test("a wheel won in a free spin turns by itself, and the run asks again 1.2 s after it plus the reels' start", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    server.force("free spins", { spins: 2 });
+    server.force("wheel", { slice: 2 });
+    server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("BonusPanel", { within: 10 });
+    assert.deepEqual(
+      [await game.text("FreeSpinBoard/Value"), await game.visible("BonusPanel/WheelSpin")],
+      ["1", false],
+    );
+    await game.untilHidden("BonusPanel", { within: 8, every: 1 / 60 });
+    // The wheel's prize is a win; the reels then start 0.1 s apart before the request goes.
+    near(await game.timeUntil(() => server.requests.length === 3, { every: 1 / 60 }), 1.2 + 0.5, 0.05);
+    await game.rest();
+    assert.deepEqual([server.requests.length, await game.tappable("Spin")], [3, true]);
+  });
+
+  test("the music switch silences the wheel's music alone, the sound switch its turning and its prize alone", async (t) => {
+    const game = await start(t);
+    const settings = (button) =>
+      game.tapThrough("MenuOpen", "Menu/Settings", `SettingsPopup/${button}`, "SettingsPopup/Close", "MenuClose");
+    const heard = async () =>
+      Object.fromEntries((await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => [clip, true]));
+    for (const [button, turning, prize] of [
+      ["Music", { "wheel-turn": true }, { fanfare: true }],
+      ["Sound", { "bonus-music": true }, { "bonus-music": true }],
+    ]) {
+      await settings(button);
+      await spin(game, "wheel", { slice: 0 });
+      await timeToShow(game, "BonusPanel");
+      await game.step(1.1);
+      assert.deepEqual(await heard(), turning, `${button} off, the wheel turning`);
+      await game.untilVisible("WheelWin", { within: 5, every: 1 / 60 });
+      await game.frames(1);
+      assert.deepEqual(await heard(), prize, `${button} off, the prize`);
+      await game.rest();
+      await settings(button);
+    }
+  });
+});

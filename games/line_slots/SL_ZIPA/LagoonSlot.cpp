@@ -5,6 +5,8 @@ namespace {
 
 SlotOptions Rules() {
     return {.Lines = 30,
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .maxBetChecksBalance = true,
             // Max bet leaves the paytable, its wheel prizes and the wheel's slices at the bet before.
             .maxBetRefreshesPays = false,
@@ -47,7 +49,6 @@ void LagoonSlot::Bets::RefreshPays() {
 void LagoonSlot::Lines::ClearWins() {
     LinesOf::ClearWins();
     slot.coins->StopCoinAnimation();
-    slot.ShowWin(0);
 }
 
 Routine LagoonSlot::Tail() {

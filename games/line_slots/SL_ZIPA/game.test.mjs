@@ -506,3 +506,38 @@ describe("a round's edges: its tiers, its reels' stops and a lost link over the 
     assert.equal(await game.visible("PaytablePopup"), false);
   });
 });
+
+describe("the coins' landing and a jackpot's moment", () => {
+  test("the coins land at 0.7 of their size and are back at it as the next spin starts", async (t) => {
+    const game = await start(t);
+    const scales = async () => {
+      const [shower] = await game.tree("CoinShower", { inactive: true });
+      const coins = shower.children.filter(({ name }) => name === "Coin");
+      return [...new Set(coins.map(({ scale }) => scale.x.toFixed(3)))];
+    };
+    const [size] = await scales();
+    await spin(game, "one line", { total: 12.5 });
+    await game.untilVisible("CoinShower/Amount");
+    await game.step(2.5);
+    assert.deepEqual(await scales(), [(size * 0.7).toFixed(3)]);
+    game.server.force("loss");
+    await game.tap("Game/Spin");
+    await game.frames(1);
+    assert.deepEqual(await scales(), [size]);
+    await game.rest();
+  });
+
+  test("a jackpot's popup opens as the coins' second ends, with no wait of its own, and puts them away", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot");
+    await game.until(() => game.server.requests.length === 1);
+    await game.until(async () => (await game.node("Window/Reel4")).position.y <= 500, { every: 1 / 60 });
+    // The last reel's landing of 0.5 s, then the second that the coin shower holds the round.
+    slot.near(await game.timeUntil(() => game.visible("WinPopup"), { every: 1 / 60, within: 10 }), 0.5 + 1, 0.05);
+    assert.deepEqual(
+      [(await game.node("WinPopup/Tier")).sprite, await game.visible("CoinShower")],
+      ["tier/jackpot", false],
+    );
+    await game.rest();
+  });
+});

@@ -891,9 +891,10 @@ test("a scatter's pay turns its cameras off the lines too, a jackpot its passes,
   });
   await spin(game, "loss");
   await game.untilVisible("jackpot_Object", { within: 10 });
-  // Frames move on only where the symbol animates.
+  // Frames move on only where the symbol animates: a symbol of 20 frames shows each for a sixth of a second, its first
+  // for two.
   const before = [await frame(0, 0), await frame(4, 2), await frame(4, 0), await frame(2, 1)];
-  await game.step(0.2);
+  await game.step(0.4);
   const after = [await frame(0, 0), await frame(4, 2), await frame(4, 0), await frame(2, 1)];
   assert.deepEqual(
     before.map((shown, index) => shown !== after[index]),

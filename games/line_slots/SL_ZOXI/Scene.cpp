@@ -155,8 +155,9 @@ void BuildScene(Node& root) {
                                         .size = {14, 34},
                                         .colors = {Rgb(0xfde68a, 0.5f), Rgb(0xfda4af, 0.4f)},
                                         .prewarm = true});
-    cabinet.reels =
-        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < Id::bonus ? 14 : 28; }}});
+    // A cell's animator keeps the speed it was built with: each frame stands for the symbol's frames over 120 of a
+    // second.
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0xfde68a), Rgb(0x99f6e4), Rgb(0xc4b5fd)}},
         {.count = 20, .size = {56, 48}, .radius = 14});

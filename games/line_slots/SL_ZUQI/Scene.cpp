@@ -34,9 +34,11 @@ void StandSymbolsTall(Reels& reels) {
 Place Row(float x, Vec2 size) { return Place{Anchor::Center, {x, -461}, size}; }
 
 SlotOptions Rules() {
-    // ClearWins empties the win at a spin outside free spins; in them it keeps the run's total.
     return {.Lines = 0,
             .winClearsAtSpin = false,
+            // A press empties the win before the balance is checked, outside free spins; in them it keeps the run's
+            // total.
+            .winAtPress = WinAtPress::ZeroedOutsideFreeSpins,
             // A later init's pays show at the next bet change.
             .laterInitRefreshesPays = false,
             // Until the first spin: bells and a seven over blanks around a row of scatters, bars below.

@@ -101,9 +101,8 @@ void ZuqiSlot::Lines::ClearWins() {
     slot.parts.celebrations->Skip();
     slot.parts.lines->DisableFrameHideLayout();
     slot.parts.lines->ResetPayoutLines();
-    slot.reels->StopAnimations();
     slot.parts.special->StopAnimations();
-    if (!slot.IsFreeSpin()) slot.ShowWin(0);
+    LinesOf::ClearWins();
 }
 
 Routine ZuqiSlot::ReelSteps::StartReels() {

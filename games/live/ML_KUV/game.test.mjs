@@ -448,3 +448,45 @@ describe("a second look", () => {
     await game.untilLeft();
   });
 });
+
+describe("the quit popup's two meanings", () => {
+  test("opened by the back key after a no to leaving the table, its yes leaves the game, not the table", async (t) => {
+    const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    await game.tapThrough("Menu", "MenuPanel/Home");
+    await game.step(1);
+    await game.tap("QuitPopup/No");
+    await game.step(2.5);
+    assert.equal(await game.visible("QuitPopup"), false);
+    await game.back();
+    await game.step(1);
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+    assert.equal(server.requests.filter(({ type }) => type === "HOME").length, 0);
+  });
+  test("its yes to leaving the table asks the server for home 2.5 s later: the answer's 2 s, then the loading page's 0.5 s", async (t) => {
+    const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    await game.tapThrough("Menu", "MenuPanel/Home");
+    await game.step(1);
+    await game.tap("QuitPopup/Yes");
+    const home = () => server.requests.some(({ type }) => type === "HOME");
+    const seconds = await game.timeUntil(home, { every: 1 / 60 });
+    assert.ok(Math.abs(seconds - 2.5) < 0.05, `${seconds} s`);
+    await game.untilVisible("HomePage", { within: 5 });
+  });
+});
+
+test("a table to come floats its notice 60 up from its button over 0.6 s, easing out", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  await game.tap("MoreTables/CommingSoonBtn[1]");
+  const start = (await game.node("ComingSoon")).position.y;
+  await game.step(0.3);
+  const rise = (await game.node("ComingSoon")).position.y - start;
+  assert.ok(rise > 60 * 0.6 && rise < 60 * 0.85, `${rise}`);
+  await game.step(0.35);
+  // The tap's own frame already took the out-quad's first sixtieth of a second: (1 - 1/36) squared of the 60 is left.
+  const notice = await game.node("ComingSoon");
+  assert.ok(Math.abs(notice.position.y - start - 60 * (35 / 36) ** 2) < 0.05, `${notice.position.y - start}`);
+  assert.equal(notice.alpha, 0);
+});

@@ -9,6 +9,9 @@ import {
 } from "../../../kit/andar_bahar/scenarios.mjs";
 import { join } from "../../../kit/andar_bahar/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, margin) =>
+  assert.ok(Math.abs(actual - expected) <= margin, `${actual} is not ${expected}`);
 import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
 import { bareMoon, topLamp } from "./art.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -530,5 +533,128 @@ describe("where winnings land, and the tick of 5", () => {
       scales.push((await game.node("RoundInfo/Count")).scale.x > 1.01);
     }
     assert.deepEqual(scales, [false, true]);
+  });
+});
+
+describe("the menu's popups, a third look", () => {
+  const atTable = async (t) => {
+    const { game, room } = await atLevelPage(t, "ML_KUVX");
+    await join(game);
+    await game.tap("Menu");
+    await game.step(0.6);
+    return { game, room };
+  };
+
+  test("the paytable and the settings open at their tap, with its click, and no bounce first", async (t) => {
+    const { game } = await atTable(t);
+    for (const [entry, popup] of [
+      ["MenuPanel/Paytable", "PaytablePopup"],
+      ["MenuPanel/Settings", "SettingsPopup"],
+    ]) {
+      if (!(await game.visible("MenuPanel"))) {
+        await game.tap("Menu");
+        await game.step(0.6);
+      }
+      const from = game.sounds.length;
+      await game.tap(entry);
+      assert.equal(await game.visible(popup), true, popup);
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        ["click"],
+      );
+      await game.step(0.6);
+      await game.tap(`${popup}/Close`);
+      await game.step(0.6);
+    }
+  });
+
+  test("the rules close by shrinking away over half a second", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("MenuPanel/Info");
+    await game.untilVisible("InfoPopup");
+    await game.step(0.6);
+    await game.tap("InfoPopup/Close");
+    await game.step(0.45);
+    assert.equal(await game.visible("InfoPopup"), true);
+    await game.step(0.1);
+    assert.equal(await game.visible("InfoPopup"), false);
+  });
+});
+
+describe("the chips and the tiles, a third look", () => {
+  const seat = async (t) => {
+    const table = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+    table.server.force("black middle card, andar wins");
+    await join(table.game);
+    table.room.stepUntil(() => table.room.isOpen);
+    await table.game.frames(2);
+    return table;
+  };
+
+  test("an accepted chip pops to 1.15 in 0.15 s and settles at 1 in 0.08 s more", async (t) => {
+    const { game } = await seat(t);
+    await game.tap("Board/andar");
+    const scale = async () => (await game.node("PlayerChips/Chip"))?.scale.x ?? 0;
+    // Frame by frame from the answer's frame, in which the chip shows at the start of its pop.
+    await game.until(async () => (await scale()) > 0 && (await scale()) < 1, { every: 1 / 60 });
+    const seen = [];
+    for (let frame = 1; frame <= 14; frame++) {
+      seen.push(await scale());
+      await game.step(1 / 60);
+    }
+    near(seen[8], 1.15, 0.001);
+    assert.ok(Math.max(...seen) > 1.2, "the pop overshoots on its way out");
+    assert.deepEqual([seen[12] > 1, seen[13]], [true, 1], seen.join());
+  });
+
+  test("cancelled chips fly home and leave the tile 0.5 s after the answer", async (t) => {
+    const { game } = await seat(t);
+    await game.tap("Board/bahar");
+    await game.step(0.4);
+    await game.tap("Cancel");
+    await game.frames(1);
+    await game.step(0.4);
+    assert.equal((await game.nodes("PlayerChips/Chip")).length, 1);
+    await game.step(0.15);
+    assert.deepEqual([(await game.nodes("PlayerChips/Chip")).length, await game.visible("bahar/MyBet")], [0, false]);
+  });
+
+  test("a side bet's band that wins writes its name and odds in yellow for 3 s", async (t) => {
+    const { game, room } = await seat(t);
+    room.stepUntil(() => room.state.phase === "cashout");
+    await game.frames(2);
+    const colors = async () => [(await game.node("s_6_10/Name")).color, (await game.node("s_6_10/Ratio")).color];
+    assert.deepEqual(await colors(), ["#ffeb04ff", "#ffeb04ff"]);
+    assert.notDeepEqual((await game.node("s_1_5/Name")).color, "#ffeb04ff");
+    await game.step(2.8);
+    assert.deepEqual(await colors(), ["#ffeb04ff", "#ffeb04ff"]);
+    await game.step(0.3);
+    assert.deepEqual(await colors(), ["#ffffffff", "#ffffffff"]);
+  });
+  test("the repeat offer at the tick of 25 stands for 25 s", async (t) => {
+    const { game, room } = await seat(t);
+    await game.tap("Board/andar");
+    room.stepUntil(() => room.state.phase === "cashout");
+    await game.frames(2);
+    await game.step(8.5);
+    room.stepUntil(() => room.isOpen && room.timeRemaining === 25);
+    await game.frames(1);
+    assert.equal(await game.visible("RepeatPanel"), true);
+    await game.step(24.9);
+    assert.equal(await game.visible("RepeatPanel"), true);
+    await game.step(0.2);
+    assert.equal(await game.visible("RepeatPanel"), false);
+  });
+  test("the middle card grows to 1.2 two seconds after it lands, and then its glow starts", async (t) => {
+    const { game, room } = await seat(t);
+    room.stepUntil(() => room.state.phase === "waiting");
+    room.stepUntil(() => room.state.phase !== "waiting");
+    await game.frames(1);
+    await game.until(async () => (await game.node("MiddleCard"))?.scale.x === 0, { every: 1 / 60, within: 5 });
+    await game.step(2.05);
+    assert.deepEqual([(await game.node("MiddleCard")).scale.x, await game.visible("MiddleEffect")], [1, false]);
+    const glows = await game.timeUntil(() => game.visible("MiddleEffect"), { every: 1 / 60, within: 5 });
+    near(glows, 0.3, 0.03);
+    assert.equal((await game.node("MiddleCard")).scale.x, 1.2);
   });
 });

@@ -29,6 +29,7 @@ public:
     void StopSymbol(Cell cell);
 
     static float AnimationScale(int symbolId);
+    static float AnimationSpeed(int symbolId);
 
 private:
     void PlayWinSymbolAnimation(Cell cell, int symbolId) override;

@@ -52,6 +52,7 @@ void GameManager::OnInit(const Json& message) {
     parts.bonusManager->values = setup.features.prizeCarousel.wheelValues;
     parts.coinPanel->SpawnButtons(ui.InitialData().gameData.bets);
     ShowBetTexts();
+    CompareBalance();
     onSetup.Raise();
 }
 
@@ -76,7 +77,9 @@ double GameManager::BetValue() const {
     return index >= 0 && index < std::ssize(bets) ? bets[std::size_t(index)] : 0;
 }
 
+// The bet's texts click as they are written: at the start, at each bet step and at a bet chosen in the coin panel.
 void GameManager::ShowBetTexts() {
+    audio.PlayButtonAudio("default");
     shownBet = client.ui->BetCounter();
     const double coin = setup.features.baseCoinValue > 0 ? setup.features.baseCoinValue : 1;
     parts.JackpotText->SetText(FormatNumber(BetValue() * setup.features.goldSpin.jackpotValue * coin));
@@ -232,8 +235,14 @@ Routine GameManager::TellRefusal() {
     if (wasAutoSpin) co_await Wait(round.refusalWait);
 }
 
-void GameManager::OnBetStepped() {
-    if (client.ui->currentBalance < client.ui->CurrentTotalBet()) client.popups->LowBalPopup();
+void GameManager::OnBetStepped() { CompareBalance(); }
+
+// The push has opened the low-balance popup already where it is short.
+void GameManager::OnBalanceSynced() { client.controls->HoldSpin(IsIdle() && IsShort()); }
+
+void GameManager::CompareBalance() {
+    if (IsShort()) client.popups->LowBalPopup();
+    client.controls->HoldSpin(IsIdle() && IsShort());
 }
 
 Routine GameManager::AfterRound() {

@@ -49,8 +49,13 @@ private:
     Routine PlayFeatures() override;
     Routine PresentWins() override;
     Routine AfterRound() override;
-    /// A bet button's step past the balance opens the low-balance popup; the coin panel's choice does not.
+    /// A bet button's step checks the balance; the coin panel's choice does not.
     void OnBetStepped() override;
+    void OnBalanceSynced() override;
+    /// A balance short of the total bet opens the low-balance popup, and holds the spin and auto-spin buttons until a
+    /// check finds it enough; a check during a round leaves them to the round's end.
+    void CompareBalance();
+    bool IsShort() const { return client.ui->currentBalance < client.ui->CurrentTotalBet(); }
     /// The low-balance popup opens at once; a refused round of auto spin gives the controls back `refusalWait` later,
     /// one of the player's own at once.
     Routine TellRefusal() override;

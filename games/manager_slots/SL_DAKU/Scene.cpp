@@ -62,7 +62,7 @@ Managed::ClientOptions GameOptions() {
                    .betFormat = "",
                    // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
                    .autoPlayPanel = false,
-                   // The bet buttons change the bet without a sound.
+                   // The bet buttons make no click of their own: the bet's texts click as they change.
                    .betClicks = false},
             .paytable = {.lastSymbolId = -1},
             // Two pages, which the arrows turn round at once with the button's sound; every opening shows the first.

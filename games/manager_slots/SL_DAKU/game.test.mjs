@@ -100,15 +100,17 @@ test("the tiers start at 10, 15 and 20 times the total bet, count 3 s, and close
   await game.checkBalance();
 });
 
-test("the bet buttons change the bet without a sound, and auto play cannot be switched on during a spin", async (t) => {
+test("the bet clicks as it is shown at the start and at each step, and auto play cannot be switched on during a spin", async (t) => {
   const game = await open(t, "SL_DAKU");
   const heard = () => [played(game, "uiButton"), played(game, "maxBet")];
-  const before = heard();
+  assert.deepEqual(heard(), [1, 0], "the first bet shown");
   const first = await game.text("Bet/Value");
   await game.tap("BetMinus");
+  await game.frames(1);
   const top = await game.text("Bet/Value");
   await game.tap("BetPlus");
-  assert.deepEqual([top !== first, await game.text("Bet/Value"), heard()], [true, first, before]);
+  await game.frames(1);
+  assert.deepEqual([top !== first, await game.text("Bet/Value"), heard()], [true, first, [3, 0]]);
   await spin(game, "small win");
   await game.frames(2);
   assert.equal(await game.tappable("AutoSpin"), false);
@@ -426,9 +428,11 @@ test("in auto play no stop button stands, and the reels keep their pace; the cou
 
 test("a refused spin gives the controls back at once, a refused auto spin 1 s after its popup", async (t) => {
   const game = await open(t, "SL_DAKU");
-  game.server.syncBalance(0.2);
-  await game.frames(2);
-  await game.tap("LowBalancePopup/Ok");
+  // A round's end leaves the controls usable whatever balance it brings.
+  game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.player.balance = 0.2) });
+  await game.tap("Spin");
+  await game.rest();
+  const asked = game.server.requests.length;
   const ready = async () => {
     const controls = await Promise.all(["Spin", "AutoSpin", "BetPlus", "BetMinus"].map((name) => game.nodes(name)));
     return controls.every((nodes) => nodes.some((node) => node.interactable));
@@ -443,10 +447,10 @@ test("a refused spin gives the controls back at once, a refused auto spin 1 s af
     assert.equal(await game.visible("AutoStop"), false);
     await game.tap("LowBalancePopup/Ok");
   }
-  assert.equal(game.server.requests.length, 0);
+  assert.equal(game.server.requests.length, asked);
 });
 
-lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });
+lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0, afterRound: true });
 noticeScenario("SL_DAKU", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   farewell: "[SOCKET] Background timeout — closing connection",
@@ -500,6 +504,32 @@ test("a bet button that steps past the balance opens the low-balance popup; the 
   await game.tapThrough("CoinBtn", "CoinPanel/Plate/GridParent/Bet4", "CoinPanel/Plate/OkBtn");
   await game.frames(2);
   assert.deepEqual(await shown(), ["10", false]);
+});
+
+test("a balance short of the bet at the start, at a bet step or pushed holds the spin and auto spin until one covers it", async (t) => {
+  const game = await open(t, "SL_DAKU", { before: (server) => (server.balance = 0.2) });
+  const usable = async () => [(await game.node("Spin")).interactable, (await game.node("AutoSpin")).interactable];
+  await game.step(0.2);
+  assert.equal(await game.visible("LowBalancePopup"), true, "at the start");
+  await game.tap("LowBalancePopup/Ok");
+  assert.deepEqual(await usable(), [false, false]);
+  game.server.syncBalance(3);
+  await game.frames(2);
+  assert.deepEqual(await usable(), [true, true], "a push that covers the bet");
+  for (const bet of ["1", "2", "5"]) {
+    await game.tap("BetPlus");
+    await game.frames(2);
+    assert.equal(await game.text("Bet/Value"), bet);
+  }
+  assert.deepEqual(
+    [await game.visible("LowBalancePopup"), ...(await usable())],
+    [true, false, false],
+    "a step past it",
+  );
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("BetMinus");
+  await game.frames(2);
+  assert.deepEqual(await usable(), [true, true], "a step back under it");
 });
 
 test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked", async (t) => {

@@ -8,6 +8,9 @@ namespace {
 /// The row at which each of the 25 lines crosses the middle reel.
 constexpr std::array middleColumnRowByLine{1, 0, 2, 2, 0, 0, 2, 1, 1, 1, 1, 1, 1, 0, 2, 0, 2, 2, 0, 2, 0, 1, 1, 1, 1};
 constexpr std::array animationScales{1.0f, 1.29f, 0.95f, 0.91f, 0.95f, 1.06f, 1.0f, 1.21f, 0.88f, 0.94f, 0.94f, 1.0f};
+/// A won line's symbols play at 31, a symbol picked out by a feature at 55.
+constexpr float lineWinSpeed = 31;
+constexpr float highlightSpeed = 55;
 constexpr std::array lineColors{Rgb(0xffd23c), Rgb(0xff6b3d), Rgb(0x3ce0ff), Rgb(0xff4fa3), Rgb(0x9dff5a)};
 
 } // namespace
@@ -60,12 +63,15 @@ void BlazeWins::SetPayLines(const std::vector<std::vector<int>>& lines) {
     }
 }
 
-void BlazeWins::PlayWinSymbolAnimation(Cell cell, int symbolId) {
+void BlazeWins::PlayWinSymbolAnimation(Cell cell, int symbolId) { PlaySymbol(cell, symbolId, lineWinSpeed); }
+
+void BlazeWins::PlaySymbol(Cell cell, int symbolId, float speed) {
     cells.SetDimmed(cell, false);
     cells.SetFramed(cell, true);
     const float scale =
         symbolId >= 0 && symbolId < std::ssize(animationScales) ? animationScales[std::size_t(symbolId)] : 1;
-    cells.Play(cell, Assets::GetSprite(fmt::format("symbol/{}", symbolId)), scale, fmt::format("win/{}", symbolId));
+    cells.Play(cell, Assets::GetSprite(fmt::format("symbol/{}", symbolId)), scale, fmt::format("win/{}", symbolId),
+               true, speed);
 }
 
 void BlazeWins::SetAside(Cell cell) {
@@ -94,7 +100,9 @@ void BlazeWins::OnLineHighlighted(const Managed::LineWin& line, const Managed::S
 
 void BlazeWins::Highlight(const Managed::SymbolGrid& grid, int symbolId) {
     for (const Cell cell : reels->Cells()) SetAside(cell);
-    PlaySymbolAnimations(grid, symbolId);
+    if (!reels->HasSymbol(symbolId)) return;
+    for (const Cell cell : grid.FindSymbols(symbolId))
+        if (reels->Has(cell)) PlaySymbol(cell, symbolId, highlightSpeed);
 }
 
 void BlazeWins::HideWinAnimations() {

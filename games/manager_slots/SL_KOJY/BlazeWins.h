@@ -22,6 +22,7 @@ public:
 
 private:
     void PlayWinSymbolAnimation(Cell cell, int symbolId) override;
+    void PlaySymbol(Cell cell, int symbolId, float speed);
     void SetAside(Cell cell) override;
     void ResetCell(Cell cell) override;
     void ShowLines(std::span<const Managed::LineWin> lines) override;

@@ -532,8 +532,8 @@ Routine BonusManager::OpenDoor(Door& door) {
     door.startButton->GetNode().SetActive(true);
     door.info->SetActive(true);
     door.symbol->GetNode().SetActive(true);
-    door.startButton->SetInteractable(false);
-    co_await DoorAnimation(door);
+    // The start button can be pressed while the door still opens.
+    StartRoutine(DoorAnimation(door));
     door.startButton->SetInteractable(true);
     co_await WaitUntil([&door] { return door.pressed; });
     door.startButton->SetInteractable(false);

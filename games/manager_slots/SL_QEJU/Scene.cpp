@@ -53,6 +53,8 @@ Managed::ClientOptions GameOptions() {
                .autoPlayPanel = false,
                // The music and the sound are switched on and off, and start on at every launch.
                .soundSwitches = true,
+               // The switches themselves are silent.
+               .switchClicks = false,
                .effectsSwitchLine = "button pressed!",
                .countEndsAsCounted = true,
                // The host's focus message and the window's focus are one, and a paused window keeps the game away.

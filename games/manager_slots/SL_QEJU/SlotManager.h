@@ -49,6 +49,8 @@ private:
     Routine TellRefusal() override;
     void LateUpdate() override;
     Routine CountBalance(double to);
+    /// The win field writes the answer's win, a win of 0 too.
+    bool ShowsWinCaption(double) const override { return true; }
 
     Ref<CoinWins> wins;
     Ref<RocketManager> rocketManager;

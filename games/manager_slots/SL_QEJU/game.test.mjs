@@ -804,6 +804,16 @@ describe("the bonus's end, at its rules' edges", () => {
     assert.equal(title, "big-win");
     assert.match(amount, /^0(\.0+)?$/);
   });
+  test("a door's start button can be pressed as soon as the door begins to open", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilVisible("GreenSpinPanel/GreenSpinStartButton", { within: 30, every: 1 / 60 });
+    assert.equal(await game.tappable("GreenSpinPanel/GreenSpinStartButton"), true);
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    await game.rest({ within: 60 });
+    await game.checkBalance();
+  });
   test("a second green bonus opens on a closed board: its button pressable, no coins, no lights, no payout", async (t) => {
     const game = await open(t, "SL_QEJU");
     const board = "GreenSpinSlotPanel";
@@ -881,6 +891,43 @@ describe("the round's finer points", () => {
     assert.equal(await heard(), false);
     await game.minimize(false);
     assert.equal(await heard(), true);
+  });
+
+  test("a balance pushed below the bet shows as it came and opens the low-balance popup", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+    await game.frames(3);
+    assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["0.5", true]);
+  });
+
+  test("a stop pressed while the reels keep their least time lands all five at once", async (t) => {
+    const stopped = async (stops) => {
+      const game = await open(t, "SL_QEJU");
+      await spin(game, "loss");
+      await game.until(() => game.server.requests.length > 0, { within: 3, every: 1 / 60 });
+      await game.frames(8);
+      if (stops) await game.tap("Stop");
+      return game.timeUntil(() => played(game, "SpinStops") > 0, { within: 10, every: 1 / 60 });
+    };
+    // Each reel then springs up from below for 0.5 s, a frame after the one before, without ending its pass.
+    near(await stopped(true), 0.58, 0.06);
+    assert.ok((await stopped(false)) > 1.5);
+  });
+
+  test("the win field writes a loss's win of 0 as the reels land and as the round ends", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "loss");
+    await game.until(() => played(game, "SpinStops") > 0, { within: 10, every: 1 / 60 });
+    await game.frames(2);
+    const landed = [await game.visible("Won/Win"), await game.text("Won/Win")];
+    await game.rest();
+    assert.deepEqual(
+      [landed, [await game.visible("Won/Win"), await game.text("Won/Win")]],
+      [
+        [true, "0"],
+        [true, "0"],
+      ],
+    );
   });
 
   test("a round without coins gives the spin back 0.7 s after the reels have stopped", async (t) => {
@@ -1043,6 +1090,33 @@ describe("the matrix, the popups, the crackers and the bonus boards at their edg
       near(await game.timeUntil(() => counting(game), { within: 20, every: 1 / 60 }), 3, 0.04);
       await game.rest();
       await game.checkBalance();
+    });
+
+    test("with spins on the lower board alone the upper one keeps its look while the lower plays on", async (t) => {
+      const game = await open(t, "SL_QEJU");
+      game.server.fault("SPIN", {
+        edit: ({ payload }) => {
+          const top = payload.bonusGame.doubleReel?.topReel;
+          if (top) top.reselectSpinsRemaining = 0;
+        },
+      });
+      await spin(game, "red bonus");
+      await game.untilTappable("RedSpinPanel/RedSpinStartButton", { within: 30 });
+      const tiles = async () => {
+        const shown = [];
+        for (let column = 0; column < 5; column++)
+          for (let row = 0; row < 3; row++)
+            shown.push((await game.node(`RedTopSpinSlotPanel/Column${column}/Tile${row}`)).sprite);
+        return shown;
+      };
+      const before = spins(game);
+      await game.tap("RedSpinPanel/RedSpinStartButton");
+      await game.until(() => spins(game) > before, { within: 15 });
+      const upper = await tiles();
+      await game.until(() => !answers(game).at(-1).payload.bonusGame.isActive, { within: 120, every: 1 / 60 });
+      assert.ok(spins(game) > before + 1, "the lower board plays on");
+      assert.deepEqual(await tiles(), upper);
+      await game.rest({ within: 60 });
     });
 
     test("with no spins on either board at its start it asks for none, and counts up 1 s and 2 s after its lights", async (t) => {

@@ -119,8 +119,8 @@ void BonusManager::BuildStartPanel(Node& parent) {
           .text = "The grand wheel's slice is doubled, then times your bet.",
           .wrap = true});
     startPanelButton = TextButton(*wheelStartPanel, "Ok", {.at = {0, -130}, .size = {320, 100}, .text = "OK"});
+    // Silent: the panel only gives way to the spin button.
     startPanelButton->onClick.Add(this, [this] {
-        client.audio->Play("uiButton");
         wheelStartPanel->SetActive(false);
         startPanelClosed = true;
         client.controls->ShowStartButton(true);

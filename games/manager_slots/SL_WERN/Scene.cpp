@@ -44,8 +44,8 @@ Managed::ClientOptions GameOptions() {
         .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
         // Its menu offers the paytable, the sound switches and the way out, and no guide.
         .hasGuide = false,
-        .gameSounds = {"coinLand", "anticipation", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop",
-                       "WheelBlackOverlay", "BigWin", "normalWin"},
+        .gameSounds = {"bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop", "WheelBlackOverlay", "BigWin",
+                       "normalWin"},
         // The last bet clicks as every other does.
         .cues = {{"maxBet", {"uiButton"}, Cue::Kind::Effect}}};
     return options;

@@ -58,7 +58,6 @@ void SlotManager::OnResultLaid() {
 Routine SlotManager::BeforeReelStop(int reel) {
     if (reel == 0 || bonusCount < 2) co_return;
     for (const Ref<Node>& background : redSlotBgs) Tweens::Fade(*background, 1, 1.3f).SetEase(Ease::Linear);
-    client.audio->Play("anticipation");
     co_await Wait(1.3);
 }
 
@@ -86,7 +85,6 @@ Routine SlotManager::PlayFeatures() {
         const std::optional<int> symbolId = outcome.grid.At(cell);
         if (symbolId) wins->PlaySymbolFrames(cell, *symbolId, 30);
     }
-    client.audio->Play("coinLand");
     co_await Wait(1.5);
     co_await bonusManager->StartBonusAnimation(features, BetValue());
     const double award =

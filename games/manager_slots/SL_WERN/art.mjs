@@ -241,8 +241,6 @@ export default {
   sounds: {
     ...template.sounds,
     ...template.soundsNamed({
-      coinLand: "coins",
-      anticipation: "tension",
       bonusHit: "whoosh",
       bonusComplete: "fanfare",
       WheelArrowTick: "tick",

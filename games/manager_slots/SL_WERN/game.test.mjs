@@ -107,6 +107,20 @@ test("two coins light the reels red for 1.3 s before the last lands, which puts 
   assert.equal(await redness(), 0);
 });
 
+test("the red glow and the coins before a whirl make no sound of their own, nor does the start panel's OK", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  const start = game.sounds.length;
+  await spin(game, "coin whirl");
+  await game.until(() => played(game, "bonusHit") > 0, { within: 10, every: 1 / 60 });
+  assert.deepEqual(heard(start), ["uiButton", "reelSpinning", "reelStop", "reelStop", "reelStop", "bonusHit"]);
+  await game.untilVisible("WheelStartPanel", { within: 10 });
+  const before = game.sounds.length;
+  await game.tap("WheelStartPanel/Ok");
+  await game.frames(2);
+  assert.deepEqual(heard(before), []);
+});
+
 test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the award panel, then the counted award", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, "coin whirl with a line");

@@ -1073,6 +1073,19 @@ describe("the controls, the sounds, the popups and the hold and win, at their ru
     await game.rest();
   });
 
+  test("the win field reads 0.00 from the launch, and again as soon as the next spin starts", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const shown = async () => [await game.visible("WinReadout/Won/Win"), await game.text("WinReadout/Won/Win")];
+    assert.deepEqual(await shown(), [true, "0.00"]);
+    await spin(game, "line win");
+    await game.rest();
+    assert.notEqual((await shown())[1], "0.00");
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual(await shown(), [true, "0.00"]);
+    await game.rest();
+  });
+
   test("the free-spin intro left alone counts 5 to 0 a second each and is gone 6 s after it showed", async (t) => {
     const game = await open(t, "SL_ZEXA");
     await spin(game, "free spins");

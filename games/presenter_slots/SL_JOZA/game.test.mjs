@@ -457,6 +457,23 @@ test("a free game that retriggers adds five games and plays its scatters 2 s bef
   assert.ok(game.time - rings[0].time >= 2, `the next free game came ${game.time - rings[0].time} s after the ring`);
 });
 
+test("a free game whose answer leaves more games than the round has left raises the total to those and the games used", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  // The first of ten says that twelve are left, without scatters to retrigger: none had been used before it.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.matrix = plainRows;
+      payload.freeSpinsRemaining = 12;
+      delete payload.scatter;
+    },
+    times: 1,
+  });
+  await game.tap("SpinControls/Start");
+  await game.until(async () => (await game.text("FreeGamesCounter")) === "FREE GAMES 12 / 12", { within: 10 });
+});
+
 test("a gift pick in free games adds its total to theirs, and they go on after its take", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "free spins");

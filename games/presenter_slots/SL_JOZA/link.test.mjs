@@ -3,5 +3,5 @@ import { linkScenarios, lostInFreeGames } from "../../../kit/presenter_slot/scen
 
 linkScenarios("SL_JOZA");
 
-test("a link lost in the free games leaves the server's balance behind the disconnection popup", (t) =>
+test("a link lost in the free games keeps the balance readout as they held it behind the disconnection popup", (t) =>
   lostInFreeGames(t, "SL_JOZA", { start: "SpinControls/Start" }));

@@ -52,6 +52,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
                          Presenter::Paytable paytable)
     : Presenter::GameManager(client, reels, winPopup, Rules()), view(reels), paytable(std::move(paytable)) {
     bonusGoesFirst = true;
+    countsSpinPlayed = true;
     cardTexts = symbolCardTexts;
 }
 

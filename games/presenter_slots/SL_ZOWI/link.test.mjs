@@ -3,7 +3,7 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 linkScenarios("SL_ZOWI");
 
-test("a link lost in the free spins leaves the server's balance behind the disconnection popup", (t) =>
+test("a link lost in the free spins keeps the balance readout as they held it behind the disconnection popup", (t) =>
   lostInFreeGames(t, "SL_ZOWI", { start: "FreeSpinsPopup/Card/Start" }));
 
 test("a roll of the board bonus without a link is told by the bonus's own error", async (t) => {

@@ -102,14 +102,14 @@ Routine WinPopups::Open(Spec spec) {
     const bool counts = spec.amount && *spec.amount > 0 && spec.countSeconds > 0;
     if (spec.amount) {
         const double target = *spec.amount;
-        figure.SetText(FormatNumber(counts ? 0 : target, "0.00"));
+        WriteAmount(spec, counts ? 0 : target);
         if (counts) {
             audio->Play("count");
             countUp = Tweens::Number(this, 0, target, spec.countSeconds,
-                                     [this](double value) { figure.SetText(FormatNumber(value, "0.00")); })
+                                     [this, spec](double value) { WriteAmount(spec, value); })
                           .SetEase(spec.countEase)
-                          .OnComplete([this, target] {
-                              figure.SetText(FormatNumber(target, "0.00"));
+                          .OnComplete([this, spec, target] {
+                              WriteAmount(spec, target);
                               audio->Stop("count");
                               audio->Play("count-end");
                               button->SetInteractable(true);
@@ -127,13 +127,19 @@ Routine WinPopups::Open(Spec spec) {
     // What is taken early shows its whole amount before it goes.
     countUp.Kill();
     audio->Stop("count");
-    if (spec.amount) figure.SetText(FormatNumber(*spec.amount, "0.00"));
+    if (spec.amount) WriteAmount(spec, *spec.amount);
     button->SetInteractable(false);
-    co_await PlayClosing(spec.motion);
+    if (!spec.hidesAtOnce) co_await PlayClosing(spec.motion);
     if (me != showing) co_return;
     popup->SetActive(false);
     SetPopupDim(false, true);
     ResetPanel();
+}
+
+void WinPopups::WriteAmount(const Spec& spec, double amount) {
+    const std::string shown = FormatNumber(amount, "0.00");
+    if (spec.plainAmount) figure.GetLabel().SetText(shown);
+    else figure.SetText(shown);
 }
 
 void WinPopups::PlayOpening(const Motion& motion) {
@@ -248,7 +254,9 @@ Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
                    .countEase = Ease::Linear,
                    .button = "TAKE",
                    .cue = "jackpot",
-                   .takesAfterCount = true});
+                   .pressCue = {},
+                   .plainAmount = true,
+                   .hidesAtOnce = true});
 }
 
 Routine WinPopups::ShowRetrigger() {

@@ -15,7 +15,7 @@ enum class WinPopupType { BigWin, FreeSpinsAward, FreeSpinsStart, FreeSpinsTotal
 /// pulsing. Each showing ends when the popup has closed; one that is opened while another shows replaces it at once.
 /// Each type opens with a cue of its own: "win-object" (big win), "free-games-award", "outcome-open" (the total),
 /// "jackpot" and "retrigger"; it plays "count" (a loop while an amount counts), "count-end", and "take" or, for the
-/// award, "start-button".
+/// award, "start-button" (the jackpot's and the retrigger's buttons make none).
 class WinPopups final : public Slot::WinPopup {
 public:
     explicit WinPopups(const Slot::Client& client);
@@ -28,7 +28,8 @@ public:
     Routine ShowFreeSpinsStart(int spins);
     /// Counts 2 s, and takes only after the count.
     Routine ShowFreeSpinsTotal(double total);
-    /// The tier as the server names it, or "JACKPOT"; counts 2 s and closes 3 s later or when taken.
+    /// The tier as the server names it, or "JACKPOT"; counts 2 s evenly in plain digits and waits for its take, which
+    /// works at once, makes no sound and hides it there and then.
     Routine ShowJackpot(const std::string& tier, double amount);
     /// More free spins, without their number: gone after 2 s, or at once on its button, which makes no sound.
     Routine ShowRetrigger();
@@ -82,6 +83,10 @@ private:
         std::string pressCue = "take";
         /// The button works only once the count is done.
         bool takesAfterCount = false;
+        /// The amount in the title's letters rather than the digits' pictures.
+        bool plainAmount = false;
+        /// Goes at once when it lets go, without its fade.
+        bool hidesAtOnce = false;
         /// Closes by itself this long after it opened.
         std::optional<float> autoClose;
         Motion motion = {};
@@ -93,6 +98,7 @@ private:
     Routine PlayClosing(const Motion& motion);
     void SetPopupDim(bool on, bool instant);
     Routine Open(Spec spec);
+    void WriteAmount(const Spec& spec, double amount);
 
     Ref<GameAudio> audio;
     Ref<Node> dim, popup, card;

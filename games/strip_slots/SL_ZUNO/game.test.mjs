@@ -166,6 +166,26 @@ test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
   assert.equal(quick.length, 5, `stops at ${quick}`);
 });
 
+test("an answer named spinResult is passed over, and the same named NudgeData lands as the spin's", async (t) => {
+  const game = await open(t);
+  let sent;
+  game.server.force("losing");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      sent = structuredClone(answer);
+      answer.id = "spinResult";
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(() => sent !== undefined);
+  await game.step(4);
+  assert.equal(await game.visible("Stop"), true, "an answer named spinResult was taken");
+  game.server.push("result", JSON.stringify({ ...sent, id: "NudgeData" }));
+  await game.until(async () => await game.tappable("Spin"), { within: 6, every: 0 });
+  await game.checkBalance();
+});
+
 test("a refused spin ends the round with the server's last balance, an unreadable one is told, and play goes on", async (t) => {
   const game = await open(t);
   for (const fault of [{ refuse: "Bet is locked" }, { malformed: true }]) {
@@ -457,6 +477,22 @@ test("autoplay shows no single win, on the read-out or over the reels; once stop
   const asked = game.server.requests.length;
   await game.step(2);
   assert.equal(game.server.requests.length, asked);
+});
+
+test("autoplay stopped while its spin turns keeps its stop button up, disabled, until that spin is done", async (t) => {
+  const game = await open(t);
+  game.server.force("losing");
+  game.server.force("losing");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length === 1);
+  await game.tap("AutoStop");
+  await game.frames(2);
+  const shown = async () => [await game.visible("AutoStop"), await game.visible("Spin"), await game.visible("Stop")];
+  assert.deepEqual(await shown(), [true, false, false]);
+  assert.equal((await game.node("AutoStop")).interactable, false);
+  await game.untilTappable("Spin", { within: 10 });
+  assert.deepEqual(await shown(), [false, true, false]);
+  assert.equal(game.server.requests.length, 1);
 });
 
 test("the last free spin's small win goes to the total without a line pass; the others show theirs; the read-out counts the total after its take", async (t) => {
@@ -985,6 +1021,34 @@ test("a line win without cells lights its payline's first reels, as many as it m
   await game.checkBalance();
 });
 
+test("a line win that names its line only as line 3 lights payline index 2; with neither, index 0", async (t) => {
+  const lines = [
+    [0, 0, 0, 0, 0],
+    [1, 1, 1, 1, 1],
+    [2, 2, 2, 2, 2],
+  ];
+  const game = await launch(t, "SL_ZUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.gameData.lines = lines), times: 1 });
+    },
+  });
+  for (const [name, fields, row] of [
+    ["line 3", { lineIndex: -1, line: 3 }, 2],
+    ["neither", {}, 0],
+  ]) {
+    await land(game, "winning", (sent) => {
+      sent.lineWins = [{ ...fields, symbolId: 0, matchCount: 3, winInCash: sent.winAmount, positions: [] }];
+    });
+    const cell = row * 5;
+    await game.untilVisible(`WinBoxes/Cell${cell}/WinBox`, { every: 0, within: 5 });
+    const lit = [];
+    for (const r of [0, 1, 2]) if (await game.visible(`WinBoxes/Cell${r * 5}/WinBox`)) lit.push(r);
+    assert.deepEqual(lit, [row], name);
+    await game.rest();
+  }
+});
+
 test("in the base game the last two reels show a win box on their middle row alone, never over the cover", async (t) => {
   const game = await open(t);
   await land(game, "winning", (sent) => {
@@ -1138,13 +1202,31 @@ test("the jackpot waits for its take, however long", async (t) => {
   await game.step(30);
   const waiting = [await game.visible("WinPopup/text=JACKPOT WIN"), await game.tappable("Spin")];
   assert.deepEqual(waiting, [true, false], "the jackpot is up and play waits for it");
+  await game.tap("WinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the jackpot counts in plain digits; its take works while it counts, silently, and its panel goes at once", async (t) => {
+  const game = await open(t);
+  await land(game, "jackpot");
+  await game.untilVisible("WinPopup/text=JACKPOT WIN");
+  await game.step(1);
+  const { markup } = await game.node("WinPopup/Amount");
+  assert.match(markup, /^\d+\.\d\d$/);
   const mark = game.sounds.length;
   await game.tap("WinPopup/Take");
   await game.frames(2);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.visible("PopupDim"), false);
   assert.deepEqual(
     game.sounds.slice(mark).map(({ clip }) => clip),
-    ["take"],
-    "the take is heard by the game's own sound",
+    [],
+  );
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "count"),
+    false,
+    "the count's loop has stopped",
   );
   await game.rest();
   await game.checkBalance();

@@ -99,7 +99,10 @@ void UIManager::BuildTools() {
     track.onClick.Add(this, [this] { results.StatisticsPopup_Object->SetActive(false); });
     opens(tool("Paytable", -865, "scroll-text", "PAYTABLE"), *panels.PaytablePopup_Object, "paytable");
     opens(statistics, *results.StatisticsPopup_Object, "statistics");
-    opens(tool("Favourites", -550, "star", "FAVOURITES"), *panels.FavouriteBetPopup_Object, "favourites");
+    // The favourites have no hover text: the table's hover texts are those of its own tools.
+    tool("Favourites", -550, "star", "FAVOURITES").onClick.Add(this, [this] {
+        panels.TogglePopup(*panels.FavouriteBetPopup_Object);
+    });
     opens(track, *raceTrack.node, "racetrack");
 
     const auto edits = [this](Button& button, void (BetManager::*edit)(), std::string hint) {

@@ -873,3 +873,103 @@ describe("the table, a second look", () => {
     near(await value("SettingsPopup/MusicSlider"), 0.1, 0.001);
   });
 });
+
+describe("the table, a third look", () => {
+  test("each control sounds its own click: spin, chip, the rail's arrows at their ends, the tools and a popup", async (t) => {
+    const game = await start(t);
+    const heard = async (selector) => {
+      const from = game.sounds.length;
+      await game.tap(selector);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    assert.deepEqual(await heard("ChipRail/Left"), ["navigation"]);
+    assert.deepEqual(await heard("Spin"), ["spinButton", "uiButton"]);
+    assert.deepEqual(await heard("EmptyBetPopup/Ok"), ["uiButton"]);
+    assert.deepEqual(await heard("Double"), ["uiButton"]);
+    assert.deepEqual(await heard("red"), ["chipSound"]);
+    assert.deepEqual(await heard("Undo"), ["uiButton"]);
+    for (let step = 0; step < 12; step++) await game.tap("ChipRail/Right");
+    const snapped = game.log.filter(({ text }) => text.startsWith("Snapped")).length;
+    assert.deepEqual(await heard("ChipRail/Right"), ["navigation"]);
+    assert.equal(game.log.filter(({ text }) => text.startsWith("Snapped")).length, snapped, "the last chip in view");
+  });
+
+  test("quick spin puts the ball away and normal spin brings it back", async (t) => {
+    const game = await start(t);
+    assert.equal(await game.visible("Wheel/Ball"), true);
+    await chooseQuickSpin(game);
+    assert.equal(await game.visible("Wheel/Ball"), false);
+    await tapEach(game, "Menu/Settings", "QuickSpin", "SettingsPopup/Close");
+    assert.equal(await game.visible("Wheel/Ball"), true);
+  });
+
+  test("rebet brings back the last spin's stake past a lower maximum that a later init set", async (t) => {
+    const game = await start(t);
+    await chooseQuickSpin(game);
+    await tapEach(game, "Chip5", "red", "black", "odd", "Turbo");
+    await game.untilTappable("Turbo", { within: 10 });
+    const init = game.server.session.game.rules.init(game.server.session);
+    init.gameData.bets.limits.max = 10;
+    game.server.push("game:init", init);
+    await game.step(0.5);
+    await game.tap("Rebet");
+    assert.deepEqual([await total(game), await game.visible("BetLimitPopup")], ["15", false]);
+  });
+
+  test("the rules opened during automatic spins put the stop button away", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "red", "Controls/Auto", "Counts/10");
+    await game.until(() => game.server.requests.length === 1, { within: 5 });
+    assert.equal(await game.visible("AutoStopPopup"), true);
+    await game.tap("Menu/Info");
+    assert.deepEqual([await game.visible("InfoPopup"), await game.visible("AutoStopPopup")], [true, false]);
+  });
+
+  test("automatic spins cut short by the balance put the count popup back in place of the stop button", async (t) => {
+    const game = await start(t);
+    await chooseQuickSpin(game);
+    game.server.syncBalance(7);
+    game.server.force("loss");
+    await tapEach(game, "Chip5", "red", "Controls/Auto", "Counts/10");
+    await game.untilVisible("LowBalancePopup", { within: 15 });
+    assert.deepEqual([await game.visible("AutoSpinPopup"), await game.visible("AutoStopPopup")], [true, false]);
+    assert.equal(game.server.requests.length, 1);
+  });
+  test("the favourites' button has no hover text of its own", async (t) => {
+    const game = await start(t);
+    await game.hover("Controls/Paytable");
+    assert.equal(await game.visible("HoverText"), true);
+    await game.hover("Controls/Favourites");
+    assert.equal(await game.visible("HoverText"), false);
+    await game.tap("Controls/Favourites");
+    assert.deepEqual([await game.visible("FavouriteBetPopup"), await game.visible("HoverText")], [true, false]);
+  });
+  test("a spin's request is logged as sent, in the table's words", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip5", "straight_up_00", "Chip1", "dozen_1", "Spin");
+    await game.step(0.3);
+    const sent = game.server.received("request").at(-1).payload;
+    assert.match(
+      sent,
+      /^\{"type":"SPIN","payload":\{"betPlacements":\[\{"type":"straight_up","amount":5,"numbers":\["00"\]\}/,
+    );
+    assert.ok(
+      game.log.some(({ text }) => text === `JSON data sent: ${sent}`),
+      JSON.stringify(game.log.filter(({ text }) => text.startsWith("JSON")).map(({ text }) => text)),
+    );
+    await game.rest();
+  });
+  test("a size from the host is applied without the baccarat's lines of width, height and match", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.7);
+    assert.equal(Math.abs(Math.round((await game.node("Stage")).rotation)), 90);
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual(
+      told.filter((text) => /^(Received width|Match value)/.test(text)),
+      [],
+      JSON.stringify(told),
+    );
+  });
+});

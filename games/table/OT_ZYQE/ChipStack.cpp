@@ -61,10 +61,11 @@ void ChipStack::OptimizeStack() {
 
 void ChipStack::RebuildChipsVisually(std::vector<int> values) {
     for (const Chip& chip : std::exchange(chips, {})) chip.node->Destroy();
+    // Largest at the bottom, each chip standing at its place at once.
     std::ranges::sort(values, std::greater());
     for (const int value : values) {
         Node& chip = rail->MakeChip(GetNode(), value, chipSize);
-        Tweens::MoveY(chip, rise * float(chips.size()), 0.25f).SetEase(Ease::OutCubic);
+        chip.SetY(rise * float(chips.size()));
         chips.push_back({value, chip});
     }
 }

@@ -11,6 +11,8 @@ function start(t, bets) {
 }
 const stack = (game, area) => game.texts(`${area}Stack`);
 const times = (count, selector) => Array(count).fill(selector);
+const near = (actual, expected, margin) =>
+  assert.ok(Math.abs(actual - expected) <= margin, `${actual} is not ${expected}`);
 
 test("the stake leaves with the answer, and the cards come in turn with the server's values", async (t) => {
   const game = await start(t);
@@ -882,5 +884,56 @@ describe("chips at the edges of the rail, the balance and the history", () => {
     await game.rest();
     await game.tap("PlayerBet");
     assert.deepEqual(await stack(game, "Player"), ["100"]);
+  });
+});
+
+describe("the stacks and the cards, a third look", () => {
+  test("a stack rebuilt into fewer chips stands at once, each chip 3 above the one below", async (t) => {
+    const game = await start(t, [10, 25]);
+    await game.tapThrough("Chip10", ...times(5, "PlayerBet"));
+    await game.frames(1);
+    const chips = await game.nodes("PlayerStack/Chip");
+    assert.deepEqual(
+      chips.map(({ position }) => Math.round(position.y * 100) / 100),
+      [0, 3],
+    );
+    assert.deepEqual(await stack(game, "Player"), ["25", "25"]);
+  });
+
+  test("a dealt card shows its face 0.22 s into its turn, and a collected one turns down to the blank face", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(async () => (await game.nodes("PlayerCards/Card")).length === 1, { every: 1 / 60 });
+    const back = (await game.node("PlayerCards/Card")).sprite;
+    const seconds = await game.timeUntil(async () => (await game.node("PlayerCards/Card")).sprite !== back, {
+      every: 1 / 60,
+    });
+    near(seconds, 0.4 + 0.05 + 0.22, 0.03);
+    await game.until(() => game.log.some(({ text }) => text === "Collect Cards Done"), { within: 30, every: 1 / 60 });
+    const faces = (await game.nodes("Card")).map(({ sprite }) => sprite);
+    assert.ok(faces.length === 4 && faces.every((face) => face === back), JSON.stringify(faces));
+    await game.rest();
+  });
+  test("a banker's winnings come a chip each 0.1 s, and its stack lies on the pile 3 above the chip below", async (t) => {
+    const game = await start(t, [1, 5, 10, 25, 100, 500]);
+    await game.tapThrough("Chip100", "BankerBet");
+    game.server.force("banker on five cards");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 195) });
+    await game.tap("Deal");
+    await game.until(() => game.log.some(({ text }) => text === "Banker wins"), { within: 30, every: 1 / 60 });
+    const { time } = game.log.find(({ text }) => text === "Banker wins");
+    await game.until(() => game.log.some(({ text }) => text === "Collecting done"), { within: 10, every: 1 / 60 });
+    const chips = game.sounds
+      .filter(({ clip, time: at }) => clip === "chip" && at >= time)
+      .map(({ time: at }) => at - time);
+    assert.equal(chips.length, 5, JSON.stringify(chips));
+    chips.forEach((at, index) => near(at, index * 0.1, 0.02));
+    await game.step(0.6);
+    const pile = (await game.nodes("Winnings/Chip")).map(({ position }) => Math.round(position.y));
+    assert.deepEqual(pile, [0, 3, 6, 9, 12, 15]);
+    assert.equal(await game.text("WinningsText"), "195");
+    await game.rest();
   });
 });

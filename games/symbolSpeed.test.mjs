@@ -1,0 +1,150 @@
+// A winning symbol's frames: each one shows for (its frames / 24 / the speed its game gives it) seconds, or for the
+// share of a loop of the game's own length. Each row names the outcome that wins, the cells that may play, the
+// frames of the sequence that a cell shows by the symbol's id, and the seconds of one frame by that id.
+import { assert, launch, test } from "../tests/support/game.mjs";
+
+const atSpeed = (frames, speed) => frames / 24 / speed;
+const grid = (name, rows, reels) =>
+  Array.from({ length: rows * reels }, (_, index) => name(Math.floor(index / reels), index % reels));
+const managerCells = grid((row, reel) => `Wins/Win${row}${reel}`, 3, 5);
+const stripCells = (rows) => grid((row, reel) => `WinAnimations/Cell${row * 5 + reel}/WinAnimation`, rows, 5);
+const boxes = (path) => Array.from({ length: 9 }, (_, index) => path.replace("#", index));
+const bufferCells = grid((row, reel) => `WinAnimations/Cell${row * 5 + reel}`, 3, 5);
+
+/** The first of `cells` whose frames play a picture that `sprite` matches, and the id of the symbol they show. */
+async function playingCell(game, cells, sprite = /^symbol\/(\d+)/) {
+  let found;
+  await game.until(
+    async () => {
+      for (const cell of cells) {
+        const node = await game.node(cell).catch(() => undefined);
+        const shown = node && node.frame >= 0 && (node.sprite ?? "").match(sprite);
+        if (shown) {
+          found = { cell, id: Number(shown[1]) };
+          return true;
+        }
+      }
+      return false;
+    },
+    { within: 20, every: 1 / 30 },
+  );
+  return found;
+}
+
+/**
+ * The seconds that each frame of that cell shows: from one change of frame to the first change at least `span`
+ * seconds later, over the frames passed meanwhile (read each drawn frame, so a step of more than one counts whole).
+ */
+async function frameSeconds(game, cell, frames, span = 0.6) {
+  const frame = async () => (await game.node(cell)).frame;
+  let last = await frame();
+  await game.until(async () => (await frame()) !== last, { every: 1 / 60, within: 5 });
+  last = await frame();
+  const from = game.time;
+  let passed = 0;
+  for (;;) {
+    await game.frames(1);
+    const now = await frame();
+    if (now === last) continue;
+    passed += (now - last + frames) % frames;
+    last = now;
+    if (game.time - from >= span) return (game.time - from) / passed;
+  }
+}
+
+/** The frames of a sequence that steps one at a time, as many as it shows before it starts over. */
+async function frameCount(game, frame) {
+  let last = await frame();
+  let most = last;
+  for (let wrapped = 0; wrapped < 2;) {
+    await game.frames(1);
+    const now = await frame();
+    if (now < last) wrapped += 1;
+    if (wrapped === 1) most = Math.max(most, now);
+    last = now;
+  }
+  return most + 1;
+}
+
+// [code, the outcome, the cells that may play, the frames by id (counted as they play when none), the seconds of a frame
+// by id and the frames, {the pictures that the frames show, when not the symbol's own}]
+const rows = [
+  // Each symbol at its own speed, 31 for any other.
+  [
+    "SL_BUVI",
+    "one line",
+    managerCells,
+    () => 24,
+    (id) => atSpeed(24, [86, 39, 39, 47, 47, 39, 35, 39, 69, 47, 69, 61, 31][id] ?? 31),
+  ],
+  // A won line's symbols at 31, the symbols that a feature picks out at 55.
+  ["SL_KOJY", "one line", managerCells, () => 24, () => atSpeed(24, 31)],
+  ["SL_KOJY", "heat-up 3", managerCells, () => 24, (id) => atSpeed(24, id === 9 ? 55 : 31)],
+  // The buffer-row slots: each symbol at its own speed, 20 for one without.
+  [
+    "SL_MIXO",
+    "lines",
+    bufferCells,
+    () => 24,
+    (id) => atSpeed(24, [25, 64, 30, 35, 33, 86, 30, 86, 10, 20, 15, 20, 13][id] ?? 20),
+  ],
+  ["SL_KOMZ", "ways", bufferCells, () => 24, () => atSpeed(24, 20)],
+  ["SL_ZEKU", "ways", bufferCells, () => 24, (id) => atSpeed(24, id === 9 ? 107 : 20)],
+  // A genie's multiplier frames at the genie's speed.
+  ["SL_ZEKU", "genie x3", bufferCells, () => 24, () => atSpeed(24, 20), { sprite: /^genie-x(\d)/ }],
+  ["SL_LOFA", "lines", bufferCells, () => 24, (id) => atSpeed(24, id === 9 ? 60 : 20)],
+  // One pass over the frames lasts 1.2 s.
+  ["SL_QADO", "line win", boxes("WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
+  ["SL_TIKO", "lines", boxes("WinBoxes/WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
+  ["SL_KIRO", "lines", boxes("WinBoxes/WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
+  // 24 frames a second.
+  ["SL_RG", "lines", stripCells(4), null, () => 1 / 24],
+  // One pass over a won line's frames lasts 1.5 s.
+  ["SL_ROJA", "one line", stripCells(4), null, (id, frames) => 1.5 / frames],
+  // One pass over the frames lasts 1 s.
+  ["SL_VUNO", "one line", stripCells(3), null, (id, frames) => 1 / frames],
+  // The wild at 31, the others at 50.
+  ["SL_ZEXA", "line win", managerCells, null, (id, frames) => atSpeed(frames, id === 8 ? 31 : 50)],
+  // At 10 fewer than its frames, and at least 1.
+  [
+    "SL_DAKU",
+    "small win",
+    grid((row, reel) => `Wins/Win${row}${reel}`, 3, 3),
+    null,
+    (id, frames) => atSpeed(frames, Math.max(1, frames - 10)),
+  ],
+  // A won line's symbols play once, the first at 15 and the others at 37.
+  [
+    "SL_WERN",
+    "one line",
+    grid((row, reel) => `Reels/Reel${reel}/Symbol${row}`, 3, 5),
+    (id) => (id === 1 ? 22 : 34),
+    (id, frames) => atSpeed(frames, id === 1 ? 15 : 37),
+  ],
+  // At 10.
+  [
+    "SL_QEJU",
+    "small line",
+    grid((row, reel) => `Reels/Reel${reel}/Symbol${row}`, 3, 5),
+    null,
+    (id, frames) => atSpeed(frames, 10),
+  ],
+];
+
+for (const [code, outcome, cells, framesOf, secondsOf, { sprite } = {}] of rows) {
+  test(`${code}, ${outcome}: a winning symbol shows each of its frames for as long as its game gives`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+    game.server.force(outcome);
+    await game.tap("Spin");
+    const { cell, id } = await playingCell(game, cells, sprite);
+    const frames = framesOf?.(id) ?? (await frameCount(game, async () => (await game.node(cell)).frame));
+    const seconds = await frameSeconds(game, cell, frames);
+    // A frame steps at most once in a drawn frame.
+    const expected = Math.max(secondsOf(id, frames), 1 / 60);
+    assert.ok(
+      Math.abs(seconds - expected) <= expected * 0.06,
+      `symbol ${id} at ${cell}: ${seconds.toFixed(4)} s a frame, not ${expected.toFixed(4)}`,
+    );
+    await game.rest();
+  });
+}
