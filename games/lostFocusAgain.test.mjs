@@ -4,10 +4,10 @@
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const byHost =
-  (name = "UIManager") =>
+  (name = "UIManager", method = "OnFocusChanged", value = "0") =>
   (game) => ({
-    first: () => game.member(name, "OnFocusChanged", "0"),
-    again: () => game.member(name, "OnFocusChanged", "0"),
+    first: () => game.member(name, method, value),
+    again: () => game.member(name, method, value),
   });
 // The window loses its focus, and is then minimized: a second report of the game away.
 const byWindow = () => (game) => ({ first: () => game.focus(false), again: () => game.minimize(true) });
@@ -53,6 +53,21 @@ const RESTARTS = {
   SL_BUXA: byHost(),
   SL_TRAX: byHost(),
   SL_GOKI: byHost(),
+  SL_NIRA: byWindow(),
+  SL_DOXU: byWindow(),
+  SL_QOZU: byHost(),
+  SL_JEZU: byHost(),
+  SL_TRUV: byWindow(),
+  SL_OKRU: byWindow(),
+  SL_KAPI: byHost(),
+  SL_ZUQI: byHost(),
+  // Its reels hand the host's word on to the session.
+  SL_QUZA: byHost("SlotBehaviour", "HandleFocus", false),
+  SL_ZOKE: byHost("SocketIOManager"),
+  SL_JOQE: byHost("GameManager"),
+  SL_KOZU: byHost(),
+  SL_QAZU: byHost(),
+  SL_PEXU: byHost(),
 };
 
 const HOLDS = {
@@ -63,6 +78,27 @@ const HOLDS = {
   SL_MIXO: byWindow(),
   SL_MIVA: byWindow(),
   SL_ROMIX: byWindow(),
+  SL_QULA: byWindow(),
+  SL_VUXO: byWindow(),
+  SL_FAXU: byWindow(),
+  SL_MUFR: byWindow(),
+  SL_NUXO: byWindow(),
+  SL_WUPE: byWindow(),
+  SL_VUKO: byWindow(),
+  SL_MIRU: byWindow(),
+  SL_VUQI: byWindow(),
+  SL_QOJE: byWindow(),
+  SL_PAFO: byWindow(),
+  SL_DUWA: byWindow(),
+  SL_XOJU: byWindow(),
+  SL_FIRO: byWindow(),
+  SL_QOXE: byWindow(),
+  SL_FOXI: byWindow(),
+  SL_GAVO: byWindow(),
+  SL_YOTR: byWindow(),
+  SL_CK: byWindow(),
+  SL_CK2: byWindow(),
+  SL_DUVA: byWindow(),
 };
 
 for (const [code, away] of Object.entries({ ...RESTARTS, ...HOLDS })) {

@@ -56,10 +56,12 @@ AudioSource& GameAudio::Source(const std::string& name) {
     if (!channel.source) {
         channel.source = GetNode().Add<AudioSource>();
         channel.sourceVolume = SourceVolume(name);
-        // A mute set before the source was made holds once it is.
+        // A mute set before the source was made holds once it is; under a forced mute, one set since it began is
+        // heard as set, as it is on a source already made.
         const auto chosen = chosenMutes.find(name);
+        const bool chosenMuted = chosen != chosenMutes.end() && chosen->second;
         channel.source->mute =
-            (chosen != chosenMutes.end() && chosen->second) || (options.mutesEachSource && isForceMuted);
+            options.mutesEachSource && isForceMuted && !chosenUnderMute.contains(name) ? true : chosenMuted;
         ApplyLevels();
     }
     return *channel.source;
@@ -321,6 +323,7 @@ void GameAudio::StopSource(const std::string& name) {
 void GameAudio::SetSourceMuted(const std::string& name, bool muted) {
     if (options.settingsLiftMute) SetMuteAll(false);
     chosenMutes[name] = muted;
+    if (isForceMuted) chosenUnderMute.insert(name);
     if (const auto made = channels.find(name); made != channels.end() && made->second.source) MuteSource(name, muted);
 }
 
@@ -432,6 +435,7 @@ bool GameAudio::IsHeldByMute(const Channel& channel) const {
 
 void GameAudio::SetMuteAll(bool forceMute) {
     if (std::exchange(isForceMuted, forceMute) == forceMute) return;
+    chosenUnderMute.clear();
     if (forceMute && options.muteStopsLoops) StopEffectLoops(true);
     if (options.muteRestoresSwitches && forceMute) {
         musicAtMute = music.enabled;

@@ -259,6 +259,9 @@ private:
     std::map<std::string, bool, std::less<>> chosenMutes;
     /// With `muteRestoresSourceMutes`: the mutes chosen when `SetMuteAll` began, by source.
     std::map<std::string, bool, std::less<>> mutesAtMute;
+    /// With `mutesEachSource`: the sources whose mute was set while `SetMuteAll` holds, which one made only later
+    /// takes as set in place of the forced mute.
+    std::set<std::string, std::less<>> chosenUnderMute;
     std::map<std::string, double, std::less<>> clipLastPlayed;
     std::map<std::string, float, std::less<>> sourceVolumes;
     /// With `stopsSilenced`: the music cue last asked for on each source, to start again once the music is heard.

@@ -305,8 +305,15 @@ TEST_F(SilencingAudioTest, WhatTheEndOfAForcedMuteMakesOfChoicesTurnedUnderItFol
             audio.SetMuteAll(true);
             audio.Play(Cue{"late", {"hit"}, Cue::Kind::Cut, "late"});
             EXPECT_EQ(heard("late"), 0) << "a source made under the mute is muted too";
+            audio.SetSourceMuted("chosen", false);
+            audio.Play(Cue{"chosen", {"hit"}, Cue::Kind::Cut, "chosen"});
+            EXPECT_EQ(heard("chosen"), 1) << "a source unmuted under the mute, made only then, is heard";
             audio.SetMuteAll(false);
             EXPECT_EQ(heard("late"), 1);
+            audio.SetMuteAll(true);
+            audio.Play(Cue{"chosen", {"hit"}, Cue::Kind::Cut, "chosen"});
+            EXPECT_EQ(heard("chosen"), 0) << "a choice made under the last mute does not outlast it";
+            audio.SetMuteAll(false);
         }
         game.Destroy();
         Frames(1);

@@ -30,6 +30,7 @@ AudioOptions WithStandardCues(AudioTable& table) {
             .mutesWithoutFocus = table.mutesWithoutFocus,
             .startsMusic = table.startsMusic,
             .muteRestoresSwitches = table.muteRestoresSwitches,
+            .mutesEachSource = table.mutesEachSource,
             .switchesHeardUnderMute = table.switchesHeardUnderMute};
 }
 

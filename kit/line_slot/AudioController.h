@@ -37,6 +37,9 @@ struct AudioTable {
     bool muteRestoresSwitches = false;
     /// A switch turned while focus is away is heard at once: one turned on lets its sounds through the mute.
     bool switchesHeardUnderMute = false;
+    /// A forced mute mutes each source by its own flag: a switch turned under it sets its own sources at once, and
+    /// the end of the mute gives each the state that the player chose for it.
+    bool mutesEachSource = false;
     bool startsMusic = true;
     bool storesSwitches = false;
     float musicVolume = 0.5f;

@@ -22,6 +22,7 @@ void SymbolCell::SetSymbol(int newId) {
     id = newId;
     picture->SetSprite(SymbolSprite(id, motion.pictures));
     frames->textureArray = Assets::FindSequence(fmt::format("{}/{}", motion.frames, id));
+    frames->doLoopAnimation = true;
     frames->AnimationSpeed =
         motion.speedOfFrames ? motion.speedOfFrames(int(frames->textureArray.size())) : motion.speedOf(id);
     if (motion.scaleOf) frames->ScaleSize = motion.scaleOf(id);
@@ -43,6 +44,18 @@ void SymbolCell::PlayFrames(std::string_view sequence, float speed) {
     frames->AnimationSpeed = speed;
     frames->doLoopAnimation = true;
     frames->StartAnimation();
+}
+
+WaitUntil SymbolCell::PlayOnce(std::vector<Sprite> played) {
+    StopAnimation();
+    if (played.empty()) return WaitUntil([] { return true; });
+    const int last = int(played.size()) - 1;
+    frames->textureArray = std::move(played);
+    // As many frames a second as there are of them over 1/24 s each.
+    frames->AnimationSpeed = float(last + 1);
+    frames->doLoopAnimation = false;
+    frames->StartAnimation();
+    return WaitUntil([shown = frames, last] { return !shown || shown->CurrentFrame() == last; });
 }
 
 void SymbolCell::SetBoxColor(Color color) { box->SetColor(color); }

@@ -38,6 +38,9 @@ public:
     /// In place of its own frames until the next `SetSymbol`: a bundle's sequence, looping, at that `AnimationSpeed`;
     /// it starts at once.
     void PlayFrames(std::string_view sequence, float speed);
+    /// In place of its own frames until the next `SetSymbol`: these pictures once, each for 1/24 s. The wait ends as
+    /// the last of them shows, at once without any.
+    WaitUntil PlayOnce(std::vector<Sprite> played);
     /// Of the picture "win-box", for a game whose boxes take the colour of their line.
     void SetBoxColor(Color color);
     /// The box alone, for a game that frames the cells of one line at a time.

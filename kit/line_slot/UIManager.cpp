@@ -101,13 +101,14 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
       logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), combinesFocus(options.combinesFocus),
-      logsWindowFocus(options.logsWindowFocus), soundOffHoldsMute(options.soundOffHoldsMute),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
-      musicSwitch(options.musicSwitch), soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard),
-      paytableCue(options.paytableCue), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
-      closeClicks(options.closeClicks), putAwayClicks(options.putAwayClicks),
-      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
-      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
+      hostFocusLeavesWindow(options.hostFocusLeavesWindow), logsWindowFocus(options.logsWindowFocus),
+      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
+      soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
+      putAwayClicks(options.putAwayClicks), selfOpeningClicks(options.selfOpeningClicks),
+      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
+      logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
     lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
@@ -422,7 +423,10 @@ bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnab
 void UIManager::ApplyFocus(bool logged) {
     const bool inFront = applicationFocused && !applicationPaused;
     if (logsCombinedFocus && !logged) LogFocus(inFront ? "1" : "0", inFront);
-    if (!combinesFocus) return;
+    if (combinesFocus) ApplyFront(inFront);
+}
+
+void UIManager::ApplyFront(bool inFront) {
     OnCombinedFocus(inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
@@ -436,6 +440,10 @@ void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
     if (combinesFocus) {
         if (logsHostFocus) LogFocus(value, focused);
+        if (hostFocusLeavesWindow) {
+            if (logsCombinedFocus && !logsHostFocus) LogFocus(focused ? "1" : "0", focused);
+            return ApplyFront(focused);
+        }
         applicationFocused = focused;
         return ApplyFocus(logsHostFocus);
     }

@@ -85,6 +85,10 @@ struct InterfaceOptions {
     /// With `combinesFocus`, the host's focus message is still logged as it reads, whatever the window's state makes
     /// of it, in place of the line of `logsCombinedFocus`.
     bool logsHostFocus = false;
+    /// With `combinesFocus`, the host's focus message is applied as it reads and leaves the window's own focus alone:
+    /// the next report of the window's focus or pause joins the two flags as they were. Otherwise the message stands
+    /// for the window's focus.
+    bool hostFocusLeavesWindow = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
@@ -250,6 +254,8 @@ private:
     /// Tells the sound and the session whether the game is in front, when the focus is combined; `logged` where the
     /// host's message that brought it was logged as it read, so that it is told once.
     void ApplyFocus(bool logged = false);
+    /// The sound and the session follow the game in front or not.
+    void ApplyFront(bool inFront);
     /// The sound switch is on, the template's or one handed to the game's own sound.
     bool IsSoundOn() const;
     /// What a music or a sound switch tells as it turns: the template's sound, or the game's own.
@@ -288,7 +294,7 @@ private:
     bool logsWayOut;
     bool logsQuitYes;
     bool logsWake;
-    bool combinesFocus;
+    bool combinesFocus, hostFocusLeavesWindow;
     bool logsWindowFocus;
     bool soundOffHoldsMute;
     /// The sound switch's state, when the switch is handed to the game's own sound.

@@ -260,7 +260,7 @@ void Session::SetRaycastBlocker(bool active) {
 }
 
 void Session::HandleFocusChange(bool focus) {
-    if (!IsLeaving()) background.SetFocus(focus);
+    if (!IsLeaving() && !exitedByServer) background.SetFocus(focus);
 }
 
 void Session::OnFocusChanged(std::string value) {

@@ -241,6 +241,8 @@ private:
     bool hasEntered = false;
     bool isLost = false;
     bool timedOut = false;
+    /// With `exitUserEndsBackground`, once the server's "ExitUser" has closed the link.
+    bool exitedByServer = false;
     /// The leave that is under way skips the exit's wait.
     bool leavesAtOnce = false;
     bool applicationHasFocus = true;

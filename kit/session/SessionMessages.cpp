@@ -116,6 +116,10 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
         if (options.log.exitUserAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
         else lines.Write(Log::Level::Info, options.log.disposeSocket);
         CloseLink();
+        if (options.exitUserEndsBackground) {
+            exitedByServer = true;
+            background.Stop();
+        }
         return LoseLink(LinkLoss::ClosedByServer);
     }
     if (id == "ExitUser" && options.exitUser == ExitUser::DropLink) {

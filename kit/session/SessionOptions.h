@@ -297,6 +297,9 @@ struct SessionOptions {
     ExitUser exitUser = ExitUser::CloseLink;
     /// With `ExitUser::LeaveGame`: the game goes to the lobby at once, without the exit's wait.
     bool exitUserLeavesAtOnce = false;
+    /// With `ExitUser::CloseLink`: the server's "ExitUser" also ends the background check, and a later loss of focus
+    /// starts none, so that no time-out follows it. Otherwise the check runs on as it did before it.
+    bool exitUserEndsBackground = false;
     SocketErrors errors = SocketErrors::Log;
     /// With `SocketErrors::Report`: a socket error that says "Session expired" is raised on `onError` too, with its own
     /// message, before the link is lost.

@@ -21,6 +21,8 @@ static SessionOptions Link() {
     // Each stay away runs the check anew: a second minute away tells of the time-out again, and opens the
     // disconnection popup again; focus back looks at nothing.
     session.background.toldAtEveryCheck = true;
+    // A word of lost focus while away starts the minute over.
+    session.background.repeatedLossRestarts = true;
     return session;
 }
 

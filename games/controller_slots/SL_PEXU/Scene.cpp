@@ -12,8 +12,8 @@ static CabinetOptions Options() {
                     .exitUser = ExitUser::OrdinaryMessage,
                     .logsNotices = false,
                     // Each stay away runs the check anew, and tells of the time-out each time; focus back looks at
-                    // nothing.
-                    .background = {.toldAtEveryCheck = true},
+                    // nothing. A word of lost focus while away starts the minute over.
+                    .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                     // The hand-off and the end of the way out are told; a pushed balance and a sign-in elsewhere not.
                     .log = {.anotherDevice = "",
                             .balanceSync = "",

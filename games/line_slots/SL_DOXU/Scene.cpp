@@ -64,7 +64,10 @@ CabinetOptions FallsCabinet() {
                         // The server's "ExitUser" closes the link and the game stays where it is.
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.
-                        .background = {.source = FocusSource::Application, .toldAtEveryCheck = true},
+                        .background = {.source = FocusSource::Application,
+                                       .toldAtEveryCheck = true,
+                                       // A word of lost focus while away starts the minute over.
+                                       .repeatedLossRestarts = true},
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .init = "JSON OBJECT {0}",

@@ -122,9 +122,10 @@ void BuildScene(Node& root) {
                                                             .loopEase = Ease::Linear,
                                                             .landingSeconds = 0.6f,
                                                             .landingEase = Ease::OutQuad}});
+    // A line's number shows and hides its line's one picture, a won line's too.
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfde68a), Rgb(0xc4b5fd), Rgb(0x5eead4)}},
-                                 {.count = 10, .size = {64, 52}, .radius = 26});
+                                 {.count = 10, .size = {64, 52}, .radius = 26, .previewHidesWinLine = true});
     AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     AlmanacSlot& slot = root.Add<AlmanacSlot>(cabinet, Rules(), offer, BuildRules(*cabinet.ui, *cabinet.audio));

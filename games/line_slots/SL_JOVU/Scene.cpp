@@ -131,9 +131,10 @@ void BuildScene(Node& root) {
                                         .prewarm = true});
     // Each symbol keeps the animation speed of 5 that its cell starts with: a frame stands for frames / 120 s.
     cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
+    // A line's number shows and hides its line's one picture, a won line's too.
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0x7dd3fc), Rgb(0xfde68a)}},
-                                 {.count = 20, .size = {64, 52}, .radius = 26});
+                                 {.count = 20, .size = {64, 52}, .radius = 26, .previewHidesWinLine = true});
     AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);

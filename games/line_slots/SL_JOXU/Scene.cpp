@@ -204,6 +204,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAtEveryCheck = true;
     // A word of lost focus while away starts the minute over.
     options.session.background.repeatedLossRestarts = true;
+    // Once the server's "ExitUser" has closed the link, no stay away times out.
+    options.session.exitUserEndsBackground = true;
     options.interface.lostAgainClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.

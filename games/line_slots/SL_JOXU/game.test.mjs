@@ -376,6 +376,28 @@ test("ExitUser closes the link, told as a disconnect, and keeps the game; leavin
   await game.untilLeft();
 });
 
+test("after ExitUser a minute out of focus times nothing out: no line of it, and the disconnection popup is not told again", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  const from = game.log.length;
+  const sounds = game.sounds.length;
+  await game.focus(false);
+  await game.step(62);
+  await game.focus(true);
+  await game.step(1);
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text }) => text.includes("Background timeout")),
+    [],
+  );
+  assert.deepEqual(
+    game.sounds.slice(sounds).map(({ clip }) => clip),
+    [],
+    "the popup's click",
+  );
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
 test("a minute out of focus closes the link; less only mutes the game", async (t) => {
   const game = await start(t);
   await game.focus(false);

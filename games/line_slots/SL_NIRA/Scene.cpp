@@ -66,7 +66,10 @@ CabinetOptions ParadeCabinet() {
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
-                        .background = {.source = FocusSource::Application, .toldAtEveryCheck = true},
+                        .background = {.source = FocusSource::Application,
+                                       .toldAtEveryCheck = true,
+                                       // A word of lost focus while away starts the minute over.
+                                       .repeatedLossRestarts = true},
                         .log = ParadeLog()},
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,

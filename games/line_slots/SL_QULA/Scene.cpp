@@ -76,11 +76,14 @@ CabinetOptions NovaCabinet() {
             // A turn of either switch ends the silence of a lost focus.
             .settingsLiftMute = true,
             // The window's focus and pause make one focus, which also looks the win visuals over on each return.
-            .interface = {.conflicts = PopupConflicts::None,
-                          // Each switch's knob slides 108 across.
-                          .switchTravel = 108,
-                          .combinesFocus = true,
-                          .make = InterfaceOf<NovaPopups>()}};
+            .interface = {
+                .conflicts = PopupConflicts::None,
+                // Each switch's knob slides 108 across.
+                .switchTravel = 108,
+                .combinesFocus = true,
+                // The host's word of focus is applied as it reads; the window's own focus and pause stay as they were.
+                .hostFocusLeavesWindow = true,
+                .make = InterfaceOf<NovaPopups>()}};
 }
 
 // The line bet's minus stands as far in from the window's side as the menu in a window as narrow as the game.

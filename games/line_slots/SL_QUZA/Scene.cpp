@@ -355,6 +355,8 @@ void BuildScene(Node& root) {
     // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
     // disconnection popup again, in silence as every opening is; focus back looks at nothing.
     options.session.background.toldAtEveryCheck = true;
+    // A word of lost focus while away starts the minute over.
+    options.session.background.repeatedLossRestarts = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

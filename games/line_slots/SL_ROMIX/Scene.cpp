@@ -108,21 +108,24 @@ CabinetOptions RomixCabinet() {
                             .invalidFormatWarning = "Invalid format received in SwitchDisplay",
                             .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
-            .interface = {.conflicts = PopupConflicts::None,
-                          .paytableCue = "info",
-                          .lostAgainClicks = true,
-                          .quitGuardedAfterExit = true,
-                          // The window's focus and pause, joined, reach the sound first and then the link.
-                          .combinesFocus = true,
-                          // Each report of focus is logged with its value and the focus it makes: the window's as
-                          // the two join, the host's as it reads.
-                          .logsCombinedFocus = true,
-                          .logsHostFocus = true,
-                          // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
-                          .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
-                          // The music and sound switches click before they change, so that turning the sound off
-                          // still clicks and turning it on does not.
-                          .make = InterfaceOf<ClickingSwitchesUIManager>()},
+            .interface =
+                {.conflicts = PopupConflicts::None,
+                 .paytableCue = "info",
+                 .lostAgainClicks = true,
+                 .quitGuardedAfterExit = true,
+                 // The window's focus and pause, joined, reach the sound first and then the link.
+                 .combinesFocus = true,
+                 // The host's word of focus is applied as it reads; the window's own focus and pause stay as they were.
+                 .hostFocusLeavesWindow = true,
+                 // Each report of focus is logged with its value and the focus it makes: the window's as
+                 // the two join, the host's as it reads.
+                 .logsCombinedFocus = true,
+                 .logsHostFocus = true,
+                 // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
+                 .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
+                 // The music and sound switches click before they change, so that turning the sound off
+                 // still clicks and turning it on does not.
+                 .make = InterfaceOf<ClickingSwitchesUIManager>()},
             // The music and sound switches are kept from one launch to the next, and changing one lifts the mute of a
             // lost focus. The bonus's music, at full, is the only music: the base game is quiet.
             .audio = [](Node& root) -> AudioController& {

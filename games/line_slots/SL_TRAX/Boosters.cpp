@@ -3,12 +3,14 @@
 #include "TraxSlot.h"
 
 namespace Platform::Games::SL_TRAX {
-namespace {
-
-/// Frames of one level step: the symbols from the result to the level, each for a moment.
-constexpr float climbStep = 0.25f;
-
-} // namespace
+std::vector<Sprite> TraxSlot::ClimbFrames(int symbol, int level) {
+    std::vector<Sprite> frames;
+    for (int step = symbol; step <= level; ++step) {
+        const std::vector<Sprite> own = Assets::FindSequence(fmt::format("climb/{}", step));
+        frames.insert(frames.end(), own.begin(), own.end());
+    }
+    return frames;
+}
 
 BackgroundType TraxSlot::GameScenery() const {
     if (!inFreeSpins) return BackgroundType::Base;
@@ -62,13 +64,10 @@ Routine TraxSlot::StartLevelBoosterWheelGame(int symbol, LevelUpResponse levelUp
     parts.scenery->ShowPointer(false, 0.2f);
     co_await FlyOut(parts.scenery->Picked());
     parts.scenery->Empty(parts.scenery->Picked());
-    // The result climbs through every symbol up to the level.
+    // The result climbs through the climb frames of every symbol from its own up to the level's, each frame for
+    // 1/24 s, and then stands as the level's symbol.
     audio->Play("levelUp");
-    for (int step = symbol; step <= level; ++step) {
-        ShowResult(step);
-        Tweens::PunchScale(reels->GetNode(), 0.08f, climbStep);
-        co_await Wait(climbStep);
-    }
+    co_await reels->At({0, 0}).PlayOnce(ClimbFrames(symbol, level));
     ShowResult(level);
     co_await Wait(2);
     const double payout = SymbolPay(level);

@@ -90,6 +90,8 @@ private:
     Routine StartMultiplierWheelGame(double basePayout, BoosterResponse booster, bool FS);
     Routine CloseBoosterRound(double won, bool FS);
     BackgroundType GameScenery() const;
+    /// The climb frames of every symbol from `symbol` up to `level`, in that order; none for a level below it.
+    static std::vector<Sprite> ClimbFrames(int symbol, int level);
     Routine FreeSpinRun();
     Routine FreeSpinRound();
     Routine FSTweenRoutine(int index);

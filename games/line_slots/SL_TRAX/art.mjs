@@ -142,6 +142,8 @@ export default {
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id >= 9 ? "heartbeat" : "pulse", { frames: 20 })),
+    // One level's step of the climb: the symbol springs up into its place.
+    climb: symbols.map((_, id) => art.sequence(`symbol/${id}`, "appear", { frames: 8 })),
   },
   sounds: {
     ...lineSlotSounds(),

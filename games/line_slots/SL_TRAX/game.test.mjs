@@ -196,6 +196,34 @@ test("a level-up's picked slot lands without a pop, to the climb's sound; a mult
   assert.equal(booster.filter((clip) => clip === "pop").length, 1, booster.join());
 });
 
+test("a level-up from cherries to the bell climbs through the climb frames of symbols 2 to 5, one each 1/24 s, and then shows the bell", async (t) => {
+  const game = await start(t);
+  const from = game.sounds.length;
+  await spin(game, "level-up");
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "reveal"), { within: 60, every: 1 / 120 });
+  // Each frame as it first shows, until the climb has given way to the symbol at rest.
+  const seen = [];
+  let ended;
+  for (let step = 0; step < 240 && ended === undefined; step++) {
+    const { frame, sprite } = await game.node("Reels/Symbol");
+    if (seen.length && frame < seen.at(-1).frame) ended = game.time;
+    else if (frame >= 0 && frame !== seen.at(-1)?.frame) seen.push({ frame, sprite, time: game.time });
+    await game.frames(1);
+  }
+  // Eight frames a symbol, from cherries (2) to the bell (5); the last one stands until the climb is seen to end.
+  assert.deepEqual(
+    seen.map(({ frame }) => frame).slice(0, 31),
+    Array.from({ length: 31 }, (_, index) => index),
+  );
+  assert.deepEqual([...new Set(seen.map(({ sprite }) => sprite.split("/").at(-1)))], ["2", "3", "4", "5"]);
+  // The first frame shows as the climb starts and again at its first step, 1/24 s later; each step after shows the
+  // next, and the last one ends the climb.
+  near(seen[30].time - seen[0].time, 31 / 24, 0.02);
+  near(ended - seen[0].time, 32 / 24, 0.02);
+  assert.equal((await game.node("Reels/Symbol")).sprite.split("/").at(-1), "5");
+  await game.rest({ within: 90 });
+});
+
 test("the top panel fades out over 0.5 s as a feature takes the window, and back in over 0.5 s as it ends", async (t) => {
   const game = await start(t);
   const top = async () => ((await game.visible("TopPayoutUI")) ? (await game.node("TopPayoutUI")).alpha : 0);

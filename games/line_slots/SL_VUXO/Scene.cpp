@@ -82,11 +82,14 @@ CabinetOptions RegattaCabinet() {
                             .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"Flip", {"flip"}, Cue::Kind::Cut, "wl"}},
             .settingsLiftMute = true,
-            .interface = {.conflicts = PopupConflicts::None,
-                          .lostAgainClicks = true,
-                          .combinesFocus = true,
-                          .showsAnotherDevice = false,
-                          .make = InterfaceOf<RegattaPopups>()}};
+            .interface = {
+                .conflicts = PopupConflicts::None,
+                .lostAgainClicks = true,
+                .combinesFocus = true,
+                // The host's word of focus is applied as it reads; the window's own focus and pause stay as they were.
+                .hostFocusLeavesWindow = true,
+                .showsAnotherDevice = false,
+                .make = InterfaceOf<RegattaPopups>()}};
 }
 
 float SpeedOf(int id, bool storm) {

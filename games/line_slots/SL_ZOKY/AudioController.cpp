@@ -3,7 +3,7 @@
 namespace Platform::Games::SL_ZOKY {
 
 // Under the names by which the template's round and the belt ask for them. The interface decides the forced mute,
-// from the focus and the sound switch together.
+// from the focus and the sound switch together; a switch turned under it sets its own sources at once.
 LineSlot::AudioTable LoungeSound() {
     using enum Cue::Kind;
     using Sound = Sources;
@@ -17,7 +17,8 @@ LineSlot::AudioTable LoungeSound() {
                      {"spinButton", {"spin"}, Cut, Sound::audioSpin_button},
                      {"bonus/win", {"fanfare"}, Cut, Sound::audioPlayer_Bonus},
                      {"bonus/lose", {"lose"}, Cut, Sound::audioPlayer_Bonus}},
-            .mutesWithoutFocus = false};
+            .mutesWithoutFocus = false,
+            .mutesEachSource = true};
 }
 
 } // namespace Platform::Games::SL_ZOKY

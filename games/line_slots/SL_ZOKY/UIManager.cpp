@@ -30,26 +30,12 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(ca
     audio.ToggleMute(false, "all");
 }
 
-// Under a forced mute a switch sets the state its sources take back when the mute ends. While the sound is off after a
-// return, everything stays silent, the music too, whatever its switch says.
+// Each switch sets its own sources at once, also under a forced mute, which keeps what it set for its end: after a
+// return with the sound off, the sound switched on brings back the effects and leaves the music silent until its own
+// switch turns it.
 void UIManager::ToggleMusic(bool on) { audioController->MuteMusic(!on); }
 
-// The sound switched back on in front ends the silence that a return with the sound off kept, so that the player hears
-// what they chose.
-void UIManager::ToggleSound(bool on) {
-    if (on && !soundOn) LiftSoundOffMute();
-    soundOn = on;
-    audioController->MuteSound(!on);
-}
-
-// Out of the front the forced mute is the host's: it ends only with the return.
-void UIManager::LiftSoundOffMute() {
-    if (focused && !paused) audioController->SetMuteAll(false);
-}
-
-void UIManager::OnApplicationFocus(bool isFocused) { focused = isFocused; }
-
-void UIManager::OnApplicationPause(bool isPaused) { paused = isPaused; }
+void UIManager::ToggleSound(bool on) { audioController->MuteSound(!on); }
 
 Routine UIManager::PopulateWin(int value, double amount) const {
     if (value == 4) co_await jackpot->PopulateWin(WinTier::Jackpot, amount);

@@ -30,15 +30,9 @@ public:
     static WinPopupOptions JackpotPopup(const WinPopupOptions& win);
 
 private:
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationPause(bool paused) override;
-    /// Lifts the forced mute that a return with the sound off kept, where the game is in front.
-    void LiftSoundOffMute();
-
     Ref<LineSlot::UIManager> popups;
     Ref<WinPopup> jackpot;
     Ref<AudioController> audioController;
-    bool focused = true, paused = false, soundOn = true;
 };
 
 } // namespace Platform::Games::SL_ZOKY

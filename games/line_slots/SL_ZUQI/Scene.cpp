@@ -106,7 +106,11 @@ protected:
 SessionOptions Link() {
     SessionOptions link{.entering = Entering::ByGame,
                         .heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
-                        .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
+                        .background = {.source = FocusSource::HostMessage,
+                                       .limit = 60,
+                                       .clock = TimeBase::Game,
+                                       // A word of lost focus while away starts the minute over.
+                                       .repeatedLossRestarts = true},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};
     link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
