@@ -1064,3 +1064,26 @@ test("a free spin fills a symbol up to 4 from three reels, 5 to 8 from two, and 
   }
   await game.rest({ within: 300 });
 });
+
+test("a reel fills from the top, a cell 0.3 s after the one above, each showing the book's symbol within 0.25 s of its splash", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins expanding a high symbol");
+  const splashed = async (row) => {
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Cell${reel}_${row}`)) return reel;
+    return undefined;
+  };
+  await game.until(async () => (await splashed(0)) !== undefined, { within: 30, every: 0 });
+  const reel = await splashed(0);
+  const symbol = async (row) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite;
+  let above = game.time;
+  for (const row of [1, 2]) {
+    await game.until(() => game.visible(`SplashParent/Cell${reel}_${row}`), { within: 1, every: 0 });
+    near(game.time - above, 0.3, 0.035);
+    above = game.time;
+    assert.equal(await symbol(row - 1), "symbol/6", `row ${row - 1} has taken the symbol`);
+    await game.step(0.25);
+    assert.equal(await symbol(row), "symbol/6", `row ${row}`);
+  }
+  await game.rest({ within: 300 });
+  await game.checkBalance();
+});

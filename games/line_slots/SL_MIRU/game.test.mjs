@@ -1457,3 +1457,26 @@ test("a respin stops its cells column by column, top to bottom, 0.08 s apart, ea
   await game.rest();
   await game.checkBalance();
 });
+
+test("a pick locks every pinata at once: a second tap sends nothing more, and they stop swaying, upright", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  const pinatas = [0, 1, 2, 3, 4];
+  const leans = async () => Promise.all(pinatas.map(async (i) => (await game.node(`PickJackpot/Pinata${i}`)).rotation));
+  await game.step(0.5);
+  assert.ok(
+    (await leans()).some((lean) => Math.abs(lean) > 0.5),
+    "they sway until the pick",
+  );
+  await game.tap("PickJackpot/Pinata1");
+  await game.frames(1);
+  for (const i of pinatas) assert.equal(await game.tappable(`PickJackpot/Pinata${i}`), false, `pinata ${i}`);
+  assert.deepEqual(await leans(), [0, 0, 0, 0, 0]);
+  await game.tap("PickJackpot/Pinata3");
+  await game.step(1);
+  assert.deepEqual(typesSent(game), ["SPIN", "PICKJACKPOT"]);
+  await game.rest();
+  assert.equal(typesSent(game).filter((type) => type === "PICKJACKPOT").length, 1);
+  await game.checkBalance();
+});

@@ -889,3 +889,46 @@ test("focus back after the link was closed away gives it up once more: the disco
   const game = await start(t);
   await lostAgainOnReturn(game, { again: 1 });
 });
+
+test("a moon mystery that turns into a jade doubles and plays it, a pearl shows its prize, and any other symbol keeps its prize hidden", async (t) => {
+  for (const [symbol, doubled, prizeShown] of [
+    ["15", true, false],
+    ["10", false, true],
+    ["3", false, false],
+  ]) {
+    const game = await start(t, 1000);
+    await spin(game, "moon mystery");
+    await game.until(() => game.server.session.state.moon !== undefined, { within: 200 });
+    let turned;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        [turned] = answer.features.bonus.mysteryData;
+        turned.symbol = symbol;
+      },
+      times: 1,
+    });
+    await game.untilVisible("FreeSpinExit/ExitPanel", { within: 60 });
+    const place = cell(turned.position[0], turned.position[1]);
+    const shown = await game.node(`${place}/Symbol`);
+    assert.equal(shown.scale.x, doubled ? 2 : 1, symbol);
+    if (doubled) {
+      await game.step(0.5);
+      assert.notEqual((await game.node(`${place}/Symbol`)).frame, shown.frame, "the jade's frames play");
+    }
+    assert.equal(await game.visible(`${place}/Prize`), prizeShown, symbol);
+    assert.equal((await game.node(`${place}/Prize`)).text, `${turned.prizeValue}x`, symbol);
+    await game.rest({ within: 30 });
+    await game.checkBalance();
+  }
+});
+
+test("a win with no winning places still covers the board", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => (answer.features.winningSymbols = []));
+  await spin(game, "six of a kind");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.visible("WinHighlight/CoverPanel"), true);
+  for (const row of [0, 1, 2, 3])
+    for (const reel of [0, 1, 2, 3]) assert.equal(await game.visible(`WinHighlight/Cell${row}_${reel}`), false);
+  await game.rest();
+});

@@ -1077,3 +1077,37 @@ test("a switch turned while the game is away ends the silence of the lost focus,
   await game.frames(2);
   assert.equal(await music(), 0.5);
 });
+
+test("a big win's opening fades in over 0.2 s, starts the overlay ten frames before its end and fades out from five before it", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(quiet, 1, [4, 4, 4, 4, 4]));
+    answer.payload = {
+      winAmount: 5,
+      wins: [{ line: 0, positions: [0, 1, 2, 3, 4], amount: 5, direction: "LTR" }],
+    };
+  });
+  await spin(game, "loss");
+  const alphaOf = async (name) => parseInt((await game.node(`BigWin/${name}`)).color.slice(7), 16) / 255;
+  const seen = [];
+  for (let frame = 0; frame < 900; frame++) {
+    await game.frames(1);
+    const [alpha, overlay] = [await alphaOf("BigWinStart"), await alphaOf("ColorCycle")];
+    const { frame } = await game.node("BigWin/BigWinStart");
+    if (alpha > 0 || seen.length > 0) seen.push({ time: game.time, alpha, frame, overlay });
+    if (seen.length > 1 && alpha === 0 && seen.at(-2).alpha > 0) break;
+  }
+  // The opening has 24 frames; it stops as it reaches its last, which is therefore never seen.
+  const last = 23;
+  assert.equal(Math.max(...seen.map(({ frame }) => frame)), last - 1);
+  const full = seen.find(({ alpha }) => alpha >= 0.999);
+  near(full.time - seen[0].time + 1 / 60, 0.2, 0.035);
+  // Each fade is seen from the frame after the one on which the opening reached its frame.
+  assert.equal(seen[seen.findIndex(({ overlay }) => overlay > 0) - 1].frame, last - 9);
+  const fading = seen.findIndex(({ alpha }, index) => index > seen.indexOf(full) && alpha < 0.999);
+  assert.equal(seen[fading - 1].frame, last - 4);
+  const gone = seen.findLastIndex(({ alpha }) => alpha > 0);
+  near(seen[gone + 1].time - seen[fading].time + 1 / 60, 0.2, 0.035);
+  await game.tap("SkipWin");
+  await game.rest();
+});

@@ -779,3 +779,18 @@ test("the reels stop one after another, 0.2 s apart", async (t) => {
   }
   for (let reel = 1; reel < 5; reel++) near(stops[reel] - stops[reel - 1], 0.2, 0.02);
 });
+
+test("focus back to a window still minimised keeps every sound silent; the window's return brings the music back", async (t) => {
+  const game = await start(t);
+  await game.step(0.2);
+  assert.ok((await heardNow(game)).music > 0);
+  await game.minimize(true);
+  await game.focus(false);
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0, "still minimised");
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.ok((await heardNow(game)).music > 0);
+});

@@ -727,3 +727,27 @@ test("the bonus opens 2 s after the last reel has settled, and closes 1 s after 
   await game.rest({ within: 30 });
   await game.checkBalance();
 });
+
+test("the bonus plays its own music to the closing's end; the closing counts the total in 0.8 s, holds its message 4.5 s, and leaves the total at 0", async (t) => {
+  const game = await start(t);
+  const music = async () =>
+    (await game.playing()).filter(({ clip }) => clip === "music" || clip === "bonus-music").map(({ clip }) => clip);
+  await spin(game, "free spins", { spins: 1 });
+  game.server.force("one line");
+  await game.untilVisible("BonusOpening", { within: 10, every: FRAME });
+  assert.deepEqual(await music(), ["bonus-music"]);
+  await game.untilVisible("BonusClosing", { within: 40, every: FRAME });
+  assert.deepEqual(await music(), ["bonus-music"]);
+  const total = Number(await game.text("BonusGame/BonusWin/Value"));
+  assert.ok(total > 0);
+  await game.step(0.4);
+  assert.ok(Number(await game.text("BonusClosing/Message")) < total, "still counting");
+  await game.step(0.45);
+  assert.equal(await game.text("BonusClosing/Message"), total.toFixed(3));
+  near(await timeToHide(game, "BonusClosing"), 4.5 - 0.85, 0.05);
+  await game.untilHidden("BonusGame", { within: 10 });
+  assert.deepEqual(await music(), ["music"]);
+  assert.equal((await game.node("BonusGame/BonusWin/Value")).text, "0");
+  await game.rest({ within: 20 });
+  await game.checkBalance();
+});

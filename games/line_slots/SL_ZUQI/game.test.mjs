@@ -742,3 +742,43 @@ test("each column's top and bottom cells lean by 10 degrees under a blank at its
     [10, -10],
   ]);
 });
+
+test("the run's big win opens on 0.000 and counts to the run's total", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins ending at 3 times the bet");
+  await game.tap("Spin");
+  await game.untilVisible("BonusWinSequence", { within: 90, every: 0 });
+  assert.equal(await game.text("BonusWinSequence/Amount"), "0.000");
+  await game.step(1.6);
+  const shown = await game.text("BonusWinSequence/Amount");
+  await game.rest();
+  assert.equal(shown, await game.text("Win/Value"));
+  assert.notEqual(shown, "0.000");
+});
+
+test("the free-spin logo's count folds shut in 0.1 s, turns to the new number and opens again in 0.15 s", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins ending at 3 times the bet");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinsLogo", { within: 30, every: 0 });
+  const count = async () => ({
+    ...(await game.node("FreeSpinsLogo/Count")),
+    y: (await game.node("FreeSpinsLogo/Count")).scale.y,
+  });
+  const first = (await count()).text;
+  let folding;
+  let turned;
+  for (let frame = 0; frame < 1800 && turned === undefined; frame++) {
+    await game.frames(1);
+    const now = await count();
+    // A fold that writes the number already shown passes unseen.
+    if (Math.abs(now.y - 1) < 0.001) folding = undefined;
+    else if (folding === undefined) folding = game.time - 1 / 60;
+    if (now.text !== first) turned = game.time;
+  }
+  assert.ok(folding !== undefined && turned !== undefined, "the count changed");
+  near(turned - folding, 0.1, 0.035);
+  await game.step(0.15);
+  near((await count()).y, 1, 0.001);
+  await game.rest();
+});
