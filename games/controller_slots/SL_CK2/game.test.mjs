@@ -1121,3 +1121,67 @@ describe("fresh details: a square size report and the layout's warning", () => {
     assert.equal(await turn(), 0);
   });
 });
+
+describe("fresh details: the offers' odd prizes and the bonus's first sound", () => {
+  test("a prize beyond the faces is warned of and the others still show; a card without a reward is empty and unlit", async (t) => {
+    const game = await open(t, "SL_CK2");
+    /** The rewards of an answer, wherever the answer carries them. */
+    const rewardsOf = (value) => {
+      if (!value || typeof value !== "object") return undefined;
+      if (Array.isArray(value.rewards) && value.rewards.length) return value.rewards;
+      for (const each of Object.values(value)) if (rewardsOf(each)) return rewardsOf(each);
+    };
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        const rewards = rewardsOf(answer);
+        rewards.find((reward) => reward.position === 1).multiplierIndex = 42;
+        rewards.splice(
+          rewards.findIndex((reward) => reward.position === 3),
+          1,
+        );
+      },
+    });
+    await spin(game, "bonus with major and mega");
+    await game.untilTappable("TakeOut", { within: 30 });
+    assert.ok(
+      logged(game, "BonusDollar: index 42 out of range for ResultSprite (count "),
+      "the odd prize is warned of",
+    );
+    assert.equal((await game.node("BonusTile3/Prize")).sprite, "prize/7");
+    assert.equal(await game.visible("BonusTile3/Highlight"), false);
+    for (const tile of [0, 2]) assert.ok(await game.visible(`BonusTile${tile}/Highlight`), `tile ${tile} is lit`);
+    assert.equal(played(game, "bonusStart").length, 1);
+    await game.tap("TryAgain");
+    await game.untilTappable("TakeOut", { within: 30 });
+    assert.equal(played(game, "bonusStart").length, 1, "a later offer starts no bonus again");
+    await game.tap("TakeOut");
+    await game.rest();
+  });
+
+  test("the information pages stand 4 s each and cross-fade in 1 s, over and over", async (t) => {
+    const game = await open(t, "SL_CK2");
+    const second = async () => parseInt((await game.node("InfoLeft2")).color.slice(-2), 16) / 255;
+    // The moments the second page starts to go, is gone, starts to come and stands whole, from its first going.
+    const marks = [];
+    let last = await second();
+    while (marks.length < 7 && game.time < 60) {
+      await game.frames(1);
+      const now = await second();
+      const kind = now > last ? "rising" : now < last ? "falling" : now >= 1 ? "whole" : now <= 0 ? "gone" : "";
+      if (kind && kind !== marks.at(-1)?.kind) marks.push({ kind, at: game.time });
+      last = now;
+    }
+    const from = marks.findIndex(({ kind }) => kind === "falling");
+    const run = marks.slice(from, from + 5);
+    assert.deepEqual(
+      run.map(({ kind }) => kind),
+      ["falling", "gone", "rising", "whole", "falling"],
+    );
+    nearEach(
+      run.slice(1).map(({ at }, index) => at - run[index].at),
+      [1, 4, 1, 4],
+      0.1,
+    );
+  });
+});

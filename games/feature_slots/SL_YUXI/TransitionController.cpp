@@ -177,9 +177,10 @@ Routine TransitionController::PlayStartPresentation(std::string count, std::func
     // The panel plays its way in while the start button pops up; it loops until the press, and dissolves then.
     Node& face = (*startPanel)["Panel"];
     SkeletalGraphic* rig = face.Get<SkeletalGraphic>();
-    // Until the panel has come, a press does nothing; the button keeps its look meanwhile.
+    // Until the panel has come, the button takes no press.
     Node& button = startButton->GetNode();
     awaited = {};
+    startButton->SetInteractable(false);
     button.SetScale(0);
     startPanel->Require<CanvasGroup>().alpha = 1;
     startPanel->SetActive(true);
@@ -188,6 +189,7 @@ Routine TransitionController::PlayStartPresentation(std::string count, std::func
     Tweens::Scale(button, 1, popup).SetEase(Ease::OutBack).SetRealTime();
     co_await WaitRealtime(std::max(intro, std::max(popup, 0.35f)));
     if (rig) rig->Play("Symbol_3_Loop", true);
+    startButton->SetInteractable(true);
     co_await WaitForPress(*startButton, "button");
     awaited = {};
     if (onStartRequested) onStartRequested();
@@ -227,6 +229,7 @@ Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button
     awaited = {};
     box.SetScale(0);
     button.SetScale(0);
+    collect.SetInteractable(false);
     sheet.Require<CanvasGroup>().alpha = 1;
     sheet.SetActive(true);
     const float popup = std::max(zazuVudorResultPopupDuration, 0.01f);
@@ -254,6 +257,7 @@ Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button
     counting.Stop();
     amount.SetText(PanelAmount(target));
     audio->Stop("count");
+    collect.SetInteractable(true);
     // Collecting is taking the win, heard as the spin button is.
     co_await WaitForPress(collect, "spin-button");
     awaited = {};

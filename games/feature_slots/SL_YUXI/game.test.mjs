@@ -2095,3 +2095,37 @@ test("a symbol's card writes its pays with up to four decimals, right of the fir
     assert.equal(await game.visible("SymbolInfoCard"), false, "a second tap on its cell closes it");
   }
 });
+
+test("the free games' panel pops its button in 0.35 s and counts its total over 2 s, collectable only then", async (t) => {
+  const game = await open(t);
+  await freeGamesWinning(game, [2, 3]);
+  await game.untilVisible("FreeGamesEnd/Amount", { within: 200, every: 0 });
+  const shown = game.time;
+  const button = async () => (await game.node("FreeGamesEnd/Collect")).scale.x;
+  assert.ok((await button()) < 0.5, "the button starts small");
+  await game.until(async () => game.time - shown >= 0.3, { within: 1, every: 0 });
+  assert.notEqual(await button(), 1, "it is still popping in");
+  await game.step(0.06);
+  assert.equal(await button(), 1, "and rests from 0.35 s on");
+  assert.equal(await game.tappable("FreeGamesEnd/Collect"), false, "nothing to collect while it counts");
+  const amount = () => game.text("FreeGamesEnd/Amount");
+  assert.ok(!["", "0.00", "5.00"].includes(await amount()), "it is counting");
+  await game.until(async () => (await amount()) === "5.00", { within: 4, every: 0 });
+  near(game.time - shown, 2, 0.1);
+  await game.untilTappable("FreeGamesEnd/Collect", { within: 0.1, every: 0 });
+  await game.tap("FreeGamesEnd/Collect");
+  await game.rest();
+});
+
+test("the free games' start button takes a press only once the panel has come in", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesStart", { within: 30, every: 0 });
+  assert.equal(await game.tappable("FreeGamesStart/Start"), false);
+  await game.untilTappable("FreeGamesStart/Start", { within: 3, every: 0 });
+  await game.tap("FreeGamesStart/Start");
+  await game.untilTappable("FreeGamesEnd/Collect", { within: 200 });
+  await game.tap("FreeGamesEnd/Collect");
+  await game.rest();
+});

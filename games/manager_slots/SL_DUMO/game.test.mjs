@@ -1487,3 +1487,54 @@ test("five of a kind shows its banner once, for 1.5 s, however many lines have f
   assert.equal(again, false);
   await playOut(game);
 });
+
+test("the link symbols turn into coins in 1.8 s, their values showing from the 46th frame on", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "link from base");
+  // The top left link of the trigger: its animation cell comes once the grid has faded in.
+  const cell = "AnimationLayer/Anim00";
+  await game.untilVisible(cell, { within: 5, every: 0 });
+  const from = game.time;
+  assert.equal(await game.text(`${cell}/GoldValue`), "");
+  await game.until(async () => (await game.text(`${cell}/GoldValue`)) !== "", { within: 3, every: 0 });
+  // 46 of the link's 60 frames spread over 1.8 s.
+  near(game.time - from, (46 / 60) * 1.8, 0.1);
+  assert.match((await game.node(`${cell}/GoldValue`)).markup, /^(<sprite=(\d|10)>)+$/);
+  await game.untilHidden(cell, { within: 1, every: 0 });
+  near(game.time - from, 1.8, 0.1);
+  assert.equal(await game.text(`${cell}/GoldValue`), "", "its value is cleared with it");
+  await playOut(game, 300);
+});
+
+test("a full grid's grand prize shows before the feature win is offered", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "stash");
+  const seen = [];
+  for (let at = 0; at < 600 && !seen.includes("FeatureWinFace"); at++) {
+    for (const popup of ["StashPopup", "FeatureWinFace"])
+      if (!seen.includes(popup) && (await game.visible(popup))) seen.push(popup);
+    if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+    await game.step(0.25);
+  }
+  assert.deepEqual(seen, ["StashPopup", "FeatureWinFace"]);
+  await playOut(game, 300);
+});
+
+test("a coin landed in a respin falls for 0.8 s and rings as it lands", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "respin reset");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  await game.tap("FeatureSpin");
+  const from = game.sounds.length;
+  const stops = [];
+  let rang;
+  while (!rang && game.time < 60 + stops.length) {
+    const heard = game.sounds.slice(from).map(({ clip }) => clip);
+    while (stops.length < heard.filter((clip) => clip === "stop").length) stops.push(game.time);
+    if (heard.includes("coin")) rang = game.time;
+    else await game.frames(1);
+  }
+  assert.ok(rang, "the coin's landing is heard");
+  near(rang - stops.at(-1), 0.8, 0.05);
+  await playOut(game, 300);
+});
