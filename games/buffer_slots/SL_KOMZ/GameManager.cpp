@@ -11,8 +11,6 @@ Slot::RoundOptions Rules() {
     rules.stopsInFreeSpins = true;
     // The answer's balance replaces one pushed while the reels turn.
     rules.endsOnAnswerBalance = true;
-    // The win readout takes a big win only as its popup closes.
-    rules.bigWinReadout = Slot::BigWinReadout::AfterCelebration;
     return rules;
 }
 

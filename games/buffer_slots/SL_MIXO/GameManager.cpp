@@ -21,8 +21,6 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = BigWinMultiplierThreshold,
             .bigWinDelay = 1.5f,
-            // The win readout takes a big win only as its popup closes.
-            .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             .bigWinCue = "",
             // The answer's balance replaces one pushed while the reels turn.
             .endsOnAnswerBalance = true,
