@@ -93,14 +93,27 @@ const rows = [
   // A genie's multiplier frames at the genie's speed.
   ["SL_ZEKU", "genie x3", bufferCells, () => 24, () => atSpeed(24, 20), { sprite: /^genie-x(\d)/ }],
   ["SL_LOFA", "lines", bufferCells, () => 24, (id) => atSpeed(24, id === 9 ? 60 : 20)],
+  // A stack of winning wilds at the wild's speed.
+  [
+    "SL_MIXO",
+    "stacked wilds",
+    Array.from({ length: 5 }, (_, reel) => `WinAnimations/Stack${reel}`),
+    null,
+    (id, frames) => atSpeed(frames, 25),
+    // Its frames at the rate that they were drawn for differ by a twenty-fifth: measured over longer, and closer.
+    { sprite: /^wild-tall\/(\d)/, span: 3, within: 0.015 },
+  ],
   // One pass over the frames lasts 1.2 s.
   ["SL_QADO", "line win", boxes("WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
   ["SL_TIKO", "lines", boxes("WinBoxes/WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
   ["SL_KIRO", "lines", boxes("WinBoxes/WinBox[#]/Frames"), null, (id, frames) => 1.2 / frames],
   // 24 frames a second.
   ["SL_RG", "lines", stripCells(4), null, () => 1 / 24],
-  // One pass over a won line's frames lasts 1.5 s.
+  // One pass over a won line's frames, and over a scatter's as the free spins begin, lasts 1.5 s.
   ["SL_ROJA", "one line", stripCells(4), null, (id, frames) => 1.5 / frames],
+  ["SL_ROJA", "free spins", stripCells(4), null, (id, frames) => 1.5 / frames, { sprite: /^symbol\/(12)/ }],
+  // At 5, the wheel's symbol as the wheel comes.
+  ["SL_VOZU", "wheel cash", stripCells(3), () => 24, (id, frames) => atSpeed(frames, 5)],
   // One pass over the frames lasts 1 s.
   ["SL_VUNO", "one line", stripCells(3), null, (id, frames) => 1 / frames],
   // The wild at 31, the others at 50.
@@ -131,18 +144,18 @@ const rows = [
   ],
 ];
 
-for (const [code, outcome, cells, framesOf, secondsOf, { sprite } = {}] of rows) {
+for (const [code, outcome, cells, framesOf, secondsOf, { sprite, span, within = 0.06 } = {}] of rows) {
   test(`${code}, ${outcome}: a winning symbol shows each of its frames for as long as its game gives`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
     game.server.force(outcome);
     await game.tap("Spin");
     const { cell, id } = await playingCell(game, cells, sprite);
     const frames = framesOf?.(id) ?? (await frameCount(game, async () => (await game.node(cell)).frame));
-    const seconds = await frameSeconds(game, cell, frames);
+    const seconds = await frameSeconds(game, cell, frames, span);
     // A frame steps at most once in a drawn frame.
     const expected = Math.max(secondsOf(id, frames), 1 / 60);
     assert.ok(
-      Math.abs(seconds - expected) <= expected * 0.06,
+      Math.abs(seconds - expected) <= expected * within,
       `symbol ${id} at ${cell}: ${seconds.toFixed(4)} s a frame, not ${expected.toFixed(4)}`,
     );
     await game.rest();

@@ -66,6 +66,10 @@ Frames BufferReels::WinFrames(int, int, int id) const {
     return Frames::Named(fmt::format("{}/{}", options.winSequences, id));
 }
 
+Frames BufferReels::StackFrames(int, int height, int) const {
+    return Frames::Named(fmt::format("{}/{}", options.wins.stackSequences, height));
+}
+
 void BufferReels::ApplySymbol(Image& image, int id) const {
     image.SetSprite(GetSymbolSprite(id));
     const bool isKnown = id >= 0 && id < options.symbols.symbolCount;

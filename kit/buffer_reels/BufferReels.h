@@ -79,6 +79,9 @@ public:
     /// "win/ID" sequence.
     virtual void WriteWinCell(int /*column*/, int /*row*/, Image& image, int id) const { ApplySymbol(image, id); }
     virtual Frames WinFrames(int column, int row, int id) const;
+    /// The frames of a stack of so many winning `id`s in a reel, with `stackSequences`: by default its "NAME/HEIGHT"
+    /// sequence at the rate that it was drawn for.
+    virtual Frames StackFrames(int column, int height, int id) const;
     const BufferReelOptions& Options() const { return options; }
     /// The reels that the stop under way holds back, by the rule.
     const std::set<int>& AnticipatedReels() const { return anticipatedReels; }

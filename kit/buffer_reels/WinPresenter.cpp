@@ -261,7 +261,7 @@ void WinPresenter::ShowWildStacks(std::set<int>& positions) {
         }
         for (const std::vector<int>& run : runs) {
             const int height = int(run.size());
-            const Frames frames = Frames::Named(fmt::format("{}/{}", options.stackSequences, height));
+            const Frames frames = reels->StackFrames(column, height, stackSymbolId);
             if (height < 2 || frames.IsEmpty()) continue;
             const Stack& stack = stacks.at(column);
             Node& node = stack.image->GetNode();

@@ -57,13 +57,21 @@ void StripCell::ShowWinLineText(const std::string& text) {
     AnimateTextScaleAppear(winLineText->GetNode());
 }
 
-bool StripCell::Cover(int symbolId) {
+bool StripCell::Cover(int symbolId, FramePace pace) {
     const std::string sequence = fmt::format("win/{}", symbolId);
     if (Assets::SequenceRate(sequence) <= 0) return false;
     timeBox.Cancel();
     loopTarget.reset();
     stagedOnFinished = nullptr;
     animation->SetSequence(sequence);
+    // Covered frames loop until their loops or their time are over, whatever a staged single pass left behind.
+    animation->doLoopAnimation = true;
+    if (pace.passSeconds > 0) {
+        animation->dynamicLoopDuration = pace.passSeconds;
+    } else if (pace.speed > 0) {
+        animation->useDynamicFramerate = false;
+        animation->AnimationSpeed = pace.speed;
+    }
     animation->RevertToInitialState();
     ShowFrames();
     FadeSymbol(0);

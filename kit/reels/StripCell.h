@@ -5,6 +5,13 @@
 
 namespace Kit {
 
+/// How fast a cell's frames play: at the rate that they were drawn for, unless a speed is given (each of n frames
+/// shows for n / 24 / `speed` seconds) or the length of one pass (whatever the number of frames).
+struct FramePace {
+    float speed = 0;
+    float passSeconds = 0;
+};
+
 /// What one visible cell of `StripReels` can show of a win: a box behind its symbol, frames in the symbol's place, and
 /// an amount over it.
 class StripCell : public Component {
@@ -27,8 +34,9 @@ public:
     void Dim(Color tint) { symbol->tint = tint; }
     void ShowWinLineText(const std::string& text);
 
-    /// Fades the symbol out under the first frame of the sequence "win/ID"; false when the bundle has none.
-    bool Cover(int symbolId);
+    /// Fades the symbol out under the first frame of the sequence "win/ID", to play at that pace; false when the
+    /// bundle has none.
+    bool Cover(int symbolId, FramePace pace = {});
     /// Plays a covered cell's frames so many times, or for so long, and then gives the symbol back: it stands again at
     /// once while the frames fade out over it in `uncoverDuration`.
     void PlayLoops(int loops);

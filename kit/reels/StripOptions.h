@@ -2,6 +2,7 @@
 
 #include "kit/Kit.h"
 #include "kit/reels/ReelView.h"
+#include "kit/reels/StripCell.h"
 
 namespace Kit {
 
@@ -18,6 +19,8 @@ struct StripWinOptions {
     /// Loops of a symbol's frames as its line comes in turn, where a game plays fewer than in a display of them all.
     std::optional<int> lineLoopCount = {};
     float winLineBoxToAnimationDelay = 0.05f;
+    /// How fast a winning or highlighted symbol's frames play; at the rate that they were drawn for by default.
+    FramePace winSymbolPace = {};
     /// The tint of the symbols that take no part.
     Color bystanders = Rgb(0x8c8c8c);
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };

@@ -129,7 +129,7 @@ Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops,
     for (const int position : boxed) {
         StripCell& cell = *cells[position];
         cell.EnableWinBox(box.value_or(boxes.sprites.empty() ? Sprite() : boxes.GetRandomSprite()));
-        if (cell.Cover(SymbolAt(position))) hasFrames = true;
+        if (cell.Cover(SymbolAt(position), options.winSymbolPace)) hasFrames = true;
         else if (options.pulsesWithoutFrames) cell.Pulse(loops);
         else cell.Swell();
     }
@@ -175,7 +175,8 @@ Routine TwoPhaseWins::PlayCovered(int loops, bool hasFrames) {
 
 void TwoPhaseWins::AnimateSymbolSingleLoop(int position, int loopCount) {
     StripCell& cell = CellAt(position);
-    if (cell.Cover(SymbolAt(position))) cell.PlayFor(options.winSymbolLoopDuration * float(loopCount));
+    if (cell.Cover(SymbolAt(position), options.winSymbolPace))
+        cell.PlayFor(options.winSymbolLoopDuration * float(loopCount));
 }
 
 void TwoPhaseWins::AnimateAll(int symbolId, int loopCount) {
@@ -191,7 +192,7 @@ void TwoPhaseWins::BoxAll(int symbolId) {
 
 Routine TwoPhaseWins::BoxAndAnimateAll(int symbolId, int loops) {
     BoxAll(symbolId);
-    for (const int position : PositionsOf(symbolId)) cells[position]->Cover(symbolId);
+    for (const int position : PositionsOf(symbolId)) cells[position]->Cover(symbolId, options.winSymbolPace);
     co_await PlayCovered(loops);
 }
 

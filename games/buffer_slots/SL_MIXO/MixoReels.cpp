@@ -220,9 +220,16 @@ Routine MixoReels::PlayMysteryReveal() {
     if (mysteryToWinAnimationDelay > 0) co_await Wait(mysteryToWinAnimationDelay);
 }
 
+float MixoReels::WinSpeed(int id) {
+    return id >= 0 && id < std::ssize(winSpeeds) ? winSpeeds[std::size_t(id)] : otherWinSpeed;
+}
+
 Frames MixoReels::WinFrames(int, int, int id) const {
-    const float speed = id >= 0 && id < std::ssize(winSpeeds) ? winSpeeds[std::size_t(id)] : otherWinSpeed;
-    return Frames::Paced(fmt::format("{}/{}", options.winSequences, id), speed);
+    return Frames::Paced(fmt::format("{}/{}", options.winSequences, id), WinSpeed(id));
+}
+
+Frames MixoReels::StackFrames(int, int height, int id) const {
+    return Frames::Paced(fmt::format("{}/{}", options.wins.stackSequences, height), WinSpeed(id));
 }
 
 } // namespace Platform::Games::SL_MIXO

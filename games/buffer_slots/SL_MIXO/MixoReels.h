@@ -40,6 +40,8 @@ public:
     Node& CellLayer() const { return *cellLayer; }
     /// A winning symbol's frames at that symbol's own speed.
     Frames WinFrames(int column, int row, int id) const override;
+    /// At the speed of the symbol that stacks.
+    Frames StackFrames(int column, int height, int id) const override;
 
     float mysteryToWinAnimationDelay = 0.1f;
 
@@ -51,6 +53,9 @@ protected:
     void OnSpinStart() override;
 
 private:
+    /// A symbol's own frame speed.
+    static float WinSpeed(int id);
+
     struct OrbCell {
         Ref<Image> orb;
         SpriteDigits prize;

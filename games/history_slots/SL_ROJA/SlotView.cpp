@@ -24,7 +24,11 @@ StripOptions SlotView::Options() {
             .stopBounceBackDuration = 0.25f,
             .stopSettleDuration = 0.35f,
             .stopSettleEase = Ease::OutBounce,
-            .wins = {.winSymbolLoopDuration = 1.5f, .winSymbolLoopCount = 3, .bystanders = Color::White}};
+            // One pass over a symbol's frames lasts one loop, however many frames it has.
+            .wins = {.winSymbolLoopDuration = 1.5f,
+                     .winSymbolLoopCount = 3,
+                     .winSymbolPace = {.passSeconds = 1.5f},
+                     .bystanders = Color::White}};
 }
 
 void SlotView::Awake() {
@@ -167,11 +171,6 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
     co_await RoutineHandle(winLines);
 }
 
-float SlotView::LoopSpeed(int symbolId) const {
-    const float frames = float(Assets::GetSequence(fmt::format("win/{}", symbolId)).size());
-    return frames * (frames / 24) / std::max(options.wins.winSymbolLoopDuration, 0.01f);
-}
-
 void SlotView::ClearCells(const std::vector<int>& positions) {
     for (const int position : positions)
         if (position >= 0 && position < reelCount * rowCount) Wins().CellAt(position).Clear();
@@ -202,9 +201,8 @@ Routine SlotView::PlayWinLinesSequentially(std::vector<WinLine> lines, WinShow s
                 Tweens::Sequence(symbol)
                     .Append(Tweens::Scale(symbol, 1.2f, 0.2f).SetEase(Ease::OutBack))
                     .Append(Tweens::Scale(symbol, 1, 0.2f).SetEase(Ease::InBack));
-            } else if (const int id = currentDisplayMatrix.at(position % reelCount).at(position / reelCount);
-                       cell.StageFrameAnimation(fmt::format("win/{}", id), LoopSpeed(id), {}, true)) {
-                cell.StartStagedAnimation();
+            } else if (cell.Cover(currentDisplayMatrix.at(position % reelCount).at(position / reelCount),
+                                  options.wins.winSymbolPace)) {
                 cell.PlayFor(perLine - 0.2f);
             } else {
                 cell.Swell();

@@ -44,8 +44,6 @@ private:
     void ShowStarBadges();
     Routine PlayWinLinesSequentially(std::vector<WinLine> lines, WinShow show);
     void ClearCells(const std::vector<int>& positions);
-    /// The frame speed at which one pass over a symbol's frames lasts `winSymbolLoopDuration`.
-    float LoopSpeed(int symbolId) const;
     bool HasScatter(int column) const;
 
     static constexpr float anticipationExtraSpins = 3;
