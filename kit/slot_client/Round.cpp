@@ -129,10 +129,11 @@ Routine GameManager::PresentResult() {
         winsShownAt = Clock::Time();
     }
     showBalance();
-    // The card counts a big win up: the win readout takes it as the card closes, never ahead of it.
-    if (!isBig) ShowWinReadout(result);
+    // Where the card counts a big win up, the win readout takes it as the card closes, never ahead of it.
+    const bool readoutWaits = isBig && options.bigWinReadout == BigWinReadout::AfterCelebration;
+    if (!readoutWaits) ShowWinReadout(result);
     co_await winCelebration.WaitForCelebration();
-    if (isBig) ShowWinAfterCelebration(result);
+    if (readoutWaits) ShowWinAfterCelebration(result);
     co_await wallet.balanceCount;
 }
 

@@ -9,6 +9,9 @@ enum class Stake { Bet, BetTimesDivisor, BetTimesLines };
 enum class WinMeasure { GrandTotal, SpinWin };
 enum class RatioBase { Bet, Stake };
 enum class CountedAt { Start, End };
+/// When the win readout takes a big win: as the balance does, once the round has handed its lines to the reels, or
+/// only as its popup closes, so that it never reads ahead of the popup's count.
+enum class BigWinReadout { WithBalance, AfterCelebration };
 /// After a refused or unreadable result: the server-error popup, from which the player can only leave, or just the end
 /// of that round, after which the next may be played. A free spin that the server refused or never answered is
 /// neither: its series waits for the spin button to play it again. A round whose link a hand-off replaced only ends.
@@ -71,6 +74,7 @@ struct RoundOptions {
     std::function<bool()> skipsCelebration = {};
     /// A big win with no lines to show opens its popup as the reels land, without the wait that the lines get.
     bool celebratesAtOnceWithoutLines = false;
+    BigWinReadout bigWinReadout = BigWinReadout::WithBalance;
     /// Played as a big win's popup opens; empty when the popup plays its own.
     std::string bigWinCue = "big-win";
 

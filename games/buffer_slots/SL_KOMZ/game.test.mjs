@@ -26,7 +26,6 @@ import {
   goesOnAfterARefusedFreeSpin,
   land,
   spinsToItsLoop,
-  winReadoutWaitsForTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -130,7 +129,7 @@ test("a big win opens its popup 1.5 s after the cells, and the readouts change o
   near(await game.timeUntil(async () => !(await game.visible("BigWin"))), 3.8, 0.15);
 });
 
-test("a big win's card stands alone over the reels, and the walk shows the line's amount once it has closed", async (t) => {
+test("a big win's card stands alone over the reels, and the walk shows the line's amount once it has closed; the win readout takes it under the card", async (t) => {
   const game = await open(t);
   const at = [0, 1, 2].map((cell) => ({ row: cell, col: cell }));
   const bigWin = () =>
@@ -141,7 +140,13 @@ test("a big win's card stands alone over the reels, and the walk shows the line'
     });
   await checkWalkHeldUnderBigWin(game, bigWin, { row: 2, amount: "100.00" });
   await game.rest();
-  await winReadoutWaitsForTheCard(game, bigWin, { amount: "100.00" });
+  // The win readout takes the win as the wins' first round ends, with the card still up.
+  const won = async () => (await game.visible("WinReadout/Won")) && (await game.node("WinReadout/Won/Win")).text;
+  await bigWin();
+  assert.notEqual(await won(), "100.00");
+  await game.until(async () => (await won()) === "100.00", { within: 8, every: 0 });
+  assert.ok(await game.visible("BigWin"), "the readout waited for the card to close");
+  await game.rest();
 });
 
 test("free games take the trigger over, chain after one press, and end on the server's total", async (t) => {

@@ -17,12 +17,7 @@ import {
   checkInitNeverComes,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import {
-  answerOverPushes,
-  goesOnAfterARefusedFreeSpin,
-  spinsToItsLoop,
-  winReadoutWaitsForTheCard,
-} from "../../../kit/slot_client/scenarios.mjs";
+import { answerOverPushes, goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -241,7 +236,7 @@ test("a win of 500 stakes opens the big win, whose amount counts up with its sou
   await game.checkBalance();
 });
 
-test("a big win's card stands alone over the reels, and the walk shows the lines' amounts once it has closed", async (t) => {
+test("a big win's card stands alone over the reels, and the walk shows the lines' amounts once it has closed; the win readout takes it under the card", async (t) => {
   const game = await open(t);
   const bigWin = async () => {
     game.server.force("500x");
@@ -249,7 +244,15 @@ test("a big win's card stands alone over the reels, and the walk shows the lines
   };
   await checkWalkHeldUnderBigWin(game, bigWin, { row: 0, amount: "20.00" });
   await game.rest();
-  await winReadoutWaitsForTheCard(game, bigWin);
+  // The win readout takes the win as the wins' first round ends, with the card still up.
+  const won = async () => (await game.visible("WinReadout/Won")) && (await game.node("WinReadout/Won/Win")).text;
+  await bigWin();
+  await game.frames(2);
+  await game.until(async () => !(await game.visible("Stop")), { every: 0 });
+  assert.notEqual(await won(), "1000.00");
+  await game.until(async () => (await won()) === "1000.00", { within: 8, every: 0 });
+  assert.ok(await game.visible("BigWin"), "the readout waited for the card to close");
+  await game.rest();
 });
 
 test("free spins wait for the press, count up, grow by a retrigger, and hand autoplay back", async (t) => {

@@ -20,7 +20,6 @@ import {
   goesOnAfterARefusedFreeSpin,
   land,
   spinsToItsLoop,
-  winReadoutWaitsForTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -139,16 +138,20 @@ test("a genie lands with the multiplier it carries, and a win of ten stakes is a
   await game.untilTappable("Spin");
 });
 
-test("the win readout takes a big win as its card closes, not while the card counts up to it", async (t) => {
+test("a big win reaches the win readout with the balance as its wins' first round ends, under its popup", async (t) => {
   const game = await open(t);
-  const bigWin = () =>
-    land(game, "10x", (payload, answer) => {
-      payload.waysWins = payload.waysWins.slice(0, 1);
-      payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 25;
-      payload.genieWheel = { triggered: false };
-      answer.player.balance = game.server.balance;
-    });
-  await winReadoutWaitsForTheCard(game, bigWin, { amount: "25.00" });
+  const won = async () => (await game.visible("WinReadout/Won")) && (await game.node("WinReadout/Won/Win")).text;
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 25;
+    payload.genieWheel = { triggered: false };
+    answer.player.balance = game.server.balance;
+  });
+  assert.notEqual(await won(), "25.00");
+  await game.until(async () => (await won()) === "25.00", { within: 8, every: 0 });
+  assert.ok(await game.visible("BigWin"), "the readout waited for the popup to close");
+  await game.checkBalance();
+  await game.rest();
 });
 
 test("the wheel holds its prize out of the balance until it has landed and the reels are back", async (t) => {

@@ -792,3 +792,24 @@ describe("the total's pop, the big win's plate and the autoplay panel's slide", 
     await game.rest();
   });
 });
+
+test("a big win's readout shows as the reels land, before its popup opens, in manual play and in autoplay", async (t) => {
+  const game = await open(t, 100);
+  // Autoplay comes last: its run goes on once the popup has opened.
+  for (const start of [() => game.tap("Spin"), () => startAutoPlay(game, 10)]) {
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { winAmount: 12.5, grandTotalWin: 12.5 }),
+      times: 1,
+    });
+    game.server.force("lines");
+    await start();
+    const totalShown = async () => (await game.node("TotalWin")).active;
+    await game.until(async () => !(await totalShown()), { every: 0 });
+    await game.until(totalShown, { within: 8, every: 0 });
+    await game.frames(1);
+    assert.equal((await game.node("WinTypePopup")).active, false);
+    assert.equal(await game.text("Win"), "12.5");
+    await game.untilVisible("WinTypePopup");
+    if (!(await game.visible("AutoStop"))) await game.rest();
+  }
+});

@@ -823,3 +823,15 @@ describe("a respin's own pace", () => {
     assert.ok(await game.visible("SettingsPanel"), "the fade out that was cut short hid the panel");
   });
 });
+
+test("a big win's readout shows as the reels land, before its popup opens", async (t) => {
+  const game = await open(t);
+  const edit = ({ payload }) => (payload.winAmount = payload.grandTotalWin = 12.5);
+  game.server.fault("SPIN", { edit, times: 1 });
+  await spin(game, "line win");
+  await untilLanded(game);
+  await game.frames(1);
+  assert.equal((await game.node("WinTypePopup")).active, false);
+  assert.equal(await game.text("Win"), "12.5");
+  await game.untilVisible("WinTypePopup");
+});

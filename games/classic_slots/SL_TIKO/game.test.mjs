@@ -850,3 +850,18 @@ test("the result popup pops its dummy wheels in, then the sum, and writes the re
     await game.rest();
   }
 });
+
+test("a big win's readout shows as the reels land, before its popup opens", async (t) => {
+  const game = await open(t, 100);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => Object.assign(payload, { winAmount: 12.5, grandTotalWin: 12.5 }),
+    times: 1,
+  });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("TotalWin")).active, { within: 8, every: 0 });
+  await game.frames(1);
+  assert.equal((await game.node("WinTypePopup")).active, false);
+  assert.equal(await game.text("Win"), "12.5");
+  await game.untilVisible("WinTypePopup");
+});

@@ -14,6 +14,8 @@ Slot::RoundOptions Rules() {
             .bigWinDelay = 1.5f,
             // The wait is for the win lines; a big win without any opens its popup as the reels land.
             .celebratesAtOnceWithoutLines = true,
+            // The win readout takes a big win only as its popup closes.
+            .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             // The popup plays its own loop.
             .bigWinCue = "",
             .balanceCountDuration = 1,

@@ -12,6 +12,8 @@ Slot::RoundOptions Rules() {
             .bigWinDelay = 1.5f,
             // The wait is for the win lines; a big win without any is celebrated as the reels land.
             .celebratesAtOnceWithoutLines = true,
+            // The win readout takes a big win only as its popup closes.
+            .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             // The celebration plays its own sound.
             .bigWinCue = "",
             .balanceCountDuration = 1,

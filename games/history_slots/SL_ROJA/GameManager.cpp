@@ -17,6 +17,8 @@ Slot::RoundOptions Rules(BigWinPopup& winPopup) {
             .skipsCelebration = [winPopup = Ref(winPopup)] { return winPopup->IsSkipMode(); },
             // The wait is for the win lines; a big win without any opens its popup as the reels land.
             .celebratesAtOnceWithoutLines = true,
+            // The win readout takes a big win only as its popup closes.
+            .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             // The popup plays the jingle of its tier.
             .bigWinCue = "",
             .balanceCountDuration = 1,

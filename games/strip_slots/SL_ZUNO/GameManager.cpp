@@ -21,6 +21,8 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = BigWinMultiplierThreshold,
             .bigWinDelay = 0.8f,
+            // The win readout takes a big win only as its popup closes.
+            .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             .bigWinCue = "big-win",
             // The answer's balance replaces one pushed while the reels turn.
             .endsOnAnswerBalance = true,
