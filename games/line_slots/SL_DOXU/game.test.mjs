@@ -932,3 +932,36 @@ test("the scaler's match follows the window's shape: the width, the height, half
   for (const [match, expected] of matches.map((match, at) => [match, [1, 0.4188, 0.5, 0][at]]))
     near(match, expected, 0.0001);
 });
+
+describe("the steps of a chain, in their time", () => {
+  test("a grid that comes late holds the shake until 0.5 s after it, with the line gone meanwhile", async (t) => {
+    const game = await start(t);
+    await spin(game, "one fall");
+    await game.untilVisible("Cascades/LineWin", { within: 5 });
+    const [row, reel] = (await litCells(game))[0].split(",").map(Number);
+    const cell = `Window/Reel${reel}/Cell${row}`;
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await game.until(() => spins(game).length === 2, { within: 4, every: 1 / 60 });
+    await game.step(2.3);
+    assert.equal(await game.visible("Cascades/LineWin"), false);
+    assert.equal((await game.node(cell)).position.x, 0, "still while the grid is awaited");
+    near(2.3 + (await game.timeUntil(async () => (await game.node(cell)).position.x !== 0)), 2.5, 0.08);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("each step ends on the server's balance and total, and the next step's line shows 1 s after the fall", async (t) => {
+    const game = await start(t);
+    const seen = answers(game);
+    await spin(game, "cascade chain");
+    await game.untilVisible("Cascades/LineWin", { within: 5 });
+    await game.untilVisible("Cascades/Blasts", { within: 10 });
+    await game.untilHidden("Cascades/Blasts", { within: 2, every: 0 });
+    const shown = await game.timeUntil(() => game.visible("Cascades/LineWin"));
+    near(shown, 1, 0.12);
+    assert.equal(await game.text("Balance/Value"), seen[1].player.balance.toFixed(3));
+    assert.equal(await game.text("Win/Value"), seen[1].features.totalCascadeWin.toFixed(3));
+    await game.rest({ within: 90 });
+    await game.checkBalance();
+  });
+});

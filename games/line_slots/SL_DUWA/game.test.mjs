@@ -943,3 +943,27 @@ test("auto spin stopped in the pause after a round gives the controls back at on
   assert.equal(spins(game).length, 1);
   await game.checkBalance();
 });
+
+describe("the wheel's close, from its stop", () => {
+  test("1.5 s after the stop the blue dancer leaves and the base music returns; at 3 s the reels slide back", async (t) => {
+    const game = await start(t);
+    const reels = async () => (await game.node("Reels")).position.x;
+    const rest = await reels();
+    await spin(game, "wheel prize");
+    await game.until(() => heard(game, "fanfare"), { within: 20, every: 0 });
+    const aside = await reels();
+    assert.notEqual(aside, rest);
+    const dancer = async () => (await game.node("BlueLady")).position.x;
+    const standing = await dancer();
+    await game.step(1.4);
+    assert.deepEqual([await dancer(), await heard(game, "bonus-music")], [standing, true]);
+    await game.step(0.2);
+    assert.ok((await dancer()) < standing, "she sets off");
+    assert.equal(await heard(game, "bonus-music"), false);
+    await game.step(1.3);
+    assert.equal(await reels(), aside);
+    near(1.4 + 0.2 + 1.3 + (await game.timeUntil(async () => (await reels()) !== aside)), 3, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+});

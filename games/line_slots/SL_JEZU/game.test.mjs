@@ -443,7 +443,7 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   const turned = (await game.node("GamblePanel/Table/ShowCard")).tilt;
   assert.ok(turned.x === 0 && turned.y > 180 && turned.y < 900, JSON.stringify(turned));
   await game.screenshot(t.shot("gamble-turning.png"));
-  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 3 });
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
   assert.equal((await game.node("GamblePanel/Table/ResultCard")).sprite, "suit-card/0");
   assert.equal((await game.node("GamblePanel/Table/History/Suit0")).sprite, "suit-mini/0");
   assert.equal(await game.text("Win/Value"), String(Number(win) * 2));
@@ -455,7 +455,7 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   await game.untilTappable("GamblePanel/Table/Black", { within: 2 });
   assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
   await game.tap("GamblePanel/Table/Black");
-  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
   assert.equal((await game.node("GamblePanel/Table/History/Suit0")).sprite, "suit-mini/1");
   assert.equal((await game.node("GamblePanel/Table/History/Suit1")).sprite, "suit-mini/0");
   assert.equal(await game.text("Win/Value"), "0");
@@ -477,7 +477,7 @@ test("a chain of won draws doubles the win each time, with one init, until a los
     await game.tap("Gamble");
     await game.untilTappable(`GamblePanel/Table/${colour}`, { within: 3 });
     await game.tap(`GamblePanel/Table/${colour}`);
-    await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+    await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
     wins.push(Number(await game.text("Win/Value")));
     if (wins.length < 3) await game.untilTappable("Gamble", { within: 2 });
   }
@@ -499,7 +499,7 @@ test("take collects the doubled win, and the collect's answer brings the balance
   // The bet stays as it is while the win is at stake.
   assert.deepEqual([await game.tappable("BetMinus"), await game.tappable("BetPlus")], [false, false]);
   await game.tap("GamblePanel/Table/Black");
-  await game.untilTappable("GamblePanel/Table/Take", { within: 5 });
+  await game.untilTappable("GamblePanel/Table/Take", { within: 7 });
   const win = await game.text("Win/Value");
   // While the win is at stake the balance holds none of it.
   const staked = await game.text("Balance/Value");
@@ -569,7 +569,7 @@ test("a draw answer that cannot be used closes the gamble at the server's balanc
   await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
   game.server.fault("GAMBLE", { refuse: "Gamble is locked", times: 1 });
   await game.tap("GamblePanel/Table/Red");
-  await game.untilHidden("GamblePanel", { within: 5 });
+  await game.untilHidden("GamblePanel", { within: 7 });
   assert.equal(await game.visible("Window"), true);
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
   await game.rest();
@@ -734,7 +734,7 @@ test("figures at their edges: the balance and win in three decimals, the bet and
   game.server.session.state.suits = ["HEARTS"];
   game.server.balance = 99750000.5;
   await game.tap("GamblePanel/Table/Red");
-  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
   assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["99750000.500", "500000"]);
   assert.deepEqual(await game.overflows(), []);
   await game.tap("GamblePanel/Table/Take");
@@ -758,12 +758,12 @@ test("the strip of drawn suits keeps its six places: each draw comes in first an
   await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
   assert.equal(await strip(), "0 1 2 3 0 1");
   await game.tap("GamblePanel/Table/Red");
-  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
   assert.equal(await strip(), "0 0 1 2 3 0");
   await game.tap("Gamble");
   await game.untilTappable("GamblePanel/Table/Black", { within: 2 });
   await game.tap("GamblePanel/Table/Black");
-  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
   assert.equal(await strip(), "1 0 0 1 2 3");
   await game.rest();
 });
@@ -1136,7 +1136,7 @@ test("a draw's answer that comes on the result event plays as one on the gamble'
   await game.step(0.5);
   const payload = { playerWon: false, winAmount: 0, card: { suit: "spades" } };
   game.server.push("result", JSON.stringify({ id: "gambleDraw", success: true, payload, player: { balance: 777.25 } }));
-  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 5 });
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
   assert.deepEqual(
     [
       (await game.node("GamblePanel/Table/ResultCard")).sprite,
@@ -1368,7 +1368,7 @@ describe("turbo, the free-spin popup's pace and the colours of the wins", () => 
       [await game.tappable("GamblePanel/Table/Red"), await game.tappable("GamblePanel/Table/Black")],
       [false, false],
     );
-    await game.untilVisible("GamblePanel/Table/ResultCard", { within: 5 });
+    await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
     assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
     await game.untilTappable("GamblePanel/Table/Take", { within: 3 });
     await game.tap("GamblePanel/Table/Take");
@@ -1395,4 +1395,58 @@ test("the paytable opens on its first page again, wherever it was closed", async
   await game.tap("Paytable");
   await game.step(0.3);
   assert.deepEqual(await pages(), [true, false]);
+});
+
+describe("the red-or-black table's pace and its hand-back", () => {
+  test("the card turns to 900° in 2 s and its face shows 2 s after, 4 s after the draw's answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    await game.tap("Gamble");
+    await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+    await game.tap("GamblePanel/Table/Red");
+    await game.until(() => sent(game, "GAMBLE").length === 2, { within: 1, every: 1 / 60 });
+    await game.step(2.3);
+    assert.equal((await game.node("GamblePanel/Table/ShowCard")).tilt.y, 900);
+    assert.equal(await game.visible("GamblePanel/Table/ResultCard"), false);
+    near(2.3 + (await game.timeUntil(() => game.visible("GamblePanel/Table/ResultCard"))), 4, 0.15);
+  });
+
+  test("gambling on after a won draw holds take until the next card; a loss gives the bet and spin back", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble diamonds", { suits: ["DIAMONDS", "hearts"] });
+    await game.untilTappable("Gamble", { within: 15 });
+    await game.tap("Gamble");
+    await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+    await game.tap("GamblePanel/Table/Red");
+    await game.untilTappable("GamblePanel/Table/Take", { within: 7 });
+    await game.tap("Gamble");
+    await game.untilTappable("GamblePanel/Table/Black", { within: 2 });
+    assert.equal(await game.visible("GamblePanel/Table/Take"), true);
+    assert.equal(await game.tappable("GamblePanel/Table/Take"), false);
+    assert.equal(await game.visible("GamblePanel/Table/ShowCard"), true);
+    assert.equal(await game.visible("GamblePanel/Table/ResultCard"), false);
+    await game.tap("GamblePanel/Table/Black");
+    await game.untilHidden("GamblePanel", { within: 7 });
+    assert.deepEqual(
+      [await game.tappable("BetMinus"), await game.tappable("BetPlus"), await game.visible("Spin")],
+      [true, true, true],
+    );
+    assert.equal(await game.visible("Gamble"), false);
+    assert.equal(await game.visible("AutoPlayRef"), true);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a spin while the gamble is offered takes the offer away and gives auto spin its place back", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    await spin(game, "loss");
+    await game.step(0.1);
+    assert.equal(await game.visible("Gamble"), false);
+    assert.equal(await game.visible("AutoPlayRef"), true);
+    await game.rest();
+    await game.checkBalance();
+  });
 });

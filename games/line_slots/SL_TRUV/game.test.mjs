@@ -699,3 +699,23 @@ describe("the barque's win popup's close and its time away", () => {
     await game.untilVisible("DisconnectPopup", { within: 3 });
   });
 });
+
+describe("the barque's win pulse", () => {
+  test("a line win's figure swells to 1.5 over 1 s and back, and is itself again as the next spin starts", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.untilVisible("BrazierLeft/Flame", { within: 10, every: 0 });
+    const scale = async () => (await game.node("Win/Value")).scale.x;
+    near(await scale(), 1, 0.02);
+    await game.step(1);
+    near(await scale(), 1.5, 0.02);
+    await game.step(1);
+    near(await scale(), 1, 0.02);
+    await game.rest();
+    await spin(game, "loss");
+    await game.step(0.05);
+    assert.equal(await scale(), 1);
+    await game.rest();
+    await game.checkBalance();
+  });
+});

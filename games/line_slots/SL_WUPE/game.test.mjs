@@ -952,3 +952,22 @@ describe("a pay card with gaps, auto spin's clicks and a gem tapped as the last 
     assert.equal(await game.text(`${gem(4)}/Text`), "+1");
   });
 });
+
+describe("the gems' last answer", () => {
+  test("the gem that ends the bonus counts the win and the balance to the server's figures in 0.5 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    answerNext(game, "BONUS", { payout: 0, winAmount: 6.25 });
+    const before = await shown(game, "Win/Value");
+    await game.tap(`${gem(1)}/Pick`);
+    await game.until(async () => (await shown(game, "Win/Value")) !== before, { within: 3, every: 0 });
+    await game.step(0.25);
+    const halfway = await shown(game, "Win/Value");
+    assert.ok(halfway > before && halfway < 6.25, String(halfway));
+    await game.step(0.3);
+    assert.equal(await game.text("Win/Value"), "6.250");
+    await game.rest();
+    await game.checkBalance();
+  });
+});

@@ -929,3 +929,18 @@ describe("the switchboard at rest and between rounds", () => {
     }
   });
 });
+
+describe("the respins' end", () => {
+  test("an answer that says the respins are over ends them, even with rounds still counted", async (t) => {
+    const game = await start(t);
+    await spin(game, "respins");
+    await game.untilVisible("FreeSpinBoard", { within: 6 });
+    const sent = spins(game).length;
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.respinBonus.active = false), times: 1 });
+    await game.until(() => spins(game).length > sent, { within: 3 });
+    await game.untilHidden("FreeSpinBoard", { within: 8 });
+    await game.untilTappable("Spin", { within: 5 });
+    await game.step(3);
+    assert.equal(spins(game).length, sent + 1);
+  });
+});

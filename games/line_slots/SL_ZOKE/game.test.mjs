@@ -1120,3 +1120,18 @@ describe("the banner's sound and the stampede after it", () => {
     await game.rest({ within: 120 });
   });
 });
+
+describe("the win field's idle text", () => {
+  test("the win field shows its idle text at launch and again as each paid spin starts", async (t) => {
+    const game = await start(t);
+    const idle = await game.text("Win/Value");
+    assert.notEqual(idle, "0.00");
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.00");
+    await spin(game, "loss");
+    await game.step(0.1);
+    assert.equal(await game.text("Win/Value"), idle);
+    await game.rest();
+  });
+});
