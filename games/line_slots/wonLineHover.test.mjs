@@ -5,6 +5,7 @@ import { spin } from "../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
 const GAMES = [
+  { code: "SL_BIRQ", lines: 20 },
   { code: "SL_FAXU", lines: 10 },
   { code: "SL_JOVU", lines: 20 },
 ];

@@ -1053,28 +1053,3 @@ test("the bets wrap at either end and max bet takes the last, none of them looki
   await game.untilVisible("LowBalancePopup");
   assert.equal(sentTexts(game).filter((text) => text.includes('"SPIN"')).length, 0);
 });
-
-test("pointing at a line's number shows its line beside the drawn win, and pointing away hides it, a won line too", async (t) => {
-  const game = await start(t);
-  const drawn = async () => {
-    const lines = [];
-    for (let line = 1; line <= 20; line++) if (await game.visible(`Reels/Lines/Line${line}`)) lines.push(line);
-    return lines;
-  };
-  await spin(game, "one line");
-  await game.rest();
-  const [won] = await drawn();
-  assert.ok(won, "a line is drawn");
-  const other = won === 1 ? 2 : 1;
-  await game.hover(`LineButtons/LineButton${other}`);
-  await game.frames(2);
-  assert.deepEqual(await drawn(), [Math.min(won, other), Math.max(won, other)]);
-  await game.hover("Spin");
-  await game.frames(2);
-  assert.deepEqual(await drawn(), [won]);
-  await game.hover(`LineButtons/LineButton${won}`);
-  await game.frames(2);
-  await game.hover("Spin");
-  await game.frames(2);
-  assert.deepEqual(await drawn(), []);
-});
