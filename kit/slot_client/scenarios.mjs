@@ -469,3 +469,33 @@ export async function roundsUnheardWithoutAPress(game, { start, rounds = 3, loss
   assert.equal(heard.filter((each) => each === clip).length, 0, `rounds without a press were heard as ${heard}`);
   if (loop) assert.ok(heard.filter((each) => each === loop).length >= rounds, `the reels turned to ${heard}`);
 }
+
+/**
+ * A spin's answer pushed under its id written with a blank after the colon is no answer: the reels turn on through
+ * `seconds` and `ignored(mark)` looks at the log from before it; the same answer under the plain id then lands
+ * (`landed`, by default the stop button gone) and `taken()` looks again.
+ */
+export async function spacedResultIdPassedOver(
+  game,
+  answer,
+  {
+    id = "ResultData",
+    seconds = 6,
+    ignored = async () => {},
+    landed = async () => !(await game.visible("Stop")),
+    taken = async () => {},
+  } = {},
+) {
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  const body = JSON.stringify(answer).slice(1);
+  const mark = game.log.length;
+  game.server.push("result", `{"id": "${id}",${body}`);
+  await game.step(seconds);
+  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
+  await ignored(mark);
+  game.server.push("result", `{"id":"${id}",${body}`);
+  await game.until(landed, { within: seconds, every: 0 });
+  await taken();
+}

@@ -25,6 +25,7 @@ import {
   answerOverPushes,
   goesOnAfterARefusedFreeSpin,
   land,
+  spacedResultIdPassedOver,
   spinsToItsLoop,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -665,10 +666,7 @@ test("a cell that is no number, or that a short row lacks, is symbol 0 and logge
 
 test("details: a result written with a blank after its id's colon is passed over; the same without it lands", async (t) => {
   const game = await open(t);
-  game.server.fault("SPIN", { silence: true, times: 1 });
-  await game.tap("Spin");
-  await game.frames(2);
-  const answer = {
+  await spacedResultIdPassedOver(game, {
     success: true,
     matrix: [
       ["1", "2", "3", "4", "5"],
@@ -677,13 +675,7 @@ test("details: a result written with a blank after its id's colon is passed over
     ],
     payload: { winAmount: 0, waysWins: [], grandTotalWin: 0 },
     player: { balance: 98 },
-  };
-  const body = JSON.stringify(answer).slice(1);
-  game.server.push("result", `{"id": "ResultData",${body}`);
-  await game.step(6);
-  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
-  game.server.push("result", `{"id":"ResultData",${body}`);
-  await game.until(async () => !(await game.visible("Stop")), { within: 6, every: 0 });
+  });
 });
 
 test("end prizes open by their level, then by column, then by row", async (t) => {

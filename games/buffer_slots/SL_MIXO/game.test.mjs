@@ -17,7 +17,12 @@ import {
   checkInitNeverComes,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import { answerOverPushes, goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  answerOverPushes,
+  goesOnAfterARefusedFreeSpin,
+  spacedResultIdPassedOver,
+  spinsToItsLoop,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -1207,10 +1212,7 @@ test("details: the music cuts to the free games' at its level, and back to the b
 
 test("details: a result written with a blank after its id's colon is passed over; the same without it lands", async (t) => {
   const game = await open(t);
-  game.server.fault("SPIN", { silence: true, times: 1 });
-  await game.tap("Spin");
-  await game.frames(2);
-  const answer = {
+  await spacedResultIdPassedOver(game, {
     success: true,
     matrix: [
       ["1", "4", "5", "6", "7"],
@@ -1221,13 +1223,7 @@ test("details: a result written with a blank after its id's colon is passed over
     features: {},
     cellMetadata: {},
     player: { balance: 98 },
-  };
-  const body = JSON.stringify(answer).slice(1);
-  game.server.push("result", `{"id": "ResultData",${body}`);
-  await game.step(6);
-  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
-  game.server.push("result", `{"id":"ResultData",${body}`);
-  await game.until(async () => !(await game.visible("Stop")), { within: 6, every: 0 });
+  });
 });
 
 test("details: an id past the thirteen symbols lands as the wild, with its warning", async (t) => {

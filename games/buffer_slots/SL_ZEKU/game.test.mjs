@@ -19,6 +19,7 @@ import {
   answerOverPushes,
   goesOnAfterARefusedFreeSpin,
   land,
+  spacedResultIdPassedOver,
   spinsToItsLoop,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -1079,25 +1080,22 @@ test("details: a cash wedge sweeps 3 s, turns 6 s and holds 2 s; the reels are b
 
 test("details: a result written with a blank after its id's colon is passed over unlogged; the same without it lands", async (t) => {
   const game = await open(t);
-  game.server.fault("SPIN", { silence: true, times: 1 });
-  await game.tap("Spin");
-  await game.frames(2);
-  const answer = {
-    success: true,
-    matrix: [
-      ["0", "1", "2", "3", "4"],
-      ["5", "6", "7", "0", "1"],
-      ["2", "3", "4", "5", "6"],
-    ],
-    payload: { winAmount: 0, waysWins: [], genieMultipliers: {}, genieWheel: { triggered: false }, grandTotalWin: 0 },
-    player: { balance: 97.5 },
-  };
-  const body = JSON.stringify(answer).slice(1);
-  game.server.push("result", `{"id": "ResultData",${body}`);
-  await game.step(5);
-  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
-  assert.ok(!logged(game, /Result received/));
-  game.server.push("result", `{"id":"ResultData",${body}`);
-  await game.until(async () => !(await game.visible("Stop")), { within: 5, every: 0 });
-  assert.ok(logged(game, /^\[SocketIO\] Result received: /));
+  await spacedResultIdPassedOver(
+    game,
+    {
+      success: true,
+      matrix: [
+        ["0", "1", "2", "3", "4"],
+        ["5", "6", "7", "0", "1"],
+        ["2", "3", "4", "5", "6"],
+      ],
+      payload: { winAmount: 0, waysWins: [], genieMultipliers: {}, genieWheel: { triggered: false }, grandTotalWin: 0 },
+      player: { balance: 97.5 },
+    },
+    {
+      seconds: 5,
+      ignored: async () => assert.ok(!logged(game, /Result received/)),
+      taken: async () => assert.ok(logged(game, /^\[SocketIO\] Result received: /)),
+    },
+  );
 });

@@ -13,6 +13,7 @@ import {
   initWhileCashIsHeld,
   pressJackpotPlates,
   pushedWhileCashIsHeld,
+  spacedResultIdPassedOver,
   spinBelowAPushedBalance,
   turnsAgainAfterARefusedRound,
 } from "../../../kit/slot_client/scenarios.mjs";
@@ -294,25 +295,20 @@ test("a refused or unreadable result ends the round on the server's last balance
 
 test("a result named spinResult lands as ResultData does, but not with a blank after its colon", async (t) => {
   const game = await open(t);
-  game.server.fault("SPIN", { silence: true, times: 1 });
-  await game.tap("Spin");
-  await game.frames(2);
-  const answer = {
-    success: true,
-    matrix: [
-      ["3", "4", "6"],
-      ["5", "7", "8"],
-      ["9", "3", "4"],
-    ],
-    player: { balance: 9.5 },
-    payload: { winAmount: 0, totalWin: 0, grandTotalWin: 0, winningLines: [] },
-  };
-  const body = JSON.stringify(answer).slice(1);
-  game.server.push("result", `{"id": "spinResult",${body}`);
-  await game.step(6);
-  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
-  game.server.push("result", `{"id":"spinResult",${body}`);
-  await game.until(async () => await game.tappable("Spin"), { within: 6, every: 0 });
+  await spacedResultIdPassedOver(
+    game,
+    {
+      success: true,
+      matrix: [
+        ["3", "4", "6"],
+        ["5", "7", "8"],
+        ["9", "3", "4"],
+      ],
+      player: { balance: 9.5 },
+      payload: { winAmount: 0, totalWin: 0, grandTotalWin: 0, winningLines: [] },
+    },
+    { id: "spinResult", landed: async () => await game.tappable("Spin") },
+  );
 });
 
 test("a cell that is no number, or that a short row lacks, lands as symbol 0 without a word in the log", async (t) => {

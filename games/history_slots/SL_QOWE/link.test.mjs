@@ -2,6 +2,7 @@ import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
 import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
+import { spacedResultIdPassedOver } from "../../../kit/slot_client/scenarios.mjs";
 
 const near = (actual, expected, slack) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -103,29 +104,25 @@ test("the reconnection notice comes over an error popup, and a pong takes it awa
 
 test("a result written with a blank after its id's colon is passed over unlogged; the same without it lands", async (t) => {
   const game = await launch(t, "SL_QOWE");
-  game.server.fault("SPIN", { silence: true, times: 1 });
-  await game.tap("Spin");
-  await game.frames(2);
-  const answer = {
-    success: true,
-    matrix: [
-      ["1", "2", "3", "4", "5"],
-      ["6", "7", "8", "9", "10"],
-      ["1", "2", "3", "4", "5"],
-    ],
-    payload: { currentWinning: 0, lineWins: [] },
-    features: { wheelBonus: { triggered: false } },
-    player: { balance: 99.75 },
-  };
-  const body = JSON.stringify(answer).slice(1);
-  const mark = game.log.length;
-  game.server.push("result", `{"id": "ResultData",${body}`);
-  await game.step(6);
-  assert.equal(await game.visible("Stop"), true, "a spaced id was taken for a result");
-  assert.deepEqual(
-    game.log.slice(mark).filter(({ text }) => /result/i.test(text)),
-    [],
+  await spacedResultIdPassedOver(
+    game,
+    {
+      success: true,
+      matrix: [
+        ["1", "2", "3", "4", "5"],
+        ["6", "7", "8", "9", "10"],
+        ["1", "2", "3", "4", "5"],
+      ],
+      payload: { currentWinning: 0, lineWins: [] },
+      features: { wheelBonus: { triggered: false } },
+      player: { balance: 99.75 },
+    },
+    {
+      ignored: async (mark) =>
+        assert.deepEqual(
+          game.log.slice(mark).filter(({ text }) => /result/i.test(text)),
+          [],
+        ),
+    },
   );
-  game.server.push("result", `{"id":"ResultData",${body}`);
-  await game.until(async () => !(await game.visible("Stop")), { within: 6, every: 0 });
 });
