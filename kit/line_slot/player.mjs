@@ -1243,3 +1243,22 @@ export async function checkButtonsInPlaceOfMenu(game, buttons) {
     for (const button of buttons) assert.equal(await game.tappable(button), true, `${width}x${height}: ${button}`);
   }
 }
+
+/**
+ * The server's ExitUser on a game that only drops its link: "Dispose my Socket", no popup and the spin still at hand;
+ * then the pings go unanswered, the reconnection popup warns and the disconnection popup comes within `lostWithin`
+ * seconds of it, and its OK leaves.
+ */
+export async function checkExitUserDropsLink(game, { lostWithin }) {
+  const from = game.log.length;
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(1);
+  assert.ok(game.log.slice(from).some(({ text }) => text === "Dispose my Socket"));
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.tappable("Spin"), true);
+  await game.untilVisible("ReconnectPopup", { within: 8 });
+  await game.untilVisible("DisconnectPopup", { within: lostWithin });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  game.takeFaults();
+}

@@ -1,6 +1,7 @@
 import {
   awayByHost,
   checkClipAfterReturns,
+  checkExitUserDropsLink,
   checkLinkLog,
   checkNoticesLog,
   editPick,
@@ -1076,19 +1077,8 @@ test("free spins won within a run only hold it 1 s more, its count unchanged", a
 });
 
 test("the server's ExitUser closes the link without a popup; the pings then go unanswered until the link is lost", async (t) => {
-  const game = await start(t);
-  const from = game.log.length;
-  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
-  await game.step(1);
-  assert.ok(game.log.slice(from).some(({ text }) => text === "Dispose my Socket"));
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  assert.equal(await game.tappable("Spin"), true);
   // The third tick without a pong warns, the tenth loses the link.
-  await game.untilVisible("ReconnectPopup", { within: 8 });
-  await game.untilVisible("DisconnectPopup", { within: 16 });
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-  game.takeFaults();
+  await checkExitUserDropsLink(await start(t), { lostWithin: 16 });
 });
 
 test("the combinations' skip puts the panel away for good and leaves the spin to the player", async (t) => {

@@ -1,20 +1,21 @@
 import { describe } from "node:test";
 import {
   answerPick,
-  clipsOf,
-  numbersAndRequestsLogged,
   checkAnswerLog,
+  checkExitUserDropsLink,
   checkLinkLog,
   checkLostInPick,
   checkNoticesLog,
   checkTurboStops,
   checkTurnTimes,
-  editPick,
+  clipsOf,
   echoedInitLines,
+  editPick,
   heardNow,
   heardSpinLoop,
   litCells,
   near,
+  numbersAndRequestsLogged,
   pushInitAgain,
   sentOf,
   setUpLines,
@@ -861,19 +862,8 @@ describe("the suitcases' total and the belt's last second", () => {
 });
 
 test("the server's ExitUser closes the link without a popup; the pings then go unanswered until the link is lost", async (t) => {
-  const game = await start(t);
-  const from = game.log.length;
-  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
-  await game.step(1);
-  assert.ok(game.log.slice(from).some(({ text }) => text === "Dispose my Socket"));
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  assert.equal(await game.tappable("Spin"), true);
   // The third tick without a pong warns, the fifth loses the link.
-  await game.untilVisible("ReconnectPopup", { within: 8 });
-  await game.untilVisible("DisconnectPopup", { within: 6 });
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-  game.takeFaults();
+  await checkExitUserDropsLink(await start(t), { lostWithin: 6 });
 });
 
 test("a scatter's pay turns its cameras off the lines too, a jackpot its passes, and an untriggered bonus leaves its bags still", async (t) => {
