@@ -1262,3 +1262,28 @@ export async function checkExitUserDropsLink(game, { lostWithin }) {
   await game.untilLeft();
   game.takeFaults();
 }
+
+/**
+ * The server's notices logged word for word ("internalError", "alert", "AnotherDevice"), another device's popup shown,
+ * and a socket error of "Session expired" logged and losing the link.
+ */
+export async function checkNoticesAndExpiredSession(game) {
+  const said = (from) => game.log.slice(from).map(({ level, text }) => `${level}:${text}`);
+  let from = game.log.length;
+  game.server.push("internalError", "boom");
+  game.server.push("alert", "careful");
+  game.server.push("AnotherDevice", "elsewhere");
+  await game.step(0.2);
+  assert.deepEqual(said(from), [
+    "info:Received error with data: boom",
+    "info:Received alert with data: careful",
+    "info:Received Device Error with data: elsewhere",
+  ]);
+  assert.equal(await game.visible("AnotherDevicePopup"), true);
+
+  from = game.log.length;
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup");
+  assert.deepEqual(said(from), ["error:[ERROR] Socket error: Session expired", "warning:Session expired detected"]);
+  game.takeFaults();
+}

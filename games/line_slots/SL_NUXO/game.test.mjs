@@ -1,21 +1,22 @@
 import {
   checkBonusAndGambleExits,
   checkExitLog,
+  checkGambleTableOverFrame,
   checkLevelSliders,
+  checkNoticesAndExpiredSession,
   checkQuietLinkLog,
   checkSilentAutoStop,
   checkSilentPageTurns,
+  checkSilentServer,
+  checkTurnTimes,
   editPick,
+  isPlaying,
   litCells,
   near,
+  paytableOfLaterInit,
   sentOf,
   spin,
   timeToHide,
-  checkGambleTableOverFrame,
-  checkSilentServer,
-  isPlaying,
-  paytableOfLaterInit,
-  checkTurnTimes,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -875,23 +876,5 @@ test("an answer that comes on the init's event ends its spin, and an init that c
 });
 
 test("the server's notices are logged word for word; another device opens its popup, an expired session loses the link", async (t) => {
-  const game = await start(t);
-  const said = (from) => game.log.slice(from).map(({ level, text }) => `${level}:${text}`);
-  let from = game.log.length;
-  game.server.push("internalError", "boom");
-  game.server.push("alert", "careful");
-  game.server.push("AnotherDevice", "elsewhere");
-  await game.step(0.2);
-  assert.deepEqual(said(from), [
-    "info:Received error with data: boom",
-    "info:Received alert with data: careful",
-    "info:Received Device Error with data: elsewhere",
-  ]);
-  assert.equal(await game.visible("AnotherDevicePopup"), true);
-
-  from = game.log.length;
-  game.server.socketError("Session expired");
-  await game.untilVisible("DisconnectPopup");
-  assert.deepEqual(said(from), ["error:[ERROR] Socket error: Session expired", "warning:Session expired detected"]);
-  game.takeFaults();
+  await checkNoticesAndExpiredSession(await start(t));
 });

@@ -3,9 +3,9 @@ import {
   checkAnswerLog,
   checkBonusAndGambleExits,
   checkExitLog,
-  openWinPopup,
   checkLevelSliders,
   checkLinkLog,
+  checkNoticesAndExpiredSession,
   checkNoticesLog,
   checkWinTiers,
   clipsOf,
@@ -14,6 +14,7 @@ import {
   handOffLine,
   litCells,
   near,
+  openWinPopup,
   pushInitAgain,
   sentOf,
   spin,
@@ -918,23 +919,5 @@ test("a chest's prize shows 0.7 s after its opening has played out", async (t) =
 });
 
 test("the server's notices are logged word for word; another device opens its popup, an expired session loses the link", async (t) => {
-  const game = await start(t);
-  const said = (from) => game.log.slice(from).map(({ level, text }) => `${level}:${text}`);
-  let from = game.log.length;
-  game.server.push("internalError", "boom");
-  game.server.push("alert", "careful");
-  game.server.push("AnotherDevice", "elsewhere");
-  await game.step(0.2);
-  assert.deepEqual(said(from), [
-    "info:Received error with data: boom",
-    "info:Received alert with data: careful",
-    "info:Received Device Error with data: elsewhere",
-  ]);
-  assert.equal(await game.visible("AnotherDevicePopup"), true);
-
-  from = game.log.length;
-  game.server.socketError("Session expired");
-  await game.untilVisible("DisconnectPopup");
-  assert.deepEqual(said(from), ["error:[ERROR] Socket error: Session expired", "warning:Session expired detected"]);
-  game.takeFaults();
+  await checkNoticesAndExpiredSession(await start(t));
 });
