@@ -258,3 +258,26 @@ export function autoSpinPopupScenario(code, { presets, count, chooses = false, o
     assert.equal(await game.visible("AutoSpinPopup"), false);
   });
 }
+
+/** A balance pushed while the stake counts down stops the count there: it still reads so `after` seconds on. */
+export async function pushStopsTheStakeCount(game, after) {
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.1);
+  game.server.syncBalance(50);
+  await game.frames(2);
+  assert.equal(await game.text("Balance/Value"), "50.000");
+  await game.step(after);
+  assert.equal(await game.text("Balance/Value"), "50.000");
+  await game.rest();
+}
+
+/** The reconnection popup closes once the pongs come back, and no disconnection follows. */
+export async function reconnectedByPongs(game) {
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+  lift();
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+  await game.step(6);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+}

@@ -8,6 +8,7 @@ import {
   open,
   outOfFocusAcrossSuspension,
   played,
+  pushStopsTheStakeCount,
   spin,
   stripTurns,
 } from "../../../kit/slot_controller/scenarios.mjs";
@@ -1091,15 +1092,7 @@ describe("details: a stop before the answer, a win popup tapped shut, the bars' 
   });
   test("a balance pushed while the stake counts down stops the count at the pushed balance", async (t) => {
     const game = await open(t, "SL_JOQE");
-    game.server.fault("SPIN", { delay: 1500, times: 1 });
-    await spin(game, "loss");
-    await game.step(0.1);
-    game.server.syncBalance(50);
-    await game.frames(2);
-    assert.equal(await game.text("Balance/Value"), "50.000");
-    await game.step(0.8);
-    assert.equal(await game.text("Balance/Value"), "50.000");
-    await game.rest();
+    await pushStopsTheStakeCount(game, 0.8);
   });
 
   test("the spin at no stake after a level-up shows no stop button", async (t) => {

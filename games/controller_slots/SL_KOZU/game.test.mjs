@@ -8,6 +8,7 @@ import {
   open,
   outOfFocusAcrossSuspension,
   played,
+  reconnectedByPongs,
   spin,
   stripTurns,
 } from "../../../kit/slot_controller/scenarios.mjs";
@@ -1075,12 +1076,7 @@ describe("details: the way out, a second init, the backdrop over a lost link, th
 
   test("the reconnecting popup closes once the pongs come back, and no disconnection follows", async (t) => {
     const game = await open(t, "SL_KOZU");
-    const lift = game.server.fault("game:ping", { silence: true });
-    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
-    lift();
-    await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
-    await game.step(6);
-    assert.equal(await game.visible("DisconnectPopup"), false);
+    await reconnectedByPongs(game);
   });
 
   test("a coin on the last reel holds no reel back", async (t) => {

@@ -8,6 +8,8 @@ import {
   open,
   outOfFocusAcrossSuspension,
   played,
+  pushStopsTheStakeCount,
+  reconnectedByPongs,
   spin,
   timesOf,
 } from "../../../kit/slot_controller/scenarios.mjs";
@@ -1034,15 +1036,7 @@ describe("fresh details: the paytable's pages, the notices' silent OK, the free 
 describe("details: a push that stops the stake's count, the lamps after free plays, the stop of auto spin, the link's return and the popups' order", () => {
   test("a balance pushed while the stake counts down stops the count at the pushed balance", async (t) => {
     const game = await open(t, "SL_QAZU");
-    game.server.fault("SPIN", { delay: 1500, times: 1 });
-    await spin(game, "loss");
-    await game.step(0.1);
-    game.server.syncBalance(50);
-    await game.frames(2);
-    assert.equal(await game.text("Balance/Value"), "50.000");
-    await game.step(0.5);
-    assert.equal(await game.text("Balance/Value"), "50.000");
-    await game.rest();
+    await pushStopsTheStakeCount(game, 0.5);
   });
 
   test("the lamps come back after free plays with none lit", async (t) => {
@@ -1072,12 +1066,7 @@ describe("details: a push that stops the stake's count, the lamps after free pla
 
   test("the reconnecting popup closes once the pongs come back, and no disconnection follows", async (t) => {
     const game = await open(t, "SL_QAZU");
-    const lift = game.server.fault("game:ping", { silence: true });
-    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
-    lift();
-    await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
-    await game.step(6);
-    assert.equal(await game.visible("DisconnectPopup"), false);
+    await reconnectedByPongs(game);
   });
 
   test("the old symbols fall out in 0.6 to 0.9 s, in 0.3 to 0.6 s in turbo, before the first column lands", async (t) => {
