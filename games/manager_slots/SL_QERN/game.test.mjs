@@ -709,3 +709,39 @@ test("the fishing's doors shut over 0.3 s and its logo sweeps 1.4 s after it sta
   await game.tapThrough("Take");
   await game.rest();
 });
+
+test("the picked card punches to 1.1; the total popup pops in past its size, a take ends its hold at once, it fades 0.4 s and the counter goes 1 s on", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card2");
+  // The picked card punches a tenth past its size in 0.3 s.
+  let punched = 0;
+  for (let frame = 0; frame < 18; frame++, await game.frames(1))
+    punched = Math.max(punched, (await game.node("Card2")).scale.x);
+  near(punched, 1.1, 0.01);
+  await untilStart(game);
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await game.tap(START);
+  await game.untilVisible("TotalWinPopup/Panel", { within: 120, every: 1 / 60 });
+  let most = 0;
+  for (let frame = 0; frame < 24; frame++, await game.frames(1))
+    most = Math.max(most, (await game.node("TotalWinPopup/Panel")).scale.x);
+  assert.ok(most > 1.02, `${most}`);
+  assert.equal((await game.node("TotalWinPopup/Title")).scale.x, 1);
+  await game.untilTappable("Take", { within: 2 });
+  await game.tap("Take");
+  near(
+    await game.timeUntil(async () => !(await game.visible("TotalWinPopup")), { within: 2, every: 1 / 60 }),
+    0.4,
+    0.05,
+  );
+  near(
+    await game.timeUntil(async () => !(await game.visible("FreeSpinCounter")), { within: 3, every: 1 / 60 }),
+    1,
+    0.05,
+  );
+  await game.rest();
+  await game.checkBalance();
+});
