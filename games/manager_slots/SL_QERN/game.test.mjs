@@ -1,4 +1,13 @@
-import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  isLinked,
+  near,
+  open,
+  played,
+  spin,
+  spins,
+  stopGaps,
+  untilPlayed,
+} from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { checkSoundPanelClosesThrough, checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
@@ -744,4 +753,26 @@ test("the picked card punches to 1.1; the total popup pops in past its size, a t
   );
   await game.rest();
   await game.checkBalance();
+});
+
+test("a tap shrinks the wheel's badge away in 0.4 s with the spin's sound; at the stop its ring glows in and out, 0.5 s a way", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "instant win");
+  await untilStart(game);
+  const spun = played(game, "wheelSpinning");
+  await game.tap("TouchToSpin");
+  await game.frames(1);
+  assert.equal(played(game, "wheelSpinning"), spun + 1);
+  await game.step(0.4);
+  assert.equal(await game.visible("TouchToSpin"), false);
+  await untilPlayed(game, "wheelStop");
+  // Its picture's own colour fades, not its node.
+  const glow = async () => parseInt((await game.node("RingGlow")).color.slice(7), 16) / 255;
+  await game.step(0.25);
+  near(await glow(), 0.5, 0.08);
+  await game.step(0.25);
+  near(await glow(), 1, 0.03);
+  await game.step(0.5);
+  near(await glow(), 0, 0.03);
+  await game.rest();
 });
