@@ -1198,3 +1198,16 @@ test("the moons' trails blast on the meter after they land there, and the last l
   near(game.time - lastBlast, 1.5, 0.05);
   await game.rest();
 });
+
+test("a line win's popup glow fades in over 0.3 s as the popup grows", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10, every: 1 / 60 });
+  const glow = async () => (await game.node("WinPopupGlowObject")).alpha;
+  await game.step(0.1);
+  const early = await glow();
+  assert.ok(early > 0.05 && early < 0.95, `${early}`);
+  await game.step(0.25);
+  assert.equal(await glow(), 1);
+  await game.rest();
+});
