@@ -73,6 +73,7 @@ const RESTARTS = {
 };
 
 const HOLDS = {
+  KN_MUVO: byWindow(),
   SL_FUVI: byWindow(),
   SL_KOJY: byWindow(),
   SL_WERN: byWindow(),
