@@ -122,6 +122,9 @@ void GameManager::OnClickNextroom(const std::string& room) {
     if (room == currentRoom) return;
     LeaveTable();
     nextRoom = room;
+    // The table is left at once, though the way home is still to be answered.
+    dealer->animHand->HideMiddle();
+    selector->currentTotalBet = 0;
 }
 
 void GameManager::OnHome(const Root& answer) {

@@ -253,6 +253,32 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual([await game.text("RoundInfo/Caption"), await game.text("RoundInfo/Count")], ["", "30"]);
   });
 
+  test("the new round's sweep calls the new round, and its spark shows from 2.91 s until the sweep ends at 3.71 s", async (t) => {
+    const { game, room } = await atTable(t, code);
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    await game.step(9);
+    room.stepUntil(() => room.state.phase === "waiting");
+    const start = game.time;
+    const spark = async () => (await game.node("NewRound/Spark")).active;
+    await game.timeUntil(spark, { every: 1 / 60 });
+    near(game.time - start, 2.91);
+    await game.timeUntil(async () => !(await spark()), { every: 1 / 60 });
+    near(game.time - start, 3.71);
+    const voices = game.sounds.filter(({ clip, time }) => clip === "newround" && time >= start);
+    assert.deepEqual(
+      voices.map(({ time }) => time - start < 0.05),
+      [true],
+    );
+  });
+
+  test("a round's end without its middle card's rank skips the statistics with a warning", async (t) => {
+    const { game, server } = await atTable(t, code);
+    server.push("game:round_end", { roundId: "R", matchSide: "andar", cardsDealt: 3 });
+    await game.step(1.5);
+    const warned = game.log.filter(({ level }) => level === "warning").map(({ text }) => text);
+    assert.deepEqual(warned, ["Middle card or rank is null in round_end data - skipping UpdateStats"]);
+  });
+
   test("a round without a stake at its lock leaves the repeat offer of the round before standing", async (t) => {
     const { game, room } = await atTable(t, code);
     await stepUntil(game, room, () => room.isOpen && room.timeRemaining > 10);
@@ -736,6 +762,21 @@ export function tableScenarios(code, interfaceClass) {
       return (await game.text("BetLimitBtn/MinBet")) === "200";
     });
     assert.deepEqual(types(game), ["JOIN_LEVEL", "HOME", "JOIN_LEVEL"]);
+    assert.equal(roomOf(game).level, "expert");
+  });
+
+  test("another level chosen at the table takes the bonus marker and the middle card away before home is answered", async (t) => {
+    const { game, room, server } = await atTable(t, code);
+    await stepUntil(game, room, () => room.isOpen && room.timeRemaining < 20);
+    server.push("game:bonus", { bonus: "s_6_10" });
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("Bonus"), await game.visible("MiddleCard")], [true, true]);
+    server.fault("HOME", { delay: 3000, times: 1 });
+    await game.tapThrough("BetLimitBtn", "BetLimitPanel/expert");
+    await game.tap("BetLimitPanel/Confirm");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("Bonus"), await game.visible("MiddleCard")], [false, false]);
+    await game.step(4);
     assert.equal(roomOf(game).level, "expert");
   });
 
