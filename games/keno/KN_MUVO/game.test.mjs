@@ -736,6 +736,15 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     assert.equal(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length, pings);
   });
 
+  test("a pong that comes after the link was given up leaves the disconnected popup standing", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 40 });
+    game.server.push("pong");
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+
   test("a win of nothing writes 0.00 and stays still; a win punches the readout", async (t) => {
     const game = await start(t);
     await playInstantly(game);
