@@ -31,15 +31,22 @@ void GameManager::HearRooms() {
         // So may the balance of an init again: it shows when the round has paid.
         if (heldBalance.Push()) SetPlayerData();
     });
-    session.OnBroadcast<Root>("game:lobby_count", this, [this](const Root& counts) {
-        if (counts.lobby) homepage->UpdateHomeScreenPlayerCount(*counts.lobby, counts.totalCount);
-        else Log::Warning("[BROADCAST] game:lobby_count : lobby object is null.");
-    });
-    session.OnBroadcast<Root>("game:leaderboard_update", this, [this](const Root& update) {
-        if (!update.leaderboards) Log::Warning("[BROADCAST] game:leaderboard_update : leaderboards object is null.");
-        players->UpdateGamePlayerCount(update.playerCount);
-        players->SetOtherplayerData(update.leaderboards);
-    });
+    session.OnBroadcast<Root>(
+        "game:lobby_count", this,
+        [this](const Root& counts) {
+            if (counts.lobby) homepage->UpdateHomeScreenPlayerCount(*counts.lobby, counts.totalCount);
+            else Log::Warning("[BROADCAST] game:lobby_count : lobby object is null.");
+        },
+        "[BROADCAST] game:lobby_count parse error.");
+    session.OnBroadcast<Root>(
+        "game:leaderboard_update", this,
+        [this](const Root& update) {
+            if (!update.leaderboards)
+                Log::Warning("[BROADCAST] game:leaderboard_update : leaderboards object is null.");
+            players->UpdateGamePlayerCount(update.playerCount);
+            players->SetOtherplayerData(update.leaderboards);
+        },
+        "[BROADCAST] game:leaderboard_update parse error.");
 }
 
 void GameManager::SetPlayerData() {

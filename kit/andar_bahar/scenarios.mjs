@@ -182,6 +182,27 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await game.text("Rayid"), `R.ID: ${roomOf(game).roomId}`);
   });
 
+  test("counts and leaderboards that do not read, or lack their records, are told in the table's own words", async (t) => {
+    const { game, server } = await atLevelPage(t, code);
+    const from = game.log.length;
+    server.push("game:lobby_count", "not a record");
+    server.push("game:lobby_count", { totalCount: 4 });
+    server.push("game:leaderboard_update", "not a record");
+    server.push("game:leaderboard_update", { playerCount: 3 });
+    await game.step(0.5);
+    const told = game.log.slice(from).filter(({ level }) => level !== "info");
+    assert.deepEqual(
+      told.map(({ level, text }) => [level, text]),
+      [
+        ["error", "[BROADCAST] game:lobby_count parse error."],
+        ["warning", "[BROADCAST] game:lobby_count : lobby object is null."],
+        ["error", "[BROADCAST] game:leaderboard_update parse error."],
+        ["warning", "[BROADCAST] game:leaderboard_update : leaderboards object is null."],
+      ],
+    );
+    game.takeFaults();
+  });
+
   test("a level chosen while a slow join waits seats the player with the chips of the level the server answers for", async (t) => {
     const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
     server.fault("JOIN_LEVEL", { delay: 8000, times: 1 });
