@@ -46,6 +46,7 @@ public:
 
     // The platform's two hand-offs
     void ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace);
+    /// One JSON text {cookie, socketURL, nameSpace}; a text that yields no record changes nothing.
     void ReceiveAuthData(std::string jsonData);
     /// Opens a new link with the last address and token.
     void Reconnect();
