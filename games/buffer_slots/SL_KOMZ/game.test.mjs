@@ -794,5 +794,6 @@ test("an award of one free game still reads the plural label", async (t) => {
   });
   await game.tap("Spin");
   await game.untilVisible("GamesAwarded", { within: 20 });
+  await game.step(0.5);
   assert.deepEqual(await game.texts("GamesAwarded"), ["YOU HAVE WON", "1", "FREE GAMES"]);
 });
