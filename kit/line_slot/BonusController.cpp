@@ -83,7 +83,7 @@ Routine BonusController::StartBonus(int stop, double amount, bool isUnattended) 
     }
     const bool asks = options.waitsForTap && !isUnattended;
     tapped = false;
-    Spin_Button->GetNode().SetActive(asks || !options.hidesSpinButton);
+    Spin_Button->GetNode().SetActive(asks || options.showsSpinButtonUnasked);
     Spin_Button->SetInteractable(asks);
     PopupPanel->SetActive(false);
     Bonus_Object->SetActive(true);
@@ -92,7 +92,7 @@ Routine BonusController::StartBonus(int stop, double amount, bool isUnattended) 
     if (asks) co_await WaitUntil([this] { return tapped; });
     else co_await WaitRealtime(1);
 
-    if (options.hidesSpinButton) Spin_Button->GetNode().SetActive(false);
+    if (asks && options.hidesSpinButtonOnTap) Spin_Button->GetNode().SetActive(false);
     Spin_Button->SetInteractable(false);
     co_await TurnTo(stop);
     ShowOutcome(face.labels[stop]->GetText() != noPrize, amount);

@@ -77,7 +77,7 @@ test("max bet checks the balance at once and leaves the pays, the wheel's prizes
   assert.deepEqual(await shown(), ["1", "5x - 40\n4x - 12\n3x - 5", "30", "30"]);
 });
 
-test("the wheel logs its contact with the server's slice once, as it stops", async (t) => {
+test("the wheel keeps its tapped button in sight, taking no taps, and logs its contact with the server's slice once, as it stops", async (t) => {
   const game = await start(t);
   const contacts = () => game.log.filter(({ text }) => text === "collision done").length;
   await spin(game, "wheel");
@@ -85,6 +85,7 @@ test("the wheel logs its contact with the server's slice once, as it stops", asy
   await game.tap("WheelSpin");
   await game.step(1.4);
   assert.equal(contacts(), 0, "the wheel turns 1.5 s before it looks for its slice");
+  assert.deepEqual([await game.visible("WheelSpin"), (await game.node("WheelSpin")).interactable], [true, false]);
   await game.untilVisible("WheelWin", { within: 8 });
   assert.equal(contacts(), 1);
   await game.rest();
