@@ -718,4 +718,15 @@ describe("the barque's win pulse", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("a wide figure swells to 1.5 all the same", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 88888.888));
+    await spin(game, "one line");
+    await game.untilVisible("BrazierLeft/Flame", { within: 10, every: 0 });
+    assert.equal(await game.text("Win/Value"), "88888.888");
+    await game.step(1);
+    near((await game.node("Win/Value")).scale.x, 1.5, 0.02);
+    await game.screenshot(t.shot("wide-swell.png"));
+  });
 });
