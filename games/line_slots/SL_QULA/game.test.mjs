@@ -492,6 +492,30 @@ test("a minute in the background closes the link, on the real clock", async (t) 
   await game.untilLeft();
 });
 
+test("each focus report logs one line: the window's focus and pause as one, the host's word as it reads", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  const from = game.log.length;
+  await game.focus(false);
+  await game.minimize(true);
+  await game.minimize(false);
+  await game.focus(true);
+  await game.member("UIManager", "OnFocusChanged", "yes");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.1);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    [
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+      "OnFocusChanged: yes (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+    ],
+  );
+});
+
 test("each switch of the settings slides its knob 108 off and back on", async (t) => {
   await checkSwitchTravel(await start(t), 108);
 });
