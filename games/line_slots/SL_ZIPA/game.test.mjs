@@ -508,6 +508,20 @@ describe("a round's edges: its tiers, its reels' stops and a lost link over the 
   });
 });
 
+test("a pushed balance under the bet puts the paytable away for the low-balance popup, and a lost link puts that away", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.server.syncBalance(0.5);
+  await game.step(0.2);
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("PaytablePopup")], [true, false]);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 40 });
+  await game.frames(1);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
+
 describe("the coins' landing and a jackpot's moment", () => {
   test("the coins land at 0.7 of their size and are back at it as the next spin starts", async (t) => {
     const game = await start(t);
