@@ -431,6 +431,23 @@ test("an init whose multipliers are not whole comes to rest, shows them as they 
   await game.checkBalance();
 });
 
+test("an option without multipliers shows an empty multiplier text beside the others", async (t) => {
+  // The rules' own lists stay as they are for the other scenarios.
+  const edit = (init) => {
+    init.features = structuredClone(init.features);
+    init.features.freespinOptions[2].multiplier = [];
+  };
+  const game = await launch(t, "SL_GOKI", {
+    before: (server) => ((server.balance = 1000), server.fault("game:init", { edit })),
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("OrangeWild_Button", { within: 15 });
+  assert.deepEqual(
+    [await game.text("OrangeWild_Button/Multiplier"), await game.text("GrayWild_Button/Multiplier")],
+    ["", "1, 2"],
+  );
+});
+
 test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to half, up again and to rest", async (t) => {
   const game = await start(t);
   const opened = await openWinPopup(game, 0.5);
