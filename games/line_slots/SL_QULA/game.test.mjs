@@ -572,6 +572,30 @@ test("win visuals still up a while after the game comes back to the front are re
   await game.rest();
 });
 
+test("a symbol short of its three pays stops the paytable's filling there with a logged error, and the game plays on", async (t) => {
+  const game = await start(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          init.uiData = structuredClone(init.uiData);
+          init.uiData.paylines.symbols[3].multiplier = [5, 2];
+        },
+      }),
+  });
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.deepEqual(errors, ["The paytable's symbol 3 has 2 pays, not three: its filling stops there"]);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await Promise.all([0, 2, 3, 4].map((id) => game.text(`Pays${id}/Text`))), [
+    "40x\n10x\n4x",
+    "60x\n15x\n6x",
+    "",
+    "",
+  ]);
+  await game.tap("PaytablePopup/Close");
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("the paytable reads the multipliers of five, four and three, and the wild's words literally", async (t) => {
   const game = await start(t, {
     before: (server) =>
