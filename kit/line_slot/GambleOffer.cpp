@@ -20,13 +20,11 @@ void SlotBehaviour::HearGambleResults() {
     });
 }
 
-// No win is offered for the gamble behind the disconnection popup while the link stays open; once it has closed, the
-// offer is dropped with the warning of any request sent without a link.
+// No win is offered for the gamble behind the disconnection popup.
 void SlotBehaviour::SendGambleOffer(double win) {
-    const bool open = session->GameSocket().IsOpen();
-    if (session->IsLost() && open) return;
+    if (session->IsLost()) return;
     session->Send("GAMBLE_OFFER", GamblePayload{win});
-    offerOut = open;
+    offerOut = true;
 }
 
 void SlotBehaviour::UpdateGambleResult(double newBalance, double newWinAmount) {
