@@ -19,10 +19,6 @@ struct BonusWheelOptions {
     /// From the stop to the close, and from there to the round's next step.
     float closeSeconds = 3;
     float afterSeconds = 0;
-    /// The spin button hides at the tap that starts the wheel; otherwise it stays in sight, taking no taps.
-    bool hidesSpinButtonOnTap = false;
-    /// A wheel that starts by itself keeps its spin button in sight, taking no taps; otherwise the button is hidden.
-    bool showsSpinButtonUnasked = false;
     /// Written as the server's slice touches the pointer; none when empty.
     std::string_view stopLog = {};
 };
