@@ -23,7 +23,7 @@ const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 const lit = (game) => litCells(game, { reels: 3 });
-const heard = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip);
+const heard = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip && sound.volume > 0);
 
 test("a spin sends all four keys and takes the stake in 0.8 s; a 5x win counts up beside the 4 s popup", async (t) => {
   const game = await start(t);
@@ -942,5 +942,37 @@ describe("the respins' end", () => {
     await game.untilTappable("Spin", { within: 5 });
     await game.step(3);
     assert.equal(spins(game).length, sent + 1);
+  });
+});
+
+describe("the switchboard's big win after a skip", () => {
+  test("a skip clicks, and the next big win stands its own 4 s, whatever the skipped one had left", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 6, every: 1 / 60 });
+    const skippedAt = game.time;
+    const before = game.sounds.length;
+    await game.tap("SkipWinAnimation");
+    await game.step(0.05);
+    assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "click").length, 1);
+    await game.untilTappable("Spin", { within: 3 });
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 6, every: 1 / 60 });
+    // The second opens before the first would have closed, and lasts its full 4 s from its own opening.
+    assert.ok(game.time - skippedAt < 4, `opened ${game.time - skippedAt} s after the skip`);
+    near(await timeToHide(game, "WinPopup"), 4, 0.1);
+    await game.rest();
+  });
+
+  test("the coins start at random turns, and the fanfare is silent with the sound switched off", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+    await spin(game, "mega win");
+    await game.untilVisible("Coin", { within: 6, every: 1 / 60 });
+    const turns = (await game.nodes("Coin")).filter(({ visible }) => visible).map(({ rotation }) => rotation);
+    assert.equal(turns.length, 12);
+    assert.ok(new Set(turns.map((turn) => Math.round(turn))).size > 6, `${turns}`);
+    assert.equal(await heard(game, "big-win"), false);
+    await game.rest({ within: 20 });
   });
 });
