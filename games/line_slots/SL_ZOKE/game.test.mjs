@@ -1135,3 +1135,65 @@ describe("the win field's idle text", () => {
     await game.rest();
   });
 });
+
+describe("the win banner's count, its pictures' cues and its fade", () => {
+  const won = (game, amount) =>
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, winningCombinations: [] }));
+
+  test("the banner fades in over 0.25 s, and counts in the decimals of the win from its first figure", async (t) => {
+    const game = await start(t);
+    won(game, 2.125);
+    await spin(game, "loss");
+    await game.until(async () => (await game.node("WinBanner")).alpha > 0, { within: 15, every: 0 });
+    const rising = (await game.node("WinBanner")).alpha;
+    near(await game.timeUntil(async () => (await game.node("WinBanner")).alpha >= 1, { every: 0 }), 0.25, 0.02);
+    assert.ok(rising < 0.2, `${rising}`);
+    const shown = new Set();
+    while ((await game.text("WinBanner/Win_Text")) !== "2.125") {
+      shown.add(await game.text("WinBanner/Win_Text"));
+      await game.frames(1);
+    }
+    assert.ok(shown.size > 10, [...shown].join(" "));
+    assert.deepEqual(
+      [...shown].filter((text) => !/^\d+\.\d{3}$/.test(text)),
+      [],
+    );
+    await game.rest({ within: 15 });
+  });
+
+  test("a mega win's pictures come in at their shares of its 5 s count: huge at 35%, mega at 70%", async (t) => {
+    const game = await start(t);
+    won(game, 5);
+    await spin(game, "loss");
+    await game.until(async () => (await game.node("WinBanner")).alpha > 0, { within: 15, every: 0 });
+    const opened = game.time;
+    await game.untilVisible("WinBanner/tier-huge", { within: 5, every: 0 });
+    near(game.time - opened, 1.75, 0.05);
+    await game.untilVisible("WinBanner/tier-mega", { within: 5, every: 0 });
+    near(game.time - opened, 3.5, 0.05);
+    await game.rest({ within: 15 });
+  });
+
+  test("as the banner goes its coins fade out over 0.35 s while they go on falling", async (t) => {
+    const game = await start(t);
+    won(game, 1.5);
+    await spin(game, "loss");
+    await game.until(async () => (await game.text("WinBanner/Win_Text")) === "1.5", { within: 15, every: 0 });
+    await game.step(2);
+    const coins = async () => (await game.nodes("WinBanner/Coins/Coin")).filter(({ visible }) => visible);
+    const before = await coins();
+    await game.step(0.175);
+    const fading = await coins();
+    assert.ok(fading.length > 0, "coins still fly as the banner goes");
+    for (const coin of fading) assert.ok(coin.alpha > 0.05 && coin.alpha < 0.95, `${coin.alpha}`);
+    await game.step(0.35 - 0.175);
+    for (const coin of await coins()) assert.ok(coin.alpha < 0.02, `${coin.alpha}`);
+    assert.ok(
+      fading.some(({ position }, index) => before[index] && position.y !== before[index].position.y),
+      "they go on moving",
+    );
+    await game.step(0.06);
+    assert.equal((await coins()).length, 0);
+    await game.rest({ within: 15 });
+  });
+});
