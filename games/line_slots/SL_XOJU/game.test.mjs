@@ -976,3 +976,42 @@ describe("the switchboard's big win after a skip", () => {
     await game.rest({ within: 20 });
   });
 });
+
+describe("the switchboard's quieter rules", () => {
+  test("an internal error and an alert are only told in the log, and the next spin plays", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "oops");
+    game.server.push("alert", "hey");
+    await game.step(0.2);
+    const told = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("Received"));
+    assert.deepEqual(told, ["Received error with data: oops", "Received alert with data: hey"]);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.checkBalance();
+  });
+
+  test("no music plays of its own; turbo on is white and moves, off it is greyed back at its first picture", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    assert.deepEqual(await game.playing(), []);
+    const icon = async () => {
+      const { color, sprite, frame } = await game.node("Turbo/Icon");
+      return { color, sprite, moving: frame >= 0 };
+    };
+    const off = await icon();
+    assert.deepEqual(off, { color: "#dbdbdbff", sprite: off.sprite, moving: false });
+    await game.tap("Turbo");
+    await game.step(0.5);
+    assert.deepEqual(
+      { ...(await icon()), sprite: off.sprite },
+      { color: "#ffffffff", sprite: off.sprite, moving: true },
+    );
+    await game.tap("Turbo");
+    await game.step(0.5);
+    assert.deepEqual(await icon(), off);
+  });
+});
