@@ -971,3 +971,71 @@ describe("the gems' last answer", () => {
     await game.checkBalance();
   });
 });
+
+describe("the gems' shake and total, and the gamble's offer", () => {
+  test("a picked gem shakes sideways in whole units, 15 at most, until its answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    const at = async () => (await game.node(gem(2))).position;
+    const rest = await at();
+    answerNext(game, "BONUS", { payout: 1, winAmount: 1 }, { delay: 1500 });
+    await game.tap(`${gem(2)}/Pick`);
+    const seen = [];
+    for (let look = 0; look < 12; look++, await game.step(0.05)) seen.push(await at());
+    assert.ok(
+      seen.some(({ x }) => x !== rest.x),
+      "the gem shakes",
+    );
+    for (const { x, y } of seen) {
+      assert.ok(Number.isInteger(x - rest.x) && Math.abs(x - rest.x) <= 15, `${x - rest.x}`);
+      assert.equal(y, rest.y);
+    }
+    await game.untilVisible(`${gem(2)}/Text`, { within: 3 });
+  });
+
+  test("winning gems add up on the total in their shortest form, and leave the slot's win and balance until the last", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    const before = [await game.text("Win/Value"), await game.text("Balance/Value")];
+    for (const [index, winAmount, total] of [
+      [0, 1, "1"],
+      [1, 1, "2"],
+      [2, 1.75, "3.75"],
+    ]) {
+      answerNext(game, "BONUS", { payout: 1, winAmount });
+      await game.tap(`${gem(index)}/Pick`);
+      await game.until(async () => (await game.text("GemBonus/BonusGame/Yard/Total/Amount")) === total, {
+        within: 3,
+      });
+      assert.deepEqual([await game.text("Win/Value"), await game.text("Balance/Value")], before);
+    }
+    answerNext(game, "BONUS", { payout: 0, winAmount: 3.75 });
+    await game.tap(`${gem(3)}/Pick`);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "3.750");
+    await game.checkBalance();
+  });
+
+  test("a win's offer pulses the gamble button to 1.18 and back each second, and the next spin stills it", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    assert.ok(await game.tappable("Gamble"));
+    let highest = 0;
+    let lowest = 2;
+    for (let frame = 0; frame < 130; frame++, await game.frames(1)) {
+      const { x } = (await game.node("Gamble")).scale;
+      highest = Math.max(highest, x);
+      lowest = Math.min(lowest, x);
+    }
+    near(highest, 1.18, 0.01);
+    near(lowest, 1, 0.01);
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.equal((await game.node("Gamble")).scale.x, 1);
+    assert.equal(await game.tappable("Gamble"), false);
+    await game.rest();
+  });
+});
