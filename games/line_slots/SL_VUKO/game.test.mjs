@@ -794,3 +794,44 @@ test("focus back to a window still minimised keeps every sound silent; the windo
   await game.step(0.2);
   assert.ok((await heardNow(game)).music > 0);
 });
+
+describe("a result by the init's way, a pay card that starts on four, and the backdrop under the lost link", () => {
+  test("a result that comes on the init's event ends the spin waiting for it", async (t) => {
+    const game = await start(t);
+    let held;
+    // The spin's own answer goes out under an id the game does not read; its text then comes as an init would.
+    shape(game, (answer) => {
+      held = JSON.stringify(answer);
+      answer.id = "Held";
+    });
+    await spin(game, "one line");
+    await game.until(() => held !== undefined, { within: 3 });
+    await game.step(1);
+    assert.equal(await isTurning(game, 0), true, "the reels wait for a result");
+    game.server.push("game:init", held);
+    await game.rest();
+    assert.equal(await texts(game, "Win").then(([win]) => win), JSON.parse(held).payload.winAmount.toFixed(3));
+    assert.equal(game.entered.length, 1);
+    await game.checkBalance();
+  });
+
+  test("a symbol that pays nothing for five starts its pay text on the line for four", async (t) => {
+    const edit = (init) => (init.uiData.paylines.symbols[2].multiplier = [0, 100, 20]);
+    const game = await launch(t, "SL_VUKO", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.text("Pays2/Text"), "\n4x - 100x\n3x - 20x");
+  });
+
+  test("the quit popup closed over the disconnection popup leaves the backdrop up", async (t) => {
+    const game = await start(t);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 0.5 });
+    await game.step(1);
+    await game.back();
+    await game.untilHidden("QuitPopup", { within: 0.5 });
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
+  });
+});
