@@ -782,3 +782,35 @@ test("the free-spin logo's count folds shut in 0.1 s, turns to the new number an
   near((await count()).y, 1, 0.001);
   await game.rest();
 });
+
+describe("the big win's amount and a stored music switch", () => {
+  test("the big win's amount comes in at the banner's 105th frame, growing from nothing, and goes at its 175th", async (t) => {
+    const game = await start(t);
+    await spin(game, "all-wild line");
+    await game.untilVisible("BigWinSequence", { within: 6, every: 0 });
+    const shownAt = await game.timeUntil(() => game.visible("BigWinSequence/Amount"), { within: 6, every: 0 });
+    const grows = [];
+    for (let look = 0; look < 4; look++, await game.step(0.2))
+      grows.push((await game.node("BigWinSequence/Amount")).scale.x);
+    assert.ok(grows[0] < 0.2 && grows[1] > grows[0] && Math.abs(grows[3] - 1) < 0.02, `${grows}`);
+    const hiddenAt = shownAt + 0.8 + (await game.timeUntil(async () => !(await game.visible("BigWinSequence/Amount"))));
+    near(hiddenAt / shownAt, 175 / 105, 0.02);
+    await game.rest();
+  });
+
+  test("a stored music switch of 0 shows the switch off and plays no music; its first tap turns it on", async (t) => {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_music_enabled: 0 }));
+    const game = await start(t, { dataDir });
+    await game.step(1);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    assert.equal(await music(), 0);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    const on = async () => (await game.node("SettingsPopup/Music")).on;
+    assert.equal(await on(), false);
+    await game.tap("SettingsPopup/Music");
+    await game.step(0.1);
+    assert.equal(await on(), true);
+    assert.equal(await music(), 1);
+  });
+});
