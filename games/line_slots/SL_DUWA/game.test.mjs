@@ -967,3 +967,43 @@ describe("the wheel's close, from its stop", () => {
     await game.checkBalance();
   });
 });
+
+describe("the celebration's glow and its outro", () => {
+  test("the big-win glow grows in 0.35 s and turns clockwise a full turn every 8 s, on through the outro", async (t) => {
+    const game = await start(t);
+    await spin(game, "tier two");
+    await game.untilVisible("WinCelebration/Glow", { within: 8, every: 0 });
+    const scales = [];
+    for (let look = 0; look < 3; look++, await game.step(0.175))
+      scales.push((await game.node("WinCelebration/Glow")).scale.x);
+    assert.ok(scales[0] < 0.4 && scales[1] > 0.5, `${scales}`);
+    near(scales[2], 1, 0.01);
+    const angle = async () => (await game.node("WinCelebration/Glow")).rotation;
+    const before = await angle();
+    await game.step(1);
+    near((((await angle()) - before + 540) % 360) - 180, -45, 1);
+    // The outro begins 4 s after the celebration opened: its count of 2 s and its hold of 2 s.
+    await game.untilTappable("Spin", { within: 5 });
+    const leaving = await angle();
+    await game.step(0.1);
+    near((((await angle()) - leaving + 540) % 360) - 180, -4.5, 0.5);
+    await game.rest();
+  });
+
+  test("in the outro the coins fade over 0.3 s as they fall, and the celebration fades out in 0.3 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "tier two");
+    await game.untilVisible("WinCelebration/Glow", { within: 8, every: 0 });
+    await game.untilTappable("Spin", { within: 5, every: 0 });
+    const coins = async () => (await game.nodes("WinCelebration/Coins/Coin")).filter(({ visible }) => visible);
+    const before = await coins();
+    assert.ok(before.length > 0);
+    await game.step(0.15);
+    const fading = await coins();
+    assert.ok(fading.length > 0);
+    for (const coin of fading) assert.ok(coin.alpha > 0.05 && coin.alpha < 0.95, `${coin.alpha}`);
+    assert.ok((await game.node("WinCelebration")).alpha < 0.95);
+    near(await timeToHide(game, "WinCelebration"), 0.15, 1 / 30);
+    await game.rest();
+  });
+});
