@@ -1197,3 +1197,20 @@ describe("the win banner's count, its pictures' cues and its fade", () => {
     await game.rest({ within: 15 });
   });
 });
+
+describe("the switches at the next launch", () => {
+  test("music and sound switched off are on again at the next launch, and the music is heard", async (t) => {
+    const dataDir = t.temporaryFolder();
+    const game = await launch(t, "SL_ZOKE", { dataDir });
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Sound");
+    await game.step(0.2);
+    const switches = (client) =>
+      Promise.all(["Music", "Sound"].map(async (name) => (await client.node(`SettingsPopup/${name}`)).on));
+    assert.deepEqual(await switches(game), [false, false]);
+    await game.close();
+    const again = await launch(t, "SL_ZOKE", { dataDir });
+    await again.tapThrough("MenuOpen", "Menu/Settings");
+    assert.deepEqual(await switches(again), [true, true]);
+    assert.ok((await again.playing()).some(({ clip, volume }) => clip === "music" && volume > 0));
+  });
+});
