@@ -1039,3 +1039,48 @@ describe("the gems' shake and total, and the gamble's offer", () => {
     await game.rest();
   });
 });
+
+describe("a result by the init's way", () => {
+  test("a result that comes on the init's event ends the spin waiting for it", async (t) => {
+    const game = await start(t);
+    let held;
+    // The spin's own answer goes out under an id the game does not read; its text then comes as an init would.
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        held = JSON.stringify(answer);
+        answer.id = "Held";
+      },
+    });
+    await spin(game, "loss");
+    await game.until(() => held !== undefined, { within: 3 });
+    await game.step(2);
+    assert.equal(await game.tappable("Spin"), false, "the spin waits for a result");
+    game.server.push("game:init", held);
+    await game.rest();
+    assert.equal(game.entered.length, 1);
+    assert.ok(await game.tappable("Spin"));
+    await game.checkBalance();
+  });
+});
+
+describe("the double's loading", () => {
+  test("while a double loads its cards take no tap, and a pick once it has loaded draws once", async (t) => {
+    const game = await start(t);
+    await openGamble(game);
+    await winFirstPick(game);
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    await game.step(0.5);
+    for (const index of [0, 1, 2, 3]) assert.equal(await game.tappable(`${card(index)}/Pick`), false, `card ${index}`);
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 3 });
+    const draws = () => sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length;
+    const before = draws();
+    answerNext(game, "GAMBLE", { playerWon: false, winAmount: 0, cards: { dealerCard: 12, playerCard: 2 } });
+    await game.tap(`${card(2)}/Pick`);
+    await game.tap(`${card(3)}/Pick`);
+    await game.untilHidden("GambleGame", { within: 6 });
+    assert.equal(draws(), before + 1);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
