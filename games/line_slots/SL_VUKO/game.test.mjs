@@ -835,3 +835,27 @@ describe("a result by the init's way, a pay card that starts on four, and the ba
     assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
   });
 });
+
+describe("a reel's landing", () => {
+  test("a reel lands in 0.5 s on an elastic swing, past its place and back again, and rests there", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Window/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    const trace = [];
+    for (let frame = 0; frame < 200; frame++, await game.frames(1)) trace.push({ time: game.time, y: await y() });
+    const moves = trace.slice(1).map((now, index) => trace[index].y - now.y);
+    const pace = Math.max(...moves.slice(0, 40));
+    // The strip is set a little above its place as it lands, a longer step than any of its turn.
+    const placed = moves.findIndex((move) => move > 2 * pace);
+    const landed = trace.findIndex(({ y }, index) => index > placed && trace.slice(index).every((at) => at.y === rest));
+    near(trace[landed].time - trace[placed].time, 0.5, 1 / 30);
+    const sides = trace
+      .slice(placed + 1, landed)
+      .map(({ y }) => Math.sign(y - rest))
+      .filter(Boolean);
+    const swings = sides.filter((side, index) => index > 0 && side !== sides[index - 1]).length;
+    assert.ok(swings >= 3, `it swings past its place and back: ${sides}`);
+    await game.rest();
+  });
+});
