@@ -814,3 +814,31 @@ describe("the big win's amount and a stored music switch", () => {
     assert.equal(await music(), 1);
   });
 });
+
+describe("scatters at the columns' edges", () => {
+  test("scatters in the top and bottom rows neither punch nor glow, nor hold back the last column", async (t) => {
+    const game = await start(t);
+    const edges = [0, 4].flatMap((row) => [0, 1, 2].map((col) => [row, col]));
+    let matrix;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (matrix = answer.matrix) });
+    await spin(game, "loss", { noScatters: true, scatters: edges });
+    await game.until(() => game.server.requests.length === 1, { within: 3 });
+    const scales = [];
+    await timeToStop(game, 0);
+    near(await timeToStop(game, 1), 0.2, 0.05);
+    for (let frame = 0; frame < 12; frame++, await game.frames(1)) scales.push(await scale(game, "GameContent"));
+    assert.equal(await isTurning(game, 2), false, "the last column lands 0.2 s after the middle one");
+    assert.deepEqual([...new Set(scales)], [1], "no punch");
+    assert.deepEqual([await game.visible("MiddleReelGlow"), await game.visible("LastReelGlow")], [false, false]);
+    await game.rest();
+    assert.equal(await game.visible("FreeSpinTrigger"), false);
+    assert.deepEqual(
+      [matrix[0], matrix[4]].map((row) => row.map(Number)),
+      [
+        [10, 10, 10],
+        [10, 10, 10],
+      ],
+      "six scatters at the edges",
+    );
+  });
+});
