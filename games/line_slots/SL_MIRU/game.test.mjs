@@ -1554,3 +1554,36 @@ describe("the link bonus's unlocked cells", () => {
     await game.checkBalance();
   });
 });
+
+describe("the reconnection popup's words", () => {
+  test("the reconnection popup reads Reconnecting... over the count of answers missed", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 8 });
+    assert.deepEqual(
+      [await game.text("ReconnectPopup/Message"), await game.text("ReconnectPopup/Attempts")],
+      ["Reconnecting...", "2/15"],
+    );
+  });
+});
+
+describe("pinatas of one column", () => {
+  test("two pinatas of one column fly together, and their meters change once both have landed", async (t) => {
+    const game = await start(t);
+    // A green pinata on the fourth column's top cell and a red one on its bottom cell.
+    const matrix = bubbles("8");
+    matrix[2][3] = "9";
+    landCoins(game, matrix, [], { meters: { greenMeter: 4, redMeter: 6, blueMeter: 0 } });
+    await spin(game, "loss");
+    await game.untilVisible("FlyingPinata", { within: 6, every: 0 });
+    const flying = async () => (await game.nodes("FlyingPinata")).filter(({ visible }) => visible).length;
+    assert.equal(await flying(), 2);
+    const counts = async () => [await game.text("GreenPinata/Count"), await game.text("RedPinata/Count")];
+    assert.deepEqual(await counts(), ["0", "0"]);
+    await game.until(async () => (await flying()) === 0, { within: 3, every: 0 });
+    await game.frames(2);
+    assert.deepEqual(await counts(), ["4", "6"]);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
