@@ -950,3 +950,15 @@ describe("the reels' landing and the winning cells' motion", () => {
     await game.rest();
   });
 });
+
+describe("a lost spin's end", () => {
+  test("after a lost spin by hand the buttons come back 1 s after the last reel has come to rest and the wilds' tenth", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    await game.until(async () => !(await isTurning(game, 5)), { within: 5, every: 0 });
+    // The last reel lands in 0.5 s, the wild reels take 0.1 s, and then the game waits 1 s.
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.1 + 1, 0.05);
+    await game.rest();
+  });
+});
