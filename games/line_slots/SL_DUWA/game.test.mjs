@@ -1007,3 +1007,29 @@ describe("the celebration's glow and its outro", () => {
     await game.rest();
   });
 });
+
+describe("the wheel symbols' sound", () => {
+  test("a wheel trigger sounds its symbol once for every cell that shows it, all as the result lands", async (t) => {
+    const game = await start(t);
+    let matrix;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (matrix = answer.matrix) });
+    game.server.force({
+      wheel: 0,
+      prize: 1,
+      grid: [
+        [8, 5, 8],
+        [7, 8, 6],
+        [2, 3, 1],
+      ],
+    });
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "bonus"), { within: 6, every: 0 });
+    await game.frames(1);
+    const cells = matrix.flat().filter((id) => Number(id) === 8).length;
+    assert.ok(cells >= 3);
+    assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "bonus").length, cells);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
