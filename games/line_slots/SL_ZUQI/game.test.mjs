@@ -842,3 +842,18 @@ describe("scatters at the columns' edges", () => {
     );
   });
 });
+
+describe("a free spin's pause after two lines", () => {
+  test("a free spin that wins on two lines holds the next until 1.5 s for each line have passed, past its win's end", async (t) => {
+    const game = await start(t);
+    await game.untilTappable("Spin", { within: 5 });
+    await spin(game, "free spins");
+    game.server.force("two lines");
+    await game.untilVisible("SpecialReel", { within: 15 });
+    await game.untilVisible("SpinWin", { within: 15 });
+    await game.untilHidden("SpinWin", { within: 5 });
+    const sent = spins(game).length;
+    // One line's 1.5 s end with the win; the second line's hold 1.5 s more, before the next free spin's own lead.
+    near(await game.timeUntil(() => spins(game).length > sent), 1.5 + 1.5, 0.1);
+  });
+});
