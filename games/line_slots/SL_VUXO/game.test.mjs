@@ -5,6 +5,7 @@ import {
   clipsOf,
   handOffLine,
   heardNow,
+  heardSpinLoop,
   near,
   sentTexts,
   spin,
@@ -960,5 +961,26 @@ describe("a lost spin's end", () => {
     // The last reel lands in 0.5 s, the wild reels take 0.1 s, and then the game waits 1 s.
     near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.1 + 1, 0.05);
     await game.rest();
+  });
+});
+
+describe("silenced twice over", () => {
+  test("focus lost and then the window minimised and back: on focus's return the music and the reels are heard again", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    assert.ok((await music()) > 0);
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal(await music(), 0);
+    await game.minimize(true);
+    await game.step(0.2);
+    await game.minimize(false);
+    await game.step(0.2);
+    assert.equal(await music(), 0, "still out of focus");
+    await game.focus(true);
+    await game.step(0.2);
+    assert.ok((await music()) > 0, "the music is back");
+    assert.ok((await heardSpinLoop(game)) > 0, "and the reels");
   });
 });
