@@ -1033,3 +1033,20 @@ describe("the wheel symbols' sound", () => {
     await game.checkBalance();
   });
 });
+
+describe("the celebration's picture digits", () => {
+  test("the celebration's amount is drawn in picture digits, the point as a picture of its own", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 7.5), times: 1 });
+    await spin(game, "tier three");
+    await game.until(async () => (await game.text("WinCelebration/Plate/Amount")) === "7.5", { within: 10 });
+    const { markup } = await game.node("WinCelebration/Plate/Amount");
+    assert.deepEqual(
+      [...markup.matchAll(/<sprite[= ](?:index=)?(\d+)>/g)].map(([, glyph]) => Number(glyph)),
+      [7, 10, 5],
+      markup,
+    );
+    assert.equal(markup.replace(/<sprite[^>]*>/g, ""), "", "nothing but glyphs");
+    await game.rest();
+  });
+});
