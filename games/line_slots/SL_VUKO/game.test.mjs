@@ -859,3 +859,23 @@ describe("a reel's landing", () => {
     await game.rest();
   });
 });
+
+describe("line buttons over a won line", () => {
+  test("pointing from one line button to another shows the second alone, and a won line stays through both", async (t) => {
+    const game = await start(t);
+    let win;
+    shape(game, (answer) => ([win] = answer.payload.wins));
+    await game.play("one line");
+    const won = `Lines/Line${win.line + 1}`;
+    const [first, second] = [1, 2, 3, 4].filter((line) => line !== win.line + 1);
+    await game.hover(`LineButton${first}`);
+    assert.deepEqual([await game.visible(`Lines/Line${first}`), await game.visible(won)], [true, true]);
+    await game.hover(`LineButton${second}`);
+    assert.deepEqual(
+      [await game.visible(`Lines/Line${first}`), await game.visible(`Lines/Line${second}`), await game.visible(won)],
+      [false, true, true],
+    );
+    await game.hover("Spin");
+    assert.deepEqual([await game.visible(`Lines/Line${second}`), await game.visible(won)], [false, true]);
+  });
+});
