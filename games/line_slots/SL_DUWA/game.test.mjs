@@ -1050,3 +1050,19 @@ describe("the celebration's picture digits", () => {
     await game.rest();
   });
 });
+
+describe("the line buttons before the game data", () => {
+  test("until the game data comes the line buttons lie under the input blocker; the init lifts it", async (t) => {
+    const game = await launch(t, "SL_DUWA", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+    });
+    await game.until(async () => (await game.nodes("LineButton3")).length > 0, { within: 3 });
+    await assert.rejects(game.hover("LineButton3"), /covered by .*RaycastBlocker/);
+    for (let line = 1; line <= 5; line++) assert.equal(await game.visible(`Payline${line}`), false, `line ${line}`);
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.step(0.1);
+    await game.hover("LineButton3");
+    assert.equal(await game.visible("Payline3"), true);
+  });
+});

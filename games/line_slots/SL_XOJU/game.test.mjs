@@ -1015,3 +1015,26 @@ describe("the switchboard's quieter rules", () => {
     assert.deepEqual(await icon(), off);
   });
 });
+
+describe("the switchboard before its game data, and in a square window", () => {
+  test("until the game data comes the line markers lie under the input blocker; the init lifts it", async (t) => {
+    const game = await launch(t, "SL_XOJU", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+    });
+    await game.until(async () => (await game.nodes("LeftDot3")).length > 0, { within: 3 });
+    await assert.rejects(game.hover("LeftDot3"), /covered by .*RaycastBlocker/);
+    for (let line = 1; line <= 5; line++) assert.equal(await game.visible(`Payline${line}`), false, `line ${line}`);
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.step(0.1);
+    await game.hover("LeftDot3");
+    assert.equal(await game.visible("Payline3"), true);
+  });
+
+  test("a square size from the platform takes the upright layout's quarter turn", async (t) => {
+    const game = await start(t);
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.5);
+    assert.equal(await stageTurn(game), -90);
+  });
+});
