@@ -995,3 +995,20 @@ describe("a reel's run from start to rest", () => {
     await game.rest();
   });
 });
+
+describe("a turbo reel stopped in its start", () => {
+  test("in turbo a reel stopped while it still gathers speed goes straight to its landing, without a loop", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    const y = async () => (await game.node("Window/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    const trace = [];
+    for (let frame = 0; frame < 90; frame++, await game.frames(1)) trace.push(await y());
+    const landed = trace.findIndex((at, index) => trace.slice(index).every((later) => later === rest));
+    assert.ok(landed > 0 && landed < 60, `it rests within a second: ${trace}`);
+    const moves = trace.slice(1, landed).map((at, index) => trace[index] - at);
+    assert.ok(!moves.some((move) => move < -200), `no loop begins: ${trace}`);
+    await game.rest();
+  });
+});
