@@ -1587,3 +1587,19 @@ describe("pinatas of one column", () => {
     await game.checkBalance();
   });
 });
+
+describe("auto spin during a feature", () => {
+  test("auto spin cannot start while the wheel plays, and no spin follows the feature by itself", async (t) => {
+    const game = await start(t);
+    await game.untilHidden("PinataTrio", { within: 10 });
+    await spin(game, "wheel bonus");
+    await game.untilVisible("WheelBonus", { within: 15 });
+    assert.equal(await game.tappable("AutoSpin"), false);
+    await game.tap("AutoSpin").catch(() => {});
+    await game.rest({ within: 60 });
+    assert.equal(typesSent(game).filter((type) => type === "SPIN").length, 1);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(await game.tappable("AutoSpin"), true);
+    await game.checkBalance();
+  });
+});
