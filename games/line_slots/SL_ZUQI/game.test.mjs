@@ -857,3 +857,37 @@ describe("a free spin's pause after two lines", () => {
     near(await game.timeUntil(() => spins(game).length > sent), 1.5 + 1.5, 0.1);
   });
 });
+
+describe("the line buttons' preview", () => {
+  test("pointing at a line button previews its line, another button's replaces it, and leaving ends it", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const lines = [];
+      for (let line = 1; line <= 5; line++) if (await game.visible(`PayoutLine${line}`)) lines.push(line);
+      return lines;
+    };
+    await game.hover("LineButtons/Button2");
+    assert.deepEqual(await shown(), [2]);
+    await game.hover("LineButtons/Button5");
+    assert.deepEqual(await shown(), [5]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+  });
+});
+
+describe("the line buttons before the first init", () => {
+  test("before the first init a line button previews nothing; after it, it does", async (t) => {
+    const game = await launch(t, "SL_ZUQI", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+    });
+    await game.until(async () => (await game.nodes("LineButtons/Button2")).length > 0, { within: 3 });
+    await game.hover("LineButtons/Button2").catch((error) => assert.match(String(error), /covered by/));
+    assert.equal(await game.visible("PayoutLine2"), false);
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.step(0.1);
+    await game.hover("Spin");
+    await game.hover("LineButtons/Button2");
+    assert.equal(await game.visible("PayoutLine2"), true);
+  });
+});
