@@ -984,3 +984,16 @@ describe("silenced twice over", () => {
     assert.ok((await heardSpinLoop(game)) > 0, "and the reels");
   });
 });
+
+describe("the big win's stars", () => {
+  test("the big win's stars come out as its banner has dropped, 0.3 s after it opened, and the count starts with them", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0.5, lineWins: [] }));
+    await spin(game, "loss");
+    await game.untilVisible("BigWinPopup", { within: 5, every: 0 });
+    assert.equal(await game.visible("BigWinPopup/Stars"), false);
+    near(await timeToShow(game, "BigWinPopup/Stars"), 0.3, 1 / 30);
+    assert.ok(Number(await game.text("BigWinPopup/Amount")) < 0.05, await game.text("BigWinPopup/Amount"));
+    await game.rest();
+  });
+});
