@@ -1214,3 +1214,23 @@ describe("the switches at the next launch", () => {
     assert.ok((await again.playing()).some(({ clip, volume }) => clip === "music" && volume > 0));
   });
 });
+
+describe("free spins won in auto spin", () => {
+  test("free spins won in auto spin pause it for the stampede and the series, and it goes on after them, staking again", async (t) => {
+    const game = await start(t, 1000);
+    game.server.force("free spins");
+    await game.tap("AutoSpin");
+    await game.untilVisible("Stampede", { within: 20 });
+    await game.untilVisible("FreeSpinBoard", { within: 10 });
+    assert.equal(await game.visible("AutoSpinStop"), false, "auto spin pauses for the series");
+    await game.untilHidden("FreeSpinBoard", { within: 300 });
+    const shown = Number(await game.balanceText());
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 8 });
+    assert.equal(await game.visible("AutoSpinStop"), true, "auto spin goes on");
+    await game.until(async () => Number(await game.balanceText()) < shown, { within: 2 });
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 30 });
+    await game.checkBalance();
+  });
+});
