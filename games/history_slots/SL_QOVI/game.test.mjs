@@ -15,6 +15,7 @@ import {
   heardAtEveryPress,
   roundsUnheardWithoutAPress,
   winReadoutCountsUp,
+  winReadoutCountsWithTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -129,6 +130,20 @@ test("more lines take turns for three animation lengths each and loop; one line 
   await game.step(12);
   assert.equal((await lit()).filter(Boolean).length, 2);
   assert.equal(await game.tappable("Spin"), true);
+});
+
+test("a big win reaches the win field only through its popup's count, frame by frame, and stays there", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await winReadoutCountsWithTheCard(game, {
+    card: "WinPopup",
+    readout: async () => Number(await game.text("WinReadout/Won/Win")),
+    amount: async () => Number(await game.text("WinPopup/Amount")),
+    win: 10,
+  });
 });
 
 test("a win of five stakes opens the popup 1.5 s after landing and counts five a second; 25 stakes is mega", async (t) => {

@@ -18,6 +18,7 @@ import {
   heardAtEveryPress,
   roundsUnheardWithoutAPress,
   winReadoutCountsUp,
+  winReadoutCountsWithTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -674,6 +675,19 @@ test("the menu offers no guide, and the sound switches follow the paytable", asy
 
 test("the bar has no speed button, in either window and in autoplay", async (t) =>
   checkNoSpeedButton(await open(t), (game) => game.tap("AutoPlay")));
+
+test("a colossal win reaches the win meter only through its celebration's count, frame by frame, and stays there", async (t) => {
+  const game = await open(t);
+  // Sixty stakes of 0.25.
+  await spin(game, "one line", ({ payload }) => (payload.currentWinning = 15));
+  await untilLanded(game);
+  await winReadoutCountsWithTheCard(game, {
+    card: "WinPopup",
+    readout: async () => Number(await game.text("WinReadout/Won/Win")),
+    amount: async () => Number(await game.text("WinPopup/Amount")),
+    win: 15,
+  });
+});
 
 test("a celebration's amount comes to rest at the win in two decimals, the win meter after it at the win itself", async (t) => {
   // Halves go to the even digit: 10.125 is a half exactly.

@@ -19,6 +19,7 @@ import {
   checkNoGuide,
   goesOnAfterARefusedFreeSpin,
   winReadoutCountsUp,
+  winReadoutCountsWithTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { watchUncover } from "../../../kit/reels/testing.mjs";
 
@@ -848,6 +849,18 @@ test("the end of free spins leaves their total in the bottom bar until the next 
   assert.equal(await game.text("WinReadout/Won/Win"), "0.00", "the next spin");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a big win reaches the bottom bar only through its popup's count, frame by frame, and stays there", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 10));
+  await untilLanded(game);
+  await winReadoutCountsWithTheCard(game, {
+    card: "WinPopup",
+    readout: async () => Number(await game.text("WinReadout/Won/Win")),
+    amount: async () => Number(await game.text("WinPopup/Amount")),
+    win: 10,
+  });
 });
 
 test("a big win's line stands a second after its popup has gone, and the next spin waits for it", async (t) => {

@@ -396,6 +396,16 @@ test("the free games' total stays on the win readout after their end, a total of
   assert.equal(await game.visible("GoodLuck"), true);
 });
 
+test("a win of a thousand stakes reaches the win readout as the reels land", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "one line", ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.gameWin = payload.paylineWins[0].winInCash = 20000;
+  });
+  await game.until(async () => !(await game.visible("Stop")), { within: 10, every: 0 });
+  await game.frames(2);
+  assert.match(await game.text("WinReadout/Win"), /\b20000\b/);
+});
+
 test("a result without the server's balance puts its win onto the balance that the stake left", async (t) => {
   const game = await open(t, 1000);
   const answer = await spin(game, "lines", (answer) => delete answer.player);

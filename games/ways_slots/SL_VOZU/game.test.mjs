@@ -740,6 +740,19 @@ test("details: a take pressed while the popup counts leaves the amount where the
   }
 });
 
+test("a big win reaches both readouts as its ways have shown together, under its popup", async (t) => {
+  const game = await open(t);
+  const { winAmount } = await land(game, "big win");
+  const balance = await game.shownBalance();
+  await game.untilVisible(POPUP, { within: 3, every: 0 });
+  assert.deepEqual([Number(await game.text("WinReadout/Win")), await game.shownBalance()], [0, balance]);
+  // The first phase of the presentation ends under the popup, and the readouts catch up with it.
+  await game.until(async () => Number(await game.text("WinReadout/Win")) === winAmount, { within: 8, every: 0 });
+  assert.equal(await game.visible(POPUP), true);
+  near(await game.shownBalance(), game.server.balance, 1e-6);
+  assert.equal(await game.visible("Phase1TotalWin"), false, "the ways have shown together");
+});
+
 test("details: a big win's popup has no take, counts for 1.5 s and closes by itself 5 s after it opens", async (t) => {
   const game = await open(t);
   await land(game, "big win");
