@@ -29,6 +29,7 @@ const untilLanded = (game) => game.until(async () => !(await game.visible("Stop"
 /** The requests of this type that the server has had, each as its text. */
 const sent = (game, type) =>
   game.server.requests.filter((request) => request.type === type).map((request) => JSON.stringify(request));
+const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
 const logged = (game, line) => game.log.filter(({ text }) => text === line).length;
 
 const columns = ["No", "BetId", "DateTime", "GameMode", "StartingBalance", "Bet", "WinLoss", "Balance"];
@@ -1048,6 +1049,34 @@ test("the free spins' banknote and cactus stand at their backdrop's edges only i
     bare: "bare-free-backdrop",
     upright: "turned",
   });
+});
+
+test("a won line's frames start 0.05 s after its box shows, fading in over the symbol in 0.2 s", async (t) => {
+  const game = await open(t);
+  const answer = await spin(game, "one line", ({ payload }) => (payload.totalWin = 4.99));
+  await untilLanded(game);
+  const [[row, column]] = answer().payload.winningLines[0].positions;
+  const cell = row * 5 + column;
+  const box = `Reels/WinBoxes/Cell${cell}/WinBox`;
+  const frames = `Reels/WinAnimations/Cell${cell}/WinAnimation`;
+  await game.until(() => game.visible(box), { within: 2, every: 0 });
+  const shown = game.time;
+  const changes = [];
+  let halfway;
+  let last = (await game.node(frames)).frame;
+  while (changes.length < 2 && game.time < shown + 2) {
+    await game.step(0.004);
+    const node = await game.node(frames);
+    if (node.frame !== last) changes.push(game.time);
+    if (halfway === undefined && game.time >= shown + 0.1) halfway = alphaOf(node);
+    last = node.frame;
+  }
+  // The first pass started one frame's time before the first change.
+  const started = changes[0] - (changes[1] - changes[0]);
+  near(started - shown, 0.05, 0.012);
+  // Halfway through, eased as the symbol's own fade out.
+  near(halfway, 0.75, 0.1);
+  await game.rest();
 });
 
 test("a winning line's symbols stand again as their frames end, with no moment of an empty cell", async (t) => {
