@@ -864,6 +864,41 @@ test("a big win reaches the bottom bar only through its popup's count, frame by 
   });
 });
 
+test("a big win's card grows in to its size in 0.5 s, then on to 1.2 evenly until its count ends, its loop playing until it goes", async (t) => {
+  const game = await open(t);
+  // Five stakes: the nice tier of 6 s, counted over 5.
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
+  await untilLanded(game);
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  const scale = async () => (await game.node("WinPopup/Picture")).scale.x;
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "win-loop");
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "fanfare"),
+    "the jingle opens it",
+  );
+  await game.step(0.5);
+  near(await scale(), 1, 0.02);
+  await game.step(2.25);
+  near(await scale(), 1.1, 0.02);
+  await game.step(2.25);
+  near(await scale(), 1.2, 0.02);
+  assert.equal(await looping(), true);
+  await game.untilHidden("WinPopup", { within: 2, every: 0 });
+  assert.equal(await looping(), false);
+});
+
+test("a big win's ring shows round the reels as they land, before its popup, and goes with the popup", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
+  await untilLanded(game);
+  await game.frames(2);
+  assert.deepEqual([await game.visible("WinRing"), await game.visible("WinPopup")], [true, false]);
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  assert.equal(await game.visible("WinRing"), true);
+  await game.untilHidden("WinPopup", { within: 10, every: 0 });
+  assert.equal(await game.visible("WinRing"), false);
+});
+
 test("a big win's line stands a second after its popup has gone, and the next spin waits for it", async (t) => {
   const game = await open(t);
   await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
@@ -1170,6 +1205,24 @@ describe("the loading screen, at its edges", () => {
     );
     return [game.time - entered, early];
   }
+
+  test("an init that cannot be read is logged and told at once as a server error, then as a failed start once the bar is full", async (t) => {
+    const game = await launch(t, "SL_ROJA");
+    await game.leave();
+    game.server.fault("game:init", { malformed: true, times: 1 });
+    await game.enter({ ready: false });
+    await game.until(() => game.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")), {
+      within: 5,
+    });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("ErrorPopup"), [
+      "Server Error",
+      "Failed to parse game initialization data.",
+      "Exit Game",
+    ]);
+    await game.until(async () => (await game.node("LoadingScreen/Stand/Bar/Fill")).fill === 1, { within: 10 });
+    await game.untilVisible("ErrorPopup/text=Game failed to initialize.", { within: 1 });
+  });
 
   test("a start that fails is told as the bar fills, one that never comes 20 s later, and the music waits for the intro", async (t) => {
     const game = await launch(t, "SL_ROJA");
