@@ -731,6 +731,19 @@ test("a picked gift's prize, the gifts left and their word grow in from nothing 
   await game.rest();
 });
 
+test("upright, the win readout reads WIN before its amount, in its shortest form", async (t) => {
+  const game = await open(t, 1000);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await spin(game, "one line", ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.gameWin = payload.paylineWins[0].winInCash = 2.5;
+  });
+  await game.until(async () => !(await game.visible("Stop")), { within: 10, every: 0 });
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout/Win"), "WIN 2.5");
+  await game.rest();
+});
+
 test("a last pick made while the gifts are still coming out reveals the gifts left 0.6 s after its answer", async (t) => {
   const game = await open(t);
   await spin(game, "gift pick");
