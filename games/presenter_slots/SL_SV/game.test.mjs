@@ -579,6 +579,25 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   assert.equal(await game.visible("FreeBackdrop"), false);
 });
 
+test("the motorboat crosses once after the congratulations, the base game's backdrop coming back from 40 % of its pass", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("loss");
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Motorboat", { within: 60, every: 0 });
+  const start = game.time;
+  let switched;
+  while (await game.visible("Motorboat")) {
+    const backdrop = await game.node("FreeBackdrop");
+    if (switched === undefined && (!backdrop.visible || backdrop.alpha < 0.99)) switched = game.time - start;
+    await game.frames(1);
+  }
+  const pass = game.time - start;
+  near(switched / pass, 0.4, 0.05);
+  await game.rest();
+});
+
 test("the hole panels of a yellow round stand clear of the reels, of the other tiers and inside the window, in landscape and portrait", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig");
