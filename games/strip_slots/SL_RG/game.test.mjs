@@ -471,6 +471,30 @@ test("the total win counts evenly to its amount in the second after its 0.6 s in
   await game.checkBalance();
 });
 
+test("the total win's title and frame breathe 5 % in opposite phase, from one end to the other in 0.6 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "top jackpot");
+  await game.until(() => game.visible(TOTAL), { within: 10, every: 0 });
+  const scales = async () => [
+    (await game.node(`${TOTAL}/JackpotTitle`)).scale.x,
+    (await game.node(`${TOTAL}/Frame`)).scale.x,
+  ];
+  // From the opening: the title at its smallest, the frame at its largest, then the other way round.
+  await game.frames(1);
+  const [title, frame] = await scales();
+  await game.step(0.6);
+  const [titleLater, frameLater] = await scales();
+  near(titleLater / title, 1.05 / 0.95, 0.01);
+  near(frame / frameLater, 1.05 / 0.95, 0.01);
+  await game.step(0.3);
+  const [titleMiddle, frameMiddle] = await scales();
+  near(titleMiddle / title, 1 / 0.95, 0.01);
+  near(frameMiddle / frame, 1 / 1.05, 0.01);
+  await game.untilTappable(`${TOTAL}/Take`, { within: 3 });
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+});
+
 test("upright, the free spins left lie under the shade of the total win like the rest of the game", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
