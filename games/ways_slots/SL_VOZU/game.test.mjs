@@ -147,6 +147,23 @@ test("the cash of a wheel or a bag stays on the win readout with the round's win
   }
 });
 
+test("the wheel comes under the film: 0.5 s to cover the screen, 0.5 s held, and it shows as the film lifts over 0.5 s", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  const film = async () => {
+    const node = await game.node("TransitionBackFilm");
+    return node.visible ? node.alpha : 0;
+  };
+  await game.until(async () => (await film()) > 0, { within: 10, every: 0 });
+  near(await game.timeUntil(async () => (await film()) >= 0.999, { every: 0 }), 0.5, 0.05);
+  near(await game.timeUntil(() => game.visible("WheelScreen"), { every: 0 }), 0.5, 0.05);
+  near(await game.timeUntil(async () => (await film()) === 0, { every: 0 }), 0.5, 0.05);
+  await game.untilTappable("HubSpin");
+  await game.tap("HubSpin");
+  await take(game);
+  await game.rest();
+});
+
 test("a balance pushed while the wheel holds its cash back already holds it, and the popup's take adds nothing", async (t) => {
   const game = await open(t);
   await land(game, "wheel cash");
