@@ -3,9 +3,8 @@
 namespace Platform::Games::SL_ROJA {
 namespace {
 
-/// A won line's frames fade in over its symbols as their boxes show, and start playing a moment later.
+/// A won line's frames fade in over its symbols as their boxes show.
 constexpr float frameFadeIn = 0.2f;
-constexpr float boxToFramesDelay = 0.05f;
 
 } // namespace
 
@@ -210,7 +209,7 @@ Routine SlotView::PlayWinLinesSequentially(std::vector<WinLine> lines, WinShow s
                     .Append(Tweens::Scale(symbol, 1, 0.2f).SetEase(Ease::InBack));
             } else if (cell.Cover(currentDisplayMatrix.at(position % reelCount).at(position / reelCount),
                                   options.wins.winSymbolPace, frameFadeIn)) {
-                cell.PlayFor(perLine - 0.2f, boxToFramesDelay);
+                cell.PlayFor(perLine - 0.2f, options.wins.winLineBoxToAnimationDelay);
             } else {
                 cell.Swell();
             }

@@ -450,6 +450,21 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
   });
 });
 
+test("the lines' first pass, all their cells at once, goes unheard and unlogged", async (t) => {
+  const game = await open(t);
+  const logged = game.log.length;
+  const heard = game.sounds.length;
+  await spin(game, "lines");
+  await game.until(async () => (await game.nodes("WinBoxes/Cell0")).length > 0 && !(await game.visible("Stop")), {
+    within: 10,
+  });
+  await game.step(2);
+  const lines = game.log.slice(logged).map(({ text }) => text);
+  assert.ok(!lines.some((text) => text.startsWith("[PlayTwoPhaseWinLines]")), lines.join("\n"));
+  assert.ok(game.sounds.slice(heard).every(({ clip }) => clip !== "win-phase-1" && clip !== "win-line"));
+  await game.rest();
+});
+
 test("the total win counts evenly to its amount in the second after its 0.6 s intro, and only then offers its take", async (t) => {
   const game = await open(t);
   await spin(game, "top jackpot");
