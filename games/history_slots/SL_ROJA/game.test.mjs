@@ -992,6 +992,40 @@ test("pressed in the menu, the rules come 0.15 s later as the menu closes, the p
   assert.deepEqual(await heardWhile(game, () => game.tap("RulesPanel/Back")), ["click"]);
 });
 
+test("the history slides in from the right over 0.35 s, and back out there over 0.35 s before it hides", async (t) => {
+  const game = await open(t);
+  // A screen's width of the design away.
+  const x = async () => (await game.node("HistoryPanel/Frame")).position.x / 1920;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.until(async () => (await game.node("HistoryPanel")).active, { within: 3, every: 0 });
+  const opened = game.time;
+  const opening = [];
+  while (game.time - opened < 0.34) {
+    await game.frames(1);
+    opening.push([game.time - opened, await x()]);
+  }
+  // Out of cubic from the right edge, from the frame that shows the panel or the next.
+  const fits = (lag) =>
+    opening.every(([at, shown]) => Math.abs(shown - Math.max(0, 1 - (at - lag) / 0.35) ** 3) < 0.01);
+  assert.ok(fits(0) || fits(1 / 60), JSON.stringify(opening));
+  await game.step(0.1);
+  assert.equal(await x(), 0);
+  await game.untilTappable("HistoryPanel/BackToGame");
+  await game.tap("HistoryPanel/BackToGame");
+  const closed = game.time;
+  const closing = [];
+  while ((await game.node("HistoryPanel")).active && game.time - closed < 1) {
+    closing.push([game.time - closed, await x()]);
+    await game.frames(1);
+  }
+  // Into cubic, back to the right edge, timed from the tap's frame.
+  const leaves = (lag) =>
+    closing.every(([at, shown]) => Math.abs(shown - Math.min(1, Math.max(0, at + lag) / 0.35) ** 3) < 0.01);
+  assert.ok([0, 1 / 60, 2 / 60].some(leaves), JSON.stringify(closing));
+  near(game.time - closed, 0.35, 0.04);
+  assert.equal(await x(), 0, "it stands back in its place once hidden");
+});
+
 test("the rules panel slides in from the right over 0.35 s, and its back button slides it out there before it hides", async (t) => {
   const game = await open(t);
   const { size } = await game.node("RulesPanel");
