@@ -1193,6 +1193,25 @@ test("a single winning line shows its amount half a second after the landing, wi
   near(await game.timeUntil(() => game.visible("LinePays1/text=0.030"), { every: 0 }), 0.5, 0.05);
 });
 
+test("a winning symbol pops to 1.2 in 0.4 s, slowing, and back in 0.4 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.lineWins[0].win = 0.03));
+  await untilLanded(game);
+  // Line 8 runs through row 1 on the first reel; its line shows half a second after the landing.
+  await game.until(() => game.visible("LinePays1/text=0.030"), { within: 1, every: 0 });
+  const scale = async () =>
+    Math.max(...(await game.nodes("Reels/Window/Reel0/Strip/Row1")).map(({ scale }) => scale.x));
+  const shown = [];
+  for (const wait of [0.2, 0.2, 0.4]) {
+    await game.step(wait);
+    shown.push(await scale());
+  }
+  // Out of a square at its half: three quarters of the way.
+  near(shown[0], 1.15, 0.02);
+  near(shown[1], 1.2, 0.01);
+  near(shown[2], 1, 0.01);
+});
+
 test("autoplay ended during a spin locks its button and the stop until the round ends", async (t) => {
   const game = await open(t);
   game.server.force("loss");
