@@ -891,3 +891,23 @@ test("details: a result under another id than ResultData never reaches the round
   assert.equal(stops(game).length, 0);
   game.takeFaults();
 });
+
+test("a sign-in on another device is logged and told as a warning, whose button leaves; an init that cannot be read is a failed start", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Another device login"));
+  assert.deepEqual(await game.texts("ErrorPopup"), [
+    "Warning",
+    "Your account has been logged in from another device. This session will be closed.",
+    "Exit Game",
+  ]);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+
+  game.server.fault("game:init", { malformed: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.until(() => game.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")), { within: 5 });
+  await game.untilVisible("ErrorPopup/text=Game failed to initialize.", { within: 25 });
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+});
