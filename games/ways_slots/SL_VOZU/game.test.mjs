@@ -249,6 +249,27 @@ test("free spins put autoplay aside, grow on the wheel, and hand it back", async
   assert.deepEqual(flags, [false, false, false, true, true, true, false]);
 });
 
+test("the end of free spins covers the screen in 0.5 s, holds 0.2 s, brings the base game back and lifts in 0.5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  game.server.force("early round end");
+  await game.tap("Spin");
+  await take(game);
+  await game.untilTappable(`${POPUP}/Take`, { within: 60 });
+  await game.step(1.1);
+  await game.tap(`${POPUP}/Take`);
+  const film = async () => {
+    const node = await game.node("TransitionBackFilm");
+    return node.visible ? node.alpha : 0;
+  };
+  await game.until(async () => (await film()) > 0, { within: 3, every: 0 });
+  near(await game.timeUntil(async () => (await film()) >= 0.999, { every: 0 }), 0.5, 0.05);
+  assert.equal(await game.visible("FreeSpinCount"), true);
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinCount")), { every: 0 }), 0.2, 0.05);
+  near(await game.timeUntil(async () => (await film()) === 0, { every: 0 }), 0.5, 0.05);
+  await game.rest();
+});
+
 test("free spins won on autoplay's last round leave nothing of it to hand back", async (t) => {
   const game = await open(t);
   for (let round = 0; round < 9; round++) game.server.force("loss");
