@@ -1,6 +1,7 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import {
+  checkFirstInfoFade,
   checkHeadingUnderBonusBoard,
   checkSceneryBesideScrolls,
   takeOutPunch,
@@ -263,6 +264,11 @@ test("the intro: five seconds, the frame to its place, two more, and the layout 
   near((await game.node("OC/Stage")).rotation, -90, 0.5);
   assert.equal(game.log.length, logs);
   assert.ok(!logged(game, "[OrientationChange]"));
+});
+
+test("the first information cross-fade runs its whole second from the interface's fourth second", async (t) => {
+  const game = await launch(t, "SL_CK", { ready: false });
+  await checkFirstInfoFade(game, { assert });
 });
 
 test("a small bonus win counts without its popup, and the frame grows on the board and shrinks back", async (t) => {

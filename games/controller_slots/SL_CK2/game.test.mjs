@@ -12,6 +12,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import {
+  checkFirstInfoFade,
   checkHeadingUnderBonusBoard,
   checkSceneryBesideScrolls,
   takeOutPunch,
@@ -329,6 +330,11 @@ test("a refused first connect and a minute in the background end in a disconnect
   await game.focus(true);
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("the first information cross-fade runs its whole second from the interface's fourth second", async (t) => {
+  const game = await launch(t, "SL_CK2", { ready: false });
+  await checkFirstInfoFade(game, { assert });
 });
 
 test("the intro keeps the controls off, the panels cross-fade, and the platform's size turns the layout", async (t) => {
