@@ -1286,4 +1286,28 @@ describe("what a player meets of the popups' amounts, the offers' doubled reward
     );
     await game.rest();
   });
+  test("after the bonus the frame goes back down to the reels' place over 1.5 s, easing out, without a sound", async (t) => {
+    const game = await open(t, "SL_CK2");
+    const rest = (await game.node("Machine")).position;
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut", { within: 30 });
+    const raised = (await game.node("Machine")).position;
+    const bonusSounds = played(game, "bonus").length;
+    await game.tap("TakeOut");
+    await game.untilVisible("BonusWin", { within: 10 });
+    await game.tap("Skip");
+    await game.until(async () => (await game.text("Heading")) === "COPPER KITE II", { within: 10, every: 0 });
+    const from = game.time;
+    const travelled = async (seconds) => {
+      await game.step(from + seconds - game.time);
+      const { y } = (await game.node("Machine")).position;
+      return (y - raised.y) / (rest.y - raised.y);
+    };
+    const quarter = await travelled(0.375);
+    assert.ok(quarter > 0.6 && quarter < 0.8, `${quarter} of the way a quarter into the move`);
+    near(await travelled(1.45), 1, 0.01);
+    near(await travelled(1.55), 1, 0.001);
+    assert.equal(played(game, "bonus").length, bonusSounds);
+    await game.rest();
+  });
 });
