@@ -816,4 +816,15 @@ describe("the moons' own moves: the landing chain, the trigger's flight and the 
     await game.tap("AutoStop");
     await game.rest();
   });
+  test("a booming win counts 4.5 s and pauses its count for each of its two swaps", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one line", { multiple: 20 });
+    await untilLanded(game);
+    await game.untilVisible("WinPanel/big", { every: 0 });
+    const began = game.time;
+    await game.untilVisible("WinPanel/text=20.00", { within: 8, every: 0 });
+    near(game.time - began, 4.5 + 2 * (0.46 + 1 / 60), 0.025);
+    assert.ok(await game.visible("WinPanel/booming"));
+    await game.rest();
+  });
 });
