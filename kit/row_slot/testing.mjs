@@ -100,3 +100,25 @@ export async function checkFirstInfoFade(game, { assert }) {
   }
   assert.deepEqual(off, []);
 }
+
+/**
+ * Turbo switched on plays the frames of the lit turbo button's bolt; switched off, the bolt stands on its own picture
+ * again.
+ */
+export async function checkTurboButtonPlays(game, { assert }) {
+  const shownFace = async () => ((await game.visible("TurboOn")) ? "TurboOn" : "TurboOff");
+  const resting = await game.node(`${await shownFace()}/Icon`);
+  await game.tap("TurboOff");
+  const lit = await shownFace();
+  const frames = new Set();
+  for (let frame = 0; frame < 30; frame++) {
+    frames.add((await game.node(`${lit}/Icon`)).frame);
+    await game.frames(1);
+  }
+  assert.ok(frames.size > 2 && !frames.has(-1), `the bolt plays its frames in turbo: ${[...frames]}`);
+  await game.tap("TurboOn");
+  assert.equal((await game.node(`${await shownFace()}/Icon`)).sprite, resting.sprite);
+  // The lit face, put away, stands on its own picture again.
+  const after = (await game.nodes(`${lit}/Icon`)).at(0) ?? (await game.node(`${lit}/Icon`));
+  assert.equal(after.frame, -1);
+}

@@ -5,6 +5,7 @@ import {
   checkHeadingUnderBonusBoard,
   checkSceneryBesideScrolls,
   takeOutPunch,
+  checkTurboButtonPlays,
 } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
@@ -973,4 +974,9 @@ describe("what an offer's marks make of odd rewards, and the few sounds the mark
       [],
     );
   });
+});
+
+test("in turbo the lit turbo button's bolt plays its frames, and stands still again once turbo is off", async (t) => {
+  const game = await open(t, "SL_CK");
+  await checkTurboButtonPlays(game, { assert });
 });

@@ -16,6 +16,7 @@ import {
   checkHeadingUnderBonusBoard,
   checkSceneryBesideScrolls,
   takeOutPunch,
+  checkTurboButtonPlays,
 } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
@@ -1310,4 +1311,9 @@ describe("what a player meets of the popups' amounts, the offers' doubled reward
     assert.equal(played(game, "bonus").length, bonusSounds);
     await game.rest();
   });
+});
+
+test("in turbo the lit turbo button's bolt plays its frames, and stands still again once turbo is off", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await checkTurboButtonPlays(game, { assert });
 });

@@ -1,3 +1,4 @@
+import { checkTurboButtonPlays } from "../../../kit/row_slot/testing.mjs";
 import { describe } from "node:test";
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { handOffLine, setUpLines } from "../../../kit/line_slot/player.mjs";
@@ -1100,4 +1101,9 @@ describe("the counts after a quick stop and after a red respin's landing", () =>
     near(game.time - last, 0.7, 0.05);
     await game.rest();
   });
+});
+
+test("in turbo the lit turbo button's bolt plays its frames, and stands still again once turbo is off", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await checkTurboButtonPlays(game, { assert });
 });
