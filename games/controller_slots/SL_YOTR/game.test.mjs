@@ -1478,7 +1478,19 @@ describe("a half stake lost to an empty bank", () => {
   });
 });
 
-describe("the line show's passes with bats", () => {
+describe("the line show's passes with bats, and a free spin's splash", () => {
+  test("in a free spin the blood beside a pair grows in over 0.5 s, and its wild shows as it is whole", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "free spins");
+    game.server.force("loss");
+    await game.untilVisible("Blood", { within: 30, every: 1 / 60 });
+    const blood = async () => (await game.nodes("Blood"))[0];
+    assert.ok((await blood()).scale.x < 0.5, `${(await blood()).scale.x}`);
+    near(await game.timeUntil(() => game.visible("Reels/Wild"), { within: 2, every: 1 / 60 }), 0.5, 0.04);
+    near((await blood()).scale.x, 1, 0.01);
+    await game.rest();
+  });
+
   test("each pass of the line show lifts the bats for 0.8 s before its first line; without bats it goes on in a tenth", async (t) => {
     const game = await open(t, "SL_YOTR");
     const lines = payLines(20);
