@@ -1212,7 +1212,7 @@ test("a line win's popup glow fades in over 0.3 s as the popup grows", async (t)
   await game.rest();
 });
 
-describe("the hold and win's lamps, intro page, slides and held prizes, as the player meets them", () => {
+describe("the reels' landings, and the hold and win's lamps, intro page, slides and held prizes", () => {
   test("a lamp lit again grows back from 2.5 times its size in 0.5 s, and is whole again after 0.2 s", async (t) => {
     const game = await open(t, "SL_ZEXA");
     await spin(game, "hold and win reset");
@@ -1298,6 +1298,14 @@ describe("the hold and win's lamps, intro page, slides and held prizes, as the p
       lockedSymbols.some(({ value }) => !Number.isInteger(value * 10)),
       "a prize with two decimals",
     );
+    await game.rest();
+  });
+
+  test("the reels land 0.4 s apart: each waits 0.15 s after the one before, then for the end of its own pass", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "loss");
+    const gaps = await stopGaps(game, 5, "ReelHit");
+    for (const gap of gaps) near(gap, 0.4, 0.03);
     await game.rest();
   });
 
