@@ -1018,7 +1018,26 @@ describe("a choice on the auto-spin panel as it slides", () => {
   });
 });
 
-describe("a wheel's stop, the first page's left arrow and the guide's close", () => {
+describe("a wheel's stop, the first page's left arrow, the guide's close and the gold's dimming", () => {
+  test("gold in an answer dims every other cell over 0.5 s as it comes", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    const dimmed = async (cell) => parseInt((await game.node(`${cell}/Dark`)).color.slice(-2), 16) / 255;
+    game.server.force("gold without a wheel");
+    await game.tap("Spin");
+    await untilResult(game);
+    const start = game.time - 1 / 60;
+    const seen = [];
+    for (let frame = 0; frame < 45; frame++, await game.frames(1))
+      seen.push({ at: game.time - start, plain: await dimmed("Reel0Row0"), golden: await dimmed("Reel1Row0") });
+    near(seen.find(({ plain }) => plain > 0.2).at, 0.5 * 0.25, 0.1);
+    near(seen.find(({ plain }) => plain > 0.84).at, 0.5, 0.04);
+    assert.ok(
+      seen.every(({ golden }) => golden === 0),
+      "the golden cell stays bright",
+    );
+    await game.rest();
+  });
+
   test("a wheel leaves its turn at its speed and slows over at least a full turn and 3 s, twice the turn's length over its speed", async (t) => {
     const game = await open(t, "SL_PEXU");
     await spin(game, "wild prize");
