@@ -1330,8 +1330,8 @@ test("the sound panel's close is pressable only while the panel is open and no e
   await game.untilHidden("SoundPanel");
 });
 
-test("the scatter total counts with its own decimals from zero, and autoplay spins on the frame after it goes", async (t) => {
-  // A bet of 0.5, so that the wheels can pay halves.
+/** At a bet of 0.5, so that the wheels can pay halves: the next three scatter wheels pay 2.5, 4 and 5. */
+async function withWheelsPayingHalves(t) {
   const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
   for (let step = 0; step < 5; step++) await game.tap("BetPlus");
   game.server.fault("SPIN", {
@@ -1342,6 +1342,11 @@ test("the scatter total counts with its own decimals from zero, and autoplay spi
     },
     times: 1,
   });
+  return game;
+}
+
+test("the scatter total counts with its own decimals from zero, and autoplay spins on the frame after it goes", async (t) => {
+  const game = await withWheelsPayingHalves(t);
   game.server.force("three scatters");
   await game.hold("Spin", 0.8);
   await game.step(0.4);
@@ -1809,16 +1814,7 @@ test("details: music kept off shows its slider at 0; raising it switches music o
 });
 
 test("details: the scatter total swells past its size over 0.4 s and counts up easing out, by its own decimals", async (t) => {
-  const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
-  for (let step = 0; step < 5; step++) await game.tap("BetPlus");
-  game.server.fault("SPIN", {
-    edit: ({ payload }) => {
-      const awards = [2.5, 4, 5];
-      payload.scatterBonus.wheelSpins.forEach((spin, index) => (spin.awardValue = awards[index]));
-      payload.scatterBonus.totalAward = 11.5;
-    },
-    times: 1,
-  });
+  const game = await withWheelsPayingHalves(t);
   game.sounds.length = 0;
   await spinOnce(game, "three scatters");
   await game.until(async () => (await game.node("TotalWinPanel")).active, { within: 30, every: 0 });
