@@ -2439,3 +2439,31 @@ test("details: a big win's coins pour from the centre in three fans while the am
   assert.equal((await game.node("BigWinPanel/CoinShower")).active, false);
   await game.rest();
 });
+
+test("details: a size from the host that is not the window's is applied after its wait and gives way to the window's at the next frame; other forms are warned of", async (t) => {
+  const game = await open(t);
+  const layout = async () => [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")];
+  const warnings = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ level }) => level === "warning")
+      .map(({ text }) => text);
+  let from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080, 2340");
+  await game.step(0.15);
+  assert.deepEqual(await layout(), [true, false]);
+  const seen = [];
+  for (let frame = 0; frame < 30; frame++) {
+    seen.push((await layout()).join());
+    await game.frames(1);
+  }
+  assert.deepEqual(warnings(from), []);
+  assert.ok(seen.includes("false,true"), `the host's size was applied: ${seen}`);
+  assert.equal(seen.at(-1), "true,false", `${seen}`);
+  for (const text of ["1080x2340", "1080,2340,1", "0,2340"]) {
+    from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+    assert.equal(warnings(from).length, 1, `${text}: ${warnings(from)}`);
+  }
+});
