@@ -777,7 +777,17 @@ describe("a fountain coin's flight", () => {
   });
 });
 
-describe("a stop pressed in the reels' wait", () => {
+describe("a stop pressed in the reels' wait, and the spin's request", () => {
+  test("the spin is asked once the reels' first falls are over, 0.72 s after the release", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    game.server.force("loss");
+    await game.tap("Spin");
+    const released = game.time;
+    await game.until(() => game.server.requests.length > 0, { within: 5, every: 1 / 60 });
+    near(game.time - released, 0.718, 0.035);
+    await game.rest();
+  });
+
   test("a stop pressed while the reels wait out their second lands them at the next tenth", async (t) => {
     const game = await open(t, "SL_GAVO");
     const before = played(game, "reelstop").length;
