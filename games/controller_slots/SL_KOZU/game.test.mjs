@@ -1196,6 +1196,20 @@ describe("the modes' own pictures: Corvin's blade, Fennick's colossal symbol and
     await game.rest();
   });
 
+  test("after the blade, Corvin's cut symbols fall away for 1.4 s and the new ones settle for 0.7 s, and then the first free spin is asked", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("Blade", { within: 30, every: 1 / 60 });
+    const asked = game.server.requests.length;
+    await game.untilHidden("Blade", { within: 5, every: 1 / 60 });
+    const cut = game.time;
+    await game.untilHidden("CorvinReel", { within: 5, every: 1 / 60 });
+    near(game.time - cut, 1.4 + 0.7, 0.04);
+    assert.equal(game.server.requests.length, asked, "no free spin yet");
+    near(await game.timeUntil(() => game.server.requests.length > asked, { within: 2, every: 1 / 60 }), 0, 0.04);
+    await game.rest();
+  });
+
   test("Fennick's colossal symbol grows in over 0.35 s and stands through a spin without a block, until the mode ends", async (t) => {
     const game = await open(t, "SL_KOZU");
     await spin(game, "fennick spins");
