@@ -76,7 +76,8 @@ private:
 
     // Free spins and diamonds
     Routine FreeSpinSymbolLoop();
-    Routine FreeSpinRun(int spins);
+    /// A retrigger goes on from the diamonds of the run that it ends.
+    Routine FreeSpinRun(int spins, bool retriggered);
     void FreeSpinBoardToggle(bool on);
     /// The run's total, in the win popup under a title of its own.
     Routine OpenFSTotalWin(double amount);

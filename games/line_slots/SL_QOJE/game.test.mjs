@@ -243,11 +243,12 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   assert.equal(await litDiamonds(game), Math.min(result.diamondCount, 10));
   assert.equal(await game.text("FSTopBar/Multiplier"), String(result.diamondMultiplier));
 
-  // A new count without a diamond on the reels flies nothing and leaves the bar as it was: only a flight lights it.
-  const lit = await litDiamonds(game);
+  // A new count without a diamond on the reels flies nothing, and the bar shows it at once.
+  let counted;
   shape(game, (answer) => {
     answer.diamondCount += 3;
     answer.diamondMultiplier = 9;
+    counted = answer.diamondCount;
   });
   game.server.force("no diamonds");
   await game.until(() => spins(game).length === first + 2, { within: 10 });
@@ -255,8 +256,8 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
     assert.equal(await game.visible("FlyingDiamond"), false);
     await game.step(0.1);
   }
-  assert.equal(await litDiamonds(game), lit);
-  assert.equal(await game.text("FSTopBar/Multiplier"), String(result.diamondMultiplier));
+  assert.equal(await litDiamonds(game), Math.min(counted, 10));
+  assert.equal(await game.text("FSTopBar/Multiplier"), "9");
 
   for (let played = 3; played <= 10; played++) {
     game.server.force("one line");
@@ -275,7 +276,7 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   await game.checkBalance();
 });
 
-test("a retrigger ends the run and starts one of the new count, its bar reset until a diamond flies", async (t) => {
+test("a retrigger ends the run and starts one of the new count, whose bar keeps the diamonds that still count", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
   await game.untilVisible("FSTopBar", { within: 15 });
@@ -284,7 +285,7 @@ test("a retrigger ends the run and starts one of the new count, its bar reset un
   await game.until(() => spins(game).length === first + 1, { within: 10 });
   await game.until(async () => (await litDiamonds(game)) > 0, { within: 10 });
   assert.notEqual(await game.text("FSTopBar/Multiplier"), "1");
-  // The stand-in keeps the diamonds of the run that the retrigger ends; the new run's bar shows none of them.
+  // The stand-in keeps the diamonds of the run that the retrigger ends, and the new run pays by them.
   let retrigger;
   shape(game, (answer) => {
     retrigger = answer;
@@ -296,8 +297,8 @@ test("a retrigger ends the run and starts one of the new count, its bar reset un
   await game.untilHidden("FreeSpinPopup", { within: 5 });
   await game.step(0.1);
   assert.ok(retrigger.diamondCount > 0);
-  assert.equal(await litDiamonds(game), 0);
-  assert.equal(await game.text("FSTopBar/Multiplier"), "1");
+  assert.equal(await litDiamonds(game), Math.min(retrigger.diamondCount, 10));
+  assert.equal(await game.text("FSTopBar/Multiplier"), String(retrigger.diamondMultiplier));
   await game.untilHidden("FSTopBar", { within: 120 });
   await game.rest({ within: 20 });
   assert.equal(spins(game).length, first + 2 + 10);
