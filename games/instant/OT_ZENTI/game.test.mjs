@@ -664,10 +664,11 @@ describe("the limbo's count, its win label, its turbo and its link, closer", () 
     await game.tap("Bet");
     await game.until(async () => (await colorOf(game)) === "#00ff00ff", { every: 0 });
     const scale = async () => (await game.node("Win")).scale.x;
+    const close = async (wanted) => assert.ok(Math.abs((await scale()) - wanted) < 0.02, `${await scale()}`);
     await game.step(0.5);
-    near(await scale(), 1.25, 0.02);
+    await close(1.25);
     await game.step(0.875);
-    near(await scale(), 1.25, 0.02);
+    await close(1.25);
   });
 
   test("each stake and target button clicks once as it acts", async (t) => {
