@@ -1246,6 +1246,17 @@ describe("the duck's steps, its slide and its fall, closer", () => {
     assert.equal(await pose(), "idle");
   });
 
+  test("a cash-out's answer shows the server's balance with the win at once, beside its popup", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Collect");
+    await game.tap("Collect");
+    await game.untilVisible("WinPopup", { every: 0 });
+    assert.equal(await game.shownBalance(), game.server.balance);
+    assert.ok(Number(await game.text("WinPopup/Amount")) > 0);
+  });
+
   test("the golden cover lands with an out-back: it swings a little past flat before it settles", async (t) => {
     const game = await launch(t, "OT_WUMO");
     game.server.force("cash out");
