@@ -721,3 +721,28 @@ describe("a second look at the run's start", () => {
     assert.equal(await shown(game, "Glow"), 3);
   });
 });
+
+describe("the sizes that the platform reports", () => {
+  test("each size read is logged with its width and height, and so is the match that the scaler moves to", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const from = game.log.length;
+    const told = () =>
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => /^(Received width|Match value)/.test(text));
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(0.3);
+    assert.deepEqual(told(), ["Received width: 1920, height: 1080", "Match value set to: 0.5"]);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.3);
+    const [received, match] = told().slice(2);
+    assert.equal(received, "Received width: 1080, height: 2340");
+    // Turned, the design's 1920 fits the height 2340 and its 1080 the width 1080, which gives the smaller scale, 1.
+    const wanted = Math.log(1 / (1080 / 1920)) / Math.log(2340 / 1080 / (1080 / 1920));
+    assert.ok(Math.abs(Number(match.split(": ")[1]) - wanted) < 1e-4, match);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,0");
+    await game.step(0.3);
+    assert.deepEqual(told().slice(4), []);
+  });
+});
