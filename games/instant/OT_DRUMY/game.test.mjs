@@ -1440,3 +1440,27 @@ describe("the peg drop's popups, a third look", () => {
     assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("Bet")], [false, true]);
   });
 });
+
+describe("the peg drop's sounds while the window is away", () => {
+  test("a ball that falls and lands while the window is away starts no sound, to be heard half-way on the return", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    game.server.force("edge");
+    await game.tap("Bet");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "ball"), { every: 0 });
+    await game.focus(false);
+    await game.step(0.2);
+    const from = game.sounds.length;
+    await game.rest();
+    await game.step(1);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      [],
+    );
+    await game.focus(true);
+    await game.step(0.2);
+    assert.deepEqual(
+      (await game.playing()).filter(({ clip }) => clip !== "music").map(({ clip }) => clip),
+      [],
+    );
+  });
+});
