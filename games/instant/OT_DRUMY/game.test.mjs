@@ -1464,3 +1464,22 @@ describe("the peg drop's sounds while the window is away", () => {
     );
   });
 });
+
+describe("the catcher's dip", () => {
+  test("a catcher that swallows a ball dips to 0.92 of its size in 0.1 s and is whole again 0.16 s later", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    game.server.force("centre");
+    await game.tap("Bet");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "catch"), { within: 15, every: 0 });
+    const scales = [];
+    for (let frame = 0; frame < 24; frame++) {
+      scales.push((await game.node("Horizontal/Catcher4/Look")).scale.x);
+      await game.frames(1);
+    }
+    const least = Math.min(...scales);
+    assert.ok(Math.abs(least - 0.92) < 0.005, scales.join());
+    assert.ok(Math.abs(scales.indexOf(least) - 6) <= 1, scales.join());
+    const whole = scales.findIndex((scale, at) => at > scales.indexOf(least) && scale === 1);
+    assert.ok(Math.abs(whole - 16) <= 1, scales.join());
+  });
+});
