@@ -1026,3 +1026,55 @@ describe("the table, a second look at what it sounds", () => {
     assert.match(told[0]?.text ?? "", /^JSON data sent: request :\{"type":"DEAL",/);
   });
 });
+
+describe("the deal's reveal and the counts, closer", () => {
+  test("a blackjack settled at the deal turns the hole card, draws no more, and shows its badge", async (t) => {
+    const game = await start(t);
+    await deal(game, "blackjack");
+    await game.untilVisible("YouWin", { within: 20 });
+    await game.rest();
+    assert.deepEqual(await faces(game, "Dealer"), ["9H", "7C"]);
+    assert.equal(await game.visible("Player/Blackjack"), true);
+    assert.equal(await game.visible("Dealer/Blackjack"), false);
+  });
+
+  test("the side bet's multiplier grows from a fifth of its size past its full size, in 0.5 s", async (t) => {
+    const game = await start(t);
+    game.server.force("lose");
+    await game.tapThrough("Chip5", "MainBet", "MultiplierBet", "Deal");
+    const scale = async () => (await game.node("Dragon/Multiplier")).scale.x;
+    await game.until(async () => (await game.visible("Dragon/Multiplier")) && (await scale()) < 0.5, {
+      within: 10,
+      every: 0,
+    });
+    const scales = [await scale()];
+    for (let frame = 0; frame < 36; frame++) {
+      await game.frames(1);
+      scales.push(await scale());
+    }
+    assert.ok(Math.abs(scales[0] - 0.2) < 0.05, scales.join());
+    assert.ok(Math.max(...scales) > 1.05, `out-back goes past full size: ${scales.join()}`);
+    assert.ok(
+      scales.slice(31).every((value) => value === 1),
+      scales.join(),
+    );
+  });
+
+  test("the win counts up from 0 to the round's win in a quarter of a second", async (t) => {
+    const game = await start(t);
+    game.server.force("win");
+    await game.tapThrough("Chip5", "MainBet", "Deal");
+    await game.until(async () => game.visible("Stand"), { within: 20 });
+    await game.tap("Stand");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.00", { within: 20, every: 0 });
+    const counted = [await game.text("Win/Value")];
+    for (let frame = 0; frame < 16; frame++) {
+      await game.frames(1);
+      counted.push(await game.text("Win/Value"));
+    }
+    const values = counted.map((text) => Number(text.replaceAll(",", "")));
+    assert.ok(values[0] > 0 && values[0] < values.at(-1) / 2, counted.join());
+    assert.equal(counted[14], counted.at(-1));
+    assert.notEqual(counted[12], counted.at(-1));
+  });
+});
