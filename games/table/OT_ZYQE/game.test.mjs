@@ -937,3 +937,52 @@ describe("the stacks and the cards, a third look", () => {
     await game.rest();
   });
 });
+
+describe("the chips' flights and the cards' rest, closer", () => {
+  test("a placed chip grows to 1.2, flies, then dips to 0.95 before it settles at its size", async (t) => {
+    const game = await start(t);
+    await game.tap("Chip5");
+    await game.tap("PlayerBet");
+    const scales = [];
+    for (let frame = 0; frame < 45; frame++) {
+      const chip = (await game.nodes("PlayerStack/Chip")).at(-1);
+      if (chip) scales.push(chip.scale.x);
+      await game.frames(1);
+    }
+    const grown = Math.max(...scales);
+    const dipped = Math.min(...scales.slice(scales.indexOf(grown)));
+    assert.ok(Math.abs(grown - 1.2) < 0.005, scales.join());
+    assert.ok(Math.abs(dipped - 0.95) < 0.01, scales.join());
+    assert.equal(scales.at(-1), 1);
+  });
+
+  test("a chip on its way to the pile grows to 1.1 first, and the next chip placed takes the pile and its text away", async (t) => {
+    const game = await start(t, [1, 5, 10, 25, 100, 500]);
+    await game.tapThrough("Chip100", "BankerBet");
+    game.server.force("banker on five cards");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 200) });
+    await game.tap("Deal");
+    await game.until(() => game.log.some(({ text }) => text.startsWith("Chip Count: ")), { within: 30, every: 0 });
+    let largest = 0;
+    for (let frame = 0; frame < 40; frame++) {
+      for (const { scale } of await game.nodes("Winnings/Chip")) largest = Math.max(largest, scale.x);
+      await game.frames(1);
+    }
+    assert.ok(Math.abs(largest - 1.1) < 0.01, `${largest}`);
+    await game.rest();
+    assert.equal(await game.visible("WinningsText"), true);
+    await game.tapThrough("Chip5", "PlayerBet");
+    await game.frames(1);
+    assert.deepEqual([(await game.nodes("Winnings/Chip")).length, await game.visible("WinningsText")], [0, false]);
+  });
+
+  test("a dealt card rests in its hand at 0.95 of its size", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(() => game.visible("PlayerHand/Total"), { within: 10, every: 0 });
+    assert.equal((await game.nodes("PlayerCards/Card"))[0].scale.x, 0.95);
+    await game.rest();
+  });
+});
