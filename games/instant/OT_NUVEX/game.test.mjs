@@ -745,4 +745,16 @@ describe("the sizes that the platform reports", () => {
     await game.step(0.3);
     assert.deepEqual(told().slice(4), []);
   });
+
+  test("the turn to an upright size eases out: half its 0.2 s on, seven eighths of the quarter", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const turn = async () => (await game.node("OC/Stage")).rotation;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.until(async () => (await turn()) !== 0, { every: 0 });
+    const first = await turn();
+    await game.frames(5);
+    const half = await turn();
+    assert.ok(Math.abs(first - -90 * (1 - (11 / 12) ** 3)) < 1, `${first}`);
+    assert.ok(Math.abs(half - -90 * (1 - 0.5 ** 3)) < 1, `${half}`);
+  });
 });
