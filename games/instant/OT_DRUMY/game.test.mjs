@@ -1482,4 +1482,33 @@ describe("the catcher's dip", () => {
     const whole = scales.findIndex((scale, at) => at > scales.indexOf(least) && scale === 1);
     assert.ok(Math.abs(whole - 16) <= 1, scales.join());
   });
+
+  test("a hit peg shakes for 0.15 s and stands at its place again", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.tap("Bet");
+    const pops = () => game.nodes("Horizontal/Pegs/Peg/Pop");
+    await game.until(async () => (await pops()).length > 0, { within: 2, every: 0 });
+    // The peg whose look lies at the centre of the flash.
+    const [{ box }] = await pops();
+    const centre = ({ x, y, width, height }) => [x + width / 2, y + height / 2];
+    const [cx, cy] = centre(box);
+    const looks = await game.nodes("Horizontal/Pegs/Peg/Look");
+    const distances = looks.map((look) => Math.hypot(centre(look.box)[0] - cx, centre(look.box)[1] - cy));
+    const peg = distances.indexOf(Math.min(...distances));
+    const places = [];
+    for (let frame = 0; frame < 12; frame++) {
+      const { x, y } = (await game.nodes("Horizontal/Pegs/Peg/Look"))[peg].position;
+      places.push(Math.hypot(x, y));
+      await game.frames(1);
+    }
+    assert.ok(
+      places.slice(0, 8).some((away) => away > 0.5),
+      places.join(),
+    );
+    assert.ok(
+      places.slice(0, 8).every((away) => away <= 5 * Math.SQRT2 + 0.01),
+      places.join(),
+    );
+    assert.deepEqual(places.slice(10), [0, 0]);
+  });
 });
