@@ -1068,4 +1068,17 @@ describe("the racetrack and the rail, closer", () => {
     const gone = scales.findIndex((scale, at) => at > 200 && scale < 0.001);
     assert.ok(Math.abs(gone - 219) <= 2, scales.slice(195).join());
   });
+
+  test("a chip tapped, a clear and a rebet are logged in the table's words", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await tapEach(game, "Chip5", "red", "Clear", "red", "Spin");
+    await game.until(() => game.tappable("Spin"), { within: 30 });
+    await game.tap("Rebet");
+    const told = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^(Selected Chip|All bets cleared|REBETS restored)/.test(text));
+    assert.deepEqual(told, ["Selected Chip: 5", "All bets cleared.", "REBETS restored successfully."]);
+  });
 });
