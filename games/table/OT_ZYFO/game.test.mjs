@@ -1077,4 +1077,15 @@ describe("the deal's reveal and the counts, closer", () => {
     assert.equal(counted[14], counted.at(-1));
     assert.notEqual(counted[12], counted.at(-1));
   });
+
+  test("while a deal waits for its answer the quit button still opens the quit popup, and its yes leaves", async (t) => {
+    const game = await start(t);
+    game.server.fault("DEAL", { silence: true });
+    await game.tapThrough("Chip5", "MainBet", "Deal");
+    await game.step(0.5);
+    await game.tap("Menu/Home");
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+  });
 });
