@@ -985,4 +985,28 @@ describe("the chips' flights and the cards' rest, closer", () => {
     assert.equal((await game.nodes("PlayerCards/Card"))[0].scale.x, 0.95);
     await game.rest();
   });
+
+  test("the cards are gathered onto the player's hand in 0.35 s, slow at first", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(() => game.log.some(({ text }) => text === "Player wins"), { within: 30, every: 0 });
+    // The banker's cards join the player's hand, and the last of them moves the furthest.
+    await game.until(async () => (await game.nodes("PlayerCards/Card")).length === 4, { within: 6, every: 0 });
+    const card = async () => (await game.nodes("PlayerCards/Card")).at(-1).box;
+    const from = await card();
+    await game.until(async () => (await card()).x !== from.x, { within: 1, every: 0 });
+    const path = [from];
+    for (let frame = 0; frame < 24; frame++) {
+      path.push(await card());
+      await game.frames(1);
+    }
+    const end = path.at(-1);
+    const share = (box) => (box.x - from.x) / (end.x - from.x);
+    // Ease-in cubic over 21 frames, the first of them already taken: an eighth of the way at half the time.
+    assert.ok(share(path[1]) < 0.01, path.map((box) => share(box).toFixed(3)).join());
+    assert.ok(Math.abs(share(path[10]) - (10 / 21) ** 3) < 0.03, path.map((box) => share(box).toFixed(3)).join());
+    assert.ok(Math.abs(share(path[21]) - 1) < 0.001, path.map((box) => share(box).toFixed(3)).join());
+  });
 });
