@@ -1511,4 +1511,18 @@ describe("the catcher's dip", () => {
     );
     assert.deepEqual(places.slice(10), [0, 0]);
   });
+
+  test("after a change of layout the controls stay locked 0.8 s more, then the stake steps again", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const from = game.log.length;
+    await game.resize(...PORTRAIT);
+    const at = (pattern) => toldSince(game, from, pattern).length > 0;
+    await game.until(() => at(/ORIENTATION CHANGE COMPLETE/), { within: 5, every: 0 });
+    const complete = game.time;
+    await game.step(0.1);
+    assert.equal(await game.tappable("Vertical/Stake/Plus"), false);
+    await game.until(() => at(/Controls unlocked after delay/), { within: 2, every: 0 });
+    near(game.time - complete, 0.8);
+    assert.equal(await game.tappable("Vertical/Stake/Plus"), true);
+  });
 });
