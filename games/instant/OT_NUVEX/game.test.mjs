@@ -757,4 +757,13 @@ describe("the sizes that the platform reports", () => {
     assert.ok(Math.abs(first - -90 * (1 - (11 / 12) ** 3)) < 1, `${first}`);
     assert.ok(Math.abs(half - -90 * (1 - 0.5 ** 3)) < 1, `${half}`);
   });
+
+  test("the way out closes the link and returns to the lobby half a second later", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    await game.tapThrough("GameExit", "QuitPopup/Yes");
+    await game.untilLeft();
+    const at = (line) => game.log.find(({ text }) => text === line)?.time;
+    near(at("Socket Closed") - at("Closing Socket"), 0.5);
+    assert.ok(at("Waiting for socket to close") - at("Closing Socket") < 0.02);
+  });
 });
