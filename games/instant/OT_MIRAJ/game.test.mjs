@@ -637,4 +637,18 @@ describe("the dial's glow and its number's pulse, closer", () => {
     assert.ok(seen.indexOf(peak) > 21, seen.join());
     assert.equal(seen.at(-1), 1);
   });
+
+  test("the quit popup's yes clicks once as the way out starts", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tap("GameExit");
+    await game.untilTappable("QuitPopup/Yes");
+    const from = game.sounds.length;
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+    );
+    await game.untilLeft();
+  });
 });
