@@ -1088,4 +1088,31 @@ describe("the deal's reveal and the counts, closer", () => {
     await game.tap("QuitPopup/Yes");
     await game.untilLeft();
   });
+
+  test("music switched off and straight on again fades back in and plays on at its level", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    await game.step(0.5);
+    const level = await music();
+    assert.ok(level > 0);
+    await game.tap("Menu/Settings");
+    await game.tapThrough("SettingsPopup/Music", "SettingsPopup/Music");
+    await game.step(0.5);
+    assert.ok(Math.abs((await music()) - level) < 0.001, `${await music()} after, ${level} before`);
+  });
+
+  test("a switch turned while the window is away ends its silence: the effects sound again before the focus returns", async (t) => {
+    const game = await start(t);
+    const chipSounds = async () => {
+      const heard = game.sounds.length;
+      await game.tap("Chip5");
+      return game.sounds.slice(heard).filter(({ clip, volume }) => clip === "chip" && volume > 0);
+    };
+    await game.tap("Menu/Settings");
+    await game.focus(false);
+    await game.step(0.5);
+    await game.tapThrough("SettingsPopup/Sound", "SettingsPopup/Sound", "SettingsPopup/Close");
+    await game.step(0.5);
+    assert.equal((await chipSounds()).length, 1);
+  });
 });
