@@ -1115,4 +1115,34 @@ describe("the deal's reveal and the counts, closer", () => {
     await game.step(0.5);
     assert.equal((await chipSounds()).length, 1);
   });
+
+  test("a dealt card lands in 0.3 s and shows its face, with the flip's sound, 0.1 s into its turn", async (t) => {
+    const game = await start(t);
+    game.server.force("lose");
+    await game.tapThrough("Chip5", "MainBet", "Deal");
+    await game.until(async () => (await game.nodes("Player/Card")).length > 0, { within: 5, every: 0 });
+    const dealt = game.time;
+    const face = async () => (await game.nodes("Player/Card"))[0].sprite;
+    await game.until(async () => (await face()) !== "card/back", { within: 2, every: 0 });
+    assert.ok(Math.abs(game.time - dealt - 0.4) < 0.05, `${game.time - dealt} s`);
+    const flip = game.sounds.find(({ clip, time }) => clip === "flip" && time >= dealt);
+    assert.ok(flip && Math.abs(flip.time - (game.time - 1 / 60)) < 0.05, JSON.stringify(flip));
+  });
+
+  test("the rebet clears a card after 0.5 s, shrinking it to 0.7 and fading it out over 0.3 s", async (t) => {
+    const game = await start(t);
+    await game.play("lose");
+    const card = async () => (await game.nodes("Player/Card"))[0];
+    await game.tap("Rebet");
+    const tapped = game.time;
+    await game.step(0.45);
+    assert.equal((await card()).scale.x, 1);
+    await game.until(async () => !(await card()) || (await card()).scale.x < 0.999, { within: 2, every: 0 });
+    assert.ok(Math.abs(game.time - tapped - 0.5) < 0.05, `${game.time - tapped} s`);
+    await game.step(0.15);
+    const half = await card();
+    assert.ok(half && half.scale.x < 0.95 && half.scale.x > 0.75, JSON.stringify(half?.scale));
+    await game.step(0.3);
+    assert.equal((await game.nodes("Player/Card")).length, 0);
+  });
 });
