@@ -1081,4 +1081,22 @@ describe("the racetrack and the rail, closer", () => {
       .filter((text) => /^(Selected Chip|All bets cleared|REBETS restored)/.test(text));
     assert.deepEqual(told, ["Selected Chip: 5", "All bets cleared.", "REBETS restored successfully."]);
   });
+
+  test("the wheel starts 0.5 s after the answer, and the history and the marker wait for the number's popup to close", async (t) => {
+    const game = await start(t);
+    const rest = (await game.node("Rotor")).rotation;
+    game.server.force({ pocket: 7 });
+    await tapEach(game, "red", "Spin");
+    await game.until(() => game.server.requests.length === 1, { every: 0 });
+    // The answer comes with the next frame.
+    const answered = game.time + 1 / 60;
+    await game.until(async () => (await game.node("Rotor")).rotation !== rest, { within: 2, every: 0 });
+    assert.ok(Math.abs(game.time - answered - 0.5) < 0.05, `${game.time - answered} s`);
+    await game.untilVisible("WinNumberPopup", { within: 25 });
+    await game.step(3);
+    assert.deepEqual([await game.text("redColumn/Lines"), await game.visible("Marker")], ["", false]);
+    await game.untilHidden("WinNumberPopup", { within: 2 });
+    await game.frames(2);
+    assert.deepEqual([await game.text("redColumn/Lines"), await game.visible("Marker")], ["7", true]);
+  });
 });
