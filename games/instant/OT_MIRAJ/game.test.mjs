@@ -651,4 +651,22 @@ describe("the dial's glow and its number's pulse, closer", () => {
     );
     await game.untilLeft();
   });
+
+  test("a bet starts its round, whose spin the bet's own sound then cuts", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    for (const button of ["BlueSide/Bet", "AutoSwitch", "PurpleSide/AutoBet"]) {
+      const from = game.sounds.length;
+      await game.tap(button);
+      await game.frames(2);
+      if (button === "AutoSwitch") continue;
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        ["spin", "bet"],
+        button,
+      );
+      assert.ok(!(await game.playing()).some(({ clip }) => clip === "spin"), button);
+      if (button === "PurpleSide/AutoBet") await game.tap("StopAuto");
+      await game.rest();
+    }
+  });
 });
