@@ -1009,4 +1009,16 @@ describe("the chips' flights and the cards' rest, closer", () => {
     assert.ok(Math.abs(share(path[10]) - (10 / 21) ** 3) < 0.03, path.map((box) => share(box).toFixed(3)).join());
     assert.ok(Math.abs(share(path[21]) - 1) < 0.001, path.map((box) => share(box).toFixed(3)).join());
   });
+
+  test("a chip that merges with nothing lies where it landed, on top, even over a smaller chip", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip5", "PlayerBet", "Chip25", "PlayerBet");
+    await game.step(1);
+    const chips = await game.nodes("PlayerStack/Chip");
+    assert.deepEqual(await stack(game, "Player"), ["5", "25"]);
+    assert.deepEqual(
+      chips.map(({ position }) => Math.round(position.y)),
+      [0, 3],
+    );
+  });
 });
