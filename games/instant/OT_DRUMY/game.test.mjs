@@ -1525,4 +1525,22 @@ describe("the catcher's dip", () => {
     near(game.time - complete, 0.8);
     assert.equal(await game.tappable("Vertical/Stake/Plus"), true);
   });
+
+  test("the host's focus message is logged with its text and the focus it makes", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const from = game.log.length;
+    for (const value of ["0", "yes", "1"]) await game.member("UIManager", "OnFocusChanged", value);
+    await game.frames(1);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.includes("Focus changed")),
+      [
+        "[UIManager] Focus changed: 0 (false)",
+        "[UIManager] Focus changed: yes (false)",
+        "[UIManager] Focus changed: 1 (true)",
+      ],
+    );
+  });
 });

@@ -766,4 +766,22 @@ describe("the sizes that the platform reports", () => {
     near(at("Socket Closed") - at("Closing Socket"), 0.5);
     assert.ok(at("Waiting for socket to close") - at("Closing Socket") < 0.02);
   });
+
+  test("the host's focus message is logged with its text and the focus it makes", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const from = game.log.length;
+    for (const value of ["0", "yes", "1"]) await game.member("UIManager", "OnFocusChanged", value);
+    await game.frames(1);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.includes("Focus changed")),
+      [
+        "[UIManager] Focus changed: 0 (false)",
+        "[UIManager] Focus changed: yes (false)",
+        "[UIManager] Focus changed: 1 (true)",
+      ],
+    );
+  });
 });
