@@ -1543,4 +1543,23 @@ describe("the catcher's dip", () => {
       ],
     );
   });
+
+  test("the error popup sounds the error as it opens, and the win popup the win", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+    let from = game.sounds.length;
+    game.server.push("internalError", "boom");
+    await game.untilVisible("ErrorPopup");
+    assert.deepEqual(heard(from), ["error"]);
+    await game.tap("ErrorPopup/Ok");
+    await game.step(0.5);
+    game.server.force("edge");
+    from = game.sounds.length;
+    await game.tap("Bet");
+    await game.untilVisible("WinPopup", { within: 15, every: 0 });
+    const wins = game.sounds.slice(from).filter(({ clip }) => clip === "win");
+    assert.equal(wins.length, 1, heard(from).join());
+    assert.ok(game.time - wins[0].time < 0.05, `${game.time - wins[0].time} s`);
+    game.takeFaults();
+  });
 });
