@@ -1673,4 +1673,37 @@ describe("a shot's readouts, the start's press and the bonus's music", () => {
     await game.frames(1);
     assert.equal((await game.node("SettingsPopup/Music")).on, true);
   });
+  test("the ball is one lamp: off the lane it runs its route a lamp at a time, 0.1 s each, and leaves the board at the saucer", async (t) => {
+    const game = await start(t);
+    const lamps = [
+      ...Array.from({ length: 16 }, (_, index) => `Lane${index}`),
+      ...Array.from({ length: 9 }, (_, ufo) =>
+        [0, 1].flatMap((side) => [1, 2, 3].map((step) => `Route${ufo}_${side}_${step}`)),
+      ).flat(),
+    ];
+    const litLamps = async () => {
+      const lit = [];
+      for (const name of lamps) if (/-lit$/.test((await game.node(`PinballBoard/${name}`)).sprite)) lit.push(name);
+      return lit;
+    };
+    await spin(game, "pinball bonus on special and unwired targets");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.step(0.4);
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    const from = game.sounds.length;
+    await game.tap("Pinball/Shoot");
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "pop"), { within: 5, every: 0 });
+    const seen = [];
+    for (let step = 0; step < 3; step++) {
+      const lit = await litLamps();
+      assert.equal(lit.length, 1, lit.join());
+      seen.push(lit[0]);
+      await game.step(0.1);
+    }
+    assert.match(seen.join(), /^Route(\d)_(\d)_1,Route\1_\2_2,Route\1_\2_3$/);
+    assert.deepEqual(await litLamps(), [], "off the board as the saucer is hit");
+    await game.untilTappable("Pinball/Shoot", { within: 10 });
+    await game.rest();
+  });
 });
