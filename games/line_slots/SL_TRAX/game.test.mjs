@@ -934,3 +934,111 @@ test("the big-win popup's amount counts from 0 to the win in 1.2 s, in three dec
   assert.equal(await popupAmount(game), "2.500", "at 1.3 s");
   await game.rest();
 });
+
+describe("the free spins' start, their pace and the Minor's award", () => {
+  /** The alpha that a panel shows, 0 while it is put away. */
+  const alphaOf = async (game, selector) => ((await game.visible(selector)) ? (await game.node(selector)).alpha : 0);
+
+  test("the diamond's pointer fades away over 0.5 s, the start panel comes 1 s after, stands 2 s and goes in 0.5 s; the first spin 1 s later", async (t) => {
+    const game = await start(t);
+    await spin(game, "blue free spins", blueRunOf(0));
+    const pointer = async () => (await game.node("Scenery/Pointer")).alpha;
+    await game.until(async () => (await pointer()) === 1, { within: 20 });
+    await game.until(async () => (await pointer()) < 1, { within: 20, every: 1 / 60 });
+    const leaving = game.time;
+    await game.step(0.25);
+    const halfway = await pointer();
+    assert.ok(halfway > 0.1 && halfway < 0.9, `the pointer at ${halfway} a quarter second into its fade`);
+    near(await game.timeUntil(async () => (await alphaOf(game, "FreeSpinStart")) > 0, { within: 3 }), 0.75, 0.05);
+    near(game.time - leaving, 1, 0.05);
+    const came = game.time;
+    await game.until(async () => (await alphaOf(game, "FreeSpinStart")) === 1, { within: 2 });
+    await game.until(async () => (await alphaOf(game, "FreeSpinStart")) < 1, { within: 5, every: 1 / 60 });
+    near(game.time - came, 2, 0.05);
+    await game.until(
+      async () => !(await game.visible("FreeSpinStart")) || (await alphaOf(game, "FreeSpinStart")) === 0,
+      {
+        within: 2,
+        every: 1 / 60,
+      },
+    );
+    near(game.time - came, 2.5, 0.05);
+    assert.deepEqual([await game.text("FreeSpinsUI/Count"), await game.text("FreeSpinsUI/Total")], ["5", "0"]);
+    near(await game.timeUntil(async () => (await game.text("FreeSpinsUI/Count")) === "4", { within: 3 }), 1, 0.05);
+    await game.rest({ within: 120 });
+  });
+
+  test("a blank free spin is followed 1.2 s later in a run that pays, 0.2 s in one that does not", async (t) => {
+    const game = await start(t);
+    const gapAfterFirst = async (run) => {
+      await spin(game, "blue free spins", run);
+      await game.until(
+        async () => (await game.visible("FreeSpinsUI")) && (await game.text("FreeSpinsUI/Count")) === "4",
+        {
+          within: 40,
+          every: 1 / 60,
+        },
+      );
+      const first = game.time;
+      await game.until(async () => (await game.text("FreeSpinsUI/Count")) === "3", { within: 20, every: 1 / 60 });
+      const gap = game.time - first;
+      await game.rest({ within: 120 });
+      return gap;
+    };
+    const unpaid = await gapAfterFirst(blueRunOf(0));
+    const paid = await gapAfterFirst({
+      spins: [0, 8, 8, 8, 8].map((symbol) => ({ symbol, booster: { type: "NONE", multipliers: [] } })),
+    });
+    near(paid - unpaid, 1, 0.05);
+  });
+
+  test("three blue jokers light the Minor's glow over 0.3 s; the Minor's panel follows 1 s later over 0.5 s and the green wheel 2 s after it", async (t) => {
+    const game = await start(t);
+    await spin(game, "jokers 3, 3, 3");
+    await game.untilVisible("JokerUI", { within: 10 });
+    const glow = async () => (await game.node("JokerUI/MINORTier/Glow")).alpha;
+    await game.until(async () => (await glow()) > 0, { within: 60, every: 1 / 60 });
+    const lit = game.time;
+    await game.step(0.15);
+    const halfway = await glow();
+    assert.ok(halfway > 0.2 && halfway < 0.9, `the glow at ${halfway}`);
+    near(await game.timeUntil(async () => (await alphaOf(game, "MinorWon")) > 0, { within: 3 }), 1.15, 0.05);
+    const shown = game.time;
+    near(shown - lit, 1.3, 0.05);
+    await game.step(0.25);
+    const panel = await alphaOf(game, "MinorWon");
+    assert.ok(panel > 0.2 && panel < 0.9, `the Minor's panel at ${panel}`);
+    await game.until(async () => (await game.text("JokerUI/Count")) === "0 OF 3 JOKERS COLLECTED", {
+      within: 5,
+      every: 1 / 60,
+    });
+    near(game.time - shown, 2, 0.1);
+    await game.rest({ within: 120 });
+  });
+  test("the big win's tier at its edges: 5, 10 and 15 bets open the big, huge and mega cards, a cent under 5 none", async (t) => {
+    const game = await start(t);
+    // At a bet of 0.5.
+    for (const [amount, tier] of [
+      [2.49, undefined],
+      [2.5, "tier/big"],
+      [4.99, "tier/big"],
+      [5, "tier/huge"],
+      [7.49, "tier/huge"],
+      [7.5, "tier/mega"],
+    ]) {
+      game.server.force("win of 12.3456", { amount });
+      await game.tap("Spin");
+      await game.until(async () => !(await game.tappable("Spin")), { within: 5 });
+      let shown;
+      await game.until(
+        async () => {
+          if (await game.visible("WinPopup/Card/Tier")) shown = (await game.node("WinPopup/Card/Tier")).sprite;
+          return shown !== undefined || (await game.tappable("Spin"));
+        },
+        { within: 20 },
+      );
+      assert.equal(shown, tier, `a win of ${amount}`);
+      await game.rest({ within: 30 });
+    }
+  });
+});
