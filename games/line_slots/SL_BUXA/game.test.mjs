@@ -903,3 +903,19 @@ test("a mega win closes 2 s after it opened in real time, across a sleep", async
   await game.rest();
   await game.checkBalance();
 });
+
+test("a second hand-off closes the first link before it opens its own, and sets nothing up again: the bet stays", async (t) => {
+  const game = await start(t);
+  await game.tap("TotalBet/BetPlus");
+  const { sockets } = await game.statistics();
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  await game.step(1);
+  assert.equal((await game.statistics()).sockets, sockets, "one link for the game, as before");
+  assert.equal(game.entered.length, 1);
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.000"]);
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":1}}']);
+  await game.checkBalance();
+});
