@@ -910,3 +910,36 @@ describe("the vault beside the round's own win", () => {
     assert.deepEqual(heard, []);
   });
 });
+
+describe("the paytable under a closing popup and the turn of the screen", () => {
+  test("a low balance closed over the paytable's second page turns the paytable, still up, back to its first", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tap("PaytablePopup/Next");
+    assert.equal(await game.visible("PaytablePopup/Pages/Page1"), true);
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual(
+      [
+        await game.visible("PaytablePopup"),
+        await game.visible("PaytablePopup/Pages/Page0"),
+        await game.visible("PaytablePopup/Pages/Page1"),
+        (await game.node("PaytablePopup/Previous")).interactable,
+        (await game.node("PaytablePopup/Next")).interactable,
+      ],
+      [true, true, false, false, true],
+    );
+  });
+
+  test("a size from the platform turns the screen once a second has passed, not before", async (t) => {
+    const game = await start(t);
+    const turned = async () => Math.abs((await game.node("OC/Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.95);
+    assert.equal(await turned(), 0);
+    await game.step(0.1);
+    await game.step(0.6);
+    near(await turned(), 90, 0.5);
+  });
+});
