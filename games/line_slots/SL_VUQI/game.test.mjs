@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import {
   checkClipAfterReturns,
+  heardNow,
   checkSilentAutoStop,
   clipsOf,
   checkQuietLinkLog,
@@ -750,4 +751,42 @@ test("the bonus plays its own music to the closing's end; the closing counts the
   assert.equal((await game.node("BonusGame/BonusWin/Value")).text, "0");
   await game.rest({ within: 20 });
   await game.checkBalance();
+});
+
+describe("the sound's two switches and the focus", () => {
+  /** The spin's sound as a spin that loses starts. */
+  const heardSpin = async (game) => {
+    await spin(game, "loss");
+    await game.step(0.3);
+    const heard = (await heardNow(game)).spin ?? 0;
+    await game.rest();
+    return heard;
+  };
+  test("with the sound off the music plays on; away both fall silent, and back each group follows its own switch", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound");
+    await game.step(0.2);
+    assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music with the sound off");
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music ?? 0, 0, "away");
+    await game.focus(true);
+    await game.step(0.2);
+    assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music back");
+    await game.tap("SettingsPopup/Close");
+    assert.equal(await heardSpin(game), 0, "the spin stays unheard");
+  });
+
+  test("a switch turned while away lifts the silence of both groups", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music ?? 0, 0, "away");
+    await game.tapThrough("SettingsPopup/Music", "SettingsPopup/Music");
+    await game.step(0.2);
+    assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music, still away");
+    await game.tap("SettingsPopup/Close");
+    assert.ok((await heardSpin(game)) > 0, "the spin, still away");
+  });
 });
