@@ -1042,3 +1042,21 @@ describe("the free spins' start, their pace and the Minor's award", () => {
     }
   });
 });
+
+test("a balance of just the bet spins; a cent less opens the low-balance popup and sends nothing", async (t) => {
+  const exact = await start(t, { balance: 0.5 });
+  assert.equal(await exact.text("TotalBet/Value"), "0.5");
+  await spin(exact, "loss");
+  await exact.rest();
+  assert.deepEqual([spins(exact).length, await exact.visible("LowBalancePopup")], [1, false]);
+
+  const short = await start(t, { balance: 0.49 });
+  // The first balance already tells of it.
+  await short.untilVisible("LowBalancePopup", { within: 2 });
+  await short.tap("LowBalancePopup/Ok");
+  await short.untilHidden("LowBalancePopup", { within: 2 });
+  await short.tap("Spin");
+  await short.untilVisible("LowBalancePopup", { within: 2 });
+  await short.rest();
+  assert.equal(spins(short).length, 0);
+});
