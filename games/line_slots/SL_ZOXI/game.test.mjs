@@ -824,3 +824,14 @@ describe("a skipped big win, the cove's first words and the free-spin bar", () =
     await game.rest({ within: 120 });
   });
 });
+
+test("a link dropped while the player is already leaving opens no popup on the way out", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  game.server.drop();
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilLeft();
+});
