@@ -919,3 +919,20 @@ test("a second hand-off closes the first link before it opens its own, and sets 
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":1}}']);
   await game.checkBalance();
 });
+
+test("unanswered pings: the reconnection popup 6 s after the first, the disconnection popup at 10 s, and no ping after", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const before = pings();
+  await game.until(() => pings() > before, { within: 3, every: 1 / 60 });
+  const first = game.time;
+  await game.untilVisible("ReconnectPopup", { within: 10, every: 1 / 60 });
+  near(game.time - first, 6, 0.1);
+  await game.untilVisible("DisconnectPopup", { within: 10, every: 1 / 60 });
+  near(game.time - first, 10, 0.1);
+  const sent = pings();
+  await game.step(5);
+  assert.equal(pings(), sent);
+  game.takeFaults();
+});
