@@ -790,3 +790,48 @@ describe("the sound's two switches and the focus", () => {
     assert.ok((await heardSpin(game)) > 0, "the spin, still away");
   });
 });
+
+test("a cell whose special symbol once played its frames once plays them once in every later win, whatever it shows", async (t) => {
+  const game = await start(t);
+  const jackpotOn = (grid) =>
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        answer.matrix = grid.map((row) => row.map(String));
+        answer.jackpot = { amount: 50 };
+        answer.payload.winAmount = 50;
+        answer.payload.wins = [];
+      },
+    });
+  // The oracles of the top row play once, as the jackpot's.
+  jackpotOn([
+    [12, 12, 12, 12, 12],
+    [1, 2, 3, 4, 5],
+    [5, 4, 3, 2, 1],
+  ]);
+  await spin(game, "loss");
+  await game.rest({ within: 30 });
+  // Then a crystal ball in that row, and one in a row that never played once, both lit by the next jackpot.
+  jackpotOn([
+    [11, 1, 2, 3, 4],
+    [12, 12, 12, 12, 12],
+    [11, 4, 3, 2, 1],
+  ]);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const frames = async () => [
+    (await game.node("Window/Reel0/Cell0/Symbol")).frame,
+    (await game.node("Window/Reel0/Cell2/Symbol")).frame,
+  ];
+  await game.step(3);
+  const [once, looping] = await frames();
+  const seen = new Set([looping]);
+  for (let step = 0; step < 8; step++) {
+    await game.step(0.25);
+    const [still, going] = await frames();
+    assert.equal(still, once, "the cell that played once stands on its last frame");
+    seen.add(going);
+  }
+  assert.ok(seen.size > 3, `the other goes round: ${[...seen]}`);
+  await game.rest({ within: 30 });
+});
