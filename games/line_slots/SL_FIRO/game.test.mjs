@@ -943,3 +943,41 @@ describe("the paytable under a closing popup and the turn of the screen", () => 
     near(await turned(), 90, 0.5);
   });
 });
+
+describe("the side menu and a hand-off on the way out", () => {
+  test("the menu's paytable and settings slide 125 and 250 out in 0.1 s; its close clicks, and its button comes back 0.1 s later", async (t) => {
+    const game = await start(t);
+    // Down from the opener at the top of the window: how far, and how soon, is the menu's own.
+    const out = async () => [
+      Math.abs((await game.node("Menu/Paytable")).position.y),
+      Math.abs((await game.node("Menu/Settings")).position.y),
+    ];
+    await game.tap("MenuOpen");
+    await game.step(0.05);
+    const early = await out();
+    assert.ok(early[0] > 0 && early[0] < 125 && early[1] > early[0] && early[1] < 250, `${early} on their way`);
+    await game.step(0.06);
+    const [paytable, settings] = await out();
+    near(paytable, 125, 0.5);
+    near(settings, 250, 0.5);
+    const closing = await clipsOf(game, async () => {
+      await game.tap("MenuClose");
+      await game.frames(1);
+    });
+    assert.deepEqual(closing, ["click"]);
+    assert.equal(await game.visible("MenuOpen"), false);
+    near(await game.timeUntil(() => game.visible("MenuOpen"), { within: 1 }), 0.1 - 1 / 60, 0.03);
+  });
+
+  test("a hand-off that comes while the way out runs links nothing", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/Yes");
+    const connects = game.server.received("connect /playground").length;
+    await game.handOffAgain();
+    await game.step(0.2);
+    assert.equal(game.server.received("connect /playground").length, connects);
+    await game.untilLeft();
+  });
+});
