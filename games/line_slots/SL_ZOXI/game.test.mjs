@@ -835,3 +835,25 @@ test("a link dropped while the player is already leaving opens no popup on the w
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.untilLeft();
 });
+
+test("a portrait size turns the cove by -90 degrees 0.2 s after it comes, over 0.2 s, and logs its match; a malformed one only warns", async (t) => {
+  const game = await start(t);
+  const turned = async () => (await game.node("OC/Stage")).rotation;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  assert.equal(await turned(), 0);
+  await game.step(0.15);
+  const halfway = await turned();
+  assert.ok(halfway < -10 && halfway > -90, `${halfway} on its way`);
+  await game.step(0.15);
+  near(await turned(), -90, 0.5);
+  assert.ok(game.log.some(({ text }) => text.startsWith("matchWidthOrHeight set to: ")));
+  const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+  for (const malformed of ["1080x1920", "0,1920", "1080,1920,1"]) {
+    const before = warnings();
+    await game.member("OrientationChange", "SwitchDisplay", malformed);
+    await game.step(0.5);
+    assert.equal(warnings(), before + 1, malformed);
+    near(await turned(), -90, 0.5);
+  }
+});
