@@ -835,3 +835,20 @@ test("a cell whose special symbol once played its frames once plays them once in
   assert.ok(seen.size > 3, `the other goes round: ${[...seen]}`);
   await game.rest({ within: 30 });
 });
+
+test("a result without a jackpot or free spins plays as one with neither", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      delete answer.jackpot;
+      delete answer.freeSpin;
+    },
+  });
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.visible("BonusGame"), false);
+  assert.ok(Number(await game.text("Win/Value")) > 0);
+  await game.checkBalance();
+});
