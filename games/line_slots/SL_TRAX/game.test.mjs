@@ -1060,3 +1060,18 @@ test("a balance of just the bet spins; a cent less opens the low-balance popup a
   await short.rest();
   assert.equal(spins(short).length, 0);
 });
+
+test("the diamond wheel names one of its slots 0, 9, 10 and 11 PURPLE, one other BLUE, and the rest EMPTY", async (t) => {
+  const game = await start(t);
+  for (let run = 0; run < 3; run++) {
+    await spin(game, "blue free spins", blueRunOf(0));
+    await game.until(async () => (await game.node("Scenery/Pointer")).alpha === 1, { within: 20 });
+    const [wheel] = await game.tree("Scenery/Wheel");
+    const names = wheel.children.map(({ name }) => name);
+    const purple = names.indexOf("PURPLE");
+    assert.ok([0, 9, 10, 11].includes(purple), names.join());
+    assert.equal(names.filter((name) => name === "BLUE").length, 1, names.join());
+    assert.equal(names.filter((name) => name === "EMPTY").length, names.length - 2, names.join());
+    await game.rest({ within: 200 });
+  }
+});
