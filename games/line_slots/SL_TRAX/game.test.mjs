@@ -1075,3 +1075,23 @@ test("the diamond wheel names one of its slots 0, 9, 10 and 11 PURPLE, one other
     await game.rest({ within: 200 });
   }
 });
+
+test("a level-up's wheel shows its climb on one slot at least, levels on the others, and the slot picked is a climb's", async (t) => {
+  const game = await start(t);
+  const names = async () => (await game.tree("Scenery/Wheel"))[0].children.map(({ name }) => name);
+  // Cherries to the bell: a climb of 3.
+  await spin(game, "level-up");
+  await game.until(async () => (await game.node("Scenery/Pointer")).alpha === 1, { within: 20 });
+  const before = await names();
+  assert.ok(
+    before.every((name) => /^[1-6]$/.test(name)),
+    before.join(),
+  );
+  const threes = before.filter((name) => name === "3").length;
+  assert.ok(threes >= 1, before.join());
+  await game.until(async () => (await names()).includes("Empty"), { within: 20 });
+  const after = await names();
+  assert.equal(after.filter((name) => name === "Empty").length, 1, after.join());
+  assert.equal(after.filter((name) => name === "3").length, threes - 1, after.join());
+  await game.rest({ within: 60 });
+});
