@@ -937,3 +937,18 @@ describe("the switches at a new launch, a popup over the quit popup and auto spi
     assert.equal((await game.node("BetPlus")).interactable, true);
   });
 });
+
+test("turbo switched on plays its button's frames, and switched off puts its own picture back", async (t) => {
+  const game = await start(t);
+  const icon = () => game.node("Turbo/Content/Icon");
+  const { sprite } = await icon();
+  assert.equal((await icon()).frame, -1);
+  await game.tap("Turbo");
+  await game.step(0.3);
+  const first = (await icon()).frame;
+  await game.step(0.2);
+  assert.ok(first >= 0 && (await icon()).frame !== first, "its frames run");
+  await game.tap("Turbo");
+  await game.frames(1);
+  assert.deepEqual([(await icon()).frame, (await icon()).sprite], [-1, sprite]);
+});
