@@ -213,7 +213,7 @@ test("after a ring started by its time, a panel opened and closed takes the back
   assert.equal(await game.tappable("Spin"), true);
 });
 
-test("the start panel's button starts the ring at once; the timed start then changes nothing", async (t) => {
+test("the start panel's button starts the ring at once; the timed start then plays no second ring", async (t) => {
   const game = await start(t);
   shape(game, (answer) => {
     twoSpinRing(answer);
@@ -935,4 +935,24 @@ test("unanswered pings: the reconnection popup 6 s after the first, the disconne
   await game.step(5);
   assert.equal(pings(), sent);
   game.takeFaults();
+});
+
+test("the ring started by its button hears its music begin again as the timed start comes 2 s after the panel", async (t) => {
+  const game = await start(t);
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusStartPopup", { within: 10 });
+  const shown = game.time;
+  await game.step(0.5);
+  await game.tap("m_Start_Bonus_Button");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bonus-music");
+  await game.step(shown + 1.9 - game.time);
+  const early = (await music()).at;
+  assert.ok(early > 1.2, `${early} into the music`);
+  await game.step(0.2);
+  const again = (await music()).at;
+  assert.ok(again < 0.2, `${again}: it begins again`);
+  await game.untilVisible("BonusWonPopup", { within: 15 });
+  await game.rest();
+  await game.checkBalance();
 });
