@@ -852,3 +852,21 @@ test("a result without a jackpot or free spins plays as one with neither", async
   assert.ok(Number(await game.text("Win/Value")) > 0);
   await game.checkBalance();
 });
+
+test("a stop pressed before the answer lands every reel together 0.1 s after it comes", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  game.server.fault("SPIN", { delay: 800, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  await game.tap("Stop");
+  await game.until(() => game.server.requests.length === 1, { within: 3, every: 1 / 60 });
+  // The answer is held 0.8 s.
+  const answered = game.time + 0.8;
+  await game.until(async () => !(await isTurning(0)), { within: 3, every: 1 / 60 });
+  const landed = game.time - answered;
+  assert.ok(landed > 0 && landed < 0.3, `the first reel lands ${landed} s after the answer`);
+  for (let reel = 1; reel < 5; reel++) assert.equal(await isTurning(reel), false, `reel ${reel} with it`);
+  await game.rest();
+  await game.checkBalance();
+});
