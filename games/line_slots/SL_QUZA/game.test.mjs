@@ -1270,3 +1270,26 @@ test("a size that is not two whole numbers above 0 is named in a warning and lea
   }
   game.takeFaults();
 });
+
+test("an init whose multipliers are not whole comes to rest, writes them as they read and plays", async (t) => {
+  // The rules' own lists stay as they are for the other scenarios.
+  const edit = (init) => {
+    init.features = structuredClone(init.features);
+    init.features.freespinOptions[0].multiplier = [2.5, 3, 5];
+  };
+  const game = await launch(t, "SL_QUZA", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit });
+    },
+  });
+  const free = (await game.node("PaytablePopup/FreeSpin_Text")).text;
+  assert.ok(free.includes("20 free games with 2.5X, 3X, or 5X multiplier"), free);
+  assert.ok(free.includes("to free games with 2.5X, 3X, 5X, 3X, 5X, 8X, or 10X multiplier"), free);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption0", { within: 15 });
+  assert.equal(await game.text("FreeSpinOption0/Multiplier"), "2.5x 3x\n5x");
+  await game.tap("FreeSpinOption0");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  assert.equal(await game.text("FreeSpinStartupPanel/Multiplyers"), "2.5x      3x    5x");
+});
