@@ -271,10 +271,10 @@ async function popupAmount(game, table, popup = table.popup ?? "WinPopup") {
   return text(game, `${popup}/Amount`);
 }
 
-/** How far the win's pulse swells it: its largest scale over more than a whole swell, 1 for a win that never pulses. */
+/** How far the win's pulse swells it: its largest scale over more than a whole swell and back, 1 for a win that never pulses. */
 async function checkSwell(game, selector, swell) {
   let peak = 0;
-  for (let step = 0; step < 30; step++, await game.step(0.05))
+  for (let step = 0; step < 44; step++, await game.step(0.05))
     peak = Math.max(peak, (await game.node(selector)).scale.x);
   assert.ok(Math.abs(peak - swell) < 0.02, `${selector} swells to ${peak}, not ${swell}`);
 }
