@@ -36,6 +36,7 @@ Color LightTint() {
 TracedSlot::TracedSlot(const Cabinet& cabinet, PayBoard& board) : SlotBehaviour(cabinet, Rules()), board(board) {
     bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
 }
 
 void TracedSlot::Bets::ReadFeatures(const Json& init) {
