@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import {
   checkSoundPanelClosesThrough,
   checkUprightSceneryClear,
@@ -604,6 +606,8 @@ test("a journey collects as many wagons as carry amounts, front first, and the l
     [[10, 20, 30, 40, 50], 0, ["10.00", "20.00", "30.00", "40.00"], ["10.00", "30.00", "60.00", "150.00"]],
     [[10, 20], 45, ["10.00", "20.00", "", ""], ["10.00", "45.00"]],
     [undefined, 25, ["", "", "", ""], ["25.00"]],
+    // A wagon's amount below 0 shows as 0 and adds nothing on the way; the pay is still the sum.
+    [[10, -5, 20, 30], 0, ["10.00", "0.00", "20.00", "30.00"], ["10.00", "30.00", "55.00"]],
   ];
   for (const [journey, pay, wagons, counts] of cases) {
     const game = await open(t);
@@ -2128,4 +2132,29 @@ test("the free games' start button takes a press only once the panel has come in
   await game.untilTappable("FreeGamesEnd/Collect", { within: 200 });
   await game.tap("FreeGamesEnd/Collect");
   await game.rest();
+});
+
+test("details: a jackpot without text reads $0.00, one with its $ as it is, a number behind a $", async (t) => {
+  const game = await open(t);
+  const values = { grandJackpot: "", majorJackpot: "$12", minorJackpot: "12.5", miniJackpot: "1,234.50" };
+  game.server.push("jackpot:sync", { values });
+  await game.frames(3);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$12", "$12.5", "$1,234.50"]);
+});
+
+test("details: effects kept off start no sound at all, and music kept off plays its tune silent", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(
+    path.join(dataDir, "preferences.json"),
+    JSON.stringify({ audio_sfx_enabled: 0, audio_music_enabled: 0 }),
+  );
+  const game = await open(t, { dataDir });
+  await land(game, "ways win");
+  await game.step(2);
+  assert.deepEqual(
+    game.sounds.filter(({ volume }) => volume > 0),
+    [],
+  );
+  const tunes = (await game.playing()).filter(({ loop }) => loop);
+  assert.ok(tunes.length > 0 && tunes.every(({ volume }) => volume === 0), JSON.stringify(tunes));
 });

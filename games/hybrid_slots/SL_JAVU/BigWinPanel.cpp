@@ -16,8 +16,9 @@ BigWinPanel& BigWinPanel::Build(Node& parent, GameAudio& audio) {
 
 BigWinPanel::BigWinPanel(Node& backdrop, GameAudio& sounds) : panel(backdrop), audio(sounds) {
     backdrop.SetActive(false);
-    coins = backdrop.AddChild("CoinShower", {.anchor = Anchor::Fill})
-                .Add<StarFountain>(StarOptions{.sprite = "coin", .size = 84, .starPoolSize = 160});
+    Node& shower = backdrop.AddChild("CoinShower", {.anchor = Anchor::Fill});
+    coins = shower.Add<StarFountain>(StarFountain::Options{});
+    shower.SetActive(false);
     const Color light = Assets::GetColor("accent");
     Node& body = backdrop.AddChild("Card", {.size = {1100, 760}});
     card = body;
@@ -50,7 +51,8 @@ Routine BigWinPanel::ShowBigWin(double win, double ratio) {
     audio->Play("win-popup");
     co_await SettleIn(body, 1, {.overshoot = grownScale, .growSeconds = growSeconds, .settleSeconds = settleSeconds});
 
-    coins->PlayStarBurst();
+    // The coins fall while the amount counts and holds.
+    coins->PlayCenterCoinShower(countSeconds + holdSeconds);
     const double start = Clock::Time();
     for (double progress = 0; progress < 1; progress = (Clock::Time() - start) / countSeconds + 1e-6) {
         amount->SetText(FormatGrouped(win * Eased(Ease::OutCubic, float(progress)), places));
@@ -58,9 +60,9 @@ Routine BigWinPanel::ShowBigWin(double win, double ratio) {
     }
     amount->SetText(FormatGrouped(std::max(0.0, win), places));
     co_await Wait(holdSeconds);
-    coins->StopStarBurst();
     audio->Stop("win-popup");
     co_await Tweens::Scale(body, 0, shrinkSeconds).SetEase(Ease::InBack);
+    coins->StopStarBurst();
     panel->SetActive(false);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "StarFountain.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/slot_client/WinPopup.h"
-#include "kit/widgets/StarFountain.h"
 
 namespace Platform::Games::SL_JAVU {
 

@@ -2411,3 +2411,59 @@ test("details: the reconnection popup opens once, with one sound, and only its c
   );
   game.takeFaults();
 });
+
+test("details: a big win's coins pour from the centre in three fans while the amount counts and holds", async (t) => {
+  const game = await open(t);
+  await bigWin(game);
+  await game.until(async () => (await game.node("BigWinPanel")).active, { within: 20, every: 0 });
+  const opened = game.time;
+  const at = (seconds) => game.step(opened + seconds - game.time);
+  // A coin waits for its turn unseen.
+  const coins = async () =>
+    (await game.nodes("BigWinPanel/CoinShower/Coin")).filter(({ color }) => parseInt(color.slice(7), 16) > 0);
+  await at(0.4);
+  assert.deepEqual(await coins(), [], "none before the panel has settled");
+  // About a hundred coins over 4.5 s, each falling for about 2 s: some forty at a time.
+  await at(2.5);
+  const falling = await coins();
+  assert.ok(falling.length >= 30 && falling.length <= 60, `${falling.length} coins`);
+  const xs = falling.map(({ position }) => position.x);
+  assert.ok(Math.min(...xs) < -300 && Math.max(...xs) > 300, `to both sides: ${xs.join()}`);
+  assert.ok(
+    falling.some(({ position }) => Math.abs(position.x) < 120 && position.y < -200),
+    "and straight down",
+  );
+  await at(4.9);
+  assert.ok((await coins()).length >= 30, "still pouring through the hold");
+  await game.until(async () => !(await game.node("BigWinPanel")).active, { within: 1, every: 0 });
+  assert.equal((await game.node("BigWinPanel/CoinShower")).active, false);
+  await game.rest();
+});
+
+test("details: a size from the host that is not the window's is applied after its wait and gives way to the window's at the next frame; other forms are warned of", async (t) => {
+  const game = await open(t);
+  const layout = async () => [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")];
+  const warnings = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ level }) => level === "warning")
+      .map(({ text }) => text);
+  let from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080, 2340");
+  await game.step(0.15);
+  assert.deepEqual(await layout(), [true, false]);
+  const seen = [];
+  for (let frame = 0; frame < 30; frame++) {
+    seen.push((await layout()).join());
+    await game.frames(1);
+  }
+  assert.deepEqual(warnings(from), []);
+  assert.ok(seen.includes("false,true"), `the host's size was applied: ${seen}`);
+  assert.equal(seen.at(-1), "true,false", `${seen}`);
+  for (const text of ["1080x2340", "1080,2340,1", "0,2340"]) {
+    from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+    assert.equal(warnings(from).length, 1, `${text}: ${warnings(from)}`);
+  }
+});

@@ -1408,3 +1408,66 @@ describe("the celebration's parts in their order, and the intro's call to tap", 
     await game.rest();
   });
 });
+
+test("details: the settings bet drops whole decimals and counts the ante; the bet panel heads its ante 25x", async (t) => {
+  const game = await open(t, { balance: 300, betIndex: 9 });
+  const settings = async () => {
+    await game.tap("Menu/Settings");
+    const text = await game.text("SettingsPanel/TotalBet/Well/Value");
+    await game.tap("SettingsPanel/Close");
+    return text;
+  };
+  assert.equal(await settings(), "2");
+  await game.tap("AnteBet");
+  assert.equal(await settings(), "2.50");
+  await game.tap("BetPlus");
+  assert.deepEqual(
+    [await game.text("BetPanel/Multiplier"), await game.text("BetPanel/Total/Well/Value")],
+    ["BET MULTIPLIER 25x", "2.50"],
+  );
+});
+
+test("details: a free-spins total is the sum of the rounds' wins, and a trigger without a count announces 10", async (t) => {
+  const game = await open(t, { balance: 50, betIndex: 4 });
+  forceKept(game, "free spins", (answer) => (answer.payload.freeSpins.total = 0));
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinsIntro");
+  assert.equal(await game.text("FreeSpinsIntro/Badge/Count"), "10");
+  game.server.session.state.freeSpins.remaining = 2;
+  const wins = [1.5, 2.25];
+  game.server.fault("SPIN", {
+    times: 2,
+    edit: (answer) => {
+      answer.payload.grandTotalWin = wins.shift();
+      answer.payload.freeSpins.accumulatedWin = 99;
+    },
+  });
+  await game.until(() => game.visible("FreeSpinsOutro"), { within: 40 });
+  await game.step(1.5);
+  assert.equal(await game.text("FreeSpinsOutro/Box/Badge/Amount"), "3.75");
+  await game.rest();
+});
+
+test("details: a pop sounds at 0.9 of the effects with its pitch within 0.05, a landing within 0.03", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  game.server.force("nice win");
+  await game.tap("Spin");
+  const heard = { pop: [], "reel-stop": [] };
+  await game.until(
+    async () => {
+      for (const { clip, pitch, volume } of await game.playing()) heard[clip]?.push({ pitch, volume });
+      return game.tappable("Spin");
+    },
+    { every: 0, within: 30 },
+  );
+  assert.ok(heard.pop.length > 0);
+  for (const { pitch, volume } of heard.pop) {
+    assert.ok(Math.abs(pitch - 1) <= 0.05 + 1e-6, `a pop at pitch ${pitch}`);
+    near(volume, 0.9 * 0.5, 0.01); // under the master level of 0.5
+  }
+  for (const { pitch, volume } of heard["reel-stop"]) {
+    assert.ok(Math.abs(pitch - 1) <= 0.03 + 1e-6, `a landing at pitch ${pitch}`);
+    near(volume, 0.5, 0.01);
+  }
+  assert.ok(new Set(heard["reel-stop"].map(({ pitch }) => pitch)).size > 1, "the landings vary in pitch");
+});

@@ -1,3 +1,5 @@
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
@@ -1328,8 +1330,8 @@ test("the sound panel's close is pressable only while the panel is open and no e
   await game.untilHidden("SoundPanel");
 });
 
-test("the scatter total counts with its own decimals from zero, and autoplay spins on the frame after it goes", async (t) => {
-  // A bet of 0.5, so that the wheels can pay halves.
+/** At a bet of 0.5, so that the wheels can pay halves: the next three scatter wheels pay 2.5, 4 and 5. */
+async function withWheelsPayingHalves(t) {
   const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
   for (let step = 0; step < 5; step++) await game.tap("BetPlus");
   game.server.fault("SPIN", {
@@ -1340,6 +1342,11 @@ test("the scatter total counts with its own decimals from zero, and autoplay spi
     },
     times: 1,
   });
+  return game;
+}
+
+test("the scatter total counts with its own decimals from zero, and autoplay spins on the frame after it goes", async (t) => {
+  const game = await withWheelsPayingHalves(t);
   game.server.force("three scatters");
   await game.hold("Spin", 0.8);
   await game.step(0.4);
@@ -1774,4 +1781,56 @@ test("details: a server line index beyond the thirty pay lines is passed over wi
         text === "[GameManager] Ignoring server winning line index 40; configured range is 0-29.",
     ),
   );
+});
+
+test("details: music kept off shows its slider at 0; raising it switches music on at its level, and effects at 0 leave a spin silent", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const file = path.join(dataDir, "preferences.json");
+  writeFileSync(file, JSON.stringify({ audio_music_enabled: 0, audio_music_volume: 0.8 }));
+  const stored = () => JSON.parse(readFileSync(file, "utf8"));
+  const game = await launch(t, "SL_VUNO", { dataDir, before: (server) => (server.balance = 100) });
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  assert.equal(await music(), 0);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  const slider = async (name) => (await game.node(`SoundPanel/${name}`)).value;
+  assert.deepEqual([await slider("Music"), await slider("Effects")], [0, 1]);
+  await game.drag("SoundPanel/Music", { x: 0 });
+  const level = await slider("Music");
+  assert.ok(level > 0.2, `${level}`);
+  assert.equal(stored().audio_music_enabled, 1);
+  near(stored().audio_music_volume, level, 0.001);
+  near(await music(), level, 0.01);
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  assert.deepEqual([await slider("Effects"), stored().audio_sfx_enabled], [0, 0]);
+  await game.tap("SoundPanel/Close");
+  await game.step(0.5);
+  for (let step = 0; step < 6; step++) await game.tap("BetPlus");
+  game.sounds.length = 0;
+  await spinOnce(game, "loss");
+  await untilLanded(game);
+  await game.step(1);
+  assert.deepEqual(game.sounds, []);
+});
+
+test("details: the scatter total swells past its size over 0.4 s and counts up easing out, by its own decimals", async (t) => {
+  const game = await withWheelsPayingHalves(t);
+  game.sounds.length = 0;
+  await spinOnce(game, "three scatters");
+  await game.until(async () => (await game.node("TotalWinPanel")).active, { within: 30, every: 0 });
+  const opened = game.time;
+  const at = (seconds) => game.step(seconds - (game.time - opened));
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "open"),
+    "the panel opens with its sound",
+  );
+  await at(0.2);
+  const swell = (await game.node("TotalWinPanel")).scale.x;
+  assert.ok(swell > 1.02, `at 0.2 s: ${swell}`);
+  // Halfway through its 1.2 s count: 11.5 × (1 - 0.5³), cut to one decimal.
+  await at(0.4 + 0.6);
+  assert.equal(await game.text("TotalWinPanel/Amount"), "10.0");
+  await at(1.65);
+  assert.equal(await game.text("TotalWinPanel/Amount"), "11.5");
+  await game.rest();
 });
