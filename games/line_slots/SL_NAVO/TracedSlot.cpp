@@ -13,6 +13,8 @@ SlotOptions Rules() {
             // The round settles on its answer's balance, over one pushed since.
             .settlesOnAnswerBalance = true,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
+            // Stopping auto spin clicks on every call, also when it is off.
+            .refusalStopClicks = true,
             .spinLog = "{}"};
 }
 
@@ -36,7 +38,6 @@ Color LightTint() {
 TracedSlot::TracedSlot(const Cabinet& cabinet, PayBoard& board) : SlotBehaviour(cabinet, Rules()), board(board) {
     bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
-    runs = std::make_unique<Runs>(*this);
 }
 
 void TracedSlot::Bets::ReadFeatures(const Json& init) {

@@ -22,15 +22,6 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
 
-    struct Runs : RunsOf<TracedSlot> {
-        using RunsOf::RunsOf;
-        /// Stopping auto spin clicks on every call, also when it is off: a refused spin clicks for it beside its popup.
-        void StopAutoSpinOnRefusal() override {
-            slot.audio->PlayButtonAudio();
-            StopAutoSpin();
-        }
-    };
-
     struct Lines : LinesOf<TracedSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;

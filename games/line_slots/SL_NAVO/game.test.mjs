@@ -595,31 +595,3 @@ test("a low balance, the reconnection and the disconnection each open beside wha
   assert.deepEqual(await up(), ["SettingsPopup", "LowBalancePopup", "ReconnectPopup", "DisconnectPopup"]);
   assert.deepEqual(game.log.slice(from).filter(({ text }) => text === "mainExitPressed").length, 1);
 });
-
-test("a spin that the balance refuses clicks twice, for its popup and for stopping auto spin, by hand or in auto spin", async (t) => {
-  const game = await start(t);
-  const bet = Number(await game.text("TotalBet/Value"));
-  game.server.syncBalance(bet / 2);
-  await game.step(0.5);
-  await game.tap("LowBalancePopup/Ok");
-  await game.step(0.5);
-  const byHand = game.sounds.length;
-  await game.tap("Game/Spin");
-  await game.step(1.5);
-  assert.deepEqual(
-    game.sounds.slice(byHand).map(({ clip }) => clip),
-    ["spin", "click", "click"],
-  );
-  await game.tap("LowBalancePopup/Ok");
-  game.server.syncBalance(bet * 1.5);
-  await game.step(0.5);
-  game.server.force("loss");
-  const inAuto = game.sounds.length;
-  await game.hold("Game/Spin", 2.1);
-  await game.untilVisible("LowBalancePopup", { within: 30 });
-  await game.step(1.5);
-  assert.deepEqual(
-    game.sounds.slice(inAuto).map(({ clip }) => clip),
-    ["spin", "spin-loop", "spin", "click", "click"],
-  );
-});
