@@ -1140,3 +1140,16 @@ test("a spin starts its reels 0.1 s apart and, half a second after the answer, l
   }
   await game.rest();
 });
+
+test("the stop pressed as the answer is in hides itself and lands the five reels a frame apart within 0.1 s", async (t) => {
+  const game = await start(t);
+  const landing = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y < 300;
+  await spin(game, "loss");
+  await game.until(() => spinsAsked(game) === 1, { every: 0 });
+  await game.frames(2);
+  await game.tap("Stop");
+  assert.equal(await game.visible("Stop"), false);
+  assert.ok((await game.timeUntil(() => landing(0))) <= 0.1 + 1 / 60);
+  near(await game.timeUntil(() => landing(4)), 4 / 60, 0.02);
+  await game.rest();
+});
