@@ -799,3 +799,16 @@ test("the link's popups open beside the paytable; the link back closes the recon
   await game.untilVisible("DisconnectPopup", { within: 14 });
   assert.ok(await game.visible("PaytablePopup"));
 });
+
+describe("auto spin's last stake", () => {
+  test("auto spin on the balance for one stake spins once, then opens the low-balance popup, asks nothing more and stops", async (t) => {
+    const game = await launch(t, "SL_HOTU", { before: (server) => (server.balance = 2) });
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 10 });
+    await game.step(2);
+    assert.equal(sentTexts(game).filter((text) => text.includes('"SPIN"')).length, 1);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(await game.visible("AutoSpin"), true);
+  });
+});
