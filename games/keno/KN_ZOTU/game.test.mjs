@@ -1030,4 +1030,13 @@ describe("a fourth look at the voltage board", () => {
     await game.until(async () => (await game.text("MainNumber/Value")) === "1", { every: 1 / 60 });
     assert.equal((await game.node("LargeBall/Label")).text, String(first));
   });
+
+  test("five unanswered pings give the link up, and the disconnection popup's button leaves for the lobby", async (t) => {
+    const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("ping", { silence: true }) });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.step(4);
+    assert.equal(game.server.received("ping").length, 5);
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
 });
