@@ -1434,3 +1434,18 @@ describe("a fourth look at the crown carousel's history", () => {
     assert.equal(await game.text("HistoryPopup/Page"), "2 / 5");
   });
 });
+
+describe("a fourth look at the crown carousel's side menu", () => {
+  test("the side menu's items land 150 apart below its button, which takes no tap until the last has landed", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("Menu");
+    await game.step(0.2);
+    assert.equal((await game.node("Menu")).interactable, false);
+    await game.step(0.6);
+    assert.equal((await game.node("Menu")).interactable, true);
+    const heights = [];
+    for (const name of ["Rules", "History", "Sound", "Music", "Home"])
+      heights.push(Math.round((await game.node(`Items/${name}`)).position.y));
+    assert.deepEqual(heights, [-150, -300, -450, -600, -750]);
+  });
+});
