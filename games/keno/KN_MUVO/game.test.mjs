@@ -1574,4 +1574,23 @@ describe("a fourth look at the scarab board", () => {
     const won = await swell(2);
     assert.ok(won > 1.1 && won <= 1.2 + 0.005, `won row ${won}`);
   });
+
+  test("a quick pick is asked for in ascending order, whatever order it was drawn in", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await game.tap("Count8");
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 1, { within: 3 });
+    const picks = game.server.requests[0].payload.picks;
+    assert.equal(picks.length, 8);
+    assert.deepEqual(
+      picks,
+      [...picks].sort((a, b) => a - b),
+    );
+    assert.deepEqual(
+      [...picks].sort((a, b) => a - b),
+      (await showing(game, "picked")).sort((a, b) => a - b),
+    );
+  });
 });
