@@ -1448,4 +1448,17 @@ describe("a fourth look at the crown carousel's side menu", () => {
       heights.push(Math.round((await game.node(`Items/${name}`)).position.y));
     assert.deepEqual(heights, [-150, -300, -450, -600, -750]);
   });
+
+  test("once leaving is confirmed, the quit popup's no keeps it up until the game has left", async (t) => {
+    const { game } = await atTable(t);
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    await game.tap("QuitPopup/No");
+    // Past the 0.3 s that a close would take, and short of the half second before the game leaves.
+    await game.step(0.38);
+    assert.deepEqual([await game.isInGame(), await game.visible("QuitPopup")], [true, true]);
+    await game.untilLeft();
+  });
 });
