@@ -1274,3 +1274,22 @@ test("details: OK is taken only once the free spins' popup stands whole; then th
   near(await game.timeUntil(async () => !(await game.visible("FreeSpinsPopup")), { within: 5, every: 0 }), 0.25, 0.05);
   near(await game.timeUntil(() => game.server.requests.length > sent, { within: 5, every: 0 }), 0.5 + 1, 0.1);
 });
+
+test("details: a win's amount counts up evenly, and its plaque fades out on a quadratic ease-in", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 12 }));
+    answer.payload.winAmount = 12;
+    answer.player.balance += 12;
+  });
+  await game.until(() => game.visible("WinPopup/Skip"), { within: 20, every: 0 });
+  const counting = game.time;
+  await game.step(1);
+  near(Number(await game.text("WinPopup/WinPanel/Amount")), 6, 0.3);
+  await game.until(async () => (await game.node("WinPopup")).alpha < 1, { within: 10, every: 0 });
+  const fading = game.time - 1 / 60;
+  await game.step(fading + 0.15 - game.time);
+  near((await game.node("WinPopup")).alpha, 0.75, 0.06);
+  assert.ok(game.time - counting > 2, "after the count");
+  await game.rest();
+});
