@@ -1164,3 +1164,46 @@ test("a win line's unreadable cell is warned of and left out; its symbol by name
   }
   game.takeFaults();
 });
+
+test("details: a skip in a big win's opening shows the whole win and the server's balance at once; its loop sound stops as the closing second begins", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.until(() => game.visible("WinPopup/Skip"), { within: 3, every: 0 });
+  await game.step(0.4);
+  assert.equal(await game.text("WinPopup/Amount"), "0.00");
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "win-loop");
+  assert.ok(await looping());
+  await game.tap("WinPopup/Skip");
+  const skipped = game.time;
+  await game.frames(2);
+  assert.deepEqual([await game.text("WinPopup/Amount"), await game.text("WinReadout/Won/Win")], ["10.00", "10.00"]);
+  await game.checkBalance();
+  assert.equal(await looping(), false, "the closing begins with the skip");
+  await game.until(async () => !(await game.visible("WinPopup")), { within: 3, every: 0 });
+  near(game.time - skipped, 1, 0.1);
+  await game.rest();
+});
+
+test("details: the quit popup grows in on an out-back ease over 0.3 s; its No swells it to 1.1 in 0.1 s and shrinks it away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.until(() => game.visible("QuitPopup"), { within: 1, every: 0 });
+  const opened = game.time - 1 / 60;
+  const scaleAt = async (from, seconds) => {
+    await game.step(from + seconds - game.time);
+    return (await game.node("QuitPopup")).scale.x;
+  };
+  // Seven tenths of the way, an out-back ease stands 8 % past the size that it comes back to.
+  near(await scaleAt(opened, 0.21), 1.08, 0.03);
+  near(await scaleAt(opened, 0.32), 1, 0.01);
+  await game.step(0.3);
+  await game.tap("QuitPopup/No");
+  const pressed = game.time;
+  near(await scaleAt(pressed, 0.1), 1.1, 0.02);
+  await game.until(async () => !(await game.visible("QuitPopup")), { within: 1, every: 0 });
+  near(game.time - pressed, 0.3, 0.04);
+  assert.equal(game.hasQuit, false);
+});
