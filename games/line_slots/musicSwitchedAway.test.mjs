@@ -2,6 +2,7 @@
 // after the return. Each game keeps its own rule: the restore brings back what was recorded at silencing (so that the
 // switch is lost), or records the switch too, or the switch ends the silencing at once.
 import { assert, launch, test } from "../../tests/support/game.mjs";
+import { heardNow } from "../../kit/line_slot/player.mjs";
 import { musicSwitchedOffAway, musicSwitchedOnAway } from "../../kit/line_slot/scenarios.mjs";
 
 const lost = {
@@ -12,7 +13,7 @@ const kept = {
   offAway: { music: "silent", switchOn: false },
   onAway: { away: "heard", back: "heard", switchOn: true },
 };
-const RULES = { SL_ZIJO: lost, SL_ZIPA: lost, SL_KANU: kept, SL_NAVO: kept, SL_HOTU: kept };
+const RULES = { SL_ZIJO: lost, SL_ZIPA: lost, SL_KANU: kept, SL_NAVO: kept, SL_HOTU: kept, SL_NIRA: lost };
 
 const start = (t, code) => launch(t, code, { before: (server) => (server.balance = 1000) });
 const loudness = (volume) => (volume > 0 ? "heard" : "silent");
@@ -26,5 +27,30 @@ for (const [code, { offAway, onAway }] of Object.entries(RULES)) {
   test(`${code}: the music switched back on while the game is away is ${onAway.away} at once, ${onAway.back} on its return`, async (t) => {
     const { away, back, switchOn } = await musicSwitchedOnAway(await start(t, code));
     assert.deepEqual({ away: loudness(away), back: loudness(back), switchOn }, onAway);
+  });
+}
+
+// Games whose settings open from a button of their own, and whose restore brings back what was recorded at silencing.
+for (const code of ["SL_JOXU", "SL_MIVA"]) {
+  /** The music switched once while the game is away, from on or from off: as heard away, and once back. */
+  const switchedAway = async (t, fromOn) => {
+    const game = await start(t, code);
+    const music = async () => (await heardNow(game)).music ?? 0;
+    await game.tap("Settings_Button");
+    if (!fromOn) await game.tap("SettingsPopup/Music");
+    await game.step(0.3);
+    await game.focus(false);
+    await game.step(0.3);
+    await game.tap("SettingsPopup/Music");
+    await game.step(0.3);
+    const away = await music();
+    await game.focus(true);
+    await game.step(0.3);
+    return { away: loudness(away), back: loudness(await music()) };
+  };
+
+  test(`${code}: a music switch turned while the game is away is heard at once, and lost on its return`, async (t) => {
+    assert.deepEqual(await switchedAway(t, true), { away: "silent", back: "heard" }, "switched off");
+    assert.deepEqual(await switchedAway(t, false), { away: "heard", back: "silent" }, "switched on");
   });
 }

@@ -35,7 +35,10 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     for (const std::string& effect : options.effects) sounds.cues.push_back({.name = effect, .kind = Cue::Kind::Cut});
 
     Cabinet cabinet{.session = root.Add<Session>(options.session), .audio = root.Add<GameAudio>(sounds)};
-    Node& stage = BuildStage<TurningOrientation>(root, OrientationOptions{}).Stage();
+    // Each size read is logged, and so is each match that the scaler moves to.
+    const OrientationOptions orientation{.receivedLog = "Received width: {0}, height: {1}",
+                                         .matchLog = "Match value set to: {0}"};
+    Node& stage = BuildStage<TurningOrientation>(root, orientation).Stage();
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     cabinet.play = Group(stage, "Game");
     cabinet.touchDisable = Backdrop(stage, "TouchDisable", {.color = Color::Clear});

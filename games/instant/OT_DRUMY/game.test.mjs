@@ -1440,3 +1440,126 @@ describe("the peg drop's popups, a third look", () => {
     assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("Bet")], [false, true]);
   });
 });
+
+describe("the peg drop's sounds while the window is away", () => {
+  test("a ball that falls and lands while the window is away starts no sound, to be heard half-way on the return", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    game.server.force("edge");
+    await game.tap("Bet");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "ball"), { every: 0 });
+    await game.focus(false);
+    await game.step(0.2);
+    const from = game.sounds.length;
+    await game.rest();
+    await game.step(1);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      [],
+    );
+    await game.focus(true);
+    await game.step(0.2);
+    assert.deepEqual(
+      (await game.playing()).filter(({ clip }) => clip !== "music").map(({ clip }) => clip),
+      [],
+    );
+  });
+});
+
+describe("the catcher's dip", () => {
+  test("a catcher that swallows a ball dips to 0.92 of its size in 0.1 s and is whole again 0.16 s later", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    game.server.force("centre");
+    await game.tap("Bet");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "catch"), { within: 15, every: 0 });
+    const scales = [];
+    for (let frame = 0; frame < 24; frame++) {
+      scales.push((await game.node("Horizontal/Catcher4/Look")).scale.x);
+      await game.frames(1);
+    }
+    const least = Math.min(...scales);
+    assert.ok(Math.abs(least - 0.92) < 0.005, scales.join());
+    assert.ok(Math.abs(scales.indexOf(least) - 6) <= 1, scales.join());
+    const whole = scales.findIndex((scale, at) => at > scales.indexOf(least) && scale === 1);
+    assert.ok(Math.abs(whole - 16) <= 1, scales.join());
+  });
+
+  test("a hit peg shakes for 0.15 s and stands at its place again", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.tap("Bet");
+    const pops = () => game.nodes("Horizontal/Pegs/Peg/Pop");
+    await game.until(async () => (await pops()).length > 0, { within: 2, every: 0 });
+    // The peg whose look lies at the centre of the flash.
+    const [{ box }] = await pops();
+    const centre = ({ x, y, width, height }) => [x + width / 2, y + height / 2];
+    const [cx, cy] = centre(box);
+    const looks = await game.nodes("Horizontal/Pegs/Peg/Look");
+    const distances = looks.map((look) => Math.hypot(centre(look.box)[0] - cx, centre(look.box)[1] - cy));
+    const peg = distances.indexOf(Math.min(...distances));
+    const places = [];
+    for (let frame = 0; frame < 12; frame++) {
+      const { x, y } = (await game.nodes("Horizontal/Pegs/Peg/Look"))[peg].position;
+      places.push(Math.hypot(x, y));
+      await game.frames(1);
+    }
+    assert.ok(
+      places.slice(0, 8).some((away) => away > 0.5),
+      places.join(),
+    );
+    assert.ok(
+      places.slice(0, 8).every((away) => away <= 5 * Math.SQRT2 + 0.01),
+      places.join(),
+    );
+    assert.deepEqual(places.slice(10), [0, 0]);
+  });
+
+  test("after a change of layout the controls stay locked 0.8 s more, then the stake steps again", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const from = game.log.length;
+    await game.resize(...PORTRAIT);
+    const at = (pattern) => toldSince(game, from, pattern).length > 0;
+    await game.until(() => at(/ORIENTATION CHANGE COMPLETE/), { within: 5, every: 0 });
+    const complete = game.time;
+    await game.step(0.1);
+    assert.equal(await game.tappable("Vertical/Stake/Plus"), false);
+    await game.until(() => at(/Controls unlocked after delay/), { within: 2, every: 0 });
+    near(game.time - complete, 0.8);
+    assert.equal(await game.tappable("Vertical/Stake/Plus"), true);
+  });
+
+  test("the host's focus message is logged with its text and the focus it makes", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const from = game.log.length;
+    for (const value of ["0", "yes", "1"]) await game.member("UIManager", "OnFocusChanged", value);
+    await game.frames(1);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.includes("Focus changed")),
+      [
+        "[UIManager] Focus changed: 0 (false)",
+        "[UIManager] Focus changed: yes (false)",
+        "[UIManager] Focus changed: 1 (true)",
+      ],
+    );
+  });
+
+  test("the error popup sounds the error as it opens, and the win popup the win", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+    let from = game.sounds.length;
+    game.server.push("internalError", "boom");
+    await game.untilVisible("ErrorPopup");
+    assert.deepEqual(heard(from), ["error"]);
+    await game.tap("ErrorPopup/Ok");
+    await game.step(0.5);
+    game.server.force("edge");
+    from = game.sounds.length;
+    await game.tap("Bet");
+    await game.untilVisible("WinPopup", { within: 15, every: 0 });
+    const wins = game.sounds.slice(from).filter(({ clip }) => clip === "win");
+    assert.equal(wins.length, 1, heard(from).join());
+    assert.ok(game.time - wins[0].time < 0.05, `${game.time - wins[0].time} s`);
+    game.takeFaults();
+  });
+});

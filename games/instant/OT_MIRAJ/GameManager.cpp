@@ -28,9 +28,13 @@ GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)
         Log::Info("changeBetRan");
         ShowStake();
     });
+    // A bet acts first and sounds after: the round's spin, which starts at once, is cut by the bet's own effect.
     for (const Range range : {Blue, Purple})
         for (const Ref<Button>& button : {view.sides[range].bet, view.sides[range].autoBet})
-            cabinet.Bind(*button, this, "bet", [this, range] { SendBetData(range); });
+            button->onClick.Add(this, [this, range] {
+                SendBetData(range);
+                cabinet.audio->Play("bet");
+            });
 
     view.autoSwitch->onValueChanged.Add(this, [this](bool on) {
         cabinet.audio->Play("click");

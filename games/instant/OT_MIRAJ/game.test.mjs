@@ -605,3 +605,68 @@ describe("the dial's controls, a fourth look", () => {
     ]);
   });
 });
+
+describe("the dial's glow and its number's pulse, closer", () => {
+  test("the dial glows from the bet until 5.2 s after the answer, as the win panel shows", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    assert.equal(await game.visible("Dial/PlayAnimation"), false);
+    game.server.force({ randomValue: 73.25 });
+    await game.tap("PurpleSide/Bet");
+    await game.frames(1);
+    assert.equal(await game.visible("Dial/PlayAnimation"), true);
+    near(await game.timeUntil(async () => !(await game.visible("Dial/PlayAnimation"))), 5.2);
+    near(await game.timeUntil(() => game.visible("WinPanel")), 0);
+  });
+
+  test("the number swells to 1.2 easing out, and falls back with a last swell past it", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    game.server.force({ randomValue: 40 });
+    await game.tap("BlueSide/Bet");
+    const scale = async () => (await game.node("Dial/Number")).scale.x;
+    await game.until(async () => (await scale()) > 1.0001, { within: 10, every: 0 });
+    const seen = [await scale()];
+    for (let frame = 0; frame < 40; frame++) {
+      await game.frames(1);
+      seen.push(await scale());
+    }
+    // Out-quad over 0.35 s: 1 + 0.2 * 0.75 half way up, at the 11th frame of 21.
+    assert.ok(Math.abs(seen[10] - (1 + 0.2 * (1 - (1 - 11 / 21) ** 2))) < 0.005, seen.join());
+    // In-back over 0.2 s on the way down first draws back above 1.2, to about 1.22.
+    const peak = Math.max(...seen);
+    assert.ok(peak > 1.215 && peak < 1.225, seen.join());
+    assert.ok(seen.indexOf(peak) > 21, seen.join());
+    assert.equal(seen.at(-1), 1);
+  });
+
+  test("the quit popup's yes clicks once as the way out starts", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tap("GameExit");
+    await game.untilTappable("QuitPopup/Yes");
+    const from = game.sounds.length;
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+    );
+    await game.untilLeft();
+  });
+
+  test("a bet starts its round, whose spin the bet's own sound then cuts", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    for (const button of ["BlueSide/Bet", "AutoSwitch", "PurpleSide/AutoBet"]) {
+      const from = game.sounds.length;
+      await game.tap(button);
+      await game.frames(2);
+      if (button === "AutoSwitch") continue;
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        ["spin", "bet"],
+        button,
+      );
+      assert.ok(!(await game.playing()).some(({ clip }) => clip === "spin"), button);
+      if (button === "PurpleSide/AutoBet") await game.tap("StopAuto");
+      await game.rest();
+    }
+  });
+});

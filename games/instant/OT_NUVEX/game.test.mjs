@@ -721,3 +721,67 @@ describe("a second look at the run's start", () => {
     assert.equal(await shown(game, "Glow"), 3);
   });
 });
+
+describe("the sizes that the platform reports", () => {
+  test("each size read is logged with its width and height, and so is the match that the scaler moves to", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const from = game.log.length;
+    const told = () =>
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => /^(Received width|Match value)/.test(text));
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(0.3);
+    assert.deepEqual(told(), ["Received width: 1920, height: 1080", "Match value set to: 0.5"]);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.3);
+    const [received, match] = told().slice(2);
+    assert.equal(received, "Received width: 1080, height: 2340");
+    // Turned, the design's 1920 fits the height 2340 and its 1080 the width 1080, which gives the smaller scale, 1.
+    const wanted = Math.log(1 / (1080 / 1920)) / Math.log(2340 / 1080 / (1080 / 1920));
+    assert.ok(Math.abs(Number(match.split(": ")[1]) - wanted) < 1e-4, match);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,0");
+    await game.step(0.3);
+    assert.deepEqual(told().slice(4), []);
+  });
+
+  test("the turn to an upright size eases out: half its 0.2 s on, seven eighths of the quarter", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const turn = async () => (await game.node("OC/Stage")).rotation;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.until(async () => (await turn()) !== 0, { every: 0 });
+    const first = await turn();
+    await game.frames(5);
+    const half = await turn();
+    assert.ok(Math.abs(first - -90 * (1 - (11 / 12) ** 3)) < 1, `${first}`);
+    assert.ok(Math.abs(half - -90 * (1 - 0.5 ** 3)) < 1, `${half}`);
+  });
+
+  test("the way out closes the link and returns to the lobby half a second later", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    await game.tapThrough("GameExit", "QuitPopup/Yes");
+    await game.untilLeft();
+    const at = (line) => game.log.find(({ text }) => text === line)?.time;
+    near(at("Socket Closed") - at("Closing Socket"), 0.5);
+    assert.ok(at("Waiting for socket to close") - at("Closing Socket") < 0.02);
+  });
+
+  test("the host's focus message is logged with its text and the focus it makes", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const from = game.log.length;
+    for (const value of ["0", "yes", "1"]) await game.member("UIManager", "OnFocusChanged", value);
+    await game.frames(1);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.includes("Focus changed")),
+      [
+        "[UIManager] Focus changed: 0 (false)",
+        "[UIManager] Focus changed: yes (false)",
+        "[UIManager] Focus changed: 1 (true)",
+      ],
+    );
+  });
+});

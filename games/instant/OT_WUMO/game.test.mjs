@@ -1164,3 +1164,111 @@ describe("a second look at the crossing's controls, its requests and its link", 
     assert.deepEqual([await lost.visible("DisconnectPopup"), await lost.visible("Backdrop")], [true, true]);
   });
 });
+
+describe("the duck's steps, its slide and its fall, closer", () => {
+  const stepTo = async (game, lanes) => {
+    await game.tap("Play");
+    for (let lane = 1; lane < lanes; lane++) {
+      await game.untilTappable("Go");
+      await game.tap("Go");
+    }
+  };
+  const answered = async (game, asked) => game.until(() => game.server.requests.length > asked, { every: 0 });
+
+  test("a later step slides the road a lane of 250 in 0.3 s, easing out: three quarters of it at half the time", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const road = async () => (await game.node("MovableRoad")).position.x;
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    const from = await road();
+    await game.tap("Go");
+    // The first frame of the slide moves it by 1 - (17/18)^2 of the lane; half its time on, by 3/4.
+    await game.until(async () => (await road()) !== from, { every: 0 });
+    near(from - (await road()), 250 * (1 - (17 / 18) ** 2));
+    await game.step(0.15 - 1 / 60);
+    near(from - (await road()), 187.5);
+    await game.step(0.2);
+    assert.equal(from - (await road()), 250);
+  });
+
+  test("once the road has stopped, a step walks the duck 250 on in 0.3 s and leaves the road where it is", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tap("Hardcore");
+    game.server.force("finish");
+    await stepTo(game, 8);
+    await game.untilTappable("Go");
+    assert.ok(game.log.some(({ text }) => text.startsWith("Triggered")));
+    const [road, duck] = [(await game.node("MovableRoad")).position.x, (await game.node("Hopper")).position.x];
+    await game.tap("Go");
+    await game.step(0.35);
+    assert.deepEqual(
+      [(await game.node("MovableRoad")).position.x, (await game.node("Hopper")).position.x - duck],
+      [road, 250],
+    );
+  });
+
+  test("a crash after two safe steps flips the lane two back golden again, and the lane stood on stays plain", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("crash");
+    await stepTo(game, 2);
+    await game.untilTappable("Go");
+    await game.step(0.5);
+    const tilt = async (lane) => (await game.node(`Lane[${lane}]/GoldenCover`)).tilt.y;
+    assert.equal(await tilt(0), 0);
+    const asked = game.server.requests.length;
+    await game.tap("Go");
+    await answered(game, asked);
+    await game.frames(2);
+    assert.ok((await tilt(0)) > 45, "lane 0 flips again as the crash comes");
+    assert.deepEqual([await game.visible("Lane[1]/Cover"), await game.visible("Lane[1]/GoldenCover")], [true, false]);
+    await game.untilTappable("Play");
+  });
+
+  test("the duck jumps at each step, falls half a second after a crash's answer, and stands idle again at the reset", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const pose = async () => (await game.node("Hopper")).animation;
+    game.server.force("crash");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    await game.tap("Go");
+    await game.frames(2);
+    assert.equal(await pose(), "jump");
+    await game.untilTappable("Go");
+    const asked = game.server.requests.length;
+    await game.tap("Go");
+    await answered(game, asked);
+    await game.step(0.4);
+    assert.equal(await pose(), "jump");
+    await game.step(0.15);
+    assert.equal(await pose(), "die");
+    await game.untilTappable("Play");
+    assert.equal(await pose(), "idle");
+  });
+
+  test("a cash-out's answer shows the server's balance with the win at once, beside its popup", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Collect");
+    await game.tap("Collect");
+    await game.untilVisible("WinPopup", { every: 0 });
+    assert.equal(await game.shownBalance(), game.server.balance);
+    assert.ok(Number(await game.text("WinPopup/Amount")) > 0);
+  });
+
+  test("the golden cover lands with an out-back: it swings a little past flat before it settles", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    await game.tap("Go");
+    const tilts = [];
+    for (let frame = 0; frame < 30; frame++) {
+      await game.frames(1);
+      tilts.push((await game.node("Lane[0]/GoldenCover")).tilt.y);
+    }
+    assert.ok(Math.min(...tilts) < -3, tilts.map((tilt) => tilt.toFixed(1)).join());
+    assert.equal(tilts.at(-1), 0);
+  });
+});

@@ -35,7 +35,7 @@ Car& Car::Build(Node& parent) {
 
 void Car::StartAccelerateAnimation(float tilt) {
     ResetCar();
-    Tweens::Rotate(GetNode(), tilt, 0.04f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    Tweens::Rotate(GetNode(), tilt, 0.001f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
     Tweens::MoveY(GetNode(), startPos.y - 3, 0.2f).SetEase(Ease::OutSine);
     for (const Ref<Particles>& exhaust : exhausts) exhaust->Play();
     streaks->Play();

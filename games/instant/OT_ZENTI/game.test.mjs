@@ -337,24 +337,30 @@ describe("the messages and the win label", () => {
 });
 
 describe("the track's finer points", () => {
-  test("while the answer is out the car sinks 3 below the start line and trembles by a degree", async (t) => {
+  test("while the answer is out the car sinks 3 below the start line and trembles by a degree, a thousand times a second", async (t) => {
     const game = await launch(t, "OT_ZENTI");
     const rest = (await game.node("Car")).position.y;
     game.server.fault("SPIN", { delay: 1500, times: 1 });
     await game.tap("Bet");
     await game.step(0.3);
-    const turns = new Set();
-    for (let frame = 0; frame < 10; frame++) {
-      turns.add(Math.round((await game.node("Car")).rotation * 100) / 100);
+    const turns = [];
+    for (let frame = 0; frame < 12; frame++) {
+      turns.push((await game.node("Car")).rotation);
       await game.frames(1);
     }
     near(rest - (await game.node("Car")).position.y, 3, 0.01);
-    // A tilt of 1 degree and back in a thousandth of a second, caught at whatever point each frame finds it.
     assert.ok(
-      [...turns].every((turn) => Math.abs(turn) <= 1),
-      [...turns].join(),
+      turns.every((turn) => turn >= -0.001 && turn <= 1.001),
+      turns.join(),
     );
-    assert.ok(turns.size > 3, [...turns].join());
+    // A tilt of 1 degree and back takes 0.002 s: a frame of 1/60 s moves it on by a third of that, so that every
+    // third frame finds the car at the same point of its tremble.
+    assert.deepEqual(
+      turns.slice(3).map((turn, at) => Math.abs(turn - turns[at]) < 0.02),
+      Array(9).fill(true),
+      turns.join(),
+    );
+    assert.ok(new Set(turns.map((turn) => turn.toFixed(2))).size > 1, turns.join());
   });
 
   test("the lowest-stake button goes back to the first stake", async (t) => {
@@ -639,5 +645,50 @@ describe("a second look at the limbo's ladder", () => {
       [...seen].filter((text) => !/^\d+\.\d\dX$/.test(text)),
       [],
     );
+  });
+});
+
+describe("the limbo's count, its win label, its turbo and its link, closer", () => {
+  test("turbo counts to 1000 in 6 s: the extra 10 s halved on the base second", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const white = await colorOf(game);
+    await game.tap("Turbo");
+    game.server.force({ crashPoint: 1000 });
+    await game.tap("Bet");
+    near(await game.timeUntil(async () => (await colorOf(game)) !== white), 6);
+  });
+
+  test("a win's label grows to 1.5 and back at an even pace", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force("win");
+    await game.tap("Bet");
+    await game.until(async () => (await colorOf(game)) === "#00ff00ff", { every: 0 });
+    const scale = async () => (await game.node("Win")).scale.x;
+    const close = async (wanted) => assert.ok(Math.abs((await scale()) - wanted) < 0.02, `${await scale()}`);
+    await game.step(0.5);
+    await close(1.25);
+    await game.step(0.875);
+    await close(1.25);
+  });
+
+  test("each stake and target button clicks once as it acts", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    for (const button of ["Stake/Plus", "Stake/Minus", "Min", "Max", "Target/Plus", "Target/Minus", "Turbo"]) {
+      const from = game.sounds.length;
+      await game.tap(button);
+      await game.step(0.1);
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        ["click"],
+        button,
+      );
+    }
+  });
+
+  test("with the pongs gone the disconnection popup follows the reconnection popup by two ticks, 4 s", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0.05 });
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 6 }), 4);
   });
 });

@@ -361,7 +361,12 @@ test("a retrigger pops up its extra spins; one without extra spins starts the ro
 test("fifteen unanswered pings stop play; a late pong closes the popups and the pings go on", async (t) => {
   const game = await start(t);
   const lift = game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup", { within: 10 });
+  const missed = (count) => game.until(() => game.log.some(({ text }) => text.endsWith(`Pong missed #${count}/15`)));
+  // The reconnect popup waits for the third miss in a row.
+  await missed(2);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  await missed(3);
+  assert.equal(await game.visible("ReconnectPopup"), true);
   await game.step(2 * 10);
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.untilVisible("DisconnectPopup", { within: 10 });

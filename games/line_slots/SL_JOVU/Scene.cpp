@@ -44,14 +44,21 @@ CabinetOptions Parlour() {
     return {.theme = Frost(),
             .bareBackdrop = "bare-backdrop", // The nesting dolls and the teddy bear stand at the backdrop's edges.
             // The namespace is the platform's as it stands, blanks and all. The hand-off, the link's set-up and the
-            // exit are logged step by step.
+            // exit are logged step by step. Each message is written by the event that brings it, and again as it is
+            // read; the init that builds the game a third time.
             .session = {.trimsNameSpace = false,
                         .entering = Entering::ByGame,
-                        .log = {.handOff = handOffLine,
+                        .log = {.received = "{0}",
+                                .init = "",
+                                .firstInit = "{0}",
+                                .firstInitOnlyOnce = true,
+                                .result = "",
+                                .handOff = handOffLine,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "nameSpace: {0}",
                                 .waitingToClose = "Waiting for socket to close",
-                                .closed = "Socket Closed"}},
+                                .closed = "Socket Closed",
+                                .onEvent = {{"game:init", "Received some_event with data: {0}"}, {"result", "{0}"}}}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // A level that the player sets is heard at once for its own group, even while the sound is silenced for
             // the background, and stands after the return; the other groups stay silent until then.

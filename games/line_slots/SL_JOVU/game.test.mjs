@@ -15,6 +15,7 @@ import {
   timeToHide,
   checkSwellingGambleClear,
   checkGambleTableOverFrame,
+  checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -360,6 +361,26 @@ test("the hand-off, the link and the exit are logged step by step; a namespace o
   const blanks = await launch(t, "SL_JOVU", { nameSpace: "  " });
   assert.equal(blanks.server.received("connect /  ").length, 1);
   assert.ok(logged(blanks).includes("nameSpace:   "));
+});
+
+test("each message is logged as it comes and again as it is read; the first init once more before it builds the game", async (t) => {
+  const game = await start(t);
+  const logged = (from = 0) => game.log.slice(from).map(({ text }) => text);
+  const linesOf = (id, from) => {
+    const raw = logged(from).find((text) => text.startsWith(`{"id":"${id}"`));
+    assert.ok(raw, `no ${id} logged`);
+    return logged(from)
+      .filter((text) => text.endsWith(raw))
+      .map((text) => (text === raw ? "{text}" : text.replace(raw, "{text}")));
+  };
+  await game.step(0.2);
+  assert.deepEqual(linesOf("initData"), ["Received some_event with data: {text}", "{text}", "{text}"]);
+  const from = game.log.length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(linesOf("ResultData", from), ["{text}", "{text}"]);
+  // A later init only refreshes the paytable, and is not written the third time.
+  await checkLaterInitEchoedOnceLess(game);
 });
 
 test("the server's ExitUser closes the link, and the disconnect that follows is logged and opens its popup", async (t) => {

@@ -46,6 +46,10 @@ CabinetOptions AlleyCabinet() {
         .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
                  {"bonus/trash", {"trash"}, Cut, "bonus"},
                  {"bonus/vault", {"vault"}, Cut, "bonus"}},
+        // A music or sound switch turned while the game is away from the window is heard at once, and the return
+        // gives every source back the mute it had as the game went away.
+        .muteRestoresSwitches = true,
+        .switchesHeardUnderMute = true,
         .interface = {
             .conflicts = PopupConflicts::None,
             .quitGuardedAfterExit = true,

@@ -34,6 +34,10 @@ CabinetOptions Summit() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
+            // A music or sound switch turned while the game is away from the window is heard at once, and the return
+            // gives every source back the mute it had as the game went away.
+            .muteRestoresSwitches = true,
+            .switchesHeardUnderMute = true,
             // One popup at a time: each that opens takes the place of whichever is up, but for the disconnection
             // popup, which stays (a win popup too, `SummitSlot`).
             .interface = {.conflicts = PopupConflicts::Current,

@@ -75,6 +75,10 @@ CabinetOptions ParadeCabinet() {
                             .waitForRotation = 0.2f,
                             .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
+            // A music or sound switch turned while the game is away from the window is heard at once, and the return
+            // gives every source back the mute it had as the game went away.
+            .muteRestoresSwitches = true,
+            .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           // Every popup opened again while it shows clicks as its first opening did, the disconnection
                           // popup as a second minute away opens it again.

@@ -816,3 +816,32 @@ describe("what the server tells beside a round, and the sound switch", () => {
     }
   });
 });
+
+describe("an award of free spins behind a big win or a lost link", () => {
+  test("the award waits for the big win's 4 s and opens 1.5 s after it closes", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 13 }), times: 1 });
+    await spin(game, "free spins", { spins: 1 });
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    near(await timeToHide(game, "WinPopup"), 4, 0.05);
+    near(await timeToShow(game, "FreeSpinPopup"), 1.5, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the reconnection popup puts the award away, closes once the pongs are back, and the run still plays", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins", { spins: 1 });
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 4.1 });
+    await game.rest();
+    assert.equal(spins(game).length, 2, "the free spin was played");
+    await game.checkBalance();
+  });
+});

@@ -123,8 +123,8 @@ void UIManager::Awake() {
             const std::optional<double> value = ParseDouble(face["Value"].Get<Label>()->GetText());
             const std::vector<double>& bets = host.Bets();
             const auto found = value ? std::ranges::find(bets, *value) : bets.end();
+            // A bet chosen straight from the row makes no sound of its own.
             if (found == bets.end()) return;
-            audio->PlayButtonAudio();
             DirectSelectButton(int(found - bets.begin()), int(button));
         });
 }

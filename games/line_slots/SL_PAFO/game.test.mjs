@@ -1,5 +1,6 @@
 import {
   checkNothingGivesWay,
+  clipsOf,
   checkLinkLog,
   checkNoticesLog,
   checkSilentServer,
@@ -931,4 +932,12 @@ test("a win with no winning places still covers the board", async (t) => {
   for (const row of [0, 1, 2, 3])
     for (const reel of [0, 1, 2, 3]) assert.equal(await game.visible(`WinHighlight/Cell${row}_${reel}`), false);
   await game.rest();
+});
+
+test("a bet chosen straight from the row makes no sound, where the arrows and the max bet click", async (t) => {
+  const game = await start(t);
+  const heard = (selector) => clipsOf(game, () => game.tap(selector), { frames: 2 });
+  assert.deepEqual(await heard("BetRow/Bet2/Press"), []);
+  assert.equal(await game.visible("BetRow/Bet2/Selected"), true);
+  for (const button of ["BetPlus", "BetMinus", "MaxBet"]) assert.deepEqual(await heard(button), ["click"], button);
 });

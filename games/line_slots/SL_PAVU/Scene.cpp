@@ -10,21 +10,23 @@ namespace {
 using Id = ForgeSlot::SymbolId;
 
 SlotOptions Rules() {
-    return {.Lines = 0,
-            // The win reads "0.00" from the spin's start until its own amount shows.
-            .roundStartWinFormat = "F2",
-            .payload = SpinPayload::SentDeta,
-            // A balance pushed while the stake counts down is written over by the count until it ends.
-            .syncStopsDebit = false,
-            // A spin refused for the balance gives the buttons back at once.
-            .refusalLock = 0,
-            .hold = {.hurried = 0.1f, .hurriesStops = true},
-            .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
-            .tiers = {5, 10, 15},
-            // Auto spin's stop button makes no sound of its own.
-            .autoStopClicks = false,
-            // Each spin logs its bet index before the request.
-            .spinLog = "{}"};
+    return {
+        .Lines = 0,
+        // The win reads "0.00" from the spin's start until its own amount shows.
+        .roundStartWinFormat = "F2",
+        .payload = SpinPayload::SentDeta,
+        // A balance pushed while the stake counts down is written over by the count until it ends.
+        .syncStopsDebit = false,
+        // A spin refused for the balance gives the buttons back at once.
+        .refusalLock = 0,
+        .hold = {.hurried = 0.1f, .hurriesStops = true},
+        // The old keys light whenever the vault opens.
+        .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus, .bonusOnTrigger = true},
+        .tiers = {5, 10, 15},
+        // Auto spin's stop button makes no sound of its own.
+        .autoStopClicks = false,
+        // Each spin logs its bet index before the request.
+        .spinLog = "{}"};
 }
 
 // Soot and iron lit from below: ember orange, molten gold and a rim of hot brass.

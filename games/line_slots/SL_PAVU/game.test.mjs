@@ -884,3 +884,25 @@ test("the forge's own music gives way to the vault's as the vault opens, and com
   assert.deepEqual([await heard("music"), await heard("bonus-music")], [true, false]);
   await game.rest();
 });
+
+test("a spin that opens the vault lights its old keys, which stay lit after the vault", async (t) => {
+  const game = await start(t);
+  let matrix;
+  rigSpin(game, (answer) => {
+    matrix = answer.matrix;
+    Object.assign(answer.payload, { winAmount: 0, wins: [] });
+  });
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  const keys = [];
+  for (let row = 0; row < 3; row++)
+    for (let reel = 0; reel < 5; reel++) if (Number(matrix[row][reel]) === 8) keys.push(`${row},${reel}`);
+  assert.ok(keys.length >= 3, JSON.stringify(matrix));
+  const sorted = async () => (await litCells(game)).sort();
+  assert.deepEqual(await sorted(), keys.sort());
+  await game.until(() => game.tappable(`${box(0)}/Pick`), { within: 3 });
+  await game.tap(`${box(0)}/Pick`);
+  await game.untilHidden("VaultBonus/BonusGame", { within: 10 });
+  await game.rest();
+  assert.deepEqual(await sorted(), keys);
+});

@@ -1179,3 +1179,45 @@ describe("the lever bonus after a won spin, its sounds and motions, and wins in 
     await game.rest();
   });
 });
+
+describe("auto spin and free spins between their rounds", () => {
+  const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+
+  test("a short press on SPIN while auto spin pauses after a win stops it", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+    await game.hold("Spin", 1.6);
+    await game.until(() => spins(game).length === 1, { within: 3 });
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10, every: 0 });
+    await game.step(0.5);
+    const point = await game.aim("Spin");
+    await game.pointer("down", point);
+    await game.step(0.3);
+    await game.pointer("up", point);
+    await game.step(3);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(spins(game).length, 1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the free-spin board counts a spin off after the pause that follows it, as the next one starts", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinBoard", { within: 15 });
+    const asked = spins(game).length;
+    await game.until(() => spins(game).length === asked + 1, { within: 2, every: 0 });
+    assert.equal(await game.text("FreeSpinBoard/Value"), "10");
+    const counted = await game.timeUntil(async () => (await game.text("FreeSpinBoard/Value")) === "9", {
+      within: 5,
+      every: 0,
+    });
+    // The next spin asks once its five reels have started, 0.5 s after the count.
+    near(await game.timeUntil(() => spins(game).length === asked + 2, { within: 2, every: 0 }), 0.5, 0.02);
+    assert.ok(counted > 2, `counted off ${counted} s after the spin asked`);
+    await game.rest({ within: 200 });
+    await game.checkBalance();
+  });
+});

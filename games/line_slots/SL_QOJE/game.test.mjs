@@ -959,3 +959,12 @@ describe("the controls around a run of free spins", () => {
     await game.rest({ within: 20 });
   });
 });
+
+test("the paytable opens at its first page each time, whichever page it was closed on", async (t) => {
+  const game = await start(t);
+  const pages = () => Promise.all([0, 1].map((page) => game.visible(`PaytablePopup/Pages/Page${page}`)));
+  await game.tapThrough("Paytable_Button", "PaytablePopup/Next");
+  assert.deepEqual(await pages(), [false, true]);
+  await game.tapThrough("PaytablePopup/Close", "Paytable_Button");
+  assert.deepEqual(await pages(), [true, false]);
+});

@@ -104,8 +104,9 @@ void BuildPaytable(Cabinet& cabinet) {
     paytable.amountSuffix = "x";
     // A later init that sends fewer symbols, or fewer pays of one, leaves the cards it does not fill as they were.
     paytable.keepsUnsentPays = true;
-    PaytablePages& pages =
-        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
+    // The arrows turn the pages without a click of their own.
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio,
+                                                {.count = 3, .pageButtons = true, .wraps = true, .turnsClick = false});
     paytable.AddPays(pages.Page(0), 0, flag, {.cell = {480, 230}, .columns = 3, .spacing = {24, 24}});
     Node& specials = Column(pages.Page(1), "Specials", {.spacing = 30});
     paytable.AddSpecials(specials, {{"BONUS", flag}, {"WILD", whale}}, {1200, 230});

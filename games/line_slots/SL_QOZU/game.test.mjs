@@ -921,3 +921,15 @@ test("a chest's prize shows 0.7 s after its opening has played out", async (t) =
 test("the server's notices are logged word for word; another device opens its popup, an expired session loses the link", async (t) => {
   await checkNoticesAndExpiredSession(await start(t));
 });
+
+test("the paytable's arrows turn its pages without a click, while its opening and closing click", async (t) => {
+  const game = await start(t);
+  const heard = (selector) => clipsOf(game, () => game.tap(selector), { frames: 2 });
+  await game.tapThrough("MenuOpen");
+  await game.step(0.6);
+  assert.deepEqual(await heard("Menu/Paytable"), ["click"]);
+  await game.untilVisible("PaytablePopup");
+  for (const arrow of ["Next", "Next", "Next", "Previous"])
+    assert.deepEqual(await heard(`PaytablePopup/${arrow}`), [], arrow);
+  assert.deepEqual(await heard("PaytablePopup/Close"), ["click"]);
+});

@@ -973,3 +973,130 @@ describe("the table, a third look", () => {
     );
   });
 });
+
+describe("the racetrack and the rail, closer", () => {
+  test("a racetrack number lights itself and its neighbours under the pointer, and a spin puts the racetrack away", async (t) => {
+    const game = await start(t);
+    const lit = async () => (await game.nodes("RaceTrackPopup/Highlight")).filter(({ visible }) => visible).length;
+    await game.tap("Controls/RaceTrack");
+    await tapEach(game, "Plus", "Plus");
+    await game.hover("Track17");
+    await game.frames(1);
+    assert.equal(await lit(), 5);
+    await game.tap("Track17");
+    await game.hover("Neighbours");
+    await game.frames(1);
+    assert.equal(await lit(), 0);
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.equal(await game.visible("RaceTrackPopup"), false);
+  });
+
+  test("a stack rises 3 for each chip on it", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip1", "straight_up_7", "Chip2", "straight_up_7");
+    await game.step(0.5);
+    const [bottom, top] = (await game.nodes("straight_up_7_stack/Chip")).map(({ position }) => position.y);
+    near(top - bottom, 3, 0.01);
+  });
+
+  test("an arrow moves the rail a chip on in 0.2 s, easing out", async (t) => {
+    const game = await start(t);
+    const rail = async () => (await game.node("ChipRail/Viewport/Chips")).position.x;
+    const from = await rail();
+    await game.tap("ChipRail/Right");
+    await game.until(async () => (await rail()) !== from, { every: 0 });
+    const moved = [];
+    for (let frame = 1; frame <= 12; frame++) {
+      moved.push(from - (await rail()));
+      await game.frames(1);
+    }
+    const pitch = moved.at(-1);
+    assert.ok(pitch > 0, "the rail moves");
+    // Out-cubic: 7/8 of the way at half the time, and there at 12 frames.
+    near(moved[5] / pitch, 1 - (1 - 6 / 12) ** 3, 0.01);
+    near(moved[10] / pitch, 1 - (1 - 11 / 12) ** 3, 0.01);
+    assert.equal(moved[11], pitch);
+  });
+
+  test("the wheel turns back at 359.5 degrees a second and the ball on at 360, until the spiral slows them", async (t) => {
+    const game = await start(t);
+    const angles = async () => {
+      const { x, y } = (await game.node("Ball")).position;
+      return [(await game.node("Rotor")).rotation, (Math.atan2(y, x) * 180) / Math.PI];
+    };
+    const speeds = async () => {
+      const [wheel, ball] = await angles();
+      await game.frames(1);
+      const [wheelThen, ballThen] = await angles();
+      const turn = (from, to) => ((((to - from) % 360) + 540) % 360) - 180;
+      return [turn(wheel, wheelThen) * 60, turn(ball, ballThen) * 60];
+    };
+    const rest = (await game.node("Rotor")).rotation;
+    await tapEach(game, "red", "Spin");
+    await game.until(async () => (await game.node("Rotor")).rotation !== rest, { every: 0 });
+    await game.step(1);
+    const [wheel, ball] = await speeds();
+    near(wheel, -359.5, 1);
+    near(ball, 360, 1);
+    // Past the first 5 s the spiral takes a step each 0.1 s: 20 steps on, the track turns at a tenth of its speed and
+    // the wheel at half.
+    await game.step(6);
+    const [slowWheel] = await speeds();
+    near(slowWheel, -359.5 * 0.5, 12);
+    // The frame of a spiral step also moves the ball inwards, across its angle: of six frames, the others show the turn.
+    const slowBall = [];
+    for (let frame = 0; frame < 6; frame++) slowBall.push((await speeds())[1]);
+    near(Math.max(...slowBall), 36, 1);
+  });
+
+  test("the winning number's popup grows in over 0.35 s past its size, holds 3 s and shrinks away in 0.3 s", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "red", "Spin");
+    await game.until(() => game.visible("WinNumberPopup"), { within: 25, every: 0 });
+    const scales = [];
+    for (let frame = 0; frame < 240; frame++) {
+      scales.push((await game.node("WinNumberPopup")).scale.x);
+      await game.frames(1);
+    }
+    const peak = Math.max(...scales.slice(0, 21));
+    assert.ok(peak > 1.05, `out-back goes past its size: ${peak}`);
+    assert.deepEqual(
+      scales.slice(22, 200).filter((scale) => scale !== 1),
+      [],
+    );
+    const gone = scales.findIndex((scale, at) => at > 200 && scale < 0.001);
+    assert.ok(Math.abs(gone - 219) <= 2, scales.slice(195).join());
+  });
+
+  test("a chip tapped, a clear and a rebet are logged in the table's words", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await tapEach(game, "Chip5", "red", "Clear", "red", "Spin");
+    await game.until(() => game.tappable("Spin"), { within: 30 });
+    await game.tap("Rebet");
+    const told = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^(Selected Chip|All bets cleared|REBETS restored)/.test(text));
+    assert.deepEqual(told, ["Selected Chip: 5", "All bets cleared.", "REBETS restored successfully."]);
+  });
+
+  test("the wheel starts 0.5 s after the answer, and the history and the marker wait for the number's popup to close", async (t) => {
+    const game = await start(t);
+    const rest = (await game.node("Rotor")).rotation;
+    game.server.force({ pocket: 7 });
+    await tapEach(game, "red", "Spin");
+    await game.until(() => game.server.requests.length === 1, { every: 0 });
+    // The answer comes with the next frame.
+    const answered = game.time + 1 / 60;
+    await game.until(async () => (await game.node("Rotor")).rotation !== rest, { within: 2, every: 0 });
+    assert.ok(Math.abs(game.time - answered - 0.5) < 0.05, `${game.time - answered} s`);
+    await game.untilVisible("WinNumberPopup", { within: 25 });
+    await game.step(3);
+    assert.deepEqual([await game.text("redColumn/Lines"), await game.visible("Marker")], ["", false]);
+    await game.untilHidden("WinNumberPopup", { within: 2 });
+    await game.frames(2);
+    assert.deepEqual([await game.text("redColumn/Lines"), await game.visible("Marker")], ["7", true]);
+  });
+});

@@ -1026,3 +1026,123 @@ describe("the table, a second look at what it sounds", () => {
     assert.match(told[0]?.text ?? "", /^JSON data sent: request :\{"type":"DEAL",/);
   });
 });
+
+describe("the deal's reveal and the counts, closer", () => {
+  test("a blackjack settled at the deal turns the hole card, draws no more, and shows its badge", async (t) => {
+    const game = await start(t);
+    await deal(game, "blackjack");
+    await game.untilVisible("YouWin", { within: 20 });
+    await game.rest();
+    assert.deepEqual(await faces(game, "Dealer"), ["9H", "7C"]);
+    assert.equal(await game.visible("Player/Blackjack"), true);
+    assert.equal(await game.visible("Dealer/Blackjack"), false);
+  });
+
+  test("the side bet's multiplier grows from a fifth of its size past its full size, in 0.5 s", async (t) => {
+    const game = await start(t);
+    game.server.force("lose");
+    await game.tapThrough("Chip5", "MainBet", "MultiplierBet", "Deal");
+    const scale = async () => (await game.node("Dragon/Multiplier")).scale.x;
+    await game.until(async () => (await game.visible("Dragon/Multiplier")) && (await scale()) < 0.5, {
+      within: 10,
+      every: 0,
+    });
+    const scales = [await scale()];
+    for (let frame = 0; frame < 36; frame++) {
+      await game.frames(1);
+      scales.push(await scale());
+    }
+    assert.ok(Math.abs(scales[0] - 0.2) < 0.05, scales.join());
+    assert.ok(Math.max(...scales) > 1.05, `out-back goes past full size: ${scales.join()}`);
+    assert.ok(
+      scales.slice(31).every((value) => value === 1),
+      scales.join(),
+    );
+  });
+
+  test("the win counts up from 0 to the round's win in a quarter of a second", async (t) => {
+    const game = await start(t);
+    game.server.force("win");
+    await game.tapThrough("Chip5", "MainBet", "Deal");
+    await game.until(async () => game.visible("Stand"), { within: 20 });
+    await game.tap("Stand");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.00", { within: 20, every: 0 });
+    const counted = [await game.text("Win/Value")];
+    for (let frame = 0; frame < 16; frame++) {
+      await game.frames(1);
+      counted.push(await game.text("Win/Value"));
+    }
+    const values = counted.map((text) => Number(text.replaceAll(",", "")));
+    assert.ok(values[0] > 0 && values[0] < values.at(-1) / 2, counted.join());
+    assert.equal(counted[14], counted.at(-1));
+    assert.notEqual(counted[12], counted.at(-1));
+  });
+
+  test("while a deal waits for its answer the quit button still opens the quit popup, and its yes leaves", async (t) => {
+    const game = await start(t);
+    game.server.fault("DEAL", { silence: true });
+    await game.tapThrough("Chip5", "MainBet", "Deal");
+    await game.step(0.5);
+    await game.tap("Menu/Home");
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+  });
+
+  test("music switched off and straight on again fades back in and plays on at its level", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    await game.step(0.5);
+    const level = await music();
+    assert.ok(level > 0);
+    await game.tap("Menu/Settings");
+    await game.tapThrough("SettingsPopup/Music", "SettingsPopup/Music");
+    await game.step(0.5);
+    assert.ok(Math.abs((await music()) - level) < 0.001, `${await music()} after, ${level} before`);
+  });
+
+  test("a switch turned while the window is away ends its silence: the effects sound again before the focus returns", async (t) => {
+    const game = await start(t);
+    const chipSounds = async () => {
+      const heard = game.sounds.length;
+      await game.tap("Chip5");
+      return game.sounds.slice(heard).filter(({ clip, volume }) => clip === "chip" && volume > 0);
+    };
+    await game.tap("Menu/Settings");
+    await game.focus(false);
+    await game.step(0.5);
+    await game.tapThrough("SettingsPopup/Sound", "SettingsPopup/Sound", "SettingsPopup/Close");
+    await game.step(0.5);
+    assert.equal((await chipSounds()).length, 1);
+  });
+
+  test("a dealt card lands in 0.3 s and shows its face, with the flip's sound, 0.1 s into its turn", async (t) => {
+    const game = await start(t);
+    game.server.force("lose");
+    await game.tapThrough("Chip5", "MainBet", "Deal");
+    await game.until(async () => (await game.nodes("Player/Card")).length > 0, { within: 5, every: 0 });
+    const dealt = game.time;
+    const face = async () => (await game.nodes("Player/Card"))[0].sprite;
+    await game.until(async () => (await face()) !== "card/back", { within: 2, every: 0 });
+    assert.ok(Math.abs(game.time - dealt - 0.4) < 0.05, `${game.time - dealt} s`);
+    const flip = game.sounds.find(({ clip, time }) => clip === "flip" && time >= dealt);
+    assert.ok(flip && Math.abs(flip.time - (game.time - 1 / 60)) < 0.05, JSON.stringify(flip));
+  });
+
+  test("the rebet clears a card after 0.5 s, shrinking it to 0.7 and fading it out over 0.3 s", async (t) => {
+    const game = await start(t);
+    await game.play("lose");
+    const card = async () => (await game.nodes("Player/Card"))[0];
+    await game.tap("Rebet");
+    const tapped = game.time;
+    await game.step(0.45);
+    assert.equal((await card()).scale.x, 1);
+    await game.until(async () => !(await card()) || (await card()).scale.x < 0.999, { within: 2, every: 0 });
+    assert.ok(Math.abs(game.time - tapped - 0.5) < 0.05, `${game.time - tapped} s`);
+    await game.step(0.15);
+    const half = await card();
+    assert.ok(half && half.scale.x < 0.95 && half.scale.x > 0.75, JSON.stringify(half?.scale));
+    await game.step(0.3);
+    assert.equal((await game.nodes("Player/Card")).length, 0);
+  });
+});

@@ -937,3 +937,88 @@ describe("the stacks and the cards, a third look", () => {
     await game.rest();
   });
 });
+
+describe("the chips' flights and the cards' rest, closer", () => {
+  test("a placed chip grows to 1.2, flies, then dips to 0.95 before it settles at its size", async (t) => {
+    const game = await start(t);
+    await game.tap("Chip5");
+    await game.tap("PlayerBet");
+    const scales = [];
+    for (let frame = 0; frame < 45; frame++) {
+      const chip = (await game.nodes("PlayerStack/Chip")).at(-1);
+      if (chip) scales.push(chip.scale.x);
+      await game.frames(1);
+    }
+    const grown = Math.max(...scales);
+    const dipped = Math.min(...scales.slice(scales.indexOf(grown)));
+    assert.ok(Math.abs(grown - 1.2) < 0.005, scales.join());
+    assert.ok(Math.abs(dipped - 0.95) < 0.01, scales.join());
+    assert.equal(scales.at(-1), 1);
+  });
+
+  test("a chip on its way to the pile grows to 1.1 first, and the next chip placed takes the pile and its text away", async (t) => {
+    const game = await start(t, [1, 5, 10, 25, 100, 500]);
+    await game.tapThrough("Chip100", "BankerBet");
+    game.server.force("banker on five cards");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 200) });
+    await game.tap("Deal");
+    await game.until(() => game.log.some(({ text }) => text.startsWith("Chip Count: ")), { within: 30, every: 0 });
+    let largest = 0;
+    for (let frame = 0; frame < 40; frame++) {
+      for (const { scale } of await game.nodes("Winnings/Chip")) largest = Math.max(largest, scale.x);
+      await game.frames(1);
+    }
+    assert.ok(Math.abs(largest - 1.1) < 0.01, `${largest}`);
+    await game.rest();
+    assert.equal(await game.visible("WinningsText"), true);
+    await game.tapThrough("Chip5", "PlayerBet");
+    await game.frames(1);
+    assert.deepEqual([(await game.nodes("Winnings/Chip")).length, await game.visible("WinningsText")], [0, false]);
+  });
+
+  test("a dealt card rests in its hand at 0.95 of its size", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(() => game.visible("PlayerHand/Total"), { within: 10, every: 0 });
+    assert.equal((await game.nodes("PlayerCards/Card"))[0].scale.x, 0.95);
+    await game.rest();
+  });
+
+  test("the cards are gathered onto the player's hand in 0.35 s, slow at first", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(() => game.log.some(({ text }) => text === "Player wins"), { within: 30, every: 0 });
+    // The banker's cards join the player's hand, and the last of them moves the furthest.
+    await game.until(async () => (await game.nodes("PlayerCards/Card")).length === 4, { within: 6, every: 0 });
+    const card = async () => (await game.nodes("PlayerCards/Card")).at(-1).box;
+    const from = await card();
+    await game.until(async () => (await card()).x !== from.x, { within: 1, every: 0 });
+    const path = [from];
+    for (let frame = 0; frame < 24; frame++) {
+      path.push(await card());
+      await game.frames(1);
+    }
+    const end = path.at(-1);
+    const share = (box) => (box.x - from.x) / (end.x - from.x);
+    // Ease-in cubic over 21 frames, the first of them already taken: an eighth of the way at half the time.
+    assert.ok(share(path[1]) < 0.01, path.map((box) => share(box).toFixed(3)).join());
+    assert.ok(Math.abs(share(path[10]) - (10 / 21) ** 3) < 0.03, path.map((box) => share(box).toFixed(3)).join());
+    assert.ok(Math.abs(share(path[21]) - 1) < 0.001, path.map((box) => share(box).toFixed(3)).join());
+  });
+
+  test("a chip that merges with nothing lies where it landed, on top, even over a smaller chip", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip5", "PlayerBet", "Chip25", "PlayerBet");
+    await game.step(1);
+    const chips = await game.nodes("PlayerStack/Chip");
+    assert.deepEqual(await stack(game, "Player"), ["5", "25"]);
+    assert.deepEqual(
+      chips.map(({ position }) => Math.round(position.y)),
+      [0, 3],
+    );
+  });
+});
