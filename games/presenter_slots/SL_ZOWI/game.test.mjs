@@ -1874,3 +1874,32 @@ test("details: the big win's title pops to 1.2 in 0.18 s and settles at 0.95 in 
   await game.tap("WinTypePopup/Skip");
   await game.rest();
 });
+
+test("details: the cat takes a tile every 0.44 s, its squash, its spring back and a pause, each step heard", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  const at = async (selector) => Object.values((await game.node(selector)).position);
+  const tiles = [];
+  for (let index = 0; index <= 4; index++) tiles.push(await at(`Board/Tile${index}`));
+  const on = ([x, y]) => tiles.findIndex(([tx, ty]) => Math.hypot(tx - x, ty - y) < 1);
+  const mark = game.sounds.length;
+  await rollWith(game, { dice: 4, previousPosition: 0, currentPosition: 4, finalPosition: 4, tileType: "COIN" });
+  const arrivals = [];
+  let stood = 0;
+  await game.until(
+    async () => {
+      const index = on(await at("Board/Marker"));
+      if (index > stood) {
+        stood = index;
+        arrivals.push(game.time);
+      }
+      return index === 4;
+    },
+    { within: 10, every: 0 },
+  );
+  const gaps = arrivals.slice(1).map((time, index) => time - arrivals[index]);
+  assert.equal(gaps.length, 3);
+  for (const gap of gaps) near(gap, 0.34 + 0.1, 0.03);
+  assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "tick").length, 4);
+});
