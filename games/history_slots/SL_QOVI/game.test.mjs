@@ -1207,3 +1207,33 @@ test("details: the quit popup grows in on an out-back ease over 0.3 s; its No sw
   near(game.time - pressed, 0.3, 0.04);
   assert.equal(game.hasQuit, false);
 });
+
+test("details: in autoplay the lines take one turn each, of one animation length, and go dark before the next round", async (t) => {
+  const game = await open(t);
+  game.server.force("three lines");
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await untilLanded(game);
+  const lit = async () => {
+    const markers = await Promise.all([0, 1, 2, 3, 4].map((id) => game.nodes(`Paylines/Marker${id}`)));
+    return markers
+      .flat()
+      .map(({ sprite }) => sprite === "line-marker-lit")
+      .join();
+  };
+  const changes = [];
+  const start = game.time;
+  while (game.server.requests.length < 2 && game.time - start < 20) {
+    const now = await lit();
+    if (now !== changes.at(-1)?.now) changes.push({ at: game.time - start, now });
+    await game.step(0.05);
+  }
+  // Three lines in turn, then none: 1.2 s of animation at half speed for each of the later two.
+  assert.equal(changes.length, 4, JSON.stringify(changes));
+  assert.deepEqual(new Set(changes.slice(0, 3).map(({ now }) => now)).size, 3, "each line lit alone in its turn");
+  assert.ok(!changes[3].now.includes("true"), "all dark after the pass");
+  for (const index of [1, 2]) near(changes[index + 1].at - changes[index].at, 2.4, 0.15);
+  await game.tap("AutoPlay");
+  await game.rest();
+});
