@@ -1309,7 +1309,7 @@ describe("the reels' landings, and the hold and win's lamps, intro page, slides 
     await game.rest();
   });
 
-  test("a held prize named BOOST, in any case, shows the boost without a figure; one of a tier without a picture shows its value", async (t) => {
+  test("a held prize named BOOST, in any case, shows the boost without a figure; one of a tier without a picture shows its value; every held cell shows its label", async (t) => {
     const game = await open(t, "SL_ZEXA");
     await spin(game, "hold and win");
     await game.until(() => spins(game) === 2, { within: 40 });
@@ -1321,15 +1321,18 @@ describe("the reels' landings, and the hold and win's lamps, intro page, slides 
         held = payload.state.lockedSymbols;
         Object.assign(held[0], { isJackpot: true, jackpotName: "boost", isBoost: false });
         Object.assign(held[1], { isJackpot: true, jackpotName: "Grand", isBoost: false });
+        Object.assign(held[2], { isJackpot: false, jackpotName: "", isBoost: false });
       },
     });
     await game.until(() => spins(game) > before, { within: 40 });
     const cell = ({ reel, position }) => `Held${position}${reel}`;
     await game.until(async () => (await game.text(`${cell(held[0])}/Value`)) === "", { within: 15 });
     assert.equal((await game.node(cell(held[0]))).sprite, "symbol/10");
-    assert.equal(await game.visible(`${cell(held[0])}/Tier`), false);
     assert.equal(await game.text(`${cell(held[1])}/Value`), held[1].value.toFixed(2));
-    assert.equal(await game.visible(`${cell(held[1])}/Tier`), false);
+    assert.equal(await game.text(`${cell(held[2])}/Value`), held[2].value.toFixed(2));
+    for (const entry of held) assert.equal(await game.visible(`${cell(entry)}/Tier`), true, cell(entry));
+    assert.equal((await game.node(`${cell(held[2])}/Tier`)).sprite, "label-plain");
+    await shoot(game, "held-labels");
     await game.rest();
   });
 });
