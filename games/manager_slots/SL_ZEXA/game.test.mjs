@@ -1212,6 +1212,23 @@ test("a line win's popup glow fades in over 0.3 s as the popup grows", async (t)
   await game.rest();
 });
 
+test("a line win's popup glow starts its frames once its fade is done, and the popup shrinks away over 0.5 s after its hold", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10, every: 1 / 60 });
+  await game.step(0.15);
+  assert.ok([undefined, -1].includes((await game.node("WinPopupGlowObject")).frame));
+  await game.step(0.25);
+  assert.ok((await game.node("WinPopupGlowObject")).frame >= 0);
+  // counted 0.7 s, held 1.1 s, then 0.5 s of shrinking
+  await game.step(0.3 + 1.1 + 0.25);
+  const half = await game.node("WinPopup_Object");
+  assert.ok(half.alpha > 0.2 && half.alpha < 0.8, `${half.alpha}`);
+  await game.step(0.35);
+  assert.equal(await game.visible("WinPopup_Object"), false);
+  await game.rest();
+});
+
 describe("the reels' landings, and the hold and win's lamps, intro page, slides and held prizes", () => {
   test("a lamp lit again grows back from 2.5 times its size in 0.5 s, and is whole again after 0.2 s", async (t) => {
     const game = await open(t, "SL_ZEXA");
