@@ -384,6 +384,26 @@ test("a boost in the hold and win gathers the held values into the boost popup, 
   await game.checkBalance();
 });
 
+test("the hold and win's boost marks its cells 0.3 s apart, then shows the collect counter at 0.000", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win boost");
+  const marks = async () => {
+    let count = 0;
+    for (let row = 0; row < 4; row++)
+      for (let reel = 0; reel < 5; reel++) count += (await game.visible(`BonusBoost${row}${reel}`)) ? 1 : 0;
+    return count;
+  };
+  await game.until(async () => (await marks()) > 0, { within: 60, every: 1 / 60 });
+  const { boost_positions } = lastAnswer(game, "boost_positions").payload;
+  near(
+    await game.timeUntil(() => game.visible("MultiplierPanel"), { within: 5, every: 1 / 60 }),
+    0.3 * boost_positions.length,
+    0.04,
+  );
+  assert.equal(await game.text("MultiplierPanel/MultiplierText"), "0.000");
+  await game.rest({ within: 60 });
+});
+
 test("a skipped boost popup in the hold and win keeps the balance shown until the bonus's own popup counts it up", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "hold and win boost paid ahead");
