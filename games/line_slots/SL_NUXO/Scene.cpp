@@ -50,7 +50,6 @@ CabinetOptions Grove() {
                         // the background's limit, a pushed balance, a false socket state and a hand-off text that
                         // holds no record are not.
                         .log = QuietLinkLog({.connected = "",
-                                             .expiredAsDisconnect = true,
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .invalidAuth = "",

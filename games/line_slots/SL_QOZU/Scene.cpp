@@ -61,7 +61,6 @@ CabinetOptions Reef() {
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .firstInit = "{0}",
-                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",
