@@ -131,8 +131,8 @@ protected:
     /// round that a balance was pushed in.
     void TakeServerBalance();
 
-    /// In turbo, between one reel's stop and the next; with 0 they stop a frame apart.
-    float turboStopGap = 0.08f;
+    /// In turbo, a pause between one reel's stop and the next; with 0 (the default) they stop a frame apart.
+    float turboStopGap = 0;
 
     Client client;
     RoundOptions round;

@@ -64,7 +64,6 @@ export async function checkBetTurnsRound(game, [least, most]) {
   assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], [least, 1]);
 }
 
-/** From the normal speed, turbo stops the reels of a loss a frame apart, with no stop button on the way. */
 /** A press shrinks each of `targets` to 0.8 in 0.2 s and its release brings it back; the pointer over it alone does not. */
 export async function checkPressShrinks(game, targets = ["BetPlus", "BetMinus", "SettingsOpen"]) {
   for (const target of targets) {
@@ -84,6 +83,7 @@ export async function checkPressShrinks(game, targets = ["BetPlus", "BetMinus", 
   }
 }
 
+/** From the normal speed, turbo stops the reels of a loss a frame apart, with no stop button on the way. */
 export async function checkTurboStops(game, reelCount = 5) {
   await game.tapThrough("NormalSpeed");
   await spin(game, "loss");

@@ -776,3 +776,30 @@ describe("a fountain coin's flight", () => {
     await game.rest();
   });
 });
+
+describe("a stop pressed in the reels' wait, and the spin's request", () => {
+  test("the spin is asked once the reels' first falls are over, 0.72 s after the release", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    game.server.force("loss");
+    await game.tap("Spin");
+    const released = game.time;
+    await game.until(() => game.server.requests.length > 0, { within: 5, every: 1 / 60 });
+    near(game.time - released, 0.718, 0.035);
+    await game.rest();
+  });
+
+  test("a stop pressed while the reels wait out their second lands them at the next tenth", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const before = played(game, "reelstop").length;
+    await spin(game, "loss");
+    await untilResult(game);
+    const answered = game.time;
+    await game.step(0.35);
+    assert.equal(played(game, "reelstop").length, before, "no reel has landed yet");
+    await game.tap("Stop");
+    await game.until(() => played(game, "reelstop").length > before, { within: 2, every: 0 });
+    const landed = played(game, "reelstop")[before] - answered;
+    assert.ok(landed > 0.35 && landed <= 0.45 + 0.02, `the first reel landed ${landed} s after the answer`);
+    await game.rest();
+  });
+});

@@ -1189,3 +1189,69 @@ describe("what a win's cells play, by their symbol", () => {
     await game.rest();
   });
 });
+
+describe("the ways at each level, auto spin's count, a second stop and a wild's frames", () => {
+  test("each level-up writes its ways: 1024, 3125, 7776 and 16807", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    const seen = [];
+    while (seen.length < 4) {
+      await spin(game, "level up");
+      await game.rest();
+      const shown = await ways(game);
+      if (shown !== seen.at(-1)) seen.push(shown);
+    }
+    assert.deepEqual(seen, ["1024\nways", "3125\nways", "7776\nways", "16807\nways"]);
+  });
+
+  test("auto spin counts off each spin as it starts, and its count goes away at 0 once the run has ended", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("Auto");
+    for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Up");
+    await game.tap("AutoSpinPopup/Start");
+    const left = [];
+    for (let asked = 1; asked <= 3; asked++) {
+      await game.until(() => game.server.requests.length >= asked, { within: 20, every: 1 / 60 });
+      left.push(await game.text("AutoStop/Left"));
+    }
+    assert.deepEqual(left, ["2", "1", "0"]);
+    await game.rest();
+    assert.deepEqual([await game.visible("AutoStop/Left"), (await game.node("AutoStop/Left")).text], [false, "0"]);
+    assert.equal(game.server.requests.length, 3);
+  });
+
+  test("a stop pressed in one spin is at hand again in the next, which it lands at once too", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (let round = 0; round < 2; round++) {
+      const before = played(game, "reelstop").length;
+      await spin(game, "loss");
+      await game.step(0.1);
+      assert.equal(await game.tappable("Stop"), true, `spin ${round + 1}`);
+      await game.tap("Stop");
+      await game.rest();
+      assert.equal(played(game, "reelstop").length - before, 1, `spin ${round + 1} lands at once`);
+    }
+  });
+
+  test("a wild that wins plays its own frames in its picture, with neither ring nor frame", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.force({
+      grid: [
+        [10, 0, 0, 0, 0],
+        [1, 2, 3, 4, 5],
+        [2, 3, 4, 5, 6],
+      ],
+      levelUp: false,
+      bonus: false,
+    });
+    await game.tap("Spin");
+    await untilResult(game);
+    const seen = { played: false, ringed: false };
+    for (let frame = 0; frame < 240; frame++, await game.frames(1)) {
+      seen.played ||= (await game.node("Reel0Row4")).frame >= 0;
+      seen.ringed ||= (await game.visible("Reel0Row4/Circle")) || (await game.visible("Reel0Row4/Square"));
+    }
+    assert.deepEqual(seen, { played: true, ringed: false });
+    await game.rest();
+  });
+});

@@ -130,9 +130,11 @@ void CorvinFreeSpins::PopulateAnimation(ImageAnimation& animation, int id) const
 Routine CorvinFreeSpins::PlayCutAnimation() {
     Node& sweep = *blade;
     sweep.SetActive(true);
+    // Each sweep crosses its row and, as it ends, the blade drops a row, where the next sweep comes back from.
     for (int row = 0; row < std::ssize(slotMatrix[0]); ++row) {
-        sweep.SetPosition({row % 2 == 0 ? -bladeRestX : bladeRestX, RowY(row)});
-        Tweens::MoveX(sweep, row % 2 == 0 ? bladeRestX : -bladeRestX, 0.35f);
+        Tweens::MoveX(sweep, row % 2 == 0 ? bladeRestX : -bladeRestX, 0.35f).OnComplete([blade = blade, row] {
+            if (blade) blade->SetY(RowY(row + 1));
+        });
         for (int reel = 0; reel < reelCount; ++reel) {
             Icon& icon = slotMatrix[reel][row];
             if (icon.id > 3) continue;

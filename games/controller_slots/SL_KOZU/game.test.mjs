@@ -1170,3 +1170,91 @@ describe("the colossal symbol's frames", () => {
     await game.rest({ within: 300 });
   });
 });
+
+describe("the modes' own pictures: Corvin's blade, Fennick's colossal symbol and Maeve's frame", () => {
+  test("Corvin's blade sweeps a row in 0.35 s, drops to the next as it ends, sweeps back 0.5 s after the last began, and goes 0.5 s after the last", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("Blade", { within: 30, every: 1 / 60 });
+    const start = game.time - 1 / 60;
+    const seen = [];
+    while (await game.visible("Blade")) {
+      const { position } = await game.node("Blade");
+      seen.push({ at: game.time - start, x: position.x, y: position.y });
+      await game.frames(1);
+    }
+    const gone = game.time - start;
+    const [first] = seen;
+    const far = seen.find(({ x }) => Math.abs(x + first.x) < 1);
+    near(far.at, 0.35, 0.03);
+    const dropped = seen.find(({ y }) => y !== first.y);
+    near(dropped.at, 0.35, 0.03);
+    const back = seen.find(({ at, x }) => at > far.at && Math.abs(x - first.x) < 1);
+    near(back.at, 0.85, 0.03);
+    assert.ok(seen.filter(({ at }) => at > dropped.at && at < back.at).every(({ y }) => y === dropped.y));
+    near(gone, 3 * 0.5 + 0.5, 0.03);
+    await game.rest();
+  });
+
+  test("after the blade, Corvin's cut symbols fall away for 1.4 s and the new ones settle for 0.7 s, and then the first free spin is asked", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("Blade", { within: 30, every: 1 / 60 });
+    const asked = game.server.requests.length;
+    await game.untilHidden("Blade", { within: 5, every: 1 / 60 });
+    const cut = game.time;
+    await game.untilHidden("CorvinReel", { within: 5, every: 1 / 60 });
+    near(game.time - cut, 1.4 + 0.7, 0.04);
+    assert.equal(game.server.requests.length, asked, "no free spin yet");
+    near(await game.timeUntil(() => game.server.requests.length > asked, { within: 2, every: 1 / 60 }), 0, 0.04);
+    await game.rest();
+  });
+
+  test("Fennick's colossal symbol grows in over 0.35 s and stands through a spin without a block, until the mode ends", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "fennick spins");
+    game.server.force({
+      grid: [
+        [1, 1, 1, 4, 6],
+        [2, 2, 2, 5, 7],
+        [3, 3, 3, 6, 8],
+      ],
+    });
+    game.server.force("loss");
+    await game.untilVisible("FennickLayer/Colossal", { within: 30, every: 1 / 60 });
+    const picture = () => game.node("FennickLayer/Colossal/Picture");
+    assert.ok((await picture()).scale.x < 0.1);
+    near(await game.timeUntil(async () => (await picture()).scale.x > 0.999, { every: 1 / 60 }), 0.35, 0.03);
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 20 });
+    await game.until(() => lastAnswer(game).matrix[0][0] !== "1" || lastAnswer(game).matrix[0][1] !== "1", {
+      within: 5,
+    });
+    await game.step(3);
+    assert.equal(await game.visible("FennickLayer/Colossal"), true, "a spin without a block leaves it");
+    await game.rest();
+    assert.equal(await game.visible("FennickLayer/Colossal"), false);
+  });
+
+  test("Maeve's frame rises from a sliver to its height in 0.2 s as the answer comes, and goes as the reels stop", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "maeve spins");
+    game.server.force({
+      grid: [
+        [1, 1, 1, 4, 6],
+        [2, 2, 2, 5, 7],
+        [3, 3, 3, 6, 8],
+      ],
+    });
+    await game.untilVisible("MaeveLayer/Border", { within: 30, every: 1 / 60 });
+    const shown = game.time - 1 / 60;
+    const height = async () => (await game.node("MaeveLayer/Border")).scale.y;
+    assert.ok((await height()) < 0.3, `${await height()}`);
+    const left = shown + 0.2 - game.time;
+    near(await game.timeUntil(async () => (await height()) > 0.999, { every: 1 / 60 }), left, 0.03);
+    const stops = played(game, "spinstop").length;
+    await game.until(async () => !(await game.visible("MaeveLayer/Border")), { within: 10, every: 1 / 60 });
+    assert.ok(played(game, "spinstop").length > stops, "the reels have landed");
+    await game.rest();
+  });
+});

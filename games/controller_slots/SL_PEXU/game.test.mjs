@@ -1017,3 +1017,74 @@ describe("a choice on the auto-spin panel as it slides", () => {
     await game.rest();
   });
 });
+
+describe("a wheel's stop, the first page's left arrow, the guide's close and the gold's dimming", () => {
+  test("gold in an answer dims every other cell over 0.5 s as it comes", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    const dimmed = async (cell) => parseInt((await game.node(`${cell}/Dark`)).color.slice(-2), 16) / 255;
+    game.server.force("gold without a wheel");
+    await game.tap("Spin");
+    await untilResult(game);
+    const start = game.time - 1 / 60;
+    const seen = [];
+    for (let frame = 0; frame < 45; frame++, await game.frames(1))
+      seen.push({ at: game.time - start, plain: await dimmed("Reel0Row0"), golden: await dimmed("Reel1Row0") });
+    near(seen.find(({ plain }) => plain > 0.2).at, 0.5 * 0.25, 0.1);
+    near(seen.find(({ plain }) => plain > 0.84).at, 0.5, 0.04);
+    assert.ok(
+      seen.every(({ golden }) => golden === 0),
+      "the golden cell stays bright",
+    );
+    await game.rest();
+  });
+
+  test("a wheel leaves its turn at its speed and slows over at least a full turn and 3 s, twice the turn's length over its speed", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await spin(game, "wild prize");
+    await game.untilVisible("WheelPanel", { within: 40, every: 1 / 60 });
+    const disc = () => game.node("SmallWheel/Wheel");
+    const from = (await disc()).rotation;
+    const start = game.time;
+    await game.until(() => logged(game, "[WheelView:SmallWheel] Stopped at"), { within: 20, every: 1 / 60 });
+    const took = game.time - start;
+    const { text } = game.log.find(({ text }) => text.startsWith("[WheelView:SmallWheel] Stopped at"));
+    const target = Number(text.match(/stopAngle=([\d.]+)/)[1]);
+    const wrap = (angle) => ((angle % 360) + 360) % 360;
+    let turn = wrap(from - target);
+    if (turn < 1) turn = 360;
+    turn += 360 * Math.max(1, Math.ceil((360 * 3 * 0.5 - turn) / 360));
+    assert.ok(turn >= 360 && (2 * turn) / 360 >= 3, `${turn}`);
+    near(took, (2 * turn) / 360, 0.05);
+    await game.rest();
+  });
+
+  test("the left arrow on the first page brings the last in from the right, as a step forward", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    const pages = async () =>
+      (await game.tree("Paytable/Pages"))[0].children
+        .filter(({ active }) => active)
+        .map(({ name, position }) => [name, Math.sign(Math.round(position.x))]);
+    await game.tap("Info");
+    await game.step(0.5);
+    await game.tap("Paytable/Left");
+    await game.step(0.1);
+    assert.deepEqual(await pages(), [
+      ["Page0", -1],
+      ["Page3", 1],
+    ]);
+    assert.equal(await game.tappable("Paytable/Right"), false, "the arrows wait for the slide");
+    await game.step(0.35);
+    assert.deepEqual(await pages(), [["Page3", 0]]);
+    assert.equal(await game.tappable("Paytable/Right"), true);
+  });
+
+  test("the guide's close is silent", async (t) => {
+    const game = await open(t, "SL_PEXU", { ready: false });
+    await game.untilVisible("StartupPanel");
+    await game.step(1);
+    const clicks = played(game, "button").length;
+    await game.tap("StartupPanel/Play");
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("StartupPanel"), played(game, "button").length], [false, clicks]);
+  });
+});

@@ -1150,3 +1150,69 @@ describe("a place on two winning lines", () => {
     await game.rest();
   });
 });
+
+describe("a column's fall, the saucers' bob and a middle wild's beam", () => {
+  test("in a column the bottom symbol lands after 0.2 s, the middle after 0.4 s and the top after 0.6 s, all from one height", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "loss");
+    await untilResult(game);
+    const seen = [];
+    const cells = ["Reel0Row0", "Reel0Row1", "Reel0Row2"];
+    for (let frame = 0; frame < 120; frame++, await game.frames(1))
+      seen.push({
+        at: game.time,
+        heights: await Promise.all(cells.map(async (cell) => (await game.node(cell)).position.y)),
+      });
+    const rest = seen.at(-1).heights;
+    // The symbols fall out below the window, and then all three set off from above it.
+    const start = seen.find(({ heights }) => new Set(heights).size === 1 && heights[0] > Math.max(...rest));
+    assert.ok(start, "the column starts from one height");
+    const landings = rest
+      .map((height, icon) => ({
+        height,
+        at: seen.find(({ at, heights }) => at > start.at && heights[icon] === height).at,
+      }))
+      .sort((a, b) => a.height - b.height)
+      .map(({ at }) => at - start.at + 1 / 60);
+    nearEach(landings, [0.2, 0.4, 0.6], 0.03);
+    await game.rest();
+  });
+
+  test("each saucer bobs 25 up and down in 2.5 s each way, its neighbour the other way", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    const seen = [];
+    for (let at = 0; at < 5.2; at += 0.05, await game.step(0.05)) {
+      const [even, odd] = await Promise.all(
+        [0, 1].map(async (saucer) => (await game.node(`Saucers/Saucer${saucer}`)).position.y),
+      );
+      seen.push({ at: game.time, even, odd });
+    }
+    const highest = seen.reduce((a, b) => (b.even > a.even ? b : a));
+    const lowest = seen.reduce((a, b) => (b.even < a.even ? b : a));
+    near(highest.even - lowest.even, 50, 0.5);
+    near(Math.abs(highest.at - lowest.at), 2.5, 0.06);
+    const middle = (highest.even + lowest.even) / 2;
+    for (const { even, odd } of seen) near(even - middle, -(odd - (highest.odd + lowest.odd) / 2), 0.5);
+  });
+
+  test("a winning wild in the middle row gets a beam three quarters longer than the top row's", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.force({
+      grid: [
+        [0, 5, 1, 6, 2],
+        [12, 3, 3, 0, 1],
+        [3, 7, 4, 8, 0],
+      ],
+      cascades: 1,
+    });
+    await game.tap("Spin");
+    await game.until(async () => (await game.nodes("Saucers/Beam")).length > 0, { every: 0, within: 20 });
+    const scales = (await game.nodes("Saucers/Beam")).map(({ scale }) => scale.y);
+    nearEach(
+      scales,
+      scales.map(() => 1.75),
+      0.01,
+    );
+    await game.rest();
+  });
+});

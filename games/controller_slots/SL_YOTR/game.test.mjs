@@ -1477,3 +1477,44 @@ describe("a half stake lost to an empty bank", () => {
     await game.checkBalance();
   });
 });
+
+describe("the line show's passes with bats, and a free spin's splash", () => {
+  test("in a free spin the blood beside a pair grows in over 0.5 s, and its wild shows as it is whole", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "free spins");
+    game.server.force("loss");
+    await game.untilVisible("Blood", { within: 30, every: 1 / 60 });
+    const blood = async () => (await game.nodes("Blood"))[0];
+    assert.ok((await blood()).scale.x < 0.5, `${(await blood()).scale.x}`);
+    near(await game.timeUntil(() => game.visible("Reels/Wild"), { within: 2, every: 1 / 60 }), 0.5, 0.04);
+    near((await blood()).scale.x, 1, 0.01);
+    await game.rest();
+  });
+
+  test("each pass of the line show lifts the bats for 0.8 s before its first line; without bats it goes on in a tenth", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const lines = payLines(20);
+    for (const [bats, gap] of [
+      [true, 0.9],
+      [false, 0.1],
+    ]) {
+      // Four of symbol 4 across the middle line, nothing else in line; two bats on the top row or none.
+      const grid = [
+        [bats ? 13 : 0, bats ? 13 : 1, 2, 3, 6],
+        [4, 4, 4, 4, 10],
+        [10, 9, 8, 0, 2],
+      ];
+      game.server.force({ grid });
+      await game.tap("Spin");
+      await untilResult(game);
+      const { lineWins } = loggedResult(game).payload;
+      assert.equal(lineWins.length, 1, JSON.stringify(lineWins));
+      const plate = `LineWin${lines[lineWins[0].lineIndex][2]}`;
+      await game.untilVisible(plate, { within: 20, every: 1 / 60 });
+      await game.untilHidden(plate, { within: 5, every: 1 / 60 });
+      near(await game.timeUntil(() => game.visible(plate), { within: 5, every: 1 / 60 }), gap, 0.04);
+      await game.tap("Spin");
+      await game.rest();
+    }
+  });
+});

@@ -111,6 +111,9 @@ void BonusGame::StartBonus(const RingBonus& armed) {
 void BonusGame::StartBonusGame() {
     // The start panel goes, also when the button did not close it.
     if (m_GameManager->m_Bonus_Start_Object) m_GameManager->m_RemoveObject(*m_GameManager->m_Bonus_Start_Object);
+    // The bonus music plays from its beginning at every call: the timed start after a press of the start button
+    // begins it again, and does nothing more.
+    audio->StopSource(Sources::m_Bonus_BG_Audio);
     SwitchBonusMusic(*audio, true);
     bonusGame->SetActive(true);
     if (std::exchange(isSpinning, true)) return;

@@ -213,7 +213,7 @@ test("after a ring started by its time, a panel opened and closed takes the back
   assert.equal(await game.tappable("Spin"), true);
 });
 
-test("the start panel's button starts the ring at once; the timed start then changes nothing", async (t) => {
+test("the start panel's button starts the ring at once; the timed start then plays no second ring", async (t) => {
   const game = await start(t);
   shape(game, (answer) => {
     twoSpinRing(answer);
@@ -900,6 +900,59 @@ test("a mega win closes 2 s after it opened in real time, across a sleep", async
   await game.suspend(1);
   await game.untilHidden("WinPopup", { within: 5, every: 1 / 60 });
   near(game.time - opened, 2, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a second hand-off closes the first link before it opens its own, and sets nothing up again: the bet stays", async (t) => {
+  const game = await start(t);
+  await game.tap("TotalBet/BetPlus");
+  const { sockets } = await game.statistics();
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  await game.step(1);
+  assert.equal((await game.statistics()).sockets, sockets, "one link for the game, as before");
+  assert.equal(game.entered.length, 1);
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.000"]);
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":1}}']);
+  await game.checkBalance();
+});
+
+test("unanswered pings: the reconnection popup 6 s after the first, the disconnection popup at 10 s, and no ping after", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const before = pings();
+  await game.until(() => pings() > before, { within: 3, every: 1 / 60 });
+  const first = game.time;
+  await game.untilVisible("ReconnectPopup", { within: 10, every: 1 / 60 });
+  near(game.time - first, 6, 0.1);
+  await game.untilVisible("DisconnectPopup", { within: 10, every: 1 / 60 });
+  near(game.time - first, 10, 0.1);
+  const sent = pings();
+  await game.step(5);
+  assert.equal(pings(), sent);
+  game.takeFaults();
+});
+
+test("the ring started by its button hears its music begin again as the timed start comes 2 s after the panel", async (t) => {
+  const game = await start(t);
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusStartPopup", { within: 10 });
+  const shown = game.time;
+  await game.step(0.5);
+  await game.tap("m_Start_Bonus_Button");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bonus-music");
+  await game.step(shown + 1.9 - game.time);
+  const early = (await music()).at;
+  assert.ok(early > 1.2, `${early} into the music`);
+  await game.step(0.2);
+  const again = (await music()).at;
+  assert.ok(again < 0.2, `${again}: it begins again`);
+  await game.untilVisible("BonusWonPopup", { within: 15 });
   await game.rest();
   await game.checkBalance();
 });

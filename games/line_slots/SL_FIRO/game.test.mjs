@@ -625,17 +625,11 @@ test("figures at their edges: the balance in two decimals until the server's fir
     // The popup counts in three decimals and rests on the amount as the server wrote it.
     large: { counting: [2, /^\d+\.\d{3}$/], amount: "250000.5" },
   });
-  // Its swell stays on the plate, the figure filling the plate's width as it is; the text's box reaches a little
-  // past the figure it draws.
-  let overhang = -Infinity;
-  let room = 0;
-  for (let step = 0; step < 12; step++) {
-    await game.step(0.1);
-    const [value, plate] = [(await game.node("Win/Value")).box, (await game.node("Win")).box];
-    overhang = Math.max(overhang, plate.x - value.x, value.x + value.width - plate.x - plate.width);
-    room = plate.width;
-  }
-  assert.ok(overhang <= room * 0.02, `the win runs ${overhang.toFixed(1)} past its plate`);
+  // The wide figure swells to 1.5 as every win does, out and back over 1 s each way.
+  let peak = 0;
+  for (let step = 0; step < 44; step++, await game.step(0.05))
+    peak = Math.max(peak, (await game.node("Win/Value")).scale.x);
+  near(peak, 1.5, 0.02);
   // The chests' prizes and their sum in the plain form, a tenth and a fifth making three tenths.
   await spin(game, "bonus of two chests");
   await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
@@ -908,5 +902,76 @@ describe("the vault beside the round's own win", () => {
       { audible: true },
     );
     assert.deepEqual(heard, []);
+  });
+});
+
+describe("the paytable under a closing popup and the turn of the screen", () => {
+  test("a low balance closed over the paytable's second page turns the paytable, still up, back to its first", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tap("PaytablePopup/Next");
+    assert.equal(await game.visible("PaytablePopup/Pages/Page1"), true);
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual(
+      [
+        await game.visible("PaytablePopup"),
+        await game.visible("PaytablePopup/Pages/Page0"),
+        await game.visible("PaytablePopup/Pages/Page1"),
+        (await game.node("PaytablePopup/Previous")).interactable,
+        (await game.node("PaytablePopup/Next")).interactable,
+      ],
+      [true, true, false, false, true],
+    );
+  });
+
+  test("a size from the platform turns the screen once a second has passed, not before", async (t) => {
+    const game = await start(t);
+    const turned = async () => Math.abs((await game.node("OC/Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.95);
+    assert.equal(await turned(), 0);
+    await game.step(0.1);
+    await game.step(0.6);
+    near(await turned(), 90, 0.5);
+  });
+});
+
+describe("the side menu and a hand-off on the way out", () => {
+  test("the menu's paytable and settings slide 125 and 250 out in 0.1 s; its close clicks, and its button comes back 0.1 s later", async (t) => {
+    const game = await start(t);
+    // Down from the opener at the top of the window: how far, and how soon, is the menu's own.
+    const out = async () => [
+      Math.abs((await game.node("Menu/Paytable")).position.y),
+      Math.abs((await game.node("Menu/Settings")).position.y),
+    ];
+    await game.tap("MenuOpen");
+    await game.step(0.05);
+    const early = await out();
+    assert.ok(early[0] > 0 && early[0] < 125 && early[1] > early[0] && early[1] < 250, `${early} on their way`);
+    await game.step(0.06);
+    const [paytable, settings] = await out();
+    near(paytable, 125, 0.5);
+    near(settings, 250, 0.5);
+    const closing = await clipsOf(game, async () => {
+      await game.tap("MenuClose");
+      await game.frames(1);
+    });
+    assert.deepEqual(closing, ["click"]);
+    assert.equal(await game.visible("MenuOpen"), false);
+    near(await game.timeUntil(() => game.visible("MenuOpen"), { within: 1 }), 0.1 - 1 / 60, 0.03);
+  });
+
+  test("a hand-off that comes while the way out runs links nothing", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/Yes");
+    const connects = game.server.received("connect /playground").length;
+    await game.handOffAgain();
+    await game.step(0.2);
+    assert.equal(game.server.received("connect /playground").length, connects);
+    await game.untilLeft();
   });
 });

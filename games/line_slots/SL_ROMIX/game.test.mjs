@@ -1619,3 +1619,92 @@ describe("a second bonus, the lines' round and a bet above the balance", () => {
     assert.equal(sentOf(game, "SPIN").length, 0);
   });
 });
+
+describe("a shot's readouts, the start's press and the bonus's music", () => {
+  test("a shot's shots and bonus win change only once its ball has landed and its marble has flashed", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus to the chute");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.step(0.4);
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    const pressed = game.time;
+    await game.tap("Pinball/Shoot");
+    await game.frames(3);
+    assert.equal(sentOf(game, "BONUS").length, 1, "the answer is in");
+    assert.deepEqual([await game.text("Shots/Value"), await game.text("BonusWin/Value")], ["2", "0.00"]);
+    await game.until(async () => (await game.text("Shots/Value")) === "1", { within: 10, every: 0 });
+    // The lane (16 lamps of 0.05 s), two lamps into the chute, four marbles above, the flash and the marble's hold.
+    near(game.time - pressed, 16 * 0.05 + 2 * 0.1 + 4 * 0.1 + 1.2 + 0.5, 0.1);
+    assert.equal(await game.text("BonusWin/Value"), "0.10");
+    await game.rest();
+  });
+
+  test("the start overlay goes at once at the press, without a fade", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus to the chute");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.step(1);
+    await game.tap("BonusStart/Start");
+    await game.frames(2);
+    assert.equal(await game.visible("BonusStart"), false);
+  });
+
+  test("with the music stored off the bonus's music runs unheard, and the first press of the switch makes it heard", async (t) => {
+    const dataDir = t.temporaryFolder();
+    const first = await start(t, { dataDir });
+    await first.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+    await first.step(0.2);
+    await first.close();
+    const game = await start(t, { dataDir });
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "bonus-music")?.volume;
+    await spin(game, "pinball bonus to the chute");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    assert.equal(await music(), 0, "playing, silent");
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    await game.tap("Pinball/Shoot");
+    await game.untilTappable("Pinball/Shoot", { within: 10 });
+    await game.tap("Pinball/Shoot");
+    await game.untilHidden("PinballBoard", { within: 15 });
+    await game.rest();
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    assert.equal((await game.node("SettingsPopup/Music")).on, false);
+    await game.tap("SettingsPopup/Music");
+    await game.frames(1);
+    assert.equal((await game.node("SettingsPopup/Music")).on, true);
+  });
+  test("the ball is one lamp: off the lane it runs its route a lamp at a time, 0.1 s each, and leaves the board at the saucer", async (t) => {
+    const game = await start(t);
+    const lamps = [
+      ...Array.from({ length: 16 }, (_, index) => `Lane${index}`),
+      ...Array.from({ length: 9 }, (_, ufo) =>
+        [0, 1].flatMap((side) => [1, 2, 3].map((step) => `Route${ufo}_${side}_${step}`)),
+      ).flat(),
+    ];
+    const litLamps = async () => {
+      const lit = [];
+      for (const name of lamps) if (/-lit$/.test((await game.node(`PinballBoard/${name}`)).sprite)) lit.push(name);
+      return lit;
+    };
+    await spin(game, "pinball bonus on special and unwired targets");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.step(0.4);
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    const from = game.sounds.length;
+    await game.tap("Pinball/Shoot");
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "pop"), { within: 5, every: 0 });
+    const seen = [];
+    for (let step = 0; step < 3; step++) {
+      const lit = await litLamps();
+      assert.equal(lit.length, 1, lit.join());
+      seen.push(lit[0]);
+      await game.step(0.1);
+    }
+    assert.match(seen.join(), /^Route(\d)_(\d)_1,Route\1_\2_2,Route\1_\2_3$/);
+    assert.deepEqual(await litLamps(), [], "off the board as the saucer is hit");
+    await game.untilTappable("Pinball/Shoot", { within: 10 });
+    await game.rest();
+  });
+});

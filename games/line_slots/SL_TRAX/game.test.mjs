@@ -934,3 +934,164 @@ test("the big-win popup's amount counts from 0 to the win in 1.2 s, in three dec
   assert.equal(await popupAmount(game), "2.500", "at 1.3 s");
   await game.rest();
 });
+
+describe("the free spins' start, their pace and the Minor's award", () => {
+  /** The alpha that a panel shows, 0 while it is put away. */
+  const alphaOf = async (game, selector) => ((await game.visible(selector)) ? (await game.node(selector)).alpha : 0);
+
+  test("the diamond's pointer fades away over 0.5 s, the start panel comes 1 s after, stands 2 s and goes in 0.5 s; the first spin 1 s later", async (t) => {
+    const game = await start(t);
+    await spin(game, "blue free spins", blueRunOf(0));
+    const pointer = async () => (await game.node("Scenery/Pointer")).alpha;
+    await game.until(async () => (await pointer()) === 1, { within: 20 });
+    await game.until(async () => (await pointer()) < 1, { within: 20, every: 1 / 60 });
+    const leaving = game.time;
+    await game.step(0.25);
+    const halfway = await pointer();
+    assert.ok(halfway > 0.1 && halfway < 0.9, `the pointer at ${halfway} a quarter second into its fade`);
+    near(await game.timeUntil(async () => (await alphaOf(game, "FreeSpinStart")) > 0, { within: 3 }), 0.75, 0.05);
+    near(game.time - leaving, 1, 0.05);
+    const came = game.time;
+    await game.until(async () => (await alphaOf(game, "FreeSpinStart")) === 1, { within: 2 });
+    await game.until(async () => (await alphaOf(game, "FreeSpinStart")) < 1, { within: 5, every: 1 / 60 });
+    near(game.time - came, 2, 0.05);
+    await game.until(
+      async () => !(await game.visible("FreeSpinStart")) || (await alphaOf(game, "FreeSpinStart")) === 0,
+      {
+        within: 2,
+        every: 1 / 60,
+      },
+    );
+    near(game.time - came, 2.5, 0.05);
+    assert.deepEqual([await game.text("FreeSpinsUI/Count"), await game.text("FreeSpinsUI/Total")], ["5", "0"]);
+    near(await game.timeUntil(async () => (await game.text("FreeSpinsUI/Count")) === "4", { within: 3 }), 1, 0.05);
+    await game.rest({ within: 120 });
+  });
+
+  test("a blank free spin is followed 1.2 s later in a run that pays, 0.2 s in one that does not", async (t) => {
+    const game = await start(t);
+    const gapAfterFirst = async (run) => {
+      await spin(game, "blue free spins", run);
+      await game.until(
+        async () => (await game.visible("FreeSpinsUI")) && (await game.text("FreeSpinsUI/Count")) === "4",
+        {
+          within: 40,
+          every: 1 / 60,
+        },
+      );
+      const first = game.time;
+      await game.until(async () => (await game.text("FreeSpinsUI/Count")) === "3", { within: 20, every: 1 / 60 });
+      const gap = game.time - first;
+      await game.rest({ within: 120 });
+      return gap;
+    };
+    const unpaid = await gapAfterFirst(blueRunOf(0));
+    const paid = await gapAfterFirst({
+      spins: [0, 8, 8, 8, 8].map((symbol) => ({ symbol, booster: { type: "NONE", multipliers: [] } })),
+    });
+    near(paid - unpaid, 1, 0.05);
+  });
+
+  test("three blue jokers light the Minor's glow over 0.3 s; the Minor's panel follows 1 s later over 0.5 s and the green wheel 2 s after it", async (t) => {
+    const game = await start(t);
+    await spin(game, "jokers 3, 3, 3");
+    await game.untilVisible("JokerUI", { within: 10 });
+    const glow = async () => (await game.node("JokerUI/MINORTier/Glow")).alpha;
+    await game.until(async () => (await glow()) > 0, { within: 60, every: 1 / 60 });
+    const lit = game.time;
+    await game.step(0.15);
+    const halfway = await glow();
+    assert.ok(halfway > 0.2 && halfway < 0.9, `the glow at ${halfway}`);
+    near(await game.timeUntil(async () => (await alphaOf(game, "MinorWon")) > 0, { within: 3 }), 1.15, 0.05);
+    const shown = game.time;
+    near(shown - lit, 1.3, 0.05);
+    await game.step(0.25);
+    const panel = await alphaOf(game, "MinorWon");
+    assert.ok(panel > 0.2 && panel < 0.9, `the Minor's panel at ${panel}`);
+    await game.until(async () => (await game.text("JokerUI/Count")) === "0 OF 3 JOKERS COLLECTED", {
+      within: 5,
+      every: 1 / 60,
+    });
+    near(game.time - shown, 2, 0.1);
+    await game.rest({ within: 120 });
+  });
+  test("the big win's tier at its edges: 5, 10 and 15 bets open the big, huge and mega cards, a cent under 5 none", async (t) => {
+    const game = await start(t);
+    // At a bet of 0.5.
+    for (const [amount, tier] of [
+      [2.49, undefined],
+      [2.5, "tier/big"],
+      [4.99, "tier/big"],
+      [5, "tier/huge"],
+      [7.49, "tier/huge"],
+      [7.5, "tier/mega"],
+    ]) {
+      game.server.force("win of 12.3456", { amount });
+      await game.tap("Spin");
+      await game.until(async () => !(await game.tappable("Spin")), { within: 5 });
+      let shown;
+      await game.until(
+        async () => {
+          if (await game.visible("WinPopup/Card/Tier")) shown = (await game.node("WinPopup/Card/Tier")).sprite;
+          return shown !== undefined || (await game.tappable("Spin"));
+        },
+        { within: 20 },
+      );
+      assert.equal(shown, tier, `a win of ${amount}`);
+      await game.rest({ within: 30 });
+    }
+  });
+});
+
+test("a balance of just the bet spins; a cent less opens the low-balance popup and sends nothing", async (t) => {
+  const exact = await start(t, { balance: 0.5 });
+  assert.equal(await exact.text("TotalBet/Value"), "0.5");
+  await spin(exact, "loss");
+  await exact.rest();
+  assert.deepEqual([spins(exact).length, await exact.visible("LowBalancePopup")], [1, false]);
+
+  const short = await start(t, { balance: 0.49 });
+  // The first balance already tells of it.
+  await short.untilVisible("LowBalancePopup", { within: 2 });
+  await short.tap("LowBalancePopup/Ok");
+  await short.untilHidden("LowBalancePopup", { within: 2 });
+  await short.tap("Spin");
+  await short.untilVisible("LowBalancePopup", { within: 2 });
+  await short.rest();
+  assert.equal(spins(short).length, 0);
+});
+
+test("the diamond wheel names one of its slots 0, 9, 10 and 11 PURPLE, one other BLUE, and the rest EMPTY", async (t) => {
+  const game = await start(t);
+  for (let run = 0; run < 3; run++) {
+    await spin(game, "blue free spins", blueRunOf(0));
+    await game.until(async () => (await game.node("Scenery/Pointer")).alpha === 1, { within: 20 });
+    const [wheel] = await game.tree("Scenery/Wheel");
+    const names = wheel.children.map(({ name }) => name);
+    const purple = names.indexOf("PURPLE");
+    assert.ok([0, 9, 10, 11].includes(purple), names.join());
+    assert.equal(names.filter((name) => name === "BLUE").length, 1, names.join());
+    assert.equal(names.filter((name) => name === "EMPTY").length, names.length - 2, names.join());
+    await game.rest({ within: 200 });
+  }
+});
+
+test("a level-up's wheel shows its climb on one slot at least, levels on the others, and the slot picked is a climb's", async (t) => {
+  const game = await start(t);
+  const names = async () => (await game.tree("Scenery/Wheel"))[0].children.map(({ name }) => name);
+  // Cherries to the bell: a climb of 3.
+  await spin(game, "level-up");
+  await game.until(async () => (await game.node("Scenery/Pointer")).alpha === 1, { within: 20 });
+  const before = await names();
+  assert.ok(
+    before.every((name) => /^[1-6]$/.test(name)),
+    before.join(),
+  );
+  const threes = before.filter((name) => name === "3").length;
+  assert.ok(threes >= 1, before.join());
+  await game.until(async () => (await names()).includes("Empty"), { within: 20 });
+  const after = await names();
+  assert.equal(after.filter((name) => name === "Empty").length, 1, after.join());
+  assert.equal(after.filter((name) => name === "3").length, threes - 1, after.join());
+  await game.rest({ within: 60 });
+});

@@ -104,7 +104,11 @@ void OracleSlot::CheckWinLines() {
 void OracleSlot::MarkCell(Cell cell) {
     marked.insert({cell.row, cell.reel});
     SymbolCell& symbol = reels->At(cell);
-    if (symbol.Id() == crystal || symbol.Id() == oracle) symbol.StartAnimation(false);
+    if (symbol.Id() != crystal && symbol.Id() != oracle) return;
+    // A new symbol gives the cell looping frames again; one that played once keeps playing once.
+    if (playOnce.contains({cell.row, cell.reel}))
+        if (ImageAnimation* frames = symbol.GetNode()["Symbol"].Get<ImageAnimation>()) frames->doLoopAnimation = false;
+    symbol.StartAnimation(false);
 }
 
 // Each won line alone with its boxes, then all of them together without boxes, again and again. A single line stays.
@@ -163,6 +167,7 @@ void OracleSlot::PlaySpecialSymbolAnimation(int id) {
         if (ImageAnimation* frames = symbol.GetNode()["Symbol"].Get<ImageAnimation>()) {
             if (frames->textureArray.empty()) continue;
             frames->doLoopAnimation = false;
+            playOnce.insert({cell.row, cell.reel});
         }
         symbol.StartAnimation(false);
     }

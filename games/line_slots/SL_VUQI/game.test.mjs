@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import {
   checkClipAfterReturns,
+  heardNow,
   checkSilentAutoStop,
   clipsOf,
   checkQuietLinkLog,
@@ -749,5 +750,123 @@ test("the bonus plays its own music to the closing's end; the closing counts the
   assert.deepEqual(await music(), ["music"]);
   assert.equal((await game.node("BonusGame/BonusWin/Value")).text, "0");
   await game.rest({ within: 20 });
+  await game.checkBalance();
+});
+
+describe("the sound's two switches and the focus", () => {
+  /** The spin's sound as a spin that loses starts. */
+  const heardSpin = async (game) => {
+    await spin(game, "loss");
+    await game.step(0.3);
+    const heard = (await heardNow(game)).spin ?? 0;
+    await game.rest();
+    return heard;
+  };
+  test("with the sound off the music plays on; away both fall silent, and back each group follows its own switch", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound");
+    await game.step(0.2);
+    assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music with the sound off");
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music ?? 0, 0, "away");
+    await game.focus(true);
+    await game.step(0.2);
+    assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music back");
+    await game.tap("SettingsPopup/Close");
+    assert.equal(await heardSpin(game), 0, "the spin stays unheard");
+  });
+
+  test("a switch turned while away lifts the silence of both groups", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music ?? 0, 0, "away");
+    await game.tapThrough("SettingsPopup/Music", "SettingsPopup/Music");
+    await game.step(0.2);
+    assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music, still away");
+    await game.tap("SettingsPopup/Close");
+    assert.ok((await heardSpin(game)) > 0, "the spin, still away");
+  });
+});
+
+test("a cell whose special symbol once played its frames once plays them once in every later win, whatever it shows", async (t) => {
+  const game = await start(t);
+  const jackpotOn = (grid) =>
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        answer.matrix = grid.map((row) => row.map(String));
+        answer.jackpot = { amount: 50 };
+        answer.payload.winAmount = 50;
+        answer.payload.wins = [];
+      },
+    });
+  // The oracles of the top row play once, as the jackpot's.
+  jackpotOn([
+    [12, 12, 12, 12, 12],
+    [1, 2, 3, 4, 5],
+    [5, 4, 3, 2, 1],
+  ]);
+  await spin(game, "loss");
+  await game.rest({ within: 30 });
+  // Then a crystal ball in that row, and one in a row that never played once, both lit by the next jackpot.
+  jackpotOn([
+    [11, 1, 2, 3, 4],
+    [12, 12, 12, 12, 12],
+    [11, 4, 3, 2, 1],
+  ]);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const frames = async () => [
+    (await game.node("Window/Reel0/Cell0/Symbol")).frame,
+    (await game.node("Window/Reel0/Cell2/Symbol")).frame,
+  ];
+  await game.step(3);
+  const [once, looping] = await frames();
+  const seen = new Set([looping]);
+  for (let step = 0; step < 8; step++) {
+    await game.step(0.25);
+    const [still, going] = await frames();
+    assert.equal(still, once, "the cell that played once stands on its last frame");
+    seen.add(going);
+  }
+  assert.ok(seen.size > 3, `the other goes round: ${[...seen]}`);
+  await game.rest({ within: 30 });
+});
+
+test("a result without a jackpot or free spins plays as one with neither", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      delete answer.jackpot;
+      delete answer.freeSpin;
+    },
+  });
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.visible("BonusGame"), false);
+  assert.ok(Number(await game.text("Win/Value")) > 0);
+  await game.checkBalance();
+});
+
+test("a stop pressed before the answer lands every reel together 0.1 s after it comes", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  game.server.fault("SPIN", { delay: 800, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  await game.tap("Stop");
+  await game.until(() => game.server.requests.length === 1, { within: 3, every: 1 / 60 });
+  // The answer is held 0.8 s.
+  const answered = game.time + 0.8;
+  await game.until(async () => !(await isTurning(0)), { within: 3, every: 1 / 60 });
+  const landed = game.time - answered;
+  assert.ok(landed > 0 && landed < 0.3, `the first reel lands ${landed} s after the answer`);
+  for (let reel = 1; reel < 5; reel++) assert.equal(await isTurning(reel), false, `reel ${reel} with it`);
+  await game.rest();
   await game.checkBalance();
 });

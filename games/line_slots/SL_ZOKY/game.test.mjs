@@ -893,3 +893,62 @@ test("a scatter's pay turns its cameras off the lines too, a jackpot its passes,
   );
   await game.rest({ within: 20 });
 });
+
+describe("the switches at a new launch, a popup over the quit popup and auto spin's buttons", () => {
+  test("the music and sound switches are not kept: a new launch starts with both on", async (t) => {
+    const dataDir = t.temporaryFolder();
+    const first = await launch(t, "SL_ZOKY", { dataDir, before: (server) => (server.balance = 1000) });
+    await first.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Sound");
+    assert.deepEqual(
+      [(await first.node("SettingsPopup/Music")).on, (await first.node("SettingsPopup/Sound")).on],
+      [false, false],
+    );
+    await first.step(0.2);
+    await first.close();
+    const again = await launch(t, "SL_ZOKY", { dataDir, before: (server) => (server.balance = 1000) });
+    await again.tapThrough("MenuOpen", "Menu/Settings");
+    assert.deepEqual(
+      [(await again.node("SettingsPopup/Music")).on, (await again.node("SettingsPopup/Sound")).on],
+      [true, true],
+    );
+  });
+
+  test("the low balance opens over the quit popup and leaves it open beneath; its close takes the backdrop", async (t) => {
+    const game = await start(t);
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    game.server.syncBalance(0.5);
+    await game.untilVisible("LowBalancePopup");
+    assert.equal(await game.visible("QuitPopup"), true, "the quit popup stays under it");
+    await game.tap("LowBalancePopup/Ok");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Popups/Backdrop")], [true, false]);
+  });
+
+  test("auto spin shows its stop at once and leaves the other buttons to its first spin", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    await game.tap("AutoSpin");
+    assert.deepEqual([await game.visible("AutoSpinStop"), await game.visible("AutoSpin")], [true, false]);
+    await game.step(0.3);
+    assert.equal((await game.node("BetPlus")).interactable, false, "the spin takes the bet away");
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    assert.equal((await game.node("BetPlus")).interactable, true);
+  });
+});
+
+test("turbo switched on plays its button's frames, and switched off puts its own picture back", async (t) => {
+  const game = await start(t);
+  const icon = () => game.node("Turbo/Content/Icon");
+  const { sprite } = await icon();
+  assert.equal((await icon()).frame, -1);
+  await game.tap("Turbo");
+  await game.step(0.3);
+  const first = (await icon()).frame;
+  await game.step(0.2);
+  assert.ok(first >= 0 && (await icon()).frame !== first, "its frames run");
+  await game.tap("Turbo");
+  await game.frames(1);
+  assert.deepEqual([(await icon()).frame, (await icon()).sprite], [-1, sprite]);
+});

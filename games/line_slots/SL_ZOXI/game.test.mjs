@@ -777,3 +777,83 @@ test("a paying chest keeps the others shut while its text rises; the next bonus 
     assert.equal(await game.tappable(`${chest(index)}/Pick`), true, `chest ${index}`);
   await game.rest();
 });
+
+describe("a skipped big win, the cove's first words and the free-spin bar", () => {
+  test("a big win skipped takes its closing timer with it: the next big win stays up its own 6 s", async (t) => {
+    const game = await start(t);
+    const won = (amount) =>
+      game.server.fault("SPIN", {
+        edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }),
+        times: 1,
+      });
+    won(20);
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    await game.tap("WinPopup");
+    assert.ok(game.log.some(({ text }) => text === "Skip win called"));
+    await game.untilTappable("Spin", { within: 2 });
+    won(20);
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    near(await timeToHide(game, "WinPopup", { within: 8 }), 6, 0.15);
+    await game.rest();
+  });
+
+  test("the cove logs its waking and its first call before the link is made", async (t) => {
+    const game = await start(t);
+    const texts = game.log.map(({ text }) => text);
+    const awake = texts.indexOf("Awaken The Game...");
+    assert.ok(awake >= 0, "awake");
+    assert.equal(texts.indexOf("Called The Game..."), awake + 1);
+  });
+
+  test("before each free spin the bar runs down to its share in 0.5 s, evenly", async (t) => {
+    const game = await start(t);
+    const fill = async () => (await game.node("FreeSpinBoard/Track/Bar/Fill")).fill;
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    await game.untilHidden("FreeSpinPopup", { within: 5 });
+    const first = await fill();
+    assert.ok(first > 0.95 && first < 1, `${first} on its way from full`);
+    await game.step(0.25);
+    near(await fill(), first - 0.05, 0.002);
+    await game.step(0.3);
+    near(await fill(), 0.9, 0.001);
+    game.server.force("loss");
+    await game.rest({ within: 120 });
+  });
+});
+
+test("a link dropped while the player is already leaving opens no popup on the way out", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  game.server.drop();
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilLeft();
+});
+
+test("a portrait size turns the cove by -90 degrees 0.2 s after it comes, over 0.2 s, and logs its match; a malformed one only warns", async (t) => {
+  const game = await start(t);
+  const turned = async () => (await game.node("OC/Stage")).rotation;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  assert.equal(await turned(), 0);
+  await game.step(0.15);
+  const halfway = await turned();
+  assert.ok(halfway < -10 && halfway > -90, `${halfway} on its way`);
+  await game.step(0.15);
+  near(await turned(), -90, 0.5);
+  assert.ok(game.log.some(({ text }) => text.startsWith("matchWidthOrHeight set to: ")));
+  const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+  for (const malformed of ["1080x1920", "0,1920", "1080,1920,1"]) {
+    const before = warnings();
+    await game.member("OrientationChange", "SwitchDisplay", malformed);
+    await game.step(0.5);
+    assert.equal(warnings(), before + 1, malformed);
+    near(await turned(), -90, 0.5);
+  }
+});

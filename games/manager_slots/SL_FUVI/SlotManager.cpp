@@ -4,6 +4,8 @@ namespace Platform::Games::SL_FUVI {
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, ExplodingWins& wins)
     : Managed::SlotManager(client, reels, wins), wins(wins) {
+    // In turbo each reel lands at once, 0.08 s after the one before.
+    turboStopGap = 0.08f;
     Node& banner = client.board->AddChild("FiveOfAKind");
     FiveOfAKindAnimation = banner.Add<SkeletalAnimController>(banner.Add<RigGraphic>(), 1.0f);
     FiveOfAKindAnimation->SetBoneData(Assets::GetRig("five-of-a-kind"));

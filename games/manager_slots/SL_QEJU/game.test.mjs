@@ -1420,3 +1420,128 @@ test("a second after the green start's press its board slides to -400 evenly ove
   near((await game.node("GreenSpinSlotPanel")).position.y, -400, 0.5);
   await game.rest();
 });
+
+describe("the bonus lights, the host's focus word, a bad size and an unpressable button", () => {
+  test("a spin given back once every light is out relights the first light and the second, 0.5 s each, before the new coin shows", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    // The bonus starts on five spins, a light each. Each answer leaves one spin until the fifth, which gives one back
+    // once the last light is out, with a coin new to the board: the first light and the second come on again.
+    const start = answers(game).at(-1).payload.bonusGame.reselectSpinsRemaining;
+    assert.equal(start, 5);
+    let answer = 0;
+    game.server.fault("SPIN", {
+      times: start,
+      edit: ({ payload }) => {
+        const bonus = payload.bonusGame;
+        bonus.reselectSpinsRemaining = 1;
+        if (++answer < start) return;
+        const taken = new Set(bonus.bonusSymbols.map(({ position }) => position.join()));
+        const free = [0, 1, 2].flatMap((row) => [0, 1, 2, 3, 4].map((reel) => [row, reel]));
+        const position = free.find((cell) => !taken.has(cell.join()));
+        bonus.bonusSymbols.push({
+          position,
+          symbolId: 14,
+          value: 1,
+          multiplier: 1,
+          numAdded: 0,
+          added: false,
+          jackpotType: "",
+        });
+      },
+    });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.until(() => played(game, "RepeatSlotWin") > 0, { within: 60, every: 1 / 60 });
+    assert.equal(answer, start, "the relight comes with the last light's answer");
+    const chimes = played(game, "goldenCoin");
+    near(await game.timeUntil(() => played(game, "goldenCoin") > chimes, { within: 5, every: 1 / 60 }), 1, 0.04);
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    await game.rest({ within: 60 });
+  });
+
+  test("the bird flies for 1 s and rests 0.3 s before the first amount that it added rises", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "blue bonus");
+    await game.untilTappable("BlueSpinPanel/BlueSpinStartButton", { within: 30 });
+    await game.tap("BlueSpinPanel/BlueSpinStartButton");
+    await game.untilVisible("BlueBirdAnimationObject", { within: 30, every: 1 / 60 });
+    const [row, reel] = answers(game)
+      .at(-1)
+      .payload.bonusGame.bonusSymbols.find(({ added }) => added).position;
+    near(
+      await game.timeUntil(() => game.visible(`BlueSpinSlotPanel/Coin${row}${reel}/Added`), { every: 1 / 60 }),
+      1.3,
+      0.03,
+    );
+    await game.rest();
+  });
+
+  test("the green lights go out together, and the count-up begins a second later", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    const lit = async () => {
+      let count = 0;
+      for (let index = 0; index < 5; index++) count += (await game.visible(`GreenSpinSlotPanel/Light${index}`)) ? 1 : 0;
+      return count;
+    };
+    await game.until(async () => (await lit()) === 5, { within: 20 });
+    await game.until(() => !answers(game).at(-1).payload.bonusGame.isActive, { within: 120 });
+    await game.until(async () => (await lit()) === 0, { within: 10, every: 1 / 60 });
+    const counting = () => game.log.some(({ text }) => text.startsWith("Multiplier Animation Started"));
+    assert.equal(counting(), false);
+    near(await game.timeUntil(counting, { within: 5, every: 1 / 60 }), 1, 0.03);
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    await game.rest({ within: 60 });
+  });
+
+  test("the host's focus word is 1 alone: any other mutes the game until a 1 comes", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const heard = async () => {
+      const before = game.sounds.length;
+      await game.tap("BetPlus");
+      return game.sounds.slice(before).find(({ clip }) => clip === "uiButton").volume > 0;
+    };
+    for (const [word, audible] of [
+      ["true", false],
+      ["1", true],
+      ["0", false],
+      ["1", true],
+    ]) {
+      await game.member("UIManager", "OnFocusChanged", word);
+      assert.equal(await heard(), audible, `after "${word}"`);
+    }
+  });
+
+  test("a size from the platform that is not two whole numbers above 0 is refused with a warning and changes nothing", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const width = async () => (await game.node("Logo")).box.width;
+    const wide = await width();
+    for (const text of ["1080x1920", "0,1920", "1080,1920,1"]) {
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.6);
+      assert.ok(
+        game.log.some(
+          ({ level, text: line }) => level === "warning" && line === `[OrientationChange] Invalid dimensions: ${text}`,
+        ),
+        text,
+      );
+      assert.equal(await width(), wide, text);
+    }
+  });
+
+  test("a press on a bet button that cannot be used while the reels turn leaves it at its size", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.equal(await game.tappable("BetPlus"), false);
+    const point = await game.aim("BetPlus");
+    await game.pointer("down", point);
+    await game.step(0.25);
+    assert.equal((await game.node("BetPlus")).scale.x, 1);
+    await game.pointer("up", point);
+    await game.rest();
+  });
+});

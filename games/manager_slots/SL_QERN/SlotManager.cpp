@@ -12,6 +12,8 @@ constexpr float freeSpinDelay = 0.8f;
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, Managed::WinLines& winLines,
                          std::vector<Ref<ImageAnimation>> reelBgs)
     : Managed::SlotManager(client, reels, winLines), reelBgs(std::move(reelBgs)) {
+    // In turbo each reel lands at once, 0.08 s after the one before.
+    turboStopGap = 0.08f;
     Node& features = *client.features;
     start = features.Add<BonusStart>(client);
     Node& panel = Group(features, "BonusWheel");

@@ -186,6 +186,19 @@ test("in auto play free games start without a tap; missing options have no card,
   await game.until(() => spins(game) === 3, { within: 3 });
 });
 
+test("in turbo the reels land 0.08 s apart, in quick spin a frame apart", async (t) => {
+  const game = await open(t, "SL_QERN");
+  for (const [tap, gap] of [
+    ["NormalSpeed", 0.08],
+    ["TurboSpeed", 0],
+  ]) {
+    await game.tap(tap);
+    await spin(game, "loss");
+    for (const seen of await stopGaps(game, 3)) near(seen, gap, 0.035);
+    await game.rest();
+  }
+});
+
 test("a tapped symbol has its card for 1.5 s", async (t) => {
   const game = await open(t, "SL_QERN");
   game.server.fault("SPIN", { edit: ({ matrix }) => (matrix[0] = ["12", "0", "9"]) });

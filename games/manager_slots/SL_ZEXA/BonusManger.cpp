@@ -374,12 +374,17 @@ void BonusManger::RefreshLockedSymbols(const Payload& payload) {
         BonusCell& cell = CellAt(held.reel, held.position);
         Image& overlay = *cell.overlay;
         overlay.SetColor(Color::White);
-        overlay.SetSprite(Assets::GetSprite(SymbolSprite(held.isBoost ? BoostSymbolId : YellowMoonSymbolId)));
+        // A prize named BOOST shows the boost without a figure, as one of a tier shows its label.
+        const bool namedBoost = held.isJackpot && TierSprite("slide", held.jackpotName, true) == "slide-boost";
+        overlay.SetSprite(
+            Assets::GetSprite(SymbolSprite(held.isBoost || namedBoost ? BoostSymbolId : YellowMoonSymbolId)));
         overlay.GetNode().SetActive(true);
         const std::string tier = held.isJackpot ? TierSprite("label", held.jackpotName, false) : "";
         cell.overlayLabel->GetNode().SetActive(!tier.empty());
         if (!tier.empty()) {
             cell.overlayLabel->SetSprite(Assets::GetSprite(tier));
+            cell.overlayValue->SetText("");
+        } else if (namedBoost) {
             cell.overlayValue->SetText("");
         } else {
             cell.overlayValue->SetText(Managed::ToSpriteString(held.value, "F2"));

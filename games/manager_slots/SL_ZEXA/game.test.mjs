@@ -1211,3 +1211,125 @@ test("a line win's popup glow fades in over 0.3 s as the popup grows", async (t)
   assert.equal(await glow(), 1);
   await game.rest();
 });
+
+describe("the reels' landings, and the hold and win's lamps, intro page, slides and held prizes", () => {
+  test("a lamp lit again grows back from 2.5 times its size in 0.5 s, and is whole again after 0.2 s", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win reset");
+    await game.until(() => spins(game) === 4, { within: 40 });
+    const lamp = () => game.node("Lamp0/Lit");
+    await game.until(async () => (await lamp()).alpha < 0.01, { within: 5, every: 1 / 60 });
+    await game.until(async () => (await lamp()).alpha > 0.01, { within: 5, every: 1 / 60 });
+    const seen = [];
+    for (let frame = 0; frame < 40; frame++, await game.frames(1)) {
+      const { alpha, scale } = await lamp();
+      seen.push({ at: game.time, alpha, scale: scale.x });
+    }
+    const start = seen[0].at - 1 / 60;
+    assert.ok(seen[0].scale > 2.3, `it starts large: ${seen[0].scale}`);
+    const whole = seen.find(({ alpha }) => alpha > 0.999);
+    near(whole.at - start, 0.2, 0.03);
+    const sized = seen.find(({ scale }) => Math.abs(scale - 1) < 0.001);
+    near(sized.at - start, 0.5, 0.03);
+    await game.rest();
+  });
+
+  test("the countdown page fades in over 1 s", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.untilVisible("BonusIntroPage", { within: 30, every: 1 / 60 });
+    const shown = game.time - 1 / 60;
+    const alpha = async () => (await game.node("BonusIntroPage")).alpha;
+    assert.ok((await alpha()) < 0.05);
+    await game.step(0.5 - 1 / 60);
+    near(await alpha(), 0.5, 0.05);
+    const left = shown + 1 - game.time;
+    near(await game.timeUntil(async () => (await alpha()) > 0.999, { every: 1 / 60 }), left, 0.03);
+    await game.rest();
+  });
+
+  test("each slide's flight is logged as it starts", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.untilVisible("FirstSlideOverlayAnimation", { within: 90 });
+    await game.rest();
+    const lines = game.log.map(({ text }) => text).filter((text) => /^Start(ed)? Playing/.test(text));
+    assert.ok(lines.length >= 2, "a slide flew");
+    for (let index = 0; index < lines.length; index += 2)
+      assert.deepEqual(lines.slice(index, index + 2), ["Start Playing", "Started Playing...."]);
+  });
+
+  test("the boost popup counts its win over 0.7 s once it has grown, its glow fading in over 0.5 s from then", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "boost with mysteries");
+    await game.untilVisible("WinTextObject", { within: 20, every: 1 / 60 });
+    const opened = game.time - 1 / 60;
+    const { boostWin } = lastAnswer(game, "boostWin").payload;
+    const seen = [];
+    for (let frame = 0; frame < 90; frame++, await game.frames(1)) {
+      const glow = await game.node("WinPopupGlowObject");
+      seen.push({
+        at: game.time - opened,
+        glow: glow.visible ? glow.alpha : -1,
+        text: (await game.visible("WinPopup_Object/Win_Text")) ? await game.text("WinPopup_Object/Win_Text") : null,
+      });
+    }
+    assert.equal(seen[0].text, "0.00");
+    near(seen.find(({ text }) => text !== "0.00").at, 0.5, 0.04);
+    near(seen.find(({ text }) => Number(text) === boostWin).at, 1.2, 0.04);
+    near(seen.find(({ glow }) => glow >= 0).at, 0.5, 0.05);
+    near(seen.find(({ glow }) => glow > 0.999).at, 1, 0.05);
+    await game.rest();
+  });
+
+  test("the collect logs each held prize's trail as it leaves, in the server's order, its amount written as it is", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.untilVisible("WinTextObject", { within: 120 });
+    const { lockedSymbols } = lastAnswer(game, '"BonusResultData"').payload.state;
+    const logged = game.log
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("Multiplier trail started for amount: "));
+    assert.deepEqual(
+      logged,
+      lockedSymbols.map(({ value }) => `Multiplier trail started for amount: ${value}`),
+    );
+    assert.ok(
+      lockedSymbols.some(({ value }) => !Number.isInteger(value * 10)),
+      "a prize with two decimals",
+    );
+    await game.rest();
+  });
+
+  test("the reels land 0.4 s apart: each waits 0.15 s after the one before, then for the end of its own pass", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "loss");
+    const gaps = await stopGaps(game, 5, "ReelHit");
+    for (const gap of gaps) near(gap, 0.4, 0.03);
+    await game.rest();
+  });
+
+  test("a held prize named BOOST, in any case, shows the boost without a figure; one of a tier without a picture shows its value", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.until(() => spins(game) === 2, { within: 40 });
+    const before = spins(game);
+    let held;
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        held = payload.state.lockedSymbols;
+        Object.assign(held[0], { isJackpot: true, jackpotName: "boost", isBoost: false });
+        Object.assign(held[1], { isJackpot: true, jackpotName: "Grand", isBoost: false });
+      },
+    });
+    await game.until(() => spins(game) > before, { within: 40 });
+    const cell = ({ reel, position }) => `Held${position}${reel}`;
+    await game.until(async () => (await game.text(`${cell(held[0])}/Value`)) === "", { within: 15 });
+    assert.equal((await game.node(cell(held[0]))).sprite, "symbol/10");
+    assert.equal(await game.visible(`${cell(held[0])}/Tier`), false);
+    assert.equal(await game.text(`${cell(held[1])}/Value`), held[1].value.toFixed(2));
+    assert.equal(await game.visible(`${cell(held[1])}/Tier`), false);
+    await game.rest();
+  });
+});
