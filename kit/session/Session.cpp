@@ -205,6 +205,7 @@ void Session::Failed(const std::string& message) {
         onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {
         lines.Write(Log::Level::Warning, options.log.sessionExpired);
+        if (options.log.expiredAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
         if (options.reportsExpiredError && options.errors == SocketErrors::Report) onError.Raise(message);
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.failedStartLosesLink && !isInitialized) {

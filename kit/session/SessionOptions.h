@@ -153,6 +153,8 @@ struct SessionLog {
     bool exitUserAsDisconnect = false;
     /// A socket error that says "Session expired".
     std::string sessionExpired = "Session expired detected";
+    /// An expired session handled as the socket's disconnect, whose warning `disconnected` follows `sessionExpired`.
+    bool expiredAsDisconnect = false;
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
     std::string handOff = "";
     /// `handOff` is written once a hand-off is found to be no repeat, so that a repeat writes only its warning.

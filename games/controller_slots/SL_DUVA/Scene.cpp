@@ -7,6 +7,8 @@ namespace {
 SessionOptions Session() {
     // Only "Session expired" loses the link; the notices and a sign-in elsewhere are not listened to.
     SessionOptions session = StandardSession();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     session.errors = SocketErrors::Log;
     // The game is entered once, by its first init (see `SlotController::ReadInit`), which lifts the blocker; a later
     // hand-off connects anew and leaves it down.

@@ -11,6 +11,8 @@ static SessionOptions Link() {
                                               .focus = FocusSource::HostMessage,
                                               .backgroundClock = TimeBase::Game,
                                               .exitClock = TimeBase::Game});
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     // The server's messages are read loosely: an id counts in any letter case.
     session.idsInAnyCase = true;
     // Each message is told as it is read, each state true or false, and each step of the way out.

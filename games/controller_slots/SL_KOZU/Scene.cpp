@@ -15,6 +15,8 @@ static SessionOptions Link() {
                                               .focus = FocusSource::HostMessage,
                                               .backgroundClock = TimeBase::Game,
                                               .exitClock = TimeBase::Game});
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     // An answer comes with its text alone, and the way out ends with a line of its own.
     session.log.receivedAnswer = "{0}";
     session.log.closed = "Socket Closed";

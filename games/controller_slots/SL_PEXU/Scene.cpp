@@ -17,6 +17,8 @@ static CabinetOptions Options() {
                     // The hand-off and the end of the way out are told; a pushed balance and a sign-in elsewhere not.
                     .log = {.anotherDevice = "",
                             .balanceSync = "",
+                            // An expired session is handled as the socket's disconnect, and told with its warning.
+                            .expiredAsDisconnect = true,
                             .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                             .closed = "Socket Closed"}},
         .blocksUntilInit = false,

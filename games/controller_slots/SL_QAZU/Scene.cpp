@@ -13,6 +13,8 @@ static SessionOptions Link() {
                                               .focus = FocusSource::HostMessage,
                                               .backgroundClock = TimeBase::Game,
                                               .exitClock = TimeBase::Game});
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     // The way out is not told.
     session.log.closing = "";
     // Each stay away runs the check anew: a second minute away tells of the time-out again, and opens the

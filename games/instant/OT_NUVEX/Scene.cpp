@@ -83,6 +83,8 @@ void BuildCubes(Node& play, View& view) {
 
 void BuildScene(Node& root) {
     CabinetOptions options{.effects = {"bet", "win", "lose", "plusminus", "toggle"}, .muteRestoresSwitches = true};
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    options.session.log.expiredAsDisconnect = true;
     options.session.keys = JsonKeys::AnyCase;
     options.session.messageEvents.emplace_back("message");
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away

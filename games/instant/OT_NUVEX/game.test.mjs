@@ -640,10 +640,11 @@ test("a socket error is only logged, unless it says the session expired, which l
   await game.frames(5);
   assert.equal(await game.visible("DisconnectPopup"), true);
   assert.deepEqual(
-    game.log.slice(-2).map(({ level, text }) => [level, text]),
+    game.log.slice(-3).map(({ level, text }) => [level, text]),
     [
       ["error", "[ERROR] Socket error: Your Session expired now"],
       ["warning", "Session expired detected"],
+      ["warning", "⚠️ Disconnected from server."],
     ],
   );
 });

@@ -66,6 +66,8 @@ void BuildDashboard(Node& play, View& view) {
 void BuildScene(Node& root) {
     // Every init enters the game, also one without bets, which leaves it blocked (`EnterOnEveryInit`).
     SessionLog log = CabinetLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.received = "ParseResponse JSON: {0}";
     // A message that does not read is told by the game's own reader alone.
     log.dropped = "";

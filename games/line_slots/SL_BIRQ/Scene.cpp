@@ -61,6 +61,7 @@ CabinetOptions Hollow() {
                         .exitUser = ExitUser::CloseLink,
                         .log = {.balanceSync = "",
                                 .init = "Received some_event with data: {0}",
+                                .expiredAsDisconnect = true,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",

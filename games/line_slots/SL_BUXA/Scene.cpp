@@ -51,7 +51,7 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
             // A pushed balance is not logged, nor a socket state of false.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
-                        .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
+                        .log = {.balanceSync = "", .expiredAsDisconnect = true, .socketStateTrue = "my state is {0}"}},
             .orientation = sizeLoggedQuickTurn,
             // The music switch mutes the base music alone; the sound switch spares the losing sound and the spin
             // buttons' click.

@@ -73,6 +73,7 @@ CabinetOptions FallsCabinet() {
                                 .init = "JSON OBJECT {0}",
                                 .firstInit = "{0}",
                                 .result = "JSON OBJECT {0}",
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .socketNamespace = "nameSpace: {0}",
                                 .waitingToClose = "Waiting for socket to close",

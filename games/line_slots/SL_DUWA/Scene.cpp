@@ -65,6 +65,7 @@ CabinetOptions CarnivalCabinet() {
                         // out close the link without one.
                         .log = QuietLinkLog({.missedPong = "",
                                              .gaveUp = "",
+                                             .expiredAsDisconnect = true,
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},

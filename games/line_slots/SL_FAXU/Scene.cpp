@@ -89,7 +89,7 @@ SessionOptions Guarded() {
             .deafAfterBackground = true,
             .freesInputOnLoss = true,
             .exitClock = TimeBase::Real,
-            .log = {.error = "[SocketIO] Connection error: {0}"}};
+            .log = {.error = "[SocketIO] Connection error: {0}", .expiredAsDisconnect = true}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

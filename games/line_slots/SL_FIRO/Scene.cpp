@@ -64,6 +64,7 @@ CabinetOptions Lodestar() {
                                 .received = "Received some_event with data: {0}",
                                 .receivedAnswer = "",
                                 .closing = "",
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .authReceived = "[SocketIO] Auth received",
                                 .socketStateTrue = "my state is True",

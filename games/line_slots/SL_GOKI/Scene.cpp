@@ -65,6 +65,7 @@ CabinetOptions TempleCabinet() {
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         // The hand-off is logged, and each socket state by its value; a pushed balance is not.
                         .log = {.balanceSync = "",
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .socketNamespace = "Namespace used :{0}",
                                 .closed = "Socket Closed",

@@ -48,6 +48,8 @@ Theme Granite() {
 /// The hand-off and each pushed balance are logged too.
 SessionLog LongshipLog() {
     SessionLog log = SteppedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.balanceSync = "Balance Sync Event: {0}";
     log.handOff = handOffLine;
     return log;

@@ -52,6 +52,7 @@ CabinetOptions Jetset() {
                         // The line has always named five misses.
                         .log = {.gaveUp = "❌ Unable to connect to server — 5 consecutive pongs missed.",
                                 .balanceSync = "",
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",

@@ -53,6 +53,7 @@ CabinetOptions Parlour() {
                                 .firstInit = "{0}",
                                 .firstInitOnlyOnce = true,
                                 .result = "",
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "nameSpace: {0}",

@@ -41,7 +41,10 @@ CabinetOptions AlleyCabinet() {
         .theme = Alley(),
         // A pushed balance is not logged, nor a socket state of false; the server's "ExitUser" is told as a disconnect.
         .session = {.entering = Entering::ByGame,
-                    .log = {.balanceSync = "", .exitUserAsDisconnect = true, .socketStateTrue = "my state is {0}"}},
+                    .log = {.balanceSync = "",
+                            .exitUserAsDisconnect = true,
+                            .expiredAsDisconnect = true,
+                            .socketStateTrue = "my state is {0}"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
                  {"bonus/trash", {"trash"}, Cut, "bonus"},

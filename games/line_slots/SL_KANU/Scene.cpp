@@ -24,6 +24,8 @@ Theme Leather() {
 /// word; the link is set up and left step by step.
 SessionLog RanchLog() {
     SessionLog log = EchoedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.receivedAnswer = "{0}";
     log.exitUser = "{0}";
     log.disposeSocket = "";

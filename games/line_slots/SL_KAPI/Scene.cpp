@@ -44,6 +44,8 @@ Theme Lacquer() {
 /// without a word but for its namespace.
 SessionLog FestivalLog() {
     SessionLog log = EchoedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.firstInit = "{0}";
     // The first init of the session, not again after a later hand-off.
     log.firstInitOnlyOnce = true;

@@ -32,7 +32,7 @@ SessionOptions Link() {
             .exitWait = 0.5,
             .exitClock = TimeBase::Real,
             // A true socket state is logged; a pushed balance, the background's limit and the way out are not.
-            .log = QuietLinkLog({.socketStateTrue = "my state is True"})};
+            .log = QuietLinkLog({.expiredAsDisconnect = true, .socketStateTrue = "my state is True"})};
 }
 
 /// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.

@@ -28,7 +28,8 @@ CabinetOptions Summit() {
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         // Only the namespace of the link is told; the background's limit and the way out go
                         // without a word.
-                        .log = QuietLinkLog({.authReceived = "[SocketIOManager] Received authentication data.",
+                        .log = QuietLinkLog({.expiredAsDisconnect = true,
+                                             .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketNamespace = "nameSpace: {0}"})},
             // The layout turns a fifth of a second after the host's size, over as long; an empty size is passed over.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},

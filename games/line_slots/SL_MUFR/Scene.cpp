@@ -71,6 +71,7 @@ CabinetOptions Sunfall() {
                         // error and as its text.
                         .log = QuietLinkLog({.errorAsText = "Error: {0}",
                                              .everyInit = "----------Init----------",
+                                             .expiredAsDisconnect = true,
                                              .handOff = handOffLine,
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f,

@@ -93,6 +93,7 @@ void BuildScene(Node& root) {
                                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                         .log = {.balanceSync = "",
                                                 .init = "Received some_event with data: {0}",
+                                                .expiredAsDisconnect = true,
                                                 .handOff = handOffLine,
                                                 .setup = "Setup socket manager",
                                                 .socketNamespace = "Namespace used :{0}",

@@ -45,6 +45,8 @@ Theme Lacquer() {
 /// it is taken. The link's socket is followed by " done" once it is taken; a pushed balance is not logged.
 SessionLog ParadeLog() {
     SessionLog log = EchoedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.receivedAnswer = "JSON OBJECT {0}";
     log.init = "JSON OBJECT {0}";
     log.firstInit = "{0}";

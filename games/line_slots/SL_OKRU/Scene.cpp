@@ -54,6 +54,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                         .exitUser = ExitUser::CloseLink,
                         .log = {.received = "Received some_event with data: {0}",
                                 .firstInit = "{0}",
+                                .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // The switch that brings the sound back is heard to click.

@@ -48,6 +48,8 @@ Theme Embers() {
 /// Each init is logged as it came and as it is read.
 SessionLog ForgeLog() {
     SessionLog log = EchoedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.receivedAnswer = "";
     return log;
 }

@@ -53,6 +53,7 @@ CabinetOptions Midway() {
                         .entering = Entering::ByGame,
                         .background = {.source = FocusSource::Application},
                         .log = {.init = "Received some_event with data: {0}",
+                                .expiredAsDisconnect = true,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .closed = "Socket Closed",

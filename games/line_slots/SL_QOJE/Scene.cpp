@@ -60,6 +60,7 @@ CabinetOptions VaultCabinet() {
                         .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .closing = "",
+                                .expiredAsDisconnect = true,
                                 .authReceived = "[Socket] Authentication received.",
                                 .socketNamespace = "Namespace used :{0}",
                                 .socketStateTrue = "my state is True",

@@ -54,7 +54,8 @@ CabinetOptions Pond() {
                         // The way out waits in real time, a sleep of the machine included.
                         .exitClock = TimeBase::Real,
                         // The server's ExitUser is told as such, and the close it makes as any disconnect.
-                        .log = QuietLinkLog({.handOff = handOffLine,
+                        .log = QuietLinkLog({.expiredAsDisconnect = true,
+                                             .handOff = handOffLine,
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "Socket state changed: True",
                                              .socketStateFalse = "Socket state changed: False",

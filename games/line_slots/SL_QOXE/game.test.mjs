@@ -678,6 +678,7 @@ describe("the link's troubles and the controls through a round", () => {
     assert.deepEqual(logged(game, from), [
       "error:[ERROR] Socket error: Session expired",
       "warning:Session expired detected",
+      "warning:⚠️ Disconnected from server.",
     ]);
     game.takeFaults();
   });

@@ -60,6 +60,7 @@ CabinetOptions NovaCabinet() {
                         .log = {.backgroundTimeout = "[SocketIO] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .closing = "",
+                                .expiredAsDisconnect = true,
                                 .authReceived = "[SocketIO] Auth received",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",

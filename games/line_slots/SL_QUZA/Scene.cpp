@@ -86,6 +86,7 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                                 .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
                                 .balanceSync = "",
                                 .exitUser = "Dispose my Socket",
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .closed = "Socket Closed",
                                 .socketStateTrue = "my state is True"}},

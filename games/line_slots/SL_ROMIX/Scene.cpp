@@ -59,6 +59,8 @@ SessionOptions Link() {
         .exitClock = TimeBase::Real};
     // The server's "ExitUser" is a message like any other that the game does not know, and is passed over.
     link.exitUser = ExitUser::OrdinaryMessage;
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    link.log.expiredAsDisconnect = true;
     link.log.missingAuth = "[SL-ROMIX] Missing platform authentication.";
     link.log.invalidAddress = "[SL-ROMIX] Invalid authentication payload: {0}";
     link.log.backgroundTimeout = "[SL-ROMIX] Background timeout: closing connection.";

@@ -1115,6 +1115,7 @@ describe("the balance, the bets, auto spin and the way out", () => {
     assert.deepEqual(await told(() => game.server.socketError("Session expired")), [
       "error Socket Error Message: Session expired",
       "warning Session expired detected",
+      "warning ⚠️ Disconnected from server.",
     ]);
     assert.equal(await game.visible("DisconnectPopup"), true);
     game.takeFaults();

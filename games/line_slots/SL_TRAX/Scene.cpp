@@ -58,6 +58,8 @@ SessionOptions Link() {
                                        .repeatedLossRestarts = true},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    link.log.expiredAsDisconnect = true;
     link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
     link.log.socketNamespace = "Namespace used :{0}";
     link.log.waitingToClose = "Waiting for socket to close";

@@ -58,6 +58,7 @@ CabinetOptions BarqueCabinet() {
                         .log = {.balanceSync = "",
                                 .init = "",
                                 .result = "",
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .socketStateTrue = "my state is True"}},
             .orientation = sizeLoggedQuickTurn,

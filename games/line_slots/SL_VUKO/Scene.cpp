@@ -50,6 +50,7 @@ CabinetOptions QuarryCabinet() {
                         // Neither the background's limit nor the way out logs a line of its own.
                         .log = QuietLinkLog({.received = "Received some_event with data: {0}",
                                              .firstInit = "{0}",
+                                             .expiredAsDisconnect = true,
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},

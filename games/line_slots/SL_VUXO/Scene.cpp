@@ -74,6 +74,7 @@ CabinetOptions RegattaCabinet() {
                         .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .closing = "",
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .authReceived = "[Socket] Authentication received.",
                                 .socketNamespace = "nameSpace: {0}"}},

@@ -65,7 +65,8 @@ CabinetOptions Witching() {
                                        "bonusResult"},
                         // Nor does a pushed balance end a doubt of it.
                         .doubt = {.endsOnPush = false},
-                        .log = {.setup = "Setup socket manager",
+                        .log = {.expiredAsDisconnect = true,
+                                .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",

@@ -72,6 +72,7 @@ CabinetOptions Mine() {
                         // in the log.
                         // The server's "ExitUser" closes the link without a word.
                         .log = QuietLinkLog({.disposeSocket = "",
+                                             .expiredAsDisconnect = true,
                                              .handOff = handOffLine,
                                              .invalidAuth = "",
                                              .socketNamespace = "nameSpace: {0}",

@@ -74,6 +74,7 @@ CabinetOptions HotlineCabinet() {
                             .backgroundTimeout = "[SOCKET] Background timeout - closing connection",
                             .balanceSync = "",
                             .closing = "",
+                            .expiredAsDisconnect = true,
                             .handOff = handOffLine,
                             .socketStateTrue = "my state is True"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},

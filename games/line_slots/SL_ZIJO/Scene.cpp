@@ -30,6 +30,8 @@ SlotOptions Rules() {
 /// closes on it), and the exit's wait and its end.
 SessionOptions Link() {
     SessionLog log = SteppedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.handOff = handOffLine;
     // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
     // disconnection popup again, with its click as every opening has; focus back looks at nothing.

@@ -22,6 +22,8 @@ Theme SeaGlass() {
 /// it is, and each again as it is read. It hears no alert, and tells each socket error first in a line of its own.
 SessionLog LagoonLog() {
     SessionLog log = SteppedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.handOff = handOffLine;
     log.errorBefore = "Socket Error";
     log.received = "init";

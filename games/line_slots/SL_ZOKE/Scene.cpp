@@ -55,6 +55,7 @@ CabinetOptions CanyonCabinet() {
                      .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
                      .backgroundTimeout = "⚠️ Backgrounded for {0}s — force-closing socket.",
                      .balanceSync = "",
+                     .expiredAsDisconnect = true,
                      .socketNamespace = "nameSpace: {0}",
                      .waitingToClose = "Waiting for socket to close",
                      .closed = "Socket Closed",

@@ -56,6 +56,8 @@ Theme Runway() {
 /// Each message is logged as it came and as it is read.
 SessionLog LoungeLog() {
     SessionLog log = EchoedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.receivedAnswer = "{0}";
     // The lounge does not listen to "alert".
     log.alert = "";

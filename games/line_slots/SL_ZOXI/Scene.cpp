@@ -59,6 +59,8 @@ Theme Dusk() {
 /// Each init is logged as it came, as it is read and, the first, once more as the game is set up.
 SessionLog CoveLog() {
     SessionLog log = EchoedLinkLog();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    log.expiredAsDisconnect = true;
     log.receivedAnswer = "";
     log.firstInit = "{0}";
     // The first init of the session, not again after a later hand-off.

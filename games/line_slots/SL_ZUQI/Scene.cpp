@@ -113,6 +113,8 @@ SessionOptions Link() {
                                        .repeatedLossRestarts = true},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    link.log.expiredAsDisconnect = true;
     link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
     link.log.balanceSync = "";
     link.log.socketStateTrue = "my state is {0}";

@@ -11,6 +11,8 @@ constexpr Vec2 cellSize{224, 184};
 
 Managed::ClientOptions GameOptions() {
     SessionOptions session = Managed::StrictSession();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     session.background.source = FocusSource::ApplicationViaGame;
     session.log.missingAuth = "[SL-BUVI] Missing platform authentication.";
     session.log.invalidAuth = "[SL-BUVI] Invalid authentication payload: {0}";

@@ -10,6 +10,8 @@ namespace {
 /// time, heard about focus only from the host.
 SessionOptions GameSession() {
     SessionOptions session = Featured::FeatureSession();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     session.heartbeat.warnAtMiss = 3;
     session.heartbeat.lostAtMiss = 15;
     session.exitUser = ExitUser::CloseLink;

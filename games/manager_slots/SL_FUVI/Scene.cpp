@@ -12,6 +12,8 @@ const std::string explodes = " explodes and transforms itself and all surroundin
 /// A pushed balance is shown without a word.
 SessionOptions GameSession() {
     SessionOptions session = Managed::StrictSession();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     session.log.balanceSync = "";
     // The background limit closes the link without a word.
     session.log.backgroundTimeout = "";

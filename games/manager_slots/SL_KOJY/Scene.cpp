@@ -11,6 +11,8 @@ constexpr Vec2 cellSize{256, 232};
 
 Managed::ClientOptions GameOptions() {
     SessionOptions session = Managed::LenientSession();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     session.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
     session.exitClock = TimeBase::Real;
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";

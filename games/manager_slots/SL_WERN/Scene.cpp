@@ -8,15 +8,17 @@
 namespace Platform::Games::SL_WERN {
 namespace {
 
-/// A pushed balance is shown without a word.
-SessionOptions QuietBalance(SessionOptions session) {
+/// A pushed balance is shown without a word; an expired session is handled as the socket's disconnect, and told with
+/// its warning too.
+SessionOptions WhirlSession(SessionOptions session) {
     session.log.balanceSync = "";
+    session.log.expiredAsDisconnect = true;
     return session;
 }
 
 Managed::ClientOptions GameOptions() {
     Managed::ClientOptions options{
-        .session = QuietBalance(Featured::FeatureSession()),
+        .session = WhirlSession(Featured::FeatureSession()),
         .addSession = [](Node& root, const SessionOptions& session) -> Session& {
             return root.Add<Featured::SocketManager>(session);
         },

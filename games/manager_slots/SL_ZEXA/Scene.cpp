@@ -20,6 +20,8 @@ int StartSymbol(int index) {
 
 SessionOptions GameSession() {
     SessionOptions session = Featured::FeatureSession();
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     session.heartbeat.warnAtMiss = 3;
     session.heartbeat.lostAtMiss = 5;
     session.exitUser = ExitUser::CloseLink;

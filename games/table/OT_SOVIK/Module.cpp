@@ -11,6 +11,8 @@ void BuildScene(Node& root) {
     TableOptions options{.audio = audio};
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
     // starts the minute over.
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    options.session.log.expiredAsDisconnect = true;
     options.session.background.toldAtEveryCheck = true;
     options.session.background.repeatedLossRestarts = true;
     root.Add<RouletteController>(TableRoom::Build(root, options));

@@ -63,6 +63,8 @@ void BuildScene(Node& root) {
         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
         .log = TableLog(),
     };
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     session.log.sent = "JSON data sent: request :{0}";
     TableRoom& room = TableRoom::Build(root, {.session = session});
     // A lost link puts the disconnection popup in the reconnection popup's place, with the one click of its opening.

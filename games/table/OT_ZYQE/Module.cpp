@@ -5,13 +5,15 @@ namespace Platform::Games::OT_ZYQE {
 namespace {
 
 void BuildScene(Node& root) {
-    const SessionOptions session{.exitUser = ExitUser::LeaveGame,
-                                 .hearsJackpotSync = false,
-                                 .heartbeat = {.startsWithInit = true},
-                                 // Each stay away runs a check of its own, which tells of the time-out again; a word of
-                                 // lost focus while away starts the minute over.
-                                 .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
-                                 .log = TableLog()};
+    SessionOptions session{.exitUser = ExitUser::LeaveGame,
+                           .hearsJackpotSync = false,
+                           .heartbeat = {.startsWithInit = true},
+                           // Each stay away runs a check of its own, which tells of the time-out again; a word of
+                           // lost focus while away starts the minute over.
+                           .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                           .log = TableLog()};
+    // An expired session is handled as the socket's disconnect, and told with its warning too.
+    session.log.expiredAsDisconnect = true;
     const AudioOptions audio{.cues = {{.name = "playerWins", .kind = Cue::Kind::Cut},
                                       {.name = "bankerWins", .kind = Cue::Kind::Cut},
                                       {.name = "gameTie", .kind = Cue::Kind::Cut}}};
