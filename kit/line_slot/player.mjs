@@ -1265,7 +1265,7 @@ export async function checkExitUserDropsLink(game, { lostWithin }) {
 
 /**
  * The server's notices logged word for word ("internalError", "alert", "AnotherDevice"), another device's popup shown,
- * and a socket error of "Session expired" logged and losing the link.
+ * and a socket error of "Session expired" logged, then handled and logged as the disconnect, losing the link.
  */
 export async function checkNoticesAndExpiredSession(game) {
   const said = (from) => game.log.slice(from).map(({ level, text }) => `${level}:${text}`);
@@ -1284,6 +1284,10 @@ export async function checkNoticesAndExpiredSession(game) {
   from = game.log.length;
   game.server.socketError("Session expired");
   await game.untilVisible("DisconnectPopup");
-  assert.deepEqual(said(from), ["error:[ERROR] Socket error: Session expired", "warning:Session expired detected"]);
+  assert.deepEqual(said(from), [
+    "error:[ERROR] Socket error: Session expired",
+    "warning:Session expired detected",
+    "warning:⚠️ Disconnected from server.",
+  ]);
   game.takeFaults();
 }

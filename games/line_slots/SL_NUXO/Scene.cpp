@@ -49,7 +49,9 @@ CabinetOptions Grove() {
                         // The hand-off is logged, never the text that carries the token; the connect, the exit,
                         // the background's limit, a pushed balance, a false socket state and a hand-off text that
                         // holds no record are not.
+                        // An expired session is handled as the disconnect, and told with its warning too.
                         .log = QuietLinkLog({.connected = "",
+                                             .expiredAsDisconnect = true,
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .invalidAuth = "",

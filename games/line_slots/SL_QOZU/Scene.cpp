@@ -61,6 +61,8 @@ CabinetOptions Reef() {
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .firstInit = "{0}",
+                                // An expired session is handled as the disconnect, and told with its warning too.
+                                .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",
