@@ -1408,3 +1408,38 @@ test("a mystery gate tapped as it opens tells the symbol beneath it", async (t) 
   assert.equal((await game.node("Reel0/Row1")).sprite, "symbol/5");
   await game.rest();
 });
+
+test("details: a retrigger shows the remaining games at once and counts the total from the old to the new one in 1 s", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["trigger", "no trigger", "no trigger", "retrigger"].concat(Array(17).fill("no trigger")))
+    game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(async () => (await glyphs(game, "Counter/Remaining")) === "17", { within: 60, every: 0.02 });
+  const started = game.time;
+  const from = await glyphs(game, "Counter/Total");
+  assert.ok(Number(from) <= 11, `the total starts from the old one, not ${from}`);
+  await game.step(0.5);
+  const midway = Number(await glyphs(game, "Counter/Total"));
+  assert.ok(midway > 10 && midway < 20, `half way the total reads ${midway}`);
+  await game.until(async () => (await glyphs(game, "Counter/Total")) === "20", { within: 2, every: 0.02 });
+  const counted = game.time - started;
+  assert.ok(counted > 0.5 && counted <= 1.02, `the total reached 20 ${counted} s after the remaining games showed`);
+});
+
+test("details: the free games' take stays out of reach while their win counts, and the summary waits for it however long", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeGamesSummary", { within: 300, every: 0 });
+  for (let step = 0; step < 10; step++) {
+    assert.equal(await game.tappable("FreeGamesTake"), false, `${step * 0.2} s into the summary`);
+    await game.step(0.2);
+  }
+  await game.untilTappable("FreeGamesTake", { within: 1 });
+  await game.step(20);
+  assert.equal(await game.visible("FreeGamesSummary"), true);
+  assert.equal(await game.tappable("FreeGamesTake"), true);
+  assert.equal(await game.tappable("Spin"), false);
+});
