@@ -39,7 +39,8 @@ const games = {
   },
   SL_HOTU: {
     ...threeDecimals,
-    swellsInPlate: true,
+    swell: 1.5,
+    clearOfRims: true,
     // A win that the server keeps as it is, so that the double-up leaves it.
     outcome: "gamble refused",
     // Its popups count for 1 s; the jackpot's, read later, would be the win's popup that follows it.
@@ -53,7 +54,8 @@ const games = {
   },
   SL_JOXU: {
     ...threeDecimals,
-    swellsInPlate: true,
+    swell: 1.5,
+    clearOfRims: true,
     // The line steppers write both bets as short as they read; the total bet's own buttons write it with two decimals.
     bets: [
       { "LineBet/Value": "0.01", "TotalBet/Value": "0.2" },
@@ -90,7 +92,8 @@ const games = {
   },
   SL_BUXA: {
     ...threeDecimals,
-    swellsInPlate: true,
+    swell: 1,
+    clearOfRims: true,
     // The total bet with three decimals, the line bet as short as it reads.
     bets: [
       { "LineBet/Value": "0.01", "TotalBet/Value": "0.200" },
@@ -100,7 +103,8 @@ const games = {
   },
   SL_NUXO: {
     ...threeDecimals,
-    swellsInPlate: true,
+    swell: 1,
+    clearOfRims: true,
     popup: null,
     // The bets as short as they read, on nine lines.
     bets: [
@@ -113,7 +117,8 @@ const games = {
     // The win under its small caption once a round has ended.
     wins: threeDecimals.wins.map((amount) => `win\n${amount}`),
     win: "WinPanel/Value",
-    swellsInPlate: true,
+    swell: 1.1,
+    clearOfRims: true,
     // The win popup is the tier's picture alone.
     popup: null,
     // The total bet alone, as short as it reads, on 25 lines.
@@ -149,7 +154,8 @@ const games = {
   },
   SL_VUQI: {
     ...threeDecimals,
-    swellsInPlate: true,
+    swell: 1,
+    clearOfRims: true,
     popupSeconds: 1,
     bets: [
       { "LineBet/Value": "0.01", "TotalBet/Value": "0.2" },
@@ -169,7 +175,8 @@ const games = {
     ...threeDecimals,
     // The balance as the game opens with two decimals, and with three from the server's first word on.
     opening: "12345.68",
-    swellsInPlate: true,
+    swell: 1,
+    clearOfRims: true,
     popupSeconds: 3.1,
     bets: [
       { "LineBet/Value": "0.01", "TotalBet/Value": "0.15" },
@@ -190,13 +197,15 @@ const games = {
   },
   SL_WUPE: {
     ...threeDecimals,
-    swellsInPlate: true,
+    swell: 1,
+    clearOfRims: true,
     // The total bet alone, as short as it reads, on nine lines.
     bets: [{ "TotalBet/Value": "0.09" }, { press: "BetPlus", "TotalBet/Value": "9000" }],
   },
   SL_MIVA: {
     ...threeDecimals,
-    swellsInPlate: true,
+    swell: 1.5,
+    clearOfRims: true,
     outcome: "three alike",
     change: (answer, win) => (answer.payload.currentWinning = win),
     popupSeconds: 3.1,
@@ -210,7 +219,8 @@ const games = {
   },
   SL_GOKI: {
     ...threeDecimals,
-    swellsInPlate: true,
+    swell: 1,
+    clearOfRims: true,
     outcome: "one combination",
     change: (answer, win) => {
       answer.payload.winAmount = win;
@@ -261,17 +271,12 @@ async function popupAmount(game, table, popup = table.popup ?? "WinPopup") {
   return text(game, `${popup}/Amount`);
 }
 
-/**
- * The widest win, which fills its text's box, pulses no wider than its plate: the box at the pulse's peak, against
- * the plate's.
- */
-async function checkSwellInPlate(game, selector) {
-  const plate = selector.split("/").slice(0, -1).join("/");
-  const rest = (await game.node(selector)).box.width;
-  let widest = rest;
-  for (let step = 0; step < 30; step++, await game.step(0.05))
-    widest = Math.max(widest, (await game.node(selector)).box.width);
-  assert.ok(widest <= (await game.node(plate)).box.width * 1.01, `${selector} swells to ${widest} from ${rest}`);
+/** How far the win's pulse swells it: its largest scale over more than a whole swell and back, 1 for a win that never pulses. */
+async function checkSwell(game, selector, swell) {
+  let peak = 0;
+  for (let step = 0; step < 44; step++, await game.step(0.05))
+    peak = Math.max(peak, (await game.node(selector)).scale.x);
+  assert.ok(Math.abs(peak - swell) < 0.02, `${selector} swells to ${peak}, not ${swell}`);
 }
 
 for (const [code, table] of Object.entries(games))
@@ -305,7 +310,7 @@ for (const [code, table] of Object.entries(games))
       await game.rest();
       assert.equal(await text(game, table.win ?? "Win/Value"), table.wins[index], `a win of ${win}`);
     }
-    if (table.swellsInPlate) await checkSwellInPlate(game, table.win ?? "Win/Value");
+    if (table.swell) await checkSwell(game, table.win ?? "Win/Value", table.swell);
     if (table.jackpot) {
       game.server.force(table.jackpot.outcome);
       game.server.fault("SPIN", { edit: table.jackpot.change, times: 1 });
@@ -319,7 +324,7 @@ for (const [code, table] of Object.entries(games))
       await game.step(1.5);
       assert.equal(await game.balanceText(), table.balances[index], `a balance of ${balance}`);
     }
-    if (table.swellsInPlate) await checkClearOfRims(game, table.balance ?? "Balance/Value");
+    if (table.clearOfRims) await checkClearOfRims(game, table.balance ?? "Balance/Value");
     // A balance pushed below the stake is told of; the pictures are of the readouts.
     if (await game.tappable("LowBalancePopup/Ok")) await game.tap("LowBalancePopup/Ok");
     await game.step(1);

@@ -31,6 +31,7 @@ AudioOptions WithStandardCues(AudioTable& table) {
             .startsMusic = table.startsMusic,
             .muteRestoresSwitches = table.muteRestoresSwitches,
             .mutesEachSource = table.mutesEachSource,
+            .muteRestoresSourceMutes = table.muteRestoresSourceMutes,
             .switchesHeardUnderMute = table.switchesHeardUnderMute};
 }
 

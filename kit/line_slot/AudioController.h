@@ -40,6 +40,9 @@ struct AudioTable {
     /// A forced mute mutes each source by its own flag: a switch turned under it sets its own sources at once, and
     /// the end of the mute gives each the state that the player chose for it.
     bool mutesEachSource = false;
+    /// With `mutesEachSource`: the end of the forced mute gives each source the mute it had when the mute began, so
+    /// that a switch turned meanwhile is heard at once and lost on the return.
+    bool muteRestoresSourceMutes = false;
     bool startsMusic = true;
     bool storesSwitches = false;
     float musicVolume = 0.5f;

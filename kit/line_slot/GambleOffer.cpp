@@ -20,11 +20,13 @@ void SlotBehaviour::HearGambleResults() {
     });
 }
 
-// No win is offered for the gamble behind the disconnection popup.
+// No win is offered for the gamble behind the disconnection popup of a link still open; a closed link drops the offer
+// with the warning of any request sent without one.
 void SlotBehaviour::SendGambleOffer(double win) {
-    if (session->IsLost()) return;
+    const bool open = session->GameSocket().IsOpen();
+    if (session->IsLost() && open) return;
     session->Send("GAMBLE_OFFER", GamblePayload{win});
-    offerOut = true;
+    offerOut = open;
 }
 
 void SlotBehaviour::UpdateGambleResult(double newBalance, double newWinAmount) {

@@ -72,10 +72,10 @@ struct FreeSpins {
 RECORD(FreeSpins, count, isFreeSpin)
 
 /// A free-spin option of the init, which the player chooses from: its spins and the multipliers that the server plays
-/// them with.
+/// them with. The server gives whole multipliers; one that is not reads as it is, since the games only show them.
 struct FreespinOption {
     int count = 0;
-    std::vector<int> multiplier;
+    std::vector<double> multiplier;
 };
 RECORD(FreespinOption, count, multiplier)
 

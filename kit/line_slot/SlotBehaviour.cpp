@@ -38,6 +38,7 @@ void SlotBehaviour::Awake() {
 // round would only have shown at the feature's end. Nothing more is played: auto spin ends with the round that is out,
 // if any.
 void SlotBehaviour::OnLinkLost() {
+    autoSpinEndedByLoss = isAutoSpin;
     if (isAutoSpin) runs->StopAutoSpin();
     if (doubt->IsInDoubt()) {
         stakeOut = 0;

@@ -39,9 +39,12 @@ protected:
                                               std::function<void(CardGamble::DrawMoment, double, double)> settle);
     /// The double-up that the server decides alone, with no screen and nothing awaited: `HearGambleResults` (once, from
     /// `Awake`) takes every "gamble:result" whenever it comes and hands a successful one to `UpdateGambleResult`;
-    /// `SendGambleOffer` offers a win.
+    /// `SendGambleOffer` offers a win: nothing behind the disconnection popup of a link still open, and a link that has
+    /// closed drops it with the warning of any request sent without one.
     void HearGambleResults();
     void SendGambleOffer(double win);
+    /// Auto spin was on as the link was lost, which ended it: the round that was out is still one of its run.
+    bool AutoSpinEndedByLoss() const { return autoSpinEndedByLoss; }
     /// Shows the new win, pulsing, and the new balance, checked against the bet; during a later round, only the
     /// balance, as `ShowGambleInRound` does.
     virtual void UpdateGambleResult(double newBalance, double newWinAmount);
@@ -52,6 +55,7 @@ protected:
 private:
     /// An offer that the server has not answered yet.
     bool offerOut = false;
+    bool autoSpinEndedByLoss = false;
     void WireButtons();
     /// A link lost for good while a stake is out, or while a round that has shown its answer waits on a feature: the
     /// readout goes to the last balance that the server gave.

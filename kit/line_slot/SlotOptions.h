@@ -149,8 +149,6 @@ struct SlotOptions {
     bool jackpotSkipsTiers = false;
     float winPulseScale = 1.5f;
     float winPulseSeconds = 1;
-    /// A wide figure swells only as far as its plate holds it; otherwise every figure swells to `winPulseScale`.
-    bool winPulseFitsPlate = true;
     /// Before the jackpot popup; the wheel waits a second of its own.
     float jackpotDelay = 0;
 
@@ -165,6 +163,8 @@ struct SlotOptions {
     bool autoStopWaitsForRound = false;
     /// Auto spin that was on clicks as it ends, whatever ends it: the stop button, a refused spin, free spins.
     bool autoSpinEndClicks = false;
+    /// A spin refused for the balance clicks for its stop of auto spin, whether auto spin was on or not.
+    bool refusalStopClicks = false;
     /// Between the announcement and the first free spin.
     float freeSpinLead = 0;
     /// Before each free spin, once the board has counted it off.

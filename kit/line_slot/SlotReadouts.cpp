@@ -101,20 +101,9 @@ void SlotReadouts::WinningsAnim(bool IsStart) {
     WinTween.Kill();
     text.SetScale(1);
     if (!IsStart) return;
-    // The peak follows the amount, which may change while it pulses.
     WinTween = Tweens::Number(text, 0, 1, options.winPulseSeconds, [this, &text](double swell) {
-                   text.SetScale(1 + (WinPulsePeak() - 1) * float(swell));
+                   text.SetScale(1 + (options.winPulseScale - 1) * float(swell));
                }).SetLoops(Tween::endless, Loop::Yoyo);
-}
-
-// A wide amount swells only as far as its plate holds it, so that its digits, outline and shadow never run out over the
-// plate's edges.
-float SlotReadouts::WinPulsePeak() const {
-    const float peak = options.winPulseScale;
-    const Node* plate = controls.TotalWin_text->GetNode().Parent();
-    const float width = controls.TotalWin_text->InkBounds().Width();
-    if (!options.winPulseFitsPlate || peak <= 1 || !plate || width <= 0) return peak;
-    return std::clamp(plate->Size().x / width, 1.0f, peak);
 }
 
 void SlotReadouts::CountBalanceTo(double amount, float seconds) {

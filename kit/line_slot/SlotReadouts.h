@@ -60,8 +60,6 @@ protected:
     void ClearRoundWin();
     /// The pulse of the win text.
     void WinningsAnim(bool IsStart);
-    /// The scale that the win's pulse reaches: `winPulseScale`, or less for an amount that would outgrow its plate.
-    float WinPulsePeak() const;
 
     SlotOptions options;
     InitData initialData;

@@ -30,6 +30,13 @@ Routine SlotRuns::StandWhileLost() {
     if (slot.session->IsLost()) co_await WaitUntil([] { return false; });
 }
 
+void SlotRuns::StopAutoSpinOnRefusal() {
+    // A run that was on clicks as it ends by itself with `autoSpinEndClicks`.
+    const bool endClicks = slot.isAutoSpin && slot.options.autoSpinEndClicks;
+    if (slot.options.refusalStopClicks && !endClicks) slot.audio->PlayButtonAudio();
+    StopAutoSpin();
+}
+
 void SlotRuns::StopAutoSpin() {
     if (!EndAutoSpin()) return;
     // A frame later, so that the press that ended it does not count as a click on the spin button.

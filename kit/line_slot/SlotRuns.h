@@ -37,8 +37,8 @@ public:
     /// follows the last round. By default it plays on until it is stopped.
     virtual bool AutoSpinGoesOn() const { return true; }
     /// A spin refused for the balance stops auto spin; by default as `StopAutoSpin` does, which gives the buttons back
-    /// a frame later, before the refusal's lock has passed.
-    virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
+    /// a frame later, before the refusal's lock has passed, with the click of `SlotOptions::refusalStopClicks`.
+    virtual void StopAutoSpinOnRefusal();
     /// Starts a round and waits for its end, then for the pause after it. Behind the disconnection popup it starts
     /// none.
     Routine SpinAndPause();

@@ -108,6 +108,9 @@ struct WinPopupOptions {
     /// A close held back by the disconnection popup (`InterfaceOptions::lostHoldsPopups`), which leaves the popup up
     /// while the round goes on, empties its amount too.
     bool heldCloseEmpties = false;
+    /// What the amount is left at once the count has ended, by a tap or by the popup's time; none leaves the figure
+    /// the count reached.
+    std::optional<std::string> closedAmount = {};
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name

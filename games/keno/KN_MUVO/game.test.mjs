@@ -1522,3 +1522,75 @@ describe("the menu, the balls, auto-play and the link at their edges", () => {
     assert.deepEqual(colors, ["#ffffffff", "#ffeb04ff", "#ffffffff"]);
   });
 });
+
+describe("a fourth look at the scarab board", () => {
+  test("an arrow scrolls the strip to its end in 0.3 s, easing out", async (t) => {
+    const game = await start(t);
+    await game.step(0.1);
+    await game.tap("ScrollRight");
+    await game.step(0.2);
+    assert.equal((await game.node("ScrollRight")).interactable, true, "still short of the end 0.2 s in");
+    await game.step(0.12);
+    assert.equal((await game.node("ScrollRight")).interactable, false);
+  });
+
+  test("quick picks of fifteen draw fifteen numbers each, from the whole board, 80 too", async (t) => {
+    const game = await start(t);
+    await game.tap("ScrollRight");
+    await game.step(0.4);
+    const seen = new Set();
+    for (let draw = 0; draw < 40 && !seen.has(80); draw++) {
+      await game.tap("Count15");
+      const picked = await showing(game, "picked");
+      assert.equal(new Set(picked).size, 15);
+      assert.ok(
+        picked.every((number) => number >= 1 && number <= 80),
+        String(picked),
+      );
+      for (const number of picked) seen.add(number);
+    }
+    assert.ok(seen.has(80), `80 never drawn (${seen.size} numbers seen)`);
+  });
+
+  test("the won row punches by 0.2 as it turns green, a row lit during the draw by 0.1", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    const swell = async (row, until) => {
+      let most = 1;
+      for (let frame = 0; frame < 40; frame++) {
+        most = Math.max(most, (await game.node(`PayTable/Row${row}/Amount`)).scale.x);
+        if (until && (await until())) break;
+        await game.frames(1);
+      }
+      return most;
+    };
+    await untilMarked(game, 1);
+    const lit = await swell(1);
+    assert.ok(lit > 1.03 && lit <= 1.1 + 0.005, `lit row ${lit}`);
+    const green = async () => (await game.node("PayTable/Row2/Hits")).color === "#00ff00ff";
+    await game.until(green, { within: 40, every: 1 / 60 });
+    const won = await swell(2);
+    assert.ok(won > 1.1 && won <= 1.2 + 0.005, `won row ${won}`);
+  });
+
+  test("a quick pick is asked for in ascending order, whatever order it was drawn in", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await game.tap("Count8");
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 1, { within: 3 });
+    const picks = game.server.requests[0].payload.picks;
+    assert.equal(picks.length, 8);
+    assert.deepEqual(
+      picks,
+      [...picks].sort((a, b) => a - b),
+    );
+    assert.deepEqual(
+      [...picks].sort((a, b) => a - b),
+      (await showing(game, "picked")).sort((a, b) => a - b),
+    );
+  });
+});

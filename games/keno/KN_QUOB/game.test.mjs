@@ -770,3 +770,63 @@ test("Play refused for want of the stake leaves the last draw on the board", asy
     [1, 20, true],
   );
 });
+
+describe("a fourth look at the gumball board", () => {
+  test("a number tapped again leaves the picks, and the rest keep the order they were picked in", async (t) => {
+    const game = await start(t);
+    await pick(game, 50, 7, 33, 7, 12);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.rest();
+    assert.deepEqual(lastPicks(game), [50, 33, 12]);
+  });
+
+  test("a pong after three missed ones takes the reconnection popup away at the next ping", async (t) => {
+    const game = await launch(t, "KN_QUOB", { before: (server) => server.fault("ping", { silence: true, times: 3 }) });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    const shown = game.server.clock.now();
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    near((game.server.clock.now() - shown) / 1000, 2, 0.2);
+    await game.step(6);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
+  });
+
+  test("an unreadable balance push changes nothing", async (t) => {
+    const game = await start(t);
+    const before = await game.balanceText();
+    game.server.push("balance:sync", "{not a balance");
+    await game.step(0.2);
+    assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], [before, false]);
+  });
+
+  test("the low-balance popup's button sounds and takes the backdrop with it", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(0.4);
+    await game.untilVisible("LowBalancePopup");
+    assert.ok(await game.visible("Backdrop"));
+    const from = game.sounds.length;
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.2);
+    assert.deepEqual(
+      [
+        await game.visible("LowBalancePopup"),
+        await game.visible("Backdrop"),
+        game.sounds.slice(from).map(({ clip }) => clip),
+      ],
+      [false, false, ["button"]],
+    );
+  });
+
+  test("a stopped auto-play brings the auto button back in place of the stop", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("no hit");
+    await game.tap("AutoPlay");
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("AutoPlay"), await game.visible("StopAutoPlay")], [false, true]);
+    await game.tap("StopAutoPlay");
+    assert.deepEqual([await game.visible("AutoPlay"), await game.visible("StopAutoPlay")], [true, false]);
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+  });
+});

@@ -771,3 +771,111 @@ describe("the start, the settings and the way out at their edges", () => {
     assert.equal(await game.text("Balance/Value"), "99");
   });
 });
+
+describe("a fourth look at the mines table", () => {
+  test("a refused mark's toast stays whole for 2 s and fades over its last second", async (t) => {
+    const game = await start(t);
+    for (let presses = 0; presses < 23; presses++) await game.tap("MinePlus");
+    await game.tapThrough("Tabs/Auto", "Cell1", "Cell2");
+    await game.step(1.9);
+    near((await game.node("Toast")).alpha, 1);
+    await game.step(0.6);
+    const fading = (await game.node("Toast")).alpha;
+    assert.ok(fading > 0.05 && fading < 0.95, `${fading}`);
+  });
+
+  test("with one mine 24 cells can be marked and the 25th is refused", async (t) => {
+    const game = await start(t);
+    await game.tap("Tabs/Auto");
+    for (let cell = 1; cell <= 24; cell++) await game.tap(`Cell${cell}`);
+    assert.equal(await game.visible("Toast"), false);
+    await game.tap("Cell25");
+    assert.deepEqual(
+      [await game.visible("Cell24/Border"), await game.visible("Cell25/Border"), await game.text("Toast")],
+      [true, false, "Can not select more than number of Diamonds"],
+    );
+  });
+
+  test("the back key opens the quit popup without a sound, and closes it again", async (t) => {
+    const game = await start(t);
+    const from = game.sounds.length;
+    await game.back();
+    await game.step(0.4);
+    assert.deepEqual([await game.visible("QuitPopup"), game.sounds.slice(from)], [true, []]);
+    await game.back();
+    await game.step(0.4);
+    assert.equal(await game.visible("QuitPopup"), false);
+    assert.ok(await game.isInGame());
+  });
+
+  test("the information and settings buttons open their popups over the backdrop with the button's sound", async (t) => {
+    const game = await start(t);
+    for (const [open, popup, close] of [
+      ["Info", "InfoPanel", "InfoPanel/Close"],
+      ["Settings", "SettingsPopup", "SettingsPopup/Close"],
+    ]) {
+      const from = game.sounds.length;
+      await game.tap(open);
+      await game.step(0.4);
+      assert.deepEqual(
+        [
+          await game.visible(popup),
+          await game.visible("Popups/Backdrop"),
+          game.sounds.slice(from).map(({ clip }) => clip),
+        ],
+        [true, true, ["button"]],
+        open,
+      );
+      await game.tap(close);
+      await game.step(0.4);
+    }
+  });
+
+  test("a cell the pointer leaves shrinks back to 1 in 0.2 s", async (t) => {
+    const game = await start(t);
+    await game.tap("Start");
+    await game.step(0.2);
+    await game.hover("Cell7");
+    await game.step(0.3);
+    await game.hover("Cell1");
+    await game.step(0.1);
+    const halfway = (await game.node("Cell7")).scale.x;
+    assert.ok(halfway > 1.005 && halfway < 1.065, `${halfway}`);
+    await game.step(0.15);
+    near((await game.node("Cell7")).scale.x, 1);
+  });
+
+  test("effects switched off stay silent through a loss and return of focus", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+    game.focus(false);
+    await game.step(0.2);
+    game.focus(true);
+    await game.step(0.2);
+    const from = game.sounds.length;
+    await game.tapThrough("Tabs/Auto", "Cell3");
+    assert.deepEqual(game.sounds.slice(from), []);
+    const music = (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    assert.equal(music, true);
+  });
+
+  test("the stop lists stand only on the auto tab", async (t) => {
+    const game = await start(t);
+    const stops = async () => [await game.visible("StopOnProfit"), await game.visible("StopOnLoss")];
+    assert.deepEqual(await stops(), [false, false]);
+    await game.tap("Tabs/Auto");
+    assert.deepEqual(await stops(), [true, true]);
+    await game.tap("Tabs/Manual");
+    assert.deepEqual(await stops(), [false, false]);
+  });
+
+  test("a cash-out's answer writes the balance the server gives", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    await game.tap("Start");
+    await game.step(0.5);
+    await game.checkBalance();
+  });
+});

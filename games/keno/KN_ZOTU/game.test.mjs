@@ -985,3 +985,58 @@ describe("the pay rows, the balls and the controls at their edges", () => {
     assert.equal(await turboMarkup(game), "TURBO<br>IS<br>OFF");
   });
 });
+
+describe("a fourth look at the voltage board", () => {
+  const clipsOf = (game, from) => game.sounds.slice(from).map(({ clip }) => clip);
+
+  test("the bet buttons, the count panel's button and Clear each sound the control once, a count button the button", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 12);
+    for (const [taps, clips] of [
+      [["StakePlus"], ["control"]],
+      [["StakeMinus"], ["control"]],
+      [["Clear"], ["control"]],
+      [["Random"], ["control"]],
+      [["Count2"], ["button", "pick", "pick"]],
+    ]) {
+      const from = game.sounds.length;
+      await game.tapThrough(...taps);
+      assert.deepEqual(clipsOf(game, from), clips, taps.join());
+    }
+  });
+
+  test("the board takes no tap while its numbers are drawn", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(2);
+    await game.tap("Board/Number30").catch(() => {});
+    assert.deepEqual(await showing(game, "picked"), [7]);
+    await game.rest();
+    assert.deepEqual(game.server.requests.at(-1).payload.picks, [7]);
+  });
+
+  test("the large ball stands empty until the first number", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    assert.equal((await game.node("LargeBall/Label")).text, "");
+    await pick(game, 7);
+    game.server.force("no hit");
+    let first;
+    game.server.fault("DRAW", { edit: (answer) => (first = answer.payload.drawn[0]), times: 1 });
+    await game.tap("Play");
+    await game.step(0.9);
+    assert.equal((await game.node("LargeBall/Label")).text, "");
+    await game.until(async () => (await game.text("MainNumber/Value")) === "1", { every: 1 / 60 });
+    assert.equal((await game.node("LargeBall/Label")).text, String(first));
+  });
+
+  test("five unanswered pings give the link up, and the disconnection popup's button leaves for the lobby", async (t) => {
+    const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("ping", { silence: true }) });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.step(4);
+    assert.equal(game.server.received("ping").length, 5);
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+});

@@ -83,7 +83,9 @@ CabinetOptions Hollow() {
                                        // Its close takes the backdrop even from under the disconnection popup.
                                        .closeHidesBackdropUnderNotices = true,
                                        .shower = "bat",
-                                       .amountFormat = "F2"},
+                                       .amountFormat = "F2",
+                                       // Its close, by its time or its button, leaves the amount at "0".
+                                       .closedAmount = "0"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasBackdrop = false,
                                             .closeHidesBackdrop = true,

@@ -1053,3 +1053,19 @@ test("the bets wrap at either end and max bet takes the last, none of them looki
   await game.untilVisible("LowBalancePopup");
   assert.equal(sentTexts(game).filter((text) => text.includes('"SPIN"')).length, 0);
 });
+
+test("the win popup's close, by its time or by its button, leaves its amount at 0", async (t) => {
+  const game = await start(t);
+  const amount = async () => (await game.node("WinPopup/Card/Plate/Amount")).text;
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.untilHidden("WinPopup", { within: 5 });
+  assert.equal(await amount(), "0");
+  await game.rest();
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.5);
+  await game.tap("WinPopup/Skip");
+  await game.untilHidden("WinPopup", { within: 2 });
+  assert.equal(await amount(), "0");
+});

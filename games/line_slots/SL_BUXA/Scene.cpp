@@ -23,6 +23,8 @@ SlotOptions Rules() {
             // The win shows 0.3 s after the last reel's stop and its gap of 0.2 s: as that reel's 0.5 s landing ends.
             .restSeconds = 0,
             .featureSymbols = {.scatter = Id::jelly, .bonus = Id::ringSymbol},
+            // The win text stays still.
+            .winPulseScale = 1,
             .pauseAfterWin = 2,
             .pauseAfterLoss = 0.5f};
 }

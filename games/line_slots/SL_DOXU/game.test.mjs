@@ -1012,3 +1012,16 @@ describe("a turbo reel stopped in its start", () => {
     await game.rest();
   });
 });
+
+describe("the logs of a fall and a run", () => {
+  test("a fall logs each reel it completes, and a run of free spins its start once", async (t) => {
+    const game = await start(t);
+    await spin(game, "one fall");
+    await game.rest({ within: 30 });
+    const completes = game.log.filter(({ text }) => /^\[Column \d\] cascade complete\.$/.test(text));
+    assert.ok(completes.length >= 1 && completes.length <= 5, completes.map(({ text }) => text).join());
+    await spin(game, "free spins");
+    await game.rest({ within: 300 });
+    assert.equal(game.log.filter(({ text }) => text === "Free Spins chnaces").length, 1);
+  });
+});

@@ -74,7 +74,9 @@ CabinetOptions Study(SessionOptions session) {
                                        .amountFormat = "F2",
                                        .headers = {"Big Win", "Huge Win", "Mega Win", "Total Win"},
                                        .countDelay = 1,
-                                       .clock = TimeBase::Game}}};
+                                       .clock = TimeBase::Game,
+                                       // A tap or the close at its time leaves the amount at "0".
+                                       .closedAmount = "0"}}};
 }
 
 SessionOptions Guarded() {

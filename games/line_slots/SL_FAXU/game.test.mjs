@@ -512,10 +512,11 @@ test("the next spin takes back the gamble that a win offered", async (t) => {
   await checkGambleTakenBack(await start(t));
 });
 
-test("a tap on the banner closes it at once, without a sound", async (t) => {
+test("a tap on the banner closes it at once, without a sound, and leaves its amount at 0", async (t) => {
   const game = await start(t);
   await spin(game, "big win");
   await checkSilentSkip(game, { after: 1.5 });
+  assert.equal((await game.node("WinPopup/Card/Plate/Amount")).text, "0");
   await game.rest();
   await game.checkBalance();
 });
@@ -1097,4 +1098,56 @@ test("a reel fills from the top, a cell 0.3 s after the one above, each showing 
   }
   await game.rest({ within: 300 });
   await game.checkBalance();
+});
+
+describe("the rules' pays at each bet, and the bonuses' music", () => {
+  test("the pays follow the bet as it changes and at max bet, where the line readout stays 10", async (t) => {
+    const game = await start(t);
+    const pays = async () => {
+      await game.tapThrough("MenuOpen", "Menu/Paytable");
+      const shown = [await game.text("PaytablePopup/Pays0/Text"), await game.text("PaytablePopup/Bet_text")];
+      await game.tapThrough("PaytablePopup/Close", "MenuClose");
+      return shown;
+    };
+    assert.deepEqual(await pays(), ["5x - 4\n4x - 1\n3x - 0.4", "1"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await pays(), ["5x - 8\n4x - 2\n3x - 0.8", "2"]);
+    await game.tap("MaxBet");
+    assert.deepEqual(await pays(), ["5x - 80\n4x - 20\n3x - 8", "20"]);
+    assert.equal(await game.text("LineBet/Value"), "10");
+  });
+
+  test("a pay of 0 leaves its line out, and a fourth pay of 0 still writes its line", async (t) => {
+    const edit = (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [0, 10, 4, 0];
+      init.uiData.paylines.symbols[1].multiplier = [50, 0, 5];
+    };
+    const game = await launch(t, "SL_FAXU", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.text("PaytablePopup/Pays0/Text"), "\n4x - 1\n3x - 0.4\n2x - 0");
+    assert.equal(await game.text("PaytablePopup/Pays1/Text"), "5x - 5\n3x - 0.5");
+  });
+
+  test("the book opens its page 1.5 s after it shows", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins expanding a high symbol");
+    await game.untilVisible("FreeSpinBook", { within: 10, every: 1 / 60 });
+    near(await timeToShow(game, "FreeSpinBook/Page/InsideBook"), 1.5, 0.05);
+    await game.rest({ within: 300 });
+  });
+
+  test("the wheel's music gives way to the game's as the wheel goes", async (t) => {
+    const game = await start(t);
+    await game.member("BonusController", "StartBonus", 2);
+    await game.untilVisible("BonusPanel");
+    await game.step(0.2);
+    const during = await heardNow(game);
+    assert.ok((during["bonus-music"] ?? 0) > 0 && !(during.music > 0), JSON.stringify(during));
+    await game.tap("WheelSpin");
+    await game.untilVisible("BonusPanel/PopupPanel/Win", { within: 5 });
+    await game.untilHidden("BonusPanel", { within: 4 });
+    await game.step(0.2);
+    const after = await heardNow(game);
+    assert.ok(after.music > 0 && !(after["bonus-music"] > 0), JSON.stringify(after));
+  });
 });

@@ -625,17 +625,11 @@ test("figures at their edges: the balance in two decimals until the server's fir
     // The popup counts in three decimals and rests on the amount as the server wrote it.
     large: { counting: [2, /^\d+\.\d{3}$/], amount: "250000.5" },
   });
-  // Its swell stays on the plate, the figure filling the plate's width as it is; the text's box reaches a little
-  // past the figure it draws.
-  let overhang = -Infinity;
-  let room = 0;
-  for (let step = 0; step < 12; step++) {
-    await game.step(0.1);
-    const [value, plate] = [(await game.node("Win/Value")).box, (await game.node("Win")).box];
-    overhang = Math.max(overhang, plate.x - value.x, value.x + value.width - plate.x - plate.width);
-    room = plate.width;
-  }
-  assert.ok(overhang <= room * 0.02, `the win runs ${overhang.toFixed(1)} past its plate`);
+  // The wide figure swells to 1.5 as every win does, out and back over 1 s each way.
+  let peak = 0;
+  for (let step = 0; step < 44; step++, await game.step(0.05))
+    peak = Math.max(peak, (await game.node("Win/Value")).scale.x);
+  near(peak, 1.5, 0.02);
   // The chests' prizes and their sum in the plain form, a tenth and a fifth making three tenths.
   await spin(game, "bonus of two chests");
   await game.untilVisible("ChestBonus/BonusGame", { within: 10 });

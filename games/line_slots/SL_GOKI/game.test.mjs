@@ -1148,3 +1148,66 @@ test("free spins won in auto spin give it back once the run is over", async (t) 
   await game.rest({ within: 30 });
   await game.checkBalance();
 });
+
+describe("the reels' start, the stake's check and the balance after a loss", () => {
+  /** From the first reel's first move, when each of the five first moves, within `frames` frames from now. */
+  const starts = async (game, frames = 60) => {
+    const y = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+    const rest = await Promise.all([0, 1, 2, 3, 4].map(y));
+    const moved = [];
+    for (let frame = 0; frame < frames && moved.length < 5; frame++) {
+      await game.frames(1);
+      for (let reel = moved.length; reel < 5 && (await y(reel)) !== rest[reel]; reel++) moved.push(game.time);
+    }
+    return moved.map((time) => time - moved[0]);
+  };
+
+  test("a paid spin starts its reels 0.1 s apart, a free spin all at once", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const paid = await starts(game);
+    assert.equal(paid.length, 5);
+    for (let reel = 1; reel < 5; reel++) near(paid[reel] - paid[reel - 1], 0.1, 0.02);
+    await game.rest();
+
+    await spin(game, "free spins");
+    await game.untilTappable("OrangeWild_Button", { within: 15 });
+    await game.tap("OrangeWild_Button");
+    assert.deepEqual(await starts(game, 360), [0, 0, 0, 0, 0]);
+    await game.rest({ within: 200 });
+  });
+
+  test("a bet stepped past the balance opens nothing until a spin is asked for", async (t) => {
+    const game = await start(t, 0.15);
+    await game.rest();
+    await game.tap("BetPlus");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 3 });
+    assert.equal(sentOf(game, "SPIN").length, 0);
+  });
+
+  test("a loss shows the answer's balance once its round is over, and a balance the server sends later replaces it", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.player.balance = 2000));
+    await spin(game, "loss");
+    await game.until(async () => (await game.text("Balance/Value")) === "999.900", { within: 2, every: FRAME });
+    await game.rest();
+    assert.equal(await game.text("Balance/Value"), "2000.000");
+    game.server.push("balance:sync", JSON.stringify({ balance: 1500 }));
+    await game.until(async () => (await game.text("Balance/Value")) === "1500.000", { within: 2 });
+  });
+
+  test("a run's spins count down to none left at its last", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilTappable("OrangeWild_Button", { within: 15 });
+    const before = sentOf(game, "SPIN").length;
+    await game.tap("OrangeWild_Button");
+    await game.until(() => sentOf(game, "SPIN").length === before + 15, { within: 200 });
+    assert.deepEqual([await game.text("TotalSpins/Value"), await game.text("LeftSpins/Value")], ["15", "0"]);
+    await game.rest({ within: 60 });
+  });
+});

@@ -24,7 +24,9 @@ Routine GambleSlot::Tail() {
     co_await awards->ShowJackpot();
     co_await ShowBonus();
     co_await awards->CheckWinPopups();
-    if (result.winAmount > 0 && !IsFreeSpin() && !IsAutoSpin()) SendGambleOffer(result.winAmount);
+    // A round of a run that the lost link ended is still the run's.
+    if (result.winAmount > 0 && !IsFreeSpin() && !IsAutoSpin() && !AutoSpinEndedByLoss())
+        SendGambleOffer(result.winAmount);
     runs->AwardFreeSpins();
 }
 

@@ -23,6 +23,8 @@ SlotOptions Rules() {
             // Auto spin clicks as it ends, at its stop button and at an award of free spins alike.
             .autoStopClicks = false,
             .autoSpinEndClicks = true,
+            // Stopping auto spin clicks on every call, also when it is off.
+            .refusalStopClicks = true,
             .freeSpinLead = 1.5f};
 }
 

@@ -324,6 +324,22 @@ test("free spins won inside a run end it, and a run of the server's new count fo
   await game.checkBalance();
 });
 
+test("a win whose link has closed under its popup is offered to no one: the offer is dropped with a warning", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const win = await game.text("Win/Value");
+  const asked = game.server.requests.length;
+  await game.server.close();
+  await game.untilHidden("WinPopup", { within: 10 });
+  await game.step(0.5);
+  const warned = game.log.filter(({ level, text }) => level === "warning" && text === "Socket is not connected.");
+  assert.equal(warned.length, 1);
+  assert.equal(game.server.requests.length, asked);
+  assert.equal(await game.text("Win/Value"), win);
+  game.takeFaults();
+});
+
 test("a result whose wheel stop is -1 opens no wheel, whatever amount it names", async (t) => {
   const game = await start(t);
   game.server.fault("SPIN", { edit: (answer) => (answer.bonus = { BonusSpinStopIndex: -1, amount: 5 }), times: 1 });
@@ -782,4 +798,17 @@ test("the link's popups open beside the paytable; the link back closes the recon
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("DisconnectPopup", { within: 14 });
   assert.ok(await game.visible("PaytablePopup"));
+});
+
+describe("auto spin's last stake", () => {
+  test("auto spin on the balance for one stake spins once, then opens the low-balance popup, asks nothing more and stops", async (t) => {
+    const game = await launch(t, "SL_HOTU", { before: (server) => (server.balance = 2) });
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 10 });
+    await game.step(2);
+    assert.equal(sentTexts(game).filter((text) => text.includes('"SPIN"')).length, 1);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(await game.visible("AutoSpin"), true);
+  });
 });

@@ -14,7 +14,9 @@ Kit::LineSlot::AudioTable JetsetSound() {
             .calls = {{"PlayWinAudio", {.otherwise = "win"}},
                       // The five-of-a-kind and big-win fanfare.
                       {"PlayMegaWinAudio", {.otherwise = "megaWin"}},
-                      {"PlaySpinClickedAudio", {.otherwise = "spinButton"}}}};
+                      {"PlaySpinClickedAudio", {.otherwise = "spinButton"}}},
+            .mutesEachSource = true,
+            .muteRestoresSourceMutes = true};
 }
 
 } // namespace Platform::Games::SL_JEZU

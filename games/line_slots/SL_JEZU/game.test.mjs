@@ -1130,6 +1130,38 @@ describe("the middle of the rules: the edges of the popups, the counts and the s
   });
 });
 
+test("a music switch turned while the host has the game away is heard at once, and the return gives back the music as it was", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).find((sound) => sound.clip === "music")?.volume ?? 0;
+  const away = (flag) => game.member("UIManager", "OnFocusChanged", flag);
+  const turnMusic = async () => {
+    await game.tap("Settings");
+    await game.step(0.35);
+    await game.tap("SettingsPanel/Music");
+    await game.tap("SettingsClose");
+    await game.step(0.35);
+  };
+  await game.step(0.5);
+  const level = await heard();
+  assert.ok(level > 0);
+  // Switched off while away: the return brings the music back, though the switch shows it off.
+  await away("0");
+  await turnMusic();
+  await away("1");
+  await game.step(0.2);
+  assert.deepEqual([await heard(), (await game.node("SettingsPanel/Music")).on], [level, false]);
+  // Now off before the game goes away: switched on while away it plays at once, and the return silences it again.
+  await turnMusic();
+  await turnMusic();
+  assert.equal(await heard(), 0);
+  await away("0");
+  await turnMusic();
+  assert.equal(await heard(), level);
+  await away("1");
+  await game.step(0.2);
+  assert.deepEqual([await heard(), (await game.node("SettingsPanel/Music")).on], [0, true]);
+});
+
 test("a draw's answer that comes on the result event plays as one on the gamble's, its suit in any case", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");

@@ -4,6 +4,7 @@ namespace Platform::Games::SL_KAPI {
 
 FestivalSlot::FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelOverlays& rings)
     : SlotBehaviour(cabinet, std::move(options)), ringAnim(rings) {
+    bets = std::make_unique<Bets>(*this);
     reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
@@ -19,6 +20,8 @@ SpinResult FestivalSlot::ReadResult(const Json& message) {
     currentWining = read.currentWining;
     return std::move(read.spin);
 }
+
+void FestivalSlot::Bets::ShowFirstTexts() { Log::Info("{}", Json(slot.initialData.gameData.lines).Dump()); }
 
 void FestivalSlot::ReelSteps::PlaceResult() {
     ReelsOf::PlaceResult();

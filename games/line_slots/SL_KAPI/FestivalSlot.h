@@ -18,6 +18,12 @@ private:
     void Awake() override;
     SpinResult ReadResult(const Json& message) override;
 
+    struct Bets : BetsOf<FestivalSlot> {
+        using BetsOf::BetsOf;
+        /// Once the first init has set the bar up, its line table is logged as it reads in JSON.
+        void ShowFirstTexts() override;
+    };
+
     struct ReelSteps : ReelsOf<FestivalSlot> {
         using ReelsOf::ReelsOf;
         void PlaceResult() override;

@@ -951,3 +951,12 @@ describe("a win on no line, the run's lamps, a lone drum, the stake's count-down
     assert.equal(await game.text("Balance/Value"), "0.50");
   });
 });
+
+test("the first init logs the server's line table in JSON once the bar is set up; a later one does not", async (t) => {
+  const game = await start(t);
+  const logged = () => game.log.filter(({ text }) => text === JSON.stringify(lines)).length;
+  assert.equal(logged(), 1);
+  game.server.push("game:init", JSON.stringify(server.init({ player: { balance: 1000 } })));
+  await game.step(0.5);
+  assert.equal(logged(), 1);
+});

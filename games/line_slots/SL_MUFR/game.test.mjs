@@ -1120,3 +1120,36 @@ describe("the link's ends and the popups' backdrop", () => {
     await game.untilLeft();
   });
 });
+
+test("a spin starts its reels 0.1 s apart and, half a second after the answer, lands them 0.2 s apart", async (t) => {
+  const game = await start(t);
+  const y = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+  const rest = await Promise.all([0, 1, 2, 3, 4].map(y));
+  await spin(game, "loss");
+  const from = game.time;
+  const seen = [];
+  for (let frame = 0; frame < 300; frame++, await game.frames(1))
+    seen.push({ time: game.time - from, at: await Promise.all([0, 1, 2, 3, 4].map(y)) });
+  const started = [0, 1, 2, 3, 4].map((reel) => seen.find(({ at }) => at[reel] !== rest[reel]).time);
+  const settled = [0, 1, 2, 3, 4].map(
+    (reel) => seen[seen.findLastIndex(({ at }, index) => index > 0 && at[reel] !== seen[index - 1].at[reel])].time,
+  );
+  for (let reel = 1; reel < 5; reel++) {
+    near(started[reel] - started[reel - 1], 0.1, 0.02);
+    near(settled[reel] - settled[reel - 1], 0.2, 0.02);
+  }
+  await game.rest();
+});
+
+test("the stop pressed as the answer is in hides itself and lands the five reels a frame apart within 0.1 s", async (t) => {
+  const game = await start(t);
+  const landing = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y < 300;
+  await spin(game, "loss");
+  await game.until(() => spinsAsked(game) === 1, { every: 0 });
+  await game.frames(2);
+  await game.tap("Stop");
+  assert.equal(await game.visible("Stop"), false);
+  assert.ok((await game.timeUntil(() => landing(0))) <= 0.1 + 1 / 60);
+  near(await game.timeUntil(() => landing(4)), 4 / 60, 0.02);
+  await game.rest();
+});

@@ -13,6 +13,8 @@ SlotOptions Rules() {
             // The round settles on its answer's balance, over one pushed since.
             .settlesOnAnswerBalance = true,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
+            // Stopping auto spin clicks on every call, also when it is off.
+            .refusalStopClicks = true,
             .spinLog = "{}"};
 }
 

@@ -878,3 +878,33 @@ test("an answer that comes on the init's event ends its spin, and an init that c
 test("the server's notices are logged word for word; another device opens its popup, an expired session loses the link", async (t) => {
   await checkNoticesAndExpiredSession(await start(t));
 });
+
+test("the settings panel gives way to the low-balance popup, and to the disconnection popup", async (t) => {
+  for (const lose of [(game) => game.server.syncBalance(0.5), (game) => game.server.drop()]) {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    lose(game);
+    await game.until(async () => (await game.visible("LowBalancePopup")) || game.visible("DisconnectPopup"), {
+      within: 3,
+    });
+    assert.equal(await game.visible("SettingsPopup"), false);
+    game.takeFaults();
+  }
+});
+
+test("the picked card shows its face 0.3 s after the pick's answer, and the outcome with it", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  const back = (await game.node(`${card(1)}/Card`)).sprite;
+  await game.tap(`${card(1)}/Pick`);
+  const faced = await game.timeUntil(async () => (await game.node(`${card(1)}/Card`)).sprite !== back, {
+    within: 5,
+    every: 0,
+  });
+  near(faced, 0.3, 0.05);
+  assert.match(await game.text("GambleGame/Table/Outcome"), /^YOU WIN\n/);
+});

@@ -28,7 +28,7 @@ WinShow& WinShow::Build(Node& awards, Node& game) {
     show.opening = ImageAnimation::On(*show.bigWinStart, Frames::Named("opening"), false);
     show.Win_Image = Picture(layer, "WinImage", {.size = {900, 420}});
     show.Win_Image->GetNode().SetScale(0);
-    // The amount on a plate under the tier's title, growing and throbbing with it.
+    // The amount on a plate under the tier's title, growing with it.
     Node& plate = Panel(show.Win_Image->GetNode(), "Plate",
                         {.at = {0, -258},
                          .size = {620, 130},
@@ -95,8 +95,8 @@ Routine WinShow::StartWinAnimation(Sprite title, std::string amount) {
     Win_Image->SetSprite(title);
     WinAmount_Text->SetText(amount);
     Tweens::Kill(Win_Image->GetNode());
-    Tweens::Scale(Win_Image->GetNode(), 1, 0.2f).SetEase(Ease::OutBack);
-    Tweens::Scale(Win_Image->GetNode(), 1.06f, 0.5f).SetDelay(0.2f).SetLoops(Tween::endless, Loop::Yoyo);
+    // It grows to its full size and stands there until it goes.
+    Tweens::Scale(Win_Image->GetNode(), 1, 0.2f);
     co_await Wait(winImageSeconds);
     StopWinAnimation();
 }

@@ -383,8 +383,9 @@ test("tiers: 5 times the bet plays megaWin, 10 times bigwin and loops the win im
     const first = rgb(overlay.color);
     await game.step(1);
     assert.notDeepEqual(rgb((await game.node("ColorCycle")).color), first, "its colour turns");
+    // Of its 4 s, it grew for 0.2 and has stood a second since.
     const left = await game.timeUntil(async () => (await game.node("WinImage")).scale.x < 0.99);
-    near(left, 3, 0.1);
+    near(left, 2.8, 0.1);
     assert.equal(await game.text("WinImage/Plate/Amount"), "10.000");
     await game.rest();
   });
@@ -1156,6 +1157,111 @@ test("a big win's opening fades in over 0.2 s, starts the overlay ten frames bef
   assert.equal(seen[fading - 1].frame, last - 4);
   const gone = seen.findLastIndex(({ alpha }) => alpha > 0);
   near(seen[gone + 1].time - seen[fading].time + 1 / 60, 0.2, 0.035);
+  await game.tap("SkipWin");
+  await game.rest();
+});
+
+describe("the stake, the stop and auto spin's end", () => {
+  test("the stake leaves the balance half a second into the spin, counted down over 0.8 s", async (t) => {
+    const game = await start(t, { balance: 100 });
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    near(await game.timeUntil(async () => (await game.text("Balance/Value")) !== "100.000", { within: 2 }), 0.5, 0.04);
+    const whole = await game.timeUntil(async () => (await game.text("Balance/Value")) === "99.000", { within: 2 });
+    near(whole + 1 / 60, 0.8, 0.04);
+    await game.rest();
+  });
+
+  test("the stop lands every reel at once and hides itself; auto spin shows no stop", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1);
+    await game.tap("Stop");
+    assert.equal(await game.visible("Stop"), false);
+    await game.until(async () => !(await isTurning(game, 0)), { within: 3 });
+    await game.frames(5);
+    for (let reel = 1; reel < 5; reel++) assert.equal(await isTurning(game, reel), false, `reel ${reel} with it`);
+    await game.rest();
+
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 2, { within: 5 });
+    assert.equal(await game.visible("Stop"), false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("auto spin with the balance for one stake spins once, then opens the low-balance popup and stops", async (t) => {
+    const game = await start(t, { balance: 1 });
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 10 });
+    assert.equal(spins(game).length, 1);
+    await game.tap("LowBalancePopup/Ok");
+    await game.until(() => game.visible("AutoSpin"), { within: 3 });
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(await game.tappable("Spin"), true);
+    await game.step(2);
+    assert.equal(spins(game).length, 1);
+  });
+
+  test("auto spin's next spin starts 0.2 s after a loss has been shown", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 1, { within: 5 });
+    await game.until(async () => !(await isTurning(game, 4)), { within: 6 });
+    // From the frame on which the last reel comes to rest to the first on which the first reel moves again.
+    const y = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+    await game.until(async () => (await y(4)) === 0, { within: 1 });
+    near(await game.timeUntil(async () => (await y(0)) !== 0, { within: 2 }), 0.2, 0.04);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a flare that a winning spin starts offers nothing, neither then nor when it ends", async (t) => {
+    const game = await start(t);
+    const boards = [withRow(quiet, 1, [5, 0, 5, 0, 5]), quiet, quiet];
+    shape(game, (answer) => {
+      answer.matrix = texts(boards[0]);
+      answer.payload = { winAmount: 2, wins: [{ line: 0, positions: [0, 1, 2], amount: 2, direction: "LTR" }] };
+      answer.features = {
+        freeSpin: { isFreeSpin: true },
+        novaFlareFreeSpins: boards.map((grid, index) => ({
+          matrix: texts(grid),
+          payload:
+            index === 0
+              ? { winAmount: 2, wins: [{ line: 0, positions: [0, 1, 2], amount: 2, direction: "LTR" }] }
+              : { winAmount: 0, wins: [] },
+        })),
+      };
+    });
+    await spin(game, "loss");
+    await game.rest();
+    await game.step(2);
+    assert.equal(offers(game).length, 0);
+  });
+});
+
+test("a big win's image grows to its full size over 0.2 s and stands there, never past it", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(quiet, 1, [4, 4, 4, 4, 4]));
+    answer.payload = { winAmount: 5, wins: [{ line: 0, positions: [0, 1, 2, 3, 4], amount: 5, direction: "LTR" }] };
+  });
+  await spin(game, "loss");
+  const scale = async () => (await game.node("WinImage")).scale.x;
+  await game.until(async () => (await scale()) > 0, { within: 10, every: 1 / 60 });
+  const seen = [];
+  for (let frame = 0; frame < 120; frame++, await game.frames(1)) seen.push({ time: game.time, scale: await scale() });
+  const whole = seen.findIndex(({ scale }) => scale === 1);
+  near(seen[whole].time - seen[0].time + 1 / 60, 0.2, 0.035);
+  assert.deepEqual(
+    seen.filter(({ scale }, index) => scale > 1 || (index > whole && scale !== 1)),
+    [],
+    "it stands at its full size",
+  );
   await game.tap("SkipWin");
   await game.rest();
 });

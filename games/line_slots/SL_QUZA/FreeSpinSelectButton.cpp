@@ -35,7 +35,7 @@ FreeSpinSelectButton& FreeSpinSelectButton::Build(Node& parent, int index, Vec2 
 
 FreeSpinSelectButton::FreeSpinSelectButton(Button& button, int index) : Optionbutton(button), ButtonIndexx(index) {}
 
-void FreeSpinSelectButton::SetData(int spins, int m1, int m2, int m3) {
+void FreeSpinSelectButton::SetData(int spins, double m1, double m2, double m3) {
     StopHighlight();
     SpinNumber = spins;
     multiplyer1 = m1;
@@ -43,7 +43,7 @@ void FreeSpinSelectButton::SetData(int spins, int m1, int m2, int m3) {
     multiplyer3 = m3;
     if (ButtonIndexx == mysteryIndex) return;
     Index->SetText(std::to_string(spins));
-    Multiplier->SetText(fmt::format("{}x {}x\n{}x", m1, m2, m3));
+    Multiplier->SetText(fmt::format("{}x {}x\n{}x", FormatNumber(m1), FormatNumber(m2), FormatNumber(m3)));
 }
 
 // The chosen option glows and beats until the board closes.

@@ -10,7 +10,7 @@ public:
     static FreeSpinSelectButton& Build(Node& parent, int index, Vec2 at);
     FreeSpinSelectButton(Button& button, int index);
 
-    void SetData(int spins, int m1, int m2, int m3);
+    void SetData(int spins, double m1, double m2, double m3);
     /// Lights the choice; the slot then takes it.
     void OnButtonClicked();
     void StopHighlight();
@@ -18,7 +18,7 @@ public:
     Ref<Button> Optionbutton;
     int ButtonIndexx = 0;
     int SpinNumber = 0;
-    int multiplyer1 = 0, multiplyer2 = 0, multiplyer3 = 0;
+    double multiplyer1 = 0, multiplyer2 = 0, multiplyer3 = 0;
 
 private:
     Ref<Label> Index, Multiplier;

@@ -10,7 +10,7 @@ namespace {
 const auto slotInfo = Reflect<SlotBehaviour, LineSlot::SlotBehaviour>("Platform.Games.SL_QUZA", "SlotBehaviour")
                           .Method("HandleFocus", &SlotBehaviour::HandleFocus);
 
-int MultiplierOf(const FreespinOption& option, std::size_t index) {
+double MultiplierOf(const FreespinOption& option, std::size_t index) {
     return index < option.multiplier.size() ? option.multiplier[index] : 0;
 }
 
@@ -110,8 +110,9 @@ void SlotBehaviour::PopulateSymbolsPayout() {
         parts.SymbolsText[line]->SetText(id < symbols.size() ? LineSlot::PayText(symbols[id].multiplier, heads) : "");
     }
     const std::vector<FreespinOption>& options = initFeatures.freespinOptions;
+    // Whole, as the server gives them; one that is not reads as it is.
     const auto multiplier = [&options](std::size_t option, std::size_t index) {
-        return index < options.at(option).multiplier.size() ? options[option].multiplier[index] : 0;
+        return FormatNumber(MultiplierOf(options.at(option), index));
     };
     std::string free =
         "3 scattered                     on reels 2, 3, and 4 pays 2x the total bet and awards selection of "
@@ -392,8 +393,9 @@ void SlotBehaviour::FreeSpinOptionSelected(int buttonIndex) {
 Routine SlotBehaviour::ShowFreeSpinStartScreen(int count) {
     const FreeSpinSelectButton& option = *parts.FreeSpinOptionButton.at(priviousButtonIndex);
     parts.FreeSpinStartCount->SetText(std::to_string(count));
-    parts.FreeSpinStartMultipliers->SetText(
-        fmt::format("{}x      {}x    {}x", option.multiplyer1, option.multiplyer2, option.multiplyer3));
+    parts.FreeSpinStartMultipliers->SetText(fmt::format("{}x      {}x    {}x", FormatNumber(option.multiplyer1),
+                                                        FormatNumber(option.multiplyer2),
+                                                        FormatNumber(option.multiplyer3)));
     startPressed = false;
     parts.FreeSpinStartScreen->SetActive(true);
     ui->RaiseAwards();

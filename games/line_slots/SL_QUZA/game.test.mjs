@@ -1270,3 +1270,58 @@ test("a size that is not two whole numbers above 0 is named in a warning and lea
   }
   game.takeFaults();
 });
+
+test("an init whose multipliers are not whole comes to rest, writes them as they read and plays", async (t) => {
+  // The rules' own lists stay as they are for the other scenarios.
+  const edit = (init) => {
+    init.features = structuredClone(init.features);
+    init.features.freespinOptions[0].multiplier = [2.5, 3, 5];
+  };
+  const game = await launch(t, "SL_QUZA", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit });
+    },
+  });
+  const free = (await game.node("PaytablePopup/FreeSpin_Text")).text;
+  assert.ok(free.includes("20 free games with 2.5X, 3X, or 5X multiplier"), free);
+  assert.ok(free.includes("to free games with 2.5X, 3X, 5X, 3X, 5X, 8X, or 10X multiplier"), free);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption0", { within: 15 });
+  assert.equal(await game.text("FreeSpinOption0/Multiplier"), "2.5x 3x\n5x");
+  await game.tap("FreeSpinOption0");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  assert.equal(await game.text("FreeSpinStartupPanel/Multiplyers"), "2.5x      3x    5x");
+});
+
+test("in turbo each collected sun stands 0.5 s at its cell before it flies, and the win counts up in its plain form", async (t) => {
+  const game = await start(t, 1000);
+  await game.tap("Turbo");
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  const suns = game.server.session.state.chain.locked;
+  await game.untilVisible("MovableSun", { within: 60 });
+  const from = (await game.node("MovableSun")).position;
+  const flies = async () => {
+    const at = (await game.node("MovableSun")).position;
+    return Math.abs(at.x - from.x) + Math.abs(at.y - from.y) > 0.5;
+  };
+  near(await game.timeUntil(flies, { within: 5, every: 0 }), 0.5, 0.05);
+  // Row by row from the top, cell by cell from the left, each value added as it lands.
+  const order = [...suns].sort(({ at: [r1, c1] }, { at: [r2, c2] }) => r1 - r2 || c1 - c2);
+  const sums = order.map((_, index) => String(order.slice(0, index + 1).reduce((all, { value }) => all + value, 0)));
+  const wins = [];
+  await game.until(
+    async () => {
+      const win = await game.text("Win/Value");
+      if (win !== wins.at(-1)) wins.push(win);
+      return !(await game.visible("BonusSlot"));
+    },
+    { within: 60, every: 0 },
+  );
+  assert.deepEqual(wins, ["0", ...sums]);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});

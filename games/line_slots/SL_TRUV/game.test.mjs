@@ -748,3 +748,29 @@ describe("the barque's win pulse", () => {
     await game.screenshot(t.shot("wide-swell.png"));
   });
 });
+
+describe("the reels' start, and an award over the open paytable", () => {
+  test("a spin starts its reels 0.1 s apart", async (t) => {
+    const game = await start(t);
+    const y = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+    const rest = await Promise.all([0, 1, 2, 3, 4].map(y));
+    await spin(game, "loss");
+    const started = [];
+    for (let frame = 0; frame < 60 && started.length < 5; frame++) {
+      await game.frames(1);
+      for (let reel = started.length; reel < 5 && (await y(reel)) !== rest[reel]; reel++) started.push(game.time);
+    }
+    assert.equal(started.length, 5);
+    for (let reel = 1; reel < 5; reel++) near(started[reel] - started[reel - 1], 0.1, 0.02);
+    await game.rest();
+  });
+
+  test("an award of free spins opens its popup over the paytable opened during the spin, which stays", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, true]);
+    await game.rest({ within: 120 });
+  });
+});

@@ -101,7 +101,9 @@ CabinetOptions Witching() {
                                        .plateBorder = Rgb(0xa3e635),
                                        .skipName = "MegaWinHideBtn",
                                        .amountFormat = "F2",
-                                       .clock = TimeBase::Game},
+                                       .clock = TimeBase::Game,
+                                       // Its close, by its time or its hide button, empties the amount.
+                                       .closedAmount = ""},
                           .make = InterfaceOf<ManorPopups>()}};
 }
 

@@ -954,3 +954,19 @@ test("the board of bonus levels keeps its level when the paytable is closed and 
   assert.equal(await game.tappable(`${box(3)}/Open`), true);
   assert.equal(await game.visible("PaytablePopup/BonusLevels/Left2"), true);
 });
+
+test("the big win's close, by its time or by its hide button, empties its amount", async (t) => {
+  const game = await start(t);
+  const amount = async () => (await game.node("WinPopup/Card/Plate/Amount")).text;
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.untilHidden("WinPopup", { within: 8 });
+  assert.equal(await amount(), "");
+  await game.rest();
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(2);
+  await game.tap("WinPopup/MegaWinHideBtn");
+  await game.untilHidden("WinPopup", { within: 2 });
+  assert.equal(await amount(), "");
+});

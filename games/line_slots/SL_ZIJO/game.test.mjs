@@ -772,3 +772,26 @@ describe("the free spins' start button, a wheel inside a run, and the switches o
     }
   });
 });
+
+test("the big win counts eased, three quarters at half time, and closes at 6 s on the whole amount", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const amount = async () => Number((await game.node("WinPopup/Amount")).text);
+  await game.step(2.5);
+  const counted = await amount();
+  await game.untilHidden("WinPopup", { within: 5 });
+  const win = Number(await game.text("Win/Value"));
+  near(counted / win, 0.75, 0.02);
+  assert.equal(await amount(), win);
+});
+
+test("the wheel turns from 359 degrees, a whole turn less one degree each second", async (t) => {
+  const game = await start(t);
+  await spin(game, "wheel", { slice: 0 });
+  await game.until(async () => (await game.playing()).some(({ clip }) => clip === "wheel-turn"), { every: 1 / 60 });
+  const angle = async () => (await game.node("BonusPanel/Wheel")).rotation;
+  near(await angle(), 359, 0.5);
+  await game.step(0.25);
+  near(await angle(), 359 - 359 / 4, 1);
+});

@@ -19,6 +19,8 @@ SlotOptions Rules() {
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .bonus = bonus},
             .tiers = {5, 10, 15},
+            // Stopping auto spin clicks on every call, also when it is off.
+            .refusalStopClicks = true,
             .spinLog = "{}"};
 }
 

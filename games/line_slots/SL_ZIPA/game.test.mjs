@@ -375,7 +375,7 @@ describe("a win's celebration, step by step", () => {
   });
 });
 
-test("a spin refused for its balance clicks as it stops an auto spin that is not on", async (t) => {
+test("a spin refused for its balance clicks as its popup opens, and again as it stops an auto spin that is not on", async (t) => {
   const game = await launch(t, "SL_ZIPA", { before: (server) => (server.balance = 2) });
   await game.tap("LowBalancePopup/Ok");
   const from = game.sounds.length;
@@ -383,7 +383,7 @@ test("a spin refused for its balance clicks as it stops an auto spin that is not
   await game.step(0.3);
   assert.deepEqual(
     game.sounds.slice(from).map(({ clip }) => clip),
-    ["spin", "click"],
+    ["spin", "click", "click"],
   );
   assert.ok(await game.visible("LowBalancePopup"));
   assert.equal(game.server.requests.length, 0);

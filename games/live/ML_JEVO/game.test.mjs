@@ -1798,3 +1798,76 @@ describe("the dice room's result as it comes", () => {
       assert.ok(faces.includes(face), faces.join());
   });
 });
+
+describe("a fourth look at the dice room's history", () => {
+  test("each history arrow sounds the arrow as it is pressed and swells to 1.2 while held", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 130);
+    await game.tapThrough("MenuOpen", "HistoryGame/Button");
+    await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+    await game.step(1);
+    for (const name of ["Next5", "Next", "Previous", "Prev5"]) {
+      const button = `HistoryPanel/${name}`;
+      await game.untilTappable(button, { within: 3 });
+      const from = game.sounds.length;
+      const on = await game.aim(button);
+      await game.pointer("move", on);
+      await game.pointer("down", on);
+      assert.equal((await game.node(button)).scale.x, 1.2, name);
+      await game.pointer("up", on);
+      await game.step(0.5);
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        ["arrow"],
+        name,
+      );
+      await game.pointer("move", { x: 0, y: 0 });
+      await game.step(0.1);
+      assert.equal((await game.node(button)).scale.x, 1, name);
+    }
+    assert.deepEqual(
+      server.requests.filter(({ type }) => type === "BET_HISTORY").map(({ payload }) => payload.page),
+      [1, 6, 7, 6, 1],
+    );
+  });
+});
+
+describe("a fourth look at the dice room's limit panel", () => {
+  test("the limit panel grows over 0.3 s, and confirming the level played only shrinks it away, asking nothing", async (t) => {
+    const { game, server } = await atTable(t);
+    const scale = async () => (await game.node("BetLimitPanel/MainArea")).scale.x;
+    await game.tapThrough("Limits");
+    await game.step(0.15);
+    const halfway = await scale();
+    assert.ok(halfway > 0.3 && halfway < 0.7, `${halfway}`);
+    await game.step(0.2);
+    assert.equal(await scale(), 1);
+    const asked = server.requests.length;
+    await game.tap("BetLimitPanel/Confirm");
+    await game.step(0.15);
+    assert.ok(await game.visible("BetLimitPanel"), "it shrinks away");
+    await game.step(0.3);
+    assert.equal(await game.visible("BetLimitPanel"), false);
+    assert.deepEqual(server.requests.slice(asked), []);
+  });
+
+  test("a level button shrinks to 0.95 while held, and the level already chosen stays chosen", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("Limits");
+    await game.step(0.5);
+    const button = "BetLimitPanel/Level_novice";
+    const on = await game.aim(button);
+    await game.pointer("move", on);
+    await game.pointer("down", on);
+    assert.equal((await game.node(button)).scale.x, 0.95);
+    await game.pointer("up", on);
+    await game.step(0.1);
+    assert.equal((await game.node(button)).scale.x, 1);
+    await game.tap("BetLimitPanel/Level_casual");
+    await game.step(0.1);
+    assert.deepEqual(
+      await Promise.all(["casual", "novice"].map((level) => game.visible(`BetLimitPanel/Level_${level}/Selected`))),
+      [true, false],
+    );
+  });
+});

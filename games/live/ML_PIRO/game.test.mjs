@@ -1396,3 +1396,69 @@ describe("the card wheel room: a result without a stake, and the sounds of a spi
     assert.ok(!(await clips()).includes("WheelSpin"));
   });
 });
+
+describe("a fourth look at the crown carousel's history", () => {
+  test("the first-page button goes back to page 1 and puts itself and the previous one out of reach", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 40);
+    await game.tapThrough("Menu", "Items/History");
+    await game.step(1);
+    await game.tap("HistoryPopup/Last");
+    await game.step(0.5);
+    await game.tap("HistoryPopup/First");
+    await game.step(0.5);
+    assert.equal(await game.text("HistoryPopup/Page"), "1 / 5");
+    assert.deepEqual(await game.texts("HistoryPopup/Rows/No"), ["1", "2", "3", "4", "5", "6", "7", "8"]);
+    const reach = [];
+    for (const button of ["First", "Previous", "Next", "Last"])
+      reach.push((await game.node(`HistoryPopup/${button}`)).interactable);
+    assert.deepEqual(reach, [false, false, true, true]);
+    assert.deepEqual(
+      server.requests.filter(({ type }) => type === "BET_HISTORY").map(({ payload }) => payload.page),
+      [1, 5, 1],
+    );
+  });
+
+  test("a page answered without its rounds changes nothing, and the next tap asks again", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 40);
+    await game.tapThrough("Menu", "Items/History");
+    await game.step(1);
+    server.fault("BET_HISTORY", { edit: ({ payload }) => delete payload.history, times: 1 });
+    await game.tap("HistoryPopup/Next");
+    await game.step(0.5);
+    assert.equal(await game.text("HistoryPopup/Page"), "1 / 5");
+    assert.deepEqual((await game.texts("HistoryPopup/Rows/No")).slice(0, 2), ["1", "2"]);
+    await game.tap("HistoryPopup/Next");
+    await game.step(0.5);
+    assert.equal(await game.text("HistoryPopup/Page"), "2 / 5");
+  });
+});
+
+describe("a fourth look at the crown carousel's side menu", () => {
+  test("the side menu's items land 150 apart below its button, which takes no tap until the last has landed", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("Menu");
+    await game.step(0.2);
+    assert.equal((await game.node("Menu")).interactable, false);
+    await game.step(0.6);
+    assert.equal((await game.node("Menu")).interactable, true);
+    const heights = [];
+    for (const name of ["Rules", "History", "Sound", "Music", "Home"])
+      heights.push(Math.round((await game.node(`Items/${name}`)).position.y));
+    assert.deepEqual(heights, [-150, -300, -450, -600, -750]);
+  });
+
+  test("once leaving is confirmed, the quit popup's no keeps it up until the game has left", async (t) => {
+    const { game } = await atTable(t);
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    await game.tap("QuitPopup/No");
+    // Past the 0.3 s that a close would take, and short of the half second before the game leaves.
+    await game.step(0.38);
+    assert.deepEqual([await game.isInGame(), await game.visible("QuitPopup")], [true, true]);
+    await game.untilLeft();
+  });
+});
