@@ -20,8 +20,11 @@ UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPo
     popup.SetActive(false);
     const Color light = Assets::GetColor("accent");
     CelebrationRays(popup, {.size = 1700, .color = light.WithAlpha(0.55f)});
-    starFountain = Group(popup, "Stars").Add<StarFountain>(StarOptions{.size = 150});
-    starFountain->SetColor(light);
+    starLayer = Group(popup, "Stars");
+    if (!options.ownStars) {
+        starFountain = starLayer->Add<StarFountain>(StarOptions{.size = 150});
+        starFountain->SetColor(light);
+    }
     universalWinPopupRect = popup.AddChild("Card");
     // What the card shows, which stands smaller where a window is too narrow for it to grow past its rest whole.
     uwpArt = universalWinPopupRect->AddChild("Art");
@@ -79,7 +82,7 @@ Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAm
     universalWinPopupRect->SetScale(0);
     uwpArt->SetScale(1);
     BringIn(type);
-    starFountain->PlayStarBurst();
+    PlayStars(type);
 
     skipped = false;
     co_await StandUntilSkipped(StaysFor(type));
@@ -99,11 +102,19 @@ void UniversalWinPopup::CountUp(double amount, float seconds) {
 
 Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
     audio->Stop("win-popup");
-    starFountain->StopStarBurst();
+    StopStars(type);
     uwpTakeButton->SetInteractable(false);
     Tweens::Kill(universalWinPopupRect);
     co_await TakeAway(type);
     popup->SetActive(false);
+}
+
+void UniversalWinPopup::PlayStars(WinPopupType) {
+    if (starFountain) starFountain->PlayStarBurst();
+}
+
+void UniversalWinPopup::StopStars(WinPopupType) {
+    if (starFountain) starFountain->StopStarBurst();
 }
 
 void UniversalWinPopup::BringIn(WinPopupType) {

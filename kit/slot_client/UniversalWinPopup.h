@@ -20,6 +20,9 @@ struct UniversalPopupOptions {
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
     /// For each amount on the way; without one, with the decimals of the amount at its end.
     std::function<std::string(double)> formatCount = {};
+    /// Leaves the stars to the game: the popup builds none of its own, and a game's `PlayStars` and `StopStars` play
+    /// its own in `starLayer`.
+    bool ownStars = false;
 };
 
 /// The one popup for a big win, a feature's prize and both ends of free spins. It closes by itself, or, except for a
@@ -45,11 +48,17 @@ protected:
     /// Takes the popup away once it is done with, before it is hidden: the count stops where it stands and the card
     /// pops out.
     virtual Routine TakeAway(WinPopupType type);
+    /// The stars behind the card, started as it opens: by default a stream that keeps coming until it closes.
+    virtual void PlayStars(WinPopupType);
+    /// The stars taken away as it begins to close.
+    virtual void StopStars(WinPopupType);
     /// The count's end at once.
     void FinishCount() { count.Finish(); }
     void StopCount() { count.Stop(); }
 
     Ref<Node> universalWinPopupRect;
+    /// Behind the card, where the stars fly.
+    Ref<Node> starLayer;
 
 private:
     void BuildCard(Node& card);

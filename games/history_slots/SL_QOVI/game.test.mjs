@@ -1164,3 +1164,76 @@ test("a win line's unreadable cell is warned of and left out; its symbol by name
   }
   game.takeFaults();
 });
+
+test("details: a skip in a big win's opening shows the whole win and the server's balance at once; its loop sound stops as the closing second begins", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.until(() => game.visible("WinPopup/Skip"), { within: 3, every: 0 });
+  await game.step(0.4);
+  assert.equal(await game.text("WinPopup/Amount"), "0.00");
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "win-loop");
+  assert.ok(await looping());
+  await game.tap("WinPopup/Skip");
+  const skipped = game.time;
+  await game.frames(2);
+  assert.deepEqual([await game.text("WinPopup/Amount"), await game.text("WinReadout/Won/Win")], ["10.00", "10.00"]);
+  await game.checkBalance();
+  assert.equal(await looping(), false, "the closing begins with the skip");
+  await game.until(async () => !(await game.visible("WinPopup")), { within: 3, every: 0 });
+  near(game.time - skipped, 1, 0.1);
+  await game.rest();
+});
+
+test("details: the quit popup grows in on an out-back ease over 0.3 s; its No swells it to 1.1 in 0.1 s and shrinks it away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.until(() => game.visible("QuitPopup"), { within: 1, every: 0 });
+  const opened = game.time - 1 / 60;
+  const scaleAt = async (from, seconds) => {
+    await game.step(from + seconds - game.time);
+    return (await game.node("QuitPopup")).scale.x;
+  };
+  // Seven tenths of the way, an out-back ease stands 8 % past the size that it comes back to.
+  near(await scaleAt(opened, 0.21), 1.08, 0.03);
+  near(await scaleAt(opened, 0.32), 1, 0.01);
+  await game.step(0.3);
+  await game.tap("QuitPopup/No");
+  const pressed = game.time;
+  near(await scaleAt(pressed, 0.1), 1.1, 0.02);
+  await game.until(async () => !(await game.visible("QuitPopup")), { within: 1, every: 0 });
+  near(game.time - pressed, 0.3, 0.04);
+  assert.equal(game.hasQuit, false);
+});
+
+test("details: in autoplay the lines take one turn each, of one animation length, and go dark before the next round", async (t) => {
+  const game = await open(t);
+  game.server.force("three lines");
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await untilLanded(game);
+  const lit = async () => {
+    const markers = await Promise.all([0, 1, 2, 3, 4].map((id) => game.nodes(`Paylines/Marker${id}`)));
+    return markers
+      .flat()
+      .map(({ sprite }) => sprite === "line-marker-lit")
+      .join();
+  };
+  const changes = [];
+  const start = game.time;
+  while (game.server.requests.length < 2 && game.time - start < 20) {
+    const now = await lit();
+    if (now !== changes.at(-1)?.now) changes.push({ at: game.time - start, now });
+    await game.step(0.05);
+  }
+  // Three lines in turn, then none: 1.2 s of animation at half speed for each of the later two.
+  assert.equal(changes.length, 4, JSON.stringify(changes));
+  assert.deepEqual(new Set(changes.slice(0, 3).map(({ now }) => now)).size, 3, "each line lit alone in its turn");
+  assert.ok(!changes[3].now.includes("true"), "all dark after the pass");
+  for (const index of [1, 2]) near(changes[index + 1].at - changes[index].at, 2.4, 0.15);
+  await game.tap("AutoPlay");
+  await game.rest();
+});

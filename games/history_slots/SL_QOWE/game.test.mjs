@@ -1256,3 +1256,36 @@ test("the back key opens the interface's quit panel over a notice that stands, a
   near(await game.timeUntil(async () => !(await game.visible("QuitPanel")), { every: 0 }), 0.25, 0.03);
   assert.equal(await game.visible("ErrorPopup"), true);
 });
+
+test("details: a missed pong opens the reconnection popup at 1 / 15, growing in over 0.3 s, its ring turning clockwise once a second", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.until(() => game.visible("ReconnectPopup"), { within: 15, every: 0 });
+  const opened = game.time - 1 / 60;
+  assert.equal(await game.visible("ReconnectPopup/text=1 / 15"), true);
+  await game.step(opened + 0.21 - game.time);
+  // Seven tenths of the way, an out-back ease stands 8 % past the size that it comes back to.
+  near((await game.node("ReconnectPopup")).scale.x, 1.08, 0.03);
+  const turned = async () => (await game.node("ReconnectPopup/Icon")).rotation;
+  const from = await turned();
+  await game.step(0.25);
+  const to = await turned();
+  // Clockwise is a falling angle; a quarter second turns it a quarter.
+  near((((from - to) % 360) + 360) % 360, 90, 3);
+});
+
+test("details: a celebration's amount counts from 0 over 2 s, slowing as out of a square, and rests at 7.5 written as it stands", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.currentWinning = 7.5));
+  await game.until(async () => (await game.text("WinPopup/Amount")) === "0", { within: 15, every: 0 });
+  const counting = game.time;
+  await game.until(async () => (await game.text("WinPopup/Amount")) !== "0", { within: 1, every: 0 });
+  await game.step(counting + 1 - game.time);
+  // Half the time, three quarters of the way.
+  near(Number(await game.text("WinPopup/Amount")), 7.5 * 0.75, 0.15);
+  near(Number(await game.text("WinReadout/Won/Win")), 7.5 * 0.75, 0.15);
+  assert.match(await game.text("WinReadout/Won/Win"), /^\d+\.\d{3}$/);
+  await game.step(1.1);
+  assert.equal(await game.text("WinPopup/Amount"), "7.5");
+  await game.rest();
+});

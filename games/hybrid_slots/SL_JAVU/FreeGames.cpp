@@ -3,7 +3,22 @@
 namespace Platform::Games::SL_JAVU {
 
 FreeGamesPopup& FreeGamesPopup::Build(Node& parent, GameAudio& audio, Slot::UniversalPopupOptions options) {
+    options.ownStars = true;
     return parent.Add<FreeGamesPopup>(Backdrop(parent, "UniversalWinPopup"), audio, std::move(options));
+}
+
+FreeGamesPopup::FreeGamesPopup(Node& popup, GameAudio& audio, Slot::UniversalPopupOptions options)
+    : Slot::UniversalWinPopup(popup, audio, std::move(options)),
+      stars(starLayer->Add<StarFountain>(StarFountain::Options{
+          .name = "Star", .sprite = "fx/star", .color = Assets::GetColor("accent"), .size = 150})) {
+    starLayer->SetActive(false);
+}
+
+void FreeGamesPopup::PlayStars(Slot::WinPopupType) { stars->PlayStarBurst(); }
+
+void FreeGamesPopup::StopStars(Slot::WinPopupType) {
+    stars->StopStarBurst();
+    starLayer->SetActive(false);
 }
 
 double FreeGamesPopup::StaysFor(Slot::WinPopupType type) const {

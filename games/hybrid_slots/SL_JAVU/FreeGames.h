@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SlotBehaviour.h"
+#include "StarFountain.h"
 #include "kit/slot_client/FreeSpinCounter.h"
 
 namespace Platform::Games::SL_JAVU {
@@ -8,18 +9,23 @@ namespace Platform::Games::SL_JAVU {
 using namespace Kit;
 
 /// The popups of the free games: their offer grows to its size with a small bounce and shrinks away as it is taken,
-/// and their total, taken, shows whole and fades out. Both wait for their take however long it takes.
+/// and their total, taken, shows whole and fades out. Both wait for their take however long it takes, and each opens
+/// with one burst of stars, which has flown by the time it has stood for 2.2 s.
 class FreeGamesPopup final : public Slot::UniversalWinPopup {
 public:
     static constexpr float offerGrowth = 0.5f, offerShrink = 0.5f, totalFade = 1;
 
     static FreeGamesPopup& Build(Node& parent, GameAudio& audio, Slot::UniversalPopupOptions options);
-    using Slot::UniversalWinPopup::UniversalWinPopup;
+    FreeGamesPopup(Node& popup, GameAudio& audio, Slot::UniversalPopupOptions options);
 
 private:
+    void PlayStars(Slot::WinPopupType type) override;
+    void StopStars(Slot::WinPopupType type) override;
     double StaysFor(Slot::WinPopupType type) const override;
     void BringIn(Slot::WinPopupType type) override;
     Routine TakeAway(Slot::WinPopupType type) override;
+
+    Ref<StarFountain> stars;
 };
 
 /// Free games as the template counts and sums them up. Their offer comes out of the dark to their own music, and

@@ -14,14 +14,15 @@ StarFountain::Coin* StarFountain::GetPooledStar() {
     for (Coin& coin : starPool)
         if (coin.image && !coin.image->GetNode().IsActiveSelf()) return &coin;
     // All busy: the pool grows by one, and never shrinks.
-    Image& image = Picture(GetNode(), "Coin", {.size = Vec2(options.size), .sprite = options.sprite});
+    Image& image = Picture(GetNode(), options.name,
+                           {.size = Vec2(options.size), .sprite = options.sprite, .color = options.color});
     image.GetNode().SetActive(false);
     starPool.push_back({.image = image});
     return &starPool.back();
 }
 
 void StarFountain::RecycleStar(Coin& coin) {
-    coin.falling = false;
+    coin.falling = coin.bursting = false;
     if (!coin.image) return;
     Node& node = coin.image->GetNode();
     node.SetActive(false);
@@ -45,6 +46,59 @@ Vec2 StarFountain::GetFountainBounds() const {
     Vec2 bounds = {800, 600};
     for (const Node* node = &GetNode(); node; node = node->Parent()) bounds = glm::max(bounds, node->Size());
     return bounds;
+}
+
+void StarFountain::PlayStarBurst() {
+    StopStarBurst();
+    GetNode().SetActive(true);
+    InitializeStarPool();
+    const int count = Random::Range(25, 40);
+    for (int index = 0; index < count; ++index)
+        if (SpawnSingleBurstStar()) ++activeBurstStars;
+    if (activeBurstStars == 0) GetNode().SetActive(false);
+}
+
+bool StarFountain::SpawnSingleBurstStar() {
+    Coin* found = GetPooledStar();
+    if (!found || !found->image) return false;
+    Coin& star = *found;
+    RecycleStar(star);
+    star.scale = Random::Range(0.3f, 1.2f);
+    star.turnFrom = Random::Range(0.0f, 360.0f);
+    star.turnTo = star.turnFrom + Random::Range(-90.0f, 90.0f);
+    star.target = GetRandomEdgePosition();
+    star.duration = Random::Range(1.4f, 2.2f);
+    star.elapsed = 0;
+    star.bursting = true;
+    Node& node = star.image->GetNode();
+    node.SetScale(star.scale);
+    node.SetRotation(star.turnFrom);
+    star.image->SetAlpha(1);
+    node.SetActive(true);
+    return true;
+}
+
+Vec2 StarFountain::GetRandomEdgePosition() const {
+    const Vec2 half = GetFountainBounds() / 2.0f;
+    const float angle = glm::radians(Random::Range(0.0f, 360.0f));
+    const float c = std::cos(angle), s = std::sin(angle);
+    const float far = std::numeric_limits<float>::max();
+    const float t = std::min(std::abs(c) > 0.0001f ? half.x / std::abs(c) : far,
+                             std::abs(s) > 0.0001f ? half.y / std::abs(s) : far);
+    return {c * t, s * t};
+}
+
+void StarFountain::MoveBurstStar(Coin& star, float seconds) {
+    star.elapsed += seconds;
+    const float progress = std::min(star.elapsed / star.duration, 1.0f);
+    Node& node = star.image->GetNode();
+    node.SetPosition(star.target * progress);
+    node.SetRotation(Lerp(star.turnFrom, star.turnTo, Eased(Ease::OutQuad, progress)));
+    star.image->SetAlpha(1 - progress);
+    // It shrinks to 0.4 of its size over the last 0.4 of its flight.
+    const float shrink = std::clamp((progress - 0.6f) / 0.4f, 0.0f, 1.0f);
+    node.SetScale(star.scale * Lerp(1.0f, 0.4f, Eased(Ease::OutQuad, shrink)));
+    if (progress >= 1) OnBurstStarComplete(star);
 }
 
 void StarFountain::PlayCenterCoinShower(float showerDuration) {
@@ -89,6 +143,7 @@ bool StarFountain::SpawnSingleCenterCoin(int directionIndex, float spawnDelay, f
 void StarFountain::Update() {
     const float seconds = Clock::RealDeltaTime();
     for (Coin& coin : starPool) {
+        if (coin.bursting) MoveBurstStar(coin, Clock::DeltaTime());
         if (!coin.falling) continue;
         if (coin.delay > 0) {
             coin.delay -= seconds;

@@ -6,13 +6,18 @@ namespace Platform::Games::SL_JAVU {
 
 using namespace Kit;
 
-/// The big win's shower of coins: a stream of them dropped from just above the centre of its node in three fans (to
-/// the left, straight down and to the right, in turn), each falling on its own arc. Its node shows only while coins
-/// fall. The coins are pooled pictures, made at the first shower; the shower runs on the real clock.
+/// Pooled pictures thrown from the centre of its node, in one of two effects: a burst of a few dozen flying out to the
+/// edges of its area as they turn, fade and shrink (the free games' popups, on the game's clock), or the big win's
+/// shower, a stream dropped from just above the centre in three fans (to the left, straight down and to the right, in
+/// turn), each falling on its own arc (on the real clock). Its node shows only while they fly. The pictures are made
+/// at the first effect.
 class StarFountain : public Component {
 public:
     struct Options {
+        /// The name of each picture.
+        std::string name = "Coin";
         SpriteOrName sprite = "coin";
+        Color color = Color::White;
         /// The side of a coin at scale 1.
         float size = 84;
         int starPoolSize = 200;
@@ -23,9 +28,11 @@ public:
 
     explicit StarFountain(Options options);
 
+    /// Throws 25 to 39 pictures out to the edges, each over 1.4 to 2.2 s, after ending any effect under way.
+    void PlayStarBurst();
     /// Drops the coins over `showerDuration` seconds, one after another, after ending any shower under way.
     void PlayCenterCoinShower(float showerDuration);
-    /// Takes every coin away at once.
+    /// Takes every picture away at once.
     void StopStarBurst();
 
 private:
@@ -34,6 +41,10 @@ private:
         Vec2 start, velocity;
         float gravity = 0, delay = 0, duration = 0, elapsed = 0;
         bool falling = false;
+        /// A burst's: it flies straight to `target`, turning from `turnFrom` to `turnTo` and shrinking from `scale`.
+        bool bursting = false;
+        Vec2 target;
+        float turnFrom = 0, turnTo = 0, scale = 1;
     };
 
     void OnDisable() override { StopStarBurst(); }
@@ -42,6 +53,9 @@ private:
     Coin* GetPooledStar();
     void RecycleStar(Coin& coin);
     void OnBurstStarComplete(Coin& coin);
+    bool SpawnSingleBurstStar();
+    Vec2 GetRandomEdgePosition() const;
+    void MoveBurstStar(Coin& coin, float seconds);
     bool SpawnSingleCenterCoin(int directionIndex, float spawnDelay, float duration);
     /// At least 800 by 600, and the largest of its node and the nodes above it.
     Vec2 GetFountainBounds() const;

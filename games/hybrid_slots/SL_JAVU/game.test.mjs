@@ -2467,3 +2467,30 @@ test("details: a size from the host that is not the window's is applied after it
     assert.equal(warnings(from).length, 1, `${text}: ${warnings(from)}`);
   }
 });
+
+test("details: the free games' offer and their total each open with one burst of 25 to 39 stars, gone within 2.2 s", async (t) => {
+  const game = await open(t);
+  const stars = async () => (await game.nodes("UniversalWinPopup/Stars/Star")).length;
+  const burst = async () => {
+    await game.until(async () => (await game.node("UniversalWinPopup")).active, { within: 120, every: 0 });
+    const opened = game.time;
+    await game.frames(1);
+    const first = await stars();
+    assert.ok(first >= 25 && first <= 39, `${first} stars`);
+    await game.step(1.3);
+    assert.ok((await stars()) >= 1, "the slowest are still on their way");
+    await game.until(async () => (await stars()) === 0, { within: 2, every: 0 });
+    assert.ok(game.time - opened <= 2.2 + 2 * FRAME, `the last star lands ${game.time - opened} s in`);
+    await game.step(1);
+    assert.deepEqual([await stars(), (await game.node("UniversalWinPopup/Stars")).active], [0, false]);
+  };
+  await playToTotal(game);
+  await burst();
+  await game.untilTappable("UniversalWinPopup/Take", { within: 5 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(async () => !(await game.visible("UniversalWinPopup")), { within: 2, every: 0 });
+  await burst();
+  await game.untilTappable("UniversalWinPopup/Take", { within: 5 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+});

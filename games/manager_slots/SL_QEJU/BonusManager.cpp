@@ -419,8 +419,7 @@ Routine BonusManager::BirdStep(BonusBoard& board, const std::vector<BonusSymbol>
     bird.GetNode().SetActive(true);
     Load(bird, "bird-fly", {}, false);
     co_await Wait(1);
-    FramesOf(bird).StopAnimation();
-    bird.GetNode().SetActive(false);
+    ResetImageState(FramesOf(bird));
     co_await Wait(0.3);
     for (const BonusSymbol& coin : coins) {
         if (!coin.added) continue;

@@ -16,6 +16,11 @@ void Replay(ImageAnimation& frames) {
     frames.StartAnimation();
 }
 
+void ResetImageState(ImageAnimation& frames) {
+    frames.StopAnimation();
+    frames.RevertToInitialState();
+}
+
 WaitUntil UntilComplete(ImageAnimation& frames) {
     return WaitUntil([frames = Ref(frames)] {
         return !frames || frames->HasCompletedLoop() || frames->State() == ImageState::NONE;

@@ -13,6 +13,8 @@ ImageAnimation& FramesOf(Image& image);
 ImageAnimation& Load(Image& image, std::string_view sequence, std::optional<float> speed, bool loop);
 /// From its first frame again, whatever it was doing.
 void Replay(ImageAnimation& frames);
+/// Stopped on its first frame, which it keeps showing; a start then plays it again.
+void ResetImageState(ImageAnimation& frames);
 /// Until a pass has ended since the last start, or it was stopped.
 WaitUntil UntilComplete(ImageAnimation& frames);
 

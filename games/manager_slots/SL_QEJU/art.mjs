@@ -368,7 +368,7 @@ export default {
     "payout-flash": art.sequence("fx/glow", "burst", { frames: 10 }),
     "bird-fly": art.sequence(
       "bird",
-      (t) => ({ x: -2.6 + 5.2 * t, y: 0.5 * Math.sin(Math.PI * t), rotation: 12 * Math.sin(4 * Math.PI * t) }),
+      (t) => ({ x: -4.7 + 9.4 * t, y: 0.5 * Math.sin(Math.PI * t), rotation: 12 * Math.sin(4 * Math.PI * t) }),
       {
         frames: 24,
         ...once,

@@ -1460,7 +1460,7 @@ describe("the bonus lights, the host's focus word, a bad size and an unpressable
     await game.rest({ within: 60 });
   });
 
-  test("the bird flies for 1 s and rests 0.3 s before the first amount that it added rises", async (t) => {
+  test("the bird flies for 1 s, then stays on its first frame and rests 0.3 s before the first amount that it added rises", async (t) => {
     const game = await open(t, "SL_QEJU");
     await spin(game, "blue bonus");
     await game.untilTappable("BlueSpinPanel/BlueSpinStartButton", { within: 30 });
@@ -1474,6 +1474,9 @@ describe("the bonus lights, the host's focus word, a bad size and an unpressable
       1.3,
       0.03,
     );
+    assert.equal(await game.visible("BlueBirdAnimationObject"), true);
+    assert.equal((await game.node("BlueBirdAnimationObject")).frame, 0);
+    await shoot(t, game, "blue-bird-rest");
     await game.rest();
   });
 

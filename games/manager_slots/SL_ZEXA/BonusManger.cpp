@@ -73,7 +73,7 @@ void BonusManger::BuildGrid(Node& panel) {
                                      {.at = at, .size = {160, 160}, .sprite = SymbolSprite(YellowMoonSymbolId)});
             cell.overlay = overlay;
             cell.overlayLabel =
-                Picture(overlay.GetNode(), "Tier", {.at = {0, -50}, .size = {170, 70}, .sprite = "label-mini"});
+                Picture(overlay.GetNode(), "Tier", {.at = {0, -50}, .size = {170, 70}, .sprite = "label-plain"});
             cell.overlayValue = Managed::AmountLabel(overlay.GetNode(), "Value", {0, -46}, {190, 54});
             overlay.GetNode().SetActive(false);
             cell.mask = Panel(panel, "Mask" + suffix,
@@ -379,8 +379,9 @@ void BonusManger::RefreshLockedSymbols(const Payload& payload) {
         overlay.SetSprite(
             Assets::GetSprite(SymbolSprite(held.isBoost || namedBoost ? BoostSymbolId : YellowMoonSymbolId)));
         overlay.GetNode().SetActive(true);
+        // Every held cell shows its label; a tier puts its own picture on it.
+        cell.overlayLabel->GetNode().SetActive(true);
         const std::string tier = held.isJackpot ? TierSprite("label", held.jackpotName, false) : "";
-        cell.overlayLabel->GetNode().SetActive(!tier.empty());
         if (!tier.empty()) {
             cell.overlayLabel->SetSprite(Assets::GetSprite(tier));
             cell.overlayValue->SetText("");
@@ -607,7 +608,6 @@ void BonusManger::UpdateWinSlotImageFromSlide(int reel, int row, const Payload& 
     Image& overlay = *cell.overlay;
     overlay.SetSprite(Assets::GetSprite(SymbolSprite(isBoost ? BoostSymbolId : YellowMoonSymbolId)));
     overlay.GetNode().SetActive(true);
-    cell.overlayLabel->GetNode().SetActive(!tier.empty());
     if (!tier.empty()) {
         cell.overlayLabel->SetSprite(Assets::GetSprite(tier));
         cell.overlayValue->SetText("");

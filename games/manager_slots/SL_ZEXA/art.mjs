@@ -62,7 +62,7 @@ const tierLabel = (words, color) =>
   art.svg([220, 90], () => [
     pen.rect(4, 4, 212, 82, { rx: 40, fill: pen.linear([pen.lighten(color, 0.2), pen.darken(color, 0.3)]) }),
     pen.rect(4, 4, 212, 82, { rx: 40, ...pen.stroke("#fff", 4) }),
-    pen.lettering(words, 110, 62, 44, { color: "#fff" }),
+    ...(words ? [pen.lettering(words, 110, 62, 44, { color: "#fff" })] : []),
   ]);
 
 const mark = around(220, () => [
@@ -227,6 +227,7 @@ export default {
     "slide-minor": slide("#2f6fd0", "MINOR"),
     "slide-major": slide("#c0392b", "MAJOR"),
     "slide-boost": slide("#e0701a", "BOOST"),
+    "label-plain": tierLabel("", "#4a3a9a"),
     "label-mini": tierLabel("MINI", "#2f9e5a"),
     "label-minor": tierLabel("MINOR", "#2f6fd0"),
     "label-major": tierLabel("MAJOR", "#c0392b"),

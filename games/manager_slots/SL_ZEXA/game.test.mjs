@@ -384,6 +384,26 @@ test("a boost in the hold and win gathers the held values into the boost popup, 
   await game.checkBalance();
 });
 
+test("the hold and win's boost marks its cells 0.3 s apart, then shows the collect counter at 0.000", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win boost");
+  const marks = async () => {
+    let count = 0;
+    for (let row = 0; row < 4; row++)
+      for (let reel = 0; reel < 5; reel++) count += (await game.visible(`BonusBoost${row}${reel}`)) ? 1 : 0;
+    return count;
+  };
+  await game.until(async () => (await marks()) > 0, { within: 60, every: 1 / 60 });
+  const { boost_positions } = lastAnswer(game, "boost_positions").payload;
+  near(
+    await game.timeUntil(() => game.visible("MultiplierPanel"), { within: 5, every: 1 / 60 }),
+    0.3 * boost_positions.length,
+    0.04,
+  );
+  assert.equal(await game.text("MultiplierPanel/MultiplierText"), "0.000");
+  await game.rest({ within: 60 });
+});
+
 test("a skipped boost popup in the hold and win keeps the balance shown until the bonus's own popup counts it up", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "hold and win boost paid ahead");
@@ -1212,6 +1232,23 @@ test("a line win's popup glow fades in over 0.3 s as the popup grows", async (t)
   await game.rest();
 });
 
+test("a line win's popup glow starts its frames once its fade is done, and the popup shrinks away over 0.5 s after its hold", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10, every: 1 / 60 });
+  await game.step(0.15);
+  assert.ok([undefined, -1].includes((await game.node("WinPopupGlowObject")).frame));
+  await game.step(0.25);
+  assert.ok((await game.node("WinPopupGlowObject")).frame >= 0);
+  // counted 0.7 s, held 1.1 s, then 0.5 s of shrinking
+  await game.step(0.3 + 1.1 + 0.25);
+  const half = await game.node("WinPopup_Object");
+  assert.ok(half.alpha > 0.2 && half.alpha < 0.8, `${half.alpha}`);
+  await game.step(0.35);
+  assert.equal(await game.visible("WinPopup_Object"), false);
+  await game.rest();
+});
+
 describe("the reels' landings, and the hold and win's lamps, intro page, slides and held prizes", () => {
   test("a lamp lit again grows back from 2.5 times its size in 0.5 s, and is whole again after 0.2 s", async (t) => {
     const game = await open(t, "SL_ZEXA");
@@ -1309,7 +1346,7 @@ describe("the reels' landings, and the hold and win's lamps, intro page, slides 
     await game.rest();
   });
 
-  test("a held prize named BOOST, in any case, shows the boost without a figure; one of a tier without a picture shows its value", async (t) => {
+  test("a held prize named BOOST, in any case, shows the boost without a figure; one of a tier without a picture shows its value; every held cell shows its label", async (t) => {
     const game = await open(t, "SL_ZEXA");
     await spin(game, "hold and win");
     await game.until(() => spins(game) === 2, { within: 40 });
@@ -1321,15 +1358,18 @@ describe("the reels' landings, and the hold and win's lamps, intro page, slides 
         held = payload.state.lockedSymbols;
         Object.assign(held[0], { isJackpot: true, jackpotName: "boost", isBoost: false });
         Object.assign(held[1], { isJackpot: true, jackpotName: "Grand", isBoost: false });
+        Object.assign(held[2], { isJackpot: false, jackpotName: "", isBoost: false });
       },
     });
     await game.until(() => spins(game) > before, { within: 40 });
     const cell = ({ reel, position }) => `Held${position}${reel}`;
     await game.until(async () => (await game.text(`${cell(held[0])}/Value`)) === "", { within: 15 });
     assert.equal((await game.node(cell(held[0]))).sprite, "symbol/10");
-    assert.equal(await game.visible(`${cell(held[0])}/Tier`), false);
     assert.equal(await game.text(`${cell(held[1])}/Value`), held[1].value.toFixed(2));
-    assert.equal(await game.visible(`${cell(held[1])}/Tier`), false);
+    assert.equal(await game.text(`${cell(held[2])}/Value`), held[2].value.toFixed(2));
+    for (const entry of held) assert.equal(await game.visible(`${cell(entry)}/Tier`), true, cell(entry));
+    assert.equal((await game.node(`${cell(held[2])}/Tier`)).sprite, "label-plain");
+    await shoot(game, "held-labels");
     await game.rest();
   });
 });

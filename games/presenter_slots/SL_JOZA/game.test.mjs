@@ -1737,3 +1737,79 @@ test("a gift that an answer lists as picked stays unpickable, though it still sh
     [true, false, true],
   );
 });
+
+test("details: an end screen without a game win keeps its 0.00 and counts the feature win at once, evenly; two takes click once, the titles come back, and it fades in 0.5 s", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins", ({ payload }) => {
+    payload.winAmount = payload.totalWin = 0;
+    payload.paylineWins = [];
+    payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 };
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      twoLines(answer);
+      answer.payload.freeSpinsRemaining = 0;
+      delete answer.payload.scatter;
+    },
+    times: 1,
+  });
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.until(() => game.visible("FreeGamesEnd"), { within: 60, every: 0 });
+  const shown = game.time;
+  const at = (seconds) => game.step(shown + seconds - game.time);
+  const text = (amount) => game.text(`FreeGamesEnd/Card/${amount}`);
+  await at(0.5 + 1.25);
+  assert.equal(await text("GameWin"), "0.00");
+  near(Number(await text("FeatureWin")), 2.5, 0.1);
+  assert.equal(await text("TotalWin"), "0.00");
+  await at(0.5 + 2.5 + 1.25);
+  assert.deepEqual([await text("FeatureWin"), await text("GameWin")], ["5.00", "0.00"]);
+  near(Number(await text("TotalWin")), 2.5, 0.1);
+  await game.untilTappable("FreeGamesEnd/Take", { within: 3 });
+  assert.equal(await game.visible("Logo"), false);
+  const mark = game.sounds.length;
+  await game.tap("FreeGamesEnd/Take");
+  await game.tap("FreeGamesEnd/Take");
+  const taken = game.time;
+  await game.frames(2);
+  assert.deepEqual(
+    game.sounds
+      .slice(mark)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip === "click"),
+    ["click"],
+  );
+  assert.equal(await game.visible("Logo"), true, "the titles come back as it is taken");
+  await game.until(async () => !(await game.visible("FreeGamesEnd")), { within: 2, every: 0 });
+  near(game.time - taken, 0.5, 0.05);
+});
+
+test("details: a popup grows in over 0.3 s without a sound; its OKAY sounds, swells to 1.1 in 0.1 s and shrinks away in 0.2 s", async (t) => {
+  const game = await open(t, 10);
+  await game.tap("Spin");
+  const mark = game.sounds.length;
+  await game.until(() => game.visible("ErrorPopup"), { every: 0 });
+  const scaleAt = async (from, seconds) => {
+    await game.step(from + seconds - game.time);
+    return (await game.node("ErrorPopup")).scale.x;
+  };
+  const opened = game.time;
+  // Seven tenths of the way, an out-back ease stands 8 % past the size that it comes back to.
+  near(await scaleAt(opened, 0.21), 1.08, 0.03);
+  near(await scaleAt(opened, 0.35), 1, 0.01);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    [],
+  );
+  await game.tap("ErrorPopup/Ok");
+  const pressed = game.time;
+  await game.frames(1);
+  assert.ok(
+    game.sounds.slice(mark).some(({ clip }) => clip === "click"),
+    `${game.sounds.slice(mark).map(({ clip }) => clip)}`,
+  );
+  near(await scaleAt(pressed, 0.1), 1.1, 0.02);
+  await game.until(async () => !(await game.visible("ErrorPopup")), { within: 1, every: 0 });
+  near(game.time - pressed, 0.3, 0.04);
+});

@@ -362,8 +362,9 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     co_await Tweens::Fade(*root, 1, fadeInDuration).SetEase(Ease::OutQuad);
     skip->GetNode().SetActive(true);
     skip->SetInteractable(true);
-    Tween count = Tweens::Number(this, 0, win, countDuration,
-                                 [this, decimals](double value) { amount->SetText(Fixed(value, decimals)); });
+    Tween count = Tweens::Number(this, 0, win, countDuration, [this, decimals](double value) {
+                      amount->SetText(Fixed(value, decimals));
+                  }).SetEase(Ease::Linear);
     co_await WaitUntil([&] { return skipped || !count.IsActive(); });
     count.Kill();
     amount->SetText(Fixed(win, decimals));
@@ -372,7 +373,7 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     skip->SetInteractable(false);
     if (coinFountain->IsRunning()) coinFountain->StopFountain();
     if (diamondFountain->IsRunning()) diamondFountain->StopFountain();
-    co_await Tweens::Fade(*root, 0, fadeDuration);
+    co_await Tweens::Fade(*root, 0, fadeDuration).SetEase(Ease::InQuad);
     ResetPresentation();
 }
 

@@ -1274,3 +1274,71 @@ test("details: OK is taken only once the free spins' popup stands whole; then th
   near(await game.timeUntil(async () => !(await game.visible("FreeSpinsPopup")), { within: 5, every: 0 }), 0.25, 0.05);
   near(await game.timeUntil(() => game.server.requests.length > sent, { within: 5, every: 0 }), 0.5 + 1, 0.1);
 });
+
+test("details: a win's amount counts up evenly, and its plaque fades out on a quadratic ease-in", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 12 }));
+    answer.payload.winAmount = 12;
+    answer.player.balance += 12;
+  });
+  await game.until(() => game.visible("WinPopup/Skip"), { within: 20, every: 0 });
+  const counting = game.time;
+  await game.step(1);
+  near(Number(await game.text("WinPopup/WinPanel/Amount")), 6, 0.3);
+  await game.until(async () => (await game.node("WinPopup")).alpha < 1, { within: 10, every: 0 });
+  const fading = game.time - 1 / 60;
+  await game.step(fading + 0.15 - game.time);
+  near((await game.node("WinPopup")).alpha, 0.75, 0.06);
+  assert.ok(game.time - counting > 2, "after the count");
+  await game.rest();
+});
+
+test("details: the free spins' popup stacks the ribbons of the pigs that started them around its middle, a single one centred", async (t) => {
+  for (const [outcome, shown] of [
+    ["red pig", [2]],
+    ["blue pig", [0]],
+    ["blue and red pigs", [0, 2]],
+    ["every pig", [0, 1, 2]],
+  ]) {
+    const game = await open(t, { balance: 1000 });
+    await spin(game, outcome, (answer) => (answer.payload.freeSpinsRemaining = 9));
+    await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+    const ribbons = [];
+    for (const index of [0, 1, 2]) {
+      const ribbon = await game.node(`FreeSpinsPopup/Card/Ribbon${index}`);
+      if (ribbon.visible) ribbons.push([index, ribbon.position.y]);
+    }
+    assert.deepEqual(
+      ribbons.map(([index]) => index),
+      shown,
+      outcome,
+    );
+    const ys = ribbons.map(([, y]) => y);
+    const middle = (Math.max(...ys) + Math.min(...ys)) / 2;
+    assert.ok(Math.abs(middle + 90) < 0.5, `${outcome}: ${ys}`);
+    for (let index = 1; index < ys.length; index++) assert.ok(ys[index - 1] - ys[index] >= 60, `${outcome}: ${ys}`);
+  }
+});
+
+test("details: a pig's popup scales in on an out-back ease over 0.35 s, and the red one's waves come 0.21 s in", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "red pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 3, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.until(() => game.visible("RedPopup"), { within: 10, every: 0 });
+  const opened = game.time - 1 / 60;
+  const at = (seconds) => game.step(opened + seconds - game.time);
+  await at(0.19);
+  assert.equal(await game.visible("WildWaves"), false, "no waves yet");
+  // Seven tenths of the way, an out-back ease stands 8 % past the size that it comes back to.
+  await at(0.245);
+  near((await game.node("RedPopup")).scale.x, 1.08, 0.03);
+  assert.equal(await game.visible("WildWaves"), true);
+  await at(0.36);
+  near((await game.node("RedPopup")).scale.x, 1, 0.01);
+  await game.rest();
+});

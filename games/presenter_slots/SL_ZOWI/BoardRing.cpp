@@ -122,16 +122,20 @@ Routine BoardRing::Hop(Vec2 to) {
     Tweens::Sequence(figure)
         .Append(Tweens::MoveY(figure, hopJumpPower, hopDuration / 2).SetEase(Ease::OutQuad))
         .Append(Tweens::MoveY(figure, 0, hopDuration / 2).SetEase(Ease::InQuad));
-    Tweens::Sequence(figure)
-        .Append(Tweens::Scale(figure, Vec2(0.9f, 1.15f), rise))
-        .Append(Tweens::Scale(figure, Vec2(1.1f, 0.9f), fall))
-        .Append(Tweens::Scale(figure, Vec2(1.25f, 0.75f), hopDuration - rise - fall));
+    const Tween squash =
+        Tweens::Sequence(figure)
+            .Append(Tweens::Scale(figure, Vec2(0.9f, 1.15f), rise).SetEase(Ease::OutSine))
+            .Append(Tweens::Scale(figure, Vec2(1.1f, 0.9f), fall).SetEase(Ease::InSine))
+            .Append(Tweens::Scale(figure, Vec2(1.25f, 0.75f), std::max(hopDuration - rise - fall, 0.01f))
+                        .SetEase(Ease::OutQuad))
+            .Append(Tweens::Scale(figure, 1, squishReboundDuration).SetEase(Ease::OutBack));
     Tweens::Sequence(shadow)
-        .Append(Tweens::Scale(shadow, shadowMinScale, hopDuration / 2))
-        .Append(Tweens::Scale(shadow, 1, hopDuration / 2));
+        .Append(Tweens::Scale(shadow, shadowMinScale, hopDuration / 2).SetEase(Ease::OutSine))
+        .Append(Tweens::Scale(shadow, 1, hopDuration / 2).SetEase(Ease::InSine));
     co_await Tweens::Move(*marker, to, hopDuration).SetEase(Ease::Linear);
     figure.SetPosition({0, 0});
-    Tweens::Scale(figure, 1, 0.12f).SetEase(Ease::OutBack);
+    // A step is over once the cat has sprung back from its landing, a little after it reaches the tile.
+    co_await squash;
     co_await Wait(stepPause);
 }
 

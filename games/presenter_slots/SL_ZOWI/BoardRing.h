@@ -40,6 +40,8 @@ public:
     float hopJumpPower = 40;
     float squishAscendFraction = 0.4f;
     float squishDescendFraction = 0.35f;
+    /// After the landing's squash, the spring back to its own shape; the next step waits for it.
+    float squishReboundDuration = 0.12f;
     float shadowMinScale = 0.7f;
 
     Ref<Node> marker, markerFigure;

@@ -1800,3 +1800,106 @@ test("details: the board's win of 1250 counts in whole numbers, one of 12.5 in t
     await game.rest();
   }
 });
+
+/** Free spins of losses from the next spin, started, whose last answer makes their total `total`. */
+async function playFreeSpinsTo(game, total) {
+  await spin(game, "free spins");
+  for (let round = 0; round < 7; round++) game.server.force("loss");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => payload.freeSpinsRemaining === 0 && (payload.grandTotalWin = total),
+  });
+  await game.untilVisible("Congratulations", { within: 300, every: 0 });
+}
+
+test("details: two quick presses of the free spins' start are heard once; the paws' dark lifts in 0.5 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  const mark = game.sounds.length;
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.frames(2);
+  const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+  assert.deepEqual(
+    [heard.filter((clip) => clip === "click").length, heard.filter((clip) => clip === "bonus").length],
+    [1, 1],
+    `${heard}`,
+  );
+  await game.until(() => game.visible("FreeBackdrop"), { within: 5, every: 0 });
+  const lifting = game.time;
+  await game.until(async () => !(await game.visible("CatTransitionBlackScreen")), { within: 2, every: 0 });
+  near(game.time - lifting, 0.5, 0.05);
+});
+
+test("details: a free spins' total of 50 counts in whole numbers and one of 0 in thousandths; the balance is written as the total goes, before the taxi, and the bet stays locked under it", async (t) => {
+  for (const [total, first, whole] of [
+    [50, "0", "50"],
+    [0, "0.000", "0.000"],
+  ]) {
+    const game = await open(t);
+    await playFreeSpinsTo(game, total);
+    const amount = () => game.text("Congratulations/Card/Amount");
+    assert.equal(await amount(), first, `${total} at first: ${await amount()}`);
+    await game.step(1.5);
+    if (total) assert.equal(await amount(), "25", "halfway through its 3 s");
+    await game.step(2);
+    assert.equal(await amount(), whole);
+    assert.deepEqual([await game.tappable("BetPlus"), await game.tappable("BetMinus")], [false, false]);
+    await game.tap("Congratulations/Card/Collect");
+    await game.untilVisible("CatCarTransitionBlackScreen/CatCar", { within: 3 });
+    assert.equal(await game.shownBalance(), game.server.balance, `${total}: the balance before the taxi`);
+    await game.rest();
+  }
+});
+
+test("details: the big win's title pops to 1.2 in 0.18 s and settles at 0.95 in 0.12 s; its amount follows 0.04 s later and settles at 1.05", async (t) => {
+  const game = await open(t, 10000);
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 1234.5));
+  await game.until(() => game.visible("WinTypePopup"), { within: 10, every: 0 });
+  const opened = game.time;
+  const at = async (seconds) => {
+    await game.step(opened + seconds - game.time);
+    return [(await game.node("WinTypePopup/big-win")).scale.x, (await game.node("WinTypePopup/Plate")).scale.x];
+  };
+  const [titleAtPeak] = await at(0.18);
+  near(titleAtPeak, 1.2, 0.03);
+  const [, plateAtPeak] = await at(0.22);
+  near(plateAtPeak, 1.2, 0.03);
+  const [titleSettled] = await at(0.3);
+  near(titleSettled, 0.95, 0.02);
+  const [, plateSettled] = await at(0.34);
+  near(plateSettled, 1.05, 0.02);
+  await game.tap("WinTypePopup/Skip");
+  await game.rest();
+});
+
+test("details: the cat takes a tile every 0.44 s, its squash, its spring back and a pause, each step heard", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  const at = async (selector) => Object.values((await game.node(selector)).position);
+  const tiles = [];
+  for (let index = 0; index <= 4; index++) tiles.push(await at(`Board/Tile${index}`));
+  const on = ([x, y]) => tiles.findIndex(([tx, ty]) => Math.hypot(tx - x, ty - y) < 1);
+  const mark = game.sounds.length;
+  await rollWith(game, { dice: 4, previousPosition: 0, currentPosition: 4, finalPosition: 4, tileType: "COIN" });
+  const arrivals = [];
+  let stood = 0;
+  await game.until(
+    async () => {
+      const index = on(await at("Board/Marker"));
+      if (index > stood) {
+        stood = index;
+        arrivals.push(game.time);
+      }
+      return index === 4;
+    },
+    { within: 10, every: 0 },
+  );
+  const gaps = arrivals.slice(1).map((time, index) => time - arrivals[index]);
+  assert.equal(gaps.length, 3);
+  for (const gap of gaps) near(gap, 0.34 + 0.1, 0.03);
+  assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "tick").length, 4);
+});

@@ -911,3 +911,31 @@ test("a sign-in on another device is logged and told as a warning, whose button 
   await game.untilVisible("ErrorPopup/text=Game failed to initialize.", { within: 25 });
   assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
 });
+
+test("details: the balance's popup grows in on an out-back ease over 0.3 s; its OKAY swells it to 1.1 in 0.1 s, shrinks it away in 0.2 s, and play goes on", async (t) => {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 0.5) });
+  await game.tapThrough("BetPlus", "BetPlus");
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  await game.until(() => game.visible("ErrorPopup"), { every: 0 });
+  const opened = game.time - 1 / 60;
+  const scaleAt = async (from, seconds) => {
+    await game.step(from + seconds - game.time);
+    return (await game.node("ErrorPopup")).scale.x;
+  };
+  // Seven tenths of the way, an out-back ease stands 8 % past the size that it comes back to.
+  near(await scaleAt(opened, 0.21), 1.08, 0.03);
+  near(await scaleAt(opened, 0.32), 1, 0.01);
+  const opening = game.sounds.slice(mark).map(({ clip }) => clip);
+  await game.step(0.3);
+  const closing = game.sounds.length;
+  await game.tap("ErrorPopup/Ok");
+  const pressed = game.time;
+  near(await scaleAt(pressed, 0.1), 1.1, 0.02);
+  await game.until(async () => !(await game.visible("ErrorPopup")), { within: 1, every: 0 });
+  near(game.time - pressed, 0.3, 0.04);
+  assert.ok(game.sounds.slice(closing).length > 0, "the close is heard");
+  assert.ok(opening.length > 0, "the opening is heard");
+  assert.equal(game.hasQuit, false);
+  assert.equal(await game.tappable("Spin"), true);
+});

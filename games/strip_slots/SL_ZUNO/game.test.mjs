@@ -1786,3 +1786,24 @@ test("a nudge's offer, its press and its slide each have their sound", async (t)
   await game.rest();
   assert.ok(since(offered).includes("whoosh"), "the slide");
 });
+
+test("details: a big win counts on an out-quad ease over its 2.5 s, and its card breathes to 1.04 and back, a second each way", async (t) => {
+  const game = await open(t);
+  let win;
+  game.server.force("big win");
+  game.server.fault("SPIN", { edit: ({ payload }) => (win = payload.winAmount ?? payload.totalWin), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.until(async () => (await game.node("WinPopup")).active, { every: 0 });
+  const opened = game.time - 1 / 60;
+  const at = (seconds) => game.step(opened + seconds - game.time);
+  await at(1.25);
+  const amount = Number((await glyphs(game, "WinPopup/Amount")).replaceAll(",", ""));
+  near(amount / win, 0.75, 0.03);
+  // Opened in 0.6 s, then a second up to 1.04 and a second back.
+  await at(0.6 + 1);
+  near((await game.node("WinPopup/Card")).scale.x, 1.04, 0.005);
+  await at(0.6 + 2);
+  near((await game.node("WinPopup/Card")).scale.x, 1, 0.005);
+  await game.rest();
+});

@@ -829,3 +829,35 @@ test("details: the wheel's rays turn counter-clockwise, once round in 8 s", asyn
   await game.step(1);
   near((await angle()) - from, 45, 0.5);
 });
+
+test("details: a big win's popup opens on a few dozen stars already in flight, keeps them coming while it stands, and takes them away as it closes", async (t) => {
+  const game = await open(t);
+  await land(game, "big win");
+  await game.until(() => game.visible(POPUP), { within: 10, every: 0 });
+  const stars = async () => (await game.node(`${POPUP}/Stars`)).stars;
+  const first = await stars();
+  assert.ok(first >= 25 && first <= 45, `${first} stars at the opening`);
+  await game.step(3);
+  assert.ok((await stars()) > 40, `${await stars()} stars 3 s in`);
+  await game.until(async () => (await game.node(`${POPUP}/Card`)).scale.x < 0.9, { within: 5, every: 0 });
+  assert.deepEqual([await game.visible(POPUP), await stars()], [true, 0], "none once it begins to close");
+});
+
+test("details: after the wheel's cash is taken the film covers the screen in 0.5 s, holds 0.5 s, takes the wheel away and lifts over 0.5 s", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  await game.untilTappable("HubSpin", { within: 30 });
+  await game.tap("HubSpin");
+  await take(game);
+  const film = async () => {
+    const node = await game.node("TransitionBackFilm");
+    return node.visible ? node.alpha : 0;
+  };
+  await game.until(async () => (await film()) > 0, { within: 2, every: 0 });
+  near(await game.timeUntil(async () => (await film()) >= 0.999, { every: 0 }), 0.5, 0.05);
+  assert.equal(await game.visible("WheelScreen"), true);
+  near(await game.timeUntil(async () => !(await game.visible("WheelScreen")), { every: 0 }), 0.5, 0.05);
+  near(await game.timeUntil(async () => (await film()) === 0, { every: 0 }), 0.5, 0.05);
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+});
