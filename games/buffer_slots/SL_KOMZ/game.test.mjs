@@ -797,3 +797,31 @@ test("an award of one free game still reads the plural label", async (t) => {
   await game.step(0.5);
   assert.deepEqual(await game.texts("GamesAwarded"), ["YOU HAVE WON", "1", "FREE GAMES"]);
 });
+
+test("details: the last free game stands completed 1 s before the end prizes' box pops in, over 0.4 s", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.endFramePrizes = [{ row: 0, col: 0, level: 1, multiplier: 1, winInCash: 2 }];
+      freeGames.totalFreeGamesWin += 2;
+    },
+    times: 1,
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("TopPanel/FeatureComplete", { within: 30, every: 0 });
+  const completed = game.time;
+  await game.untilVisible("TotalPrize", { within: 3, every: 0 });
+  near(game.time - completed, 1, 0.05);
+  const popped = game.time;
+  const scale = async () => (await game.node("TotalPrize")).scale.x;
+  const home = async () => Math.abs((await scale()) - 1) < 1e-3;
+  assert.ok((await scale()) < 0.5, `the box starts at ${await scale()}`);
+  await game.until(home, { within: 1, every: 0 });
+  near(game.time - popped, 0.4, 0.05);
+});

@@ -1177,3 +1177,45 @@ test("a bell in free spins leaves the held balance as its prize is paid", async 
     await game.step(0.1);
   }
 });
+
+test("details: the bells swell to 1.12 over 0.45 s and back until one is picked, and the revealed board stands 2 s before the bell's total", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 30, every: 0 });
+  const pulse = async () => (await game.node("BellPick/Bell[0]")).scale.x;
+  await game.until(async () => (await pulse()) === 1, { within: 1, every: 0 });
+  const low = game.time;
+  await game.step(0.45);
+  near(await pulse(), 1.12, 0.01);
+  await game.step(0.45);
+  near(await pulse(), 1, 0.01);
+  await game.tap("BellPick/Bell[0]");
+  await game.frames(2);
+  const revealed = game.time;
+  assert.ok(low < revealed);
+  await game.untilVisible("TotalWin", { within: 5, every: 0 });
+  near(game.time - revealed, 2, 0.1);
+});
+
+test("details: the gem board comes in turns: the reels sink 0.6 s, the logo fades 0.4 s, then the board rises 0.6 s, easing out, before its gems can be picked", async (t) => {
+  const game = await open(t);
+  game.server.force("ball");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  const y = async (name) => (await game.node(name)).position.y;
+  await game.until(async () => (await y("Board/Slot")) !== 0, { within: 15, every: 0 });
+  const sinking = game.time;
+  assert.equal((await game.node("Logo")).alpha, 1, "the logo waits for the reels");
+  await game.until(async () => (await game.node("Logo")).alpha < 1, { within: 1, every: 0 });
+  near(game.time - sinking, 0.6, 0.04);
+  assert.equal(await game.visible("GemBoard"), false, "the board waits for the logo");
+  await game.untilVisible("GemBoard", { within: 1, every: 0 });
+  near(game.time - sinking, 1, 0.04);
+  const from = await y("GemBoard");
+  await game.step(0.3);
+  // Easing out, the board has come seven eighths of its way half way.
+  near((await y("GemBoard")) / from, 1 / 8, 0.05);
+  await game.until(async () => (await y("GemBoard")) === 0, { within: 1, every: 0 });
+  near(game.time - sinking, 1.6, 0.04);
+});

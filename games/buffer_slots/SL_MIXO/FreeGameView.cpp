@@ -81,6 +81,7 @@ void FreeGameView::UpdateCounter(int remaining, int total) {
 }
 
 Routine FreeGameView::AnimateTotalTo(int remaining, int fromTotal, int newTotal) {
+    awaitsTotalCount = false;
     co_await CountTotal(remaining, fromTotal, newTotal);
 }
 

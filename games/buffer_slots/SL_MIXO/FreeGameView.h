@@ -26,13 +26,18 @@ public:
 
     /// The prompt until the start press, then the counter's intro.
     Routine Announce(int spins) override;
-    void ShowCount(int played, int total) override { UpdateCounter(total - played, total); }
+    /// A spin that adds games leaves the counter as it stands until its count (`AnimateTotalTo`) runs.
+    void ShowCount(int played, int total) override {
+        if (!awaitsTotalCount) UpdateCounter(total - played, total);
+    }
     Routine Conclude(double totalWin, int spinsUsed) override;
 
     void UpdateCounter(int remaining, int total);
     /// The total counts from one to the other in 1 s.
     Routine AnimateTotalTo(int remaining, int fromTotal, int newTotal);
     void ResetToDefault();
+    /// Whether the spin just answered adds games, whose count then shows them.
+    void AwaitTotalCount(bool adds) { awaitsTotalCount = adds; }
 
     bool IsAwaitingPress() const { return start.IsAwaiting() || take.IsAwaiting(); }
 
@@ -61,6 +66,7 @@ private:
     GameCount games;
     SpriteDigits winText;
     Tween pulse, count;
+    bool awaitsTotalCount = false;
 };
 
 } // namespace Platform::Games::SL_MIXO

@@ -86,6 +86,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
             counts.spinsAwarded = counts.spinsRemaining = std::max(free->spinsRemaining, 0);
         }
     }
+    freeGames->AwaitTotalCount(retriggerTotalBefore.has_value());
     const bool startsHoldAndSpin = outcome->holdAndSpin.triggered && !isInHoldAndSpin;
     spin.hasFeature = counts.isTriggered || retriggerTotalBefore.has_value() || startsHoldAndSpin;
     return spin;

@@ -1408,3 +1408,92 @@ test("a mystery gate tapped as it opens tells the symbol beneath it", async (t) 
   assert.equal((await game.node("Reel0/Row1")).sprite, "symbol/5");
   await game.rest();
 });
+
+test("details: a retrigger shows the remaining games at once and counts the total from the old to the new one in 1 s", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["trigger", "no trigger", "no trigger", "retrigger"].concat(Array(17).fill("no trigger")))
+    game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(async () => (await glyphs(game, "Counter/Remaining")) === "17", { within: 60, every: 0.02 });
+  const started = game.time;
+  const from = await glyphs(game, "Counter/Total");
+  assert.ok(Number(from) <= 11, `the total starts from the old one, not ${from}`);
+  await game.step(0.5);
+  const midway = Number(await glyphs(game, "Counter/Total"));
+  assert.ok(midway > 10 && midway < 20, `half way the total reads ${midway}`);
+  await game.until(async () => (await glyphs(game, "Counter/Total")) === "20", { within: 2, every: 0.02 });
+  const counted = game.time - started;
+  assert.ok(counted > 0.5 && counted <= 1.02, `the total reached 20 ${counted} s after the remaining games showed`);
+});
+
+test("details: the free games' take stays out of reach while their win counts, and the summary waits for it however long", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeGamesSummary", { within: 300, every: 0 });
+  for (let step = 0; step < 10; step++) {
+    assert.equal(await game.tappable("FreeGamesTake"), false, `${step * 0.2} s into the summary`);
+    await game.step(0.2);
+  }
+  await game.untilTappable("FreeGamesTake", { within: 1 });
+  await game.step(20);
+  assert.equal(await game.visible("FreeGamesSummary"), true);
+  assert.equal(await game.tappable("FreeGamesTake"), true);
+  assert.equal(await game.tappable("Spin"), false);
+});
+
+test("details: the hold-and-spin's prompt shows 1 s after its trigger sounds, and pulses down to a quarter over 0.7 s", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 20, every: 0 });
+  const sounded = game.sounds.find(({ clip }) => clip === "bonus").time;
+  await game.untilVisible("HoldPressStart", { within: 5, every: 0 });
+  near(game.time - sounded, 1, 0.05);
+  const alphas = [];
+  for (let step = 0; step <= 14; step++) {
+    alphas.push((await game.node("HoldPressStart/Text")).alpha);
+    await game.step(0.05);
+  }
+  near(alphas[7], 0.625, 0.05);
+  near(alphas[14], 0.25, 0.01);
+  await game.step(0.7);
+  near((await game.node("HoldPressStart/Text")).alpha, 1, 0.01);
+});
+
+test("details: the red box counts the round win up over 2.5 s, easing out, under a blackout that rises and lowers over 1.2 s each before the one take", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  game.server.force("new and repeated orb");
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  await game.untilVisible("WinnerRed", { within: 120, every: 0 });
+  const shown = game.time;
+  await game.step(1.25);
+  const halfway = Number((await game.text("WinnerRed/RoundWin/Amount")).replace(/,/g, ""));
+  await game.untilVisible("Blackout", { within: 2, every: 0 });
+  near(game.time - shown, 2.5, 0.05);
+  const final = Number((await game.text("WinnerRed/RoundWin/Amount")).replace(/,/g, ""));
+  assert.ok(final > 0, "the round wins something");
+  near(halfway / final, 0.75, 0.03);
+  // Both fades take the tweens' default easing, so only their ends are fixed.
+  await game.step(0.6);
+  const rising = (await game.node("Blackout")).alpha;
+  assert.ok(rising > 0.3 && rising < 0.95, `the blackout stands at ${rising} half way up`);
+  await game.step(0.6);
+  near((await game.node("Blackout")).alpha, 1, 0.05);
+  assert.equal(await game.tappable("HoldAndSpinTake"), false, "the take waits for the blackout to lower");
+  await game.step(0.6);
+  const lowering = (await game.node("Blackout")).alpha;
+  assert.ok(lowering > 0.05 && lowering < 0.7, `the blackout stands at ${lowering} half way down`);
+  await game.untilHidden("Blackout", { within: 0.7, every: 0 });
+  await game.untilTappable("HoldAndSpinTake", { within: 0.1 });
+  await game.tap("HoldAndSpinTake");
+  await game.step(0.1);
+  assert.equal(await game.tappable("HoldAndSpinTake"), false);
+  assert.equal(await game.visible("WinnerRed"), false);
+});

@@ -1099,3 +1099,68 @@ test("details: a result written with a blank after its id's colon is passed over
     },
   );
 });
+
+test("details: the congratulations swell in over 0.35 s past their size, the second title pops 0.1 s after the first and both pulse to 1.06, and the panel closes 2.45 s after the first pop", async (t) => {
+  const game = await open(t);
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Congratulations", { within: 20, every: 0 });
+  const opened = game.time;
+  const card = async () => (await game.node("Congratulations/Card")).scale.x;
+  const swell = [];
+  while (game.time - opened < 0.5) {
+    swell.push([game.time - opened, await card()]);
+    await game.step(0.02);
+  }
+  assert.ok(Math.max(...swell.map(([, scale]) => scale)) > 1.02, "the panel swells past its size");
+  const settled = swell.find(([, scale]) => Math.abs(scale - 1) < 1e-3)[0];
+  near(settled, 0.35, 0.03);
+
+  const title = async (name) => (await game.node(`Congratulations/Card/${name}`)).scale.x;
+  await game.until(async () => (await title("CongratulationsTitle")) > 0, { every: 0, within: 3 });
+  const popped = game.time;
+  assert.equal(await title("FreeGamesTitle"), 0);
+  near(await game.timeUntil(async () => (await title("FreeGamesTitle")) > 0, { every: 0 }), 0.1, 0.03);
+  // Each pops to its size in 0.35 s, then swings up to 1.06 and back, 0.6 s each way.
+  await game.step(0.35 + 0.6 - (game.time - popped));
+  near(await title("CongratulationsTitle"), 1.06, 0.01);
+  await game.step(0.6);
+  near(await title("CongratulationsTitle"), 1, 0.01);
+  game.sounds.length = 0;
+  await game.until(() => game.sounds.some(({ clip }) => clip === "whoosh"), { every: 0, within: 3 });
+  near(game.time - popped, 2.45, 0.04);
+});
+
+test("details: the winner card swells in over 0.35 s past its size as its count runs 2 s, and after the take the panel fades out in 0.5 s, its card still shrinking", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Winner", { within: 20, every: 0 });
+  const opened = game.time;
+  const swell = [];
+  while (game.time - opened < 0.5) {
+    swell.push([game.time - opened, (await game.node("Winner/Card")).scale.x, await glyphs(game, "Winner/Amount")]);
+    await game.step(0.02);
+  }
+  assert.ok(Math.max(...swell.map(([, scale]) => scale)) > 1.02, "the card swells past its size");
+  near(swell.find(([, scale]) => Math.abs(scale - 1) < 1e-3)[0], 0.35, 0.03);
+  assert.equal(swell[0][2], "0.00");
+  near(
+    (await game.timeUntil(async () => (await glyphs(game, "Winner/Amount")) === "20.00", { every: 0 })) + 0.5,
+    2,
+    0.1,
+  );
+  await game.untilTappable("WinnerTake", { within: 3 });
+  await game.tap("WinnerTake");
+  const taken = game.time;
+  await game.step(0.25);
+  const { alpha } = await game.node("Winner");
+  const { scale } = await game.node("Winner/Card");
+  assert.ok(alpha > 0.2 && alpha < 0.8, `the panel stands at ${alpha} half way`);
+  assert.ok(scale.x > 0.6 && scale.x < 0.95, `the card stands at ${scale.x} a quarter second in`);
+  await game.untilHidden("Winner", { within: 1, every: 0 });
+  near(game.time - taken, 0.5, 0.04);
+});

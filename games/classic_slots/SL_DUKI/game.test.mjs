@@ -1087,3 +1087,63 @@ describe("an award that no prize front holds, and a big win during free games", 
     assert.equal(await game.tappable("Spin"), false);
   });
 });
+
+test("details: the prize frame opens over 1.25 s and holds its award 2 s; a box tapped as the choice fades in turns once it has, and a second one changes nothing; the frame shuts 1.5 s after the reveal, over 1 s", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await stopTimes(game, 3);
+  await game.untilVisible("FreeGameFrame", { within: 6, every: 0 });
+  const opened = game.time;
+  const frame = async () => (await game.node("PrizeFrame")).scale.x;
+  await game.step(0.625);
+  // Easing out, it stands three quarters open half way.
+  near(await frame(), 0.75, 0.03);
+  await game.until(async () => (await frame()) === 1, { within: 1, every: 0 });
+  near(game.time - opened, 1.25, 0.04);
+  // The award stands 2 s, then fades in 0.4 s before the boxes come with the choice.
+  await game.step(1.9);
+  assert.equal((await game.node("Awarded")).alpha, 1);
+  await game.untilTappable("Boxes/Box1/Back", { within: 1, every: 0 });
+  const boxes = game.time;
+  near(boxes - opened, 1.25 + 2 + 0.4, 0.06);
+  assert.equal(await game.visible("Awarded"), false);
+  near((await game.node("Boxes/Box1/Back")).scale.x, 0.85, 0.001);
+  await game.tap("Boxes/Box1/Back");
+  assert.equal(await game.tappable("Boxes/Box2/Back"), false);
+  const front = async (box) => (await game.node(`Box${box}/Front`)).alpha;
+  await game.until(async () => (await front(1)) > 0, { within: 1, every: 0 });
+  near(game.time - boxes, 0.4, 0.04);
+  assert.equal((await game.node("Choose")).alpha, 1);
+  await game.step(0.45);
+  assert.equal(await front(1), 1);
+  for (const other of [0, 2, 3]) assert.equal(await front(other), 0, `box ${other} turned`);
+  await game.step(1.5 - 0.45 - 0.05);
+  near(await frame(), 1, 0.001);
+  await game.untilHidden("FreeGameFrame", { within: 2, every: 0 });
+  near(game.time - boxes, 0.4 + 0.4 + 1.5 + 1, 0.06);
+});
+
+test("details: the free games' multiplier swells to 1.15 over 0.6 s and back, and reads a half as X1.5", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("Boxes/Box0/Back", { within: 15 });
+  await game.tap("Boxes/Box0/Back");
+  await game.untilHidden("FreeGameFrame", { within: 5 });
+  await game.untilTappable("Spin");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 9, freeSpinsMultiplier: 1.5 }),
+    times: 1,
+  });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("MultiplierPanel", { every: 0 });
+  const shown = game.time;
+  const value = async () => (await game.node("MultiplierPanel/Value")).scale.x;
+  await game.step(0.6 - (game.time - shown));
+  near(await value(), 1.15, 0.01);
+  await game.step(0.6);
+  near(await value(), 1, 0.01);
+  await game.until(async () => (await game.text("MultiplierPanel/Value")) === "X1.5", { within: 10 });
+});

@@ -839,3 +839,29 @@ describe("a server's error over the reconnection popup, and a wild's reel", () =
     assert.equal(stops[1].time, stops[2].time, "the second reel's two stops sound together");
   });
 });
+
+test("details: a big win's popup opens under 10 to 30 stars already falling, its plate bouncing to 1.2 high in 0.45 s and back in 0.25 s; 0.5 s after its count it fades in 0.25 s, its stars gone at once", async (t) => {
+  const game = await open(t, 100);
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = 20), times: 1 });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("WinTypePopup")).active, { within: 20, every: 0 });
+  const opened = game.time;
+  const stars = async () => (await game.node("WinTypePopup/StarRain")).stars;
+  const first = await stars();
+  assert.ok(first >= 10 && first <= 31, `the rain opens with ${first} stars`);
+  const plate = async () => (await game.node("WinTypePopup/Plate")).scale.y;
+  assert.equal(await plate(), 0);
+  await game.step(0.45);
+  near(await plate(), 1.2, 0.01);
+  await game.step(0.25);
+  near(await plate(), 1, 0.01);
+  // The count ends 0.4 s in, and the popup stands 0.5 s more.
+  await game.until(async () => (await stars()) === 0, { within: 2, every: 0 });
+  near(game.time - opened, 0.9, 0.04);
+  assert.equal((await game.node("WinTypePopup")).active, true);
+  await game.step(0.125);
+  near((await game.node("WinTypePopup")).alpha, 0.75, 0.06);
+  await game.until(async () => !(await game.node("WinTypePopup")).active, { within: 1, every: 0 });
+  near(game.time - opened, 1.15, 0.04);
+});

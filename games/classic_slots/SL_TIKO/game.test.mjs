@@ -889,3 +889,23 @@ test("the wheels' spin button follows the window's shape until it is pressed, an
   await game.step(1);
   assert.deepEqual(await shown(), ["OC/Stage/PortraitPanel/SpinControls/WheelSpin"]);
 });
+
+test("details: the wheels' total counts up over 1 s before the take is offered, and a take closes the result in 0.3 s", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("red dial");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  await game.tap("WheelSpin");
+  await game.untilVisible("ResultBG", { within: 30, every: 0 });
+  await game.until(async () => (await game.node("ResultBG/RedValue")).text !== "", { every: 0, within: 2 });
+  const written = game.time;
+  await game.untilTappable("ResultBG/Take", { within: 3, every: 0 });
+  near(game.time - written, 0.15 + 1, 0.05);
+  await game.tap("ResultBG/Take");
+  const taken = game.time;
+  await game.step(0.15);
+  const { alpha } = await game.node("ResultBG");
+  assert.ok(alpha > 0.6 && alpha < 0.9, `the result stands at ${alpha} half way out`);
+  await game.untilHidden("ResultBG", { within: 1, every: 0 });
+  near(game.time - taken, 0.3, 0.05);
+});
