@@ -1,5 +1,7 @@
 #include "engine/render/batch/DrawList.h"
 
+#include <algorithm>
+
 namespace Engine::Render {
 
 void DrawList::Reset(Vec2 newScreenSize) {
@@ -47,6 +49,9 @@ void DrawList::Add(const Quad& quad, std::uint16_t features, Texture* texture, T
         ++batch.runCount;
     }
     ++runs.back().quadCount;
+    runs.back().white = runs.back().white && std::ranges::all_of(quad, [](const Vertex& corner) {
+                            return corner.color == glm::u8vec4(255);
+                        });
 
     for (Vertex& vertex : quads.emplace_back(quad)) {
         vertex.selectors.x = std::uint8_t(features);

@@ -29,6 +29,9 @@ enum Feature : std::uint16_t {
     /// A picture over the whole window with a target of the window's size over it, whose texel at each pixel is
     /// blended over the picture in the shader: the second texture. Only for a software rasterizer's runs.
     UnderTarget = 1 << 9,
+    /// A picture whose every corner is opaque white, drawn as it is, without its colour reaching the pixels. Only for a
+    /// software rasterizer's runs, whose quads all are so.
+    Untinted = 1 << 10,
 };
 
 /// Everything that varies between quads travels in their vertices, so that it never breaks a batch.
@@ -72,6 +75,8 @@ struct Run {
     std::uint16_t features = 0;
     std::uint8_t unit = 0;
     std::uint8_t maskUnit = 0;
+    /// Whether every corner of its quads is opaque white.
+    bool white = true;
 };
 
 /// What a GPU draws with one call.

@@ -841,7 +841,10 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
                            std::span<const IndexSpan> regionQuads) {
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const Run& run = runs[index];
-        const Programs::Variant variant{.features = run.features,
+        // A plain picture in opaque white needs no colour at its pixels, which spares the rasterizer its
+        // interpolation for every triangle and pixel.
+        const bool untinted = run.white && (run.features & ~Minified) == Textured;
+        const Programs::Variant variant{.features = run.features | (untinted ? Untinted : 0u),
                                         .forStencil = batch.stencil.use != Stencil::Use::Test};
         if (!regionQuads.empty() && regionQuads[index].count == 0) {
             programs.MarkUsed(variant);
