@@ -38,8 +38,13 @@ bool DrawList::FindUnit(Texture* texture, std::uint8_t& unit) {
 }
 
 void DrawList::Add(const Quad& quad, std::uint16_t features, Texture* texture, Texture* paintedMask) {
+    AppendRoom() = quad;
+    AddLast(features, texture, paintedMask);
+}
+
+void DrawList::AddLast(std::uint16_t features, Texture* texture, Texture* paintedMask) {
     if (batches.empty() || batches.back().stencil != stencil) StartBatch();
-    Run run{.firstQuad = int(quads.size()), .features = features};
+    Run run{.firstQuad = int(quads.size()) - 1, .features = features};
     while (!FindUnit(texture, run.unit) || !FindUnit(paintedMask, run.maskUnit)) StartBatch();
 
     Batch& batch = batches.back();
@@ -49,11 +54,12 @@ void DrawList::Add(const Quad& quad, std::uint16_t features, Texture* texture, T
         ++batch.runCount;
     }
     ++runs.back().quadCount;
+
+    Quad& quad = quads.back();
     runs.back().white = runs.back().white && std::ranges::all_of(quad, [](const Vertex& corner) {
                             return corner.color == glm::u8vec4(255);
                         });
-
-    for (Vertex& vertex : quads.emplace_back(quad)) {
+    for (Vertex& vertex : quad) {
         vertex.selectors.x = std::uint8_t(features);
         vertex.selectors.z = run.unit;
         vertex.selectors.w = run.maskUnit;

@@ -100,6 +100,11 @@ public:
     void BeginTarget(std::shared_ptr<Texture> texture);
     void SetStencil(Stencil newStencil) { stencil = newStencil; }
     void Add(const Quad& quad, std::uint16_t features, Texture* texture, Texture* paintedMask);
+    /// Room for a quad at the end of the list, all zero, to be filled where it lies and then added by `AddLast` or
+    /// dropped by `DropLast`, before anything else is added: so each quad of a frame is written once.
+    Quad& AppendRoom() { return quads.emplace_back(); }
+    void AddLast(std::uint16_t features, Texture* texture, Texture* paintedMask);
+    void DropLast() { quads.pop_back(); }
 
     Vec2 ScreenSize() const { return screenSize; }
     std::span<const Quad> Quads() const { return quads; }
