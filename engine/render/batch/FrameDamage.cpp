@@ -574,7 +574,8 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
     matchedFrom.clear();
     looked = 0;
 
-    quads.assign(list.Quads().begin(), list.Quads().end());
+    keptQuads = list.KeepQuads();
+    quads = *keptQuads;
     std::swap(keys, nextKeys);
     firstScreenQuad = newFirst;
     holds = firstScreenQuad >= 0;

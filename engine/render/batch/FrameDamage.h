@@ -116,7 +116,9 @@ private:
     glm::ivec2 size{0, 0};
     Vec2 units{0, 0};
     Color clearColor = Color::Black;
-    std::vector<Quad> quads;
+    /// The list's own quads, which it leaves as they are while they are held here.
+    std::shared_ptr<const std::vector<Quad>> keptQuads;
+    std::span<const Quad> quads;
     std::vector<Run> runs;
     std::vector<ShownBatch> batches;
     /// Of each batch's target and textures in turn.
