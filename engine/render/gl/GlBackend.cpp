@@ -270,6 +270,8 @@ bool GlBackend::DrawToWindow(const DrawList& given, glm::ivec2 size, Color clear
     // A window is read back only now and then, by whoever measures what it shows.
     if (offscreen && Clock::RealTime() - offscreenUsedAt > unseenSeconds) {
         offscreen.reset();
+        // With what it held, which also holds the quads of the frame that it was drawn from.
+        offscreenFrame = {};
         DetachTarget();
     }
     // And the target of masking frames is held only while they come.
