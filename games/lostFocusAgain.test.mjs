@@ -26,6 +26,8 @@ const RESTARTS = {
   OT_ZENTI: byHost(),
   ML_JEVO: byHost(),
   ML_PIRO: byWindow(),
+  ML_KUV: byHost(),
+  ML_KUVX: byHost("UiManager"),
   SL_QERN: byHost(),
   SL_DAKU: byHost(),
   SL_DUMO: byHost(),
@@ -71,6 +73,7 @@ const RESTARTS = {
 };
 
 const HOLDS = {
+  KN_MUVO: byWindow(),
   SL_FUVI: byWindow(),
   SL_KOJY: byWindow(),
   SL_WERN: byWindow(),

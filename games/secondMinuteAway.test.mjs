@@ -29,6 +29,8 @@ const EVERY_CHECK = {
   OT_ZENTI: { away: byHost(), line: dash },
   ML_JEVO: { away: byHost(), line: "[SOCKET] Background timeout" },
   ML_PIRO: { away: byWindow(), line: dash, cue: "UiButton" },
+  ML_KUV: { away: byHost(), line: dash, cue: "click" },
+  ML_KUVX: { away: byHost("UiManager"), line: dash, cue: "click" },
   SL_QERN: { away: byHost(), line: dash },
   SL_DAKU: { away: byHost(), line: dash },
   SL_RG: { away: byHost(), line: dash, cue: "open" },

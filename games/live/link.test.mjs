@@ -29,3 +29,24 @@ for (const { code, told, untold = [] } of [
       assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
   });
 }
+
+// The rooms whose one-text hand-off goes on only when it reads: one that does not read is passed over in silence, and
+// the link in use stays.
+for (const code of ["ML_KUV", "ML_KUVX", "ML_PIRO"]) {
+  test(`${code}: a hand-off as one text that does not read changes nothing and says nothing`, async (t) => {
+    const game = await launch(t, code);
+    const from = game.log.length;
+    const connects = () => game.server.received("connect /playground-multiplayer").length;
+    const before = connects();
+    for (const text of ["not a record", "null", "[1, 2]"])
+      await game.member("SocketIOManager", "ReceiveAuthToken", text);
+    await game.step(1);
+    assert.equal(connects(), before);
+    assert.deepEqual(
+      game.log.slice(from).filter(({ level }) => level !== "info"),
+      [],
+      "nothing is told of a hand-off that does not read",
+    );
+    assert.ok(await game.isInGame());
+  });
+}

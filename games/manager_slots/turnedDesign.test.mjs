@@ -1,6 +1,6 @@
 // The coin-whirl and the trigger-wheel games have one wide design, turned a quarter in a window no wider than tall and
 // logged as each size applies; a size from the platform stays applied until the next word.
-import { checkKeepsThePlatformsSize, checkTurnsInTallWindows } from "../../kit/orientation/scenarios.mjs";
+import { checkKeepsThePlatformsSize, checkTurnsInTallWindows, stageTurn } from "../../kit/orientation/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
 
 for (const code of ["SL_WERN", "SL_DAKU"]) {
@@ -20,6 +20,17 @@ for (const code of ["SL_WERN", "SL_DAKU"]) {
   });
   test(`${code} keeps a size from the platform that is not the window's own`, async (t) =>
     checkKeepsThePlatformsSize(await open(t)));
+  test(`${code} turns to a later size over 0.2 s, easing out, 0.2 s after the word`, async (t) => {
+    const game = await open(t);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.19);
+    assert.equal(await stageTurn(game), 0, "not before the wait");
+    await game.step(0.11);
+    const turned = await stageTurn(game);
+    assert.ok(turned < -70 && turned > -90, `${turned}`);
+    await game.step(0.2);
+    assert.equal(await stageTurn(game), -90);
+  });
 }
 
 test("SL_QEJU keeps a size from the platform that is not the window's own, and logs none", async (t) => {

@@ -112,6 +112,8 @@ void AnimationCall::ShowMiddle(const Sprite& face) {
     ShowFace(*MiddleCard, face);
 }
 
+void AnimationCall::HideMiddle() { Show(*MiddleCard, false); }
+
 void AnimationCall::HideSides() {
     Show(*LeftCard, false);
     Show(*RightCard, false);

@@ -23,6 +23,8 @@ public:
 
     // Without the hand
     void ShowMiddle(const Sprite& face);
+    /// The middle card's picture alone, leaving its face and its effect.
+    void HideMiddle();
     void HideSides();
     void Clear();
 

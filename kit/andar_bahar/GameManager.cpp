@@ -31,15 +31,22 @@ void GameManager::HearRooms() {
         // So may the balance of an init again: it shows when the round has paid.
         if (heldBalance.Push()) SetPlayerData();
     });
-    session.OnBroadcast<Root>("game:lobby_count", this, [this](const Root& counts) {
-        if (counts.lobby) homepage->UpdateHomeScreenPlayerCount(*counts.lobby, counts.totalCount);
-        else Log::Warning("[BROADCAST] game:lobby_count : lobby object is null.");
-    });
-    session.OnBroadcast<Root>("game:leaderboard_update", this, [this](const Root& update) {
-        if (!update.leaderboards) Log::Warning("[BROADCAST] game:leaderboard_update : leaderboards object is null.");
-        players->UpdateGamePlayerCount(update.playerCount);
-        players->SetOtherplayerData(update.leaderboards);
-    });
+    session.OnBroadcast<Root>(
+        "game:lobby_count", this,
+        [this](const Root& counts) {
+            if (counts.lobby) homepage->UpdateHomeScreenPlayerCount(*counts.lobby, counts.totalCount);
+            else Log::Warning("[BROADCAST] game:lobby_count : lobby object is null.");
+        },
+        "[BROADCAST] game:lobby_count parse error.");
+    session.OnBroadcast<Root>(
+        "game:leaderboard_update", this,
+        [this](const Root& update) {
+            if (!update.leaderboards)
+                Log::Warning("[BROADCAST] game:leaderboard_update : leaderboards object is null.");
+            players->UpdateGamePlayerCount(update.playerCount);
+            players->SetOtherplayerData(update.leaderboards);
+        },
+        "[BROADCAST] game:leaderboard_update parse error.");
 }
 
 void GameManager::SetPlayerData() {
@@ -122,6 +129,9 @@ void GameManager::OnClickNextroom(const std::string& room) {
     if (room == currentRoom) return;
     LeaveTable();
     nextRoom = room;
+    // The table is left at once, though the way home is still to be answered.
+    dealer->animHand->HideMiddle();
+    selector->currentTotalBet = 0;
 }
 
 void GameManager::OnHome(const Root& answer) {

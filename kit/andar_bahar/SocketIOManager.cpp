@@ -6,6 +6,9 @@ namespace {
 SessionOptions TableSession() {
     SessionOptions options = Live::StandardSession();
     options.background.source = FocusSource::HostMessage;
+    // Each loss of focus stamps its time anew, and each stay away runs a check of its own that tells of the time-out.
+    options.background.repeatedLossRestarts = true;
+    options.background.toldAtEveryCheck = true;
     options.logsNotices = false;
     // An init that cannot be used is told in the table's own words alone.
     options.log.initFailed = "";

@@ -182,6 +182,27 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await game.text("Rayid"), `R.ID: ${roomOf(game).roomId}`);
   });
 
+  test("counts and leaderboards that do not read, or lack their records, are told in the table's own words", async (t) => {
+    const { game, server } = await atLevelPage(t, code);
+    const from = game.log.length;
+    server.push("game:lobby_count", "not a record");
+    server.push("game:lobby_count", { totalCount: 4 });
+    server.push("game:leaderboard_update", "not a record");
+    server.push("game:leaderboard_update", { playerCount: 3 });
+    await game.step(0.5);
+    const told = game.log.slice(from).filter(({ level }) => level !== "info");
+    assert.deepEqual(
+      told.map(({ level, text }) => [level, text]),
+      [
+        ["error", "[BROADCAST] game:lobby_count parse error."],
+        ["warning", "[BROADCAST] game:lobby_count : lobby object is null."],
+        ["error", "[BROADCAST] game:leaderboard_update parse error."],
+        ["warning", "[BROADCAST] game:leaderboard_update : leaderboards object is null."],
+      ],
+    );
+    game.takeFaults();
+  });
+
   test("a level chosen while a slow join waits seats the player with the chips of the level the server answers for", async (t) => {
     const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
     server.fault("JOIN_LEVEL", { delay: 8000, times: 1 });
@@ -251,6 +272,32 @@ export function tableScenarios(code, interfaceClass) {
     );
     await game.step(0.15);
     assert.deepEqual([await game.text("RoundInfo/Caption"), await game.text("RoundInfo/Count")], ["", "30"]);
+  });
+
+  test("the new round's sweep calls the new round, and its spark shows from 2.91 s until the sweep ends at 3.71 s", async (t) => {
+    const { game, room } = await atTable(t, code);
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    await game.step(9);
+    room.stepUntil(() => room.state.phase === "waiting");
+    const start = game.time;
+    const spark = async () => (await game.node("NewRound/Spark")).active;
+    await game.timeUntil(spark, { every: 1 / 60 });
+    near(game.time - start, 2.91);
+    await game.timeUntil(async () => !(await spark()), { every: 1 / 60 });
+    near(game.time - start, 3.71);
+    const voices = game.sounds.filter(({ clip, time }) => clip === "newround" && time >= start);
+    assert.deepEqual(
+      voices.map(({ time }) => time - start < 0.05),
+      [true],
+    );
+  });
+
+  test("a round's end without its middle card's rank skips the statistics with a warning", async (t) => {
+    const { game, server } = await atTable(t, code);
+    server.push("game:round_end", { roundId: "R", matchSide: "andar", cardsDealt: 3 });
+    await game.step(1.5);
+    const warned = game.log.filter(({ level }) => level === "warning").map(({ text }) => text);
+    assert.deepEqual(warned, ["Middle card or rank is null in round_end data - skipping UpdateStats"]);
   });
 
   test("a round without a stake at its lock leaves the repeat offer of the round before standing", async (t) => {
@@ -736,6 +783,21 @@ export function tableScenarios(code, interfaceClass) {
       return (await game.text("BetLimitBtn/MinBet")) === "200";
     });
     assert.deepEqual(types(game), ["JOIN_LEVEL", "HOME", "JOIN_LEVEL"]);
+    assert.equal(roomOf(game).level, "expert");
+  });
+
+  test("another level chosen at the table takes the bonus marker and the middle card away before home is answered", async (t) => {
+    const { game, room, server } = await atTable(t, code);
+    await stepUntil(game, room, () => room.isOpen && room.timeRemaining < 20);
+    server.push("game:bonus", { bonus: "s_6_10" });
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("Bonus"), await game.visible("MiddleCard")], [true, true]);
+    server.fault("HOME", { delay: 3000, times: 1 });
+    await game.tapThrough("BetLimitBtn", "BetLimitPanel/expert");
+    await game.tap("BetLimitPanel/Confirm");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("Bonus"), await game.visible("MiddleCard")], [false, false]);
+    await game.step(4);
     assert.equal(roomOf(game).level, "expert");
   });
 

@@ -83,7 +83,8 @@ Routine BonusController::StartBonus(int stop, double amount, bool isUnattended) 
     }
     const bool asks = options.waitsForTap && !isUnattended;
     tapped = false;
-    Spin_Button->GetNode().SetActive(asks || !options.hidesSpinButton);
+    // A wheel that starts by itself shows no spin button; one that waits keeps it in sight from the tap on, locked.
+    Spin_Button->GetNode().SetActive(asks);
     Spin_Button->SetInteractable(asks);
     PopupPanel->SetActive(false);
     Bonus_Object->SetActive(true);
@@ -92,7 +93,6 @@ Routine BonusController::StartBonus(int stop, double amount, bool isUnattended) 
     if (asks) co_await WaitUntil([this] { return tapped; });
     else co_await WaitRealtime(1);
 
-    if (options.hidesSpinButton) Spin_Button->GetNode().SetActive(false);
     Spin_Button->SetInteractable(false);
     co_await TurnTo(stop);
     ShowOutcome(face.labels[stop]->GetText() != noPrize, amount);

@@ -19,8 +19,6 @@ struct BonusWheelOptions {
     /// From the stop to the close, and from there to the round's next step.
     float closeSeconds = 3;
     float afterSeconds = 0;
-    /// The spin button hides from the tap on; otherwise it stays, taking no taps, until the next start.
-    bool hidesSpinButton = true;
     /// Written as the server's slice touches the pointer; none when empty.
     std::string_view stopLog = {};
 };

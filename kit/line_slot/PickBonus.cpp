@@ -317,6 +317,10 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
             TimeBase::Real);
     }
     if (item.plate) item.plate->SetActive(!answer.over);
+    if (answer.over && options.overDrop != 0) {
+        node.SetLocalPosition(node.LocalPosition() - Vec2{0, options.overDrop});
+        dropped = node;
+    }
     if (options.riseHeight > 0) {
         const Vec2 rest = options.textAt;
         auto settle = [this, &node, rest] {
@@ -415,6 +419,8 @@ void PickBonus::GameOver() {
     raycastPanel->SetActive(false);
     enableRayCastPanel(false);
     bonusGame->SetActive(false);
+    if (dropped) dropped->SetLocalPosition(dropped->LocalPosition() + Vec2{0, options.overDrop});
+    dropped = {};
     isOpening = false;
     isFinished = false;
     totalWin = 0;

@@ -177,6 +177,9 @@ struct PickBonusOptions {
     std::string prizePrefix = "+";
     std::string prizeFormat = "F3";
     std::string overText = "GAME OVER";
+    /// The text of the item that ends the bonus stands this far below its place while it shows, and goes back up as
+    /// the screen closes.
+    float overDrop = 0;
     /// The running total under the BonusCases, and its text as the bonus opens; without a caption there is none.
     std::string totalCaption = "BONUS WIN";
     std::string totalFormat = "F3";
@@ -284,6 +287,8 @@ private:
     Ref<GameAudio> audio;
     Ref<Node> bonusGame, raycastPanel, cover, panel, panelBox;
     Ref<Label> totalText, panelText;
+    /// The text moved down by `overDrop`, until the close moves it back.
+    Ref<Node> dropped;
     std::vector<Item> BonusCases;
     Tween shake;
     Vec2 shakeRest;

@@ -149,6 +149,8 @@ struct SlotOptions {
     bool jackpotSkipsTiers = false;
     float winPulseScale = 1.5f;
     float winPulseSeconds = 1;
+    /// A wide figure swells only as far as its plate holds it; otherwise every figure swells to `winPulseScale`.
+    bool winPulseFitsPlate = true;
     /// Before the jackpot popup; the wheel waits a second of its own.
     float jackpotDelay = 0;
 

@@ -113,7 +113,7 @@ float SlotReadouts::WinPulsePeak() const {
     const float peak = options.winPulseScale;
     const Node* plate = controls.TotalWin_text->GetNode().Parent();
     const float width = controls.TotalWin_text->InkBounds().Width();
-    if (peak <= 1 || !plate || width <= 0) return peak;
+    if (!options.winPulseFitsPlate || peak <= 1 || !plate || width <= 0) return peak;
     return std::clamp(plate->Size().x / width, 1.0f, peak);
 }
 

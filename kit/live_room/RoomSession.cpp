@@ -65,7 +65,8 @@ void RoomSession::ReceiveAuthToken(std::string url, std::string token, std::stri
 
 void RoomSession::ReceiveAuthData(std::string jsonData) {
     const Result<Json> data = Json::Parse(jsonData);
-    if (!data || !data->IsObject()) return Log::Error("[AUTH] Parse error: {}", data ? "no object" : data.Error());
+    // A hand-off that yields no record is passed over without a word, and the link in use stays.
+    if (!data || !data->IsObject()) return;
     const std::string url = (*data)["socketURL"].AsString();
     const std::string requested = (*data)["nameSpace"].AsString();
     if (!textHandOffClosesLink) {

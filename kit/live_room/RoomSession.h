@@ -16,11 +16,15 @@ public:
     explicit RoomSession(SessionOptions options = StandardSession()) : Session(std::move(options)) {}
 
     /// A broadcast that does not read as its record is logged and dropped.
-    template <class Record, class Handler> void OnBroadcast(const std::string& event, Owner owner, Handler handler) {
-        TextEvent(event).Add(std::move(owner), [this, event, handler](const std::string& text) mutable {
+    /// A broadcast that does not read is told as "[BROADCAST] event parse error. reason", or by `unreadLine` where the
+    /// game gives its own words.
+    template <class Record, class Handler>
+    void OnBroadcast(const std::string& event, Owner owner, Handler handler, std::string unreadLine = "") {
+        TextEvent(event).Add(std::move(owner), [this, event, handler, unreadLine](const std::string& text) mutable {
             if (logsBroadcasts) Log::Info("[BROADCAST] {} : {}", event, text);
             const Result<Record> message = ParseRecord<Record>(text);
             if (message) handler(*message);
+            else if (!unreadLine.empty()) Log::Error("{}", unreadLine);
             else Log::Error("[BROADCAST] {} parse error. {}", event, message.Error());
         });
     }
@@ -42,6 +46,7 @@ public:
 
     // The platform's two hand-offs
     void ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace);
+    /// One JSON text {cookie, socketURL, nameSpace}; a text that yields no record changes nothing.
     void ReceiveAuthData(std::string jsonData);
     /// Opens a new link with the last address and token.
     void Reconnect();

@@ -697,9 +697,11 @@ std::optional<double> GameManager::BonusBalance() const {
 }
 
 void GameManager::OnDisconnected() {
-    // The take that would have shown the bonus's balance never comes: the popup stands over the server's last word.
-    // Free games keep the readout as it stood through them, since nothing forces it before their end screen.
-    const std::optional<double> taken = isInBonus ? BonusBalance() : std::nullopt;
+    // The take that would have shown the bonus's balance never comes: the popup stands over the server's last word
+    // where the game shows it. Free games keep the readout as it stood through them, since nothing forces it before
+    // their end screen.
+    const std::optional<double> taken = isInBonus && lostLinkShowsBonusBalance ? BonusBalance() : std::nullopt;
+    if (isInBonus && !lostLinkShowsBonusBalance) client.ui->ForgetHeldBalance();
     Slot::GameManager::OnDisconnected();
     isInBonus = false;
     if (taken) wallet.SetBalance(*taken);

@@ -318,6 +318,9 @@ protected:
     bool bonusGoesFirst = false;
     /// The bonus's take shows the balance that its answers brought, in free games too.
     bool takeShowsBalance = false;
+    /// A link lost in the bonus leaves the balance of its last answer, or one pushed since, behind the disconnection
+    /// popup; otherwise the readout stays as the bonus held it.
+    bool lostLinkShowsBonusBalance = false;
     /// A free game's count of spins left leaves room for the one just played (`FreeGameRound::RecordSpin`).
     bool countsSpinPlayed = false;
     /// What the symbol card says of the wild, the scatter and the bonus that the server gives no description.

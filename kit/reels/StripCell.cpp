@@ -57,10 +57,11 @@ void StripCell::ShowWinLineText(const std::string& text) {
     AnimateTextScaleAppear(winLineText->GetNode());
 }
 
-bool StripCell::Cover(int symbolId, FramePace pace) {
+bool StripCell::Cover(int symbolId, FramePace pace, float fadeIn) {
     const std::string sequence = fmt::format("win/{}", symbolId);
     if (Assets::SequenceRate(sequence) <= 0) return false;
     timeBox.Cancel();
+    frameStart.Cancel();
     loopTarget.reset();
     stagedOnFinished = nullptr;
     animation->SetSequence(sequence);
@@ -74,6 +75,11 @@ bool StripCell::Cover(int symbolId, FramePace pace) {
     }
     animation->RevertToInitialState();
     ShowFrames();
+    if (fadeIn > 0) {
+        Image& frames = animation->GetNode().Require<Image>();
+        frames.SetAlpha(0);
+        Tweens::Fade(frames, 1, fadeIn);
+    }
     FadeSymbol(0);
     return true;
 }
@@ -83,19 +89,22 @@ void StripCell::PlayLoops(int loops) {
     animation->StartAnimation();
 }
 
-void StripCell::PlayFor(float seconds) {
-    animation->StartAnimation();
+void StripCell::PlayFor(float seconds, float startsAfter) {
+    if (startsAfter > 0) frameStart = After(this, startsAfter, [this] { animation->StartAnimation(); });
+    else animation->StartAnimation();
     timeBox = After(this, seconds, [this] { Uncover(); });
 }
 
 void StripCell::Uncover() {
     // The symbol stands again at once and the frames fade out over it, so that the cell is never empty on the way.
     timeBox.Cancel();
+    frameStart.Cancel();
     loopTarget.reset();
     Tweens::Kill(symbol);
     symbol->SetAlpha(1);
     animation->CancelAllPending();
     uncovering = true;
+    Tweens::Kill(animation->GetNode().Require<Image>());
     Tweens::Fade(animation->GetNode().Require<Image>(), 0, uncoverDuration).OnComplete([cell = Ref<StripCell>(this)] {
         if (cell) cell->HideFrames();
     });
@@ -133,6 +142,7 @@ bool StripCell::StageSkeletalAnimation(int symbolId, const Rig& rig, const std::
     }
     if (!skeletalMode) {
         timeBox.Cancel();
+        frameStart.Cancel();
         loopTarget.reset();
         animation->StopAnimation();
         HideFrames();
@@ -162,6 +172,7 @@ bool StripCell::StageFrameAnimation(const std::string& sequence, float animation
                                     bool loop) {
     if (skeletalMode || Assets::SequenceRate(sequence) <= 0) return false;
     timeBox.Cancel();
+    frameStart.Cancel();
     loopTarget.reset();
     animation->StopAnimation();
     if (animationSpeed > 0) {
@@ -210,6 +221,7 @@ void StripCell::EndRig() {
 
 void StripCell::StopWinAnimation(float fadeDuration) {
     timeBox.Cancel();
+    frameStart.Cancel();
     loopTarget.reset();
     stagedOnFinished = nullptr;
     frameAnimationStaged = false;
@@ -282,6 +294,7 @@ void StripCell::Clear() {
 
 void StripCell::Lower() {
     timeBox.Cancel();
+    frameStart.Cancel();
     stagedOnFinished = nullptr;
     frameAnimationStaged = false;
     if (skeletalMode) EndRig();

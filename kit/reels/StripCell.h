@@ -35,12 +35,13 @@ public:
     void ShowWinLineText(const std::string& text);
 
     /// Fades the symbol out under the first frame of the sequence "win/ID", to play at that pace; false when the
-    /// bundle has none.
-    bool Cover(int symbolId, FramePace pace = {});
+    /// bundle has none. The frames stand at once, or fade in over `fadeIn` seconds as the symbol fades out.
+    bool Cover(int symbolId, FramePace pace = {}, float fadeIn = 0);
     /// Plays a covered cell's frames so many times, or for so long, and then gives the symbol back: it stands again at
     /// once while the frames fade out over it in `uncoverDuration`.
     void PlayLoops(int loops);
-    void PlayFor(float seconds);
+    /// The frames start `startsAfter` seconds from now; the symbol comes back `seconds` from now.
+    void PlayFor(float seconds, float startsAfter = 0);
     /// While its frames play; no longer once they fade out.
     bool IsCovered() const { return animation->GetNode().IsActiveSelf() && !uncovering; }
     float uncoverDuration = 0.2f;
@@ -101,6 +102,7 @@ private:
     bool usesGlyphs = false;
     std::optional<int> loopTarget;
     Timer timeBox;
+    Timer frameStart;
     bool pulsing = false;
     bool uncovering = false;
 };

@@ -27,6 +27,8 @@ struct StripWinOptions {
     AmountCell amountCell = AmountCell::First;
     /// Played as the first phase begins, and as each line comes in turn; an empty name is silence.
     std::string phaseOneCue = "win";
+    /// The first phase is logged with its count of cells and lines.
+    bool logsPhaseOne = true;
     std::string lineCue = {};
     /// Pictures for the boxes, of which each box takes one at random, and each line in turn keeps the one it got
     /// first; without any, "win-box".

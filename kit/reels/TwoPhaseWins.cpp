@@ -53,8 +53,9 @@ Routine TwoPhaseWins::ShowWinLineAnimation(std::vector<WinLine> lines, WinShow s
 }
 
 Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
-    Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} win lines",
-              PositionsOf(lines).size(), lines.size());
+    if (options.logsPhaseOne)
+        Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} win lines",
+                  PositionsOf(lines).size(), lines.size());
     double sum = 0;
     for (const WinLine& line : lines) sum += line.winAmount;
     // Symbols that are shown for a feature alone have no total.

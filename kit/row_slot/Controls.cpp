@@ -13,7 +13,17 @@ void Controls::StartSpinning() {
     ui.slotManager->StartSpin();
 }
 
-void Controls::ShowTurbo() { ui.hud.ShowTurbo(ui.slotManager && ui.slotManager->IsTurboOn); }
+void Controls::ShowTurbo() {
+    const bool on = ui.slotManager && ui.slotManager->IsTurboOn;
+    ui.hud.ShowTurbo(on);
+    if (!turboAnimation) {
+        const Ref<Button> lit = ui.hud.options.buttonsNameTheirAction ? ui.hud.TurboOFF_Button : ui.hud.TurboON_Button;
+        if (!lit || !lit->icon) return;
+        turboAnimation = ImageAnimation::On(*lit->icon, Frames::Named("turbo"));
+    }
+    if (on) turboAnimation->StartAnimation();
+    else turboAnimation->StopAnimation();
+}
 
 void Controls::TurboToggle() {
     ui.Click();

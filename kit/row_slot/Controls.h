@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Kit::Row {
 
@@ -13,7 +14,8 @@ public:
 
     void StartSpinning();
     void TurboToggle();
-    /// The turbo button's face, on or off.
+    /// The turbo button's face, on or off: in turbo the lit face's bolt plays the game's "turbo" frames, and once turbo
+    /// is off it stands on its own picture again.
     void ShowTurbo();
     /// The spin and bet controls; the auto-spin button stays off while a run is under way.
     void ToggleButtonGrp(bool isActive);
@@ -30,6 +32,7 @@ public:
 
 private:
     UIManager& ui;
+    Ref<ImageAnimation> turboAnimation;
 };
 
 } // namespace Kit::Row

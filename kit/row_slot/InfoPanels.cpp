@@ -9,7 +9,9 @@ void InfoPanels::SetAlpha(const std::vector<Ref<Image>>& images, float alpha) {
 
 Routine InfoPanels::CrossFade(std::vector<Ref<Image>> outA, std::vector<Ref<Image>> outB, std::vector<Ref<Image>> inA,
                               std::vector<Ref<Image>> inB, float duration) {
-    for (float elapsed = 0; elapsed < duration; elapsed += Clock::DeltaTime()) {
+    // The frame on which the fade starts already counts its own time, so that the pages move from that frame on.
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Clock::DeltaTime();
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         SetAlpha(outA, 1 - t);
         SetAlpha(outB, 1 - t);

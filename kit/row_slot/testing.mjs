@@ -76,3 +76,49 @@ export async function takeOutPunch(game) {
   }
   return least / before;
 }
+
+/**
+ * From the interface's start (its intro's "start" sound) the first pages stand 4 s; the first cross-fade then moves the
+ * pages from the frame on which that wait ends, each frame by its own time, and stands whole 1 s later. The game is
+ * launched without waiting for it to be ready, so that the start is seen.
+ */
+export async function checkFirstInfoFade(game, { assert }) {
+  const started = () => game.sounds.find(({ clip }) => clip === "start")?.time;
+  await game.until(() => started() !== undefined, { every: 0 });
+  const start = started();
+  const alphaOf = async (name) => parseInt((await game.node(name)).color.slice(-2), 16) / 255;
+  await game.step(start + 3.9 - game.time);
+  const frame = 1 / 60;
+  const off = [];
+  while (game.time < start + 5.1) {
+    const since = game.time - start;
+    const expected = Math.min(1, Math.max(0, since - 4 + frame));
+    const [first, second] = [await alphaOf("InfoLeft1"), await alphaOf("InfoLeft2")];
+    if (Math.abs(second - expected) > 0.006 || Math.abs(first - (1 - expected)) > 0.006)
+      off.push(`${since.toFixed(3)} s: ${first.toFixed(3)} and ${second.toFixed(3)}, not ${expected.toFixed(3)}`);
+    await game.frames(1);
+  }
+  assert.deepEqual(off, []);
+}
+
+/**
+ * Turbo switched on plays the frames of the lit turbo button's bolt; switched off, the bolt stands on its own picture
+ * again.
+ */
+export async function checkTurboButtonPlays(game, { assert }) {
+  const shownFace = async () => ((await game.visible("TurboOn")) ? "TurboOn" : "TurboOff");
+  const resting = await game.node(`${await shownFace()}/Icon`);
+  await game.tap("TurboOff");
+  const lit = await shownFace();
+  const frames = new Set();
+  for (let frame = 0; frame < 30; frame++) {
+    frames.add((await game.node(`${lit}/Icon`)).frame);
+    await game.frames(1);
+  }
+  assert.ok(frames.size > 2 && !frames.has(-1), `the bolt plays its frames in turbo: ${[...frames]}`);
+  await game.tap("TurboOn");
+  assert.equal((await game.node(`${await shownFace()}/Icon`)).sprite, resting.sprite);
+  // The lit face, put away, stands on its own picture again.
+  const after = (await game.nodes(`${lit}/Icon`)).at(0) ?? (await game.node(`${lit}/Icon`));
+  assert.equal(after.frame, -1);
+}

@@ -26,6 +26,8 @@ public:
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
     /// Held through free games or a bonus where the options say so, unless `force`.
     void UpdateBalanceDisplay(double balance, bool force = false);
+    /// The readout keeps what it shows once its hold ends, whatever balance came while it held.
+    void ForgetHeldBalance() { heldBalance.reset(); }
     void UpdateBetDisplay(double totalPay);
     /// Under the win caption where `ShowsWinCaption` says so or the win is to show anyway, and otherwise under the wish
     /// of good luck.

@@ -333,6 +333,30 @@ export async function winReadoutWaitsForTheCard(game, land, { amount, card = "Bi
 }
 
 /**
+ * A big win whose card counts the win readout up along with its own amount: frame by frame from the landing, the
+ * readout reads nothing of the win before the card opens, and while the card is up it reads the card's count, never
+ * ahead of it; once the card has closed it keeps `win`. `readout` and `amount` give the readout's and the card's
+ * figures as numbers.
+ */
+export async function winReadoutCountsWithTheCard(game, { card, readout, amount, win, within = 30 }) {
+  let opened = false;
+  let closed = false;
+  for (let frame = 0; frame < within * 60 && !closed; ++frame, await game.frames(1)) {
+    const up = await game.visible(card);
+    const shown = await readout();
+    if (up) {
+      opened = true;
+      const counted = await amount();
+      assert.ok(Math.abs(shown - counted) < 0.011, `the readout read ${shown} as the card counted ${counted}`);
+    } else if (opened) closed = true;
+    else assert.equal(shown, 0, "the readout took the win before its card opened");
+  }
+  assert.ok(closed, "the card never came and went");
+  await game.step(1);
+  assert.equal(await readout(), win, "the readout lost the win as the card closed");
+}
+
+/**
  * Presses the grand plate, again 0.5 s later, and the minor one 0.6 s after that, and gives the pool requests sent:
  * a plate asks at most once a second, so the second press of the grand one asks for nothing.
  */

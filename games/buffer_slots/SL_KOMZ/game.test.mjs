@@ -784,3 +784,16 @@ test("focus back after the link was closed away opens the disconnection popup ag
   const game = await launch(t, "SL_KOMZ");
   await popupAgainOnReturn(game);
 });
+
+test("an award of one free game still reads the plural label", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => Object.assign(freeGames, { totalAwarded: 1, remaining: 1 }),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("GamesAwarded", { within: 20 });
+  await game.step(0.5);
+  assert.deepEqual(await game.texts("GamesAwarded"), ["YOU HAVE WON", "1", "FREE GAMES"]);
+});

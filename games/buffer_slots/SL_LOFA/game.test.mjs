@@ -1161,3 +1161,19 @@ test("bells on reels 0 and 2 hold reels 3 and 4, not reel 1", async (t) => {
   assert.deepEqual([...glowed].sort(), [3, 4]);
   await game.rest();
 });
+
+test("a bell in free spins leaves the held balance as its prize is paid", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  const held = await balance(game);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=BELL BONUS", { within: 25 });
+  await game.untilTappable("BellPick/Bell[0]", { within: 15 });
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 5 });
+  for (let look = 0; look < 30; look++) {
+    assert.equal(await balance(game), held);
+    await game.step(0.1);
+  }
+});

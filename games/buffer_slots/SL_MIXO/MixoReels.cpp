@@ -199,7 +199,10 @@ Routine MixoReels::PlayMysteryReveal() {
     for (const int cell : cells) {
         Image& door = *mysteryDoors[cell];
         ApplySymbol(door, roles.mystery);
-        DisplayImage(cell % ReelCount(), cell / ReelCount()).GetNode().SetActive(false);
+        // The gate opens onto the symbol it hid; the cell beneath keeps its tap, which tells that symbol.
+        const int column = cell % ReelCount();
+        const int row = cell / ReelCount();
+        ApplySymbol(DisplayImage(column, row), DisplayMatrix().at(column).at(row));
         door.GetNode().SetActive(true);
         mysteryAnimations[cell]->doLoopAnimation = false;
         mysteryAnimations[cell]->PlayAgain();

@@ -1386,3 +1386,25 @@ test("details: a spin that starts the hold-and-spin shows none of its line wins"
     [],
   );
 });
+
+test("a mystery gate tapped as it opens tells the symbol beneath it", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][0] = "5";
+      answer.cellMetadata = { "1:0": "mystery" };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Mysteries/Mystery5", { every: 0, within: 10 });
+  await game.frames(2);
+  await game.tap("Reel0/Row1");
+  await game.frames(1);
+  assert.equal(await game.visible("Mysteries/Mystery5"), true, "the gate is still opening");
+  assert.deepEqual(await game.texts("SymbolInfoCard"), ["X5   6\nX4   1.6\nX3   0.4"]);
+  await game.untilHidden("Mysteries/Mystery5", { within: 3 });
+  assert.equal((await game.node("Reel0/Row1")).sprite, "symbol/5");
+  await game.rest();
+});

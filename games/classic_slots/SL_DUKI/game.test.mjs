@@ -1049,3 +1049,41 @@ describe("the prize frame's motion, its boxes' reveal and the multiplier's beat"
     await game.rest();
   });
 });
+
+describe("an award that no prize front holds, and a big win during free games", () => {
+  test("an award of games that no front names reveals the first front, warns once, and plays the games awarded", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.features.awardedSpins = 12), times: 1 });
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box2/Back", { within: 30 });
+    await game.tap("Boxes/Box2/Back");
+    assert.equal((await game.node("Box2/Front")).sprite, "box-front/0");
+    assert.deepEqual(
+      game.log.filter(({ level }) => level === "warning").map(({ text }) => text),
+      [
+        "[FreeGameView] No prize front configured for 12 free games (boxId 'box-sapphire'). Falling back to the first entry.",
+      ],
+    );
+    await game.untilHidden("FreeGameFrame", { within: 5 });
+    assert.equal(await game.text("FreeSpinCounter/Count"), "FREE GAME  0  OF  12");
+  });
+
+  test("a big win during free games gives back the stop button, locked, once its popup has closed", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box2/Back", { within: 30 });
+    await game.tap("Boxes/Box2/Back");
+    await game.untilHidden("FreeGameFrame", { within: 5 });
+    await game.untilTappable("Spin");
+    game.server.force("two ways");
+    game.server.fault("SPIN", paying(25));
+    await game.tap("Spin");
+    await game.untilVisible("UniversalWinPopup/Card", { within: 20 });
+    await game.untilHidden("UniversalWinPopup/Card", { within: 10 });
+    await game.frames(2);
+    assert.equal((await game.node("Spin/Icon")).sprite, "icon/square-filled");
+    assert.equal(await game.tappable("Spin"), false);
+  });
+});

@@ -813,3 +813,29 @@ test("a big win's readout shows as the reels land, before its popup opens, in ma
     if (!(await game.visible("AutoStop"))) await game.rest();
   }
 });
+
+describe("a server's error over the reconnection popup, and a wild's reel", () => {
+  test("a server's error over the reconnection popup takes its place at once", async (t) => {
+    const game = await open(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+    await game.step(0.5);
+    game.server.socketError("Out of order");
+    await game.frames(2);
+    assert.equal(await game.visible("ReconnectPopup"), false);
+    assert.deepEqual(await game.texts("ErrorPopup"), ["Server Error", "Out of order", "Exit Game"]);
+    game.takeFaults();
+  });
+
+  test("a reel whose column holds the wild sounds its stop twice", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", { edit: columns([3, 4, 5], [2, 1, 3], [6, 5, 4]), times: 1 });
+    game.server.force("loss");
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.rest();
+    const stops = game.sounds.slice(from).filter(({ clip }) => clip === "stop");
+    assert.equal(stops.length, 4);
+    assert.equal(stops[1].time, stops[2].time, "the second reel's two stops sound together");
+  });
+});

@@ -941,3 +941,57 @@ describe("the strips' starts and landings, frame by frame", () => {
     assert.equal((await game.node("PortraitPanel/Won")).active, false);
   });
 });
+
+describe("a lost link over the exit question and in autoplay, and two sizes in a row", () => {
+  test("a lost link takes the exit question's place", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), true);
+    game.server.drop();
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("DisconnectPopup")], [false, true]);
+  });
+
+  test("a link lost in an autoplay spin ends the autoplay: its stop stands unusable, and no round follows", async (t) => {
+    const game = await open(t);
+    for (let round = 0; round < 5; round++) game.server.force("loss");
+    await game.hold("Spin", 3.05);
+    await game.step(0.5);
+    await game.tap("AutoPlayPanel/Choices/Auto10");
+    await game.step(1);
+    game.server.drop();
+    await game.step(1);
+    assert.deepEqual(
+      [await game.visible("AutoStop"), await game.tappable("AutoStop"), await game.visible("Spin")],
+      [true, false, false],
+    );
+    const asked = game.server.requests.length;
+    await game.step(8);
+    assert.equal(game.server.requests.length, asked);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+
+  test("of two sizes from the host within 0.2 s only the second is applied", async (t) => {
+    const game = await open(t);
+    const applied = () =>
+      game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).map(({ text }) => text);
+    const before = applied().length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(0.5);
+    assert.ok(
+      applied()
+        .slice(before)
+        .some((text) => text.includes("1920x1080")),
+      applied().join("\n"),
+    );
+    assert.ok(
+      !applied()
+        .slice(before)
+        .some((text) => text.includes("1080x1920")),
+      applied().join("\n"),
+    );
+  });
+});

@@ -835,3 +835,33 @@ test("a big win's readout shows as the reels land, before its popup opens", asyn
   assert.equal(await game.text("Win"), "12.5");
   await game.untilVisible("WinTypePopup");
 });
+
+describe("the space key under autoplay, and focus back while the window is still minimized", () => {
+  test("the space key under autoplay neither spins nor stops it", async (t) => {
+    const game = await open(t);
+    for (let round = 0; round < 10; round++) game.server.force("loss");
+    await startAutoPlay(game, 10);
+    await game.step(0.5);
+    const asked = game.server.requests.length;
+    await game.press("Space");
+    await game.step(0.2);
+    assert.equal(game.server.requests.length, asked);
+    assert.deepEqual(await game.texts("AutoStop"), ["9", "STOP"]);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("focus back while the window is still minimized is no return: a minute away still closes the link", async (t) => {
+    const game = await open(t);
+    await game.minimize(true);
+    await game.step(0.3);
+    await game.focus(false);
+    await game.step(0.3);
+    await game.focus(true);
+    await game.step(58);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    assert.ok(game.log.filter(({ text }) => text === "[UIManager] Focus changed: 0 (focused: false)").length >= 3);
+  });
+});

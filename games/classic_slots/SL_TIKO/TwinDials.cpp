@@ -198,6 +198,10 @@ void TwinDials::OnWheelSpinClicked() {
     client.audio->Play("spin-button");
     if (!isWheelBonusActive || std::exchange(wheelSpinTriggered, true)) return;
     SetSpinButtonsInteractable(false);
+    // The buttons follow the window's shape only until the player has pressed one: the copy of the layout not shown
+    // now stays hidden, so that a turn under the spinning wheels brings up none.
+    for (const Ref<Button>& copy : wheelSpinButton)
+        if (!copy->GetNode().IsActive()) copy->GetNode().SetActive(false);
 }
 
 void TwinDials::SetSpinButtonsInteractable(bool on) {

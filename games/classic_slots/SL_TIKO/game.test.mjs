@@ -861,3 +861,31 @@ test("a big win's readout shows as the reels land, before its popup opens", asyn
   assert.equal(await game.text("Win"), "12.5");
   await game.untilVisible("WinTypePopup");
 });
+
+test("the wheels' spin button follows the window's shape until it is pressed, and a turn after the press brings none up", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("red dial");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  const shown = async () => (await game.nodes("WheelSpin")).filter(({ visible }) => visible).map(({ path }) => path);
+  assert.deepEqual(await shown(), ["OC/Stage/LandscapePanel/SpinControls/WheelSpin"]);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.deepEqual(await shown(), ["OC/Stage/PortraitPanel/SpinControls/WheelSpin"]);
+  await game.tap("WheelSpin");
+  await game.step(0.2);
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  assert.deepEqual(await shown(), []);
+  await game.untilTappable("ResultBG/Take", { within: 30 });
+  await game.tap("ResultBG/Take");
+  await game.rest();
+  // The next bonus offers its button in the layout shown.
+  game.server.force("red dial");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  assert.deepEqual(await shown(), ["OC/Stage/LandscapePanel/SpinControls/WheelSpin"]);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.deepEqual(await shown(), ["OC/Stage/PortraitPanel/SpinControls/WheelSpin"]);
+});

@@ -976,3 +976,47 @@ test("the win reads Win: before its amount, at the start, as a spin clears it an
   assert.match(amount, /^\d+\.\d\d$/);
   assert.ok(Number(amount) > 0, amount);
 });
+
+describe("auto spin's stop button, a link that comes back, and a short balance during respins", () => {
+  test("auto spin shows no stop button, and stopped under way it lets the spin end and spins no more", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await game.tap("AutoSpin");
+    await game.frames(3);
+    assert.equal(await game.visible("Stop"), false);
+    await game.tap("AutoSpinStop");
+    await game.untilTappable("Spin", { within: 10 });
+    await game.step(3);
+    assert.equal(spins(game).length, 1);
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+  });
+
+  test("a pong after the reconnection popup closes it at the next cycle, and the link is kept", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 12, every: 0 });
+    lift();
+    near(
+      await game.timeUntil(() => game.visible("ReconnectPopup").then((shown) => !shown), { every: 0, within: 6 }),
+      4,
+      0.1,
+    );
+    await game.step(12);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("a balance pushed below the bet during respins opens the low-balance popup, and the replays still play out", async (t) => {
+    const game = await start(t);
+    await spin(game, "respins of 40 over 3");
+    await game.untilVisible("FreeSpin_Panel", { within: 10 });
+    const left = await game.text("FreeSpinCount");
+    game.server.syncBalance(0.1);
+    await game.frames(3);
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    await game.until(async () => (await game.text("FreeSpinCount")) !== left, { within: 5 });
+    await game.untilHidden("FreeSpin_Panel", { within: 30 });
+    assert.equal(spins(game).length, 1);
+    assert.equal(await game.text("Balance/Value"), "0.10");
+  });
+});

@@ -913,3 +913,16 @@ describe("the free games' film, glass and logo through each panel, and what each
     await game.rest();
   });
 });
+
+test("a focus word from the host other than 1 silences the game, and 1 brings the music back", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.deepEqual(await heard(), ["music"]);
+  await game.member("UIManager", "OnFocusChanged", "true");
+  await game.step(0.5);
+  assert.deepEqual(await heard(), []);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.deepEqual(await heard(), ["music"]);
+});

@@ -876,3 +876,57 @@ test("a free game that reports -1 games left is the last, its counter at 0", asy
   assert.equal(game.server.requests.length - requests, 1);
   assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "0");
 });
+
+describe("endless autoplay, autoplay that runs short, a second stop press and the menu's close", () => {
+  test("endless autoplay counts nothing down, and autoplay that runs out of balance stops with the popup", async (t) => {
+    const game = await open(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.hold("Spin", 3.05);
+    await game.step(0.5);
+    await game.tap("AutoPlayPanel/Choices/AutoEndless");
+    await game.until(() => game.server.requests.length >= 2, { within: 20 });
+    await game.step(0.5);
+    assert.deepEqual(await game.texts("AutoStop"), ["∞", "STOP"]);
+    await game.tap("AutoStop");
+    await game.rest();
+
+    // A stake of 0.15 on a balance of 0.3: two rounds, then the popup in place of a third.
+    game.server.syncBalance(0.3);
+    for (let round = 0; round < 5; round++) game.server.force("loss");
+    const before = game.server.requests.length;
+    await game.hold("Spin", 3.05);
+    await game.step(0.5);
+    await game.tap("AutoPlayPanel/Choices/Auto10");
+    await game.untilVisible("ErrorPopup", { within: 30 });
+    assert.equal(game.server.requests.length, before + 2);
+    assert.deepEqual(await game.texts("ErrorPopup"), [
+      "Information",
+      "Insufficient balance. Please add funds to continue.",
+      "OKAY",
+    ]);
+    assert.deepEqual([await game.visible("AutoStop"), await game.visible("Spin")], [false, true]);
+  });
+
+  test("a second stop press within the second is not taken: one stop sound", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(1);
+    const from = game.sounds.length;
+    await game.tap("Stop");
+    await game.step(0.1);
+    assert.equal(await game.tappable("Stop"), false);
+    await game.rest();
+    assert.deepEqual(game.sounds.slice(from).filter(({ clip }) => clip === "spin").length, 1);
+  });
+
+  test("the menu fades out over 0.35 s and hides as the fade ends", async (t) => {
+    const game = await open(t);
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    await game.tap("SettingsClose");
+    await game.step(0.3);
+    assert.equal(await game.visible("SettingsPanel"), true);
+    near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 0, within: 1 }), 0.05, 0.04);
+  });
+});

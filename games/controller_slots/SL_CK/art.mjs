@@ -205,6 +205,8 @@ export default {
     digits: art.digits({ height: 160, color: gold }),
   },
   sequences: {
+    // The lit turbo button's bolt, while turbo is on.
+    turbo: art.sequence("icon/zap", "pulse", { frames: 12 }),
     rays,
     payline: shimmer("payline"),
     "payline-glow": shimmer("payline-glow", 24),

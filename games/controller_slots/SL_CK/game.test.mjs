@@ -1,9 +1,11 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import {
+  checkFirstInfoFade,
   checkHeadingUnderBonusBoard,
   checkSceneryBesideScrolls,
   takeOutPunch,
+  checkTurboButtonPlays,
 } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
@@ -263,6 +265,11 @@ test("the intro: five seconds, the frame to its place, two more, and the layout 
   near((await game.node("OC/Stage")).rotation, -90, 0.5);
   assert.equal(game.log.length, logs);
   assert.ok(!logged(game, "[OrientationChange]"));
+});
+
+test("the first information cross-fade runs its whole second from the interface's fourth second", async (t) => {
+  const game = await launch(t, "SL_CK", { ready: false });
+  await checkFirstInfoFade(game, { assert });
 });
 
 test("a small bonus win counts without its popup, and the frame grows on the board and shrinks back", async (t) => {
@@ -924,4 +931,52 @@ describe("the frame's way to the offers and back, and the wait after a bonus", (
     assert.deepEqual(moved, [true, true, false]);
     await game.rest();
   });
+});
+
+describe("what an offer's marks make of odd rewards, and the few sounds the market knows", () => {
+  test("a reward of another type, a card beyond the board and a second list of rewards light nothing", async (t) => {
+    const game = await open(t, "SL_CK");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        payload.bonusData.offers[0].rewards = [
+          { type: "extraoffer", multiplierIndex: 1, multiplier: 0, value: 0 },
+          { type: "regular", multiplierIndex: 9, multiplier: 0, value: 0 },
+          { type: "regular", multiplierIndex: 3, multiplier: 0, value: 0 },
+        ];
+        payload.bonusData.offers.push({ rewards: [{ type: "regular", multiplierIndex: 0, multiplier: 0, value: 0 }] });
+      },
+    });
+    await spin(game, "bonus of one offer");
+    await game.until(async () => (await game.text("Heading")) === "1 OF 5 OFFER", { every: 0, within: 30 });
+    await game.step(1.6);
+    const tiles = [0, 1, 2, 3, 4].map((card) => `BonusTile${card}/Highlight`);
+    assert.deepEqual(await shown(game, tiles), [false, false, false, true, false]);
+    assert.deepEqual(await shown(game, ["Jackpot0/Mark", "Jackpot1/Mark", "Jackpot2/Mark"]), [false, false, false]);
+    await game.tap("TakeOut");
+    await game.rest();
+  });
+
+  test("a round with a lock, a win and a bonus plays only the eight effects the market knows", async (t) => {
+    const game = await open(t, "SL_CK");
+    const known = ["bigwin", "win", "dot", "respin", "spin", "bonus", "locked", "start"];
+    await game.play("lock chain");
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut", { within: 30 });
+    await game.tap("TakeOut");
+    await game.rest();
+    // The music and the two clicks have sources of their own.
+    const others = new Set(["bg", "button", "spinbutton"]);
+    const effects = [...new Set(game.sounds.map(({ clip }) => clip))].filter((clip) => !others.has(clip));
+    assert.ok(effects.length >= 6, `${effects}`);
+    assert.deepEqual(
+      effects.filter((clip) => !known.includes(clip)),
+      [],
+    );
+  });
+});
+
+test("in turbo the lit turbo button's bolt plays its frames, and stands still again once turbo is off", async (t) => {
+  const game = await open(t, "SL_CK");
+  await checkTurboButtonPlays(game, { assert });
 });

@@ -266,6 +266,8 @@ export default {
     digits: art.digits({ height: 160 }),
   },
   sequences: {
+    // The lit turbo button's bolt, while turbo is on.
+    turbo: art.sequence("icon/zap", "pulse", { frames: 12 }),
     rays,
     payline: shimmer("payline"),
     "payline-glow": shimmer("payline-glow", 24),

@@ -12,9 +12,11 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import {
+  checkFirstInfoFade,
   checkHeadingUnderBonusBoard,
   checkSceneryBesideScrolls,
   takeOutPunch,
+  checkTurboButtonPlays,
 } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
@@ -329,6 +331,11 @@ test("a refused first connect and a minute in the background end in a disconnect
   await game.focus(true);
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("the first information cross-fade runs its whole second from the interface's fourth second", async (t) => {
+  const game = await launch(t, "SL_CK2", { ready: false });
+  await checkFirstInfoFade(game, { assert });
 });
 
 test("the intro keeps the controls off, the panels cross-fade, and the platform's size turns the layout", async (t) => {
@@ -1184,4 +1191,129 @@ describe("fresh details: the offers' odd prizes and the bonus's first sound", ()
       0.1,
     );
   });
+});
+
+describe("what a player meets of the popups' amounts, the offers' doubled rewards and the turbo's stops", () => {
+  const scaleOf = async (game, selector) => (await game.node(selector)).scale.x;
+
+  test("a small win of an eighth shows 0.12 in its popup, its half rounded to the even cent", async (t) => {
+    const game = await open(t, "SL_CK2");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 0.125), times: 1 });
+    await spin(game, "small win");
+    await game.untilVisible("SimpleWin", { within: 20 });
+    await game.step(1);
+    assert.equal(await digitsOf(game, "SimpleWin/Amount"), "0.12");
+    await game.rest();
+  });
+
+  test("the jackpot's amount stands unseen 2 s, grows over 2 s and stands; the next jackpot starts it again", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus with every jackpot");
+    await game.untilTappable("TakeOut", { within: 30 });
+    await game.tap("TakeOut");
+    await game.untilVisible("JackpotPopup");
+    const opened = game.time;
+    const at = async (seconds) => {
+      await game.step(opened + seconds - game.time);
+      return scaleOf(game, "JackpotPopup/AmountPlate");
+    };
+    near(await at(1.9), 0, 0.01);
+    const growing = await at(3);
+    assert.ok(growing > 0.2 && growing < 1.2, `${growing} a second into its growth`);
+    near(await at(4.2), 1, 0.03);
+    near(await at(7.9), 1, 0.01);
+    near(await at(9.9), 0, 0.01);
+    assert.equal(await game.text("JackpotPopup/Kind"), "MINOR JACKPOT");
+    near(await at(12.2), 1, 0.03);
+    await game.rest();
+  });
+
+  test("the bonus win's amount waits 0.5 s, grows over 0.3 s, stands 2 s and shrinks away in 0.2 s", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut", { within: 30 });
+    await game.tap("TakeOut");
+    await game.untilVisible("BonusWin", { within: 10 });
+    const opened = game.time;
+    const at = async (seconds) => {
+      await game.step(opened + seconds - game.time);
+      return scaleOf(game, "BonusWin/AmountPlate");
+    };
+    near(await at(0.45), 0, 0.01);
+    near(await at(0.85), 1, 0.05);
+    near(await at(2.75), 1, 0.01);
+    near(await at(3.05), 0, 0.01);
+    assert.ok(await game.visible("BonusWin"), "the popup itself stays");
+    await game.rest();
+  });
+
+  test("of two rewards for one card the first counts", async (t) => {
+    const game = await open(t, "SL_CK2");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) =>
+        payload.bonusData.rewards.push({ type: "multiplier", multiplierIndex: 2, position: 0, isLocked: false }),
+      times: 1,
+    });
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut", { within: 30 });
+    await game.step(0.5);
+    assert.equal((await game.node("BonusTile0/Prize")).sprite, "prize/0");
+    await game.tap("TakeOut");
+    await game.rest();
+  });
+
+  test("the base game comes back 2 s after the bonus hands the machine back", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut", { within: 30 });
+    await game.tap("TakeOut");
+    await game.untilVisible("BonusWin", { within: 10 });
+    await game.tap("Skip");
+    await game.until(async () => (await game.text("Heading")) === "COPPER KITE II", { within: 10, every: 0 });
+    near(await game.timeUntil(() => game.tappable("Spin")), 2, 0.1);
+  });
+
+  test("in turbo the first reel clicks 0.4 s after the answer, the others 0.3 s apart", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await game.tap("TurboOff");
+    await spin(game, "loss");
+    await untilResult(game);
+    const answered = game.time - 1 / 60;
+    await game.until(() => played(game, "dot").length >= 3, { every: 0, within: 5 });
+    nearEach(
+      played(game, "dot").map((time) => time - answered),
+      [0.4, 0.7, 1.0],
+      0.05,
+    );
+    await game.rest();
+  });
+  test("after the bonus the frame goes back down to the reels' place over 1.5 s, easing out, without a sound", async (t) => {
+    const game = await open(t, "SL_CK2");
+    const rest = (await game.node("Machine")).position;
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut", { within: 30 });
+    const raised = (await game.node("Machine")).position;
+    const bonusSounds = played(game, "bonus").length;
+    await game.tap("TakeOut");
+    await game.untilVisible("BonusWin", { within: 10 });
+    await game.tap("Skip");
+    await game.until(async () => (await game.text("Heading")) === "COPPER KITE II", { within: 10, every: 0 });
+    const from = game.time;
+    const travelled = async (seconds) => {
+      await game.step(from + seconds - game.time);
+      const { y } = (await game.node("Machine")).position;
+      return (y - raised.y) / (rest.y - raised.y);
+    };
+    const quarter = await travelled(0.375);
+    assert.ok(quarter > 0.6 && quarter < 0.8, `${quarter} of the way a quarter into the move`);
+    near(await travelled(1.45), 1, 0.01);
+    near(await travelled(1.55), 1, 0.001);
+    assert.equal(played(game, "bonus").length, bonusSounds);
+    await game.rest();
+  });
+});
+
+test("in turbo the lit turbo button's bolt plays its frames, and stands still again once turbo is off", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await checkTurboButtonPlays(game, { assert });
 });

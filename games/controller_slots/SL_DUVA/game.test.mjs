@@ -1,3 +1,4 @@
+import { checkTurboButtonPlays } from "../../../kit/row_slot/testing.mjs";
 import { describe } from "node:test";
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { handOffLine, setUpLines } from "../../../kit/line_slot/player.mjs";
@@ -1074,4 +1075,35 @@ describe("the respins' reels and their frozen set", () => {
     await game.rest();
     assert.equal(JSON.parse(requestTexts(game)[1]).payload.levelIndex, 1);
   });
+});
+
+describe("the counts after a quick stop and after a red respin's landing", () => {
+  test("after a quick stop the win is counted once the last reel's bounce of 0.7 s has ended", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await spin(game, "three planets");
+    await game.until(() => spins(game).length > 0, { every: 0 });
+    await game.tap("Stop");
+    await game.until(() => played(game, "win").length === 3, { every: 0, within: 10 });
+    const landed = game.time;
+    await game.until(async () => (await game.text("Message")).startsWith("Pays"), { every: 0, within: 5 });
+    near(game.time - landed, 0.7, 0.05);
+    await game.rest();
+  });
+  test("a red respin's reels land without waiting for their bounce, and its win is counted once the last has bounced", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.force({ line: [0, 2, 0], red: true, frozen: [1], then: [{ line: [4, 2, 4], win: 2, red: false }] });
+    await game.tap("Spin");
+    await game.until(() => spins(game).length === 2, { every: 0, within: 20 });
+    await game.until(() => played(game, "win").length === 2, { every: 0, within: 10 });
+    const [first, last] = played(game, "win");
+    assert.ok(last - first < 0.7, `the second red reel lands ${last - first} s after the first`);
+    await game.until(async () => (await game.text("Message")).startsWith("Pays"), { every: 0, within: 5 });
+    near(game.time - last, 0.7, 0.05);
+    await game.rest();
+  });
+});
+
+test("in turbo the lit turbo button's bolt plays its frames, and stands still again once turbo is off", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await checkTurboButtonPlays(game, { assert });
 });

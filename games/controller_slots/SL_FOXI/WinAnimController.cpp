@@ -108,7 +108,11 @@ Routine WinAnimController::CountUp(double win, double bet, Tier tier) {
         elapsed += Clock::DeltaTime();
         const double shown = win * Clamp01(elapsed / duration);
         ShowAmount(shown);
-        if (activeAnim < tier && ReachesMultiple(shown, RulesOf(activeAnim).swapAt, bet)) co_await SwapToNextTitle();
+        // A swap holds the count, and so does the frame after it.
+        if (activeAnim < tier && ReachesMultiple(shown, RulesOf(activeAnim).swapAt, bet)) {
+            co_await SwapToNextTitle();
+            co_await NextFrame();
+        }
         co_await NextFrame();
     }
     ShowAmount(win);

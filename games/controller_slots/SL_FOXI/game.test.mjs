@@ -763,3 +763,68 @@ describe("the free spins' way in and out, and a big win's count", () => {
     near((await column()).scale.x, 1, 0.001);
   });
 });
+
+describe("the moons' own moves: the landing chain, the trigger's flight and the teaser's pause in a run", () => {
+  test("moons on the first and last reels: only the first one's moon plays its landing", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "moons apart");
+    await untilResult(game);
+    const landings = [false, false];
+    for (let frame = 0; frame < 240; frame++) {
+      for (const [index, cell] of ["Reel0Row0", "Reel2Row2"].entries())
+        landings[index] ||= await game.visible(`${cell}/AnimLayer`);
+      await game.frames(1);
+    }
+    assert.deepEqual(landings, [true, false]);
+    await game.rest();
+  });
+
+  test("three moons fly to the middle in 0.7 s, play there, fly back in 0.7 s, and the start panel comes as they land", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    const home = (await game.node("Reel0Row0")).box;
+    await spin(game, "free spins");
+    await game.until(() => played(game, "freespinhit").length > 0, { every: 0, within: 20 });
+    const hit = game.time;
+    const at = async (seconds) => {
+      await game.step(hit + seconds - game.time);
+      return (await game.node("Reel0Row0")).box;
+    };
+    const middle = await at(0.72);
+    assert.ok(Math.hypot(middle.x - home.x, middle.y - home.y) > 100, "the moon has left its cell");
+    assert.deepEqual(await at(1.3), middle);
+    assert.equal(await game.visible("StartPanel"), false);
+    await game.untilVisible("StartPanel", { within: 3, every: 0 });
+    const back = (await game.node("Reel0Row0")).box;
+    near(back.x, home.x, 2);
+    near(back.y, home.y, 2);
+    const [away, returned] = [hit, game.time];
+    assert.ok(returned - away > 1.4, `${returned - away} s away`);
+    await game.tap("StartPanel/Ok");
+    await game.rest({ within: 120 });
+  });
+
+  test("in auto spin a teaser's column, once gone, holds the run 0.4 s before its pause of 1.5 s", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    game.server.force("teaser");
+    for (let spin = 0; spin < 4; spin++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.untilVisible("ExtraColumn", { within: 20, every: 0 });
+    await game.untilHidden("ExtraColumn", { within: 10, every: 0 });
+    const gone = game.time;
+    await game.until(() => game.server.requests.length === 2, { within: 30, every: 0 });
+    near(game.time - gone, 0.4 + 1.5 + 0.716, 0.06);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+  test("a booming win counts 4.5 s and pauses its count for each of its two swaps", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one line", { multiple: 20 });
+    await untilLanded(game);
+    await game.untilVisible("WinPanel/big", { every: 0 });
+    const began = game.time;
+    await game.untilVisible("WinPanel/text=20.00", { within: 8, every: 0 });
+    near(game.time - began, 4.5 + 2 * (0.46 + 1 / 60), 0.025);
+    assert.ok(await game.visible("WinPanel/booming"));
+    await game.rest();
+  });
+});

@@ -749,3 +749,30 @@ describe("the big-win panel's body and columns", () => {
     await game.rest();
   });
 });
+
+describe("a fountain coin's flight", () => {
+  test("a coin fades in over 0.15 s as it rises", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "win of seven bets");
+    await untilLanded(game);
+    const flying = async () => {
+      const all = await game.nodes("WinPanel/Coins/Coin");
+      const nodes = await Promise.all(all.map((_, i) => game.node(`WinPanel/Coins/Coin[${i}]`)));
+      return nodes.filter((coin) => coin.on !== false && coin.visible !== false);
+    };
+    await game.until(async () => (await flying()).length > 0, { every: 0, within: 3 });
+    const [coin] = await flying();
+    const selector = "WinPanel/Coins/Coin[0]";
+    const alphaOf = async () => parseInt((await game.node(selector)).color.slice(-2), 16) / 255;
+    const alphas = [await alphaOf()];
+    let highest = coin.position.y;
+    for (let frame = 1; frame < 12; frame++) {
+      await game.frames(1);
+      alphas.push(await alphaOf());
+      highest = Math.max(highest, (await game.node(selector)).position.y);
+    }
+    assert.ok(alphas[8] < 1 && alphas[9] === 1, `${alphas}`);
+    assert.ok(highest > coin.position.y + 20, `it rises ${highest - coin.position.y}`);
+    await game.rest();
+  });
+});

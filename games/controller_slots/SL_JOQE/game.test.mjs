@@ -1158,3 +1158,34 @@ describe("details: a stop before the answer, a win popup tapped shut, the bars' 
     await game.rest();
   });
 });
+
+describe("what a win's cells play, by their symbol", () => {
+  test("a plain symbol rings in its circle, a square-cut one in its frame, and a chrono pod in its own picture", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.force({
+      grid: [
+        [0, 0, 0, 0, 0],
+        [6, 6, 6, 6, 6],
+        [8, 8, 8, 8, 8],
+      ],
+      levelUp: false,
+      bonus: false,
+    });
+    await game.tap("Spin");
+    await untilResult(game);
+    const seen = { circle: false, square: false, pod: false, others: false };
+    for (let frame = 0; frame < 240; frame++) {
+      seen.circle ||= (await game.visible("Reel0Row4/Circle")) && (await game.node("Reel0Row4")).frame >= 0;
+      seen.square ||= (await game.visible("Reel0Row5/Square")) && (await game.node("Reel0Row5")).frame >= 0;
+      seen.pod ||= (await game.node("Reel0Row6")).frame >= 0;
+      seen.others ||=
+        (await game.visible("Reel0Row5/Circle")) ||
+        (await game.visible("Reel0Row6/Circle")) ||
+        (await game.visible("Reel0Row4/Square")) ||
+        (await game.visible("Reel0Row6/Square"));
+      await game.frames(1);
+    }
+    assert.deepEqual(seen, { circle: true, square: true, pod: true, others: false });
+    await game.rest();
+  });
+});

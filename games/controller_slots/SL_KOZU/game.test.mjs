@@ -1147,3 +1147,26 @@ describe("details: the way out, a second init, the backdrop over a lost link, th
     await game.rest();
   });
 });
+
+describe("the colossal symbol's frames", () => {
+  test("a block of symbol 10 plays the frames shared by 9 to 12, one of coins those from 13", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "fennick spins");
+    const picture = () => game.node("FennickLayer/Colossal/Picture");
+    const sprites = [];
+    for (const id of [10, 13]) {
+      game.server.force({ grid: [0, 1, 2].map(() => [id, id, id, 1, 2]) });
+      const asked = game.server.requests.length;
+      await game.until(() => game.server.requests.length > asked, { within: 40, every: 0 });
+      // It turns over some other symbol until its reels land.
+      await game.until(async () => (await picture()).frame < 0, { within: 20, every: 0 });
+      await game.until(async () => (await game.visible("FennickLayer/Colossal")) && (await picture()).frame >= 0, {
+        within: 20,
+        every: 0,
+      });
+      sprites.push((await picture()).sprite);
+    }
+    assert.deepEqual(sprites, ["symbol/9", "symbol/13"]);
+    await game.rest({ within: 300 });
+  });
+});

@@ -995,3 +995,25 @@ describe("the wheels' chain, their fades and the free spins' backdrop", () => {
     await game.rest();
   });
 });
+
+describe("a choice on the auto-spin panel as it slides", () => {
+  test("a count tapped while the panel still slides open is not taken; once open, it is", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (let round = 0; round < 5; round++) game.server.force("loss");
+    const touch = async (target) => {
+      const point = await game.aim(target);
+      await game.pointer("down", point, { id: 0 });
+      await game.pointer("up", point, { id: 0 });
+    };
+    await touch("Auto");
+    await game.step(0.15);
+    await touch("Auto5");
+    await game.step(1);
+    assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [0, false]);
+    await touch("Auto5");
+    await game.until(() => game.server.requests.length === 1, { within: 5 });
+    assert.ok(await game.visible("AutoStop"));
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+});

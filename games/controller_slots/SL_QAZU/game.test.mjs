@@ -1125,3 +1125,28 @@ describe("details: a push that stops the stake's count, the lamps after free pla
     await game.rest();
   });
 });
+
+describe("a place on two winning lines", () => {
+  test("is shot once for each line: the shots run 0.05 s apart after the saucers' 0.6 s, and the blast follows the last", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.force({
+      grid: [
+        [3, 3, 3, 0, 1],
+        [3, 3, 3, 2, 4],
+        [5, 6, 7, 8, 9],
+      ],
+      cascades: 1,
+    });
+    await game.tap("Spin");
+    await untilResult(game);
+    const answer = loggedResult(game);
+    const [first] = answer.payload.cascades;
+    const shots = first.winnings.flatMap(({ symbolsToEmit }) => symbolsToEmit);
+    assert.ok(new Set(shots).size < shots.length, `some place stands on two lines: ${shots}`);
+    await game.until(() => played(game, "shoot").length > 0, { every: 0, within: 30 });
+    const shoot = played(game, "shoot")[0];
+    await game.until(() => played(game, "blast").length > 0, { every: 0, within: 10 });
+    near(played(game, "blast")[0] - shoot, 0.6 + 0.05 * shots.length, 0.03);
+    await game.rest();
+  });
+});

@@ -1453,3 +1453,27 @@ describe("details: the stake's count, the way out, a run of one, the pongs, a fr
     assert.deepEqual(await card(), [win.toFixed(4), win.toFixed(4), (2 * win).toFixed(4)]);
   });
 });
+
+describe("a half stake lost to an empty bank", () => {
+  test("collects a second later by the bank's rule, with two chances still left", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    await game.tap("Double");
+    await game.tap("Gamble/Card/Half");
+    game.server.force("coin lands wrong");
+    game.server.fault("GAMBLE", {
+      times: 1,
+      edit: (answer) => {
+        answer.payload.currentWinning = 0;
+        game.server.session.state.stake = 0;
+      },
+    });
+    await game.tap("Gamble/Card/Head");
+    await game.until(async () => (await game.text("Gamble/Card/Bank/Value")) === "0.0000", { every: 0, within: 10 });
+    assert.equal(await game.tappable("Gamble/Card/Head"), false);
+    near(await game.timeUntil(() => game.server.requests.at(-1).payload.Event === "collect"), 1, 0.1);
+    await game.untilHidden("Gamble");
+    assert.equal(await state(game), "you Won: 0.000 ");
+    await game.checkBalance();
+  });
+});

@@ -15,6 +15,7 @@ import {
   heardAtEveryPress,
   roundsUnheardWithoutAPress,
   winReadoutCountsUp,
+  winReadoutCountsWithTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -131,6 +132,20 @@ test("more lines take turns for three animation lengths each and loop; one line 
   assert.equal(await game.tappable("Spin"), true);
 });
 
+test("a big win reaches the win field only through its popup's count, frame by frame, and stays there", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await winReadoutCountsWithTheCard(game, {
+    card: "WinPopup",
+    readout: async () => Number(await game.text("WinReadout/Won/Win")),
+    amount: async () => Number(await game.text("WinPopup/Amount")),
+    win: 10,
+  });
+});
+
 test("a win of five stakes opens the popup 1.5 s after landing and counts five a second; 25 stakes is mega", async (t) => {
   const game = await open(t);
   game.server.force("one line");
@@ -192,6 +207,72 @@ test("a balance that does not cover the stake says so, and the notice closes by 
   await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 1 });
   near(await game.timeUntil(async () => !(await game.visible("ErrorPopup")), { every: 0.05 }), 3.5 + 0.3, 0.15);
   assert.equal(game.server.requests.length, 0);
+});
+
+test("the autoplay button is shut through a spin of the player's, and open again as a small win's lines begin", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual([await game.tappable("AutoPlay"), await game.tappable("BetPlus")], [false, false]);
+  await untilLanded(game);
+  await game.frames(2);
+  assert.deepEqual([await game.tappable("AutoPlay"), await game.tappable("BetPlus")], [true, true]);
+  await game.rest();
+});
+
+test("an answer in its other words: the reels for a missing matrix, the winning lines for missing line wins, the total for no win amount", async (t) => {
+  const game = await open(t);
+  let sent;
+  game.server.force("one line");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      sent = structuredClone(answer);
+      answer.payload.reels = answer.matrix;
+      delete answer.matrix;
+      answer.payload.winningLines = answer.payload.lineWins.map((line) => ({
+        ...line,
+        winAmount: 0,
+        payout: line.winAmount,
+      }));
+      delete answer.payload.lineWins;
+      answer.payload.winAmount = 0;
+    },
+  });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout/Won/Win"), sent.payload.totalWin.toFixed(2));
+  const [{ lineIndex }] = sent.payload.lineWins;
+  const markers = await game.nodes(`Paylines/Marker${lineIndex}`);
+  assert.ok(markers.length > 0 && markers.every(({ sprite }) => sprite === "line-marker-lit"), "its line is lit");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a matrix of the wrong height lands on nothing but zeros, a row too long is read to its third cell, and a text in it is a 0", async (t) => {
+  const game = await open(t);
+  const cases = [
+    [(matrix) => matrix.slice(0, 2), "Invalid server reels: expected 3 rows, got 2"],
+    [(matrix) => matrix.map((row) => [...row, "x"]), undefined],
+    [(matrix) => [["x", ...matrix[0].slice(1)], ...matrix.slice(1)], "Failed to parse symbol: x"],
+  ];
+  for (const [change, error] of cases) {
+    const logged = game.log.length;
+    game.server.force("loss");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix = change(answer.matrix)) });
+    await game.tap("Spin");
+    await untilLanded(game);
+    await game.rest();
+    const errors = game.log.slice(logged).filter(({ level }) => level === "error");
+    assert.deepEqual(
+      errors.map(({ text }) => text),
+      error ? [error] : [],
+    );
+    assert.equal(await game.tappable("Spin"), true);
+    await game.checkBalance();
+  }
 });
 
 test("the autoplay button runs rounds without end, its icon turning; switched off mid-spin, stop waits for the spin", async (t) => {

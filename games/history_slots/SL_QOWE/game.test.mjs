@@ -18,6 +18,7 @@ import {
   heardAtEveryPress,
   roundsUnheardWithoutAPress,
   winReadoutCountsUp,
+  winReadoutCountsWithTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -675,6 +676,19 @@ test("the menu offers no guide, and the sound switches follow the paytable", asy
 test("the bar has no speed button, in either window and in autoplay", async (t) =>
   checkNoSpeedButton(await open(t), (game) => game.tap("AutoPlay")));
 
+test("a colossal win reaches the win meter only through its celebration's count, frame by frame, and stays there", async (t) => {
+  const game = await open(t);
+  // Sixty stakes of 0.25.
+  await spin(game, "one line", ({ payload }) => (payload.currentWinning = 15));
+  await untilLanded(game);
+  await winReadoutCountsWithTheCard(game, {
+    card: "WinPopup",
+    readout: async () => Number(await game.text("WinReadout/Won/Win")),
+    amount: async () => Number(await game.text("WinPopup/Amount")),
+    win: 15,
+  });
+});
+
 test("a celebration's amount comes to rest at the win in two decimals, the win meter after it at the win itself", async (t) => {
   // Halves go to the even digit: 10.125 is a half exactly.
   for (const [win, shown, meter] of [
@@ -1177,6 +1191,25 @@ test("a single winning line shows its amount half a second after the landing, wi
   await untilLanded(game);
   // Line 8 runs through row 1 on the first reel, where the amount stands.
   near(await game.timeUntil(() => game.visible("LinePays1/text=0.030"), { every: 0 }), 0.5, 0.05);
+});
+
+test("a winning symbol pops to 1.2 in 0.4 s, slowing, and back in 0.4 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.lineWins[0].win = 0.03));
+  await untilLanded(game);
+  // Line 8 runs through row 1 on the first reel; its line shows half a second after the landing.
+  await game.until(() => game.visible("LinePays1/text=0.030"), { within: 1, every: 0 });
+  const scale = async () =>
+    Math.max(...(await game.nodes("Reels/Window/Reel0/Strip/Row1")).map(({ scale }) => scale.x));
+  const shown = [];
+  for (const wait of [0.2, 0.2, 0.4]) {
+    await game.step(wait);
+    shown.push(await scale());
+  }
+  // Out of a square at its half: three quarters of the way.
+  near(shown[0], 1.15, 0.02);
+  near(shown[1], 1.2, 0.01);
+  near(shown[2], 1, 0.01);
 });
 
 test("autoplay ended during a spin locks its button and the stop until the round ends", async (t) => {

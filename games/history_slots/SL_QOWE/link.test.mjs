@@ -126,3 +126,32 @@ test("a result written with a blank after its id's colon is passed over unlogged
     },
   );
 });
+
+test("an init that cannot be read is logged and told at once as a failed start, whose button leaves", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  await game.leave();
+  game.server.fault("game:init", { malformed: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.until(() => game.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")), { within: 5 });
+  // The session tells of a server error, which the start-up's watch replaces in the next frame.
+  await game.frames(2);
+  assert.deepEqual(await game.texts("ErrorPopup"), ["Connection Error", "Game failed to initialize.", "Exit Game"]);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a sign-in on another device is logged and told as a warning, the link kept open until its button leaves", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Another device login"));
+  assert.deepEqual(await game.texts("ErrorPopup"), [
+    "Warning",
+    "Your account has been logged in from another device. This session will be closed.",
+    "Exit Game",
+  ]);
+  await game.step(3);
+  assert.equal(game.server.world.host.sessions.size, 1, "the link stays open");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});

@@ -33,6 +33,8 @@ public:
     Routine ShowBigWin(double win, double ratio) override;
     /// Also ends a win line that shows.
     void OnSpinStarted();
+    /// The ring round the reels that tells of a big win, from its landing until its popup has gone.
+    void ShowRing() { winRing->SetActive(!IsSkipMode()); }
 
     std::function<bool()> IsSkipMode = [] { return false; };
     /// For the bottom bar, as the popup counts.

@@ -177,6 +177,7 @@ Routine GameManager::PresentResult() {
     }
     const double win = winCelebration.WinOf(result);
     if (win > 0 && (!winCelebration.IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
+    else if (win > 0 && !result.winLines.empty()) bigWins->ShowRing();
     co_await Slot::GameManager::PresentResult();
 }
 

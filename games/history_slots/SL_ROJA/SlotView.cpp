@@ -1,6 +1,12 @@
 #include "SlotView.h"
 
 namespace Platform::Games::SL_ROJA {
+namespace {
+
+/// A won line's frames fade in over its symbols as their boxes show.
+constexpr float frameFadeIn = 0.2f;
+
+} // namespace
 
 SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
     : StripReels(area, audio, options), area(area) {}
@@ -202,8 +208,8 @@ Routine SlotView::PlayWinLinesSequentially(std::vector<WinLine> lines, WinShow s
                     .Append(Tweens::Scale(symbol, 1.2f, 0.2f).SetEase(Ease::OutBack))
                     .Append(Tweens::Scale(symbol, 1, 0.2f).SetEase(Ease::InBack));
             } else if (cell.Cover(currentDisplayMatrix.at(position % reelCount).at(position / reelCount),
-                                  options.wins.winSymbolPace)) {
-                cell.PlayFor(perLine - 0.2f);
+                                  options.wins.winSymbolPace, frameFadeIn)) {
+                cell.PlayFor(perLine - 0.2f, options.wins.winLineBoxToAnimationDelay);
             } else {
                 cell.Swell();
             }

@@ -19,6 +19,7 @@ import {
   checkNoGuide,
   goesOnAfterARefusedFreeSpin,
   winReadoutCountsUp,
+  winReadoutCountsWithTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { watchUncover } from "../../../kit/reels/testing.mjs";
 
@@ -28,6 +29,7 @@ const untilLanded = (game) => game.until(async () => !(await game.visible("Stop"
 /** The requests of this type that the server has had, each as its text. */
 const sent = (game, type) =>
   game.server.requests.filter((request) => request.type === type).map((request) => JSON.stringify(request));
+const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
 const logged = (game, line) => game.log.filter(({ text }) => text === line).length;
 
 const columns = ["No", "BetId", "DateTime", "GameMode", "StartingBalance", "Bet", "WinLoss", "Balance"];
@@ -850,6 +852,53 @@ test("the end of free spins leaves their total in the bottom bar until the next 
   await game.checkBalance();
 });
 
+test("a big win reaches the bottom bar only through its popup's count, frame by frame, and stays there", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 10));
+  await untilLanded(game);
+  await winReadoutCountsWithTheCard(game, {
+    card: "WinPopup",
+    readout: async () => Number(await game.text("WinReadout/Won/Win")),
+    amount: async () => Number(await game.text("WinPopup/Amount")),
+    win: 10,
+  });
+});
+
+test("a big win's card grows in to its size in 0.5 s, then on to 1.2 evenly until its count ends, its loop playing until it goes", async (t) => {
+  const game = await open(t);
+  // Five stakes: the nice tier of 6 s, counted over 5.
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
+  await untilLanded(game);
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  const scale = async () => (await game.node("WinPopup/Picture")).scale.x;
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "win-loop");
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "fanfare"),
+    "the jingle opens it",
+  );
+  await game.step(0.5);
+  near(await scale(), 1, 0.02);
+  await game.step(2.25);
+  near(await scale(), 1.1, 0.02);
+  await game.step(2.25);
+  near(await scale(), 1.2, 0.02);
+  assert.equal(await looping(), true);
+  await game.untilHidden("WinPopup", { within: 2, every: 0 });
+  assert.equal(await looping(), false);
+});
+
+test("a big win's ring shows round the reels as they land, before its popup, and goes with the popup", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
+  await untilLanded(game);
+  await game.frames(2);
+  assert.deepEqual([await game.visible("WinRing"), await game.visible("WinPopup")], [true, false]);
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  assert.equal(await game.visible("WinRing"), true);
+  await game.untilHidden("WinPopup", { within: 10, every: 0 });
+  assert.equal(await game.visible("WinRing"), false);
+});
+
 test("a big win's line stands a second after its popup has gone, and the next spin waits for it", async (t) => {
   const game = await open(t);
   await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
@@ -941,6 +990,40 @@ test("pressed in the menu, the rules come 0.15 s later as the menu closes, the p
   await game.step(0.4);
   assert.equal(await game.visible("SettingsPanel"), false);
   assert.deepEqual(await heardWhile(game, () => game.tap("RulesPanel/Back")), ["click"]);
+});
+
+test("the history slides in from the right over 0.35 s, and back out there over 0.35 s before it hides", async (t) => {
+  const game = await open(t);
+  // A screen's width of the design away.
+  const x = async () => (await game.node("HistoryPanel/Frame")).position.x / 1920;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.until(async () => (await game.node("HistoryPanel")).active, { within: 3, every: 0 });
+  const opened = game.time;
+  const opening = [];
+  while (game.time - opened < 0.34) {
+    await game.frames(1);
+    opening.push([game.time - opened, await x()]);
+  }
+  // Out of cubic from the right edge, from the frame that shows the panel or the next.
+  const fits = (lag) =>
+    opening.every(([at, shown]) => Math.abs(shown - Math.max(0, 1 - (at - lag) / 0.35) ** 3) < 0.01);
+  assert.ok(fits(0) || fits(1 / 60), JSON.stringify(opening));
+  await game.step(0.1);
+  assert.equal(await x(), 0);
+  await game.untilTappable("HistoryPanel/BackToGame");
+  await game.tap("HistoryPanel/BackToGame");
+  const closed = game.time;
+  const closing = [];
+  while ((await game.node("HistoryPanel")).active && game.time - closed < 1) {
+    closing.push([game.time - closed, await x()]);
+    await game.frames(1);
+  }
+  // Into cubic, back to the right edge, timed from the tap's frame.
+  const leaves = (lag) =>
+    closing.every(([at, shown]) => Math.abs(shown - Math.min(1, Math.max(0, at + lag) / 0.35) ** 3) < 0.01);
+  assert.ok([0, 1 / 60, 2 / 60].some(leaves), JSON.stringify(closing));
+  near(game.time - closed, 0.35, 0.04);
+  assert.equal(await x(), 0, "it stands back in its place once hidden");
 });
 
 test("the rules panel slides in from the right over 0.35 s, and its back button slides it out there before it hides", async (t) => {
@@ -1037,6 +1120,34 @@ test("the free spins' banknote and cactus stand at their backdrop's edges only i
   });
 });
 
+test("a won line's frames start 0.05 s after its box shows, fading in over the symbol in 0.2 s", async (t) => {
+  const game = await open(t);
+  const answer = await spin(game, "one line", ({ payload }) => (payload.totalWin = 4.99));
+  await untilLanded(game);
+  const [[row, column]] = answer().payload.winningLines[0].positions;
+  const cell = row * 5 + column;
+  const box = `Reels/WinBoxes/Cell${cell}/WinBox`;
+  const frames = `Reels/WinAnimations/Cell${cell}/WinAnimation`;
+  await game.until(() => game.visible(box), { within: 2, every: 0 });
+  const shown = game.time;
+  const changes = [];
+  let halfway;
+  let last = (await game.node(frames)).frame;
+  while (changes.length < 2 && game.time < shown + 2) {
+    await game.step(0.004);
+    const node = await game.node(frames);
+    if (node.frame !== last) changes.push(game.time);
+    if (halfway === undefined && game.time >= shown + 0.1) halfway = alphaOf(node);
+    last = node.frame;
+  }
+  // The first pass started one frame's time before the first change.
+  const started = changes[0] - (changes[1] - changes[0]);
+  near(started - shown, 0.05, 0.012);
+  // Halfway through, eased as the symbol's own fade out.
+  near(halfway, 0.75, 0.1);
+  await game.rest();
+});
+
 test("a winning line's symbols stand again as their frames end, with no moment of an empty cell", async (t) => {
   const game = await open(t);
   await spin(game, "one line", ({ payload }) => (payload.totalWin = 4.99));
@@ -1128,6 +1239,24 @@ describe("the loading screen, at its edges", () => {
     );
     return [game.time - entered, early];
   }
+
+  test("an init that cannot be read is logged and told at once as a server error, then as a failed start once the bar is full", async (t) => {
+    const game = await launch(t, "SL_ROJA");
+    await game.leave();
+    game.server.fault("game:init", { malformed: true, times: 1 });
+    await game.enter({ ready: false });
+    await game.until(() => game.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")), {
+      within: 5,
+    });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("ErrorPopup"), [
+      "Server Error",
+      "Failed to parse game initialization data.",
+      "Exit Game",
+    ]);
+    await game.until(async () => (await game.node("LoadingScreen/Stand/Bar/Fill")).fill === 1, { within: 10 });
+    await game.untilVisible("ErrorPopup/text=Game failed to initialize.", { within: 1 });
+  });
 
   test("a start that fails is told as the bar fills, one that never comes 20 s later, and the music waits for the intro", async (t) => {
     const game = await launch(t, "SL_ROJA");

@@ -4,37 +4,39 @@ namespace Platform::Games::KN_MUVO {
 
 SessionOptions SocketBackendService::Options() {
     // The game's own popup tells of an init that does not come.
-    return {.connectTimeout = 5,
-            .initTimeout = 0,
-            .initMark = InitMark::Event,
-            .entering = Entering::ByGame,
-            .exitUser = ExitUser::OrdinaryMessage,
-            .errors = SocketErrors::Report,
-            .reportsExpiredError = true,
-            .logsNotices = false,
-            .heartbeat = {.lostAtMiss = 15, .steadyAtPong = true},
-            .background = {.source = FocusSource::ApplicationViaGame, .clock = TimeBase::Real},
-            .log = {.connected = "",
-                    .disconnected = "[Socket] Disconnected",
-                    .error = "[Socket] Error: {0}",
-                    .missedPong = "[Socket] Pong missed #{0}/{1}",
-                    .gaveUp = "[Socket] Connection timeout - {0} pongs missed",
-                    .backgroundTimeout = "",
-                    .anotherDevice = "[Socket] Another device login",
-                    // Told with the amount as it was read, below.
-                    .balanceSync = "",
-                    .balanceSyncFailed = "[Socket] BalanceSync parse error: {0}",
-                    .balanceSyncFailedLevel = Log::Level::Warning,
-                    .sent = "[Socket] Sending request: {0}",
-                    // Every init is told as it came, also one that cannot be read.
-                    .received = "[Socket] game:init received: {0}",
-                    .receivedAnswer = "",
-                    .init = "",
-                    // Its own reading tells why an init is not taken.
-                    .initFailed = "",
-                    .result = "[Socket] result received: {0}",
-                    .closing = "",
-                    .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};
+    return {
+        .connectTimeout = 5,
+        .initTimeout = 0,
+        .initMark = InitMark::Event,
+        .entering = Entering::ByGame,
+        .exitUser = ExitUser::OrdinaryMessage,
+        .errors = SocketErrors::Report,
+        .reportsExpiredError = true,
+        .logsNotices = false,
+        .heartbeat = {.lostAtMiss = 15, .steadyAtPong = true},
+        // Each stay away runs a check of its own, which tells of the time-out again.
+        .background = {.source = FocusSource::ApplicationViaGame, .clock = TimeBase::Real, .toldAtEveryCheck = true},
+        .log = {.connected = "",
+                .disconnected = "[Socket] Disconnected",
+                .error = "[Socket] Error: {0}",
+                .missedPong = "[Socket] Pong missed #{0}/{1}",
+                .gaveUp = "[Socket] Connection timeout - {0} pongs missed",
+                .backgroundTimeout = "",
+                .anotherDevice = "[Socket] Another device login",
+                // Told with the amount as it was read, below.
+                .balanceSync = "",
+                .balanceSyncFailed = "[Socket] BalanceSync parse error: {0}",
+                .balanceSyncFailedLevel = Log::Level::Warning,
+                .sent = "[Socket] Sending request: {0}",
+                // Every init is told as it came, also one that cannot be read.
+                .received = "[Socket] game:init received: {0}",
+                .receivedAnswer = "",
+                .init = "",
+                // Its own reading tells why an init is not taken.
+                .initFailed = "",
+                .result = "[Socket] result received: {0}",
+                .closing = "",
+                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};
 }
 
 SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : session(link), events(bus) {

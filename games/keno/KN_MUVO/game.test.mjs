@@ -687,6 +687,29 @@ describe("the keno board and its strip at the edges of their rules", () => {
     await game.focus(true);
     await game.untilVisible("DisconnectPopup", { within: 1 });
   });
+
+  test("a second minute away pops the disconnected popup in again, and the return leaves it be", async (t) => {
+    const game = await start(t);
+    const grows = async (seconds) => {
+      let smallest = 1;
+      for (let at = 0; at < seconds; at += 0.1) {
+        await game.step(0.1);
+        smallest = Math.min(smallest, (await game.node("DisconnectPopup/Box")).scale.x);
+      }
+      return smallest < 0.9;
+    };
+    await game.focus(false);
+    await game.step(59.5);
+    assert.equal(await grows(2), true, "the first minute's popup grows in");
+    await game.focus(true);
+    assert.equal(await grows(2), false, "focus back after the check tells nothing");
+    await game.focus(false);
+    await game.step(59.5);
+    assert.equal(await grows(2), true, "the second minute's check tells of the time-out again");
+    await game.focus(true);
+    assert.equal(await grows(2), false);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
 });
 
 describe("the keno link, its popups and the draw's stream at their edges", () => {
@@ -711,6 +734,15 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     assert.ok(pings > 3, `${pings} pings`);
     await game.step(6);
     assert.equal(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length, pings);
+  });
+
+  test("a pong that comes after the link was given up leaves the disconnected popup standing", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 40 });
+    game.server.push("pong");
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), true);
   });
 
   test("a win of nothing writes 0.00 and stays still; a win punches the readout", async (t) => {

@@ -965,3 +965,50 @@ describe("the steps of a chain, in their time", () => {
     await game.checkBalance();
   });
 });
+
+describe("a reel's run from start to rest", () => {
+  test("a reel gathers speed over 0.6 s, loops at an even pace every 0.5 s, lands evenly in 0.35 s past its place and settles back in 0.15 s", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Window/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    const trace = [];
+    for (let frame = 0; frame < 200; frame++, await game.frames(1)) trace.push({ time: game.time, y: await y() });
+    const moves = trace.slice(1).map((now, index) => trace[index].y - now.y);
+    // A loop begins where the strip jumps back up.
+    const jumps = moves.flatMap((move, index) => (move < 0 ? [index + 1] : []));
+    const [startedAt, firstLoop, secondLoop] = [trace.findIndex(({ y }) => y !== trace[0].y) - 1, ...jumps];
+    near(trace[firstLoop].time - trace[startedAt].time, 0.6, 1 / 30);
+    near(trace[secondLoop].time - trace[firstLoop].time, 0.5, 1 / 30);
+    assert.ok(moves[startedAt + 2] < moves[firstLoop - 2] / 4, "the start gathers speed");
+    const looping = moves.slice(firstLoop, secondLoop - 1);
+    assert.ok(Math.max(...looping) - Math.min(...looping) < 0.5, `an even pace: ${looping}`);
+    // The landing: the strip is placed a few cells above its rest, falls evenly past it and settles back up onto it.
+    const placed = moves.findIndex((move, index) => index > secondLoop && move > 2 * looping[0]) + 1;
+    const landed = trace.findIndex(({ y }, index) => index > placed && y === rest);
+    const lowest = trace.reduce((low, at, index) => (at.y < trace[low].y ? index : low), 0);
+    assert.ok(trace[lowest].y < rest, "it passes its place");
+    const falling = moves.slice(placed, lowest - 1);
+    assert.ok(Math.max(...falling) - Math.min(...falling) < 0.5, `an even fall: ${falling}`);
+    near(trace[lowest].time - trace[placed].time, 0.35, 1 / 30);
+    near(trace[landed].time - trace[lowest].time, 0.15, 1 / 30);
+    await game.rest();
+  });
+});
+
+describe("a turbo reel stopped in its start", () => {
+  test("in turbo a reel stopped while it still gathers speed goes straight to its landing, without a loop", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    const y = async () => (await game.node("Window/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    const trace = [];
+    for (let frame = 0; frame < 90; frame++, await game.frames(1)) trace.push(await y());
+    const landed = trace.findIndex((at, index) => trace.slice(index).every((later) => later === rest));
+    assert.ok(landed > 0 && landed < 60, `it rests within a second: ${trace}`);
+    const moves = trace.slice(1, landed).map((at, index) => trace[index] - at);
+    assert.ok(!moves.some((move) => move < -200), `no loop begins: ${trace}`);
+    await game.rest();
+  });
+});

@@ -967,3 +967,116 @@ describe("the wheel's close, from its stop", () => {
     await game.checkBalance();
   });
 });
+
+describe("the celebration's glow and its outro", () => {
+  test("the big-win glow grows in 0.35 s and turns clockwise a full turn every 8 s, on through the outro", async (t) => {
+    const game = await start(t);
+    await spin(game, "tier two");
+    await game.untilVisible("WinCelebration/Glow", { within: 8, every: 0 });
+    const scales = [];
+    for (let look = 0; look < 3; look++, await game.step(0.175))
+      scales.push((await game.node("WinCelebration/Glow")).scale.x);
+    assert.ok(scales[0] < 0.4 && scales[1] > 0.5, `${scales}`);
+    near(scales[2], 1, 0.01);
+    const angle = async () => (await game.node("WinCelebration/Glow")).rotation;
+    const before = await angle();
+    await game.step(1);
+    near((((await angle()) - before + 540) % 360) - 180, -45, 1);
+    // The outro begins 4 s after the celebration opened: its count of 2 s and its hold of 2 s.
+    await game.untilTappable("Spin", { within: 5 });
+    const leaving = await angle();
+    await game.step(0.1);
+    near((((await angle()) - leaving + 540) % 360) - 180, -4.5, 0.5);
+    await game.rest();
+  });
+
+  test("in the outro the coins fade over 0.3 s as they fall, and the celebration fades out in 0.3 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "tier two");
+    await game.untilVisible("WinCelebration/Glow", { within: 8, every: 0 });
+    await game.untilTappable("Spin", { within: 5, every: 0 });
+    const coins = async () => (await game.nodes("WinCelebration/Coins/Coin")).filter(({ visible }) => visible);
+    const before = await coins();
+    assert.ok(before.length > 0);
+    await game.step(0.15);
+    const fading = await coins();
+    assert.ok(fading.length > 0);
+    for (const coin of fading) assert.ok(coin.alpha > 0.05 && coin.alpha < 0.95, `${coin.alpha}`);
+    assert.ok((await game.node("WinCelebration")).alpha < 0.95);
+    near(await timeToHide(game, "WinCelebration"), 0.15, 1 / 30);
+    await game.rest();
+  });
+});
+
+describe("the wheel symbols' sound", () => {
+  test("a wheel trigger sounds its symbol once for every cell that shows it, all as the result lands", async (t) => {
+    const game = await start(t);
+    let matrix;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (matrix = answer.matrix) });
+    game.server.force({
+      wheel: 0,
+      prize: 1,
+      grid: [
+        [8, 5, 8],
+        [7, 8, 6],
+        [2, 3, 1],
+      ],
+    });
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "bonus"), { within: 6, every: 0 });
+    await game.frames(1);
+    const cells = matrix.flat().filter((id) => Number(id) === 8).length;
+    assert.ok(cells >= 3);
+    assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "bonus").length, cells);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("the celebration's picture digits", () => {
+  test("the celebration's amount is drawn in picture digits, the point as a picture of its own", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 7.5), times: 1 });
+    await spin(game, "tier three");
+    await game.until(async () => (await game.text("WinCelebration/Plate/Amount")) === "7.5", { within: 10 });
+    const { markup } = await game.node("WinCelebration/Plate/Amount");
+    assert.deepEqual(
+      [...markup.matchAll(/<sprite[= ](?:index=)?(\d+)>/g)].map(([, glyph]) => Number(glyph)),
+      [7, 10, 5],
+      markup,
+    );
+    assert.equal(markup.replace(/<sprite[^>]*>/g, ""), "", "nothing but glyphs");
+    await game.rest();
+  });
+});
+
+describe("the line buttons before the game data", () => {
+  test("until the game data comes the line buttons lie under the input blocker; the init lifts it", async (t) => {
+    const game = await launch(t, "SL_DUWA", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+    });
+    await game.until(async () => (await game.nodes("LineButton3")).length > 0, { within: 3 });
+    await assert.rejects(game.hover("LineButton3"), /covered by .*RaycastBlocker/);
+    for (let line = 1; line <= 5; line++) assert.equal(await game.visible(`Payline${line}`), false, `line ${line}`);
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.step(0.1);
+    await game.hover("LineButton3");
+    assert.equal(await game.visible("Payline3"), true);
+  });
+});
+
+describe("the backdrop under the lost link", () => {
+  test("the quit popup closed over the disconnection popup leaves the backdrop up", async (t) => {
+    const game = await start(t);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 0.5 });
+    await game.step(1);
+    await game.back();
+    await game.untilHidden("QuitPopup", { within: 0.5 });
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
+  });
+});

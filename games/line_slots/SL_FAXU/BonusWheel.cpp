@@ -38,7 +38,7 @@ BonusController& BonusController::Build(Node& parent, AudioController& audio, st
     parts.lose = Picture(panel, "Lose", {.size = {640, 320}, .sprite = "sign/lose"}).GetNode();
     Node& face = *parts.face.wheel;
     LineSlot::BonusController& wheel = holder.Add<LineSlot::BonusController>(
-        audio, std::move(parts), BonusWheelOptions{.slices = segments, .leastTurn = 2, .hidesSpinButton = false});
+        audio, std::move(parts), BonusWheelOptions{.slices = segments, .leastTurn = 2});
     wheel.PopulateWheel({-1, 5, 10, 25, -1, 50, 15, 100}, 1);
     return holder.Add<BonusController>(wheel, face, std::move(done));
 }

@@ -1023,6 +1023,17 @@ test("the wheel reads NO BONUS for no prize, stops within 3 s of its spin on any
   }
 });
 
+test("a trigger whose book symbol is no whole number ends its round, and the game plays on", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.features.freeSpin.expandingSymbolId = "2.5") });
+  await spin(game, "free spins");
+  await game.rest({ within: 20 });
+  assert.equal(await game.visible("FreeSpinBoard"), false);
+  assert.ok(game.log.some(({ text }) => text === "[Round] Failed: expected the expanding symbol"));
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("a free spin fills a symbol up to 4 from three reels, 5 to 8 from two, and 9 or more from one", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");

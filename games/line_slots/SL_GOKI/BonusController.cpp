@@ -9,9 +9,9 @@ const std::array<std::string, optionCount> optionNames = {"Gray", "Red", "Orange
 const std::array<Color, optionCount> optionColors = {Rgb(0x9aa3ad), Rgb(0xe0343a), Rgb(0xf08a24),
                                                      Rgb(0x9b4fd8), Rgb(0x39a7e6), Rgb(0xf2c523)};
 
-std::string Joined(const std::vector<int>& values, std::string_view separator) {
+std::string Joined(const std::vector<double>& values, std::string_view separator) {
     std::string text;
-    for (const int value : values) text += (text.empty() ? "" : std::string(separator)) + std::to_string(value);
+    for (const double value : values) text += (text.empty() ? "" : std::string(separator)) + FormatNumber(value);
     return text;
 }
 

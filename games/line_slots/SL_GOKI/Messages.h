@@ -15,10 +15,19 @@ enum SymbolId { nine, ace = 5, pot = 10, wild = 11, lantern = 12 };
 /// The options of the free spins, gray, red, orange, purple, blue and yellow; red is the wild of the base game.
 inline constexpr int optionCount = 6, standardWild = 1;
 
-/// What the init adds: the options, and the MINOR, MAJOR and GRAND prizes as multiples of the total bet.
+/// A free-spin option of the init: its spins and the wild multipliers that the server plays them with. The server
+/// gives whole multipliers; one that is not is shown as it reads, since the game only shows them.
+struct FreespinOption {
+    int count = 0;
+    std::vector<double> multiplier;
+};
+RECORD(FreespinOption, count, multiplier)
+
+/// What the init adds: the options, and the MINOR, MAJOR and GRAND prizes as multiples of the total bet, shown as they
+/// read, whole or not.
 struct InitFeatures {
     std::vector<FreespinOption> freespinOptions;
-    std::vector<int> jackpotMultipliers;
+    std::vector<double> jackpotMultipliers;
 };
 RECORD(InitFeatures, freespinOptions, jackpotMultipliers)
 

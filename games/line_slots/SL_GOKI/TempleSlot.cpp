@@ -63,10 +63,10 @@ const std::vector<PayLine> templeLines = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 
 
 void TempleSlot::Bets::ShowFirstTexts() {
     slot.PayCalculator->SetLines(templeLines);
-    const std::vector<int>& prizes = slot.initFeatures.jackpotMultipliers;
-    slot.parts.Minor_JackPot_Text->SetText(fmt::format("{} x", prizes[0]));
-    slot.parts.Major_JackPot_Text->SetText(fmt::format("{} x", prizes[1]));
-    slot.parts.Grand_JackPot_Text->SetText(fmt::format("{} x", prizes[2]));
+    const std::vector<double>& prizes = slot.initFeatures.jackpotMultipliers;
+    slot.parts.Minor_JackPot_Text->SetText(FormatNumber(prizes[0]) + " x");
+    slot.parts.Major_JackPot_Text->SetText(FormatNumber(prizes[1]) + " x");
+    slot.parts.Grand_JackPot_Text->SetText(FormatNumber(prizes[2]) + " x");
     slot.bonus->SetWildFreeSpinData(slot.initFeatures.freespinOptions);
 }
 
@@ -76,15 +76,15 @@ void TempleSlot::Bets::RefreshPays() {
     for (std::size_t index = 0; index < slot.parts.WildMultiplierTexts.size(); ++index) {
         const FreespinOption& option = slot.initFeatures.freespinOptions.at(index);
         std::string multipliers;
-        for (const int value : option.multiplier)
-            multipliers += (multipliers.empty() ? "" : "x, ") + std::to_string(value);
+        for (const double value : option.multiplier)
+            multipliers += (multipliers.empty() ? "" : "x, ") + FormatNumber(value);
         slot.parts.WildMultiplierTexts[index]->SetText(
             fmt::format("{} Free Spins \n{}x Multiplier", option.count, multipliers));
     }
-    const std::vector<int>& prizes = slot.initFeatures.jackpotMultipliers;
-    slot.parts.MinorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[0]));
-    slot.parts.MajorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[1]));
-    slot.parts.GrandWin_Text->SetText(fmt::format("{} x Total Bet ", prizes[2]));
+    const std::vector<double>& prizes = slot.initFeatures.jackpotMultipliers;
+    slot.parts.MinorWin_Text->SetText(FormatNumber(prizes[0]) + " x Total Bet");
+    slot.parts.MajorWin_Text->SetText(FormatNumber(prizes[1]) + " x Total Bet");
+    slot.parts.GrandWin_Text->SetText(FormatNumber(prizes[2]) + " x Total Bet ");
 }
 
 SpinResult TempleSlot::ReadResult(const Json& message) {

@@ -395,6 +395,8 @@ test("a line's number shows it while pointed at; the line bet buttons stay free 
 test("the paytable reads the pays, the options and the prizes; a later init refills it alone", async (t) => {
   const game = await start(t);
   await paytableOfLaterInit(game, server, (init) => {
+    // The rules' own lists stay as they are for the other scenarios.
+    [init.features, init.uiData] = structuredClone([init.features, init.uiData]);
     init.uiData.paylines.symbols[5].multiplier = [0, 40, 10];
     init.features.freespinOptions[2] = { count: 10, multiplier: [2, 3, 5] };
     init.features.jackpotMultipliers = [30, 60, 300];
@@ -408,6 +410,42 @@ test("the paytable reads the pays, the options and the prizes; a later init refi
     ["30 x Total Bet", "60 x Total Bet", "300 x Total Bet "],
   );
   assert.equal(await game.balanceText(), "1000.000");
+});
+
+test("an init whose multipliers are not whole comes to rest, shows them as they read and plays", async (t) => {
+  // The rules' own lists stay as they are for the other scenarios.
+  const edit = (init) => {
+    init.features = structuredClone(init.features);
+    init.features.freespinOptions[2].multiplier = [2.5, 3, 5];
+    init.features.jackpotMultipliers[1] = 2.5;
+  };
+  const game = await launch(t, "SL_GOKI", { before: (server) => server.fault("game:init", { edit }) });
+  assert.equal(await game.text("MAJOR/Value"), "2.5 x");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
+  assert.equal(await game.text("Option2"), "15 Free Spins \n2.5x, 3x, 5x Multiplier");
+  assert.equal(await game.text("MAJORWin_Text"), "2.5 x Total Bet");
+  await game.tap("PaytablePopup/Close");
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("an option without multipliers shows an empty multiplier text beside the others", async (t) => {
+  // The rules' own lists stay as they are for the other scenarios.
+  const edit = (init) => {
+    init.features = structuredClone(init.features);
+    init.features.freespinOptions[2].multiplier = [];
+  };
+  const game = await launch(t, "SL_GOKI", {
+    before: (server) => ((server.balance = 1000), server.fault("game:init", { edit })),
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("OrangeWild_Button", { within: 15 });
+  assert.deepEqual(
+    [await game.text("OrangeWild_Button/Multiplier"), await game.text("GrayWild_Button/Multiplier")],
+    ["", "1, 2"],
+  );
 });
 
 test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to half, up again and to rest", async (t) => {

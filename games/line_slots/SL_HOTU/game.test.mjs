@@ -115,7 +115,7 @@ test("the wheel waits for a tap and names its amount; maximum bet leaves the pay
   assert.equal(await game.text("Pays0/Text"), "5x - 60\n4x - 20\n3x - 8");
 });
 
-test("the log tells each pushed balance and the wheel's contact with its slice", async (t) => {
+test("the log tells each pushed balance and the wheel's contact with its slice; the tapped button stays in sight, taking no taps", async (t) => {
   const game = await start(t);
   await game.rest();
   const logged = () => game.log.map(({ text }) => text);
@@ -129,6 +129,7 @@ test("the log tells each pushed balance and the wheel's contact with its slice",
   await game.tap("WheelSpin");
   await game.step(1.4);
   assert.ok(!logged().includes("collision done"), "the wheel turns 1.5 s before it looks for its slice");
+  assert.deepEqual([await game.visible("WheelSpin"), (await game.node("WheelSpin")).interactable], [true, false]);
   await game.untilVisible("WheelWin");
   assert.equal(logged().filter((text) => text === "collision done").length, 1);
   await game.rest();

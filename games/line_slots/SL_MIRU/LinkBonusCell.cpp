@@ -24,6 +24,7 @@ LinkBonusCell::LinkBonusCell(Node& node) {
     multiplierText =
         Title(node, "Multiplier", {.at = {-size.x / 2 + 40, size.y / 2 - 26}, .size = {70, 44}, .fontSize = 36});
     prizeText = Title(node, "Prize", {.at = {0, -size.y / 2 + 22}, .size = {size.x - 20, 44}, .fontSize = 40});
+    cellAnim = ImageAnimation::Of(*symbols.front());
     ResetCell();
 }
 
@@ -62,16 +63,24 @@ void LinkBonusCell::StartSpin() {
     spinTween = Tweens::MoveY(*strip, -cellHeight, spinSpeed).SetEase(Ease::Linear).SetLoops(-1);
 }
 
+void LinkBonusCell::PopulateAnimation(int id) {
+    cellAnim->StopAnimation();
+    cellAnim->textureArray = Assets::FindSequence(fmt::format("win/{}", id));
+    cellAnim->AnimationSpeed = symbolFrameSpeed;
+}
+
 void LinkBonusCell::StopAt(const Sprite& sprite, std::optional<double> prize, bool animates) {
     if (isLocked) return;
     StopStrip();
+    // What played on the last stop gives way to what lands now.
+    if (!animates) cellAnim->StopAnimation();
     if (sprite) symbols.front()->SetSprite(sprite);
     if (prize && *prize > 0) {
         prizeText->SetText(FormatNumber(*prize, "F2"));
         prizeText->GetNode().SetActive(true);
         MakeRoomForPrize(true);
     }
-    if (animates) Tweens::PunchScale(symbols.front()->GetNode(), 0.25f, 0.6f);
+    if (animates) cellAnim->StartAnimation();
 }
 
 void LinkBonusCell::Freeze() {
@@ -115,6 +124,7 @@ void LinkBonusCell::DimCell() {
 void LinkBonusCell::ResetCell() {
     isLocked = false;
     StopStrip();
+    cellAnim->StopAnimation();
     pinkGlow->SetActive(false);
     zone->SetColor(Color(1, 1, 1, 0));
     multiplierText->GetNode().SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_MIRU {
 
@@ -13,8 +14,11 @@ public:
 
     void Initialize(const Sprite& empty);
     void StartSpin();
-    /// With a prize above 0 its value shows; `animates` starts the jackpot's motion.
+    /// With a prize above 0 its value shows; `animates` starts the cell's animation, whose frames are those given by
+    /// `PopulateAnimation`.
     void StopAt(const Sprite& sprite, std::optional<double> prize, bool animates);
+    /// The frames that the cell's animation plays: the symbol's own, as the reels play them.
+    void PopulateAnimation(int id);
     void Freeze();
     void ShowZoneMultiplier(int multiplier);
     void ShowPreSpinGlow();
@@ -28,6 +32,7 @@ public:
     bool IsLocked() const { return isLocked; }
     Node& CellRect() const { return GetNode(); }
     Image& FirstStripSymbol() const { return *symbols.front(); }
+    ImageAnimation& CellAnim() const { return *cellAnim; }
 
     static constexpr float cellHeight = 170;
     static constexpr float spinSpeed = 0.15f;
@@ -42,6 +47,7 @@ private:
     std::vector<Ref<Image>> symbols;
     Ref<Image> box, zone;
     Ref<Label> multiplierText, prizeText;
+    Ref<ImageAnimation> cellAnim;
     Tween spinTween;
     float side = 0;
     bool isLocked = false;

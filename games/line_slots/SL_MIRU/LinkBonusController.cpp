@@ -104,6 +104,7 @@ Routine LinkBonusController::StopCellsSequential(SymbolGrid matrix, std::optiona
                         }
                 const bool jackpot = IsJackpotSymbol(id);
                 const bool shows = jackpot || (prize && *prize > 0);
+                if (jackpot) cell.PopulateAnimation(id);
                 cell.TriggerFlashPinkGlow();
                 cell.StopAt(GetSprite(shows ? id : int(plain)), prize, jackpot);
             }

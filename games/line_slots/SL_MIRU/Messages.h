@@ -27,6 +27,8 @@ enum SymbolId {
 };
 
 inline constexpr int gridRows = 3, gridColumns = 5;
+/// A symbol's frames show each for 1/24 of their count over this speed, on the reels and in the link bonus alike.
+inline constexpr float symbolFrameSpeed = 5;
 
 inline bool IsJackpotSymbol(int id) { return id >= mini && id <= grand; }
 inline bool IsPinata(int id) { return id >= greenPinata && id <= bluePinata; }

@@ -168,8 +168,7 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(content, {.at = window,
                                            .cell = cell,
                                            .randomSymbols = plain + 1,
-                                           // A frame shows for 1/24 of the frame count over 5 seconds.
-                                           .symbols = {.speedOf = [](int) { return 5.0f; }},
+                                           .symbols = {.speedOf = [](int) { return symbolFrameSpeed; }},
                                            .motion = {.landingCells = 1, .landingSeconds = 0.5f}});
     Node& reels = cabinet.reels->GetNode();
     LinkBonusController& link =

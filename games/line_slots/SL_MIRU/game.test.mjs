@@ -1480,3 +1480,126 @@ test("a pick locks every pinata at once: a second tap sends nothing more, and th
   assert.equal(typesSent(game).filter((type) => type === "PICKJACKPOT").length, 1);
   await game.checkBalance();
 });
+
+describe("the wheel's turn", () => {
+  test("a wheel spin holds full speed 3 s, cruises and brakes 2.5 s clockwise, and rests on the segment the server named", async (t) => {
+    const game = await start(t);
+    // Grand lies on segment 11 alone, mega on segment 7 alone, of twelve.
+    for (const [tier, segment] of [
+      ["grand", 11],
+      ["mega", 7],
+    ]) {
+      shape(game, "WHEELBONUS", (answer) =>
+        Object.assign(answer.payload.triggeredFeatures[0], { spinHistory: [tier], jackpotTier: tier }),
+      );
+      await spin(game, "wheel bonus");
+      await game.untilVisible("WheelBonus", { within: 15, every: 0 });
+      const opened = game.time;
+      const angles = [];
+      await game.until(
+        async () => {
+          angles.push((await game.node("WheelBonus/Wheel/Disc")).rotation);
+          return game.visible("WheelBonus/WheelWin");
+        },
+        { within: 20, every: 0 },
+      );
+      // The entrance's 2.9 s, 3 s at speed, a cruise of 270 to 630 degrees at a turn a second, 2.5 s of braking.
+      const took = game.time - opened;
+      assert.ok(took >= 2.9 + 3 + 0.75 + 2.5 - 0.05 && took <= 2.9 + 3 + 1.75 + 2.5 + 0.05, `${tier}: ${took} s`);
+      near(((angles.at(-1) % 360) + 360) % 360, segment * 30, 0.02);
+      const steps = angles
+        .slice(-30)
+        .map((angle, index, all) => (index ? all[index - 1] - angle : 0))
+        .slice(1);
+      assert.ok(
+        steps.every((step) => step >= -0.001),
+        `clockwise: ${steps}`,
+      );
+      assert.ok(steps.at(-1) < steps[0], `it slows to its rest: ${steps}`);
+      await game.rest({ within: 30 });
+    }
+  });
+});
+
+describe("the link bonus's unlocked cells", () => {
+  test("an unlocked cell that lands a jackpot symbol shows it moving, without a prize; one that lands a plain symbol shows the empty look", async (t) => {
+    const game = await start(t);
+    let planted;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        const locked = answer.payload?.linkBonusLockedCells;
+        if (planted || !locked || answer.payload.linkBonusTargetZones) return;
+        const free = [0, 1, 2, 3, 4].filter(
+          (at) => !locked.some(({ position }) => position[0] === 0 && position[1] === at),
+        );
+        if (free.length < 2) return;
+        answer.matrix[0][free[0]] = "5";
+        answer.matrix[0][free[1]] = "1";
+        planted = free.map((column) => `LinkBonus/Cell0_${column}`);
+      },
+    });
+    await spin(game, "link bonus");
+    await game.untilVisible("LinkBonus", { within: 15 });
+    await game.until(() => planted !== undefined, { within: 30 });
+    const [jackpot, plain] = planted;
+    const symbol = (cell) => game.node(`${cell}/Window/Strip/Symbol0`);
+    await game.until(async () => (await symbol(plain)).sprite === "link-empty", { within: 5 });
+    await game.until(async () => (await symbol(jackpot)).sprite !== "link-empty", { within: 5 });
+    await game.step(0.5);
+    const shown = await symbol(jackpot);
+    assert.notEqual(shown.sprite, "link-empty");
+    assert.ok(shown.frame >= 0, `the jackpot symbol moves: ${JSON.stringify(shown)}`);
+    assert.equal(await game.visible(`${jackpot}/Prize`), false);
+    await game.rest({ within: 120 });
+    await game.checkBalance();
+  });
+});
+
+describe("the reconnection popup's words", () => {
+  test("the reconnection popup reads Reconnecting... over the count of answers missed", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 8 });
+    assert.deepEqual(
+      [await game.text("ReconnectPopup/Message"), await game.text("ReconnectPopup/Attempts")],
+      ["Reconnecting...", "2/15"],
+    );
+  });
+});
+
+describe("pinatas of one column", () => {
+  test("two pinatas of one column fly together, and their meters change once both have landed", async (t) => {
+    const game = await start(t);
+    // A green pinata on the fourth column's top cell and a red one on its bottom cell.
+    const matrix = bubbles("8");
+    matrix[2][3] = "9";
+    landCoins(game, matrix, [], { meters: { greenMeter: 4, redMeter: 6, blueMeter: 0 } });
+    await spin(game, "loss");
+    await game.untilVisible("FlyingPinata", { within: 6, every: 0 });
+    const flying = async () => (await game.nodes("FlyingPinata")).filter(({ visible }) => visible).length;
+    assert.equal(await flying(), 2);
+    const counts = async () => [await game.text("GreenPinata/Count"), await game.text("RedPinata/Count")];
+    assert.deepEqual(await counts(), ["0", "0"]);
+    await game.until(async () => (await flying()) === 0, { within: 3, every: 0 });
+    await game.frames(2);
+    assert.deepEqual(await counts(), ["4", "6"]);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("auto spin during a feature", () => {
+  test("auto spin cannot start while the wheel plays, and no spin follows the feature by itself", async (t) => {
+    const game = await start(t);
+    await game.untilHidden("PinataTrio", { within: 10 });
+    await spin(game, "wheel bonus");
+    await game.untilVisible("WheelBonus", { within: 15 });
+    assert.equal(await game.tappable("AutoSpin"), false);
+    await game.tap("AutoSpin").catch(() => {});
+    await game.rest({ within: 60 });
+    assert.equal(typesSent(game).filter((type) => type === "SPIN").length, 1);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(await game.tappable("AutoSpin"), true);
+    await game.checkBalance();
+  });
+});

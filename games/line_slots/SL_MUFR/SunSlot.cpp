@@ -30,6 +30,7 @@ void SunSlot::Awake() {
                                .shake = PickShake::Circle,
                                // A prize lies on a plate; "GAME OVER" stands bare.
                                .prizePlate = true,
+                               .overDrop = 0.5f,
                                // Any payout at all is a prize; only 0 ends the bonus.
                                .paysFrom = std::numeric_limits<double>::min()},
                               {// Each answer is shown on the reels' texts as it comes.

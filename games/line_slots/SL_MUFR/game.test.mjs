@@ -312,7 +312,13 @@ test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then G
   await game.untilVisible(`${grave(1)}/Text`, { within: 5 });
   assert.equal(await game.text(`${grave(1)}/Text`), "GAME OVER");
   assert.equal(await game.visible(`${grave(1)}/Plate`), false);
+  // "GAME OVER" stands half a unit lower than a prize of its row, and goes back up as the screen closes.
+  const prize = await game.node(`${grave(0)}/Text`);
+  const over = await game.node(`${grave(1)}/Text`);
+  near(prize.position.y - over.position.y, 0.5, 1e-4);
+  near(over.box.y - prize.box.y, (0.5 * prize.box.height) / prize.size.y, 1e-3);
   near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
+  near((await game.node(`${grave(1)}/Text`)).position.y, prize.position.y, 1e-4);
   assert.equal(await game.text("Win/Value"), "9.750");
   assert.equal(sent(game, "BONUS").length, 4);
   await game.rest();

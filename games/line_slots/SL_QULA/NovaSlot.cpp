@@ -70,7 +70,6 @@ void NovaSlot::UpdateSpinSpeedButtons() const {
 }
 
 std::string PayoutText(const Symbol& symbol) {
-    if (symbol.multiplier.size() < 3) return {};
     std::string text;
     for (std::size_t index = 0; index < 3; ++index) {
         const std::int64_t multiplier = symbol.multiplier[index].AsInt64();
@@ -80,14 +79,28 @@ std::string PayoutText(const Symbol& symbol) {
     return text;
 }
 
+// One text a symbol, in the server's order. A symbol short of its three pays, or a list short of the texts, is bad
+// data: the filling stops there with an error, and the texts filled so far stay.
+void NovaSlot::Bets::FillPays() {
+    const std::vector<Symbol>& symbols = slot.initialData.symbols;
+    const std::vector<Ref<Label>>& texts = slot.parts.SymbolsText;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (index >= symbols.size())
+            return Log::Error("The paytable has {} symbols for {} texts: its filling stops there", symbols.size(),
+                              texts.size());
+        if (symbols[index].multiplier.size() < 3)
+            return Log::Error("The paytable's symbol {} has {} pays, not three: its filling stops there", index,
+                              symbols[index].multiplier.size());
+        texts[index]->SetText(PayoutText(symbols[index]));
+    }
+    // The wild pays nothing of its own: its card tells what it does, in the server's words.
+    if (const std::size_t wildAt = wild; wildAt < std::min(symbols.size(), texts.size()))
+        texts[wildAt]->SetText(symbols[wildAt].description);
+}
+
 // The gauge fills by the bet's step: a fifth at the first of five, whole at the last.
 void NovaSlot::Bets::RefreshPays() {
-    const std::vector<Symbol>& symbols = slot.initialData.symbols;
-    for (std::size_t index = 0; index < std::min(symbols.size(), slot.parts.SymbolsText.size()); ++index)
-        slot.parts.SymbolsText[index]->SetText(PayoutText(symbols[index]));
-    // The wild pays nothing of its own: its card tells what it does, in the server's words.
-    if (const std::size_t wildAt = wild; wildAt < std::min(symbols.size(), slot.parts.SymbolsText.size()))
-        slot.parts.SymbolsText[wildAt]->SetText(symbols[wildAt].description);
+    FillPays();
     const std::size_t bets = slot.initialData.gameData.bets.size();
     slot.parts.gauge->SetFillAmount(bets == 0 ? 0 : float(slot.BetCounter + 1) / float(bets));
 }

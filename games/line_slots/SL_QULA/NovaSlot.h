@@ -41,6 +41,7 @@ private:
     struct Bets : BetsOf<NovaSlot> {
         using BetsOf::BetsOf;
         void RefreshPays() override;
+        void FillPays();
         void ChangeBet(bool IncDec) override;
         /// Only between rounds and outside free spins, so that a balance that the server sends meanwhile opens no
         /// low-balance popup.

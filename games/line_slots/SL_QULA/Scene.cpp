@@ -81,6 +81,9 @@ CabinetOptions NovaCabinet() {
                 // Each switch's knob slides 108 across.
                 .switchTravel = 108,
                 .combinesFocus = true,
+                // Each report of the window's focus or pause logs the two as one; the host's word logs as it reads.
+                .logsCombinedFocus = true,
+                .logsHostFocus = true,
                 // The host's word of focus is applied as it reads; the window's own focus and pause stay as they were.
                 .hostFocusLeavesWindow = true,
                 .make = InterfaceOf<NovaPopups>()}};

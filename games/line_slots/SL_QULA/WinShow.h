@@ -51,8 +51,7 @@ private:
     RoutineHandle BigWinStartRoutine, WinAnimationRoutine, ComboRoutine, WinVisualWatchdog;
 };
 
-/// The nova's interface: each report of the window's focus and pause is logged as the host's focus message is, and
-/// each one that brings the game to the front raises `onFront`.
+/// The nova's interface: each report of focus that brings the game to the front raises `onFront`.
 class NovaPopups final : public LineSlot::UIManager {
 public:
     using LineSlot::UIManager::UIManager;
@@ -61,7 +60,6 @@ public:
 
 protected:
     void OnCombinedFocus(bool inFront) override {
-        LogFocus(inFront ? "1" : "0", inFront);
         if (inFront) onFront.Raise();
     }
 };

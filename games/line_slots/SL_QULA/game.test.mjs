@@ -492,6 +492,30 @@ test("a minute in the background closes the link, on the real clock", async (t) 
   await game.untilLeft();
 });
 
+test("each focus report logs one line: the window's focus and pause as one, the host's word as it reads", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  const from = game.log.length;
+  await game.focus(false);
+  await game.minimize(true);
+  await game.minimize(false);
+  await game.focus(true);
+  await game.member("UIManager", "OnFocusChanged", "yes");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.1);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    [
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+      "OnFocusChanged: yes (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+    ],
+  );
+});
+
 test("each switch of the settings slides its knob 108 off and back on", async (t) => {
   await checkSwitchTravel(await start(t), 108);
 });
@@ -546,6 +570,30 @@ test("win visuals still up a while after the game comes back to the front are re
   assert.equal(resets(game), 1);
   assert.ok((await game.node("WinImage")).scale.x > 0.99, "the win image is still up");
   await game.rest();
+});
+
+test("a symbol short of its three pays stops the paytable's filling there with a logged error, and the game plays on", async (t) => {
+  const game = await start(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          init.uiData = structuredClone(init.uiData);
+          init.uiData.paylines.symbols[3].multiplier = [5, 2];
+        },
+      }),
+  });
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.deepEqual(errors, ["The paytable's symbol 3 has 2 pays, not three: its filling stops there"]);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await Promise.all([0, 2, 3, 4].map((id) => game.text(`Pays${id}/Text`))), [
+    "40x\n10x\n4x",
+    "60x\n15x\n6x",
+    "",
+    "",
+  ]);
+  await game.tap("PaytablePopup/Close");
+  await game.play("loss");
+  await game.checkBalance();
 });
 
 test("the paytable reads the multipliers of five, four and three, and the wild's words literally", async (t) => {

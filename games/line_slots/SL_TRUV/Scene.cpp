@@ -26,6 +26,8 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .stopGap = 0.5f,
             .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .freeSpin = freeSpin},
+            // Every figure swells to 1.5, however wide.
+            .winPulseFitsPlate = false,
             .pauseAfterWin = 2,
             // Auto spin clicks as it stops, however it stops.
             .autoStopClicks = false,

@@ -700,6 +700,24 @@ describe("the barque's win popup's close and its time away", () => {
   });
 });
 
+test("the bet steps round at either end, and turbo is never greyed: on it moves, off it rests on its own picture", async (t) => {
+  const game = await start(t);
+  await game.tap("BetMinus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["1", "20"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.05", "1"]);
+  const icon = () => game.node("Turbo/Icon");
+  const before = await icon();
+  await game.tap("Turbo");
+  await game.step(0.3);
+  const on = await icon();
+  await game.tap("Turbo");
+  await game.frames(1);
+  const off = await icon();
+  assert.ok(on.frame >= 0, "turbo's picture moves while it is on");
+  assert.deepEqual([on.color, off.color, off.sprite, off.frame], [before.color, before.color, before.sprite, -1]);
+});
+
 describe("the barque's win pulse", () => {
   test("a line win's figure swells to 1.5 over 1 s and back, and is itself again as the next spin starts", async (t) => {
     const game = await start(t);
@@ -717,5 +735,16 @@ describe("the barque's win pulse", () => {
     assert.equal(await scale(), 1);
     await game.rest();
     await game.checkBalance();
+  });
+
+  test("a wide figure swells to 1.5 all the same", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 88888.888));
+    await spin(game, "one line");
+    await game.untilVisible("BrazierLeft/Flame", { within: 10, every: 0 });
+    assert.equal(await game.text("Win/Value"), "88888.888");
+    await game.step(1);
+    near((await game.node("Win/Value")).scale.x, 1.5, 0.02);
+    await game.screenshot(t.shot("wide-swell.png"));
   });
 });

@@ -794,3 +794,88 @@ test("focus back to a window still minimised keeps every sound silent; the windo
   await game.step(0.2);
   assert.ok((await heardNow(game)).music > 0);
 });
+
+describe("a result by the init's way, a pay card that starts on four, and the backdrop under the lost link", () => {
+  test("a result that comes on the init's event ends the spin waiting for it", async (t) => {
+    const game = await start(t);
+    let held;
+    // The spin's own answer goes out under an id the game does not read; its text then comes as an init would.
+    shape(game, (answer) => {
+      held = JSON.stringify(answer);
+      answer.id = "Held";
+    });
+    await spin(game, "one line");
+    await game.until(() => held !== undefined, { within: 3 });
+    await game.step(1);
+    assert.equal(await isTurning(game, 0), true, "the reels wait for a result");
+    game.server.push("game:init", held);
+    await game.rest();
+    assert.equal(await texts(game, "Win").then(([win]) => win), JSON.parse(held).payload.winAmount.toFixed(3));
+    assert.equal(game.entered.length, 1);
+    await game.checkBalance();
+  });
+
+  test("a symbol that pays nothing for five starts its pay text on the line for four", async (t) => {
+    const edit = (init) => (init.uiData.paylines.symbols[2].multiplier = [0, 100, 20]);
+    const game = await launch(t, "SL_VUKO", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.text("Pays2/Text"), "\n4x - 100x\n3x - 20x");
+  });
+
+  test("the quit popup closed over the disconnection popup leaves the backdrop up", async (t) => {
+    const game = await start(t);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 0.5 });
+    await game.step(1);
+    await game.back();
+    await game.untilHidden("QuitPopup", { within: 0.5 });
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
+  });
+});
+
+describe("a reel's landing", () => {
+  test("a reel lands in 0.5 s on an elastic swing, past its place and back again, and rests there", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Window/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    const trace = [];
+    for (let frame = 0; frame < 200; frame++, await game.frames(1)) trace.push({ time: game.time, y: await y() });
+    const moves = trace.slice(1).map((now, index) => trace[index].y - now.y);
+    const pace = Math.max(...moves.slice(0, 40));
+    // The strip is set a little above its place as it lands, a longer step than any of its turn.
+    const placed = moves.findIndex((move) => move > 2 * pace);
+    const landed = trace.findIndex(({ y }, index) => index > placed && trace.slice(index).every((at) => at.y === rest));
+    near(trace[landed].time - trace[placed].time, 0.5, 1 / 30);
+    const sides = trace
+      .slice(placed + 1, landed)
+      .map(({ y }) => Math.sign(y - rest))
+      .filter(Boolean);
+    const swings = sides.filter((side, index) => index > 0 && side !== sides[index - 1]).length;
+    assert.ok(swings >= 3, `it swings past its place and back: ${sides}`);
+    await game.rest();
+  });
+});
+
+describe("line buttons over a won line", () => {
+  test("pointing from one line button to another shows the second alone, and a won line stays through both", async (t) => {
+    const game = await start(t);
+    let win;
+    shape(game, (answer) => ([win] = answer.payload.wins));
+    await game.play("one line");
+    const won = `Lines/Line${win.line + 1}`;
+    const [first, second] = [1, 2, 3, 4].filter((line) => line !== win.line + 1);
+    await game.hover(`LineButton${first}`);
+    assert.deepEqual([await game.visible(`Lines/Line${first}`), await game.visible(won)], [true, true]);
+    await game.hover(`LineButton${second}`);
+    assert.deepEqual(
+      [await game.visible(`Lines/Line${first}`), await game.visible(`Lines/Line${second}`), await game.visible(won)],
+      [false, true, true],
+    );
+    await game.hover("Spin");
+    assert.deepEqual([await game.visible(`Lines/Line${second}`), await game.visible(won)], [false, true]);
+  });
+});

@@ -5,6 +5,7 @@ import {
   clipsOf,
   handOffLine,
   heardNow,
+  heardSpinLoop,
   near,
   sentTexts,
   spin,
@@ -891,4 +892,108 @@ test("in free spins a line's win holds the next free spin for the reveal, 2 s mo
   await game.until(async () => (await brightLines(game)) === 1, { every: 0, within: 8 });
   near(await game.timeUntil(() => spins(game).length === paid + 2, { every: 0 }), 2 + 1.2 + 0.5 + 0.6, 0.1);
   await game.rest({ within: 60 });
+});
+
+describe("the reels' landing and the winning cells' motion", () => {
+  test("a reel lands in 0.5 s, easing out without passing its place", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("MainSlot/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    await game.until(() => isTurning(game, 0), { within: 1 });
+    await game.until(async () => !(await isTurning(game, 0)), { within: 5, every: 0 });
+    const landing = [];
+    const from = game.time;
+    while ((await y()) !== rest && game.time - from < 1) {
+      landing.push(await y());
+      await game.frames(1);
+    }
+    near(game.time - from, 0.5, 1 / 30);
+    assert.ok(
+      landing.every((at) => at >= rest),
+      `${landing}`,
+    );
+    const steps = landing.slice(1).map((at, index) => landing[index] - at);
+    assert.ok(
+      steps.every((step, index) => index === 0 || step <= steps[index - 1] + 1e-3) && steps.at(-1) < steps[0] / 3,
+      `it eases out: ${steps}`,
+    );
+    await game.rest();
+  });
+
+  test("of a winning line only the cells of symbols with frames move; the others stand still at their size", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.matrix = [
+        ["2", "2", "2"],
+        ["0", "0", "0"],
+        ["5", "5", "5"],
+        ["1", "1", "1"],
+        ["3", "3", "3"],
+        ["4", "4", "4"],
+      ];
+      answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], payout: 0.05 }];
+      answer.payload.winAmount = 0.05;
+    });
+    await spin(game, "loss");
+    const cells = async (reel) =>
+      Promise.all([0, 1, 2].map((row) => game.node(`MainSlot/Reel${reel}/Cell${row}/Symbol`)));
+    await game.until(async () => (await cells(0)).some(({ frame }) => frame >= 0), { within: 6, every: 1 / 60 });
+    await game.step(0.3);
+    assert.ok(
+      (await cells(2)).some(({ frame }) => frame >= 0),
+      "the coin moves",
+    );
+    for (const cell of await cells(1)) {
+      assert.equal(cell.frame, -1);
+      near(cell.scale.x, 1, 0.001);
+    }
+    await game.rest();
+  });
+});
+
+describe("a lost spin's end", () => {
+  test("after a lost spin by hand the buttons come back 1 s after the last reel has come to rest and the wilds' tenth", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    await game.until(async () => !(await isTurning(game, 5)), { within: 5, every: 0 });
+    // The last reel lands in 0.5 s, the wild reels take 0.1 s, and then the game waits 1 s.
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.1 + 1, 0.05);
+    await game.rest();
+  });
+});
+
+describe("silenced twice over", () => {
+  test("focus lost and then the window minimised and back: on focus's return the music and the reels are heard again", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    assert.ok((await music()) > 0);
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal(await music(), 0);
+    await game.minimize(true);
+    await game.step(0.2);
+    await game.minimize(false);
+    await game.step(0.2);
+    assert.equal(await music(), 0, "still out of focus");
+    await game.focus(true);
+    await game.step(0.2);
+    assert.ok((await music()) > 0, "the music is back");
+    assert.ok((await heardSpinLoop(game)) > 0, "and the reels");
+  });
+});
+
+describe("the big win's stars", () => {
+  test("the big win's stars come out as its banner has dropped, 0.3 s after it opened, and the count starts with them", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0.5, lineWins: [] }));
+    await spin(game, "loss");
+    await game.untilVisible("BigWinPopup", { within: 5, every: 0 });
+    assert.equal(await game.visible("BigWinPopup/Stars"), false);
+    near(await timeToShow(game, "BigWinPopup/Stars"), 0.3, 1 / 30);
+    assert.ok(Number(await game.text("BigWinPopup/Amount")) < 0.05, await game.text("BigWinPopup/Amount"));
+    await game.rest();
+  });
 });

@@ -971,3 +971,130 @@ describe("the gems' last answer", () => {
     await game.checkBalance();
   });
 });
+
+describe("the gems' shake and total, and the gamble's offer", () => {
+  test("a picked gem shakes sideways in whole units, 15 at most, until its answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    const at = async () => (await game.node(gem(2))).position;
+    const rest = await at();
+    answerNext(game, "BONUS", { payout: 1, winAmount: 1 }, { delay: 1500 });
+    await game.tap(`${gem(2)}/Pick`);
+    const seen = [];
+    for (let look = 0; look < 12; look++, await game.step(0.05)) seen.push(await at());
+    assert.ok(
+      seen.some(({ x }) => x !== rest.x),
+      "the gem shakes",
+    );
+    for (const { x, y } of seen) {
+      assert.ok(Number.isInteger(x - rest.x) && Math.abs(x - rest.x) <= 15, `${x - rest.x}`);
+      assert.equal(y, rest.y);
+    }
+    await game.untilVisible(`${gem(2)}/Text`, { within: 3 });
+  });
+
+  test("winning gems add up on the total in their shortest form, and leave the slot's win and balance until the last", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    const before = [await game.text("Win/Value"), await game.text("Balance/Value")];
+    for (const [index, winAmount, total] of [
+      [0, 1, "1"],
+      [1, 1, "2"],
+      [2, 1.75, "3.75"],
+    ]) {
+      answerNext(game, "BONUS", { payout: 1, winAmount });
+      await game.tap(`${gem(index)}/Pick`);
+      await game.until(async () => (await game.text("GemBonus/BonusGame/Yard/Total/Amount")) === total, {
+        within: 3,
+      });
+      assert.deepEqual([await game.text("Win/Value"), await game.text("Balance/Value")], before);
+    }
+    answerNext(game, "BONUS", { payout: 0, winAmount: 3.75 });
+    await game.tap(`${gem(3)}/Pick`);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "3.750");
+    await game.checkBalance();
+  });
+
+  test("a win's offer pulses the gamble button to 1.18 and back each second, and the next spin stills it", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    assert.ok(await game.tappable("Gamble"));
+    let highest = 0;
+    let lowest = 2;
+    for (let frame = 0; frame < 130; frame++, await game.frames(1)) {
+      const { x } = (await game.node("Gamble")).scale;
+      highest = Math.max(highest, x);
+      lowest = Math.min(lowest, x);
+    }
+    near(highest, 1.18, 0.01);
+    near(lowest, 1, 0.01);
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.equal((await game.node("Gamble")).scale.x, 1);
+    assert.equal(await game.tappable("Gamble"), false);
+    await game.rest();
+  });
+});
+
+describe("a result by the init's way", () => {
+  test("a result that comes on the init's event ends the spin waiting for it", async (t) => {
+    const game = await start(t);
+    let held;
+    // The spin's own answer goes out under an id the game does not read; its text then comes as an init would.
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        held = JSON.stringify(answer);
+        answer.id = "Held";
+      },
+    });
+    await spin(game, "loss");
+    await game.until(() => held !== undefined, { within: 3 });
+    await game.step(2);
+    assert.equal(await game.tappable("Spin"), false, "the spin waits for a result");
+    game.server.push("game:init", held);
+    await game.rest();
+    assert.equal(game.entered.length, 1);
+    assert.ok(await game.tappable("Spin"));
+    await game.checkBalance();
+  });
+});
+
+describe("the double's loading", () => {
+  test("while a double loads its cards take no tap, and a pick once it has loaded draws once", async (t) => {
+    const game = await start(t);
+    await openGamble(game);
+    await winFirstPick(game);
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    await game.step(0.5);
+    for (const index of [0, 1, 2, 3]) assert.equal(await game.tappable(`${card(index)}/Pick`), false, `card ${index}`);
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 3 });
+    const draws = () => sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length;
+    const before = draws();
+    answerNext(game, "GAMBLE", { playerWon: false, winAmount: 0, cards: { dealerCard: 12, playerCard: 2 } });
+    await game.tap(`${card(2)}/Pick`);
+    await game.tap(`${card(3)}/Pick`);
+    await game.untilHidden("GambleGame", { within: 6 });
+    assert.equal(draws(), before + 1);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("the backdrop under the lost link", () => {
+  test("the quit popup closed over the disconnection popup leaves the backdrop up", async (t) => {
+    const game = await start(t);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 0.5 });
+    await game.step(1);
+    await game.back();
+    await game.untilHidden("QuitPopup", { within: 0.5 });
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
+  });
+});

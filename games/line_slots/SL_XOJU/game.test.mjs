@@ -23,7 +23,7 @@ const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 const lit = (game) => litCells(game, { reels: 3 });
-const heard = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip);
+const heard = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip && sound.volume > 0);
 
 test("a spin sends all four keys and takes the stake in 0.8 s; a 5x win counts up beside the 4 s popup", async (t) => {
   const game = await start(t);
@@ -942,5 +942,99 @@ describe("the respins' end", () => {
     await game.untilTappable("Spin", { within: 5 });
     await game.step(3);
     assert.equal(spins(game).length, sent + 1);
+  });
+});
+
+describe("the switchboard's big win after a skip", () => {
+  test("a skip clicks, and the next big win stands its own 4 s, whatever the skipped one had left", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 6, every: 1 / 60 });
+    const skippedAt = game.time;
+    const before = game.sounds.length;
+    await game.tap("SkipWinAnimation");
+    await game.step(0.05);
+    assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "click").length, 1);
+    await game.untilTappable("Spin", { within: 3 });
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 6, every: 1 / 60 });
+    // The second opens before the first would have closed, and lasts its full 4 s from its own opening.
+    assert.ok(game.time - skippedAt < 4, `opened ${game.time - skippedAt} s after the skip`);
+    near(await timeToHide(game, "WinPopup"), 4, 0.1);
+    await game.rest();
+  });
+
+  test("the coins start at random turns, and the fanfare is silent with the sound switched off", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+    await spin(game, "mega win");
+    await game.untilVisible("Coin", { within: 6, every: 1 / 60 });
+    const turns = (await game.nodes("Coin")).filter(({ visible }) => visible).map(({ rotation }) => rotation);
+    assert.equal(turns.length, 12);
+    assert.ok(new Set(turns.map((turn) => Math.round(turn))).size > 6, `${turns}`);
+    assert.equal(await heard(game, "big-win"), false);
+    await game.rest({ within: 20 });
+  });
+});
+
+describe("the switchboard's quieter rules", () => {
+  test("an internal error and an alert are only told in the log, and the next spin plays", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "oops");
+    game.server.push("alert", "hey");
+    await game.step(0.2);
+    const told = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("Received"));
+    assert.deepEqual(told, ["Received error with data: oops", "Received alert with data: hey"]);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.checkBalance();
+  });
+
+  test("no music plays of its own; turbo on is white and moves, off it is greyed back at its first picture", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    assert.deepEqual(await game.playing(), []);
+    const icon = async () => {
+      const { color, sprite, frame } = await game.node("Turbo/Icon");
+      return { color, sprite, moving: frame >= 0 };
+    };
+    const off = await icon();
+    assert.deepEqual(off, { color: "#dbdbdbff", sprite: off.sprite, moving: false });
+    await game.tap("Turbo");
+    await game.step(0.5);
+    assert.deepEqual(
+      { ...(await icon()), sprite: off.sprite },
+      { color: "#ffffffff", sprite: off.sprite, moving: true },
+    );
+    await game.tap("Turbo");
+    await game.step(0.5);
+    assert.deepEqual(await icon(), off);
+  });
+});
+
+describe("the switchboard before its game data, and in a square window", () => {
+  test("until the game data comes the line markers lie under the input blocker; the init lifts it", async (t) => {
+    const game = await launch(t, "SL_XOJU", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+    });
+    await game.until(async () => (await game.nodes("LeftDot3")).length > 0, { within: 3 });
+    await assert.rejects(game.hover("LeftDot3"), /covered by .*RaycastBlocker/);
+    for (let line = 1; line <= 5; line++) assert.equal(await game.visible(`Payline${line}`), false, `line ${line}`);
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.step(0.1);
+    await game.hover("LeftDot3");
+    assert.equal(await game.visible("Payline3"), true);
+  });
+
+  test("a square size from the platform takes the upright layout's quarter turn", async (t) => {
+    const game = await start(t);
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.5);
+    assert.equal(await stageTurn(game), -90);
   });
 });

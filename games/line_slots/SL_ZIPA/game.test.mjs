@@ -77,7 +77,7 @@ test("max bet checks the balance at once and leaves the pays, the wheel's prizes
   assert.deepEqual(await shown(), ["1", "5x - 40\n4x - 12\n3x - 5", "30", "30"]);
 });
 
-test("the wheel logs its contact with the server's slice once, as it stops", async (t) => {
+test("the wheel keeps its tapped button in sight, taking no taps, and logs its contact with the server's slice once, as it stops", async (t) => {
   const game = await start(t);
   const contacts = () => game.log.filter(({ text }) => text === "collision done").length;
   await spin(game, "wheel");
@@ -85,6 +85,7 @@ test("the wheel logs its contact with the server's slice once, as it stops", asy
   await game.tap("WheelSpin");
   await game.step(1.4);
   assert.equal(contacts(), 0, "the wheel turns 1.5 s before it looks for its slice");
+  assert.deepEqual([await game.visible("WheelSpin"), (await game.node("WheelSpin")).interactable], [true, false]);
   await game.untilVisible("WheelWin", { within: 8 });
   assert.equal(contacts(), 1);
   await game.rest();
@@ -505,6 +506,20 @@ describe("a round's edges: its tiers, its reels' stops and a lost link over the 
     await game.frames(1);
     assert.equal(await game.visible("PaytablePopup"), false);
   });
+});
+
+test("a pushed balance under the bet puts the paytable away for the low-balance popup, and a lost link puts that away", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.server.syncBalance(0.5);
+  await game.step(0.2);
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("PaytablePopup")], [true, false]);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 40 });
+  await game.frames(1);
+  assert.equal(await game.visible("LowBalancePopup"), false);
 });
 
 describe("the coins' landing and a jackpot's moment", () => {

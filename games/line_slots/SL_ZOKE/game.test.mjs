@@ -1135,3 +1135,102 @@ describe("the win field's idle text", () => {
     await game.rest();
   });
 });
+
+describe("the win banner's count, its pictures' cues and its fade", () => {
+  const won = (game, amount) =>
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, winningCombinations: [] }));
+
+  test("the banner fades in over 0.25 s, and counts in the decimals of the win from its first figure", async (t) => {
+    const game = await start(t);
+    won(game, 2.125);
+    await spin(game, "loss");
+    await game.until(async () => (await game.node("WinBanner")).alpha > 0, { within: 15, every: 0 });
+    const rising = (await game.node("WinBanner")).alpha;
+    near(await game.timeUntil(async () => (await game.node("WinBanner")).alpha >= 1, { every: 0 }), 0.25, 0.02);
+    assert.ok(rising < 0.2, `${rising}`);
+    const shown = new Set();
+    while ((await game.text("WinBanner/Win_Text")) !== "2.125") {
+      shown.add(await game.text("WinBanner/Win_Text"));
+      await game.frames(1);
+    }
+    assert.ok(shown.size > 10, [...shown].join(" "));
+    assert.deepEqual(
+      [...shown].filter((text) => !/^\d+\.\d{3}$/.test(text)),
+      [],
+    );
+    await game.rest({ within: 15 });
+  });
+
+  test("a mega win's pictures come in at their shares of its 5 s count: huge at 35%, mega at 70%", async (t) => {
+    const game = await start(t);
+    won(game, 5);
+    await spin(game, "loss");
+    await game.until(async () => (await game.node("WinBanner")).alpha > 0, { within: 15, every: 0 });
+    const opened = game.time;
+    await game.untilVisible("WinBanner/tier-huge", { within: 5, every: 0 });
+    near(game.time - opened, 1.75, 0.05);
+    await game.untilVisible("WinBanner/tier-mega", { within: 5, every: 0 });
+    near(game.time - opened, 3.5, 0.05);
+    await game.rest({ within: 15 });
+  });
+
+  test("as the banner goes its coins fade out over 0.35 s while they go on falling", async (t) => {
+    const game = await start(t);
+    won(game, 1.5);
+    await spin(game, "loss");
+    await game.until(async () => (await game.text("WinBanner/Win_Text")) === "1.5", { within: 15, every: 0 });
+    await game.step(2);
+    const coins = async () => (await game.nodes("WinBanner/Coins/Coin")).filter(({ visible }) => visible);
+    const before = await coins();
+    await game.step(0.175);
+    const fading = await coins();
+    assert.ok(fading.length > 0, "coins still fly as the banner goes");
+    for (const coin of fading) assert.ok(coin.alpha > 0.05 && coin.alpha < 0.95, `${coin.alpha}`);
+    await game.step(0.35 - 0.175);
+    for (const coin of await coins()) assert.ok(coin.alpha < 0.02, `${coin.alpha}`);
+    assert.ok(
+      fading.some(({ position }, index) => before[index] && position.y !== before[index].position.y),
+      "they go on moving",
+    );
+    await game.step(0.06);
+    assert.equal((await coins()).length, 0);
+    await game.rest({ within: 15 });
+  });
+});
+
+describe("the switches at the next launch", () => {
+  test("music and sound switched off are on again at the next launch, and the music is heard", async (t) => {
+    const dataDir = t.temporaryFolder();
+    const game = await launch(t, "SL_ZOKE", { dataDir });
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Sound");
+    await game.step(0.2);
+    const switches = (client) =>
+      Promise.all(["Music", "Sound"].map(async (name) => (await client.node(`SettingsPopup/${name}`)).on));
+    assert.deepEqual(await switches(game), [false, false]);
+    await game.close();
+    const again = await launch(t, "SL_ZOKE", { dataDir });
+    await again.tapThrough("MenuOpen", "Menu/Settings");
+    assert.deepEqual(await switches(again), [true, true]);
+    assert.ok((await again.playing()).some(({ clip, volume }) => clip === "music" && volume > 0));
+  });
+});
+
+describe("free spins won in auto spin", () => {
+  test("free spins won in auto spin pause it for the stampede and the series, and it goes on after them, staking again", async (t) => {
+    const game = await start(t, 1000);
+    game.server.force("free spins");
+    await game.tap("AutoSpin");
+    await game.untilVisible("Stampede", { within: 20 });
+    await game.untilVisible("FreeSpinBoard", { within: 10 });
+    assert.equal(await game.visible("AutoSpinStop"), false, "auto spin pauses for the series");
+    await game.untilHidden("FreeSpinBoard", { within: 300 });
+    const shown = Number(await game.balanceText());
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 8 });
+    assert.equal(await game.visible("AutoSpinStop"), true, "auto spin goes on");
+    await game.until(async () => Number(await game.balanceText()) < shown, { within: 2 });
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 30 });
+    await game.checkBalance();
+  });
+});

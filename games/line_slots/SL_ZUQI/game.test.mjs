@@ -782,3 +782,112 @@ test("the free-spin logo's count folds shut in 0.1 s, turns to the new number an
   near((await count()).y, 1, 0.001);
   await game.rest();
 });
+
+describe("the big win's amount and a stored music switch", () => {
+  test("the big win's amount comes in at the banner's 105th frame, growing from nothing, and goes at its 175th", async (t) => {
+    const game = await start(t);
+    await spin(game, "all-wild line");
+    await game.untilVisible("BigWinSequence", { within: 6, every: 0 });
+    const shownAt = await game.timeUntil(() => game.visible("BigWinSequence/Amount"), { within: 6, every: 0 });
+    const grows = [];
+    for (let look = 0; look < 4; look++, await game.step(0.2))
+      grows.push((await game.node("BigWinSequence/Amount")).scale.x);
+    assert.ok(grows[0] < 0.2 && grows[1] > grows[0] && Math.abs(grows[3] - 1) < 0.02, `${grows}`);
+    const hiddenAt = shownAt + 0.8 + (await game.timeUntil(async () => !(await game.visible("BigWinSequence/Amount"))));
+    near(hiddenAt / shownAt, 175 / 105, 0.02);
+    await game.rest();
+  });
+
+  test("a stored music switch of 0 shows the switch off and plays no music; its first tap turns it on", async (t) => {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_music_enabled: 0 }));
+    const game = await start(t, { dataDir });
+    await game.step(1);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    assert.equal(await music(), 0);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    const on = async () => (await game.node("SettingsPopup/Music")).on;
+    assert.equal(await on(), false);
+    await game.tap("SettingsPopup/Music");
+    await game.step(0.1);
+    assert.equal(await on(), true);
+    assert.equal(await music(), 1);
+  });
+});
+
+describe("scatters at the columns' edges", () => {
+  test("scatters in the top and bottom rows neither punch nor glow, nor hold back the last column", async (t) => {
+    const game = await start(t);
+    const edges = [0, 4].flatMap((row) => [0, 1, 2].map((col) => [row, col]));
+    let matrix;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (matrix = answer.matrix) });
+    await spin(game, "loss", { noScatters: true, scatters: edges });
+    await game.until(() => game.server.requests.length === 1, { within: 3 });
+    const scales = [];
+    await timeToStop(game, 0);
+    near(await timeToStop(game, 1), 0.2, 0.05);
+    for (let frame = 0; frame < 12; frame++, await game.frames(1)) scales.push(await scale(game, "GameContent"));
+    assert.equal(await isTurning(game, 2), false, "the last column lands 0.2 s after the middle one");
+    assert.deepEqual([...new Set(scales)], [1], "no punch");
+    assert.deepEqual([await game.visible("MiddleReelGlow"), await game.visible("LastReelGlow")], [false, false]);
+    await game.rest();
+    assert.equal(await game.visible("FreeSpinTrigger"), false);
+    assert.deepEqual(
+      [matrix[0], matrix[4]].map((row) => row.map(Number)),
+      [
+        [10, 10, 10],
+        [10, 10, 10],
+      ],
+      "six scatters at the edges",
+    );
+  });
+});
+
+describe("a free spin's pause after two lines", () => {
+  test("a free spin that wins on two lines holds the next until 1.5 s for each line have passed, past its win's end", async (t) => {
+    const game = await start(t);
+    await game.untilTappable("Spin", { within: 5 });
+    await spin(game, "free spins");
+    game.server.force("two lines");
+    await game.untilVisible("SpecialReel", { within: 15 });
+    await game.untilVisible("SpinWin", { within: 15 });
+    await game.untilHidden("SpinWin", { within: 5 });
+    const sent = spins(game).length;
+    // One line's 1.5 s end with the win; the second line's hold 1.5 s more, before the next free spin's own lead.
+    near(await game.timeUntil(() => spins(game).length > sent), 1.5 + 1.5, 0.1);
+  });
+});
+
+describe("the line buttons' preview", () => {
+  test("pointing at a line button previews its line, another button's replaces it, and leaving ends it", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const lines = [];
+      for (let line = 1; line <= 5; line++) if (await game.visible(`PayoutLine${line}`)) lines.push(line);
+      return lines;
+    };
+    await game.hover("LineButtons/Button2");
+    assert.deepEqual(await shown(), [2]);
+    await game.hover("LineButtons/Button5");
+    assert.deepEqual(await shown(), [5]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+  });
+});
+
+describe("the line buttons before the first init", () => {
+  test("before the first init a line button previews nothing; after it, it does", async (t) => {
+    const game = await launch(t, "SL_ZUQI", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+    });
+    await game.until(async () => (await game.nodes("LineButtons/Button2")).length > 0, { within: 3 });
+    await game.hover("LineButtons/Button2").catch((error) => assert.match(String(error), /covered by/));
+    assert.equal(await game.visible("PayoutLine2"), false);
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.step(0.1);
+    await game.hover("Spin");
+    await game.hover("LineButtons/Button2");
+    assert.equal(await game.visible("PayoutLine2"), true);
+  });
+});

@@ -1768,3 +1768,33 @@ describe("the dice room, a second look at its kept switches, its menu and its li
     );
   });
 });
+
+describe("the dice room's result as it comes", () => {
+  test("the dice sound their faces a second apart from 0.5 s, and the result panel fades in at 2 s and out 3 s later", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:bonus", { bonus: {} });
+    const from = game.sounds.length;
+    await push("game:dice_result", { dice1: 2, dice2: 6, dice3: 5, sum: 13, matchSide: "big" });
+    const start = game.time;
+    const panel = async () => {
+      const shown = (await game.nodes("ResultPanel")).find(({ path }) => path.endsWith("ResultPanel/ResultPanel"));
+      return shown?.active ? shown.alpha : 0;
+    };
+    const at = (seconds) => game.step(start + seconds - game.time);
+    await at(1.95);
+    assert.equal(await panel(), 0);
+    await at(2.3);
+    near(await panel(), 0.75, 0.1);
+    await at(4.9);
+    assert.equal(await panel(), 1);
+    await at(5.7);
+    assert.equal(await panel(), 0);
+    const faces = game.sounds
+      .slice(from)
+      .filter(({ clip }) => clip.startsWith("face/"))
+      .map(({ clip, time }) => `${clip} at ${Math.round((time - start) * 10) / 10}`);
+    // The box's own dice-show frame sounds the faces once more, in a run of its own.
+    for (const face of ["face/2 at 0.5", "face/6 at 1.5", "face/5 at 2.5"])
+      assert.ok(faces.includes(face), faces.join());
+  });
+});

@@ -301,6 +301,22 @@ describe("a further look from the middle of the table's rules", () => {
     }
   });
 
+  test("a second size within the wait replaces the first, so that only the second is read", async (t) => {
+    const { game } = await atLevelPage(t, "ML_KUVX");
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080x2400");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "0,2400");
+    await game.step(0.15);
+    const told = () => game.log.slice(from).filter(({ text }) => text.startsWith("[OrientationChange] Invalid"));
+    assert.deepEqual(told(), []);
+    await game.step(0.1);
+    assert.deepEqual(
+      told().map(({ text }) => text),
+      ["[OrientationChange] Invalid dimensions: 0,2400"],
+    );
+  });
+
   test("confirming the bet-limit panel on the level already joined closes it and sends nothing", async (t) => {
     const { game, server } = await seat(t);
     await game.tap("BetLimitBtn");

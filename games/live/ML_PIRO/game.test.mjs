@@ -1370,3 +1370,29 @@ describe("the card wheel room, a second look at its popups", () => {
     near(await game.timeUntil(async () => (await alpha(1)) > 0, { every: 1 / 60 }), 0.4, 0.05);
   });
 });
+
+describe("the card wheel room: a result without a stake, and the sounds of a spin", () => {
+  test("a card without the player's stake showers coins on its three spots, and takes the badge away 0.7 s later", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:bonus", { bonus: { K: 5 } });
+    await push("game:card_result", { resultCard: "K", resultSuit: "clubs" });
+    await game.untilVisible("Wheels/Result", { within: 13 });
+    for (const option of ["K_clubs", "K", "specific_Clubs"])
+      assert.ok(await game.visible(`Lights/${option}/CoinShower`), option);
+    near(await game.timeUntil(async () => !(await game.visible("Marks/K/Badge")), { within: 2 }), 0.7, 0.05);
+    const lines = game.log.map(({ text }) => text);
+    assert.ok(lines.includes("Result: K of clubs"));
+    assert.ok(lines.includes("AnimationManager: No winning bets — clearing bonus symbols."));
+  });
+
+  test("a popup's click cuts the wheels' sound, as the game's sounds take turns on one source", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:card_result", { resultCard: "K", resultSuit: "clubs" });
+    await game.step(2);
+    const clips = async () => (await game.playing()).map(({ clip }) => clip);
+    assert.ok((await clips()).includes("WheelSpin"));
+    await game.tap("Menu");
+    await game.step(0.2);
+    assert.ok(!(await clips()).includes("WheelSpin"));
+  });
+});

@@ -655,6 +655,63 @@ describe("the board bonus, from its record's edges", () => {
     near(game.time - home, 0.7, 0.05);
     await game.rest();
   });
+
+  test("the board's total starts at 0 and reads three decimals at most; a paying roll shines with its sound, a plain one not", async (t) => {
+    const game = await open(t, CODE);
+    const record = boardRecord(
+      {},
+      [
+        { sum: 3, position: 3, winInCash: 1.23456 },
+        { sum: 2, position: 5 },
+      ],
+      1.23456,
+    );
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.checkersBonus = record) });
+    await spin(game, "board no win");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    assert.equal(await game.text("TotalWin/Value"), "0");
+    await roll(game);
+    assert.deepEqual([await game.text("TotalWin/Value"), played(game, "ludoGoldenMagic")], ["1.235", 1]);
+    await roll(game);
+    assert.equal(played(game, "ludoGoldenMagic"), 1);
+    await game.rest({ within: 60 });
+  });
+
+  test("rolls won punch the count by 0.35 for 1 s; at the end the tycoon pops up, then acts, after the board's logo", async (t) => {
+    const game = await open(t, CODE);
+    const record = boardRecord(
+      {},
+      [
+        { sum: 3, position: 3, rollsAdded: 1 },
+        { sum: 2, position: 5, isEnd: true },
+      ],
+      0,
+    );
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.checkersBonus = record) });
+    await spin(game, "board no win");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("SpinControls/Start");
+    await game.until(() => played(game, "ludoAddRolls") > 0, { within: 10, every: 1 / 60 });
+    let most = 1;
+    for (let frame = 0; frame < 50; frame++, await game.frames(1))
+      most = Math.max(most, (await game.node("RollsLeft")).scale.x);
+    assert.ok(most > 1.15 && most <= 1.36, `${most}`);
+    await game.step(0.3);
+    assert.equal((await game.node("RollsLeft")).scale.x, 1);
+    const [appeared, smoked] = [played(game, "characterAppear"), played(game, "characterSmoke")];
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("SpinControls/Start");
+    await game.until(() => played(game, "ludoRoundEnd") > 0, { within: 30, every: 1 / 60 });
+    assert.equal(played(game, "characterAppear"), appeared);
+    await game.until(() => played(game, "characterAppear") > appeared, { within: 10, every: 1 / 60 });
+    assert.deepEqual(
+      [(await game.node("Character/Rig")).animation, played(game, "characterSmoke")],
+      ["pop_left", smoked],
+    );
+    await game.until(() => played(game, "characterSmoke") > smoked, { within: 10, every: 1 / 60 });
+    assert.equal((await game.node("Character/Rig")).animation, "action_left");
+    await game.rest({ within: 60 });
+  });
 });
 
 for (const [rollsCount, shown] of [
@@ -997,5 +1054,31 @@ test("while a roll waits for its press the dice's rings swell to 1.3 and fade ou
   assert.ok(restarts.length >= 2, JSON.stringify(restarts));
   near(restarts[1] - restarts[0], 0.8, 0.04);
   near(widest, 1.3, 0.02);
+  await game.rest();
+});
+
+test("the free spins' tycoon pops up, tosses, then idles; a spin whose dice hold multipliers has it snap first", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  const poses = [];
+  for (let frame = 0; frame < 1200 && !(await game.tappable("SpinControls/Start")); frame++) {
+    if (await game.visible("Character/Rig")) {
+      const { animation } = await game.node("Character/Rig");
+      if (poses.at(-1) !== animation) poses.push(animation);
+    }
+    await game.frames(1);
+  }
+  assert.deepEqual(poses, ["pop_left", "toss_left", "idle_left"]);
+  game.server.force("dice");
+  await game.tap("SpinControls/Start");
+  const snapped = [];
+  for (let frame = 0; frame < 900 && !(await game.visible("Lasers/Laser")); frame++) {
+    const { animation } = await game.node("Character/Rig");
+    if (snapped.at(-1) !== animation) snapped.push(animation);
+    await game.frames(1);
+  }
+  // The lasers set off in the frame in which the snap has ended.
+  snapped.push((await game.node("Character/Rig")).animation);
+  assert.deepEqual(snapped.slice(-2), ["snap_left", "idle_left"]);
   await game.rest();
 });

@@ -24,6 +24,8 @@ GameManager::GameManager(const Managed::Client& client, Managed::Reels& reels, P
                             .resultWaits = 10,
                             .turboResultWaits = 5}),
       parts(std::move(taken)), audio(*client.audio) {
+    // In turbo each reel's own halved landing is all that stands between two stops.
+    turboStopGap = 0;
     BonusManager& carousel = *parts.bonusManager;
     carousel.PlayButtonAudio = [this] { audio.PlayButtonAudio("spin"); };
     carousel.PlaySpinAudio = [this] { audio.PlaySpinAudio("bonus"); };

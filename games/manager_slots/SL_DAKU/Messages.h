@@ -99,7 +99,7 @@ RECORD(Features, baseCoinValue, prizeCarousel, goldSpin, anyPayouts)
 
 struct PayoutSymbol {
     int id = 0;
-    double payout = 0;
+    int payout = 0;
 };
 RECORD(PayoutSymbol, id, payout)
 

@@ -932,6 +932,31 @@ describe("a second look: the rules, a skipped win's close, the link's words, the
     assert.deepEqual(texts, ["Any 3x 2", "Any 3x 5", "Any 3x 3"]);
   });
 
+  test("each symbol's pay goes out as a whole number; the rules show it times the bet, and a line of three pays that", async (t) => {
+    let symbols;
+    const game = await open(t, "SL_DAKU", {
+      before: (server) => server.fault("game:init", { edit: (init) => (symbols = init.uiData.paylines.symbols) }),
+    });
+    const fractions = symbols.filter(({ payout }) => !Number.isInteger(payout));
+    assert.deepEqual(fractions, []);
+    await game.tap("BetPlus");
+    await game.tap("BetPlus");
+    const pays = symbols.filter(({ id }) => id >= 1 && id <= 11);
+    for (const { id, payout } of pays)
+      assert.equal((await game.node(`Symbol${id}Text`)).text, String(2 * payout), `${id}`);
+    // Three frost sevens on the middle line, at a bet of 2.
+    game.server.force({
+      grid: [
+        [0, 5, 0],
+        [8, 8, 8],
+        [0, 0, 5],
+      ],
+    });
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(await game.text("TotalWinPlate/Value"), `${(await game.node("Symbol8Text")).text}.000`);
+  });
+
   test("a position off the reels, off its reel or of one number is told, and the line's other cells still move", async (t) => {
     const game = await open(t, "SL_DAKU");
     game.server.fault("SPIN", {
@@ -1087,4 +1112,119 @@ test("a later init's golden wheel values leave the labels that the first gold sp
   assert.deepEqual(await labels(), first);
   await game.rest({ within: 30 });
   await game.checkBalance();
+});
+
+describe("a fresh look: the carousel's lights, the gold row, the wheel's words, the rules, the coin and the pulse", () => {
+  test("the carousel's lights blink at once and every 0.25 s, go dark at the stop and are back once it closes", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await spin(game, "prize carousel");
+    await game.untilTappable("CarouselPanel/CarouselSide/SpinButton", { within: 15 });
+    const lights = () => game.visible("CarouselPanel/Carousel/Lights");
+    const before = await lights();
+    await game.tap("CarouselPanel/CarouselSide/SpinButton");
+    const seen = [];
+    for (let sample = 0; sample < 4; sample++) {
+      await game.step(0.125);
+      seen.push(await lights());
+      await game.step(0.125);
+    }
+    assert.deepEqual(seen, [!before, before, !before, before]);
+    await game.untilVisible("AwardPopup", { within: 20 });
+    assert.equal(await lights(), false);
+    await game.untilHidden("CarouselPanel", { within: 5 });
+    await spin(game, "prize carousel");
+    await game.untilTappable("CarouselPanel/CarouselSide/SpinButton", { within: 15 });
+    assert.equal(await lights(), true);
+  });
+
+  test("the carousel after a gold spin shows the gold award's text; the next carousel shows no gold row", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await spin(game, "gold spin with the carousel");
+    await game.untilTappable("CarouselPanel/CarouselSide/SpinButton", { within: 30 });
+    assert.equal(await game.text("CarouselPanel/CarouselSide/Info/Gold"), "3x");
+    await game.tap("CarouselPanel/CarouselSide/SpinButton");
+    await game.untilHidden("CarouselPanel", { within: 30 });
+    await game.rest();
+    await spin(game, "prize carousel");
+    await game.untilTappable("CarouselPanel/CarouselSide/SpinButton", { within: 15 });
+    assert.equal(await game.visible("CarouselPanel/CarouselSide/Info/Gold"), false);
+    assert.equal(await game.visible("CarouselPanel/CarouselSide/Info/GoldCaption"), false);
+  });
+
+  test("the golden wheel tells its target's collider 2.2 s into its stop, 4.2 s after it shows, then waits for the hit", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await spin(game, "gold spin with the carousel");
+    await game.untilVisible("GoldenWheelPanel", { within: 15, every: 1 / 60 });
+    const shown = game.time;
+    const told = game.log.length;
+    await game.until(() => game.log.slice(told).some(({ text }) => text.startsWith("Collider enabled")), {
+      within: 8,
+      every: 1 / 60,
+    });
+    near(game.time - shown, 4.2, 0.05);
+    const lines = game.log.slice(told).map(({ text }) => text);
+    assert.ok(lines.includes("Collider enabled ONLY for index 4"), lines.join("\n"));
+    await game.frames(2);
+    assert.ok(game.log.slice(told).some(({ text }) => text === "Waiting for target collider hit..."));
+    await game.rest({ within: 40 });
+  });
+
+  test("the rules' positions read word for word, at three positions a line", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    assert.equal(
+      (await game.node("RulesPanel/WinText")).text,
+      "No of Positions = 15 \nWinnings are calculated based on bet per line \nBet per line = Total bet / No of Positions ",
+    );
+  });
+
+  test("a base coin value of 2 doubles the bet shown, the jackpot and the count-down of the balance", async (t) => {
+    const game = await open(t, "SL_DAKU", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: (init) => (init.features.baseCoinValue = 2) });
+      },
+    });
+    assert.equal(await game.text("Bet/Value"), "1");
+    assert.equal(await game.text("JackpotPlate/Value"), "1000");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.6);
+    assert.equal(await game.balanceText(), "99.000");
+    await game.rest();
+  });
+
+  test("the coin panel's total keeps at most two decimals, hovered or marked", async (t) => {
+    const bets = (init) => (init.gameData.bets = [0.0625, 0.0125, 1]);
+    const game = await open(t, "SL_DAKU", {
+      before: (server) => ((server.balance = 100), server.fault("game:init", { edit: bets })),
+    });
+    await game.tap("CoinBtn");
+    assert.equal(await game.text("CoinPanel/Plate/TotalValue"), "0.63");
+    await game.hover("CoinPanel/Plate/GridParent/Bet1");
+    assert.equal(await game.text("CoinPanel/Plate/TotalValue"), "0.13");
+  });
+
+  test("a big win's total pulses only once its popup has closed, to 1.3 a second later", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    assert.equal((await game.node("TotalWinPlate/Value")).scale.x, 1);
+    await game.untilHidden("WinPopup", { within: 6, every: 1 / 60 });
+    await game.step(1);
+    near((await game.node("TotalWinPlate/Value")).scale.x, 1.3, 0.03);
+    await game.rest();
+  });
+
+  test("in turbo the reels stop at halved times: 0.1375 s and 0.06875 s apart", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    await game.tap("NormalSpeed");
+    await spin(game, "small win");
+    const [first, second] = await stopGaps(game, 3);
+    near(first, 0.1375, 0.03);
+    assert.ok(Math.abs(second - 0.069) < 0.03 || second > 0.5, `${second}`);
+    await game.rest();
+  });
 });

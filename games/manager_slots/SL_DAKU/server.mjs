@@ -22,8 +22,9 @@ const names = [
   "Carousel Spin",
   "Gold Spin",
 ];
-/** Per unit of the line bet, for three of a kind on a line. */
-const payouts = [0, 100, 50, 25, 15, 10, 150, 20, 12, 8, 5, 150, 0, 0];
+/** Per unit of the total bet, for three of a kind on a line: whole numbers, as the paytable's wire has them. */
+const payouts = [0, 20, 10, 5, 3, 2, 30, 4, 3, 2, 1, 30, 0, 0];
+/** Per unit of the line bet. */
 const anyPayouts = { sevens: 5, bars: 3, defaults: 2 };
 const bets = [0.5, 1, 2, 5, 10];
 const baseCoinValue = 1;
@@ -49,7 +50,7 @@ const goldWeights = goldSegments.map(({ value }) => 10 / value);
 /** What a line of three pays per unit of the line bet: the same symbol, or any sevens, any bars, or a mix of both. */
 function linePayout(symbols) {
   if (symbols.some((symbol) => symbol === 0 || symbol === CAROUSEL || symbol === GOLD)) return 0;
-  if (symbols.every((symbol) => symbol === symbols[0])) return payouts[symbols[0]];
+  if (symbols.every((symbol) => symbol === symbols[0])) return payouts[symbols[0]] * lines.length;
   if (symbols.every((symbol) => SEVENS.includes(symbol))) return anyPayouts.sevens;
   if (symbols.every((symbol) => BARS.includes(symbol))) return anyPayouts.bars;
   return anyPayouts.defaults;
@@ -169,14 +170,8 @@ export default {
     },
     uiData: {
       paylines: {
-        // The paytable shows a payout times the total bet, so it goes out per unit of the total bet: the multiple
-        // of the line bet that a line of three pays, over the number of lines.
-        symbols: range(names.length).map((id) => ({
-          id,
-          name: names[id],
-          payout: payouts[id] / lines.length,
-          description: "",
-        })),
+        // The paytable shows a payout times the total bet.
+        symbols: range(names.length).map((id) => ({ id, name: names[id], payout: payouts[id], description: "" })),
       },
     },
     player,

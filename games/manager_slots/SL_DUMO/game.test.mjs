@@ -1538,3 +1538,105 @@ test("a coin landed in a respin falls for 0.8 s and rings as it lands", async (t
   near(rang - stops.at(-1), 0.8, 0.05);
   await playOut(game, 300);
 });
+
+test("a cash collect takes the diamond first, 0.5 s after its display, a coin each 1.8 s, and closes 3.3 s after the last", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("cash collect");
+  await game.tap("Spin");
+  await game.untilVisible("CoinWinDisplay", { within: 40, every: 1 / 60 });
+  const shown = game.time;
+  assert.equal(await game.text("CoinWinDisplay/Amount"), "00.00");
+  const trails = [];
+  let flying = false;
+  while (await game.visible("CoinWinDisplay")) {
+    const now = await game.visible("FlyingTexts/Trail");
+    if (now && !flying) trails.push({ at: game.time - shown, text: await game.text("FlyingTexts/Trail") });
+    flying = now;
+    await game.frames(1);
+  }
+  const closed = game.time - shown;
+  const coins = answers[0].payload.cashCollectResult.collectedCoins;
+  assert.equal(trails.length, coins.length);
+  const diamond = coins.find(({ symbolId }) => symbolId === 16);
+  assert.notEqual(coins[0], diamond, "the server lists the diamond after another coin");
+  assert.equal(Number(trails[0].text), Math.round(diamond.coinValue * 0.2 * 100) / 100);
+  trails.forEach(({ at }, index) => near(at, 0.5 + 1.8 * index, 0.05));
+  near(closed, trails.at(-1).at + 3.3, 0.05);
+  await playOut(game);
+});
+
+test("the big win's amount swells with its count to 1.2, stands there, and its loop is silent once it closes", async (t) => {
+  const game = await open(t);
+  game.server.force("5x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60, every: 1 / 60 });
+  const duration = 1 + ((5 - 3) / (50 - 3)) * 5;
+  await game.step(duration / 2);
+  near((await game.node("WinTypePopup/Amount")).scale.x, 1.1, 0.01);
+  await game.step(duration / 2 + 0.1);
+  assert.equal((await game.node("WinTypePopup/Amount")).scale.x, 1.2);
+  assert.ok((await game.playing()).some(({ clip }) => clip === "win-loop"));
+  await game.untilHidden("WinTypePopup", { within: 5 });
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "win-loop"));
+  await playOut(game);
+});
+
+test("a big win after a huge one starts without the huge one's art or dollars", async (t) => {
+  const game = await open(t);
+  game.server.force("25x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup/Dollar", { within: 60 });
+  await playOut(game);
+  game.server.force("5x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60, every: 1 / 60 });
+  assert.deepEqual(
+    [await game.visible("WinTypePopup/Tier"), await game.visible("WinTypePopup/Dollar")],
+    [false, false],
+  );
+  await playOut(game);
+});
+
+test("the grand prize's amount shows once the stash has begun, counts in 0.75 s evenly, and its popup goes 2 s later", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "stash");
+  for (let at = 0; at < 2400 && !(await game.visible("StashPopup")); at++) {
+    if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+    await game.step(1 / 8);
+  }
+  assert.equal(await game.visible("StashPopup/Amount"), false);
+  await game.untilVisible("StashPopup/Amount", { within: 5, every: 1 / 60 });
+  const shown = game.time;
+  const first = Number(await game.text("StashPopup/Amount"));
+  await game.step(0.375);
+  const midway = Number(await game.text("StashPopup/Amount"));
+  await game.step(0.4);
+  const whole = Number(await game.text("StashPopup/Amount"));
+  assert.ok(first / whole < 0.05, `${first} of ${whole}`);
+  near(midway / whole, 0.5, 0.05);
+  await game.untilHidden("StashPopup", { within: 5, every: 1 / 60 });
+  near(game.time - shown, 2.75, 0.05);
+  await playOut(game, 300);
+});
+
+test("the free spins' sum reads a plus and its digits, swells to 1.8 in 0.4 s, settles to 1.4, and reaches the counter 3 s on", async (t) => {
+  const game = await open(t);
+  game.server.force("free-spin trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FlyingTexts/SpinText", { within: 40, every: 1 / 60 });
+  const lifted = game.time;
+  const start = (await game.node("FlyingTexts/SpinText")).scale.x;
+  await game.step(1.4 - 1 / 60);
+  const [sum, ...others] = await game.nodes("FlyingTexts/SpinText");
+  assert.equal(others.length, 0);
+  assert.equal(sum.markup, "<sprite=10><sprite=1><sprite=0>");
+  near(sum.scale.x / start, 1.8, 0.03);
+  await game.step(0.3 + 2 / 60);
+  near((await game.node("FlyingTexts/SpinText")).scale.x / start, 1.4, 0.01);
+  await game.untilHidden("FlyingTexts/SpinText", { within: 3, every: 1 / 60 });
+  near(game.time - lifted, 3, 0.05);
+  assert.equal(await game.text("SpinCounter/Count"), "0/10");
+  await playOut(game);
+});

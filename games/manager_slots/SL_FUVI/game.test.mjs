@@ -464,3 +464,40 @@ test("the autoplay panel slides up from 600 below in 0.35 s, easing out, and the
   await game.frames(1);
   assert.deepEqual([await game.visible("AutoPlayPanel"), await game.visible("SettingsPanel")], [false, true]);
 });
+
+describe("a fresh look: the jackpot values as they come, the combined win and the popup's own close", () => {
+  test("a jackpot value is shown as it comes with a $ before it, unless it has one; an empty one reads $0.00", async (t) => {
+    const values = { grandJackpot: "1250.5", majorJackpot: "$300", minorJackpot: "", miniJackpot: "7" };
+    const game = await open(t, "SL_FUVI", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: (init) => (init.jackpotData = { values }) });
+      },
+    });
+    const shown = [];
+    for (const tier of ["grand", "major", "minor", "mini"]) shown.push(await game.text(`Jackpots/${tier}/Pool/Value`));
+    assert.deepEqual(shown, ["$1250.5", "$300", "$0.00", "$7"]);
+    game.server.push("jackpot:sync", JSON.stringify({ values: { ...values, grandJackpot: "$9" } }));
+    await game.step(0.2);
+    assert.equal(await game.text("Jackpots/grand/Pool/Value"), "$9");
+  });
+
+  test("the speed button cycles normal, turbo, quick and back: turbo's sound into the fast two, a click back to normal", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    const speeds = ["NormalSpeed", "TurboSpeed", "QuickSpeed"];
+    const seen = [];
+    for (const press of [0, 1, 2]) {
+      const before = [played(game, "turboActivate"), played(game, "uiButton")];
+      await game.tap(speeds[press]);
+      await game.frames(1);
+      const shown = [];
+      for (const speed of speeds) if (await game.visible(speed)) shown.push(speed);
+      seen.push([shown, played(game, "turboActivate") - before[0], played(game, "uiButton") - before[1]]);
+    }
+    assert.deepEqual(seen, [
+      [["TurboSpeed"], 1, 0],
+      [["QuickSpeed"], 1, 0],
+      [["NormalSpeed"], 0, 1],
+    ]);
+  });
+});

@@ -1037,3 +1037,89 @@ describe("the MEGA DIAL's fades, a ring's turn and its rockets", () => {
     await game.checkBalance();
   });
 });
+
+describe("a fresh look: the free-spin award's steps and the end popup's diamonds", () => {
+  test("the award's count grows in from 0.5 s, slides 270 left from 1.5 s as its word grows in, and the group pops to 1.15", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "free spins");
+    // Shown from the first frame of its fade in.
+    await game.untilVisible("UniversalPopup", { within: 20, every: 1 / 60 });
+    const opened = game.time - 1 / 60;
+    const count = () => game.node("UniversalPopup/FreeSpins/Count");
+    await game.step(0.45);
+    assert.equal((await count()).scale.x, 0);
+    await game.step(0.95);
+    assert.equal((await count()).position.x, 0);
+    assert.equal((await game.node("UniversalPopup/FreeSpins/Word")).scale.x, 0);
+    let most = 1;
+    while ((await game.visible("UniversalPopup")) && game.time - opened < 4) {
+      most = Math.max(most, (await game.node("UniversalPopup/FreeSpins")).scale.x);
+      await game.frames(1);
+    }
+    near(game.time - opened, 2.7, 0.15);
+    near(most, 1.15, 0.01);
+    await game.rest({ within: 200 });
+  });
+
+  test("each ring of the dial loses its veil as its turn comes, 1 s before it turns, and lights its win as it stops", async (t) => {
+    const game = await open(t, CODE);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) =>
+        Object.assign(payload.megaDialBonus, {
+          spins: [
+            { ring: "outer", stopIndex: 1, multiplier: 0, isPowerUp: true },
+            { ring: "middle", stopIndex: 4, multiplier: 3, isPowerUp: false },
+          ],
+          totalAwardValue: 3,
+        }),
+    });
+    await spin(game, "dial");
+    await game.untilTappable("Take", { within: 20 });
+    await game.tap("Take");
+    await game.untilTappable("SpinControls/Start", { within: 5 });
+    const shows = (ring, part) => game.visible(`BonusWheel/Ring${ring}/${part}`);
+    const look = async () => [
+      await shows("outer", "Veil"),
+      await shows("outer", "Win"),
+      await shows("middle", "Veil"),
+      await shows("middle", "Win"),
+      await shows("inner", "Veil"),
+    ];
+    assert.deepEqual(await look(), [true, false, true, false, true]);
+    await game.tap("SpinControls/Start");
+    await game.frames(2);
+    assert.deepEqual(await look(), [false, false, true, false, true]);
+    near(await untilPlayed(game, "WheelArrowStop"), 5, 0.1);
+    assert.deepEqual(await look(), [false, true, true, false, true]);
+    await untilPlayed(game, "WheelArrowTick");
+    assert.deepEqual(await look(), [false, true, false, false, true]);
+    await untilPlayed(game, "WheelArrowStop");
+    assert.deepEqual(await look(), [false, true, false, true, true]);
+    await game.untilTappable("Take", { within: 10 });
+    await game.tap("Take");
+    await game.rest({ within: 30 });
+  });
+
+  test("the complete popup's side and corner diamonds pulse between 0.97 and 1 in opposite phase, 0.7 s a way", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "free spins");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("SpinControls/Start");
+    await game.untilVisible("UniversalPopup/Congratulations", { within: 200, every: 0.25 });
+    await game.step(0.6);
+    const sides = [];
+    for (let sample = 0; sample < 6; sample++) {
+      const side = (await game.node("UniversalPopup/SideDiamonds")).scale.x;
+      const corner = (await game.node("UniversalPopup/CornerDiamonds")).scale.x;
+      near(side + corner, 1.97, 0.002);
+      sides.push(side);
+      await game.step(0.35);
+    }
+    assert.ok(Math.min(...sides) >= 0.969 && Math.max(...sides) <= 1.001, `${sides}`);
+    assert.ok(Math.max(...sides) - Math.min(...sides) > 0.02, `${sides}`);
+    await game.untilTappable("Take", { within: 5 });
+    await game.tap("Take");
+    await game.rest({ within: 60 });
+  });
+});

@@ -1388,3 +1388,35 @@ test("a message of another id shows nothing, and a sign-in elsewhere opens no po
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("a rocket shows 0.28 s after its sound, and its flight ends at its hit, 1.8 s later", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "three coins");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "rocket"), { within: 10, every: 1 / 60 });
+  // Its picture's own colour is clear until it shows.
+  const shown = async () => (await game.node("RocketParent/Rocket")).color.endsWith("ff");
+  near(await game.timeUntil(shown, { within: 1, every: 1 / 60 }), 0.28, 0.03);
+  near(
+    await game.timeUntil(async () => !(await game.visible("RocketParent/Rocket")), { within: 3, every: 1 / 60 }),
+    1.8,
+    0.03,
+  );
+  await game.rest();
+});
+
+test("a second after the green start's press its board slides to -400 evenly over 1 s, and the button is gone", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "green bonus");
+  await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 20 });
+  const from = (await game.node("GreenSpinSlotPanel")).position.y;
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  await game.step(0.95);
+  assert.equal((await game.node("GreenSpinSlotPanel")).position.y, from);
+  assert.equal(await game.tappable("GreenSpinPanel/GreenSpinStartButton"), false);
+  await game.step(0.55);
+  assert.equal(await game.visible("GreenSpinPanel/GreenSpinStartButton"), false);
+  near((await game.node("GreenSpinSlotPanel")).position.y, (from - 400) / 2, 12);
+  await game.step(0.55);
+  near((await game.node("GreenSpinSlotPanel")).position.y, -400, 0.5);
+  await game.rest();
+});

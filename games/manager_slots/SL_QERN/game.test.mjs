@@ -1,4 +1,13 @@
-import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  isLinked,
+  near,
+  open,
+  played,
+  spin,
+  spins,
+  stopGaps,
+  untilPlayed,
+} from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { checkSoundPanelClosesThrough, checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
@@ -707,5 +716,63 @@ test("the fishing's doors shut over 0.3 s and its logo sweeps 1.4 s after it sta
   await game.untilVisible("TotalWinPopup", { within: 3, every: 0 });
   near(game.time - opening, 0.3 + 1, 0.05);
   await game.tapThrough("Take");
+  await game.rest();
+});
+
+test("the picked card punches to 1.1; the total popup pops in past its size, a take ends its hold at once, it fades 0.4 s and the counter goes 1 s on", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card2");
+  // The picked card punches a tenth past its size in 0.3 s.
+  let punched = 0;
+  for (let frame = 0; frame < 18; frame++, await game.frames(1))
+    punched = Math.max(punched, (await game.node("Card2")).scale.x);
+  near(punched, 1.1, 0.01);
+  await untilStart(game);
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await game.tap(START);
+  await game.untilVisible("TotalWinPopup/Panel", { within: 120, every: 1 / 60 });
+  let most = 0;
+  for (let frame = 0; frame < 24; frame++, await game.frames(1))
+    most = Math.max(most, (await game.node("TotalWinPopup/Panel")).scale.x);
+  assert.ok(most > 1.02, `${most}`);
+  assert.equal((await game.node("TotalWinPopup/Title")).scale.x, 1);
+  await game.untilTappable("Take", { within: 2 });
+  await game.tap("Take");
+  near(
+    await game.timeUntil(async () => !(await game.visible("TotalWinPopup")), { within: 2, every: 1 / 60 }),
+    0.4,
+    0.05,
+  );
+  near(
+    await game.timeUntil(async () => !(await game.visible("FreeSpinCounter")), { within: 3, every: 1 / 60 }),
+    1,
+    0.05,
+  );
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a tap shrinks the wheel's badge away in 0.4 s with the spin's sound; at the stop its ring glows in and out, 0.5 s a way", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "instant win");
+  await untilStart(game);
+  const spun = played(game, "wheelSpinning");
+  await game.tap("TouchToSpin");
+  await game.frames(1);
+  assert.equal(played(game, "wheelSpinning"), spun + 1);
+  await game.step(0.4);
+  assert.equal(await game.visible("TouchToSpin"), false);
+  await untilPlayed(game, "wheelStop");
+  // Its picture's own colour fades, not its node.
+  const glow = async () => parseInt((await game.node("RingGlow")).color.slice(7), 16) / 255;
+  await game.step(0.25);
+  near(await glow(), 0.5, 0.08);
+  await game.step(0.25);
+  near(await glow(), 1, 0.03);
+  await game.step(0.5);
+  near(await glow(), 0, 0.03);
   await game.rest();
 });

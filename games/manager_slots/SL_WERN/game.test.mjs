@@ -1089,3 +1089,112 @@ test("the reconnection popup closed by a pong takes its backdrop with it, and th
   await game.step(0.5);
   assert.deepEqual([await game.visible("Backdrop"), await game.tappable("Spin")], [false, true]);
 });
+
+describe("a fresh look: the any-three pays, a skipped line popup, the whirl's start, its zoom and its coins", () => {
+  test("the any-three rows pay their server's multiple times the bet per line, at every step of the bet", async (t) => {
+    const game = await open(t, "SL_WERN");
+    for (const [steps, bet] of [
+      [0, 0.5],
+      [2, 2],
+    ]) {
+      for (let step = 0; step < steps; step++) await game.tap("BetPlus");
+      assert.equal((await game.node("SevenMixedText")).text, `Any three sevens  ${3 * bet}`);
+      assert.equal((await game.node("BarMixedText")).text, `Any three bars  ${2 * bet}`);
+    }
+  });
+
+  test("a skipped line popup keeps its symbols grown 1 s more, shrinks them over 0.4 s, and its lines follow 0.5 s on", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const scale = async () => (await game.node("Reel0/Symbol1")).scale.x;
+    await spin(game, "six times the bet");
+    await game.untilVisible("MainWinPopup", { within: 10 });
+    await game.step(0.8);
+    await game.tap("MainWinPopup/WinBigText/SkipButton");
+    const skipped = game.time;
+    await game.step(0.9);
+    near(await scale(), 0.87 + 0.15, 0.005);
+    await game.step(0.3);
+    const shrinking = await scale();
+    assert.ok(shrinking < 0.87 + 0.15 - 0.01 && shrinking > 0.87 + 0.01, `${shrinking}`);
+    await game.untilVisible("WinLines/Line0", { within: 3, every: 1 / 60 });
+    near(game.time - skipped, 1.5, 0.05);
+    near(await scale(), 0.87, 0.005);
+    await game.rest();
+  });
+
+  test("the whirl's black comes 1.5 s after the last reel has settled", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await stopGaps(game, 3);
+    near(await game.timeUntil(() => game.visible("BlackBG"), { within: 5 }), 1.55, 0.05);
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.rest({ within: 60 });
+  });
+
+  test("the turning wheel zooms to 1.7 and down 450 over 2 s from its tenth second, linearly", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.step(11);
+    const midway = await game.node("MainWheelParent");
+    near(midway.scale.x, 1.35, 0.03);
+    near(midway.position.y, -225, 15);
+    await game.step(1.1);
+    const zoomed = await game.node("MainWheelParent");
+    near(zoomed.scale.x, 1.7, 0.005);
+    near(zoomed.position.y, -450, 1);
+    await game.rest({ within: 60 });
+  });
+
+  test("the award panel's rows come in turn: the wheel at once, the bet 1.7 s on, the total 1.2 s later, gone 2 s after", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("WheelEndPanel", { within: 40, every: 1 / 60 });
+    const alpha = async (row) => (await game.node(`WheelEndPanel/${row}`)).alpha;
+    await game.step(0.35);
+    near(await alpha("WheelWin"), 0.5, 0.06);
+    assert.deepEqual([await alpha("LineMultiplier"), await alpha("TotalWin")], [0, 0]);
+    await game.step(1.7);
+    near(await alpha("LineMultiplier"), 0.5, 0.06);
+    assert.equal(await alpha("TotalWin"), 0);
+    await game.step(1.2);
+    near(await alpha("TotalWin"), 0.5, 0.06);
+    assert.equal(await game.text("LineMultiplier/Value"), "0.50");
+    near(await game.timeUntil(async () => !(await game.visible("WheelEndPanel")), { within: 3 }), 2 - 0.35, 0.05);
+    await game.rest({ within: 30 });
+  });
+
+  test("the way back from the whirl turns the other way, and the award popup opens 2.3 s after the panel has gone", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("WheelEndPanel", { within: 40 });
+    await game.untilHidden("WheelEndPanel", { within: 10, every: 1 / 60 });
+    const gone = game.time;
+    near(await game.timeUntil(() => game.visible("BonusWheelAnimation"), { within: 2 }), 0.3, 0.05);
+    assert.equal((await game.node("BonusWheelAnimation")).animation, "wheel_left");
+    await game.untilVisible("MainBonusWinPopup", { within: 5, every: 1 / 60 });
+    near(game.time - gone, 2.3, 0.05);
+    await game.rest({ within: 30 });
+  });
+
+  test("the award popup fades in over 0.3 s at the tweens' own ease, and takes its coins with it as it closes", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("MainBonusWinPopup", { within: 40, every: 1 / 60 });
+    // Shown from its first frame's fade on.
+    await game.step(0.15);
+    const part = (0.15 + 1 / 60) / 0.3;
+    near((await game.node("MainBonusWinPopup")).alpha, 1 - (1 - part) ** 2, 0.03);
+    await game.untilHidden("MainBonusWinPopup", { within: 10, every: 1 / 60 });
+    assert.equal((await game.nodes("CoinFountain/Coin")).length, 0);
+    await game.rest();
+  });
+});

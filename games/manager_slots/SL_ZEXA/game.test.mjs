@@ -1181,3 +1181,33 @@ test("a later init shows its balance, its bet and its jackpots at once, and ente
   );
   assert.equal(game.entered.length, before.entered);
 });
+
+test("the moons' trails blast on the meter after they land there, and the last leaves 1.5 s after its blast", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "four moons");
+  await game.untilVisible("Trails/Trail", { within: 10, every: 1 / 60 });
+  let blasts = 0;
+  let lastBlast;
+  while (await game.visible("Trails/Trail")) {
+    const now = (await game.nodes("MoonBlastParent/MoonBlast")).length;
+    if (now > blasts) lastBlast = game.time;
+    blasts = now;
+    await game.frames(1);
+  }
+  assert.ok(lastBlast !== undefined, "a blast on the meter");
+  near(game.time - lastBlast, 1.5, 0.05);
+  await game.rest();
+});
+
+test("a line win's popup glow fades in over 0.3 s as the popup grows", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10, every: 1 / 60 });
+  const glow = async () => (await game.node("WinPopupGlowObject")).alpha;
+  await game.step(0.1);
+  const early = await glow();
+  assert.ok(early > 0.05 && early < 0.95, `${early}`);
+  await game.step(0.25);
+  assert.equal(await glow(), 1);
+  await game.rest();
+});

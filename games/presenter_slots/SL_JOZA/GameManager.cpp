@@ -81,8 +81,6 @@ Slot::RoundOptions Rules() {
     rules.stopsInFreeSpins = true;
     // The free games' total stays on the win readout after their end screen, until the next spin.
     rules.clearsWinAfterFreeSpins = false;
-    // The win readout takes a big win only as its popup closes.
-    rules.bigWinReadout = Slot::BigWinReadout::AfterCelebration;
     return rules;
 }
 

@@ -396,6 +396,16 @@ test("the free games' total stays on the win readout after their end, a total of
   assert.equal(await game.visible("GoodLuck"), true);
 });
 
+test("a win of a thousand stakes reaches the win readout as the reels land", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "one line", ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.gameWin = payload.paylineWins[0].winInCash = 20000;
+  });
+  await game.until(async () => !(await game.visible("Stop")), { within: 10, every: 0 });
+  await game.frames(2);
+  assert.match(await game.text("WinReadout/Win"), /\b20000\b/);
+});
+
 test("a result without the server's balance puts its win onto the balance that the stake left", async (t) => {
   const game = await open(t, 1000);
   const answer = await spin(game, "lines", (answer) => delete answer.player);
@@ -690,6 +700,48 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   await game.untilHidden("GiftPick");
   assert.equal(await game.visible("Logo"), true);
   await game.checkBalance();
+});
+
+test("a picked gift's prize, the gifts left and their word grow in from nothing over a second", async (t) => {
+  const game = await open(t);
+  const grows = async (...targets) => {
+    await game.untilVisible(targets[0], { within: 5, every: 0 });
+    const scales = targets.map(() => []);
+    for (const wait of [0, 0.5, 0.55]) {
+      await game.step(wait);
+      for (const [index, target] of targets.entries()) scales[index].push((await game.node(target)).scale.x);
+    }
+    for (const [index, [start, halfway, end]] of scales.entries()) {
+      assert.ok(start < 0.1 && halfway > 0.3 && halfway < 0.95, `${targets[index]} grows as ${scales[index]}`);
+      near(end, 1, 0.01);
+    }
+  };
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`, { within: 10 });
+    await game.tap(`Gift${gift}`);
+    // The gifts left open 0.6 s after the last answer.
+    if (gift < 2) await grows(`Prize${gift}`);
+  }
+  await grows("LeftOver7", "Prompt/Remaining");
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.rest();
+});
+
+test("upright, the win readout reads WIN before its amount, in its shortest form", async (t) => {
+  const game = await open(t, 1000);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await spin(game, "one line", ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.gameWin = payload.paylineWins[0].winInCash = 2.5;
+  });
+  await game.until(async () => !(await game.visible("Stop")), { within: 10, every: 0 });
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout/Win"), "WIN 2.5");
+  await game.rest();
 });
 
 test("a last pick made while the gifts are still coming out reveals the gifts left 0.6 s after its answer", async (t) => {

@@ -200,6 +200,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     co_await WaitForButton(*okButton);
     co_await Tweens::Scale(*popup, 0.0f, popupScaleDownDuration).SetEase(Ease::InBack);
     popup->SetActive(false);
+    pigMeters->StopWinnerLoop();
 
     if (freeBackdrop) {
         freeBackdrop->GetNode().SetActive(true);

@@ -48,7 +48,13 @@ PigMeterController::PigView PigMeterController::BuildPig(Node& layout, int index
     const Pose pose = portrait ? Pose{.at = {-300 + 300.0f * float(index), 190}, .scale = 0.72f}
                                : Pose{.at = {-810, 250 - 250.0f * float(index)}};
     Node& node = client.layout->Arrange(layout.AddChild(pigNames[std::size_t(index)]), pose, pose);
+    Image& glow =
+        Picture(node, "Glow", {.size = {300, 300}, .sprite = "fx/glow", .color = pigTints[std::size_t(index)]});
+    glow.SetAlpha(0);
+    glow.GetNode().SetActive(false);
     Image& picture = Picture(node, "Pig", {.size = {190, 190}, .sprite = pigSprites[std::size_t(index)]});
+    Image& winner = Picture(node, "Winner", {.at = {78, 50}, .size = {70, 70}, .sprite = "fx/star"});
+    winner.GetNode().SetActive(false);
     Node& plate = Panel(node, "MeterPlate",
                         {.at = {0, -100},
                          .size = {150, 56},
@@ -64,8 +70,13 @@ PigMeterController::PigView PigMeterController::BuildPig(Node& layout, int index
     sparkle.GetNode().SetActive(false);
     // The yellow pig fills the jackpot tiers and has no meter of its own.
     if (index == 1) plate.SetActive(false);
-    return {node, picture, meter, ImageAnimation::On(cash, Frames::Named("cash"), false),
-            ImageAnimation::On(sparkle, Frames::Named("meter-effect"), false)};
+    return {node,
+            picture,
+            meter,
+            ImageAnimation::On(cash, Frames::Named("cash"), false),
+            ImageAnimation::On(sparkle, Frames::Named("meter-effect"), false),
+            glow,
+            winner};
 }
 
 PigMeterController::TierView PigMeterController::BuildTier(Node& layout, int index, bool portrait) const {
@@ -226,29 +237,49 @@ Vec2 PigMeterController::JackpotTarget(const std::string& tier) const {
 }
 
 void PigMeterController::EnterTriggerState(int contributors) {
-    for (int index = 0; index < 3; ++index)
+    for (int index = 0; index < 3; ++index) {
+        const bool contributed = PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)]);
         for (const PigView& pig : pigs[std::size_t(index)].views) {
-            Node& node = pig.picture->GetNode();
-            Tweens::Kill(node, true);
-            Tweens::Kill(*pig.picture, true);
-            if (PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)])) {
+            Tweens::Kill(*pig.glow);
+            if (contributed) {
                 StartRoutine(PlayOneShot(pig.cashAnim));
                 pig.picture->SetColor(pigTints[std::size_t(index)]);
-                Tweens::Scale(node, 1.12f, 0.4f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
-                Tweens::Fade(*pig.picture, 0.6f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo);
+                pig.glow->GetNode().SetActive(true);
+                pig.glow->SetAlpha(0);
+                Tweens::Fade(*pig.glow, glowMaxAlpha, glowFadeDuration)
+                    .SetEase(Ease::InOutSine)
+                    .SetLoops(Tween::endless, Loop::Yoyo);
             } else {
-                pig.picture->SetColor(Color(0.35f, 0.35f, 0.4f));
+                // Darkened, keeping its own alpha.
+                pig.picture->SetColor(Color(0.25f, 0.25f, 0.25f, pig.picture->GetColor().a));
             }
         }
+        if (contributed) winnerBlinks[std::size_t(index)] = StartRoutine(BlinkWinner(index));
+    }
+}
+
+Routine PigMeterController::BlinkWinner(int index) {
+    for (;;) {
+        for (const PigView& pig : pigs[std::size_t(index)].views) pig.winner->GetNode().SetActive(true);
+        co_await Wait(winnerBlinkOnDuration);
+        for (const PigView& pig : pigs[std::size_t(index)].views) pig.winner->GetNode().SetActive(false);
+        co_await Wait(winnerBlinkOffDuration);
+    }
+}
+
+void PigMeterController::StopWinnerLoop() {
+    for (RoutineHandle& blink : winnerBlinks) std::exchange(blink, {}).Stop();
+    for (const Pig& pig : pigs)
+        for (const PigView& view : pig.views) view.winner->GetNode().SetActive(false);
 }
 
 void PigMeterController::ResetPigs() {
+    StopWinnerLoop();
     for (int index = 0; index < 3; ++index)
         for (const PigView& pig : pigs[std::size_t(index)].views) {
-            Tweens::Kill(pig.picture->GetNode());
-            Tweens::Kill(*pig.picture);
-            pig.picture->GetNode().SetScale(1);
-            pig.picture->SetAlpha(1);
+            Tweens::Kill(*pig.glow);
+            pig.glow->SetAlpha(0);
+            pig.glow->GetNode().SetActive(false);
             pig.picture->SetColor(pigTints[std::size_t(index)]);
         }
 }

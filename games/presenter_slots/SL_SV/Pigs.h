@@ -40,6 +40,8 @@ public:
 
     /// The triggering pigs glow and blink; the others darken and stand still.
     void EnterTriggerState(int contributors);
+    /// The winner marks stop blinking and hide, as the trigger's popup goes; the glow stays.
+    void StopWinnerLoop();
     void ResetPigs();
 
     /// The hole panels show in a yellow round only.
@@ -56,6 +58,10 @@ public:
     Routine ClearAwardedJackpots();
     void SyncPendingJackpotCollections();
 
+    float glowMaxAlpha = 0.8f;
+    float glowFadeDuration = 0.6f;
+    float winnerBlinkOnDuration = 0.4f;
+    float winnerBlinkOffDuration = 0.3f;
     float holeFadeDuration = 0.35f;
     float panelFadeDuration = 0.4f;
     float fillFadeInDuration = 0.2f;
@@ -70,6 +76,8 @@ private:
         Ref<Label> meter;
         /// A burst of cash once when the pig starts free spins, and a sparkle as its meter ticks.
         Ref<ImageAnimation> cashAnim, meterEffect;
+        /// Behind a pig that started free spins, and the mark that blinks over it.
+        Ref<Image> glow, winner;
     };
     struct Pig {
         std::array<PigView, 2> views;
@@ -105,6 +113,7 @@ private:
     /// The server's spaces of each tier against the holes that its panel shows.
     void ValidateHoleCounts(const std::map<std::string, int>& jackpotLevels) const;
     Routine PlayOneShot(Ref<ImageAnimation> effect);
+    Routine BlinkWinner(int index);
     Routine HoleFillRoutine(JackpotHoleUI hole, std::string sprite);
     /// The holes that the server counts against those shown, which stand; a paid tier's count should be back at 0.
     void CheckCollections(const std::map<std::string, int>& collections, const std::vector<std::string>& awarded) const;
@@ -116,6 +125,7 @@ private:
 
     Slot::Client client;
     std::array<Pig, 3> pigs;
+    std::array<RoutineHandle, 3> winnerBlinks;
     std::vector<Tier> tiers;
     MeterSnapshot snapshot;
     double betAmount = 1;

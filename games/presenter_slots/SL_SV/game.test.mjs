@@ -298,6 +298,46 @@ test("a mystery locker shows while the reels turn and opens 1 s after they land"
   assert.equal(await game.visible("SymbolInfoCard"), true);
 });
 
+test("the pigs that start free spins glow to 0.8 and back every 0.6 s under a winner mark that blinks 0.4 s on and 0.3 s off; the other one darkens", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilVisible("PigMeters/BluePig/Winner", { within: 30, every: 0 });
+  const glow = async () => {
+    const { alpha, color } = await game.node("PigMeters/BluePig/Glow");
+    return (alpha * parseInt(color.slice(-2), 16)) / 255;
+  };
+  const start = game.time;
+  const blinks = [];
+  for (let frame = 0, shown = true; frame < 90; frame++) {
+    await game.frames(1);
+    const now = await game.visible("PigMeters/BluePig/Winner");
+    if (now !== shown) blinks.push([now, game.time - start]);
+    shown = now;
+  }
+  assert.deepEqual(
+    blinks.map(([on]) => on),
+    [false, true, false, true],
+  );
+  blinks.forEach(([, at], index) => near(at, [0.4, 0.7, 1.1, 1.4][index], 0.02));
+  assert.equal(await game.visible("PigMeters/RedPig/Winner"), true);
+  assert.equal(await game.visible("PigMeters/YellowPig/Winner"), false);
+  assert.equal((await game.node("PigMeters/YellowPig/Pig")).color, "#404040ff");
+  // The glow goes to 0.8 in 0.6 s, in and out of a sine, and back.
+  const samples = [];
+  for (let frame = 0; frame < 80; frame++, await game.frames(1)) samples.push(await glow());
+  near(Math.max(...samples), 0.8, 0.01);
+  near(Math.min(...samples), 0, 0.01);
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilHidden("FreeSpinsPopup", { within: 2 });
+  await game.step(0.5);
+  assert.equal(await game.visible("PigMeters/BluePig/Winner"), false, "the marks stop as the trigger's popup goes");
+  assert.equal(await game.visible("PigMeters/BluePig/Glow"), true, "the glow lasts the free spins");
+});
+
 test("two pigs start free spins: they glow, the popup waits for OK, and the spins go out free", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "blue and red pigs", (answer) => {
@@ -577,6 +617,25 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   await game.rest();
   assert.equal(await game.visible("PigMeters/Grand/Holes"), false);
   assert.equal(await game.visible("FreeBackdrop"), false);
+});
+
+test("the motorboat crosses once after the congratulations, the base game's backdrop coming back from 40 % of its pass", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("loss");
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Motorboat", { within: 60, every: 0 });
+  const start = game.time;
+  let switched;
+  while (await game.visible("Motorboat")) {
+    const backdrop = await game.node("FreeBackdrop");
+    if (switched === undefined && (!backdrop.visible || backdrop.alpha < 0.99)) switched = game.time - start;
+    await game.frames(1);
+  }
+  const pass = game.time - start;
+  near(switched / pass, 0.4, 0.05);
+  await game.rest();
 });
 
 test("the hole panels of a yellow round stand clear of the reels, of the other tiers and inside the window, in landscape and portrait", async (t) => {

@@ -53,6 +53,8 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
     : Presenter::GameManager(client, reels, winPopup, Rules()), view(reels), paytable(std::move(paytable)) {
     bonusGoesFirst = true;
     countsSpinPlayed = true;
+    // The board credits the readout as it pays, so the popup of a lost link stands over the board's last balance.
+    lostLinkShowsBonusBalance = true;
     cardTexts = symbolCardTexts;
 }
 

@@ -415,6 +415,25 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.checkBalance();
 });
 
+test("a balance pushed while the board is out shows at once, and a roll's answer leaves the readout for the board's win", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  game.server.push("balance:sync", JSON.stringify({ balance: 123.45 }));
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE : 123.45");
+  const sent = game.server.requests.length;
+  await game.tap("BoardBonus/Table/Roll");
+  await game.until(() => game.server.requests.length > sent);
+  await game.step(1);
+  assert.equal(await game.text("Balance"), "BALANCE : 123.45", "a roll's balance waits for the board's win");
+  await rollOut(game);
+  await game.untilTappable("BoardWin/Take", { within: 5 });
+  await game.tap("BoardWin/Take");
+  await game.untilHidden("BoardWin");
+  await game.checkBalance();
+});
+
 test("a balance pushed after the board's last roll is the one that its take shows, not the roll's", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");

@@ -62,6 +62,8 @@ StripOptions ReelLook() {
             .wins = {.lineLoopCount = 1,
                      .amountCell = AmountCell::Rightmost,
                      .phaseOneCue = "",
+                     // The first phase goes unlogged.
+                     .logsPhaseOne = false,
                      .lineCue = "line-replay",
                      .winBoxSprites = {"win-box", "win-box-ember", "win-box-ice"}}};
 }

@@ -450,6 +450,21 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
   });
 });
 
+test("the lines' first pass, all their cells at once, goes unheard and unlogged", async (t) => {
+  const game = await open(t);
+  const logged = game.log.length;
+  const heard = game.sounds.length;
+  await spin(game, "lines");
+  await game.until(async () => (await game.nodes("WinBoxes/Cell0")).length > 0 && !(await game.visible("Stop")), {
+    within: 10,
+  });
+  await game.step(2);
+  const lines = game.log.slice(logged).map(({ text }) => text);
+  assert.ok(!lines.some((text) => text.startsWith("[PlayTwoPhaseWinLines]")), lines.join("\n"));
+  assert.ok(game.sounds.slice(heard).every(({ clip }) => clip !== "win-phase-1" && clip !== "win-line"));
+  await game.rest();
+});
+
 test("the total win counts evenly to its amount in the second after its 0.6 s intro, and only then offers its take", async (t) => {
   const game = await open(t);
   await spin(game, "top jackpot");
@@ -469,6 +484,30 @@ test("the total win counts evenly to its amount in the second after its 0.6 s in
   await game.tap(`${TOTAL}/Take`);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the total win's title and frame breathe 5 % in opposite phase, from one end to the other in 0.6 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "top jackpot");
+  await game.until(() => game.visible(TOTAL), { within: 10, every: 0 });
+  const scales = async () => [
+    (await game.node(`${TOTAL}/JackpotTitle`)).scale.x,
+    (await game.node(`${TOTAL}/Frame`)).scale.x,
+  ];
+  // From the opening: the title at its smallest, the frame at its largest, then the other way round.
+  await game.frames(1);
+  const [title, frame] = await scales();
+  await game.step(0.6);
+  const [titleLater, frameLater] = await scales();
+  near(titleLater / title, 1.05 / 0.95, 0.01);
+  near(frame / frameLater, 1.05 / 0.95, 0.01);
+  await game.step(0.3);
+  const [titleMiddle, frameMiddle] = await scales();
+  near(titleMiddle / title, 1 / 0.95, 0.01);
+  near(frameMiddle / frame, 1 / 1.05, 0.01);
+  await game.untilTappable(`${TOTAL}/Take`, { within: 3 });
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
 });
 
 test("upright, the free spins left lie under the shade of the total win like the rest of the game", async (t) => {
@@ -851,4 +890,24 @@ test("details: a result under another id than ResultData never reaches the round
   assert.equal(await game.visible("Stop"), true, "the reels stopped on a result that is not one");
   assert.equal(stops(game).length, 0);
   game.takeFaults();
+});
+
+test("a sign-in on another device is logged and told as a warning, whose button leaves; an init that cannot be read is a failed start", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Another device login"));
+  assert.deepEqual(await game.texts("ErrorPopup"), [
+    "Warning",
+    "Your account has been logged in from another device. This session will be closed.",
+    "Exit Game",
+  ]);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+
+  game.server.fault("game:init", { malformed: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.until(() => game.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")), { within: 5 });
+  await game.untilVisible("ErrorPopup/text=Game failed to initialize.", { within: 25 });
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
 });

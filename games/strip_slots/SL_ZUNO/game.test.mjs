@@ -619,6 +619,31 @@ test("a big win's amount waits under its popup, then counts up in 0.8 s once the
   await game.checkBalance();
 });
 
+test("a big win's balance shows as its cells have played, under its popup", async (t) => {
+  const game = await open(t);
+  await land(game, "big win");
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  assert.equal(await game.shownBalance(), 99);
+  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 5 });
+  assert.equal(await game.visible("WinPopup"), true);
+  assert.equal(Number(await game.text("WinReadout/Win")), 0, "the win is held back while the popup is up");
+});
+
+test("a money bag's and a multiplying U-spin's cash are held off the balance from the landing until the round settles", async (t) => {
+  const game = await open(t);
+  for (const [features, held] of [
+    [{ moneyBag: { triggered: true, result: { winInCash: 5 } } }, 5],
+    [{ uSpin: { triggered: true, result: { type: "MULTIPLIER", winInCash: 2 } } }, 2],
+    [{ uSpin: { triggered: true, result: { type: "CASH", winInCash: 2 } } }, 0],
+  ]) {
+    await land(game, "winning", (payload) => Object.assign(payload, features));
+    await game.frames(2);
+    assert.equal(await game.shownBalance(), game.server.balance - held, JSON.stringify(features));
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  }
+});
+
 test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 s", async (t) => {
   const game = await open(t);
   game.server.force("big win");

@@ -147,6 +147,23 @@ test("the cash of a wheel or a bag stays on the win readout with the round's win
   }
 });
 
+test("the wheel comes under the film: 0.5 s to cover the screen, 0.5 s held, and it shows as the film lifts over 0.5 s", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  const film = async () => {
+    const node = await game.node("TransitionBackFilm");
+    return node.visible ? node.alpha : 0;
+  };
+  await game.until(async () => (await film()) > 0, { within: 10, every: 0 });
+  near(await game.timeUntil(async () => (await film()) >= 0.999, { every: 0 }), 0.5, 0.05);
+  near(await game.timeUntil(() => game.visible("WheelScreen"), { every: 0 }), 0.5, 0.05);
+  near(await game.timeUntil(async () => (await film()) === 0, { every: 0 }), 0.5, 0.05);
+  await game.untilTappable("HubSpin");
+  await game.tap("HubSpin");
+  await take(game);
+  await game.rest();
+});
+
 test("a balance pushed while the wheel holds its cash back already holds it, and the popup's take adds nothing", async (t) => {
   const game = await open(t);
   await land(game, "wheel cash");
@@ -230,6 +247,27 @@ test("free spins put autoplay aside, grow on the wheel, and hand it back", async
   await game.frames(2);
   const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
   assert.deepEqual(flags, [false, false, false, true, true, true, false]);
+});
+
+test("the end of free spins covers the screen in 0.5 s, holds 0.2 s, brings the base game back and lifts in 0.5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  game.server.force("early round end");
+  await game.tap("Spin");
+  await take(game);
+  await game.untilTappable(`${POPUP}/Take`, { within: 60 });
+  await game.step(1.1);
+  await game.tap(`${POPUP}/Take`);
+  const film = async () => {
+    const node = await game.node("TransitionBackFilm");
+    return node.visible ? node.alpha : 0;
+  };
+  await game.until(async () => (await film()) > 0, { within: 3, every: 0 });
+  near(await game.timeUntil(async () => (await film()) >= 0.999, { every: 0 }), 0.5, 0.05);
+  assert.equal(await game.visible("FreeSpinCount"), true);
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinCount")), { every: 0 }), 0.2, 0.05);
+  near(await game.timeUntil(async () => (await film()) === 0, { every: 0 }), 0.5, 0.05);
+  await game.rest();
 });
 
 test("free spins won on autoplay's last round leave nothing of it to hand back", async (t) => {
@@ -738,6 +776,19 @@ test("details: a take pressed while the popup counts leaves the amount where the
     assert.equal((await game.texts(POPUP))[1], stood);
     await game.step(0.05);
   }
+});
+
+test("a big win reaches both readouts as its ways have shown together, under its popup", async (t) => {
+  const game = await open(t);
+  const { winAmount } = await land(game, "big win");
+  const balance = await game.shownBalance();
+  await game.untilVisible(POPUP, { within: 3, every: 0 });
+  assert.deepEqual([Number(await game.text("WinReadout/Win")), await game.shownBalance()], [0, balance]);
+  // The first phase of the presentation ends under the popup, and the readouts catch up with it.
+  await game.until(async () => Number(await game.text("WinReadout/Win")) === winAmount, { within: 8, every: 0 });
+  assert.equal(await game.visible(POPUP), true);
+  near(await game.shownBalance(), game.server.balance, 1e-6);
+  assert.equal(await game.visible("Phase1TotalWin"), false, "the ways have shown together");
 });
 
 test("details: a big win's popup has no take, counts for 1.5 s and closes by itself 5 s after it opens", async (t) => {
