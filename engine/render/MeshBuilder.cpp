@@ -8,13 +8,18 @@ using namespace Render;
 
 namespace {
 
-Quad ToQuad(const MeshBuilder::State& state, const MeshQuad& source) {
-    Quad quad{};
+/// Into a quad that is all zero.
+void Fill(Quad& quad, const MeshBuilder::State& state, const MeshQuad& source) {
     for (int i = 0; i < 4; ++i) {
         quad[i].position = {source[i].position, 1};
         quad[i].uv = source[i].uv;
         quad[i].color = i > 0 && source[i].color == source[0].color ? quad[0].color : state.Pack(source[i].color);
     }
+}
+
+Quad ToQuad(const MeshBuilder::State& state, const MeshQuad& source) {
+    Quad quad{};
+    Fill(quad, state, source);
     return quad;
 }
 
@@ -50,8 +55,10 @@ void MeshBuilder::AddQuad(Texture* texture, const Rect& box, const Rect& uv, Col
 }
 
 void MeshBuilder::AddQuad(Texture* texture, const MeshQuad& source) {
-    Quad quad = ToQuad(state, source);
-    state.Emit(quad, 0, texture);
+    // Made where the list keeps it: most of a frame's quads come this way.
+    Render::Quad& quad = state.list.AppendRoom();
+    Fill(quad, state, source);
+    state.Emit(quad, 0, texture, true);
 }
 
 void MeshBuilder::AddSprite(const Sprite& sprite, const Rect& box, Color color) {

@@ -226,6 +226,43 @@ TEST_F(Batching, LeavesOutWhatCannotBeSeen) {
     EXPECT_EQ(Renderer::LastFrame().vertices, 4);
 }
 
+TEST_F(Batching, PicturesInOpaqueWhiteDrawTheSamePixelsWithoutTheirColourAsWithIt) {
+    Render::GlBackend::forcedSubmission = Render::GlBackend::Submission::Runs;
+    // Each frame drawn whole, and not only where the second changes.
+    Render::GlBackend::forcedWholeFrames = true;
+    // Translucent edges, filtered between texels at places and sizes that fall between pixels, over a backdrop, and
+    // drawn smaller too, from the smaller levels.
+    Bitmap ball(24, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            ball.Set(x, y,
+                     Color::FromHsv(float(x + y) / 48, 0.8f, 1)
+                         .WithAlpha(Clamp01(12 - glm::length(Vec2(float(x), float(y)) + 0.5f - 12.0f))));
+    const Sprite sprite = Sprite::FromBitmap(ball);
+    AddImage(root, {0, 0}, {1280, 720}, Rgb(0x305070));
+    for (int i = 0; i < 12; ++i)
+        AddImage(root, {-400.3f + 71.7f * float(i), 13.6f * float(i)}, Vec2(24 + 9.4f * float(i)), sprite);
+    // The last of each run lies in the corner.
+    Image& large = AddImage(root, {-610, 320}, {20, 20}, sprite);
+    for (int i = 0; i < 3; ++i) AddImage(root, {300.4f + 20 * float(i), -200.7f}, Vec2(7.5f + float(i)), sprite);
+    Image& small = AddImage(root, {-610, 300}, {8, 8}, sprite);
+    const Bitmap white = *Renderer::Screenshot();
+
+    // Tinted, it gives its run its colour at every pixel.
+    large.SetColor({1, 1, 1, 0.6f});
+    small.SetColor({1, 1, 1, 0.6f});
+    const Bitmap coloured = *Renderer::Screenshot();
+    Render::GlBackend::forcedSubmission.reset();
+    Render::GlBackend::forcedWholeFrames = false;
+
+    ASSERT_EQ(white.width, coloured.width);
+    int differing = 0;
+    for (int y = 0; y < white.height; ++y)
+        for (int x = 0; x < white.width; ++x)
+            if ((x >= 80 || (y >= 80 && y < white.height - 80)) && white.At(x, y) != coloured.At(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Batching, DecodesAPageOnlyWhenItIsRasterized) {
     int decodes = 0;
     const auto page = Texture::CreateDeferred(2, 2, [&]() -> Result<Bitmap> {

@@ -1,12 +1,26 @@
 #include "engine/render/batch/DrawList.h"
 
+#include <algorithm>
+
 namespace Engine::Render {
 
 void DrawList::Reset(Vec2 newScreenSize) {
     screenSize = newScreenSize;
     target = nullptr;
     stencil = {};
-    quads.clear();
+    if (quads.use_count() > 1) {
+        // Held by whoever compares this frame with the next: the next goes into room that no one holds.
+        const auto free = std::ranges::find_if(spares, [](const auto& spare) { return spare.use_count() == 1; });
+        if (free != spares.end()) {
+            std::swap(*free, quads);
+        } else {
+            auto room = std::make_shared<std::vector<Quad>>();
+            room->reserve(quads->size());
+            if (spares.size() < maxSpares) spares.push_back(quads);
+            quads = std::move(room);
+        }
+    }
+    quads->clear();
     runs.clear();
     batches.clear();
 }
@@ -35,9 +49,20 @@ bool DrawList::FindUnit(Texture* texture, std::uint8_t& unit) {
     return true;
 }
 
+Quad& DrawList::AppendRoom() {
+    // Quads added after the list was kept, without a reset, leave what was kept as it was.
+    if (quads.use_count() > 1) quads = std::make_shared<std::vector<Quad>>(*quads);
+    return quads->emplace_back();
+}
+
 void DrawList::Add(const Quad& quad, std::uint16_t features, Texture* texture, Texture* paintedMask) {
+    AppendRoom() = quad;
+    AddLast(features, texture, paintedMask);
+}
+
+void DrawList::AddLast(std::uint16_t features, Texture* texture, Texture* paintedMask) {
     if (batches.empty() || batches.back().stencil != stencil) StartBatch();
-    Run run{.firstQuad = int(quads.size()), .features = features};
+    Run run{.firstQuad = int(quads->size()) - 1, .features = features};
     while (!FindUnit(texture, run.unit) || !FindUnit(paintedMask, run.maskUnit)) StartBatch();
 
     Batch& batch = batches.back();
@@ -48,7 +73,11 @@ void DrawList::Add(const Quad& quad, std::uint16_t features, Texture* texture, T
     }
     ++runs.back().quadCount;
 
-    for (Vertex& vertex : quads.emplace_back(quad)) {
+    Quad& quad = quads->back();
+    runs.back().white = runs.back().white && std::ranges::all_of(quad, [](const Vertex& corner) {
+                            return corner.color == glm::u8vec4(255);
+                        });
+    for (Vertex& vertex : quad) {
         vertex.selectors.x = std::uint8_t(features);
         vertex.selectors.z = run.unit;
         vertex.selectors.w = run.maskUnit;

@@ -29,6 +29,9 @@ enum Feature : std::uint16_t {
     /// A picture over the whole window with a target of the window's size over it, whose texel at each pixel is
     /// blended over the picture in the shader: the second texture. Only for a software rasterizer's runs.
     UnderTarget = 1 << 9,
+    /// A picture whose every corner is opaque white, drawn as it is, without its colour reaching the pixels. Only for a
+    /// software rasterizer's runs, whose quads all are so.
+    Untinted = 1 << 10,
 };
 
 /// Everything that varies between quads travels in their vertices, so that it never breaks a batch.
@@ -72,6 +75,8 @@ struct Run {
     std::uint16_t features = 0;
     std::uint8_t unit = 0;
     std::uint8_t maskUnit = 0;
+    /// Whether every corner of its quads is opaque white.
+    bool white = true;
 };
 
 /// What a GPU draws with one call.
@@ -90,14 +95,28 @@ struct Batch {
 /// One frame as quads in batches: all that a back end needs. It keeps its memory from frame to frame.
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(DrawList&&) = default;
+    DrawList& operator=(DrawList&&) = default;
+    /// The quads are shared with whoever keeps them, so a list is never copied.
+    DrawList(const DrawList&) = delete;
+
     void Reset(Vec2 newScreenSize);
     /// What follows goes into this texture, which is cleared first; null is the screen.
     void BeginTarget(std::shared_ptr<Texture> texture);
     void SetStencil(Stencil newStencil) { stencil = newStencil; }
     void Add(const Quad& quad, std::uint16_t features, Texture* texture, Texture* paintedMask);
+    /// Room for a quad at the end of the list, all zero, to be filled where it lies and then added by `AddLast` or
+    /// dropped by `DropLast`, before anything else is added: so each quad of a frame is written once.
+    Quad& AppendRoom();
+    void AddLast(std::uint16_t features, Texture* texture, Texture* paintedMask);
+    void DropLast() { quads->pop_back(); }
 
     Vec2 ScreenSize() const { return screenSize; }
-    std::span<const Quad> Quads() const { return quads; }
+    std::span<const Quad> Quads() const { return *quads; }
+    /// The quads as they stand, for whoever compares the next frame with them: the list then fills others, and leaves
+    /// these as they are for as long as they are held.
+    std::shared_ptr<const std::vector<Quad>> KeepQuads() const { return quads; }
     std::span<const Batch> Batches() const { return batches; }
     std::span<const Run> RunsOf(const Batch& batch) const {
         return std::span(runs).subspan(batch.firstRun, batch.runCount);
@@ -110,7 +129,10 @@ private:
     Vec2 screenSize{0, 0};
     std::shared_ptr<Texture> target;
     Stencil stencil;
-    std::vector<Quad> quads;
+    std::shared_ptr<std::vector<Quad>> quads = std::make_shared<std::vector<Quad>>();
+    /// The room of earlier frames' quads, each taken again once no one holds it.
+    std::vector<std::shared_ptr<std::vector<Quad>>> spares;
+    static constexpr std::size_t maxSpares = 3;
     std::vector<Run> runs;
     std::vector<Batch> batches;
 };

@@ -290,24 +290,26 @@ std::uint64_t FrameDamage::Hash(const Quad& quad, const Key& key) {
     return hash ^ (hash >> 29);
 }
 
-int FrameDamage::Find(const Quad& quad, const Key& key, int after) const {
-    if (!indexed) {
-        indexed = true;
-        slots.assign(std::max<std::size_t>(16, std::bit_ceil(keys.size() * 2)), Slot{});
-        nextOfHash.resize(keys.size());
-        const std::size_t mask = slots.size() - 1;
-        // From the last, so that each hash's quads are listed in their order.
-        for (std::size_t index = keys.size(); index-- > 0;) {
-            const std::uint64_t hash = hashes[index];
-            for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
-                Slot& slot = slots[at];
-                if (slot.first >= 0 && slot.hash != hash) continue;
-                nextOfHash[index] = slot.first;
-                slot = {hash, int(index)};
-                break;
-            }
+void FrameDamage::Index() const {
+    indexed = true;
+    slots.assign(std::max<std::size_t>(16, std::bit_ceil(keys.size() * 2)), Slot{});
+    nextOfHash.resize(keys.size());
+    const std::size_t mask = slots.size() - 1;
+    // From the last, so that each hash's quads are listed in their order.
+    for (std::size_t index = keys.size(); index-- > 0;) {
+        const std::uint64_t hash = hashes[index];
+        for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots[at];
+            if (slot.first >= 0 && slot.hash != hash) continue;
+            nextOfHash[index] = slot.first;
+            slot = {hash, int(index)};
+            break;
         }
     }
+}
+
+int FrameDamage::Find(const Quad& quad, const Key& key, int after) const {
+    if (!indexed) Index();
     const std::uint64_t hash = Hash(quad, key);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
@@ -400,20 +402,21 @@ private:
         rects.push_back(rect);
     }
 
+    /// The last takes the place of the one erased, since their order matters to no one.
     void Erase(std::size_t index) {
-        const std::size_t count = rects.size();
-        rects.erase(rects.begin() + std::ptrdiff_t(index));
-        for (std::size_t row = index; row + 1 < count; ++row) growth[row] = growth[row + 1];
-        for (std::size_t row = 0; row + 1 < count; ++row)
-            std::copy(growth[row].begin() + std::ptrdiff_t(index) + 1, growth[row].begin() + std::ptrdiff_t(count),
-                      growth[row].begin() + std::ptrdiff_t(index));
+        const std::size_t last = rects.size() - 1;
+        if (index != last) {
+            rects[index] = rects[last];
+            for (std::size_t other = 0; other < last; ++other)
+                growth[index][other] = growth[other][index] = growth[last][other];
+        }
+        rects.pop_back();
     }
 
-    long long UnionArea() const {
-        std::vector<int> edges;
+    long long UnionArea() {
+        edges.clear();
         for (const PixelRect& rect : rects) edges.insert(edges.end(), {rect.x0, rect.x1});
         std::ranges::sort(edges);
-        std::vector<std::pair<int, int>> spans;
         long long area = 0;
         for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
             const int from = edges[edge], to = edges[edge + 1];
@@ -436,6 +439,9 @@ private:
 
     int addsUntilLook = 1;
     int lookInterval = 8;
+    /// The room of the union's sweep.
+    std::vector<int> edges;
+    std::vector<std::pair<int, int>> spans;
 
     void MergeCheapestPair() {
         std::size_t best[2] = {0, 1};
@@ -568,7 +574,8 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
     matchedFrom.clear();
     looked = 0;
 
-    quads.assign(list.Quads().begin(), list.Quads().end());
+    keptQuads = list.KeepQuads();
+    quads = *keptQuads;
     std::swap(keys, nextKeys);
     firstScreenQuad = newFirst;
     holds = firstScreenQuad >= 0;
@@ -580,6 +587,8 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
     hashes.resize(keys.size());
     for (std::size_t index = 0; index < keys.size(); ++index)
         hashes[index] = Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]);
+    // And the index too, now that the frame is on its way to the rasterizer, rather than before the next is drawn.
+    Index();
     // Drawn now, a target reads the same until it is drawn into again.
     for (Key& key : keys) {
         key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));

@@ -105,6 +105,8 @@ private:
     static Footprint FootprintOf(const Quad& quad, const Key& key, Vec2 units, glm::ivec2 size, const Texture* texture);
     /// Of a few of the words that tell quads apart: equal quads have equal hashes, and most others not.
     static std::uint64_t Hash(const Quad& quad, const Key& key);
+    /// Makes the index of the kept quads by hash.
+    void Index() const;
     /// The first kept quad after `after` that is `quad` with `key`, or -1.
     int Find(const Quad& quad, const Key& key, int after) const;
     /// Where kept quad `index` could change what lies under it, as it was drawn.
@@ -114,7 +116,9 @@ private:
     glm::ivec2 size{0, 0};
     Vec2 units{0, 0};
     Color clearColor = Color::Black;
-    std::vector<Quad> quads;
+    /// The list's own quads, which it leaves as they are while they are held here.
+    std::shared_ptr<const std::vector<Quad>> keptQuads;
+    std::span<const Quad> quads;
     std::vector<Run> runs;
     std::vector<ShownBatch> batches;
     /// Of each batch's target and textures in turn.
@@ -143,8 +147,8 @@ private:
     std::vector<std::uint32_t> spareStarts;
     std::vector<std::uint8_t> spareFound;
 
-    /// The kept quads by hash, made when a quad of the next list is first looked for: open addressing, each slot the
-    /// first quad of a hash, and each quad the next of its hash.
+    /// The kept quads by hash, made as they are kept: open addressing, each slot the first quad of a hash, and each
+    /// quad the next of its hash.
     struct Slot {
         std::uint64_t hash = 0;
         int first = -1;

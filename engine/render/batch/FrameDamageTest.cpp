@@ -111,6 +111,32 @@ TEST(FrameDamage, DrawsTheWholeSurfaceWhenItHoldsNoFrameOrMostOfItChanges) {
     EXPECT_FALSE(damage.Changes(list, size, Color::Black)) << "lost";
 }
 
+TEST(FrameDamage, KeepsAFrameAsItWasWhileItsListIsFilledAgain) {
+    // As the renderer's own list is, at every frame.
+    FrameDamage damage;
+    DrawList list;
+    const auto fill = [&](float x) {
+        list.Reset(Vec2(size));
+        list.BeginTarget(nullptr);
+        for (const Box& box : {Box{x, 20, 60, 60}, right}) list.Add(QuadOf(box), 0, nullptr, nullptr);
+    };
+    for (const int x : {20, 23, 26, 29}) {
+        fill(float(x));
+        if (x > 20) {
+            const auto changes = damage.Changes(list, size, Color::Black);
+            ASSERT_TRUE(changes);
+            EXPECT_TRUE(Covers(*changes, {x - 3, 20, x + 57, 80})) << "where it was, at " << x;
+            EXPECT_TRUE(Covers(*changes, {x, 20, x + 60, 80})) << "where it goes, at " << x;
+        }
+        damage.Keep(list, size, Color::Black);
+    }
+    // And so with a quad added after the list was kept.
+    list.Add(QuadOf(middle), 0, nullptr, nullptr);
+    const auto added = damage.Changes(list, size, Color::Black);
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(Covers(*added, {150, 100, 230, 160}));
+}
+
 TEST(FrameDamage, AfterAFrameDrawnWholeStillFindsWhereEachQuadWas) {
     // A frame that moves every tile changes most of the surface, and is known to before all its tiles are looked at;
     // the next one moves a single tile, the last, and must draw it again where it was and where it goes.

@@ -72,7 +72,7 @@ void MeshBuilder::State::ApplyMaterial(Quad& quad, std::uint16_t& features) cons
     }
 }
 
-void MeshBuilder::State::Emit(Quad& quad, std::uint16_t features, Texture* texture) {
+void MeshBuilder::State::Emit(Quad& quad, std::uint16_t features, Texture* texture, bool appended) {
     const Material& material = graphic.material;
     if (flash > 0 || material.greyscale > 0 || material.shine.strength > 0 || material.paintedMask)
         ApplyMaterial(quad, features);
@@ -80,13 +80,21 @@ void MeshBuilder::State::Emit(Quad& quad, std::uint16_t features, Texture* textu
 
     const Clip& clip = cutClip ? *cutClip : outerClip;
     const Clip::Overlap overlap = clip.Test(quad);
-    if (overlap == Clip::Overlap::None) return;
+    if (overlap == Clip::Overlap::None) {
+        if (appended) list.DropLast();
+        return;
+    }
     if (texture) features |= Textured;
     if (texture && !(features & DistanceField) && IsMinified(quad, *texture)) features |= Minified;
-    if (overlap == Clip::Overlap::Whole) return list.Add(quad, features, texture, material.paintedMask.get());
+    if (overlap == Clip::Overlap::Whole) {
+        if (appended) return list.AddLast(features, texture, material.paintedMask.get());
+        return list.Add(quad, features, texture, material.paintedMask.get());
+    }
 
     Clip::Polygon polygon;
     const int count = clip.Cut(quad, polygon);
+    // The pieces take its place.
+    if (appended) list.DropLast();
     for (int i = 1; i + 1 < count; i += 2) {
         const Quad piece{polygon[0], polygon[i], polygon[i + 1], polygon[std::min(i + 2, count - 1)]};
         list.Add(piece, features, texture, material.paintedMask.get());

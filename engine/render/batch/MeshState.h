@@ -15,8 +15,9 @@ struct MeshBuilder::State {
 
     /// Applies the graphic's colour and blend, and premultiplies.
     glm::u8vec4 Pack(Color color) const;
-    /// The quad's positions are still in the node's units; they are projected in place.
-    void Emit(Render::Quad& quad, std::uint16_t features, Texture* texture);
+    /// The quad's positions are still in the node's units; they are projected in place. An `appended` quad is the
+    /// list's last, from `AppendRoom`.
+    void Emit(Render::Quad& quad, std::uint16_t features, Texture* texture, bool appended = false);
     void ApplyMaterial(Render::Quad& quad, std::uint16_t& features) const;
     float PixelSize() const;
 

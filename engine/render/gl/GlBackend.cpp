@@ -270,6 +270,8 @@ bool GlBackend::DrawToWindow(const DrawList& given, glm::ivec2 size, Color clear
     // A window is read back only now and then, by whoever measures what it shows.
     if (offscreen && Clock::RealTime() - offscreenUsedAt > unseenSeconds) {
         offscreen.reset();
+        // With what it held, which also holds the quads of the frame that it was drawn from.
+        offscreenFrame = {};
         DetachTarget();
     }
     // And the target of masking frames is held only while they come.
@@ -841,7 +843,10 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
                            std::span<const IndexSpan> regionQuads) {
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const Run& run = runs[index];
-        const Programs::Variant variant{.features = run.features,
+        // A plain picture in opaque white needs no colour at its pixels, which spares the rasterizer its
+        // interpolation for every triangle and pixel.
+        const bool untinted = run.white && (run.features & ~Minified) == Textured;
+        const Programs::Variant variant{.features = run.features | (untinted ? Untinted : 0u),
                                         .forStencil = batch.stencil.use != Stencil::Use::Test};
         if (!regionQuads.empty() && regionQuads[index].count == 0) {
             programs.MarkUsed(variant);

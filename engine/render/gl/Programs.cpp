@@ -98,7 +98,12 @@ float AroundBox() {
 }
 
 void main() {
+#if !GENERAL && (FEATURES & UNTINTED) != 0
+    // Opaque white leaves the picture as it is, and so the colour need not be carried to each pixel.
+    vec4 paint = vec4(1.0);
+#else
     vec4 paint = color;
+#endif
     vec4 picture = vec4(1.0);
     float coverage = 1.0;
 
@@ -174,6 +179,7 @@ std::string Preamble(Programs::Variant variant) {
         {"PAINTED", Painted},
         {"MINIFIED", Minified},
         {"UNDER_TARGET", UnderTarget},
+        {"UNTINTED", Untinted},
     };
     // Plain trilinear filtering blurs art that is drawn a little under its size.
     std::string text = "#version 300 es\n#define SHARPEN -0.6\n";
