@@ -337,3 +337,18 @@ for (const code of SKIP_CLOSES) {
     assert.deepEqual([await game.visible("SettingsPopup"), await dimmed(game)], [true, false]);
   });
 }
+
+// A link lost without a word, its pings unanswered: the quit popup opened over the disconnection popup by the back key
+// and closed by it again leaves the backdrop to the disconnection popup.
+for (const code of ["SL_WUPE", "SL_VUKO", "SL_DUWA"])
+  test(`${code}: the quit popup closed over the disconnection popup of a silent link leaves the backdrop up`, async (t) => {
+    const game = await launch(t, code);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 0.5 });
+    await game.step(1);
+    await game.back();
+    await game.untilHidden("QuitPopup", { within: 0.5 });
+    assert.deepEqual([await game.visible("DisconnectPopup"), await dimmed(game)], [true, true]);
+  });

@@ -1066,17 +1066,3 @@ describe("the line buttons before the game data", () => {
     assert.equal(await game.visible("Payline3"), true);
   });
 });
-
-describe("the backdrop under the lost link", () => {
-  test("the quit popup closed over the disconnection popup leaves the backdrop up", async (t) => {
-    const game = await start(t);
-    game.server.drop();
-    await game.untilVisible("DisconnectPopup", { within: 15 });
-    await game.back();
-    await game.untilVisible("QuitPopup", { within: 0.5 });
-    await game.step(1);
-    await game.back();
-    await game.untilHidden("QuitPopup", { within: 0.5 });
-    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
-  });
-});

@@ -822,18 +822,6 @@ describe("a result by the init's way, a pay card that starts on four, and the ba
     await game.untilVisible("PaytablePopup");
     assert.equal(await game.text("Pays2/Text"), "\n4x - 100x\n3x - 20x");
   });
-
-  test("the quit popup closed over the disconnection popup leaves the backdrop up", async (t) => {
-    const game = await start(t);
-    game.server.drop();
-    await game.untilVisible("DisconnectPopup", { within: 15 });
-    await game.back();
-    await game.untilVisible("QuitPopup", { within: 0.5 });
-    await game.step(1);
-    await game.back();
-    await game.untilHidden("QuitPopup", { within: 0.5 });
-    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
-  });
 });
 
 describe("a reel's landing", () => {

@@ -1084,17 +1084,3 @@ describe("the double's loading", () => {
     await game.checkBalance();
   });
 });
-
-describe("the backdrop under the lost link", () => {
-  test("the quit popup closed over the disconnection popup leaves the backdrop up", async (t) => {
-    const game = await start(t);
-    game.server.drop();
-    await game.untilVisible("DisconnectPopup", { within: 15 });
-    await game.back();
-    await game.untilVisible("QuitPopup", { within: 0.5 });
-    await game.step(1);
-    await game.back();
-    await game.untilHidden("QuitPopup", { within: 0.5 });
-    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
-  });
-});
