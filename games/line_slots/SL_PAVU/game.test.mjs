@@ -906,3 +906,18 @@ test("a spin that opens the vault lights its old keys, which stay lit after the 
   await game.rest();
   assert.deepEqual(await sorted(), keys);
 });
+
+test("a win's sound plays on into the next spin, which turns to a loop of its own until its last reel rests", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
+  await game.play("one line");
+  assert.ok((await heard()).includes("win"));
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual((await heard()).filter((clip) => clip !== "music").sort(), ["spin", "spin-loop", "win"]);
+  // Reels start 0.1 s apart and the request goes 0.5 s on; they turn 0.5 s past the answer, stop 0.2 s apart, and the
+  // last settles in 0.5 s.
+  near(await game.timeUntil(async () => !(await heard()).includes("spin-loop"), { within: 5 }), 2.3 - 2 / 60, 0.05);
+  await game.rest();
+});
