@@ -1265,3 +1265,28 @@ test("a big win's image grows to its full size over 0.2 s and stands there, neve
   await game.tap("SkipWin");
   await game.rest();
 });
+
+test("in the flare, Sevens on reels 1 and 3 turn both wild, reel 1 first, and those on the outer reels turn nothing", async (t) => {
+  const game = await start(t);
+  shapeFlare(game, [
+    quiet,
+    [
+      [7, 1, 2, 3, 7],
+      [1, 7, 3, 4, 0],
+      [2, 3, 4, 7, 1],
+    ],
+    withRow(quiet, 0, [3, 3, 4, 3, 3]),
+  ]);
+  await spin(game, "loss");
+  await game.untilVisible("Rainbow1", { within: 10, every: 1 / 60 });
+  assert.equal(await game.visible("Rainbow3"), false);
+  // Reel 1's three cells turn half a second apart before reel 3 starts.
+  near(await game.timeUntil(() => game.visible("Rainbow3"), { within: 3 }), 1.5, 0.05);
+  await game.until(async () => (await symbolOf(game, 0, 0)) === "symbol/3", { within: 10 });
+  for (const reel of [1, 3])
+    for (let row = 0; row < 3; row++) assert.equal(await symbolOf(game, row, reel), "symbol/7", `reel ${reel} is held`);
+  assert.equal(await symbolOf(game, 0, 4), "symbol/3", "reel 4 turns on");
+  assert.deepEqual([await game.visible("Rainbow0"), await game.visible("Rainbow4")], [false, false]);
+  await game.rest();
+  await game.checkBalance();
+});
