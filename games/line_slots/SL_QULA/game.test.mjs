@@ -1290,3 +1290,37 @@ test("in the flare, Sevens on reels 1 and 3 turn both wild, reel 1 first, and th
   await game.rest();
   await game.checkBalance();
 });
+
+test("a small win's combos: two after three lines over nine cells, all three after four", async (t) => {
+  const game = await start(t);
+  const combos = async () => {
+    const seen = [];
+    for (let frame = 0; frame < 900 && !(await game.tappable("Spin")); frame++, await game.frames(1)) {
+      const combo = await game.node("Combo");
+      if (combo.scale.x > 0.01 && seen.at(-1) !== combo.sprite) seen.push(combo.sprite);
+    }
+    return seen;
+  };
+  // Rows of purple, blue and orange over the first three reels; a V of line 4 shares their cells.
+  const board = [
+    [1, 1, 1, 3, 4],
+    [0, 0, 0, 3, 4],
+    [2, 2, 2, 0, 1],
+  ];
+  for (const [lines, shown] of [
+    [
+      [0, 1, 2],
+      ["combo/0", "combo/1"],
+    ],
+    [
+      [0, 1, 2, 3],
+      ["combo/0", "combo/1", "combo/2"],
+    ],
+  ]) {
+    threeCellWins(game, board, 0.1, lines);
+    await spin(game, "loss");
+    await game.untilVisible("Lines/Line1", { within: 5, every: 0 });
+    assert.deepEqual(await combos(), shown, `${lines.length} lines`);
+    await game.rest();
+  }
+});
