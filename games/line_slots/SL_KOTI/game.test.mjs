@@ -948,3 +948,21 @@ test("auto spin stopped mid-round gives its button back at once and the spin but
   await game.rest();
   assert.equal(spins(game).length, 1);
 });
+
+test("a win's sound plays on into the next spin, whose loop has a source of its own and ends as its reels rest", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip !== "music");
+  await game.play("one line");
+  assert.ok((await heard()).includes("win"));
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual((await heard()).sort(), ["spin", "spin-loop", "win"]);
+  // The answer 0.5 s on, five holds of 0.3 s, five stops 0.2 s apart and the last landing in 0.5 s.
+  near(
+    await game.timeUntil(async () => !(await heard()).includes("spin-loop"), { within: 6 }),
+    0.5 + 1.5 + 0.8 + 0.5,
+    0.1,
+  );
+  await game.rest();
+});
