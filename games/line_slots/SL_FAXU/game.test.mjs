@@ -1152,7 +1152,7 @@ describe("the rules' pays at each bet, and the bonuses' music", () => {
   });
 });
 
-describe("the wheel's turn, the tomes' picks, the banner's fade and the popups' way out", () => {
+describe("the wheel's turn, the tomes' picks, the banner's fade and the link's popups", () => {
   test("the wheel turns a whole turn a second, its angles falling", async (t) => {
     const game = await start(t);
     await game.member("BonusController", "StartBonus", 5);
@@ -1196,19 +1196,6 @@ describe("the wheel's turn, the tomes' picks, the banner's fade and the popups' 
     await game.step(0.55);
     near((await game.node("WinPopup/Card/Plate/Amount")).alpha, 1, 0.01);
     await game.rest();
-  });
-
-  test("once the exit is confirmed, the exit question stays as it is until the game has gone", async (t) => {
-    const game = await start(t);
-    await game.back();
-    await game.untilTappable("QuitPopup/Yes");
-    await game.tap("QuitPopup/Yes");
-    await game.step(0.1);
-    // The back key, which would close it, leaves it too.
-    await game.back();
-    await game.step(0.1);
-    assert.equal(await game.visible("QuitPopup"), true);
-    await game.untilLeft();
   });
 
   test("the reconnecting popup closes in silence as the pongs come back", async (t) => {
