@@ -68,7 +68,8 @@ CabinetOptions Forge() {
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
                                    "open the smith's chests, flames on the reels pay anywhere, and five "
                                    "crowns win the jackpot.",
-                          .winPopup = {.closeHidesBackdrop = true}}};
+                          // Its close at its time empties the amount; a tap leaves the figure reached.
+                          .winPopup = {.closeHidesBackdrop = true, .timedCloseAmount = ""}}};
 }
 
 void BuildHud(Cabinet& cabinet) {
