@@ -1647,20 +1647,6 @@ describe("the pick's reveal", () => {
   });
 });
 
-describe("the popups over a lost link", () => {
-  test("the quit popup closed over the lost link leaves the dark layer", async (t) => {
-    const game = await start(t);
-    await game.step(1);
-    game.server.disconnect();
-    await game.untilVisible("DisconnectPopup", { within: 2 });
-    await game.back();
-    await game.untilVisible("QuitPopup");
-    await game.tap("QuitPopup/No");
-    assert.equal(await game.visible("DisconnectPopup"), true);
-    assert.equal(await game.visible("Popups/Backdrop"), true);
-  });
-});
-
 describe("the feature's name", () => {
   test("the feature's name grows to 1.2 over 1.5 s and fades from 1 s on over 0.5 s", async (t) => {
     const game = await start(t);

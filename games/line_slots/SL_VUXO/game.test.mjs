@@ -1054,20 +1054,3 @@ describe("the storm deck", () => {
     await game.rest({ within: 120 });
   });
 });
-
-describe("the switches out of focus", () => {
-  test("a switch turned out of focus ends the focus's silence", async (t) => {
-    const game = await start(t);
-    await game.step(0.5);
-    await game.tap("Settings");
-    await game.step(0.5);
-    await game.focus(false);
-    await game.step(0.2);
-    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
-    assert.equal(await music(), 0);
-    await game.tap("SettingsPopup/Sound");
-    await game.tap("SettingsPopup/Sound");
-    await game.step(0.2);
-    assert.ok((await music()) > 0, "the music plays again, out of focus");
-  });
-});

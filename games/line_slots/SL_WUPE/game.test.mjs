@@ -1084,3 +1084,50 @@ describe("the double's loading", () => {
     await game.checkBalance();
   });
 });
+
+describe("the big win's skip", () => {
+  test("a big win skipped while it counts closes at once with a click, keeps the figure it reached, and the round ends", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 0 });
+    await game.step(2);
+    const from = game.sounds.length;
+    await game.tap("WinPopup/Skip");
+    assert.equal(await game.visible("WinPopup"), false);
+    const reached = (await game.node("WinPopup/Card/Plate/Amount")).text;
+    assert.ok(Number(reached) > 0 && reached !== "0", `the popup reads ${reached}`);
+    await game.frames(2);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+    );
+    await game.untilTappable("Spin", { within: 0.2 });
+    await game.step(5);
+    assert.equal((await game.node("WinPopup/Card/Plate/Amount")).text, reached, "the 6 s close never comes");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("the reels' landing", () => {
+  test("a reel lands in 0.5 s with an elastic swing past its place and back", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Window/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    await game.until(async () => (await y()) > 500, { within: 1 });
+    await game.until(async () => (await y()) <= 500, { within: 5, every: 0 });
+    const landing = [];
+    const from = game.time;
+    while (game.time - from < 0.6) {
+      landing.push(await y());
+      await game.frames(1);
+    }
+    assert.ok(
+      landing.some((at) => at < rest - 1),
+      `it swings past ${rest}: ${landing}`,
+    );
+    near(landing.at(-1), rest, 0.01);
+    await game.rest();
+  });
+});
