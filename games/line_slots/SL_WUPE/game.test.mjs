@@ -1131,3 +1131,17 @@ describe("the reels' landing", () => {
     await game.rest();
   });
 });
+
+describe("the gems' coming", () => {
+  test("the gems open 1.1 s after the last reel has come to rest", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Window/Reel4")).position.y;
+    const rest = await y();
+    await spin(game, "gems, then nothing");
+    await game.until(async () => (await y()) > 500, { within: 2 });
+    await game.until(async () => (await y()) <= 500, { within: 5, every: 0 });
+    await game.until(async () => Math.abs((await y()) - rest) < 1e-3, { within: 1, every: 0 });
+    near(await game.timeUntil(() => game.visible("GemBonus/BonusGame")), 1.1, 0.05);
+    await game.rest();
+  });
+});
