@@ -968,3 +968,39 @@ test("the paytable opens at its first page each time, whichever page it was clos
   await game.tapThrough("PaytablePopup/Close", "Paytable_Button");
   assert.deepEqual(await pages(), [true, false]);
 });
+
+describe("the preview beside the won lines", () => {
+  test("a marker's preview joins the won lines, and the cycle's next step takes it away with them", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.payload.winAmount = 0.5;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 0.5, usedScatter: false }];
+    });
+    await spin(game, "loss");
+    // The combined display, then 2 s before the cycle's first step.
+    await game.until(async () => (await drawnCount(game)) === 1, { within: 10 });
+    await game.hover("LineMarkers/3");
+    assert.deepEqual([await drawnCount(game), await drawnLines(game, 15)], [1, [4]]);
+    await game.until(async () => (await drawnCount(game)) === 0, { within: 3 });
+    assert.deepEqual(await drawnLines(game, 15), [], "the preview goes with the reset, under the pointer");
+    await game.until(async () => (await drawnCount(game)) === 1, { within: 1 });
+    assert.deepEqual(await drawnLines(game, 15), []);
+    await game.hover("Spin");
+    await game.rest();
+  });
+});
+
+describe("the switches and the focus", () => {
+  test("music switched off stays off after the focus goes and comes back", async (t) => {
+    const game = await start(t);
+    const music = async () => (await heardNow(game))["music"] ?? 0;
+    await game.tap("Music_Button");
+    await game.focus(false);
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), 0);
+    await game.play("loss");
+    assert.equal(await music(), 0);
+  });
+});
