@@ -1221,3 +1221,20 @@ describe("auto spin and free spins between their rounds", () => {
     await game.checkBalance();
   });
 });
+
+describe("the lever with the sound off", () => {
+  test("with the sound switched off a pull, its light and its landing are silent too", async (t) => {
+    const game = await start(t);
+    await game.tap("SoundOn_Button");
+    await spin(game, "lever hits");
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    const heard = await clipsOf(game, async () => {
+      await game.tap("LeverBonus/Lever");
+      await game.untilTappable("LeverBonus/Lever", { within: 8 });
+    });
+    assert.deepEqual(heard, []);
+    assert.deepEqual(await game.playing(), []);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
