@@ -933,3 +933,24 @@ test("the paytable's arrows turn its pages without a click, while its opening an
     assert.deepEqual(await heard(`PaytablePopup/${arrow}`), [], arrow);
   assert.deepEqual(await heard("PaytablePopup/Close"), ["click"]);
 });
+
+describe("the gamble's buttons", () => {
+  test("the offer, collect and double each click before they act", async (t) => {
+    const game = await start(t);
+    const clicks = async (act) => (await clipsOf(game, act)).filter((clip) => clip === "click").length;
+    await spin(game, "gamble won");
+    await game.rest();
+    assert.equal(await clicks(() => game.tap("Gamble")), 1, "the offer");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 3 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    assert.equal(await clicks(() => game.tap("GambleGame/Table/GambleEnd/Double")), 1, "double");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 3 });
+    await game.tap(`${card(0)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    assert.equal(await clicks(() => game.tap("GambleGame/Table/GambleEnd/Collect")), 1, "collect");
+    await game.until(async () => Number(await game.text("Balance/Value")) === game.server.balance, { within: 1 });
+    await game.rest();
+    await game.checkBalance();
+  });
+});
