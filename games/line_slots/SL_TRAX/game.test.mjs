@@ -1095,3 +1095,17 @@ test("a level-up's wheel shows its climb on one slot at least, levels on the oth
   assert.equal(after.filter((name) => name === "3").length, threes - 1, after.join());
   await game.rest({ within: 60 });
 });
+
+describe("the paytable's empty pays", () => {
+  test("a symbol that pays nothing leaves its pay empty, at every bet", async (t) => {
+    const edit = (init) => (init.uiData.paylines.symbols[3].payout = 0);
+    const game = await start(t, { before: (server) => ((server.balance = 1000), server.fault("game:init", { edit })) });
+    await game.step(0.5);
+    const pays = async () => [(await game.node("Pay3/Amount")).text, (await game.node("Pay2/Amount")).text];
+    const [empty, paying] = await pays();
+    assert.equal(empty, "");
+    assert.notEqual(paying, "");
+    await game.tap("BetPlus");
+    assert.equal((await pays())[0], "");
+  });
+});
