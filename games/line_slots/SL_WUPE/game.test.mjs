@@ -1145,3 +1145,19 @@ describe("the gems' coming", () => {
     await game.rest();
   });
 });
+
+describe("the missed pongs' log", () => {
+  test("each missed pong is warned with its count of five, and the fifth gives the link up as an error", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    await game.step(4);
+    const told = game.log
+      .filter(({ text }) => /Pong missed|consecutive pongs/.test(text))
+      .map(({ level, text }) => `${level} ${text}`);
+    assert.deepEqual(told, [
+      ...[1, 2, 3, 4, 5].map((missed) => `warning ⚠️ Pong missed #${missed}/5`),
+      "error ❌ Unable to connect to server — 5 consecutive pongs missed.",
+    ]);
+  });
+});
