@@ -1721,3 +1721,16 @@ describe("the link bonus's total", () => {
     await game.rest();
   });
 });
+
+describe("auto spin on a short balance", () => {
+  test("auto spin pressed on a balance under the bet opens the low-balance popup and starts nothing", async (t) => {
+    const game = await start(t, 0.05);
+    await game.step(1);
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    await game.step(2);
+    assert.deepEqual(typesSent(game), []);
+    assert.equal(await isTurning(game, 0), false);
+  });
+});
