@@ -1109,3 +1109,21 @@ describe("the paytable's empty pays", () => {
     assert.equal((await pays())[0], "");
   });
 });
+
+describe("the music switch and the window's focus", () => {
+  test("music switched off stays silent across a loss of the window's focus, while the sound comes back", async (t) => {
+    const game = await start(t);
+    const music = async () => (await heardNow(game)).music ?? 0;
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    await game.step(0.3);
+    assert.equal(await music(), 0);
+    await game.focus(false);
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.3);
+    assert.equal(await music(), 0, "the music after the focus came back");
+    const heard = await clipsOf(game, () => spin(game, "loss").then(() => game.rest()), { audible: true });
+    assert.ok(heard.includes("stop"), heard.join());
+    await game.rest();
+  });
+});
