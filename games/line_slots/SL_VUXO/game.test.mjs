@@ -1054,3 +1054,24 @@ describe("the storm deck", () => {
     await game.rest({ within: 120 });
   });
 });
+
+describe("the line routine's log", () => {
+  test("a spin without lines logs Here; one with lines logs Called as its first showing ends", async (t) => {
+    const game = await start(t);
+    const said = (from) =>
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => ["Here", "Called"].includes(text));
+    let from = game.log.length;
+    await game.play("loss");
+    assert.deepEqual(said(from), ["Here"]);
+    from = game.log.length;
+    await spin(game, "lines of three and five");
+    await game.untilVisible("GreenSlotLines", { within: 6 });
+    assert.deepEqual(said(from), []);
+    await game.until(() => said(from).length > 0, { within: 6 });
+    assert.deepEqual(said(from), ["Called"]);
+    await game.rest();
+  });
+});
