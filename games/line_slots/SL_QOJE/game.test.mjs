@@ -1003,3 +1003,28 @@ describe("the switches and the focus", () => {
     assert.equal(await music(), 0);
   });
 });
+
+describe("the win sound", () => {
+  test("a win under five total bets sounds the win; one of five or more its popup's fanfare alone", async (t) => {
+    const game = await start(t);
+    // The total bet is 0.75.
+    for (const [winAmount, win, fanfare] of [
+      [3.74, 1, 0],
+      [3.75, 0, 1],
+    ]) {
+      shape(game, (answer) => {
+        answer.payload.winAmount = winAmount;
+        answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: winAmount, usedScatter: false }];
+      });
+      const heard = await clipsOf(game, async () => {
+        await spin(game, "loss");
+        await game.rest({ within: 20 });
+      });
+      assert.deepEqual(
+        [heard.filter((clip) => clip === "win").length, heard.filter((clip) => clip === "big-win").length],
+        [win, fanfare],
+        `${winAmount}: ${heard.join()}`,
+      );
+    }
+  });
+});
