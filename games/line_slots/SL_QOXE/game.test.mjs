@@ -813,3 +813,24 @@ describe("the switches at the next visit", () => {
     assert.ok(heard.includes("win"), heard.join());
   });
 });
+
+describe("the big win's skip", () => {
+  test("a skip is logged as it closes the big win", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.step(1);
+    const from = game.log.length;
+    await game.tap("WinPopup/Skip");
+    await game.frames(2);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => /skip/i.test(text)),
+      ["Skip win called"],
+    );
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.rest();
+  });
+});
