@@ -1201,3 +1201,20 @@ describe("the link after a notice, and a game put away", () => {
     assert.ok((await music()) > 0);
   });
 });
+
+test("a red respin's win plays the red symbols' frames and marks every reel with a symbol, the frozen one too", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  game.server.force({ line: [0, 2, 0], red: true, frozen: [1], then: [{ line: [4, 2, 4], win: 2, red: false }] });
+  await game.tap("Spin");
+  await game.until(async () => (await game.text("Message")) === "Pays 6", { within: 20, every: 0 });
+  assert.ok(await game.visible("RedReel0"));
+  const frames = new Set();
+  for (let frame = 0; frame < 20; frame++) {
+    await game.frames(1);
+    frames.add((await game.node("RedReel0/Strip/Symbol")).frame);
+  }
+  assert.ok(frames.size > 1, "the red symbol plays its frames");
+  for (const reel of [0, 1, 2]) assert.notEqual(await tintOf(game, `Plate${reel}`), "#ffffffff", `plate ${reel}`);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "6.00");
+});
