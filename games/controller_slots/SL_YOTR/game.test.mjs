@@ -1586,3 +1586,18 @@ test("a spin during the line show takes its line's amount away at once", async (
   assert.equal(await anyShown(), false);
   await game.rest();
 });
+
+test("while the win popup holds, the bar still reads 0.000 and the balance after the stake; both change as it closes", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const [before, bet] = [game.server.balance, Number(await game.text("TotalBet/Value"))];
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup/Amount", { within: 20 });
+  await game.step(1);
+  assert.ok(await game.visible("WinPopup"));
+  assert.equal(await game.text("Win/Value"), "0.000");
+  near(await game.shownBalance(), before - bet, 0.0005);
+  await game.untilHidden("WinPopup", { within: 10 });
+  await game.frames(2);
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+});
