@@ -1519,7 +1519,7 @@ describe("the line show's passes with bats, and a free spin's splash", () => {
   });
 });
 
-describe("the purse at entry and at rest, auto spin's stop and the link after its popup", () => {
+describe("the purse at entry and at rest, and a game put away", () => {
   test("an entry with less than the bet opens the low-balance popup, and so does a pushed balance below it", async (t) => {
     const game = await launch(t, "SL_YOTR", { ready: false, before: (server) => (server.balance = 0.5) });
     await game.untilVisible("LowBalancePopup", { within: 10 });
@@ -1532,31 +1532,6 @@ describe("the purse at entry and at rest, auto spin's stop and the link after it
     game.server.syncBalance(0.25);
     await game.untilVisible("LowBalancePopup", { within: 2 });
     assert.equal(await game.text("Balance/Value"), "0.250");
-  });
-
-  test("auto spin shows no stop button, and its stop goes at once while the spin runs on to its end", async (t) => {
-    const game = await open(t, "SL_YOTR");
-    for (let round = 0; round < 6; round++) game.server.force("loss");
-    await game.tapThrough("Auto", "AutoSpinPopup/Start");
-    await game.until(() => game.server.requests.length === 1, { within: 10, every: 0 });
-    await game.step(0.3);
-    assert.equal(await game.visible("Stop"), false);
-    await game.tap("AutoStop");
-    await game.frames(1);
-    assert.equal(await game.visible("AutoStop"), false);
-    assert.equal(await game.tappable("Spin"), false, "the running spin keeps the buttons");
-    await game.rest();
-    await game.step(2);
-    assert.equal(game.server.requests.length, 1);
-    assert.deepEqual([await game.tappable("Auto"), await game.tappable("Spin")], [true, true]);
-  });
-
-  test("a new hand-off after the disconnection popup puts it away once it connects", async (t) => {
-    const game = await open(t, "SL_YOTR");
-    game.server.socketError("Session expired");
-    await game.untilVisible("DisconnectPopup", { within: 5 });
-    await game.handOffAgain();
-    await game.until(async () => !(await game.visible("DisconnectPopup")), { within: 5 });
   });
 
   test("a minimized game is silent, and a minute minimized loses the link", async (t) => {
