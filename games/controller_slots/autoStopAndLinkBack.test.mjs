@@ -27,7 +27,15 @@ for (const [code, { start, goesAtOnce }] of Object.entries(AUTO))
   });
 
 // Whether a connect after an earlier one closes the disconnection popup as well as the reconnecting one.
-const LINK = { SL_YOTR: true, SL_KOZU: true, SL_JOQE: true, SL_QAZU: true, SL_FOXI: false, SL_GAVO: false, SL_PEXU: false };
+const LINK = {
+  SL_YOTR: true,
+  SL_KOZU: true,
+  SL_JOQE: true,
+  SL_QAZU: true,
+  SL_FOXI: false,
+  SL_GAVO: false,
+  SL_PEXU: false,
+};
 
 for (const [code, closes] of Object.entries(LINK))
   test(`${code}: a new hand-off after a lost link ${closes ? "closes" : "leaves"} the disconnection popup`, async (t) => {

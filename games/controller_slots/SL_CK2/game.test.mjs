@@ -1317,3 +1317,24 @@ test("in turbo the lit turbo button's bolt plays its frames, and stands still ag
   const game = await open(t, "SL_CK2");
   await checkTurboButtonPlays(game, { assert });
 });
+
+test("the intro lights the borders from its third second to its fourth and a half, and flips the card to 1 on its way", async (t) => {
+  const game = await launch(t, "SL_CK2", { ready: false });
+  await game.until(() => played(game, "start").length > 0, { every: 0 });
+  const start = played(game, "start")[0];
+  const looks = [];
+  while (game.time - start < 5.2) {
+    looks.push({
+      at: game.time - start,
+      lit: await game.visible("Border0"),
+      folding: (await game.node("ForthSlot/Top")).scale.y < 0.99,
+    });
+    await game.step(0.1);
+  }
+  const lit = looks.filter(({ lit }) => lit).map(({ at }) => at);
+  const folds = looks.filter(({ folding }) => folding).map(({ at }) => at);
+  near(lit[0], 3, 0.12);
+  near(lit.at(-1), 4.5, 0.12);
+  assert.ok(folds[0] >= 2.95 && folds.at(-1) <= 4.95, JSON.stringify(folds));
+  assert.equal((await game.node("ForthSlot/Top/Face")).sprite, "flip/1");
+});
