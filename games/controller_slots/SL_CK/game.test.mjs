@@ -980,3 +980,15 @@ test("in turbo the lit turbo button's bolt plays its frames, and stands still ag
   const game = await open(t, "SL_CK");
   await checkTurboButtonPlays(game, { assert });
 });
+
+test("the big-win popup writes its whole amount as it opens, without a count", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "win of five bets");
+  await game.untilVisible("BigWin", { within: 20, every: 0 });
+  const amount = await digitsOf(game, "BigWin/AmountPlate/Amount");
+  await game.step(3);
+  assert.equal(await digitsOf(game, "BigWin/AmountPlate/Amount"), amount);
+  await game.tap("Skip");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), Number(amount).toFixed(2));
+});

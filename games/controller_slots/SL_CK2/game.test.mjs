@@ -1338,3 +1338,27 @@ test("the intro lights the borders from its third second to its fourth and a hal
   assert.ok(folds[0] >= 2.95 && folds.at(-1) <= 4.95, JSON.stringify(folds));
   assert.equal((await game.node("ForthSlot/Top/Face")).sprite, "flip/1");
 });
+
+test("each jackpot plays its own animation: the major's, the minor's and the mega's second", async (t) => {
+  const game = await open(t, "SL_CK2");
+  for (const [outcome, animations] of [
+    ["bonus with every jackpot", ["major_jackpot_anim", "minor_jackpot_anim"]],
+    ["bonus with major and mega", ["major_jackpot_anim", "mega_jackpot_anim2"]],
+  ]) {
+    await spin(game, outcome);
+    await game.untilTappable("TakeOut", { within: 30 });
+    await game.tap("TakeOut");
+    const seen = [];
+    await game.until(
+      async () => {
+        if (await game.visible("JackpotPopup")) {
+          const { animation } = await game.node("JackpotPopup/Rig");
+          if (seen.at(-1) !== animation) seen.push(animation);
+        }
+        return game.tappable("Spin");
+      },
+      { within: 60, every: 0.25 },
+    );
+    assert.deepEqual(seen, animations, outcome);
+  }
+});
