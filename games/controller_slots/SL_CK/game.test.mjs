@@ -992,3 +992,21 @@ test("the big-win popup writes its whole amount as it opens, without a count", a
   await game.rest();
   assert.equal(await game.text("Win/Value"), Number(amount).toFixed(2));
 });
+
+test("a win leaves the frame at its size and sounds as the last reel lands, with no card to wait for", async (t) => {
+  const game = await open(t, "SL_CK");
+  const dots = played(game, "dot").length;
+  await spin(game, "small win");
+  let largest = 0;
+  await game.until(
+    async () => {
+      largest = Math.max(largest, (await game.node("Machine")).scale.x);
+      return played(game, "win").length > 0;
+    },
+    { within: 20, every: 0 },
+  );
+  near(played(game, "win")[0] - played(game, "dot").at(-1), 0, 0.05);
+  assert.equal(played(game, "dot").length - dots, 3);
+  await game.rest();
+  near(largest, 1, 0.001);
+});

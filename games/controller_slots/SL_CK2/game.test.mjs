@@ -1362,3 +1362,21 @@ test("each jackpot plays its own animation: the major's, the minor's and the meg
     assert.deepEqual(seen, animations, outcome);
   }
 });
+
+test("a win zooms the frame from the yellow light to 1.2 over 2 s, easing in and out, and the win sounds as the card's 3 s end", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "small win");
+  await game.until(() => played(game, "yellow").length > 0, { within: 20, every: 0 });
+  const yellow = played(game, "yellow")[0];
+  const scaleAt = async (seconds) => {
+    await game.step(yellow + seconds - game.time);
+    return (await game.node("Machine")).scale.x;
+  };
+  // In and out along a sine: a tenth of the way at a fifth of the time, half at half, all of it at the end.
+  near(await scaleAt(0.4), 1 + (0.2 * (1 - Math.cos(Math.PI * 0.2))) / 2, 0.01);
+  near(await scaleAt(1), 1.1, 0.01);
+  near(await scaleAt(2.05), 1.2, 0.002);
+  await game.until(() => played(game, "win").length > 0, { within: 10, every: 0 });
+  near(played(game, "win")[0] - yellow, 1 + 3, 0.1);
+  await game.rest();
+});
