@@ -846,6 +846,20 @@ describe("details: the popups that make way, the grid through free spins, and au
     assert.equal(await game.visible("ReconnectPopup"), false);
   });
 
+  test("a quit popup opened over the free-spin popup takes its place, and goes at that popup's two seconds", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
+    const opened = game.time;
+    await game.step(0.5);
+    await game.back();
+    await game.frames(1);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("FreeSpinPopup")], [true, false]);
+    await game.untilHidden("QuitPopup", { within: 5, every: 0 });
+    near(game.time - opened, 2, 0.05);
+    await game.rest();
+  });
+
   test("the free-spin popup takes the place of a quit popup opened while the reels turn", async (t) => {
     const game = await open(t, "SL_JOQE");
     await spin(game, "free spins");
