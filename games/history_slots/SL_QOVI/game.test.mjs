@@ -749,7 +749,7 @@ describe("the round's finer points", () => {
     assert.equal(game.entered.length, 1);
   });
 
-  test("in autoplay a loss waits half a second after the reels rest; two lines play once each first, 2.4 s a line", async (t) => {
+  test("in autoplay a loss and a win with no lines to show wait half a second after the reels rest; two lines play once each first, 2.4 s a line", async (t) => {
     const game = await open(t);
     /** From the moment the reels of the round under way come to rest to the next request. */
     const nextRound = async () => {
@@ -781,11 +781,16 @@ describe("the round's finer points", () => {
         [7, 7, 7],
       ],
     });
+    // A win whose answer has no lines to show.
+    game.server.force("one line");
     game.server.force("loss");
+    let spins = 0;
+    game.server.fault("SPIN", { edit: ({ payload }) => ++spins === 3 && (payload.lineWins = []) });
     await game.tap("AutoPlay");
     await game.frames(1);
     near(await nextRound(), 0.5, 0.05);
     near(await nextRound(), 2 * 2.4 + 0.5, 0.05);
+    near(await nextRound(), 0.5, 0.05);
     await game.tap("AutoPlay");
     await game.rest();
   });
