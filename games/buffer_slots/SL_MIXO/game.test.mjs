@@ -722,7 +722,7 @@ test("a second free games' summary opens on nothing won, and each fades out with
   await game.checkBalance();
 });
 
-test("the free games end on the jackpots dimmed away and back, then stand completed for as long as their sound", async (t) => {
+test("the free games end on the jackpots dimmed away and back, then stand completed for as long as their sound, and the summary shows whole", async (t) => {
   const game = await open(t);
   await offerFreeSpins(game);
   await game.tap("FreeGamesStart");
@@ -740,9 +740,11 @@ test("the free games end on the jackpots dimmed away and back, then stand comple
   assert.ok((await game.node("Jackpots/grand")).alpha > 0.95, "the jackpots are back before the completed state");
   const complete = game.sounds.filter(({ clip }) => clip === "fanfare").at(-1);
   assert.ok(complete && complete.time >= completed - 0.05, "the completed state sounds as it shows");
-  // The summary waits out the whole of the sound, under the completed state.
+  // The summary waits out the whole of the sound, under the completed state, and stands there whole at once.
   await game.untilVisible("FreeGamesSummary", { within: 5, every: 0 });
   near(game.time - completed, 2.6);
+  const { alpha, scale } = await game.node("FreeGamesSummary");
+  assert.deepEqual({ alpha, scale }, { alpha: 1, scale: { x: 1, y: 1 } });
   assert.equal(await game.visible("FreeGamesPanel/FeatureCompleted"), true);
   await game.untilTappable("FreeGamesTake", { within: 10 });
   await game.tap("FreeGamesTake");
