@@ -1499,3 +1499,60 @@ test("details: the red box counts the round win up over 2.5 s, easing out, under
   assert.equal(await game.tappable("HoldAndSpinTake"), false);
   assert.equal(await game.visible("WinnerRed"), false);
 });
+
+test("details: the hold-and-spin's start button stands, unusable, through its trigger and every respin; no stop button shows", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilVisible("HoldAndSpinStart", { within: 20, every: 0 });
+  assert.equal(await game.tappable("HoldAndSpinStart"), false, "unusable through the trigger");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  game.server.force("new and repeated orb");
+  game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  const asked = game.server.requests.length;
+  await game.until(
+    async () => {
+      assert.equal(await game.visible("HoldAndSpinStart"), true);
+      assert.equal(await game.tappable("HoldAndSpinStart"), false);
+      assert.equal(await game.visible("Stop"), false);
+      return game.server.requests.length >= asked + 2;
+    },
+    { within: 30, every: 0.1 },
+  );
+  await game.untilTappable("HoldAndSpinTake", { within: 60 });
+  assert.equal(await game.visible("HoldAndSpinStart"), false);
+  await game.tap("HoldAndSpinTake");
+  await game.rest();
+  assert.equal(await game.visible("HoldAndSpinStart"), false);
+  await game.checkBalance();
+});
+
+test("details: endless autoplay pauses 0.5 s after a loss, and free spins 0.8 s; it comes back endless after the take", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  /** From the reels' landing, as their loop ends, to the next request. */
+  const pause = async () => {
+    const sent = game.server.requests.length;
+    await game.until(looping, { every: 0, within: 10 });
+    await game.until(async () => !(await looping()), { every: 0, within: 10 });
+    return game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 20 });
+  };
+  await startAutoPlay(game, "Endless");
+  await game.frames(1);
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  near(await pause(), 0.5, 0.02);
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length >= 3, { every: 0, within: 5 });
+  near(await pause(), 0.8, 0.02);
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  await game.tap("FreeGamesTake");
+  await game.untilVisible("AutoStop", { within: 5 });
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
+});
