@@ -1209,4 +1209,27 @@ describe("details of the reels and the big win's sound", () => {
     assert.ok(!(await game.playing()).some(({ clip, loop }) => loop && /big-win/.test(clip)));
     await game.rest();
   });
+
+  test("a group read trimmed in any case makes the wild, and a group of no known kind is logged and ordinary", async (t) => {
+    const game = await launch(t, "SL_ZEKU", {
+      before: (server) =>
+        server.fault("game:init", {
+          edit: ({ uiData }) => {
+            for (const symbol of uiData.paylines.symbols) if (symbol.group === "wild") symbol.group = " WILD ";
+            uiData.paylines.symbols[3].group = "Medium";
+          },
+        }),
+    });
+    const lines = game.log.filter(({ text }) => text.startsWith("[InitDataConverter]")).map(({ text }) => text);
+    assert.equal(lines.length, 1, lines.join("\n"));
+    assert.match(
+      lines[0],
+      /^\[InitDataConverter\] Symbol id 3 \(name '.+'\) has unrecognised group 'Medium' — it will be treated as an ordinary symbol\.$/,
+    );
+    game.takeFaults();
+    // The genie is still the wild: it lands with the multiplier it carries.
+    await land(game, "genie x3");
+    assert.equal((await game.node("Reel3/Row1")).sprite, "genie-x3");
+    await game.rest();
+  });
 });
