@@ -848,3 +848,19 @@ test("details: the menu opened over the autoplay panel hides it at once; it fade
   assert.ok(closing < reached && closing > reached - 0.2, `${closing} fades down from ${reached}`);
   await game.untilHidden("SettingsPanel", { within: 0.4, every: 0 });
 });
+
+test("details: the symbol card stands left of the middle reel's cell, and a tap on another cell moves it there with its full 1.5 s", async (t) => {
+  const game = await open(t);
+  const side = async (column) => {
+    await game.tap(`Reel${column}/Row1`);
+    const [card, cell] = [await game.node("SymbolInfoCard"), await game.node(`Reel${column}/Row1`)];
+    return Math.sign(card.box.x + card.box.width / 2 - (cell.box.x + cell.box.width / 2));
+  };
+  assert.equal(await side(1), 1);
+  await game.step(1);
+  assert.equal(await side(2), -1, "the middle reel's card stands on its left");
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.15);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
