@@ -1250,3 +1250,22 @@ test("details: a free spin's count past its total shows 0 played; one without it
   await game.tap("Spin");
   await game.rest();
 });
+
+test("details: a second tap on the bells, once one is picked, changes nothing", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[2]", { within: 30 });
+  await game.tap("BellPick/Bell[2]");
+  await game.frames(2);
+  const revealed = async () =>
+    Promise.all([1, 7, 13].map(async (cell) => (await game.node(`Revealed${cell}/Value`)).scale.x));
+  const first = await revealed();
+  assert.deepEqual([...first].sort(), [1, 1, 1.5]);
+  // The other bells take no second pick: none is left to tap, and the values stand.
+  assert.equal(await game.tappable("BellPick/Bell"), false);
+  await game.step(0.5);
+  assert.deepEqual(await revealed(), first);
+  await game.rest();
+  await game.checkBalance();
+});
