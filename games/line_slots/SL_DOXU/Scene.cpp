@@ -25,6 +25,8 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             // Spins won during free spins wait this long after the run stops before they are announced.
             .retriggerPause = 0.25f,
+            // Each award logs the spins it adds and the count the player now has.
+            .logsFreeSpinAward = true,
             // Every request for a grid, the spin's and each fall's, names the bet it is played at.
             .spinLog = "current bet is {}"};
 }

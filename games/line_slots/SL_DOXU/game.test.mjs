@@ -3,6 +3,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkPressShrinkOnly,
+  checkTurnTimes,
   checkSilentServer,
   clipsOf,
   litCells,
@@ -1107,5 +1108,35 @@ describe("the way out, the paytable's pages and the switches", () => {
     // It clicks before the sound comes back: unheard.
     assert.deepEqual(await heard("Sound"), [], "sound on");
     assert.deepEqual(await heard("Music"), ["click"], "music with the sound back");
+  });
+  test("a turn waits 1 s of real time and takes 0.5 s, with the size and the match logged", async (t) => {
+    await checkTurnTimes(await start(t), { wait: 1, seconds: 0.5, logsMatch: true, logsSize: true });
+  });
+
+  test("free spins won tell their extra and their total in the log", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    const told = game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+    assert.deepEqual(told, ["ExtraSpins: 10", "Total Spins: 10"]);
+  });
+  test("the menu's items rise 125 in 0.1 s, and sink back as fast before they go", async (t) => {
+    const game = await start(t);
+    const item = async () => {
+      const { visible, position } = await game.node("Menu/Paytable");
+      return visible ? Math.round(position.y) : null;
+    };
+    await game.tap("MenuOpen");
+    await game.frames(2);
+    const rising = await item();
+    assert.ok(rising > 0 && rising < 125, `${rising}`);
+    await game.step(0.07);
+    assert.equal(await item(), 125);
+    await game.tap("MenuClose");
+    await game.frames(2);
+    const sinking = await item();
+    assert.ok(sinking > 0 && sinking < 125, `${sinking}`);
+    await game.step(0.07);
+    assert.equal(await item(), null);
   });
 });
