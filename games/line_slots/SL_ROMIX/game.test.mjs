@@ -1708,3 +1708,26 @@ describe("a shot's readouts, the start's press and the bonus's music", () => {
     await game.rest();
   });
 });
+
+describe("a coin value of naught and another device", () => {
+  test("an init whose coin value is 0 stakes the line bet once and pays the double sevens 2000 of it", async (t) => {
+    const game = await start(t, {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { edit: (init) => (init.features.baseCoinValue = 0) });
+      },
+    });
+    assert.deepEqual(
+      [await game.text("PinballPay/Amount"), await game.text("SevenSevenSevenPay/Amount")],
+      ["50.00", "200.00"],
+    );
+  });
+
+  test("another device's popup leaves the game by its button", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 3 });
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+});
