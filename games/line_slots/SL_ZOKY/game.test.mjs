@@ -952,3 +952,48 @@ test("turbo switched on plays its button's frames, and switched off puts its own
   await game.frames(1);
   assert.deepEqual([(await icon()).frame, (await icon()).sprite], [-1, sprite]);
 });
+
+describe("the lounge's clicks and another device", () => {
+  test("the menu both ways, a bet step, the stop button, turbo and auto spin's stop each click once", async (t) => {
+    const game = await start(t);
+    const heard = (play) => clipsOf(game, play, { frames: 2 });
+    assert.deepEqual(await heard(() => game.tap("MenuOpen")), ["click"], "menu open");
+    await game.step(0.5);
+    assert.deepEqual(await heard(() => game.tap("MenuClose")), ["click"], "menu closed");
+    await game.step(0.5);
+    assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"], "bet step");
+    assert.deepEqual(await heard(() => game.tap("BetMinus")), ["click"], "bet step back");
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("Stop", { within: 1 });
+    const stopped = await heard(() => game.tap("Stop"));
+    assert.deepEqual(
+      stopped.filter((clip) => clip === "click"),
+      ["click"],
+      `the stop: ${stopped.join()}`,
+    );
+    await game.rest();
+    assert.deepEqual(await heard(() => game.tap("Turbo")), ["click"], "turbo on");
+    assert.deepEqual(await heard(() => game.tap("Turbo")), ["click"], "turbo off");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.5);
+    const autoStop = await heard(() => game.tap("AutoSpinStop"));
+    assert.deepEqual(
+      autoStop.filter((clip) => clip === "click"),
+      ["click"],
+      `auto spin's stop: ${autoStop.join()}`,
+    );
+    await game.rest();
+  });
+
+  test("another device's notice is logged, opens its popup, and its button leaves the game", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 3 });
+    assert.ok(game.log.some(({ text }) => text.startsWith("Received Device Error with data: ")));
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+});
