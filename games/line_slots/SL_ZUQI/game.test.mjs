@@ -891,3 +891,44 @@ describe("the line buttons before the first init", () => {
     assert.equal(await game.visible("PayoutLine2"), true);
   });
 });
+
+describe("the slides' ends, the clicks of the menu and the settings, and another device", () => {
+  test("the info slides turn round at both ends and open again on the first", async (t) => {
+    const game = await start(t);
+    const onFirst = () => game.visible("PaytablePopup/Pages/Page0");
+    await game.tap("MenuOpen");
+    await game.untilTappable("Menu/Paytable");
+    await game.tap("Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await onFirst(), false, "previous on the first shows the last");
+    await game.tap("PaytablePopup/Next");
+    assert.equal(await onFirst(), true, "next on the last shows the first");
+    await game.tap("PaytablePopup/Next");
+    await game.tap("PaytablePopup/Close");
+    await game.untilTappable("Menu/Paytable");
+    await game.tap("Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await onFirst(), true, "opened again on the first");
+  });
+
+  test("the menu clicks as it opens and closes, and the settings popup as it opens and closes", async (t) => {
+    const game = await start(t);
+    const heard = (play) => clipsOf(game, play, { frames: 2 });
+    assert.deepEqual(await heard(() => game.tap("MenuOpen")), ["click"], "menu open");
+    await game.untilTappable("Menu/Settings");
+    assert.deepEqual(await heard(() => game.tap("Menu/Settings")), ["click"], "settings open");
+    await game.untilVisible("SettingsPopup");
+    assert.deepEqual(await heard(() => game.tap("SettingsPopup/Close")), ["click"], "settings closed");
+    await game.step(0.3);
+    assert.deepEqual(await heard(() => game.tap("MenuClose")), ["click"], "menu closed");
+  });
+
+  test("another device's notice opens its popup, whose button leaves the game", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 3 });
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+});
