@@ -931,4 +931,28 @@ describe("the slides' ends, the clicks of the menu and the settings, and another
     await game.tap("AnotherDevicePopup/Ok");
     await game.untilLeft();
   });
+  test("three inner scatters in the first column make it the anticipation column: no glow, the zoom, and 1.5 s more spin", async (t) => {
+    const game = await start(t);
+    game.server.force({
+      scatters: [
+        [1, 0],
+        [2, 0],
+        [3, 0],
+      ],
+      noScatters: true,
+    });
+    await game.tap("Spin");
+    // Past the spin's 1.5 s the content swells towards 1.2 while the first column spins on.
+    await game.step(2.4);
+    const swelling = await scale(game, "GameContent");
+    assert.ok(swelling > 1.05 && swelling < 1.2, `${swelling}`);
+    const first = 2.4 + (await timeToStop(game, 0));
+    const second = await timeToStop(game, 1);
+    // Its own 1.5 s of spin on top of the 1.5 s that every spin has.
+    assert.ok(first > 2.9, `the first column landed ${first.toFixed(2)} s after the press`);
+    near(second, 0.2, 0.08);
+    for (const glow of ["MiddleReelGlow", "LastReelGlow"]) assert.equal(await game.visible(glow), false, glow);
+    await game.rest({ within: 150 });
+    await game.checkBalance();
+  });
 });
