@@ -1139,4 +1139,16 @@ describe("the way out, the paytable's pages and the switches", () => {
     await game.step(0.07);
     assert.equal(await item(), null);
   });
+  test("the way out clicks: yes in the quit popup, as the disconnection popup's button", async (t) => {
+    for (const [open, leave] of [
+      [(game) => game.tapThrough("GameExit_Button"), "QuitPopup/Yes"],
+      [(game) => game.server.disconnect(), "DisconnectPopup/Ok"],
+    ]) {
+      const game = await start(t);
+      await open(game);
+      await game.untilTappable(leave, { within: 3 });
+      assert.deepEqual(await clipsOf(game, () => game.tap(leave), { frames: 2 }), ["click"], leave);
+      await game.untilLeft();
+    }
+  });
 });
