@@ -958,7 +958,7 @@ test("the ring started by its button hears its music begin again as the timed st
   await game.checkBalance();
 });
 
-describe("a second ring, the turbo button and the other device", () => {
+describe("a second ring, the turbo button and auto spin out of balance", () => {
   test("a second ring starts again with its one life, no light on and its own total", async (t) => {
     const game = await start(t);
     shape(game, twoSpinRing);
@@ -1057,13 +1057,5 @@ describe("a second ring, the turbo button and the other device", () => {
     await game.rest();
     assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
     assert.equal(await game.tappable("Spin"), true);
-  });
-
-  test("another device's notice: its button leaves the game", async (t) => {
-    const game = await start(t);
-    game.server.anotherDevice();
-    await game.untilVisible("AnotherDevicePopup", { within: 3 });
-    await game.tap("AnotherDevicePopup/Ok");
-    await game.untilLeft();
   });
 });

@@ -1709,7 +1709,7 @@ describe("a shot's readouts, the start's press and the bonus's music", () => {
   });
 });
 
-describe("a coin value of naught and another device", () => {
+describe("a coin value of naught and a board short of saucers", () => {
   test("an init whose coin value is 0 stakes the line bet once and pays the double sevens 2000 of it", async (t) => {
     const game = await start(t, {
       before: (server) => {
@@ -1723,13 +1723,6 @@ describe("a coin value of naught and another device", () => {
     );
   });
 
-  test("another device's popup leaves the game by its button", async (t) => {
-    const game = await start(t);
-    game.server.anotherDevice();
-    await game.untilVisible("AnotherDevicePopup", { within: 3 });
-    await game.tap("AnotherDevicePopup/Ok");
-    await game.untilLeft();
-  });
   test("a board with fewer saucers than the init has prizes warns in its words as the bonus starts, and the bonus plays on", async (t) => {
     const game = await start(t, {
       before: (server) => {

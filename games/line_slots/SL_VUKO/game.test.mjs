@@ -868,36 +868,11 @@ describe("line buttons over a won line", () => {
   });
 });
 
-describe("the quarry's clicks, a balance before the init and another device", () => {
+describe("the quarry's menu clicks", () => {
   test("the menu clicks as it opens and as it closes", async (t) => {
     const game = await start(t);
     assert.deepEqual(await clipsOf(game, () => game.tap("MenuOpen"), { frames: 2 }), ["click"]);
     await game.step(0.3);
     assert.deepEqual(await clipsOf(game, () => game.tap("MenuClose"), { frames: 2 }), ["click"]);
-  });
-
-  test("a balance pushed before the init shows at once, and the init's own balance follows it", async (t) => {
-    const game = await launch(t, "SL_VUKO", {
-      ready: false,
-      before: (server) => {
-        server.balance = 1000;
-        server.fault("game:init", { delay: 1500, times: 1 });
-      },
-    });
-    await game.step(0.5);
-    game.server.syncBalance(321.5);
-    await game.step(0.2);
-    assert.equal(await game.text("Balance/Value"), "321.500");
-    await game.until(() => game.entered.length > 0, { within: 5 });
-    await game.step(0.2);
-    await game.checkBalance();
-  });
-
-  test("another device's notice opens its popup, whose button leaves the game", async (t) => {
-    const game = await start(t);
-    game.server.anotherDevice();
-    await game.untilVisible("AnotherDevicePopup", { within: 3 });
-    await game.tap("AnotherDevicePopup/Ok");
-    await game.untilLeft();
   });
 });

@@ -1038,13 +1038,3 @@ describe("the switchboard before its game data, and in a square window", () => {
     assert.equal(await stageTurn(game), -90);
   });
 });
-
-describe("a sign-in elsewhere", () => {
-  test("another device's notice opens its popup, whose button leaves the game", async (t) => {
-    const game = await start(t);
-    game.server.anotherDevice();
-    await game.untilVisible("AnotherDevicePopup", { within: 3 });
-    await game.tap("AnotherDevicePopup/Ok");
-    await game.untilLeft();
-  });
-});

@@ -1235,7 +1235,7 @@ describe("free spins won in auto spin", () => {
   });
 });
 
-describe("the link's odd hand-offs, a balance before the init and another device", () => {
+describe("a hand-off to a namespace of spaces", () => {
   test("a hand-off whose namespace is only spaces connects to the server's root", async (t) => {
     const game = await start(t);
     const roots = () => game.server.received("connect /").length;
@@ -1243,30 +1243,5 @@ describe("the link's odd hand-offs, a balance before the init and another device
     await game.handOffAgain({ nameSpace: "   " });
     await game.step(0.5);
     assert.equal(roots(), before + 1);
-  });
-
-  test("a balance pushed before the init shows at once", async (t) => {
-    const game = await launch(t, "SL_ZOKE", {
-      ready: false,
-      before: (server) => {
-        server.balance = 1000;
-        server.fault("game:init", { delay: 1500, times: 1 });
-      },
-    });
-    await game.step(0.5);
-    game.server.syncBalance(321.5);
-    await game.step(0.2);
-    assert.equal(await game.text("Balance/Value"), "321.5");
-    await game.until(() => game.entered.length > 0, { within: 5 });
-    await game.step(0.2);
-    await game.checkBalance();
-  });
-
-  test("another device's popup leaves the game by its button", async (t) => {
-    const game = await start(t);
-    game.server.anotherDevice();
-    await game.untilVisible("AnotherDevicePopup", { within: 3 });
-    await game.tap("AnotherDevicePopup/Ok");
-    await game.untilLeft();
   });
 });

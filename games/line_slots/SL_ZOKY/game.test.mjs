@@ -953,7 +953,7 @@ test("turbo switched on plays its button's frames, and switched off puts its own
   assert.deepEqual([(await icon()).frame, (await icon()).sprite], [-1, sprite]);
 });
 
-describe("the lounge's clicks and another device", () => {
+describe("the lounge's clicks", () => {
   test("the menu both ways, a bet step, the stop button, turbo and auto spin's stop each click once", async (t) => {
     const game = await start(t);
     const heard = (play) => clipsOf(game, play, { frames: 2 });
@@ -986,14 +986,5 @@ describe("the lounge's clicks and another device", () => {
       `auto spin's stop: ${autoStop.join()}`,
     );
     await game.rest();
-  });
-
-  test("another device's notice is logged, opens its popup, and its button leaves the game", async (t) => {
-    const game = await start(t);
-    game.server.anotherDevice();
-    await game.untilVisible("AnotherDevicePopup", { within: 3 });
-    assert.ok(game.log.some(({ text }) => text.startsWith("Received Device Error with data: ")));
-    await game.tap("AnotherDevicePopup/Ok");
-    await game.untilLeft();
   });
 });

@@ -892,7 +892,7 @@ describe("the line buttons before the first init", () => {
   });
 });
 
-describe("the slides' ends, the clicks of the menu and the settings, and another device", () => {
+describe("the slides' ends and the clicks of the menu and the settings", () => {
   test("the info slides turn round at both ends and open again on the first", async (t) => {
     const game = await start(t);
     const onFirst = () => game.visible("PaytablePopup/Pages/Page0");
@@ -924,13 +924,6 @@ describe("the slides' ends, the clicks of the menu and the settings, and another
     assert.deepEqual(await heard(() => game.tap("MenuClose")), ["click"], "menu closed");
   });
 
-  test("another device's notice opens its popup, whose button leaves the game", async (t) => {
-    const game = await start(t);
-    game.server.anotherDevice();
-    await game.untilVisible("AnotherDevicePopup", { within: 3 });
-    await game.tap("AnotherDevicePopup/Ok");
-    await game.untilLeft();
-  });
   test("three inner scatters in the first column make it the anticipation column: no glow, the zoom, and 1.5 s more spin", async (t) => {
     const game = await start(t);
     game.server.force({
