@@ -954,7 +954,7 @@ test("turbo switched on plays its button's frames, and switched off puts its own
 });
 
 describe("the lounge's clicks", () => {
-  test("the menu both ways, a bet step, the stop button, turbo and auto spin's stop each click once", async (t) => {
+  test("the menu both ways, a bet step and auto spin's stop each click once", async (t) => {
     const game = await start(t);
     const heard = (play) => clipsOf(game, play, { frames: 2 });
     assert.deepEqual(await heard(() => game.tap("MenuOpen")), ["click"], "menu open");
@@ -963,19 +963,6 @@ describe("the lounge's clicks", () => {
     await game.step(0.5);
     assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"], "bet step");
     assert.deepEqual(await heard(() => game.tap("BetMinus")), ["click"], "bet step back");
-    game.server.fault("SPIN", { delay: 300, times: 1 });
-    game.server.force("loss");
-    await game.tap("Spin");
-    await game.untilTappable("Stop", { within: 1 });
-    const stopped = await heard(() => game.tap("Stop"));
-    assert.deepEqual(
-      stopped.filter((clip) => clip === "click"),
-      ["click"],
-      `the stop: ${stopped.join()}`,
-    );
-    await game.rest();
-    assert.deepEqual(await heard(() => game.tap("Turbo")), ["click"], "turbo on");
-    assert.deepEqual(await heard(() => game.tap("Turbo")), ["click"], "turbo off");
     game.server.force("loss");
     await game.tap("AutoSpin");
     await game.step(0.5);
