@@ -89,6 +89,8 @@ CabinetOptions FallsCabinet() {
             // Every popup opened again while it shows clicks as its first opening did, the disconnection
             // popup as a second minute away opens it again.
             .reopeningClicks = true,
+            // Each change of the window's focus or pause is logged as the focus it makes.
+            .logsWindowFocus = true,
             // Each press on the way out logs its line.
             .logsWayOut = true,
             // A sign-in elsewhere is only logged.

@@ -1,5 +1,6 @@
 import {
   checkAnswerLog,
+  checkFocusLog,
   checkLinkLog,
   checkNoticesLog,
   checkPressShrinkOnly,
@@ -1150,5 +1151,8 @@ describe("the way out, the paytable's pages and the switches", () => {
       assert.deepEqual(await clipsOf(game, () => game.tap(leave), { frames: 2 }), ["click"], leave);
       await game.untilLeft();
     }
+  });
+  test("the window's focus is logged as it comes and goes, as the host's word would be", async (t) => {
+    await checkFocusLog(await start(t));
   });
 });
