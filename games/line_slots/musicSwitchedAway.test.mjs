@@ -13,7 +13,15 @@ const kept = {
   offAway: { music: "silent", switchOn: false },
   onAway: { away: "heard", back: "heard", switchOn: true },
 };
-const RULES = { SL_ZIJO: lost, SL_ZIPA: lost, SL_KANU: kept, SL_NAVO: kept, SL_HOTU: kept, SL_NIRA: lost };
+const RULES = {
+  SL_ZIJO: lost,
+  SL_ZIPA: lost,
+  SL_KANU: kept,
+  SL_NAVO: kept,
+  SL_HOTU: kept,
+  SL_NIRA: lost,
+  SL_DOXU: lost,
+};
 
 const start = (t, code) => launch(t, code, { before: (server) => (server.balance = 1000) });
 const loudness = (volume) => (volume > 0 ? "heard" : "silent");

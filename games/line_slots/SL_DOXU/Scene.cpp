@@ -84,6 +84,10 @@ CabinetOptions FallsCabinet() {
                             .socketStateTrue = "my state is True"}},
         .orientation = OrientationLogged(),
         .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
+        // A music or sound switch turned while the game is away from the window is heard at once, and the return
+        // gives every source back the mute it had as the game went away.
+        .muteRestoresSwitches = true,
+        .switchesHeardUnderMute = true,
         .interface = {
             .conflicts = PopupConflicts::None,
             // Every popup opened again while it shows clicks as its first opening did, the disconnection
