@@ -21,6 +21,7 @@ const RULES = {
   SL_HOTU: kept,
   SL_NIRA: lost,
   SL_DOXU: lost,
+  SL_DUWA: kept,
 };
 
 const start = (t, code) => launch(t, code, { before: (server) => (server.balance = 1000) });
