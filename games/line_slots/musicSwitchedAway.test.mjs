@@ -22,6 +22,9 @@ const RULES = {
   SL_NIRA: lost,
   SL_DOXU: lost,
   SL_DUWA: kept,
+  SL_ZOKY: kept,
+  SL_VUKO: kept,
+  SL_ZOKE: kept,
 };
 
 const start = (t, code) => launch(t, code, { before: (server) => (server.balance = 1000) });

@@ -56,6 +56,8 @@ CabinetOptions QuarryCabinet() {
                                              .socketStateTrue = "my state is True"})},
             // An empty size is dropped without the warning of a text that does not read.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
+            // A switch turned while the game is away is heard at once, and is what the return keeps.
+            .switchesHeardUnderMute = true,
             .interface = {.quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,

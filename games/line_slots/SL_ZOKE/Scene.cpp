@@ -75,6 +75,8 @@ CabinetOptions CanyonCabinet() {
                  {"call8", {"bounce"}, Cut, "calls"},
                  {"call9", {"tension"}, Cut, "calls"},
                  {"call10", {"jump"}, Cut, "calls"}},
+        // A switch turned while the game is away is heard at once; the return sets each group by its switch.
+        .switchesHeardUnderMute = true,
         // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
         .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false}};
 }
