@@ -25,6 +25,7 @@ const RULES = {
   SL_ZOKY: kept,
   SL_VUKO: kept,
   SL_ZOKE: kept,
+  SL_ZUQI: kept,
 };
 
 const start = (t, code) => launch(t, code, { before: (server) => (server.balance = 1000) });
