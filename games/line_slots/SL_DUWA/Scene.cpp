@@ -60,6 +60,9 @@ CabinetOptions CarnivalCabinet() {
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
+                        // The blocker stands from the start until the game is entered; a later hand-off leaves the
+                        // game in play at hand.
+                        .handOffShowsBlocker = false,
                         .exitClock = TimeBase::Real,
                         // Missed pongs and the give-up pass without a word, and the background limit and the way
                         // out close the link without one.
