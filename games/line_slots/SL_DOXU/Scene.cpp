@@ -71,6 +71,9 @@ CabinetOptions FallsCabinet() {
                                    .toldAtEveryCheck = true,
                                    // A word of lost focus while away starts the minute over.
                                    .repeatedLossRestarts = true},
+                    // The blocker stands from the start until the game is entered; a later hand-off leaves the game in
+                    // play at hand.
+                    .handOffShowsBlocker = false,
                     .log = {.balanceSync = "",
                             .received = "Received some_event with data: {0}",
                             .init = "JSON OBJECT {0}",

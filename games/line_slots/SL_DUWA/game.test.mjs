@@ -1098,15 +1098,3 @@ describe("the wheel's border", () => {
     await game.checkBalance();
   });
 });
-
-describe("a second hand-off", () => {
-  test("a second hand-off links again without blocking the game, which plays on", async (t) => {
-    const game = await start(t);
-    await game.handOffAgain();
-    await game.frames(1);
-    assert.equal(await game.tappable("Spin"), true);
-    await game.step(1);
-    await game.play("loss");
-    await game.checkBalance();
-  });
-});

@@ -47,6 +47,9 @@ CabinetOptions QuarryCabinet() {
                         .exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
+                        // The blocker stands from the start until the game is entered; a later hand-off leaves the game
+                        // in play at hand.
+                        .handOffShowsBlocker = false,
                         // Neither the background's limit nor the way out logs a line of its own.
                         .log = QuietLinkLog({.received = "Received some_event with data: {0}",
                                              .firstInit = "{0}",

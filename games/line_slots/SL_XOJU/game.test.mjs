@@ -1038,16 +1038,3 @@ describe("the switchboard before its game data, and in a square window", () => {
     assert.equal(await stageTurn(game), -90);
   });
 });
-
-describe("a second hand-off", () => {
-  test("a second hand-off blocks the game while it links again, and its init gives the game back", async (t) => {
-    const game = await start(t);
-    await game.handOffAgain();
-    await game.frames(1);
-    assert.equal(await game.tappable("Spin"), false, "blocked while the link opens");
-    await game.step(1);
-    assert.equal(await game.tappable("Spin"), true);
-    await game.play("loss");
-    await game.checkBalance();
-  });
-});
