@@ -102,6 +102,8 @@ CabinetOptions FallsCabinet() {
             .logsWayOut = true,
             // A sign-in elsewhere is only logged.
             .showsAnotherDevice = false,
+            // The switch that brings the sound back is heard to click: the sound is back within the frame.
+            .soundOnClickHeard = true,
             .freeSpinPopup = {.seconds = 4, .hasStartButton = true, .awardText = "{} free spins under the lanterns"},
             // The music and sound switches click as they turn, before the sound follows them.
             .make = InterfaceOf<ClickingSwitchesUIManager>()}};

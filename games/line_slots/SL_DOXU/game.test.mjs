@@ -1098,7 +1098,7 @@ describe("the way out, the paytable's pages and the switches", () => {
     assert.ok(clicks.includes("click"), clicks.join());
   });
 
-  test("the music and sound switches click as they turn, the sound switch before it brings the sound back", async (t) => {
+  test("the music and sound switches click as they turn, the sound switch heard both ways", async (t) => {
     const game = await start(t);
     await game.tapThrough("MenuOpen", "Menu/Settings");
     await game.untilVisible("SettingsPopup");
@@ -1106,8 +1106,7 @@ describe("the way out, the paytable's pages and the switches", () => {
     assert.deepEqual(await heard("Music"), ["click"], "music off");
     assert.deepEqual(await heard("Music"), ["click"], "music on");
     assert.deepEqual(await heard("Sound"), ["click"], "sound off");
-    // It clicks before the sound comes back: unheard.
-    assert.deepEqual(await heard("Sound"), [], "sound on");
+    assert.deepEqual(await heard("Sound"), ["click"], "sound on");
     assert.deepEqual(await heard("Music"), ["click"], "music with the sound back");
   });
   test("a turn waits 1 s of real time and takes 0.5 s, with the size and the match logged", async (t) => {
