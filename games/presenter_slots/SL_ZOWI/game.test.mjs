@@ -1903,3 +1903,24 @@ test("details: the cat takes a tile every 0.44 s, its squash, its spring back an
   for (const gap of gaps) near(gap, 0.34 + 0.1, 0.03);
   assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "tick").length, 4);
 });
+
+test("details: free spins count no maps where the board stays out of them, and golden cats that the server says won nothing give none", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  const from = game.log.length;
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.until(() => spins(game).length === 3, { within: 30 });
+  const said = game.log.slice(from).map(({ text }) => text);
+  assert.ok(!said.some((text) => text.startsWith("Checking bonus symbols")), said.join("\n"));
+  await game.rest({ within: 300 });
+
+  const before = spins(game).length;
+  await spin(game, "free spins", ({ payload }) => {
+    payload.scatter = { freeGamesTriggered: true, spinsAwarded: 0 };
+    delete payload.freeSpinsRemaining;
+  });
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
+  assert.equal(spins(game).length, before + 1);
+});
