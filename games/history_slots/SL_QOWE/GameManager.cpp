@@ -132,7 +132,12 @@ Routine GameManager::PresentFeatures() {
         co_return;
     }
     if (prize.creditAward > 0) {
-        co_await celebration->WinPanelRoutine([this] { wheel->Hide(); });
+        // The base game's music takes over as the panel covers the wheel; a wheel that pays nothing leaves the
+        // wheel's own on.
+        co_await celebration->WinPanelRoutine([this] {
+            wheel->Hide();
+            client.audio->Play("music");
+        });
         co_await celebration->PlayBigWinVisuals(prize.creditAward, true);
     } else {
         wheel->Hide();

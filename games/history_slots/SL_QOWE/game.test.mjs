@@ -1372,3 +1372,23 @@ test("details: the wheel starts on a swipe down of more than 50 pixels, never on
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: the wheel's music gives way to the base game's as its win panel covers the screen; a wheel that pays nothing keeps it on", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  await swipeWheel(game, "wheel credits");
+  await game.untilVisible("WinPanel", { within: 15, every: 0 });
+  assert.deepEqual(await music(), ["feature-music"]);
+  await game.step(0.45);
+  assert.deepEqual(await music(), ["feature-music"], "before the panel is opaque");
+  await game.step(0.1);
+  assert.deepEqual(await music(), ["music"], "once the panel is opaque");
+  await game.rest();
+  assert.deepEqual(await music(), ["music"]);
+
+  await spin(game, "wheel credits", ({ features }) => (features.wheelBonus.creditAward = 0));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.rest();
+  assert.deepEqual(await music(), ["feature-music"]);
+});
