@@ -32,6 +32,10 @@ bool Covers(const std::vector<PixelRect>& rects, glm::ivec2 pixel) {
     return false;
 }
 
+bool Inside(const PixelRect& rect, const PixelRect& around) {
+    return rect.x0 >= around.x0 && rect.y0 >= around.y0 && rect.x1 <= around.x1 && rect.y1 <= around.y1;
+}
+
 TEST(OpaqueCells, DrawsAllButTheWholeCellsOfAnOpaqueBoardThatDidNotChange) {
     const PixelRect board{12, 4, 90, 52};
     struct Case {
@@ -84,6 +88,33 @@ TEST(OpaqueCells, LearnsAgainWhereItIsTold) {
     cells.Learn({0, 0, size.x, size.y}, stripes.data());
     EXPECT_FALSE(cells.Uncovered({}, 2));
     EXPECT_TRUE(cells.Uncovered({}, 4));
+}
+
+TEST(OpaqueCells, SplitsOffWholeBandsOfClearCellsFromTheRest) {
+    // Opaque within the board, translucent in a band across it, clear elsewhere.
+    const PixelRect board{12, 4, 90, 52}, band{0, 24, 100, 30};
+    std::vector<std::uint8_t> pixels = Pixels(board);
+    for (int y = band.y0; y < band.y1; ++y)
+        for (int x = band.x0; x < band.x1; ++x) pixels[std::size_t((size.y - 1 - y) * size.x + x) * 4 + 3] = 128;
+    // Additive light, with colour but no alpha, is not clear.
+    pixels[std::size_t((size.y - 1 - 58) * size.x + 3) * 4] = 40;
+    OpaqueCells cells;
+    cells.Reset(size);
+    cells.Learn({0, 0, size.x, size.y}, pixels.data());
+    const auto split = cells.SplitUncovered({}, 64);
+    ASSERT_TRUE(split);
+    EXPECT_FALSE(split->clear.empty());
+    for (std::size_t a = 0; a < split->clear.size(); ++a)
+        for (std::size_t b = a + 1; b < split->clear.size(); ++b) EXPECT_FALSE(split->clear[a].Meets(split->clear[b]));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const PixelRect cell = cells.Around({x, y, x + 1, y + 1});
+            const bool clear = !cell.Meets(board) && !cell.Meets(band) && !cell.Meets({3, 58, 4, 59});
+            if (Covers(split->clear, {x, y})) EXPECT_TRUE(clear) << x << ", " << y;
+            if (!Inside(cell, board) || cell.Meets(band))
+                EXPECT_TRUE(Covers(split->clear, {x, y}) || Covers(split->rest, {x, y})) << x << ", " << y;
+        }
+    }
 }
 
 } // namespace

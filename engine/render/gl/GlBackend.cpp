@@ -285,6 +285,8 @@ bool GlBackend::DrawToWindow(const DrawList& given, glm::ivec2 size, Color clear
         overTarget.reset();
         filteredBackdrop.reset();
         overFrame = {};
+        overOpaque = {};
+        readPixels = {};
         DetachTarget();
     }
     if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
@@ -425,6 +427,8 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
             overTarget.reset();
             filteredBackdrop.reset();
             overFrame = {};
+            overOpaque = {};
+            readPixels = {};
             DetachTarget();
             trimAt = Clock::RealTime() + trimDelaySeconds;
         }
@@ -588,9 +592,10 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
         // Drawn as pieces of the one quad, in one draw over what the window holds: a rectangle of its own each would
         // cost a pass of the driver's. Each piece samples both targets at the texel of its pixel, and takes the same
         // tint, as the whole does.
-        const auto pieces = overOpaque.Uncovered(changed, maxComposedPieces);
+        // Where the target is wholly clear, the backdrop is drawn without it.
+        const auto pieces = overOpaque.SplitUncovered(changed, maxComposedPieces);
         if (pieces) {
-            for (const PixelRect& piece : *pieces) {
+            const auto add = [&](const PixelRect& piece, std::uint16_t features, Texture* over) {
                 const Vec2 from = Vec2(piece.x0, piece.y0) / Vec2(size), to = Vec2(piece.x1, piece.y1) / Vec2(size);
                 const Vec2 at[] = {from, {to.x, from.y}, to, {from.x, to.y}};
                 Quad part = under;
@@ -599,8 +604,10 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
                     part[corner].uv = {at[corner].x, 1 - at[corner].y};
                     part[corner].effectPlace = {at[corner].x, 1 - at[corner].y, 0};
                 }
-                composed.Add(part, underFeatures | UnderTarget, underPicture, overTarget.get());
-            }
+                composed.Add(part, features, underPicture, over);
+            };
+            for (const PixelRect& piece : pieces->clear) add(piece, underFeatures | OverClear, nullptr);
+            for (const PixelRect& piece : pieces->rest) add(piece, underFeatures | UnderTarget, overTarget.get());
             // Presented in fewer rectangles, which hold the pieces.
             composedChanges = overOpaque.Uncovered(changed, maxComposedRegions)
                                   .value_or(std::vector<PixelRect>{{0, 0, size.x, size.y}});
@@ -620,14 +627,19 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
 void GlBackend::LearnOpaque(const PixelRect& rect) {
     const PixelRect cells = overOpaque.Around(rect);
     if (cells.IsEmpty()) return;
-    readPixels.resize(std::size_t(cells.Area()) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, overTarget->GetStorage().handle, 0);
-    // A texture's first row is its top, and the rectangles count from the bottom.
-    glReadPixels(cells.x0, overOpaque.Size().y - cells.y1, cells.Width(), cells.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                 readPixels.data());
+    // In bands of a few rows of cells, so that the pixels read hold little memory while the game runs.
+    constexpr int bandRows = 8 * OpaqueCells::cellSide;
+    readPixels.resize(std::size_t(cells.Width()) * bandRows * 4);
+    for (int y0 = cells.y0; y0 < cells.y1; y0 += bandRows) {
+        const PixelRect band{cells.x0, y0, cells.x1, std::min(y0 + bandRows, cells.y1)};
+        // A texture's first row is its top, and the rectangles count from the bottom.
+        glReadPixels(band.x0, overOpaque.Size().y - band.y1, band.Width(), band.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                     readPixels.data());
+        overOpaque.Learn(band, readPixels.data());
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    overOpaque.Learn(cells, readPixels.data());
 }
 
 void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
@@ -986,7 +998,8 @@ void GlBackend::Scissor(const PixelRect& rect) {
 
 bool GlBackend::IsOpaque(const Batch& batch, const Run& run, std::span<const Quad> quads) {
     // Over an opaque picture, what lies over it leaves it opaque.
-    if ((run.features & ~(Minified | UnderTarget)) != Textured || batch.stencil.use != Stencil::Use::Test) return false;
+    if ((run.features & ~(Minified | UnderTarget | OverClear)) != Textured || batch.stencil.use != Stencil::Use::Test)
+        return false;
     if (!batch.textures[run.unit]->GetStorage().opaque) return false;
     for (const Quad& quad : quads.subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount)))
         for (const Vertex& corner : quad)
