@@ -628,7 +628,7 @@ TEST_F(Pieces, AGlowingBackdropIsDrawnAgainOnlyWhereWhatLiesOverItLetsItShow) {
     const auto glow = [&](int frame) {
         const float shade = 0.55f + 0.05f * float(frame % 8);
         backdrop.tint = Color{shade, shade, shade, 1};
-        if (frame % 3 == 0) disc.SetPosition({-300 + 70.0f * float(frame % 12), 100 - 20.0f * float(frame % 5)});
+        if (frame % 3 == 0) disc.SetPosition({-300 + 95.0f * float(frame % 12), 100 - 20.0f * float(frame % 5)});
         Frames(1);
         EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
     };
