@@ -4,11 +4,22 @@
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const WARNING = "⚠️ Disconnected from server.";
+const LIVE_ROOM = "[DISCONNECT] Socket disconnected from server.";
 
 const AFTER = {
+  KN_MUVO: "[Socket] Disconnected",
+  KN_QUOB: null,
+  KN_SOBE: null,
+  KN_ZOTU: null,
+  ML_JEVO: "[SOCKET] Disconnected",
+  ML_KUV: LIVE_ROOM,
+  ML_KUVX: LIVE_ROOM,
+  ML_PIRO: LIVE_ROOM,
+  OT_DRUMY: "[DISCONNECT] Lost connection",
   OT_MIRAJ: WARNING,
   OT_NUVEX: WARNING,
   OT_SOVIK: WARNING,
+  OT_WUMO: null,
   OT_ZENTI: WARNING,
   OT_ZYFO: WARNING,
   OT_ZYQE: WARNING,
@@ -37,8 +48,8 @@ const AFTER = {
   SL_MIVA: WARNING,
   SL_MUFR: WARNING,
   SL_NAVO: WARNING,
-  SL_NUXO: WARNING,
   SL_NIRA: WARNING,
+  SL_NUXO: WARNING,
   SL_OKRU: WARNING,
   SL_PAFO: null,
   SL_PAVU: WARNING,
@@ -53,6 +64,7 @@ const AFTER = {
   SL_QULA: WARNING,
   SL_QUZA: WARNING,
   SL_ROMIX: WARNING,
+  SL_TOVU: WARNING,
   SL_TRAX: WARNING,
   SL_TRUV: WARNING,
   SL_VUKO: WARNING,

@@ -10,6 +10,7 @@ const GAMES = [
   ["SL_HOTU", 2, 2],
   ["SL_ZIJO", 1, 1],
   ["SL_KANU", 1, 2],
+  ["SL_NIRA", 2, 2],
 ];
 
 for (const [code, byHandClicks, inAutoClicks] of GAMES)

@@ -156,7 +156,6 @@ MessagePopup::MessagePopup(Node& popup) {
 
 void MessagePopup::PlayPopup(std::string_view popupText) {
     constexpr float moveDuration = 0.5f, holdDuration = 1;
-    if (popupText.empty()) return;
     Node& popup = GetNode();
     const float outside = (popup.Parent()->Size().x + popup.Size().x) / 2;
     BlockerText->SetText(popupText);

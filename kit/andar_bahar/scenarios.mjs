@@ -355,6 +355,16 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(types(game).filter((type) => type === "PLACE_BET").length, 4);
   });
 
+  test("a refusal without words still sends the message plaque across the table, empty", async (t) => {
+    const { game, server } = await atTable(t, code);
+    server.fault("PLACE_BET", { refuse: "", times: 1 });
+    await game.tap("Board/andar");
+    await game.untilVisible("Message", { within: 1 });
+    assert.equal(await game.text("Message"), "");
+    await game.untilHidden("Message", { within: 3 });
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+  });
+
   test("the seventh chip can be doubled and undone, within the option's limit", async (t) => {
     const { game } = await atLevelPage(t, code, { before: (server) => (server.balance = 900_000) });
     await join(game, "high_roller");

@@ -30,7 +30,7 @@ public:
     /// Null for a number that is not on the board.
     Node* Cell(int number) const;
 
-    /// Replaces the picks. The last number of the board is never among them.
+    /// Replaces the picks with as many numbers drawn from the whole board.
     void PickRandoms(int count);
     /// Marks a drawn number, and tells whether it is a hit.
     bool ResultColor(int number);

@@ -424,6 +424,7 @@ void PickBonus::GameOver() {
     isOpening = false;
     isFinished = false;
     totalWin = 0;
+    if (totalText && options.totalAtClose) totalText->SetText(*options.totalAtClose);
     if (host.Closed) host.Closed();
 }
 

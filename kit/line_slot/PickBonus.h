@@ -186,6 +186,8 @@ struct PickBonusOptions {
     std::string totalStart = "";
     /// The item that holds nothing writes the total again, in its format.
     bool totalOnEmpty = true;
+    /// With one, the total's text as the bonus closes, whatever it had reached.
+    std::optional<std::string> totalAtClose = {};
     PickTotalLook total = {};
 
     // The end

@@ -22,11 +22,13 @@ void SymbolCell::SetSymbol(int newId) {
     id = newId;
     picture->SetSprite(SymbolSprite(id, motion.pictures));
     frames->textureArray = Assets::FindSequence(fmt::format("{}/{}", motion.frames, id));
-    frames->doLoopAnimation = true;
+    if (motion.newSymbolLoops) frames->doLoopAnimation = true;
     frames->AnimationSpeed =
         motion.speedOfFrames ? motion.speedOfFrames(int(frames->textureArray.size())) : motion.speedOf(id);
     if (motion.scaleOf) frames->ScaleSize = motion.scaleOf(id);
 }
+
+void SymbolCell::SetLooping(bool looping) { frames->doLoopAnimation = looping; }
 
 void SymbolCell::StartAnimation(bool boxed) {
     box->GetNode().SetActive(boxed);

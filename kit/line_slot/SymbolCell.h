@@ -21,6 +21,10 @@ struct SymbolMotion {
     /// pictures of its own.
     std::string pictures = "symbol";
     std::string frames = "win";
+    /// Each new symbol's frames loop. Off, a cell keeps the looping it was last given (`SetLooping`, `PlayFrames`,
+    /// `PlayOnce`) whatever symbols the reels give it later: a cell whose frames once played once plays them once in
+    /// every later win.
+    bool newSymbolLoops = true;
 };
 
 /// One place of the grid: a symbol over the picture "win-box", which shows while the cell is part of a win.
@@ -30,8 +34,13 @@ public:
     SymbolCell(Node& node, SymbolMotion motion);
 
     int Id() const { return id; }
+    /// Whether its symbol has frames of its own ("win/ID"), or it plays frames given it.
+    bool HasFrames() const { return !frames->textureArray.empty(); }
     /// Also stops its animation.
     void SetSymbol(int newId);
+    /// Whether its frames start again after the last; for the next `StartAnimation`, and for later symbols too without
+    /// `SymbolMotion::newSymbolLoops`.
+    void SetLooping(bool looping);
     /// An animation that is running is not started again.
     void StartAnimation(bool boxed = true);
     void StopAnimation();

@@ -106,9 +106,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
       soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
       lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
-      putAwayClicks(options.putAwayClicks), selfOpeningClicks(options.selfOpeningClicks),
-      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
-      logsHostFocus(options.logsHostFocus) {
+      steadyCloseClicks(options.steadyCloseClicks), putAwayClicks(options.putAwayClicks),
+      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
+      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
     lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
@@ -174,6 +174,7 @@ void UIManager::PlayOpeningClick(const Ref<Node>& popup) {
 
 void UIManager::PlayClosingClick(const Ref<Node>& popup) {
     if (givingWay && !putAwayClicks) return;
+    if (ClosingAsLinkSteadies() && !steadyCloseClicks) return;
     if (!closesInSilence && closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object))
         audio->Play(ClickOf(popup));
 }

@@ -37,6 +37,8 @@ struct InterfaceOptions {
     bool lowBalanceCloseClicks = true;
     /// Popups close with their click; otherwise every popup closes in silence.
     bool closeClicks = true;
+    /// The reconnection and disconnection popups that the link's return closes close with their click too.
+    bool steadyCloseClicks = true;
     /// A popup put away as another opens by itself (`IsGivingWay`), or by `PutAway`, closes with its click; otherwise
     /// in silence, the opening's own click alone heard.
     bool putAwayClicks = true;
@@ -306,6 +308,7 @@ private:
     std::string paytableCue;
     bool lowBalanceCloseClicks;
     bool closeClicks;
+    bool steadyCloseClicks;
     bool putAwayClicks;
     bool selfOpeningClicks;
     bool exitClicks;

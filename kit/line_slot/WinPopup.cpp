@@ -136,7 +136,8 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
     if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
     else pendingClose.reset();
     count.Stop();
-    if (options.closedAmount) Win_Text->SetText(*options.closedAmount);
+    if (!skipped && options.timedCloseAmount) Win_Text->SetText(*options.timedCloseAmount);
+    else if (options.closedAmount) Win_Text->SetText(*options.closedAmount);
     // One that was put away meanwhile has nothing left to close at its time.
     if (skipped ? options.skipClicks : options.timedCloseClicks && popup->IsActiveSelf()) audio->PlayButtonAudio();
     if (closeHeld && closeHeld()) {

@@ -111,6 +111,8 @@ struct WinPopupOptions {
     /// What the amount is left at once the count has ended, by a tap or by the popup's time; none leaves the figure
     /// the count reached.
     std::optional<std::string> closedAmount = {};
+    /// The same for a close at the popup's time alone, where it differs from a tap's.
+    std::optional<std::string> timedCloseAmount = {};
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name

@@ -29,7 +29,9 @@ SessionOptions StandardSession() {
                 .balanceSync = "",
                 .sent = "",
                 .init = "[BROADCAST] game:init : {0}",
-                .closing = "[CONNECT] Closing socket..."},
+                .closing = "[CONNECT] Closing socket...",
+                // An expired session is the socket's disconnect, told with its warning.
+                .expiredAsDisconnect = true},
     };
 }
 

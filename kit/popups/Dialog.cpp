@@ -37,7 +37,7 @@ Dialog BuildDialog(Node& parent, std::string name, const DialogOptions& options)
 }
 
 void Spinner::Update() {
-    GetNode().SetRotation(std::fmod(GetNode().Rotation() - degreesPerSecond * Clock::DeltaTime(), 360.0f));
+    GetNode().SetRotation(std::fmod(GetNode().Rotation() - degreesPerSecond * Clock::DeltaTime(time), 360.0f));
 }
 
 Tween PopIn(Node& node, Vec2 scale, float seconds) {

@@ -29,6 +29,7 @@ Dialog BuildDialog(Node& parent, std::string name, const DialogOptions& options)
 class Spinner : public Component {
 public:
     float degreesPerSecond = 360;
+    TimeBase time = TimeBase::Game;
 
 private:
     void Update() override;

@@ -60,6 +60,8 @@ void PlainPopups::Follow(Session& session, bool showsAnotherDevice) {
         OpenPopup(*ReconnectPopup_Object);
     });
     session.onSteady.Add(this, [this] {
+        // Cleared again however the closes end.
+        const std::unique_ptr<bool, void (*)(bool*)> during(&(steadying = true), [](bool* flag) { *flag = false; });
         ClosePopup(*ReconnectPopup_Object);
         ClosePopup(*DisconnectPopup_Object);
     });

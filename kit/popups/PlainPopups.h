@@ -43,6 +43,8 @@ public:
     /// `underNotices`: also from under the notices that keep it for the closes of these popups.
     void TakeBackdrop(bool underNotices = false);
     bool IsAnyOpen() const { return !open.empty(); }
+    /// While the link's return closes the reconnection and disconnection popups (`Follow`).
+    bool ClosingAsLinkSteadies() const { return steadying; }
     /// With `lostHoldsPopups`: the disconnection popup shows, and no popup is opening, so that nothing closes.
     bool IsHeld() const;
     /// From the earliest opened to the one on top.
@@ -87,7 +89,7 @@ private:
 
     Ref<Node> backdrop;
     /// Only with `closingHidesBackdrop`: the backdrop went with a popup that closed before the ones still open.
-    bool backdropClosed = false, isOpening = false;
+    bool backdropClosed = false, isOpening = false, steadying = false;
     /// Only with `missedPongs`.
     Ref<Label> missedPongsText;
     std::string missedPongsFormat;

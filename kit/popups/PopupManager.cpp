@@ -36,7 +36,7 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
     loading = BuildDialog(parent, "LoadingPopup", {.icon = "loader-circle", .title = options.loadingTitle});
     reconnection = BuildDialog(parent, "ReconnectPopup", {.icon = "loader-circle", .title = options.reconnectingTitle});
     for (const Dialog* waiting : {&loading, &reconnection}) {
-        waiting->icon->GetNode().Add<Spinner>();
+        waiting->icon->GetNode().Add<Spinner>().time = options.spinnerTime;
         waiting->message->SetFontSize(64);
     }
 

@@ -54,6 +54,9 @@ struct PopupOptions {
     /// With one, the insufficient-funds popup closes by itself after so long.
     float insufficientFundsCloseAfter = 0;
     float minLoadingDuration = 0.8f;
+    /// The time in which the loading and reconnection popups' images turn; in real time they keep their pace through
+    /// a long frame, which game time counts only up to its longest step.
+    TimeBase spinnerTime = TimeBase::Game;
 };
 
 /// The five system popups in their animated form: one is current, and showing another replaces it. A button acts once

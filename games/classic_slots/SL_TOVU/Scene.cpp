@@ -84,7 +84,9 @@ CabinetOptions LuckyCabinet() {
                         .background = {.source = FocusSource::HostMessage,
                                        .toldAtEveryCheck = true,
                                        .repeatedLossRestarts = true},
-                        .log = {.gaveUpLevel = Log::Level::Error, .socketStateTrue = "my state is {0}"}},
+                        .log = {.gaveUpLevel = Log::Level::Error,
+                                .expiredAsDisconnect = true,
+                                .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
             // The low-balance popup's OK closes it without a sound. A popup that opens by itself opens over

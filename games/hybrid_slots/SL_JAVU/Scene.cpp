@@ -142,7 +142,8 @@ Slot::ClientOptions Options() {
                    .exitQuestionStandsAlone = true,
                    // A closing popup swells a little, briefly, before it shrinks away.
                    .popupScaleOutPeak = 1.05f,
-                   .popupScaleOutSwellDuration = 0.08f},
+                   .popupScaleOutSwellDuration = 0.08f,
+                   .spinnerTime = TimeBase::Real},
         // A symbol without pays opens an empty card.
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Interface>();

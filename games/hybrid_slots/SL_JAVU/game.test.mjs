@@ -1159,6 +1159,20 @@ test("withheld pongs count up to the disconnection popup, over which the back ke
   await game.untilLeft();
 });
 
+test("the reconnection popup's image turns a full turn a second in real time, a long frame too", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)");
+  const turned = async (run) => {
+    const before = (await game.node("ReconnectPopup/Icon")).rotation;
+    await run();
+    return (((before - (await game.node("ReconnectPopup/Icon")).rotation) % 360) + 360) % 360;
+  };
+  assert.ok(Math.abs((await turned(() => game.step(0.25))) - 90) < 3, "a quarter turn in a quarter second");
+  // A frame of 0.9 s, of which game time counts only its longest step.
+  assert.ok(Math.abs((await turned(() => game.suspend(0.9))) - 324) < 3, "the whole 0.9 s");
+});
+
 test("the reconnection popup takes the place of the exit question, which is gone once the link is back", async (t) => {
   const game = await open(t);
   await game.back();

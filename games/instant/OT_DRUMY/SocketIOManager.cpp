@@ -36,6 +36,7 @@ SessionOptions PegDropSession() {
                     .initFailed = "[PARSE] Error: {0}",
                     .result = "[JSON] Response: {0}",
                     .closing = "[SOCKET] Closing",
+                    .expiredAsDisconnect = true,
                     .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                     // Told by the game, which reads every message by its id alone.
                     .unsupported = "",

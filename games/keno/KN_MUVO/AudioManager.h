@@ -34,7 +34,10 @@ public:
     }
 
 private:
-    void Start() override { Play("music"); }
+    void Start() override {
+        Play("music");
+        if (MusicEnabled() && !IsForceMuted()) Engine::Log::Info("[AudioManager] Background music started");
+    }
 
     /// A switch is kept as it is flipped; the levels are written beside it, as they were read.
     void SaveLevels() const {

@@ -34,7 +34,7 @@ void BetPopup::Update() {
 void BetPopup::CreateDynamicBetButtons() {
     betButtonsContainer->DestroyChildren();
     dynamicBetButtons.clear();
-    if (game.model->initData.bets.empty()) Log::Error("[UIController] No bets available to create buttons");
+    if (game.model->initData.bets.empty()) return Log::Error("[UIController] No bets available to create buttons");
     for (const double bet : game.model->initData.bets) {
         const Ref<Button> button = ChoiceButton(*betButtonsContainer, "Choice",
                                                 {.size = choiceSize, .text = FormatNumber(bet, "F2"), .fontSize = 40});
@@ -49,6 +49,7 @@ void BetPopup::CreateDynamicBetButtons() {
                                        [this, button, bet] { ShowChosen(*button, bet == game.model->currentBet); });
         dynamicBetButtons.push_back(button);
     }
+    Log::Info("[UIController] Created {} dynamic bet buttons", dynamicBetButtons.size());
 }
 
 AutoBetPopup::AutoBetPopup(Node& layer, Game given, Button& button)

@@ -36,6 +36,7 @@ SessionOptions SocketBackendService::Options() {
                 .initFailed = "",
                 .result = "[Socket] result received: {0}",
                 .closing = "",
+                .expiredAsDisconnect = true,
                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};
 }
 

@@ -1594,3 +1594,39 @@ describe("a fourth look at the scarab board", () => {
     );
   });
 });
+
+describe("the scarab table's own log and its pay table between two draws", () => {
+  test("the music's start and the bet buttons made from each init are logged", async (t) => {
+    const game = await start(t);
+    const count = (line) => game.log.filter(({ text }) => text === line).length;
+    const prefix = "[Socket] game:init received: ";
+    const init = JSON.parse(game.log.find(({ text }) => text.startsWith(prefix)).text.slice(prefix.length));
+    const bets = init.gameData.bets.length;
+    assert.deepEqual(
+      [count("[AudioManager] Background music started"), count(`[UIController] Created ${bets} dynamic bet buttons`)],
+      [1, 1],
+    );
+    game.server.push("game:init", init);
+    await game.step(1);
+    assert.equal(count(`[UIController] Created ${bets} dynamic bet buttons`), 2);
+  });
+
+  test("a draw that auto-play starts within 2 s of the last keeps its own count of hits lit", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2, 3);
+    const lit = async () => {
+      const rows = [];
+      for (let row = 0; row < 4; row++)
+        if ((await game.node(`PayTable/Row${row}/Amount`)).color === "#ffeb04ff") rows.push(row);
+      return rows;
+    };
+    game.server.force({ drawn: twenty(41) });
+    game.server.force({ drawn: [1, 60, 61, 2, ...twenty(62).slice(0, 16)] });
+    game.server.force({ drawn: twenty(41) });
+    await startAuto(game, 3);
+    await game.until(() => game.server.requests.length === 2, { within: 60 });
+    await untilMarked(game, 2);
+    await game.step(0.05);
+    assert.deepEqual(await lit(), [2]);
+  });
+});

@@ -58,12 +58,13 @@ Routine UIManager::AutoSpin() {
     ShowControls();
 }
 
-void UIManager::BeginDraw() {
+void UIManager::PlayAccepted() {
     table.audio->Play("button");
-    table.audio->Play("draw");
     controls.StarAnim_Object->SetActive(true);
     After(this, 0.5, [this] { controls.StarAnim_Object->SetActive(false); }, TimeBase::Real);
 }
+
+void UIManager::BeginDraw() { table.audio->Play("draw"); }
 
 Routine UIManager::Reveal(std::vector<int> drawn) {
     for (int index = 0; index < std::min(BallRow::ballCount, int(drawn.size())); ++index) {

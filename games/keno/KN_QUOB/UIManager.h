@@ -27,6 +27,8 @@ private:
     void ShowControls() override;
     void DrawPayRows() override;
     void InitGame(const Keno::InitMessage& init) override;
+    /// The button and the sparkle of Play come before the last draw is taken off the board.
+    void PlayAccepted() override;
     void BeginDraw() override;
     Routine Reveal(std::vector<int> drawn) override;
     void DrawFailed() override { IsAutoPlay = false; }

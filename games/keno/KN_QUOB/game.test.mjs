@@ -830,3 +830,22 @@ describe("a fourth look at the gumball board", () => {
     assert.equal(game.server.requests.length, 1);
   });
 });
+
+test("Play sounds its button before the last draw comes off the board, and the draw's music after it", async (t) => {
+  const game = await start(t);
+  await pick(game, 3, 42);
+  game.server.force("no hit");
+  await game.tap("Play");
+  await game.rest();
+  const from = game.sounds.length;
+  game.server.force("no hit");
+  await game.tap("Play");
+  await game.step(0.1);
+  assert.deepEqual(
+    game.sounds
+      .slice(from)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip !== "ball"),
+    ["button", "button", "pick", "pick", "draw"],
+  );
+});

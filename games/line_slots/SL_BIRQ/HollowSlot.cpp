@@ -46,9 +46,12 @@ std::optional<WinTier> HollowSlot::Awards::WinTierOfResult() const {
     return std::nullopt;
 }
 
+// A paid round's win is offered to the gamble once auto spin is off, one that awards free spins too: the offer stands
+// behind the award until the run's first spin takes it back.
 Routine HollowSlot::Tail() {
+    const bool paid = !IsFreeSpin();
     co_await SlotBehaviour::Tail();
-    if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();
+    if (result.winAmount > 0 && paid && !IsAutoSpin()) gamble->Offer();
 }
 
 } // namespace Platform::Games::SL_BIRQ

@@ -12,6 +12,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { largeWin, openAtEdges, pushBalances, texts, withCent } from "../edgeFigures.mjs";
@@ -1068,4 +1069,57 @@ test("the win popup's close, by its time or by its button, leaves its amount at 
   await game.tap("WinPopup/Skip");
   await game.untilHidden("WinPopup", { within: 2 });
   assert.equal(await amount(), "0");
+});
+
+describe("the gamble's cards as they turn, and the win popup's count", () => {
+  const card = (name) => `GambleGame/Table/Cards/${name}`;
+  test("the table opens on an outcome of 0, the dealer's card drawing nothing; a picked card turns over 1 s, eased, its face showing 0.3 s in", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(() => cardsPickable(game));
+    assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+    const sent = gambleSent(game).length;
+    await game.tap(card("Dealer/Card"));
+    await game.step(0.2);
+    assert.equal(gambleSent(game).length, sent, "the dealer's card draws nothing");
+    await game.tap(card("Player/Card2/Pick"));
+    await game.until(async () => Math.abs((await game.node(card("Player/Card2/Card"))).tilt.y) > 170, { every: 0 });
+    const turned = game.time;
+    await game.step(0.25);
+    assert.equal((await game.node(card("Player/Card2/Card"))).sprite, "card/back", "the back until 0.3 s");
+    await game.step(0.25);
+    assert.notEqual((await game.node(card("Player/Card2/Card"))).sprite, "card/back", "the face after it");
+    near(Math.abs((await game.node(card("Player/Card2/Card"))).tilt.y), 180 * 0.25, 8);
+    await game.step(1 - (game.time - turned) + 0.05);
+    near((await game.node(card("Player/Card2/Card"))).tilt.y, 0, 0.5);
+  });
+
+  test("a won award of free spins is offered to the gamble behind its popup, until the run takes the offer back", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.5), times: 1 });
+    await spin(game, "free spins", { spins: 2 });
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    await game.step(0.3);
+    assert.equal((await game.node("Gamble")).interactable, true);
+    await game.tap("FreeSpinPopup/Card/Start");
+    await game.step(0.3);
+    assert.equal((await game.node("Gamble")).interactable, false);
+    await game.untilHidden("FreeSpinBoard", { within: 30 });
+    await game.rest();
+    assert.equal((await game.node("Gamble")).interactable, false, "nor when the run ends");
+  });
+
+  test("the win popup counts its amount up over 1 s, eased out", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.step(0.5);
+    const halfway = Number(await game.text("WinPopup/Card/Plate/Amount"));
+    await game.step(0.6);
+    const amount = Number(await game.text("WinPopup/Card/Plate/Amount"));
+    near(halfway / amount, 0.75, 0.05);
+    await game.rest();
+  });
 });

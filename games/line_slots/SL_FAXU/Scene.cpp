@@ -59,6 +59,8 @@ CabinetOptions Study(SessionOptions session) {
             // after the return; the other sounds stay silent until then.
             .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::None,
+                          // The link's return takes the reconnecting and disconnection popups away in silence.
+                          .steadyCloseClicks = false,
                           .quitGuardedAfterExit = true,
                           // Each report of the window's focus or pause is logged as the host's focus message is, with
                           // what the two make together: in front only while focused and not paused.

@@ -1151,3 +1151,103 @@ describe("the rules' pays at each bet, and the bonuses' music", () => {
     assert.ok(after.music > 0 && !(after["bonus-music"] > 0), JSON.stringify(after));
   });
 });
+
+describe("the wheel's turn, the tomes' picks, the banner's fade and the link's popups", () => {
+  test("the wheel turns a whole turn a second, its angles falling", async (t) => {
+    const game = await start(t);
+    await game.member("BonusController", "StartBonus", 5);
+    await game.untilVisible("BonusPanel");
+    await game.tap("WheelSpin");
+    await game.step(0.3);
+    const angle = async () => (await game.node("BonusPanel/Wheel")).rotation;
+    const from = await angle();
+    await game.step(0.25);
+    near((((from - (await angle())) % 360) + 360) % 360, 90, 3);
+    await game.untilHidden("BonusPanel", { within: 8 });
+  });
+
+  test("a picked tome takes no second tap, and no other is picked until its answer has come", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.rest();
+    await game.member("SlotBehaviour", "StartBonus");
+    await game.untilVisible("TomeBonus/BonusGame");
+    game.server.fault("BONUS", {
+      delay: 600,
+      edit: (answer) => (answer.payload = { payout: 3, winAmount: 1.5 }),
+      times: 1,
+    });
+    await game.tap("TomeBonus/BonusGame/Yard/Tome2/Pick");
+    await game.step(0.2);
+    assert.equal(await game.tappable("TomeBonus/BonusGame/Yard/Tome1/Pick"), false, "blocked while it waits");
+    await game.step(0.6);
+    assert.equal(await game.tappable("TomeBonus/BonusGame/Yard/Tome1/Pick"), true);
+    assert.equal(await game.tappable("TomeBonus/BonusGame/Yard/Tome2/Pick"), false, "the one picked");
+    assert.equal(sentTexts(game).filter((text) => text.includes('"type":"BONUS"')).length, 1);
+  });
+
+  test("the banner's amount fades in over 1 s, eased out, as it starts to count", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.untilVisible("WinPopup/Card/Plate/Amount", { within: 1.2, every: 1 / 60 });
+    await game.step(0.5);
+    near((await game.node("WinPopup/Card/Plate/Amount")).alpha, 0.75, 0.05);
+    await game.step(0.55);
+    near((await game.node("WinPopup/Card/Plate/Amount")).alpha, 1, 0.01);
+    await game.rest();
+  });
+
+  test("the reconnecting popup closes in silence as the pongs come back", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true, times: 3 });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+    const heard = game.sounds.length;
+    await game.untilHidden("ReconnectPopup", { within: 3 });
+    assert.deepEqual(game.sounds.slice(heard), []);
+  });
+
+  test("another device's notice is logged with its data before its popup, whose button leaves", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 2 });
+    assert.ok(
+      game.log.slice(from).some(({ text }) => text.startsWith("Received Device Error with data: ")),
+      JSON.stringify(game.log.slice(from).map(({ text }) => text)),
+    );
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("the server's error, alert and state are only logged, each with what it carries", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "oops");
+    game.server.push("alert", "heads up");
+    game.server.push("socketState", true);
+    await game.step(0.2);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    for (const line of ["Received error with data: oops", "Received alert with data: heads up"])
+      assert.ok(lines.includes(line), `${line}: ${JSON.stringify(lines)}`);
+    assert.ok(
+      lines.some((text) => text.startsWith("my state is ")),
+      JSON.stringify(lines),
+    );
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.equal(await game.visible("ErrorPopup"), false);
+  });
+
+  test("a spin of the player's own shows the stop button, which goes 0.6 s after the answer", async (t) => {
+    const game = await start(t);
+    const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+    const sent = spins();
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => spins() > sent, { within: 2, every: 0 });
+    assert.equal(await game.visible("Stop"), true);
+    assert.equal(await game.tappable("Spin"), false);
+    near(await timeToHide(game, "Stop"), 1.6, 0.1);
+    await game.rest();
+  });
+});

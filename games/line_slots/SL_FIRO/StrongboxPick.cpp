@@ -34,6 +34,8 @@ PickBonusOptions StrongboxPick() {
             .totalCaption = "Bonus Score",
             .totalFormat = "",
             .totalStart = "00",
+            // The close writes the total back to 0 under its caption.
+            .totalAtClose = "0",
             .overSeconds = 1.5f,
             .pickCue = "chest"};
 }

@@ -975,3 +975,28 @@ describe("the side menu and a hand-off on the way out", () => {
     await game.untilLeft();
   });
 });
+
+test("the vault's close writes its total back to 0 under its caption, and the next opens on 00", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of two chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  for (const [index, payload] of [
+    [1, { payout: 5, winAmount: 5 }],
+    [3, { payout: 0, winAmount: 5 }],
+  ]) {
+    answerPick(game, payload);
+    await game.untilTappable(`${chest(index)}/Pick`, { within: 3 });
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`);
+  }
+  assert.equal(await game.text(total), "5");
+  await game.untilHidden("ChestBonus/BonusGame", { within: 6 });
+  assert.equal((await game.node(total)).text, "0");
+  assert.equal((await game.node("ChestBonus/BonusGame/Yard/Total/Caption")).text, "Bonus Score");
+  await game.rest();
+  await spin(game, "bonus that ends at once");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text(total), "00");
+  await game.tap(`${chest(2)}/Pick`);
+  await game.rest();
+});

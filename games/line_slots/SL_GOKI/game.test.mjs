@@ -1211,3 +1211,31 @@ describe("the reels' start, the stake's check and the balance after a loss", () 
     await game.rest({ within: 60 });
   });
 });
+
+test("a winning spin's combinations give way to its coin game a second after it lands, and show again once it closes", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.payload.wins = [
+      {
+        positions: [
+          [0, 0],
+          [0, 1],
+          [0, 2],
+        ],
+        payout: 0.5,
+      },
+    ];
+    answer.payload.winAmount = 0.5;
+  });
+  await spin(game, "coin game");
+  await game.untilVisible("SymbolsToEmit", { within: 10, every: 0 });
+  near(await game.timeUntil(() => game.visible("MiniBonus_Game"), { within: 5 }), 1, 0.05);
+  assert.equal(await game.visible("SymbolsToEmit"), false);
+  editPick(game, { selectedIndex: [0, 0], isOver: true, winAmount: 0 });
+  await game.tap("Row1Column1_Button");
+  await game.untilHidden("MiniBonus_Game", { within: 10 });
+  await game.frames(2);
+  assert.deepEqual([await game.visible("SymbolsToEmit"), await game.text("SymbolsToEmit/Payout")], [true, "0.5"]);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -960,3 +960,29 @@ test("the first init logs the server's line table in JSON once the bar is set up
   await game.step(0.5);
   assert.equal(logged(), 1);
 });
+
+test("a round that awards free spins moves the cells of its free-spin symbol, and no other", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const grid = await rows(game);
+  assert.ok(grid.flat().includes(8), JSON.stringify(grid));
+  const frames = async () => {
+    const shown = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++) shown.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame);
+    return shown;
+  };
+  const seen = (await frames()).map((frame) => new Set([frame]));
+  for (let sample = 0; sample < 4; sample++) {
+    await game.step(0.07);
+    (await frames()).forEach((frame, cell) => seen[cell].add(frame));
+  }
+  assert.deepEqual(
+    seen.map((shown) => shown.size > 1),
+    grid.flat().map((id) => id === 8),
+    JSON.stringify(seen.map((shown) => [...shown])),
+  );
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
+});

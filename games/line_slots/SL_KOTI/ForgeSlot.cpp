@@ -28,6 +28,8 @@ SpinResult ForgeSlot::ReadResult(const Json& message) {
 }
 
 Routine ForgeSlot::Tail() {
+    // The reels rest: their loop ends, and a win sound left from the round before plays on to its end.
+    audio->StopSource("spin");
     Settle();
     winLines->CheckPayoutLineBackend();
     winLines->CheckForFeaturesAnimation();

@@ -54,6 +54,8 @@ SlotOptions Rules() {
             .initWithoutBets = "Something Went Wrong in SetInitialUI ",
             .initialMatrix = {{2, 10, 9, 10, 5}, {10, 9, 9, 9, 10}, {5, 9, 9, 9, 2}, {5, 10, 9, 10, 5}},
             .payload = SpinPayload::SentDeta,
+            // The reels' loop has a source of its own beside the win sound, and stops once the reels rest.
+            .spinSound = SpinSound::AtWins,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
             .hold = {.steps = 5, .step = 0.3f, .hurried = 0},
@@ -95,6 +97,7 @@ CabinetOptions ForgeCabinet() {
                         {.missedPong = "", .gaveUp = "", .disposeSocket = "", .socketStateTrue = "my state is True"})},
         // Each size reported is logged as it is read, and each match of the scaler as it starts to move.
         .orientation = sizeLoggedQuickTurn,
+        .cues = {{"spin", {"spin-loop"}, Cue::Kind::Loop, "spin", 0.7f}},
         .interface = {.conflicts = PopupConflicts::None,
                       // The popups that open by themselves come in silence.
                       .selfOpeningClicks = false,

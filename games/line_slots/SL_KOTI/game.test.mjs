@@ -894,3 +894,75 @@ test("with the pings unanswered, the reconnection popup opens 6 s after the firs
   assert.equal(await game.visible("DisconnectPopup"), false);
   near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 6 }), 4, 0.1);
 });
+
+test("a second run's bar fills from empty to full evenly in 0.2 s", async (t) => {
+  const game = await start(t);
+  for (const [fill, handle] of [
+    [1, 510],
+    [0.5, 265],
+  ]) {
+    await spin(game, "free spins", { spins: 1 });
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    game.server.force("loss");
+    await game.untilHidden("FreeSpinPopup", { within: 3, every: 1 / 60 });
+    await game.step(0.1);
+    // The first run's bar starts full; the second's rises from the empty bar the first left.
+    near((await game.node("FreeSpinBoard/Bar/Fill")).fill, fill, 0.02);
+    near((await game.node("FreeSpinBoard/Handle")).position.x, handle, 5);
+    await game.untilHidden("FreeSpinBoard", { within: 20 });
+    await game.rest({ within: 20 });
+  }
+});
+
+test("a normal win after a jackpot shows its tier, not the jackpot, and counts in three decimals", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
+  await game.rest();
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }));
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.step(1.5);
+  assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{3}$/);
+  await game.step(1.55);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "25.000");
+  await game.rest();
+});
+
+test("auto spin stopped mid-round gives its button back at once and the spin button once the round ends", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1);
+  await game.step(0.2);
+  await game.tap("AutoSpinStop");
+  await game.frames(1);
+  assert.deepEqual(
+    [await game.visible("AutoSpin"), await game.visible("AutoSpinStop"), await game.tappable("Spin")],
+    [true, false, false],
+  );
+  // The reels still wait their five holds and stop one by one.
+  assert.ok((await game.timeUntil(() => game.tappable("Spin"), { within: 5 })) > 2);
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+});
+
+test("a win's sound plays on into the next spin, whose loop has a source of its own and ends as its reels rest", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip !== "music");
+  await game.play("one line");
+  assert.ok((await heard()).includes("win"));
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual((await heard()).sort(), ["spin", "spin-loop", "win"]);
+  // The answer 0.5 s on, five holds of 0.3 s, five stops 0.2 s apart and the last landing in 0.5 s.
+  near(
+    await game.timeUntil(async () => !(await heard()).includes("spin-loop"), { within: 6 }),
+    0.5 + 1.5 + 0.8 + 0.5,
+    0.1,
+  );
+  await game.rest();
+});

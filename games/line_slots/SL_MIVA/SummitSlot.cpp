@@ -28,6 +28,8 @@ SlotOptions Rules() {
 
 constexpr float sparkleSeconds = 0.8f;
 constexpr float awardLead = 1;
+/// From auto spin's stop, as free spins are won in it, to their award.
+constexpr float autoSpinStopLead = 0.1f;
 /// As long as the award's popup.
 constexpr float startPictureSeconds = 2;
 constexpr float coinSeconds = 1;
@@ -175,6 +177,11 @@ Routine SummitSlot::Tail() {
     co_await awards->CheckWinPopups();
     if (result.freeSpin.isFreeSpin) {
         co_await Wait(awardLead);
+        // Won in auto spin: its stop button goes first, and the award follows a tenth of a second later.
+        if (IsAutoSpin()) {
+            controls.ShowAutoSpin(false);
+            co_await Wait(autoSpinStopLead);
+        }
         runs->AwardFreeSpins();
     }
 }

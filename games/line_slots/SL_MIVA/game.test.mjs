@@ -878,3 +878,28 @@ test("turbo whitens its button while on and greys it to 0.86 when off", async (t
   await game.tap("Turbo");
   assert.equal((await game.node("Turbo/Icon")).color, "#dbdbdbff");
 });
+
+test("free spins won in auto spin: its stop button goes a second after the landing, and the award 0.1 s later", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  const spins = () => server.requests.filter(({ type }) => type === "SPIN").length;
+  server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { currentWinning: 0, winnings: [] }),
+    times: 1,
+  });
+  server.force("free spins");
+  await game.hold("Spin", 2);
+  await game.until(() => spins() === 1, { every: 0, within: 5 });
+  // The hold of 0.5 s, two stops 0.2 s apart and the last landing in 0.3 s, then a second.
+  near(await game.timeUntil(async () => !(await game.visible("AutoSpinStop")), { within: 10 }), 0.5 + 0.7 + 1, 0.05);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  near(await game.timeUntil(() => game.visible("FreeSpinPopup"), { within: 1 }), 0.1, 0.03);
+  for (let spin = 0; spin < 12; spin++) server.force("loss");
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  await game.untilHidden("FreeSpinBoard", { within: 120 });
+  // Auto spin comes back after the run.
+  await game.until(() => game.visible("AutoSpinStop"), { within: 5 });
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});

@@ -137,6 +137,26 @@ test("the server's ExitUser is logged as its link is let go, which the disconnec
   assert.equal(await game.visible("DisconnectPopup"), true);
 });
 
+test("an expired session opens the disconnection popup as every popup opens: logged after the disconnect, with its click", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  const heard = game.sounds.length;
+  game.server.socketError("Session expired for this token");
+  await game.step(1);
+  const lines = game.log.slice(from).map(({ text }) => text);
+  const expired = lines.indexOf("Session expired detected");
+  assert.deepEqual(lines.slice(expired, expired + 3), [
+    "Session expired detected",
+    "⚠️ Disconnected from server.",
+    "mainExitPressed",
+  ]);
+  assert.deepEqual(
+    game.sounds.slice(heard).map(({ clip }) => clip),
+    ["click"],
+  );
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
 test("each popup that opens is logged, the menu's exit says so after its popup, and so does the quit popup's yes", async (t) => {
   const game = await start(t);
   const from = game.log.length;

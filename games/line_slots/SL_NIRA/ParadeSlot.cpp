@@ -73,7 +73,12 @@ Routine ParadeSlot::Tail() {
         if (IsFreeSpin() || IsAutoSpin()) co_await Wait(linesGlance);
     }
     winLines->CheckForFeaturesAnimation();
-    co_await awards->CheckWinPopups();
+    // Lines that show one after another run beside the win popup: their end lets the round go on as the popup's
+    // close does, and the popup stays up until its own time or a tap.
+    const bool linesInTurn = PaylineRoutine.IsRunning();
+    const RoutineHandle popup = StartRoutine(awards->CheckWinPopups());
+    co_await WaitUntil(
+        [this, popup, linesInTurn] { return !popup.IsRunning() || (linesInTurn && !PaylineRoutine.IsRunning()); });
     runs->AwardFreeSpins();
 }
 

@@ -20,6 +20,11 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             .spinSound = SpinSound::AtWins,
             .tiers = {5, 10, 15},
+            // Every stop of auto spin clicks: its button's, free spins won in it, and a spin refused for the
+            // balance, with auto spin on or off.
+            .autoStopClicks = false,
+            .autoSpinEndClicks = true,
+            .refusalStopClicks = true,
             .logsFreeSpinAward = true,
             // The board counts the spin that is about to start.
             .freeSpinCountedAfterPause = true,

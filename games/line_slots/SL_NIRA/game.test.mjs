@@ -842,3 +842,32 @@ test("a host's focus message other than 1 counts as focus lost: a minute of it c
   await game.step(2);
   assert.equal(await game.visible("DisconnectPopup"), true);
 });
+
+test("a big win's round ends as its lines have shown in turn, while its popup stays up to its time", async (t) => {
+  const game = await start(t);
+  const wins = [{ line: 1, positions: [0, 1, 2] }];
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 5, wins }));
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  // The one line shows alone for 1.2 s, then with the rest; the spin comes back then, under the popup.
+  near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { within: 8 }), 1.2, 0.05);
+  assert.equal(await game.visible("WinPopup"), true);
+  near(await timeToHide(game, "WinPopup"), 6 - 1.2, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins won in auto spin click as they stop it, beside the award's jingle", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1);
+  const clips = await clipsOf(game, () => game.untilVisible("FreeSpinPopup", { within: 10, every: 0 }), { frames: 2 });
+  // In the same frame.
+  assert.deepEqual(clips.filter((clip) => clip !== "stop").sort(), ["bonus", "click"]);
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilHidden("FreeSpinBoard", { within: 100 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});

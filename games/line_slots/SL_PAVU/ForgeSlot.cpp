@@ -47,6 +47,9 @@ void ForgeSlot::Lines::CheckPayoutLineBackend() {
 // The lines, then the feature symbols; the jackpot's popup; the vault, which shows no win popup after it, or else the
 // ladder's popup over the settled texts.
 Routine ForgeSlot::Tail() {
+    // The last reel has come to rest: the spin's loop ends, and so does a win sound left from the spin before.
+    audio->StopSource("spin");
+    audio->StopWLAaudio();
     winLines->CheckPayoutLineBackend();
     winLines->CheckForFeaturesAnimation();
     co_await awards->ShowJackpot();

@@ -15,6 +15,8 @@ SlotOptions Rules() {
         // The win reads "0.00" from the spin's start until its own amount shows.
         .roundStartWinFormat = "F2",
         .payload = SpinPayload::SentDeta,
+        // The reels' loop has a source of its own, beside the lines' win sound, and both stop as the last reel rests.
+        .spinSound = SpinSound::AtWins,
         // A balance pushed while the stake counts down is written over by the count until it ends.
         .syncStopsDebit = false,
         // A spin refused for the balance gives the buttons back at once.
@@ -60,12 +62,14 @@ CabinetOptions Forge() {
             .bareBackdrop = "bare-backdrop",
             .session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
             .orientation = sizeLoggedQuickTurn,
+            .cues = {{"spin", {"spin-loop"}, Cue::Kind::Loop, "spin", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,
                           .logsWake = true,
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
                                    "open the smith's chests, flames on the reels pay anywhere, and five "
                                    "crowns win the jackpot.",
-                          .winPopup = {.closeHidesBackdrop = true}}};
+                          // Its close at its time empties the amount; a tap leaves the figure reached.
+                          .winPopup = {.closeHidesBackdrop = true, .timedCloseAmount = ""}}};
 }
 
 void BuildHud(Cabinet& cabinet) {

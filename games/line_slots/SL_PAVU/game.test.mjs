@@ -906,3 +906,38 @@ test("a spin that opens the vault lights its old keys, which stay lit after the 
   await game.rest();
   assert.deepEqual(await sorted(), keys);
 });
+
+test("a win's sound plays on into the next spin, which turns to a loop of its own until its last reel rests", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
+  await game.play("one line");
+  assert.ok((await heard()).includes("win"));
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual((await heard()).filter((clip) => clip !== "music").sort(), ["spin", "spin-loop", "win"]);
+  // Reels start 0.1 s apart and the request goes 0.5 s on; they turn 0.5 s past the answer, stop 0.2 s apart, and the
+  // last settles in 0.5 s.
+  near(await game.timeUntil(async () => !(await heard()).includes("spin-loop"), { within: 5 }), 2.3 - 2 / 60, 0.05);
+  await game.rest();
+});
+
+test("the win popup's close at its time empties its amount; a skip leaves the figure the count reached", async (t) => {
+  const game = await start(t);
+  const amount = async () => (await game.node("WinPopup/Card/Plate/Amount")).text;
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  await game.tap("WinPopup/Skip");
+  await game.step(0.1);
+  assert.equal(await game.visible("WinPopup"), false);
+  const reached = Number(await amount());
+  assert.ok(reached > 0 && reached < Number(await game.text("Win/Value")), `the figure the count reached: ${reached}`);
+  await game.rest();
+
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.untilHidden("WinPopup", { within: 7 });
+  assert.equal(await amount(), "");
+  await game.rest();
+});

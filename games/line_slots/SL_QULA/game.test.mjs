@@ -1265,3 +1265,62 @@ test("a big win's image grows to its full size over 0.2 s and stands there, neve
   await game.tap("SkipWin");
   await game.rest();
 });
+
+test("in the flare, Sevens on reels 1 and 3 turn both wild, reel 1 first, and those on the outer reels turn nothing", async (t) => {
+  const game = await start(t);
+  shapeFlare(game, [
+    quiet,
+    [
+      [7, 1, 2, 3, 7],
+      [1, 7, 3, 4, 0],
+      [2, 3, 4, 7, 1],
+    ],
+    withRow(quiet, 0, [3, 3, 4, 3, 3]),
+  ]);
+  await spin(game, "loss");
+  await game.untilVisible("Rainbow1", { within: 10, every: 1 / 60 });
+  assert.equal(await game.visible("Rainbow3"), false);
+  // Reel 1's three cells turn half a second apart before reel 3 starts.
+  near(await game.timeUntil(() => game.visible("Rainbow3"), { within: 3 }), 1.5, 0.05);
+  await game.until(async () => (await symbolOf(game, 0, 0)) === "symbol/3", { within: 10 });
+  for (const reel of [1, 3])
+    for (let row = 0; row < 3; row++) assert.equal(await symbolOf(game, row, reel), "symbol/7", `reel ${reel} is held`);
+  assert.equal(await symbolOf(game, 0, 4), "symbol/3", "reel 4 turns on");
+  assert.deepEqual([await game.visible("Rainbow0"), await game.visible("Rainbow4")], [false, false]);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a small win's combos: two after three lines over nine cells, all three after four", async (t) => {
+  const game = await start(t);
+  const combos = async () => {
+    const seen = [];
+    for (let frame = 0; frame < 900 && !(await game.tappable("Spin")); frame++, await game.frames(1)) {
+      const combo = await game.node("Combo");
+      if (combo.scale.x > 0.01 && seen.at(-1) !== combo.sprite) seen.push(combo.sprite);
+    }
+    return seen;
+  };
+  // Rows of purple, blue and orange over the first three reels; a V of line 4 shares their cells.
+  const board = [
+    [1, 1, 1, 3, 4],
+    [0, 0, 0, 3, 4],
+    [2, 2, 2, 0, 1],
+  ];
+  for (const [lines, shown] of [
+    [
+      [0, 1, 2],
+      ["combo/0", "combo/1"],
+    ],
+    [
+      [0, 1, 2, 3],
+      ["combo/0", "combo/1", "combo/2"],
+    ],
+  ]) {
+    threeCellWins(game, board, 0.1, lines);
+    await spin(game, "loss");
+    await game.untilVisible("Lines/Line1", { within: 5, every: 0 });
+    assert.deepEqual(await combos(), shown, `${lines.length} lines`);
+    await game.rest();
+  }
+});

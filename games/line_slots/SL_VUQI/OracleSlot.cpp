@@ -105,9 +105,6 @@ void OracleSlot::MarkCell(Cell cell) {
     marked.insert({cell.row, cell.reel});
     SymbolCell& symbol = reels->At(cell);
     if (symbol.Id() != crystal && symbol.Id() != oracle) return;
-    // A new symbol gives the cell looping frames again; one that played once keeps playing once.
-    if (playOnce.contains({cell.row, cell.reel}))
-        if (ImageAnimation* frames = symbol.GetNode()["Symbol"].Get<ImageAnimation>()) frames->doLoopAnimation = false;
     symbol.StartAnimation(false);
 }
 
@@ -164,11 +161,8 @@ void OracleSlot::StopGameAnimation() {
 void OracleSlot::PlaySpecialSymbolAnimation(int id) {
     for (const Cell cell : reels->CellsOf(id)) {
         SymbolCell& symbol = reels->At(cell);
-        if (ImageAnimation* frames = symbol.GetNode()["Symbol"].Get<ImageAnimation>()) {
-            if (frames->textureArray.empty()) continue;
-            frames->doLoopAnimation = false;
-            playOnce.insert({cell.row, cell.reel});
-        }
+        if (!symbol.HasFrames()) continue;
+        symbol.SetLooping(false);
         symbol.StartAnimation(false);
     }
 }

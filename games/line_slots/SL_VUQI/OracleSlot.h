@@ -65,7 +65,6 @@ private:
     bool WinAnimationFin = true;
     std::set<std::pair<int, int>> marked;
     /// The cells whose special symbol has played its frames once: their frames no longer loop, whatever they show.
-    std::set<std::pair<int, int>> playOnce;
     Tween winCount, balanceCount, bonusCount;
 };
 

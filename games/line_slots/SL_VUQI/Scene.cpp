@@ -179,7 +179,9 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(
         *cabinet.game, {.symbols = {.speedOf = [](int id) { return id == crystal  ? 12
                                                                    : id == oracle ? 15
-                                                                                  : 16; }},
+                                                                                  : 16; },
+                                    // A cell whose frames played once plays them once in later wins too.
+                                    .newSymbolLoops = false},
                         .motion = {.loopSeconds = 0.3f,
                                    .landingCells = 1,
                                    .landingSeconds = 0.5f,

@@ -970,3 +970,30 @@ test("the big win's close, by its time or by its hide button, empties its amount
   await game.untilHidden("WinPopup", { within: 2 });
   assert.equal(await amount(), "");
 });
+
+describe("the big win's count and the exit question once the exit is confirmed", () => {
+  test("the big win counts its amount up over 5 s, eased out", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.step(2.5);
+    const halfway = Number(await game.text("WinPopup/Card/Plate/Amount"));
+    await game.step(2.7);
+    near(halfway / Number(await game.text("WinPopup/Card/Plate/Amount")), 0.75, 0.04);
+    await game.rest();
+  });
+
+  test("once the exit is confirmed, the back key still closes the exit question", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    // Past the back key's own pause between presses.
+    await game.step(0.4);
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.1);
+    await game.back();
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), false);
+    await game.untilLeft();
+  });
+});

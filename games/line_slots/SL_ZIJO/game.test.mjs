@@ -795,3 +795,46 @@ test("the wheel turns from 359 degrees, a whole turn less one degree each second
   await game.step(0.25);
   near(await angle(), 359 - 359 / 4, 1);
 });
+
+describe("the opening board and the wheel's own button", () => {
+  test("the game opens on its fixed symbols, each moving until the first spin", async (t) => {
+    const game = await launch(t, "SL_ZIJO");
+    const grid = [
+      [5, 5, 12, 5, 5],
+      [10, 10, 10, 10, 10],
+      [12, 12, 11, 12, 12],
+    ];
+    const cell = (row, reel) => `Window/Reel${reel}/Cell${row}/Symbol`;
+    const looks = async () => {
+      const shown = [];
+      for (let row = 0; row < 3; row++)
+        for (let reel = 0; reel < 5; reel++) {
+          const { sprite, frame, scale } = await game.node(cell(row, reel));
+          shown.push(`${sprite}|${frame}|${scale.x.toFixed(3)}`);
+        }
+      return shown;
+    };
+    const before = await looks();
+    assert.deepEqual(
+      before.map((look) => look.split("|")[0]),
+      grid.flat().map((id) => `symbol/${id}`),
+    );
+    await game.step(0.3);
+    const after = await looks();
+    assert.equal(after.filter((look, index) => look === before[index]).length, 0, "every cell moves");
+    await game.play("loss");
+    await game.step(0.3);
+    const rested = await looks();
+    await game.step(0.3);
+    assert.deepEqual(await looks(), rested, "the spin has stilled them");
+  });
+
+  test("the wheel's spin button stays hidden: the wheel turns by itself", async (t) => {
+    const game = await start(t);
+    await spin(game, "wheel", { slice: 2 });
+    await game.untilVisible("BonusPanel", { within: 10 });
+    for (let step = 0; step < 6; step++, await game.step(0.25))
+      assert.equal(await game.visible("BonusPanel/WheelSpin"), false);
+    await game.untilHidden("BonusPanel", { within: 10 });
+  });
+});
