@@ -629,8 +629,11 @@ void GlBackend::LearnOpaque(const PixelRect& rect) {
     if (cells.IsEmpty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, overTarget->GetStorage().handle, 0);
-    // In bands of a few rows of cells, so that the pixels read hold little memory while the game runs.
-    constexpr int bandRows = 8 * OpaqueCells::cellSide;
+    // In bands of whole rows of cells, each under the size that the heap would map on its own: a block mapped and freed
+    // raises that size, and the heap then keeps the blocks below it.
+    constexpr std::size_t bandBytes = 96 * 1024;
+    const int bandRows =
+        std::max(1, int(bandBytes / (std::size_t(cells.Width()) * 4 * OpaqueCells::cellSide))) * OpaqueCells::cellSide;
     readPixels.resize(std::size_t(cells.Width()) * bandRows * 4);
     for (int y0 = cells.y0; y0 < cells.y1; y0 += bandRows) {
         const PixelRect band{cells.x0, y0, cells.x1, std::min(y0 + bandRows, cells.y1)};
