@@ -1603,3 +1603,134 @@ describe("auto spin during a feature", () => {
     await game.checkBalance();
   });
 });
+
+describe("the wheel's coming and going", () => {
+  test("the wheel comes in 1.2 s before its pinata shows, its tiers grow in after the move, and it first spins 0.3 s after", async (t) => {
+    const game = await start(t);
+    await spin(game, "wheel bonus");
+    await game.untilVisible("WheelBonus/Wheel", { within: 15, every: 0 });
+    near(await game.timeUntil(() => game.visible("WheelBonus/Wheel/GreenPinataOnWheel")), 1.2, 0.05);
+    near(await game.timeUntil(() => game.visible("WheelBonusPanel")), 0.8, 0.05);
+    await game.step(0.6);
+    near((await game.node("WheelBonusPanel")).scale.x, 1, 0.02);
+    await game.rest();
+  });
+
+  test("the base music comes back as the wheel closes, before the jackpot's celebration", async (t) => {
+    const game = await start(t);
+    await spin(game, "wheel bonus");
+    await game.untilVisible("JackpotWin", { within: 40, every: 0 });
+    const clips = (await game.playing()).map(({ clip }) => clip);
+    assert.ok(clips.includes("music"), clips.join());
+    assert.ok(!clips.includes("bonus-music"), clips.join());
+    await game.rest();
+  });
+});
+
+describe("the pick's reveal", () => {
+  test("the grown pick stands 1 s, moves to the middle in 0.5 s, and only then the free spins' caption shows", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot pick");
+    await game.untilTappable("PickJackpot/Pinata3", { within: 15 });
+    await game.tap("PickJackpot/Pinata3");
+    await game.untilVisible("PickJackpot/Reveal3", { within: 5, every: 0 });
+    const stand = (await game.node("PickJackpot/Reveal3")).position;
+    // 0.5 s of fades, 0.3 s of growth, then a second's stand.
+    await game.step(1.7);
+    assert.deepEqual((await game.node("PickJackpot/Reveal3")).position, stand);
+    assert.equal(await game.visible("PickJackpot/FreeSpinsUntil"), false);
+    near(await game.timeUntil(() => game.visible("PickJackpot/FreeSpinsUntil")), 0.6, 0.1);
+    const { position } = await game.node("PickJackpot/Reveal3");
+    near(position.x, 0, 1);
+    near(position.y, -90, 1);
+    await game.rest();
+  });
+});
+
+describe("the feature's name", () => {
+  test("the feature's name grows to 1.2 over 1.5 s and fades from 1 s on over 0.5 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "link bonus");
+    await game.untilVisible("FeatureIntro/Name", { within: 20, every: 0 });
+    await game.step(0.95);
+    const name = await game.node("FeatureIntro/Name");
+    assert.equal(name.color, "#ffffffff");
+    assert.ok(name.scale.x > 1 && name.scale.x < 1.2, `${name.scale.x}`);
+    await game.step(0.3);
+    // Halfway through the fade, on the tweens' own ease.
+    near(parseInt((await game.node("FeatureIntro/Name")).color.slice(7), 16) / 255, 0.25, 0.06);
+    await game.step(0.3);
+    assert.equal(await game.visible("FeatureIntro/Name"), false);
+    await game.rest();
+  });
+});
+
+describe("the pinatas' moves", () => {
+  test("a pinata that a flight reaches pops to 1.2 in 0.12 s and back in 0.1 s", async (t) => {
+    const game = await start(t);
+    landCoins(game, bubbles("9"), [], { meters: { greenMeter: 0, redMeter: 1, blueMeter: 0 } });
+    await spin(game, "loss");
+    await game.untilVisible("FlyingPinata", { within: 8, every: 0 });
+    await game.untilHidden("FlyingPinata", { within: 2, every: 0 });
+    await game.step(0.11);
+    near((await game.node("RedPinata/Picture")).scale.x, 1.2, 0.03);
+    await game.step(0.12);
+    near((await game.node("RedPinata/Picture")).scale.x, 1, 0.01);
+    await game.rest();
+  });
+
+  test("as the wheel leaves, the green and blue pinatas rise 0.35 s after the content, and the red 0.3 s after them", async (t) => {
+    const game = await start(t);
+    await spin(game, "wheel bonus");
+    await game.untilVisible("WheelBonus", { within: 15 });
+    await game.untilHidden("WheelBonus", { within: 40, every: 0 });
+    const y = async (path) => (await game.node(path)).position.y;
+    const [content, green, red] = [await y("GameContent"), await y("GreenPinata"), await y("RedPinata")];
+    near(await game.timeUntil(async () => (await y("GameContent")) !== content), 0, 0.05);
+    near(await game.timeUntil(async () => (await y("GreenPinata")) !== green), 0.35, 0.05);
+    assert.equal(await y("RedPinata"), red);
+    near(await game.timeUntil(async () => (await y("RedPinata")) !== red), 0.3, 0.05);
+    await game.rest();
+  });
+});
+
+describe("the link bonus's total", () => {
+  test("each cell whose prize flies dims to 0.4 over 0.3 s, 0.5 s after the one before, and the total stands 2 s", async (t) => {
+    const game = await start(t);
+    let locked;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        const feature = answer.payload?.triggeredFeatures?.find(({ feature }) => feature === "linkBonus");
+        if (feature && !answer.payload.linkBonusTargetZones) locked = feature.lockedCells;
+      },
+    });
+    await spin(game, "link bonus");
+    await game.untilVisible("LinkBonus/TotalWin", { within: 120, every: 0 });
+    assert.ok(locked?.length >= 2, "two cells at least fly");
+    const box = (at) => game.node(`LinkBonus/Cell${locked[at].position.join("_")}/Box`);
+    const alpha = async (at) => parseInt((await box(at)).color.slice(7), 16) / 255;
+    // The spins left slide out for 0.4 s before the first prize flies.
+    await game.step(0.4 + 0.3);
+    near(await alpha(0), 0.4, 0.02);
+    near(await alpha(1), 1, 0.02);
+    await game.step(0.5);
+    near(await alpha(1), 0.4, 0.02);
+    const flown = 0.4 + locked.length * 0.5;
+    await game.step(flown - 1.2 + 1.9);
+    assert.equal(await game.visible("LinkBonus/TotalWin"), true);
+    await game.rest();
+  });
+});
+
+describe("auto spin on a short balance", () => {
+  test("auto spin pressed on a balance under the bet opens the low-balance popup and starts nothing", async (t) => {
+    const game = await start(t, 0.05);
+    await game.step(1);
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    await game.step(2);
+    assert.deepEqual(typesSent(game), []);
+    assert.equal(await isTurning(game, 0), false);
+  });
+});

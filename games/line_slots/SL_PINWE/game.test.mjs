@@ -1221,3 +1221,41 @@ describe("auto spin and free spins between their rounds", () => {
     await game.checkBalance();
   });
 });
+
+describe("the lever with the sound off", () => {
+  test("with the sound switched off a pull, its light and its landing are silent too", async (t) => {
+    const game = await start(t);
+    await game.tap("SoundOn_Button");
+    await spin(game, "lever hits");
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    const heard = await clipsOf(game, async () => {
+      await game.tap("LeverBonus/Lever");
+      await game.untilTappable("LeverBonus/Lever", { within: 8 });
+    });
+    assert.deepEqual(heard, []);
+    assert.deepEqual(await game.playing(), []);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("auto spin's pauses", () => {
+  test("auto spin waits 1.8 s longer after a won round than after a lost one", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    const asked = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+    for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+    await game.hold("Spin", 1.6);
+    const gaps = [];
+    for (let round = 1; round <= 2; round++) {
+      await game.until(() => asked() === round, { within: 5 });
+      await game.until(() => isTurning(4), { within: 2 });
+      await game.until(async () => !(await isTurning(4)), { within: 5, every: 0 });
+      gaps.push(await game.timeUntil(() => asked() === round + 1, { within: 10 }));
+    }
+    near(gaps[0] - gaps[1], 2 - 0.2, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+});

@@ -232,26 +232,25 @@ Routine VaultSlot::FreeSpinSymbolLoop() {
 // the run the controls stay locked, so that no paid spin can start beside the first free one.
 void VaultSlot::Runs::AwardFreeSpins() {
     if (!slot.vault.isFreeSpinTriggered) return;
-    const bool retriggered = BeginFreeSpinRun();
+    BeginFreeSpinRun();
     slot.freeSpinMultiplier = slot.vault.diamondMultiplier;
     slot.diamondCount = slot.vault.diamondCount;
     slot.FSpayout = slot.result.winAmount;
-    slot.RestartRoutine(FreeSpinRoutine, slot.FreeSpinRun(slot.vault.freeSpinCount, retriggered));
+    slot.RestartRoutine(FreeSpinRoutine, slot.FreeSpinRun(slot.vault.freeSpinCount));
 }
 
 void VaultSlot::Runs::ShowFreeSpinsLeft(int left, int /*total*/) {
     slot.controls.FSnum_text->SetText(std::to_string(left));
 }
 
-Routine VaultSlot::FreeSpinRun(int spins, bool retriggered) {
+Routine VaultSlot::FreeSpinRun(int spins) {
     co_await ui->freeSpinPopup->Announce(spins);
     co_await RoundEnd();
     audio->SwitchBGSound(true);
     totalFSwin = 0;
     runs->ShowFreeSpinsLeft(spins, spins);
+    // A new run, also one that a retrigger began, shows no diamond and a multiplier of 1 until its first diamond.
     FreeSpinBoardToggle(true);
-    // The diamonds of a run that goes on keep raising its wins, so the bar goes on showing them.
-    if (retriggered) LightDiamonds(diamondCount, freeSpinMultiplier);
     for (int left = spins; left > 0;) {
         co_await runs->StandWhileLost();
         runs->ShowFreeSpinsLeft(--left, spins);
@@ -289,9 +288,8 @@ Routine VaultSlot::DiamondStep() {
     for (int reel = 0; reel < reels->Options().reels && !first; ++reel)
         for (int row = 0; row < reels->Options().rows && !first; ++row)
             if (result.matrix.at(row).at(reel) == diamond) first = Cell{row, reel};
-    // A count that changed without a diamond on the reels is shown without the flight.
+    // Only a diamond that flies lights the bar; a count that changed without one on the reels is kept unseen.
     if (first) co_await DiamondAnimation(*first, vault.diamondCount, vault.diamondMultiplier);
-    else LightDiamonds(vault.diamondCount, vault.diamondMultiplier);
     const double gained = result.winAmount - FSpayout;
     if (FSpayout != result.winAmount && gained > 0) ShowWin(gained);
     FSpayout = result.winAmount;

@@ -76,8 +76,7 @@ private:
 
     // Free spins and diamonds
     Routine FreeSpinSymbolLoop();
-    /// A retrigger goes on from the diamonds of the run that it ends.
-    Routine FreeSpinRun(int spins, bool retriggered);
+    Routine FreeSpinRun(int spins);
     void FreeSpinBoardToggle(bool on);
     /// The run's total, in the win popup under a title of its own.
     Routine OpenFSTotalWin(double amount);

@@ -243,12 +243,12 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   assert.equal(await litDiamonds(game), Math.min(result.diamondCount, 10));
   assert.equal(await game.text("FSTopBar/Multiplier"), String(result.diamondMultiplier));
 
-  // A new count without a diamond on the reels flies nothing, and the bar shows it at once.
-  let counted;
+  // A new count without a diamond on the reels flies nothing and leaves the bar as it was.
+  const lit = await litDiamonds(game);
+  const multiplier = await game.text("FSTopBar/Multiplier");
   shape(game, (answer) => {
     answer.diamondCount += 3;
     answer.diamondMultiplier = 9;
-    counted = answer.diamondCount;
   });
   game.server.force("no diamonds");
   await game.until(() => spins(game).length === first + 2, { within: 10 });
@@ -256,8 +256,8 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
     assert.equal(await game.visible("FlyingDiamond"), false);
     await game.step(0.1);
   }
-  assert.equal(await litDiamonds(game), Math.min(counted, 10));
-  assert.equal(await game.text("FSTopBar/Multiplier"), "9");
+  assert.equal(await litDiamonds(game), lit);
+  assert.equal(await game.text("FSTopBar/Multiplier"), multiplier);
 
   for (let played = 3; played <= 10; played++) {
     game.server.force("one line");
@@ -276,7 +276,7 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   await game.checkBalance();
 });
 
-test("a retrigger ends the run and starts one of the new count, whose bar keeps the diamonds that still count", async (t) => {
+test("a retrigger ends the run and starts one of the new count, with the bar reset", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
   await game.untilVisible("FSTopBar", { within: 15 });
@@ -284,8 +284,7 @@ test("a retrigger ends the run and starts one of the new count, whose bar keeps 
   game.server.force("diamonds");
   await game.until(() => spins(game).length === first + 1, { within: 10 });
   await game.until(async () => (await litDiamonds(game)) > 0, { within: 10 });
-  assert.notEqual(await game.text("FSTopBar/Multiplier"), "1");
-  // The stand-in keeps the diamonds of the run that the retrigger ends, and the new run pays by them.
+  // The stand-in keeps the diamonds of the run that the retrigger ends; the new run's bar starts bare all the same.
   let retrigger;
   shape(game, (answer) => {
     retrigger = answer;
@@ -297,8 +296,8 @@ test("a retrigger ends the run and starts one of the new count, whose bar keeps 
   await game.untilHidden("FreeSpinPopup", { within: 5 });
   await game.step(0.1);
   assert.ok(retrigger.diamondCount > 0);
-  assert.equal(await litDiamonds(game), Math.min(retrigger.diamondCount, 10));
-  assert.equal(await game.text("FSTopBar/Multiplier"), String(retrigger.diamondMultiplier));
+  assert.equal(await litDiamonds(game), 0);
+  assert.equal(await game.text("FSTopBar/Multiplier"), "1");
   await game.untilHidden("FSTopBar", { within: 120 });
   await game.rest({ within: 20 });
   assert.equal(spins(game).length, first + 2 + 10);
@@ -967,4 +966,65 @@ test("the paytable opens at its first page each time, whichever page it was clos
   assert.deepEqual(await pages(), [false, true]);
   await game.tapThrough("PaytablePopup/Close", "Paytable_Button");
   assert.deepEqual(await pages(), [true, false]);
+});
+
+describe("the preview beside the won lines", () => {
+  test("a marker's preview joins the won lines, and the cycle's next step takes it away with them", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.payload.winAmount = 0.5;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 0.5, usedScatter: false }];
+    });
+    await spin(game, "loss");
+    // The combined display, then 2 s before the cycle's first step.
+    await game.until(async () => (await drawnCount(game)) === 1, { within: 10 });
+    await game.hover("LineMarkers/3");
+    assert.deepEqual([await drawnCount(game), await drawnLines(game, 15)], [1, [4]]);
+    await game.until(async () => (await drawnCount(game)) === 0, { within: 3 });
+    assert.deepEqual(await drawnLines(game, 15), [], "the preview goes with the reset, under the pointer");
+    await game.until(async () => (await drawnCount(game)) === 1, { within: 1 });
+    assert.deepEqual(await drawnLines(game, 15), []);
+    await game.hover("Spin");
+    await game.rest();
+  });
+});
+
+describe("the switches and the focus", () => {
+  test("music switched off stays off after the focus goes and comes back", async (t) => {
+    const game = await start(t);
+    const music = async () => (await heardNow(game))["music"] ?? 0;
+    await game.tap("Music_Button");
+    await game.focus(false);
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), 0);
+    await game.play("loss");
+    assert.equal(await music(), 0);
+  });
+});
+
+describe("the win sound", () => {
+  test("a win under five total bets sounds the win; one of five or more its popup's fanfare alone", async (t) => {
+    const game = await start(t);
+    // The total bet is 0.75.
+    for (const [winAmount, win, fanfare] of [
+      [3.74, 1, 0],
+      [3.75, 0, 1],
+    ]) {
+      shape(game, (answer) => {
+        answer.payload.winAmount = winAmount;
+        answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: winAmount, usedScatter: false }];
+      });
+      const heard = await clipsOf(game, async () => {
+        await spin(game, "loss");
+        await game.rest({ within: 20 });
+      });
+      assert.deepEqual(
+        [heard.filter((clip) => clip === "win").length, heard.filter((clip) => clip === "big-win").length],
+        [win, fanfare],
+        `${winAmount}: ${heard.join()}`,
+      );
+    }
+  });
 });

@@ -789,3 +789,48 @@ describe("the pond's win popup in real time, turbo in the hold and the round's e
     assert.deepEqual([await game.visible("LowBalancePopup"), await game.balanceText()], [true, "1.000"]);
   });
 });
+
+describe("the switches at the next visit", () => {
+  test("music and sound switched off are both on again at the next visit", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Settings_Button", "SettingsPopup/Music", "SettingsPopup/Sound", "SettingsPopup/Close");
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    await game.leave();
+    await game.enter();
+    await game.step(0.5);
+    assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music");
+    const on = async (name) => (await game.node(`SettingsPopup/${name}`)).on;
+    await game.tap("Settings_Button");
+    assert.deepEqual([await on("Music"), await on("Sound")], [true, true]);
+    await game.tap("SettingsPopup/Close");
+    const from = game.sounds.length;
+    await game.play("one line");
+    const heard = game.sounds
+      .slice(from)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+    assert.ok(heard.includes("win"), heard.join());
+  });
+});
+
+describe("the big win's skip", () => {
+  test("a skip is logged as it closes the big win", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.step(1);
+    const from = game.log.length;
+    await game.tap("WinPopup/Skip");
+    await game.frames(2);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => /skip/i.test(text)),
+      ["Skip win called"],
+    );
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.rest();
+  });
+});

@@ -933,3 +933,56 @@ test("the paytable's arrows turn its pages without a click, while its opening an
     assert.deepEqual(await heard(`PaytablePopup/${arrow}`), [], arrow);
   assert.deepEqual(await heard("PaytablePopup/Close"), ["click"]);
 });
+
+describe("the gamble's buttons", () => {
+  test("the offer, collect and double each click before they act", async (t) => {
+    const game = await start(t);
+    const clicks = async (act) => (await clipsOf(game, act)).filter((clip) => clip === "click").length;
+    await spin(game, "gamble won");
+    await game.rest();
+    assert.equal(await clicks(() => game.tap("Gamble")), 1, "the offer");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 3 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    assert.equal(await clicks(() => game.tap("GambleGame/Table/GambleEnd/Double")), 1, "double");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 3 });
+    await game.tap(`${card(0)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    assert.equal(await clicks(() => game.tap("GambleGame/Table/GambleEnd/Collect")), 1, "collect");
+    await game.until(async () => Number(await game.text("Balance/Value")) === game.server.balance, { within: 1 });
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("the first picture", () => {
+  test("the reels open on the fixed picture, every cell moving, until the first spin", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const opening = [
+      [0, 0, 7, 0, 0],
+      [2, 7, 7, 7, 2],
+      [1, 1, 7, 1, 1],
+    ].flat();
+    const cells = async (read) => {
+      const seen = [];
+      for (let row = 0; row < 3; row++)
+        for (let reel = 0; reel < 5; reel++) seen.push(read(await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)));
+      return seen;
+    };
+    const shown = await cells(({ sprite }) => sprite);
+    for (let index = 0; index < opening.length; index++)
+      assert.equal(shown[index], shown[opening.indexOf(opening[index])], `cell ${index}`);
+    assert.equal(new Set(shown).size, 4, shown.join());
+    /** Which cells show another frame a moment later. */
+    const turning = async () => {
+      const before = await cells(({ frame }) => frame);
+      await game.step(0.1);
+      const after = await cells(({ frame }) => frame);
+      return before.map((frame, index) => frame !== after[index]);
+    };
+    assert.ok((await turning()).every(Boolean), "every cell moves");
+    await game.play("loss");
+    assert.ok(!(await turning()).some(Boolean), "and none after a lost spin");
+  });
+});

@@ -1095,3 +1095,35 @@ test("a level-up's wheel shows its climb on one slot at least, levels on the oth
   assert.equal(after.filter((name) => name === "3").length, threes - 1, after.join());
   await game.rest({ within: 60 });
 });
+
+describe("the paytable's empty pays", () => {
+  test("a symbol that pays nothing leaves its pay empty, at every bet", async (t) => {
+    const edit = (init) => (init.uiData.paylines.symbols[3].payout = 0);
+    const game = await start(t, { before: (server) => ((server.balance = 1000), server.fault("game:init", { edit })) });
+    await game.step(0.5);
+    const pays = async () => [(await game.node("Pay3/Amount")).text, (await game.node("Pay2/Amount")).text];
+    const [empty, paying] = await pays();
+    assert.equal(empty, "");
+    assert.notEqual(paying, "");
+    await game.tap("BetPlus");
+    assert.equal((await pays())[0], "");
+  });
+});
+
+describe("the music switch and the window's focus", () => {
+  test("music switched off stays silent across a loss of the window's focus, while the sound comes back", async (t) => {
+    const game = await start(t);
+    const music = async () => (await heardNow(game)).music ?? 0;
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    await game.step(0.3);
+    assert.equal(await music(), 0);
+    await game.focus(false);
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.3);
+    assert.equal(await music(), 0, "the music after the focus came back");
+    const heard = await clipsOf(game, () => spin(game, "loss").then(() => game.rest()), { audible: true });
+    assert.ok(heard.includes("stop"), heard.join());
+    await game.rest();
+  });
+});

@@ -997,3 +997,81 @@ describe("the big win's stars", () => {
     await game.rest();
   });
 });
+
+describe("the turbo and the bets", () => {
+  test("turbo on shows its frames in white; off, its first picture in grey", async (t) => {
+    const game = await start(t);
+    const icon = () => game.node("Turbo/Icon");
+    assert.equal((await icon()).color, "#dbdbdbff");
+    await game.tap("Turbo");
+    await game.step(0.3);
+    assert.equal((await icon()).color, "#ffffffff");
+    assert.ok((await icon()).frame >= 0, "its frames play");
+    await game.tap("Turbo");
+    assert.equal((await icon()).color, "#dbdbdbff");
+    assert.equal((await icon()).frame, -1);
+  });
+
+  test("the bet goes round at both ends, and the bet formula follows", async (t) => {
+    const game = await start(t);
+    const bets = rules.init({ player: { balance: 1000 } }).gameData.bets;
+    await game.tap("BetMinus");
+    const last = bets.at(-1);
+    assert.equal(
+      await game.text("Info_text"),
+      `0.1 BASE BET x ${last} BET MULTIPLIER = ${(last * 0.1).toFixed(3)} TOTAL BET`,
+    );
+    await game.tap("BetPlus");
+    assert.equal(await game.text("Info_text"), `0.1 BASE BET x ${bets[0]} BET MULTIPLIER = 0.100 TOTAL BET`);
+  });
+});
+
+describe("the storm deck", () => {
+  test("a free spin's wild reels cover the storm deck's reels, not the base deck's", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("MainFlip", { within: 12 });
+    game.server.fault("SPIN", { edit: (answer) => (answer.features.wildCols = [2]), times: 1 });
+    await game.untilVisible("MainFlip/WildReel2", { within: 12 });
+    assert.equal(await game.visible("MainFlip/WildBorder2"), true);
+    assert.equal(await game.node("MainSlot/WildReel2").then(({ active }) => active), false);
+    await game.rest({ within: 120 });
+    await game.checkBalance();
+  });
+
+  test("into the storm the backdrop fades out over 1 s and goes, as the storm's title fades in", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSPanel", { within: 12 });
+    await game.untilHidden("FSPanel", { within: 2, every: 0 });
+    await game.step(0.5);
+    const alpha = async (path) => parseInt((await game.node(path)).color.slice(7), 16) / 255;
+    const half = await alpha("StormTitle");
+    assert.ok(half > 0.2 && half < 0.95, `${half}`);
+    await game.step(0.55);
+    near(await alpha("StormTitle"), 1, 0.01);
+    assert.equal(await game.visible("Scenery"), false);
+    await game.rest({ within: 120 });
+  });
+});
+
+describe("the line routine's log", () => {
+  test("a spin without lines logs Here; one with lines logs Called as its first showing ends", async (t) => {
+    const game = await start(t);
+    const said = (from) =>
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => ["Here", "Called"].includes(text));
+    let from = game.log.length;
+    await game.play("loss");
+    assert.deepEqual(said(from), ["Here"]);
+    from = game.log.length;
+    await spin(game, "lines of three and five");
+    await game.untilVisible("GreenSlotLines", { within: 6 });
+    assert.deepEqual(said(from), []);
+    await game.until(() => said(from).length > 0, { within: 6 });
+    assert.deepEqual(said(from), ["Called"]);
+    await game.rest();
+  });
+});

@@ -1084,3 +1084,80 @@ describe("the double's loading", () => {
     await game.checkBalance();
   });
 });
+
+describe("the big win's skip", () => {
+  test("a big win skipped while it counts closes at once with a click, keeps the figure it reached, and the round ends", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 0 });
+    await game.step(2);
+    const from = game.sounds.length;
+    await game.tap("WinPopup/Skip");
+    assert.equal(await game.visible("WinPopup"), false);
+    const reached = (await game.node("WinPopup/Card/Plate/Amount")).text;
+    assert.ok(Number(reached) > 0 && reached !== "0", `the popup reads ${reached}`);
+    await game.frames(2);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+    );
+    await game.untilTappable("Spin", { within: 0.2 });
+    await game.step(5);
+    assert.equal((await game.node("WinPopup/Card/Plate/Amount")).text, reached, "the 6 s close never comes");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("the reels' landing", () => {
+  test("a reel lands in 0.5 s with an elastic swing past its place and back", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Window/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    await game.until(async () => (await y()) > 500, { within: 1 });
+    await game.until(async () => (await y()) <= 500, { within: 5, every: 0 });
+    const landing = [];
+    const from = game.time;
+    while (game.time - from < 0.6) {
+      landing.push(await y());
+      await game.frames(1);
+    }
+    assert.ok(
+      landing.some((at) => at < rest - 1),
+      `it swings past ${rest}: ${landing}`,
+    );
+    near(landing.at(-1), rest, 0.01);
+    await game.rest();
+  });
+});
+
+describe("the gems' coming", () => {
+  test("the gems open 1.1 s after the last reel has come to rest", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Window/Reel4")).position.y;
+    const rest = await y();
+    await spin(game, "gems, then nothing");
+    await game.until(async () => (await y()) > 500, { within: 2 });
+    await game.until(async () => (await y()) <= 500, { within: 5, every: 0 });
+    await game.until(async () => Math.abs((await y()) - rest) < 1e-3, { within: 1, every: 0 });
+    near(await game.timeUntil(() => game.visible("GemBonus/BonusGame")), 1.1, 0.05);
+    await game.rest();
+  });
+});
+
+describe("the missed pongs' log", () => {
+  test("each missed pong is warned with its count of five, and the fifth gives the link up as an error", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    await game.step(4);
+    const told = game.log
+      .filter(({ text }) => /Pong missed|consecutive pongs/.test(text))
+      .map(({ level, text }) => `${level} ${text}`);
+    assert.deepEqual(told, [
+      ...[1, 2, 3, 4, 5].map((missed) => `warning ⚠️ Pong missed #${missed}/5`),
+      "error ❌ Unable to connect to server — 5 consecutive pongs missed.",
+    ]);
+  });
+});

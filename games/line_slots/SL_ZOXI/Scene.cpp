@@ -162,7 +162,11 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0xfde68a), Rgb(0x99f6e4), Rgb(0xc4b5fd)}},
-        {.count = 20, .size = {56, 48}, .radius = 14});
+        {.count = 20,
+         .size = {56, 48},
+         .radius = 14,
+         .enterLog = "run on pointer enter",
+         .exitLog = "run on pointer exit"});
     AddTitle(*cabinet.game);
     Label& linesText = BuildHud(cabinet);
     LineChooser& lines = LineChooser::Build(cabinet, linesText, linesAt);

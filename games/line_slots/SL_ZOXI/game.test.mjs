@@ -881,3 +881,35 @@ test("spins won during a run fill the bar again in 0.2 s as their popup opens, b
   await game.rest({ within: 200 });
   await game.checkBalance();
 });
+
+describe("the line buttons' log", () => {
+  test("pointing at a line button logs the pointer's entry, and leaving it its exit", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const from = game.log.length;
+    await game.hover("Reels/LineButtons/LineButton3");
+    assert.equal(await game.visible("Reels/Lines/Line3"), true);
+    await game.hover("Spin");
+    assert.equal(await game.visible("Reels/Lines/Line3"), false);
+    const logged = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual(
+      logged.filter((text) => text.startsWith("run on pointer")),
+      ["run on pointer enter", "run on pointer exit"],
+    );
+  });
+});
+
+describe("the win field between spins", () => {
+  test("a spin after a win clears the win field to 0.00, and its own end writes three decimals", async (t) => {
+    const game = await start(t);
+    await game.play("one line");
+    assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+    assert.notEqual(await game.text("Win/Value"), "0.000");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.1);
+    assert.equal(await game.text("Win/Value"), "0.00");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.000");
+  });
+});
