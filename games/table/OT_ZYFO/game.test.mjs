@@ -1170,4 +1170,18 @@ describe("the double's question switched off", () => {
     await game.rest();
     assert.deepEqual(await faces(game, "Dealer"), ["KH", "back"]);
   });
+
+  test("a question fades in over 0.25 s, and an answer fades it out over 0.25 s before it goes", async (t) => {
+    const game = await start(t);
+    await deal(game, "double");
+    await game.untilTappable("Double");
+    await game.tap("Double");
+    const alpha = async () => (await game.node("ActionPopup")).alpha;
+    assert.ok((await alpha()) < 0.2, "it begins transparent");
+    const quarter = (seconds) => assert.ok(Math.abs(seconds - 0.25) < 0.05, `${seconds} is not 0.25`);
+    quarter(await game.timeUntil(async () => (await alpha()) === 1, { every: 0 }));
+    await game.tap("ActionPopup/No");
+    assert.equal(await game.visible("ActionPopup"), true, "it fades first");
+    quarter(await game.timeUntil(async () => !(await game.visible("ActionPopup")), { every: 0 }));
+  });
 });
