@@ -17,4 +17,9 @@ void CountedAutoSpins::ShowActive(bool active) {
     if (!active) autoSpinText->SetText("0");
 }
 
+void CountedAutoSpins::Stop() {
+    AutoSpins::Stop();
+    ShowActive(false);
+}
+
 } // namespace Kit::Ack

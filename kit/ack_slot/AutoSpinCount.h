@@ -18,6 +18,8 @@ public:
     /// `remaining` counts the spin that starts now.
     void ShowSpinsLeft(int remaining) override;
     void ShowActive(bool active) override;
+    /// The auto-stop button goes at once, and the auto-spin button is back, while the spin under way runs on.
+    void Stop() override;
 
     const Ref<Label> autoSpinText;
 };

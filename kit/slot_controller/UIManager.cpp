@@ -67,7 +67,12 @@ void UIManager::Start() {
 
     session->onUnsteady.Add(this, [this] { OpenPopup(*ReconnectPopup_Object); });
     session->onSteady.Add(this, [this] {
-        if (ReconnectPopup_Object->IsActive()) ClosePopup(*ReconnectPopup_Object);
+        if (!options.steadyClosesDisconnection) {
+            if (ReconnectPopup_Object->IsActive()) ClosePopup(*ReconnectPopup_Object);
+            return;
+        }
+        for (const Ref<Node>& popup : {ReconnectPopup_Object, DisconnectPopup_Object})
+            if (popup->IsActive()) PlainPopups::ClosePopup(*popup);
     });
     session->onLost.Add(this, [this] {
         if (options.lossHidesReconnection) PlainPopups::ClosePopup(*ReconnectPopup_Object);

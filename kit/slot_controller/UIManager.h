@@ -12,6 +12,9 @@ struct InterfaceOptions {
     std::string buttonSound = "button";
     /// Otherwise it stays under the disconnection popup.
     bool lossHidesReconnection = false;
+    /// A link steady again (a connect after an earlier one) closes the disconnection popup too, not only the
+    /// reconnection popup.
+    bool steadyClosesDisconnection = false;
     /// Lets the back key close the quit popup over the disconnection popup.
     bool quitPopupAlwaysCloses = true;
     /// The back key's close of the quit popup plays the button's sound.

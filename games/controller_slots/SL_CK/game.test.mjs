@@ -980,3 +980,33 @@ test("in turbo the lit turbo button's bolt plays its frames, and stands still ag
   const game = await open(t, "SL_CK");
   await checkTurboButtonPlays(game, { assert });
 });
+
+test("the big-win popup writes its whole amount as it opens, without a count", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "win of five bets");
+  await game.untilVisible("BigWin", { within: 20, every: 0 });
+  const amount = await digitsOf(game, "BigWin/AmountPlate/Amount");
+  await game.step(3);
+  assert.equal(await digitsOf(game, "BigWin/AmountPlate/Amount"), amount);
+  await game.tap("Skip");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), Number(amount).toFixed(2));
+});
+
+test("a win leaves the frame at its size and sounds as the last reel lands, with no card to wait for", async (t) => {
+  const game = await open(t, "SL_CK");
+  const dots = played(game, "dot").length;
+  await spin(game, "small win");
+  let largest = 0;
+  await game.until(
+    async () => {
+      largest = Math.max(largest, (await game.node("Machine")).scale.x);
+      return played(game, "win").length > 0;
+    },
+    { within: 20, every: 0 },
+  );
+  near(played(game, "win")[0] - played(game, "dot").at(-1), 0, 0.05);
+  assert.equal(played(game, "dot").length - dots, 3);
+  await game.rest();
+  near(largest, 1, 0.001);
+});

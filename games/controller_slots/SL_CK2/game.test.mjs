@@ -1317,3 +1317,66 @@ test("in turbo the lit turbo button's bolt plays its frames, and stands still ag
   const game = await open(t, "SL_CK2");
   await checkTurboButtonPlays(game, { assert });
 });
+
+test("the intro lights the borders from its third second to its fourth and a half, and flips the card to 1 on its way", async (t) => {
+  const game = await launch(t, "SL_CK2", { ready: false });
+  await game.until(() => played(game, "start").length > 0, { every: 0 });
+  const start = played(game, "start")[0];
+  const looks = [];
+  while (game.time - start < 5.2) {
+    looks.push({
+      at: game.time - start,
+      lit: await game.visible("Border0"),
+      folding: (await game.node("ForthSlot/Top")).scale.y < 0.99,
+    });
+    await game.step(0.1);
+  }
+  const lit = looks.filter(({ lit }) => lit).map(({ at }) => at);
+  const folds = looks.filter(({ folding }) => folding).map(({ at }) => at);
+  near(lit[0], 3, 0.12);
+  near(lit.at(-1), 4.5, 0.12);
+  assert.ok(folds[0] >= 2.95 && folds.at(-1) <= 4.95, JSON.stringify(folds));
+  assert.equal((await game.node("ForthSlot/Top/Face")).sprite, "flip/1");
+});
+
+test("each jackpot plays its own animation: the major's, the minor's and the mega's second", async (t) => {
+  const game = await open(t, "SL_CK2");
+  for (const [outcome, animations] of [
+    ["bonus with every jackpot", ["major_jackpot_anim", "minor_jackpot_anim"]],
+    ["bonus with major and mega", ["major_jackpot_anim", "mega_jackpot_anim2"]],
+  ]) {
+    await spin(game, outcome);
+    await game.untilTappable("TakeOut", { within: 30 });
+    await game.tap("TakeOut");
+    const seen = [];
+    await game.until(
+      async () => {
+        if (await game.visible("JackpotPopup")) {
+          const { animation } = await game.node("JackpotPopup/Rig");
+          if (seen.at(-1) !== animation) seen.push(animation);
+        }
+        return game.tappable("Spin");
+      },
+      { within: 60, every: 0.25 },
+    );
+    assert.deepEqual(seen, animations, outcome);
+  }
+});
+
+test("a win zooms the frame from the yellow light to 1.2 over 2 s, easing in and out, and the win sounds as the card's 3 s end", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "small win");
+  await game.until(() => played(game, "yellow").length > 0, { within: 20, every: 0 });
+  const yellow = played(game, "yellow")[0];
+  const scaleAt = async (seconds) => {
+    await game.step(yellow + seconds - game.time);
+    return (await game.node("Machine")).scale.x;
+  };
+  // In and out along a sine: a tenth of the way at a fifth of the time, half at half, all of it at the end.
+  near(await scaleAt(0.4), 1 + (0.2 * (1 - Math.cos(Math.PI * 0.2))) / 2, 0.01);
+  near(await scaleAt(1), 1.1, 0.01);
+  near(await scaleAt(2.05), 1.2, 0.002);
+  await game.until(() => played(game, "win").length > 0, { within: 10, every: 0 });
+  near(played(game, "win")[0] - yellow, 1 + 3, 0.1);
+  await game.rest();
+});

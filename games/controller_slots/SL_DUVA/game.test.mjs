@@ -1107,3 +1107,114 @@ test("in turbo the lit turbo button's bolt plays its frames, and stands still ag
   const game = await open(t, "SL_DUVA");
   await checkTurboButtonPlays(game, { assert });
 });
+
+describe("a purse at the stake's edge, the big win's skip and a green respin's big win", () => {
+  test("a purse of exactly the stake plays without a notice, and a spin's first tap clicks the spin's own sound", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.syncBalance(3);
+    await game.frames(3);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    const [clicks, spinClicks] = [played(game, "button").length, played(game, "spinbutton").length];
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual([played(game, "button").length - clicks, played(game, "spinbutton").length - spinClicks], [0, 1]);
+    await game.rest();
+    assert.equal(spins(game).length, 1);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("the quick stop clicks and goes at once", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.untilTappable("Stop");
+    const clicks = played(game, "button").length;
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.equal(await game.visible("Stop"), false);
+    assert.equal(played(game, "button").length - clicks, 1);
+    await game.rest();
+  });
+
+  test("a big win skipped frees the spin half a second later, the big-win sound at its opening", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await spin(game, "win of five stakes");
+    await game.untilVisible("CometWin", { within: 20, every: 0 });
+    assert.ok(
+      played(game, "bigwin").some((time) => Math.abs(time - game.time) < 0.05),
+      "the big-win sound opens the popup",
+    );
+    await game.step(0.4);
+    await game.tap("Skip");
+    near(await game.timeUntil(() => game.tappable("Spin"), { within: 5, every: 0 }), 0.55, 0.08);
+  });
+
+  test("a green respin's win of five stakes opens the big win, and the heading comes back 2 + 0.5 + 1 s after its landing", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.force({ line: [3, 0, 3], zero: true, frozen: [0, 2], then: [{ line: [3, 3, 3], win: 5 }] });
+    await game.tap("Spin");
+    await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
+    const asked = game.time;
+    await game.until(() => played(game, "win").some((time) => time > asked), { within: 10, every: 0 });
+    const landed = game.time;
+    await game.untilVisible("CometWin", { within: 3, every: 0 });
+    assert.ok(await game.visible("RespinHeading"));
+    await game.untilHidden("RespinHeading", { within: 6, every: 0 });
+    near(game.time - landed, 2 + 0.5 + 1, 0.1);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "15.00");
+  });
+
+  test("a red chain that wins nothing leaves the win at 0.00 and the message line empty", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.force({ line: [0, 2, 0], red: true, frozen: [1], then: [{ line: [1, 2, 3], red: false, win: 0 }] });
+    await game.tap("Spin");
+    await game.until(async () => (await game.text("Message")) === "Respin", { within: 10, every: 0 });
+    await game.rest();
+    assert.deepEqual([await game.text("Win/Value"), await game.text("Message")], ["0.00", ""]);
+  });
+});
+
+describe("the link after a notice, and a game put away", () => {
+  test("a new hand-off after the disconnection notice puts the notice away once it connects, and the game plays", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.socketError("Session expired");
+    await game.untilVisible("DisconnectPopup");
+    await game.handOffAgain();
+    await game.until(() => game.server.received("connect /playground").length === 2, { within: 5 });
+    await game.frames(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+
+  test("a minimized game is silent and gets its music back when it is restored", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const music = async () => (await game.playing()).find(({ loop }) => loop)?.volume ?? 0;
+    assert.ok((await music()) > 0);
+    await game.minimize(true);
+    await game.frames(2);
+    assert.equal(await music(), 0);
+    await game.minimize(false);
+    await game.frames(2);
+    assert.ok((await music()) > 0);
+  });
+});
+
+test("a red respin's win plays the red symbols' frames and marks every reel with a symbol, the frozen one too", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  game.server.force({ line: [0, 2, 0], red: true, frozen: [1], then: [{ line: [4, 2, 4], win: 2, red: false }] });
+  await game.tap("Spin");
+  await game.until(async () => (await game.text("Message")) === "Pays 6", { within: 20, every: 0 });
+  assert.ok(await game.visible("RedReel0"));
+  const frames = new Set();
+  for (let frame = 0; frame < 20; frame++) {
+    await game.frames(1);
+    frames.add((await game.node("RedReel0/Strip/Symbol")).frame);
+  }
+  assert.ok(frames.size > 1, "the red symbol plays its frames");
+  for (const reel of [0, 1, 2]) assert.notEqual(await tintOf(game, `Plate${reel}`), "#ffffffff", `plate ${reel}`);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "6.00");
+});

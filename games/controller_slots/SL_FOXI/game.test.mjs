@@ -828,3 +828,52 @@ describe("the moons' own moves: the landing chain, the trigger's flight and the 
     await game.rest();
   });
 });
+
+describe("a single line's loop and the rain's burst", () => {
+  test("a single line loops on its own cells with its amount, and never under the dimmer", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one line");
+    await untilLanded(game);
+    await game.untilVisible("Lifted/Border", { within: 10 });
+    const seen = { dimmer: 0, amount: 0, cells: new Set() };
+    for (let look = 0; look < 30; look++, await game.step(0.2)) {
+      if (await game.visible("Dimmer")) seen.dimmer++;
+      if (await game.visible("Amount")) seen.amount++;
+      seen.cells.add((await lifted(game)).join());
+    }
+    assert.equal(seen.dimmer, 0);
+    assert.ok(seen.amount > 15, `${seen.amount} of 30 looks`);
+    assert.deepEqual([...seen.cells].filter(Boolean).length, 1, [...seen.cells].join(" | "));
+  });
+
+  test("a big win rains five coins and five diamonds a burst", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    const particles = async (pool) => (await game.nodes(`${pool}/Particle`)).length;
+    await spin(game, "big win");
+    await untilLanded(game);
+    await game.until(async () => (await particles("Coins")) > 0, { within: 5, every: 0 });
+    // A burst's last particle comes within 4 x 0.18 s of its first, the next burst 0.6 s after the burst's end, and
+    // no particle lands before 1.2 s: at 0.8 s the first burst alone is in the air.
+    await game.step(0.8);
+    assert.deepEqual([await particles("Coins"), await particles("Diamonds")], [5, 5]);
+    await game.rest();
+  });
+});
+
+test("in turbo two moons hold nothing back: no column shows, and the reels land together", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await game.tap("TurboOff");
+  const earlier = played(game, "reelstop").length;
+  await spin(game, "teaser");
+  let column = false;
+  await game.until(
+    async () => {
+      column ||= await game.visible("ExtraColumn");
+      return game.tappable("Spin");
+    },
+    { within: 15, every: 0 },
+  );
+  assert.equal(column, false);
+  assert.equal(played(game, "reelstop").length, earlier + 1);
+  await game.rest();
+});

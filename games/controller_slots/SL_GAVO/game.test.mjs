@@ -803,3 +803,93 @@ describe("a stop pressed in the reels' wait, and the spin's request", () => {
     await game.rest();
   });
 });
+
+describe("the sound switch, a game put away and the link's popups", () => {
+  const heard = (game, from) => game.sounds.slice(from).filter(({ volume }) => volume > 0);
+
+  test("the sound switched off is not kept: the game comes back with its sound on", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await game.tap("SoundOn");
+    assert.deepEqual([await game.visible("SoundOn"), await game.visible("SoundOff")], [false, true]);
+    await game.leave();
+    await game.enter();
+    assert.deepEqual([await game.visible("SoundOn"), await game.visible("SoundOff")], [true, false]);
+    const from = game.sounds.length;
+    await game.play("loss");
+    assert.ok(heard(game, from).some(({ clip }) => clip === "reelstop"));
+  });
+
+  test("a minimized game is silent, sounds again once restored, and a minute minimized loses the link", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await game.minimize(true);
+    let from = game.sounds.length;
+    await game.play("loss");
+    assert.deepEqual(heard(game, from), []);
+    await game.minimize(false);
+    from = game.sounds.length;
+    await game.play("loss");
+    assert.ok(heard(game, from).some(({ clip }) => clip === "reelstop"));
+
+    await game.minimize(true);
+    await game.step(61);
+    await game.minimize(false);
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+  });
+
+  test("the reconnecting popup comes at the third missed ping and goes once the pongs are back", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const lift = game.server.fault("game:ping", { silence: true });
+    const silenced = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+    const shown = game.time - silenced;
+    // The first ping unanswered goes out within 2 s of the silence, and the popup comes 6 s after it.
+    assert.ok(shown > 6 && shown <= 8.1, `${shown}`);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("under the disconnection popup a balance that covers the bet again leaves the low-balance popup, and says why", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    game.server.syncBalance(0.05);
+    await game.untilVisible("LowBalancePopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    assert.ok(await game.visible("LowBalancePopup"), "the disconnection popup opens over it");
+    game.server.syncBalance(100);
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "100.00");
+    assert.ok(await game.visible("LowBalancePopup"));
+    assert.ok(
+      game.log.some(
+        ({ level, text }) =>
+          level === "error" && text === "Disconnect popup is active, cant open Popup: LowBalancePopup",
+      ),
+    );
+  });
+});
+
+describe("amounts shown as they change", () => {
+  test("a pushed balance shows at once, also while the reels turn", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.8);
+    game.server.syncBalance(55.5);
+    await game.frames(2);
+    assert.equal(await game.text("Balance/Value"), "55.50");
+    await game.rest();
+  });
+
+  test("a big win counts in the bar's digits as in the panel's", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "win of seven bets");
+    await untilLanded(game);
+    await game.step(1.2);
+    const [panel, bar] = [await digits(game, "WinPanel"), await digits(game, "Win")];
+    assert.ok(Number(panel) > 0 && Number(panel) < 700, panel);
+    assert.equal(bar, panel);
+    await game.rest();
+    assert.equal(await digits(game, "Win"), "700");
+  });
+});

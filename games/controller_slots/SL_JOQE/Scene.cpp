@@ -46,6 +46,8 @@ void BuildScene(Node& root) {
          // Sound and music are switched in the settings popup.
          .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
                        .lossHidesReconnection = true,
+                       // A connect after an earlier one closes the disconnection popup as well.
+                       .steadyClosesDisconnection = true,
                        .exitLocksPopups = false,
                        .onePopupAtATime = true},
          .orientation = {.animatesFirstLayout = true}});

@@ -207,8 +207,6 @@ void UIManager::FreeSpinTextAnim() {
 }
 
 void UIManager::EnableWinPopUp(int type, double value) {
-    // A popup before this one that was closed by hand does not close this one.
-    winText.Stop();
     popups->OpenPopup(*WinPopup_Object);
     specialWinObject->SetActive(type >= 1);
     Win_Text->GetNode().SetActive(type < 1);
@@ -239,8 +237,14 @@ Routine UIManager::WinTextAnim(double amount, bool special) {
 }
 
 void UIManager::CloseWinPopup() {
-    // As the free-spin popup, whether the time is up or the player skips it.
-    if (WinPopup_Object->IsActiveSelf()) popups->PlainPopups::ClosePopup(*WinPopup_Object);
+    // No popup is named: the one on show goes, which is the win popup unless the player has put another in its place
+    // since. Under the disconnection popup the win popup itself goes, as the free-spin popup does, so that nothing
+    // covers the way out.
+    if (popups->DisconnectPopup_Object->IsActiveSelf()) {
+        if (WinPopup_Object->IsActiveSelf()) popups->PlainPopups::ClosePopup(*WinPopup_Object);
+    } else {
+        popups->CloseCurrentPopup();
+    }
     specialWinObject->SetActive(false);
     winAnimComplete = true;
     WintextTween.Kill();

@@ -846,6 +846,20 @@ describe("details: the popups that make way, the grid through free spins, and au
     assert.equal(await game.visible("ReconnectPopup"), false);
   });
 
+  test("a quit popup opened over the free-spin popup takes its place, and goes at that popup's two seconds", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
+    const opened = game.time;
+    await game.step(0.5);
+    await game.back();
+    await game.frames(1);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("FreeSpinPopup")], [true, false]);
+    await game.untilHidden("QuitPopup", { within: 5, every: 0 });
+    near(game.time - opened, 2, 0.05);
+    await game.rest();
+  });
+
   test("the free-spin popup takes the place of a quit popup opened while the reels turn", async (t) => {
     const game = await open(t, "SL_JOQE");
     await spin(game, "free spins");
@@ -1064,16 +1078,36 @@ describe("details: a stop before the answer, a win popup tapped shut, the bars' 
     await game.rest();
   });
 
-  test("a paytable opened after a win popup was tapped shut stays past that popup's own three seconds", async (t) => {
+  test("a win popup tapped shut still closes what is on show at its own three seconds: a paytable opened after it", async (t) => {
     const game = await open(t, "SL_JOQE");
     await spin(game, "win of 5 bets");
-    await game.untilVisible("WinPopup", { within: 10 });
+    await game.untilVisible("WinPopup", { within: 10, every: 0 });
+    const opened = game.time;
     await game.step(0.3);
     await game.tap("WinPopup/Skip");
     await game.until(() => game.tappable("Info"), { within: 2 });
     await game.tap("Info");
-    await game.step(3);
-    assert.ok(await game.visible("Paytable"));
+    await game.untilVisible("Paytable");
+    await game.until(async () => !(await game.visible("Paytable")), { within: 5, every: 0 });
+    near(game.time - opened, 3, 0.05);
+  });
+
+  test("a win popup tapped shut closes the next, opened in turbo before them, at its own three seconds", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await game.tap("TurboOff");
+    await spin(game, "win of 5 bets");
+    await game.untilVisible("WinPopup", { within: 10, every: 0 });
+    const opened = game.time;
+    await game.step(0.1);
+    await game.tap("WinPopup/Skip");
+    await game.untilTappable("Spin", { within: 2, every: 0 });
+    await spin(game, "win of 5 bets");
+    await game.untilVisible("WinPopup", { within: 10, every: 0 });
+    const again = game.time;
+    assert.ok(again - opened < 2.9, `the second popup came ${again - opened} s after the first`);
+    await game.untilHidden("WinPopup", { within: 5, every: 0 });
+    near(game.time - opened, 3, 0.05);
+    await game.rest();
   });
 
   test("the purple bars fade over 1 s, eased out, as free spins end", async (t) => {

@@ -45,6 +45,8 @@ void BuildScene(Node& root) {
                // Sound and music are switched in the settings popup.
                .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
                              .lossHidesReconnection = true,
+                             // A connect after an earlier one closes the disconnection popup as well.
+                             .steadyClosesDisconnection = true,
                              .backKeySounds = true,
                              // The back key still closes the quit popup on the way out, with its click.
                              .exitLocksCloseByName = false,

@@ -43,6 +43,8 @@ void BuildScene(Node& root) {
                    .muteRestoresChannels = true},
          // Sound and music are switched in the settings popup.
          .interface = {.hud = {.hasSoundButton = false},
+                       // A connect after an earlier one closes the disconnection popup as well.
+                       .steadyClosesDisconnection = true,
                        .quitPopupSounds = true,
                        .soundsOffHoldFocusMute = true,
                        .exitLocksPopups = false,

@@ -302,7 +302,7 @@ Routine GameManager::InitiateFreeSpin(std::vector<std::string> flat) {
 
 void GameManager::AutoSpins::Stop() {
     manager.autoSpinSuspended = false;
-    Controller::AutoSpins::Stop();
+    CountedAutoSpins::Stop();
 }
 
 } // namespace Platform::Games::SL_YOTR

@@ -40,6 +40,8 @@ void BuildScene(Node& root) {
                          .channelsHeardUnderMute = true},
                .interface = {.hud = {.labelsSoundButton = true},
                              .lossHidesReconnection = true,
+                             // A connect after an earlier one closes the disconnection popup as well.
+                             .steadyClosesDisconnection = true,
                              // The back key still closes the quit popup on the way out.
                              .exitLocksCloseByName = false,
                              .onePopupAtATime = true,

@@ -1518,3 +1518,61 @@ describe("the line show's passes with bats, and a free spin's splash", () => {
     }
   });
 });
+
+describe("the purse at entry and at rest, and a game put away", () => {
+  test("an entry with less than the bet opens the low-balance popup, and so does a pushed balance below it", async (t) => {
+    const game = await launch(t, "SL_YOTR", { ready: false, before: (server) => (server.balance = 0.5) });
+    await game.untilVisible("LowBalancePopup", { within: 10 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilHidden("LowBalancePopup");
+    game.server.syncBalance(100);
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "100.000");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    game.server.syncBalance(0.25);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    assert.equal(await game.text("Balance/Value"), "0.250");
+  });
+
+  test("a minimized game is silent, and a minute minimized loses the link", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.minimize(true);
+    const from = game.sounds.length;
+    await game.play("loss");
+    assert.deepEqual(
+      game.sounds.slice(from).filter(({ volume }) => volume > 0),
+      [],
+    );
+    await game.step(61);
+    await game.minimize(false);
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+  });
+});
+
+test("a spin during the line show takes its line's amount away at once", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "line win");
+  const plates = [0, 1, 2].map((row) => `LineWin${row}`);
+  const anyShown = async () => (await Promise.all(plates.map((plate) => game.visible(plate)))).some(Boolean);
+  await game.untilTappable("Spin", { within: 20 });
+  await game.until(anyShown, { within: 5 });
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await anyShown(), false);
+  await game.rest();
+});
+
+test("while the win popup holds, the bar still reads 0.000 and the balance after the stake; both change as it closes", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const [before, bet] = [game.server.balance, Number(await game.text("TotalBet/Value"))];
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup/Amount", { within: 20 });
+  await game.step(1);
+  assert.ok(await game.visible("WinPopup"));
+  assert.equal(await game.text("Win/Value"), "0.000");
+  near(await game.shownBalance(), before - bet, 0.0005);
+  await game.untilHidden("WinPopup", { within: 10 });
+  await game.frames(2);
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+});

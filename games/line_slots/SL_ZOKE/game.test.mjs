@@ -17,6 +17,7 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { describe } from "node:test";
+import { musicSwitchedOnAway } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
 const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -1232,5 +1233,22 @@ describe("free spins won in auto spin", () => {
     await game.tap("AutoSpinStop");
     await game.rest({ within: 30 });
     await game.checkBalance();
+  });
+});
+
+describe("a hand-off to a namespace of spaces", () => {
+  test("a hand-off whose namespace is only spaces connects to the server's root", async (t) => {
+    const game = await start(t);
+    const roots = () => game.server.received("connect /").length;
+    const before = roots();
+    await game.handOffAgain({ nameSpace: "   " });
+    await game.step(0.5);
+    assert.equal(roots(), before + 1);
+  });
+  test("the music switched on while the game is away leaves the other sounds to come back with the focus", async (t) => {
+    const game = await start(t);
+    await musicSwitchedOnAway(game);
+    const clicks = await clipsOf(game, () => game.tap("SettingsPopup/Close"), { audible: true, frames: 2 });
+    assert.deepEqual(clicks, ["click"]);
   });
 });
