@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import {
   openAutoPlay,
   reelStops,
@@ -1084,5 +1086,36 @@ describe("reels from the payload, a stop at once, the page's own pays, a result 
     assert.ok(game.server.requests.slice(1).every(({ payload }) => payload.betIndex === 0));
     await game.tap("AutoStop");
     await game.rest();
+  });
+});
+
+describe("the kept sound switches and the first levels", () => {
+  test("music kept off still plays, at nothing; effects kept off start no sound at all; unkept, the levels are 0.5 and 1", async (t) => {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(
+      path.join(dataDir, "preferences.json"),
+      JSON.stringify({ audio_music_enabled: 0, audio_sfx_enabled: 0 }),
+    );
+    const silent = await launch(t, "SL_NOXA", { dataDir, before: (server) => (server.balance = 100) });
+    await silent.step(1);
+    assert.deepEqual(
+      (await silent.playing()).map(({ clip, volume, loop }) => ({ clip, volume, loop })),
+      [{ clip: "music", volume: 0, loop: true }],
+    );
+    const mark = silent.sounds.length;
+    silent.server.force("loss");
+    await silent.tap("Spin");
+    await silent.rest();
+    assert.deepEqual(silent.sounds.slice(mark), []);
+    await silent.leave();
+
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    assert.deepEqual(
+      [(await game.node("SoundPanel/Music")).value, (await game.node("SoundPanel/Effects")).value],
+      [0.5, 1],
+    );
+    assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume, 0.5);
   });
 });
