@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -1022,4 +1024,24 @@ describe("the card under a spin, the big win out of focus, the plates' texts, a 
       near((await game.node("Spin")).box.width, 210 * scale, 0.01);
     }
   });
+});
+
+test("a kept music switch of 2 is off, and with the sounds kept off a big win starts no sound of its own", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(
+    path.join(dataDir, "preferences.json"),
+    JSON.stringify({ audio_music_enabled: 2, audio_sfx_enabled: 0 }),
+  );
+  const game = await launch(t, "SL_YEBU", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(1);
+  const heard = async () => (await game.playing()).map(({ clip, volume }) => [clip, volume]);
+  assert.deepEqual(await heard(), [["music", 0]]);
+  const mark = game.sounds.length;
+  game.server.force("500 times");
+  await game.tap("Spin");
+  await game.untilVisible("BigWin/bigWinObject", { within: 10 });
+  await game.step(0.5);
+  assert.deepEqual(await heard(), [["music", 0]]);
+  await game.rest();
+  assert.deepEqual(game.sounds.slice(mark), []);
 });
