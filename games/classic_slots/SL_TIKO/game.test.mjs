@@ -997,4 +997,23 @@ describe("the wheels' trigger without wheel symbols, their sounds, and the reado
     await game.tap("AutoStop");
     await game.rest();
   });
+
+  test("beside a lone symbol on the line the reel shows other symbols above and below it, never the same one again", async (t) => {
+    const game = await open(t, 100);
+    await game.tapThrough("NormalSpeed", "TurboSpeed");
+    const neighbours = new Set();
+    for (let round = 0; round < 8; round++) {
+      game.server.fault("SPIN", columns([0, 5, 0], [0, 5, 0], [0, 5, 0]));
+      game.server.force("loss");
+      await game.tap("Spin");
+      await game.rest();
+      for (let reel = 0; reel < 3; reel++) {
+        assert.equal(await sprite(game, reel, 7), "symbol/5");
+        for (const cell of [6, 8]) neighbours.add(await sprite(game, reel, cell));
+      }
+    }
+    assert.equal(neighbours.has("symbol/5"), false, [...neighbours].join());
+    assert.equal(neighbours.has("symbol/0"), false, "no blank beside it");
+    assert.ok(neighbours.size > 6, [...neighbours].join());
+  });
 });
