@@ -1861,3 +1861,13 @@ test("details: the gifts come out 0.2 s apart, and a second gift tapped while a 
   assert.equal(await game.visible("Prize5"), false);
   await game.rest();
 });
+
+test("details: a press on the spin button dragged off it before its release neither spins nor opens autoplay", async (t) => {
+  const game = await open(t);
+  const asked = game.server.requests.length;
+  await game.drag("Spin", { x: 600, y: 0, seconds: 0.5 });
+  await game.step(4);
+  assert.equal(game.server.requests.length, asked);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});
