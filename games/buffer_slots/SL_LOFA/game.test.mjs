@@ -1297,3 +1297,23 @@ test("details: 1.5 s after the gem board stands three to five gems glare at once
   await game.tap("GemBoard/Gem[0]");
   await game.rest({ within: 120 });
 });
+
+test("details: the bell's total counts evenly from 0 over 2 s and stands at the whole prize", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 20, every: 0.1 });
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 5, every: 0 });
+  const total = async () => Number((await glyphs(game, "TotalWin/Amount")).replaceAll(",", ""));
+  assert.equal(await total(), 0);
+  const samples = [];
+  for (const wait of [0.5, 0.5, 0.5, 0.5, 0.5]) {
+    await game.step(wait);
+    samples.push(await total());
+  }
+  const whole = samples.at(-1);
+  assert.ok(whole > 0);
+  for (const [index, value] of samples.slice(0, 3).entries()) near(value / whole, (index + 1) / 4, 0.04);
+  await game.rest();
+});
