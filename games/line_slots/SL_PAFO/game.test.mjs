@@ -941,3 +941,21 @@ test("a bet chosen straight from the row makes no sound, where the arrows and th
   assert.equal(await game.visible("BetRow/Bet2/Selected"), true);
   for (const button of ["BetPlus", "BetMinus", "MaxBet"]) assert.deepEqual(await heard(button), ["click"], button);
 });
+
+test("in a run each free spin shows the run's win 1.07 s after its last cell, and asks for the next 3.9 s after the popup opens", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  for (let free = 0; free < 3; free++) game.server.force("loss");
+  const asked = sent(game).length;
+  await game.until(() => sent(game).length === asked + 1, { within: 10, every: 1 / 60 });
+  await game.until(() => game.visible(cell(3, 3)), { within: 10, every: 1 / 60 });
+  const shown = game.time;
+  // The last row's pause of 0.4 s, the four stops, the last one's 0.5 s and 0.1 s; the popup's 1.2 s, the run's 1 s,
+  // the pause of a spin that the run's win makes 1.2 s, and the 0.5 s before each free spin.
+  near(await timeToShow(game, "WinPopup"), 1.07, 0.05);
+  near(await game.timeUntil(() => sent(game).length === asked + 2, { every: 1 / 60 }), 3.9, 0.05);
+  near(game.time - shown, 4.97, 0.05);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});
