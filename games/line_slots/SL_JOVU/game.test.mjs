@@ -970,3 +970,25 @@ describe("the toy shop's buttons at a short balance, and a gift spin's own win",
     await game.checkBalance();
   });
 });
+
+test("doubling again clears the outcome to 0 and drains the bar at once, asking nothing: the cards take taps 1.9 s on", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+  await game.untilTappable(`${card(0)}/Pick`, { within: 5 });
+  await game.tap(`${card(0)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  const asked = sent(game, "GAMBLE").length;
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+  near(await game.timeUntil(() => game.tappable(`${card(0)}/Pick`), { within: 5, every: 0 }), 1.9, 0.1);
+  assert.equal(sent(game, "GAMBLE").length, asked);
+  await game.tap(`${card(0)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
+  await game.rest();
+  await game.checkBalance();
+});
