@@ -12,6 +12,8 @@ for (const [code, shown] of [
   ["SL_ZUQI", "42.000"],
   ["SL_VUQI", "42.000"],
   ["SL_JOXU", "42.000"],
+  ["SL_BUXA", "42.000"],
+  ["SL_VUKO", "42.000"],
 ]) {
   test(`${code}: a balance pushed before the init shows at once as ${shown}`, async (t) => {
     const game = await launch(t, code, {

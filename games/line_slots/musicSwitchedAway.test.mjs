@@ -13,7 +13,20 @@ const kept = {
   offAway: { music: "silent", switchOn: false },
   onAway: { away: "heard", back: "heard", switchOn: true },
 };
-const RULES = { SL_ZIJO: lost, SL_ZIPA: lost, SL_KANU: kept, SL_NAVO: kept, SL_HOTU: kept, SL_NIRA: lost };
+const RULES = {
+  SL_ZIJO: lost,
+  SL_ZIPA: lost,
+  SL_KANU: kept,
+  SL_NAVO: kept,
+  SL_HOTU: kept,
+  SL_NIRA: lost,
+  SL_DOXU: lost,
+  SL_DUWA: kept,
+  SL_ZOKY: kept,
+  SL_VUKO: kept,
+  SL_ZOKE: kept,
+  SL_ZUQI: kept,
+};
 
 const start = (t, code) => launch(t, code, { before: (server) => (server.balance = 1000) });
 const loudness = (volume) => (volume > 0 ? "heard" : "silent");
@@ -30,18 +43,22 @@ for (const [code, { offAway, onAway }] of Object.entries(RULES)) {
   });
 }
 
-// Games whose settings open from a button of their own, and whose restore brings back what was recorded at silencing.
-for (const code of ["SL_JOXU", "SL_MIVA"]) {
+// Games whose music switch is reached otherwise, and whose restore brings back what was recorded at silencing.
+for (const { code, open, music: musicSwitch } of [
+  { code: "SL_JOXU", open: ["Settings_Button"], music: "SettingsPopup/Music" },
+  { code: "SL_MIVA", open: ["Settings_Button"], music: "SettingsPopup/Music" },
+  { code: "SL_BUXA", open: ["MenuOpen", "Menu/Settings"], music: "Music_Button" },
+]) {
   /** The music switched once while the game is away, from on or from off: as heard away, and once back. */
   const switchedAway = async (t, fromOn) => {
     const game = await start(t, code);
     const music = async () => (await heardNow(game)).music ?? 0;
-    await game.tap("Settings_Button");
-    if (!fromOn) await game.tap("SettingsPopup/Music");
+    await game.tapThrough(...open);
+    if (!fromOn) await game.tap(musicSwitch);
     await game.step(0.3);
     await game.focus(false);
     await game.step(0.3);
-    await game.tap("SettingsPopup/Music");
+    await game.tap(musicSwitch);
     await game.step(0.3);
     const away = await music();
     await game.focus(true);

@@ -4,7 +4,7 @@ import { assert, launch, test } from "../../tests/support/game.mjs";
 
 for (const code of [
   ...["SL_ZIJO", "SL_ZIPA", "SL_JEZU", "SL_MUFR", "SL_TRUV", "SL_TRAX", "SL_KOTI", "SL_PAVU"],
-  ...["SL_FIRO", "SL_XOJU", "SL_WUPE", "SL_VUQI", "SL_ZOKE"],
+  ...["SL_FIRO", "SL_XOJU", "SL_WUPE", "SL_VUQI", "SL_ZOKE", "SL_ZOKY"],
 ]) {
   test(`${code}: the stop and the turbo buttons click as they are pressed`, async (t) => {
     const game = await launch(t, code);

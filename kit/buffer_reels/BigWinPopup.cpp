@@ -41,6 +41,11 @@ Routine SpinPlacePress::Await() {
     co_await WaitUntil([this] { return !isAwaiting; });
 }
 
+void SpinPlacePress::ShowUnusable() {
+    buttons.SetActive(true);
+    buttons.SetInteractable(false);
+}
+
 void SpinPlacePress::Press() {
     if (!std::exchange(isAwaiting, false)) return;
     audio->Play(cue);

@@ -99,6 +99,8 @@ public:
     void Expect() { isAwaiting = true; }
     /// Shows the buttons, usable, and ends with the press.
     Routine Await();
+    /// Shows the buttons, unusable, before the press is awaited.
+    void ShowUnusable();
     /// What a click does.
     void Press();
     /// Nothing awaited, the buttons hidden.

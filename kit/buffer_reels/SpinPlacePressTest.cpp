@@ -89,5 +89,22 @@ TEST_F(SpinPlacePressTest, APressThatStaysLeavesTheButtonsUnusableUntilReset) {
     EXPECT_EQ(Shown(), (Looks{{false, true}, {false, true}}));
 }
 
+TEST_F(SpinPlacePressTest, ButtonsShownUnusableTakeNoClickUntilThePressIsAwaited) {
+    int told = 0;
+    press.onPressed.Add(&root, [&told] { ++told; });
+    press.ShowUnusable();
+    EXPECT_EQ(Shown(), (Looks{{true, false}, {true, false}}));
+    Click(0);
+    Frames(2);
+    EXPECT_EQ(told, 0);
+    bool over = false;
+    Wait(over);
+    EXPECT_EQ(Shown(), (Looks{{true, true}, {true, true}}));
+    Click(0);
+    Frames(2);
+    EXPECT_TRUE(over);
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace
 } // namespace Kit

@@ -134,14 +134,17 @@ Routine GameManager::PresentResult() {
     if (!readoutWaits) ShowWinReadout(result);
     co_await winCelebration.WaitForCelebration();
     if (readoutWaits) ShowWinAfterCelebration(result);
-    co_await wallet.balanceCount;
 }
 
 Routine GameManager::DelayBeforeNextRound() {
     const bool startsFreeSpins = freeSpinPresenter && lastResult->freeSpinData.isTriggered && !freeSpins.isActive;
-    if (startsFreeSpins) co_return;
-    isPresenting = false;
-    if (!runs.autoPlay && !freeSpins.isActive) co_return;
+    // A round that no other follows at once ends as the balance has counted to its result. The pause before the next
+    // round of a run does not wait for the count: that round's start ends it.
+    if (!startsFreeSpins) isPresenting = false;
+    if (startsFreeSpins || (!runs.autoPlay && !freeSpins.isActive)) {
+        co_await wallet.balanceCount;
+        co_return;
+    }
     const float pause = PauseBeforeNextRound();
     const double passed = options.pausesUnderCelebration ? Clock::Time() - winsShownAt : 0;
     if (passed < pause) co_await Wait(pause - passed);

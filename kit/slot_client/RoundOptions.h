@@ -78,7 +78,9 @@ struct RoundOptions {
     /// Played as a big win's popup opens; empty when the popup plays its own.
     std::string bigWinCue = "big-win";
 
-    /// Over which the shown balance counts to a result's once the reels have landed; 0 shows it at once.
+    /// Over which the shown balance counts to a result's once the reels have landed; 0 shows it at once. A round
+    /// that no other follows at once ends with the count; the pause before the next round of a run does not wait for
+    /// it.
     float balanceCountDuration = 0;
     /// A balance pushed while the reels turn shows at once, but they land on their answer's balance, also over one
     /// pushed after the answer came; otherwise a push after the answer is newer, and the round ends on it. A push once

@@ -19,6 +19,7 @@ import {
 import {
   checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
+  openAutoPlay,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import {
@@ -824,4 +825,42 @@ test("details: the last free game stands completed 1 s before the end prizes' bo
   assert.ok((await scale()) < 0.5, `the box starts at ${await scale()}`);
   await game.until(home, { within: 1, every: 0 });
   near(game.time - popped, 0.4, 0.05);
+});
+
+test("details: the menu opened over the autoplay panel hides it at once; it fades out over 0.35 s, from where its fade stands", async (t) => {
+  const game = await open(t);
+  await openAutoPlay(game);
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.step(0.5);
+  near((await game.node("SettingsPanel")).alpha, 1, 0.001);
+  await game.tap("SettingsClose");
+  near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 0 }), 0.35, 0.02);
+  // A close half-way into the fade in fades down from there.
+  await game.tap("SettingsOpen");
+  await game.step(0.1);
+  const reached = (await game.node("SettingsPanel")).alpha;
+  assert.ok(reached > 0.2 && reached < 0.9, `the menu stands at ${reached}`);
+  await game.tap("SettingsClose");
+  await game.frames(1);
+  const closing = (await game.node("SettingsPanel")).alpha;
+  assert.ok(closing < reached && closing > reached - 0.2, `${closing} fades down from ${reached}`);
+  await game.untilHidden("SettingsPanel", { within: 0.4, every: 0 });
+});
+
+test("details: the symbol card stands left of the middle reel's cell, and a tap on another cell moves it there with its full 1.5 s", async (t) => {
+  const game = await open(t);
+  const side = async (column) => {
+    await game.tap(`Reel${column}/Row1`);
+    const [card, cell] = [await game.node("SymbolInfoCard"), await game.node(`Reel${column}/Row1`)];
+    return Math.sign(card.box.x + card.box.width / 2 - (cell.box.x + cell.box.width / 2));
+  };
+  assert.equal(await side(1), 1);
+  await game.step(1);
+  assert.equal(await side(2), -1, "the middle reel's card stands on its left");
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.15);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
 });

@@ -1219,3 +1219,53 @@ test("details: the gem board comes in turns: the reels sink 0.6 s, the logo fade
   await game.until(async () => (await y("GemBoard")) === 0, { within: 1, every: 0 });
   near(game.time - sinking, 1.6, 0.04);
 });
+
+test("details: a free spin's count past its total shows 0 played; one without its block ends the free spins with its error", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("Spin", { within: 40 });
+  let spins = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      spins++;
+      if (spins === 1) payload.freeSpins.spinsRemaining = payload.freeSpins.totalSpins + 2;
+      if (spins === 2) delete payload.freeSpins;
+    },
+  });
+  await game.tap("Spin");
+  await game.until(() => spins === 1, { within: 5 });
+  await game.until(async () => (await glyphs(game, "Counter/Played")) === "0", { within: 2, every: 0 });
+  assert.equal(await glyphs(game, "Counter/Total"), "10");
+  await game.untilVisible("TotalWin", { within: 40 });
+  assert.equal(spins, 2);
+  assert.ok(
+    game.log.some(
+      ({ text }) => text === "[GameManager] A free spin's result carried no freeSpins block — ending the round.",
+    ),
+    "the error is logged",
+  );
+  game.takeFaults();
+  await game.untilTappable("Spin", { within: 4 });
+  await game.tap("Spin");
+  await game.rest();
+});
+
+test("details: a second tap on the bells, once one is picked, changes nothing", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[2]", { within: 30 });
+  await game.tap("BellPick/Bell[2]");
+  await game.frames(2);
+  const revealed = async () =>
+    Promise.all([1, 7, 13].map(async (cell) => (await game.node(`Revealed${cell}/Value`)).scale.x));
+  const first = await revealed();
+  assert.deepEqual([...first].sort(), [1, 1, 1.5]);
+  // The other bells take no second pick: none is left to tap, and the values stand.
+  assert.equal(await game.tappable("BellPick/Bell"), false);
+  await game.step(0.5);
+  assert.deepEqual(await revealed(), first);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -123,12 +123,10 @@ Routine FreeGameView::Conclude(double totalWin, int) {
     // The completed state stands for as long as its sound plays.
     if (const float length = PlayFreeGamesComplete(); length > 0) co_await Wait(length);
     // The summary opens on nothing won yet, never on the total of the free games before.
+    client.audio->Play("congratulations");
     winText.SetText(MoneyText(0));
     summary->SetActive(true);
-    summary->SetScale(0);
     co_await Tweens::Fade(*summary, 1, 0);
-    client.audio->Play("congratulations");
-    Tweens::Scale(*summary, 1, 0.4f).SetEase(Ease::OutBack);
     co_await Wait(summaryHoldBeforeCountUp);
     count = Tweens::Number(this, 0, totalWin, totalWinCountUpDuration,
                            [this](double shown) { winText.SetText(MoneyText(shown)); });

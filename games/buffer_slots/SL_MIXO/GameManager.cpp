@@ -199,7 +199,8 @@ Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (bigWin->IsSpecialWinActive() || freeGames->IsAwaitingPress() || holdAndSpin->IsAwaitingPress())
         return {Shown::Nothing};
-    if (isInHoldAndSpin || holdAndSpin->IsActive()) return {Shown::Stop, false};
+    // The hold-and-spin's start button keeps the spin button's place until its take.
+    if (isInHoldAndSpin || holdAndSpin->IsActive()) return {Shown::Nothing};
     // Free spins are not stopped: the spin button keeps its place, unusable, while they turn and between them.
     if (runs.IsInFreeSpins() && !runs.IsAutoPlaying()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();

@@ -165,6 +165,7 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
       slotShedImage((*client.board)["Frame"].Require<Image>()),
       backgroundImage(client.orientation->Stage()["Background"].Require<Image>()) {
     const BufferReelOptions& look = reels.Options();
+    start.staysOnPress = true;
     const Vec2 cellSize(look.columnWidth, look.symbolHeight);
     for (int row = 0; row < look.rowCount; ++row)
         for (int column = 0; column < look.reelCount; ++column) {
@@ -264,6 +265,9 @@ void HoldAndSpinView::RestoreBoardDressing() {
 }
 
 Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
+    // The start button stands in the spin button's place from the trigger on, unusable until the prompt, and again
+    // from its press through every respin, until the take takes its place.
+    start.ShowUnusable();
     heldCells.clear();
     triggerOrbPrizes = orbPrizes;
     for (const auto& [cell, prize] : orbPrizes) heldCells.insert(cell);
@@ -457,6 +461,7 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     RestoreBoardForBaseGame(baseMatrix);
     co_await LowerBlackout();
 
+    start.Reset();
     co_await take.Await();
     winnerPanel->SetActive(false);
     client.logo->SetActive(true);

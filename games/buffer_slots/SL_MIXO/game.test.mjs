@@ -722,7 +722,7 @@ test("a second free games' summary opens on nothing won, and each fades out with
   await game.checkBalance();
 });
 
-test("the free games end on the jackpots dimmed away and back, then stand completed for as long as their sound", async (t) => {
+test("the free games end on the jackpots dimmed away and back, then stand completed for as long as their sound, and the summary shows whole", async (t) => {
   const game = await open(t);
   await offerFreeSpins(game);
   await game.tap("FreeGamesStart");
@@ -740,9 +740,11 @@ test("the free games end on the jackpots dimmed away and back, then stand comple
   assert.ok((await game.node("Jackpots/grand")).alpha > 0.95, "the jackpots are back before the completed state");
   const complete = game.sounds.filter(({ clip }) => clip === "fanfare").at(-1);
   assert.ok(complete && complete.time >= completed - 0.05, "the completed state sounds as it shows");
-  // The summary waits out the whole of the sound, under the completed state.
+  // The summary waits out the whole of the sound, under the completed state, and stands there whole at once.
   await game.untilVisible("FreeGamesSummary", { within: 5, every: 0 });
   near(game.time - completed, 2.6);
+  const { alpha, scale } = await game.node("FreeGamesSummary");
+  assert.deepEqual({ alpha, scale }, { alpha: 1, scale: { x: 1, y: 1 } });
   assert.equal(await game.visible("FreeGamesPanel/FeatureCompleted"), true);
   await game.untilTappable("FreeGamesTake", { within: 10 });
   await game.tap("FreeGamesTake");
@@ -1496,4 +1498,61 @@ test("details: the red box counts the round win up over 2.5 s, easing out, under
   await game.step(0.1);
   assert.equal(await game.tappable("HoldAndSpinTake"), false);
   assert.equal(await game.visible("WinnerRed"), false);
+});
+
+test("details: the hold-and-spin's start button stands, unusable, through its trigger and every respin; no stop button shows", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilVisible("HoldAndSpinStart", { within: 20, every: 0 });
+  assert.equal(await game.tappable("HoldAndSpinStart"), false, "unusable through the trigger");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  game.server.force("new and repeated orb");
+  game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  const asked = game.server.requests.length;
+  await game.until(
+    async () => {
+      assert.equal(await game.visible("HoldAndSpinStart"), true);
+      assert.equal(await game.tappable("HoldAndSpinStart"), false);
+      assert.equal(await game.visible("Stop"), false);
+      return game.server.requests.length >= asked + 2;
+    },
+    { within: 30, every: 0.1 },
+  );
+  await game.untilTappable("HoldAndSpinTake", { within: 60 });
+  assert.equal(await game.visible("HoldAndSpinStart"), false);
+  await game.tap("HoldAndSpinTake");
+  await game.rest();
+  assert.equal(await game.visible("HoldAndSpinStart"), false);
+  await game.checkBalance();
+});
+
+test("details: endless autoplay pauses 0.5 s after a loss, and free spins 0.8 s; it comes back endless after the take", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  /** From the reels' landing, as their loop ends, to the next request. */
+  const pause = async () => {
+    const sent = game.server.requests.length;
+    await game.until(looping, { every: 0, within: 10 });
+    await game.until(async () => !(await looping()), { every: 0, within: 10 });
+    return game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 20 });
+  };
+  await startAutoPlay(game, "Endless");
+  await game.frames(1);
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  near(await pause(), 0.5, 0.02);
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length >= 3, { every: 0, within: 5 });
+  near(await pause(), 0.8, 0.02);
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  await game.tap("FreeGamesTake");
+  await game.untilVisible("AutoStop", { within: 5 });
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
 });

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import {
   checkLeastTimeKept,
@@ -1163,4 +1164,72 @@ test("details: the winner card swells in over 0.35 s past its size as its count 
   assert.ok(scale.x > 0.6 && scale.x < 0.95, `the card stands at ${scale.x} a quarter second in`);
   await game.untilHidden("Winner", { within: 1, every: 0 });
   near(game.time - taken, 0.5, 0.04);
+});
+
+describe("details of the reels and the big win's sound", () => {
+  test("lamps on each of the first three reels hold only the third; the fourth and fifth follow 0.12 s apart", async (t) => {
+    const game = await open(t);
+    game.sounds.length = 0;
+    await land(game, "loss", (payload, answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[1][1] = answer.matrix[2][2] = "9";
+    });
+    const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+    const gaps = stops.slice(1, 5).map((time, index) => time - stops[index]);
+    assert.equal(gaps.length, 4);
+    [0.12, 0.12 + 2, 0.12, 0.12].forEach((gap, index) => near(gaps[index], gap, 0.05));
+    await game.rest();
+  });
+
+  test("a symbol id past the ten draws the prince, with its warning", async (t) => {
+    const game = await open(t);
+    await land(game, "loss", (payload, answer) => {
+      answer.matrix[1][2] = "12";
+    });
+    await game.rest();
+    assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/0");
+    assert.ok(
+      game.log.some(({ text }) => text === "[SlotView] Invalid symbolId 12, using default sprite 0. Total sprites: 10"),
+      "the warning is logged",
+    );
+    game.takeFaults();
+  });
+
+  test("a big win plays its huge win sound once, and no big win loop", async (t) => {
+    const game = await open(t);
+    game.server.force("10x");
+    await game.tap("Spin");
+    await game.untilVisible("BigWin", { within: 10 });
+    await game.step(2);
+    const heard = game.sounds.filter(({ clip }) => /huge|big/.test(clip));
+    assert.deepEqual(
+      heard.map(({ clip, loop }) => [clip, Boolean(loop)]),
+      [["huge-win", false]],
+    );
+    assert.ok(!(await game.playing()).some(({ clip, loop }) => loop && /big-win/.test(clip)));
+    await game.rest();
+  });
+
+  test("a group read trimmed in any case makes the wild, and a group of no known kind is logged and ordinary", async (t) => {
+    const game = await launch(t, "SL_ZEKU", {
+      before: (server) =>
+        server.fault("game:init", {
+          edit: ({ uiData }) => {
+            for (const symbol of uiData.paylines.symbols) if (symbol.group === "wild") symbol.group = " WILD ";
+            uiData.paylines.symbols[3].group = "Medium";
+          },
+        }),
+    });
+    const lines = game.log.filter(({ text }) => text.startsWith("[InitDataConverter]")).map(({ text }) => text);
+    assert.equal(lines.length, 1, lines.join("\n"));
+    assert.match(
+      lines[0],
+      /^\[InitDataConverter\] Symbol id 3 \(name '.+'\) has unrecognised group 'Medium' — it will be treated as an ordinary symbol\.$/,
+    );
+    game.takeFaults();
+    // The genie is still the wild: it lands with the multiplier it carries.
+    await land(game, "genie x3");
+    assert.equal((await game.node("Reel3/Row1")).sprite, "genie-x3");
+    await game.rest();
+  });
 });

@@ -749,7 +749,7 @@ describe("the round's finer points", () => {
     assert.equal(game.entered.length, 1);
   });
 
-  test("in autoplay a loss waits half a second after the reels rest; two lines play once each first, 2.4 s a line", async (t) => {
+  test("in autoplay a loss and a win with no lines to show wait half a second after the reels rest; two lines play once each first, 2.4 s a line", async (t) => {
     const game = await open(t);
     /** From the moment the reels of the round under way come to rest to the next request. */
     const nextRound = async () => {
@@ -781,11 +781,16 @@ describe("the round's finer points", () => {
         [7, 7, 7],
       ],
     });
+    // A win whose answer has no lines to show.
+    game.server.force("one line");
     game.server.force("loss");
+    let spins = 0;
+    game.server.fault("SPIN", { edit: ({ payload }) => ++spins === 3 && (payload.lineWins = []) });
     await game.tap("AutoPlay");
     await game.frames(1);
     near(await nextRound(), 0.5, 0.05);
     near(await nextRound(), 2 * 2.4 + 0.5, 0.05);
+    near(await nextRound(), 0.5, 0.05);
     await game.tap("AutoPlay");
     await game.rest();
   });
@@ -1235,5 +1240,35 @@ test("details: in autoplay the lines take one turn each, of one animation length
   assert.ok(!changes[3].now.includes("true"), "all dark after the pass");
   for (const index of [1, 2]) near(changes[index + 1].at - changes[index].at, 2.4, 0.15);
   await game.tap("AutoPlay");
+  await game.rest();
+});
+
+test("details: a winning seven plays its animation 10 units right of its cell, and a bar at the cell's centre, over a hidden picture", async (t) => {
+  const game = await open(t);
+  // Sevens along the middle, bars along the top.
+  game.server.force({
+    grid: [
+      [6, 6, 6],
+      [3, 4, 5],
+      [0, 1, 2],
+    ],
+  });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.3);
+  const at = async (cell) => (await game.node(`WinSymbols/Cell${cell}/Rig`)).position.x;
+  // Cells count along the rows: the top row is 0 to 2, the middle 3 to 5; the lines take turns, the top first.
+  const lit = async (cell) => game.visible(`WinSymbols/Cell${cell}/Rig`);
+  await game.until(async () => (await lit(3)) || (await lit(0)), { within: 10, every: 0 });
+  const shown = (await lit(3)) ? [3, 4, 5] : [0, 1, 2];
+  const other = shown[0] === 3 ? [0, 1, 2] : [3, 4, 5];
+  assert.deepEqual(await Promise.all(shown.map(at)), shown[0] === 3 ? [10, 10, 10] : [0, 0, 0]);
+  // The still picture gives way to the animation.
+  for (const cell of shown) {
+    const { color } = await game.node(`Reels/Window/Reel${cell % 3}/Strip/Row${Math.floor(cell / 3)}`);
+    assert.ok(color.endsWith("00"), `the picture of cell ${cell} shows as ${color}`);
+  }
+  await game.until(async () => lit(other[0]), { within: 10, every: 0 });
+  assert.deepEqual(await Promise.all(other.map(at)), other[0] === 3 ? [10, 10, 10] : [0, 0, 0]);
   await game.rest();
 });

@@ -24,6 +24,8 @@ Slot::RoundOptions Rules() {
             .winReadoutCount = Slot::WinCount{.seconds = 0.25f, .ease = Ease::Linear},
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
+            // The pause between rounds of a run starts as the win lines have played, under a big win's celebration.
+            .pausesUnderCelebration = true,
             .nextFreeSpinDelay = 0,
             // The celebration of the free games' total leaves it on the win meter, until the next spin.
             .clearsWinAfterFreeSpins = false};

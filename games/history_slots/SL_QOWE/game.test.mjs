@@ -1289,3 +1289,42 @@ test("details: a celebration's amount counts from 0 over 2 s, slowing as out of 
   assert.equal(await game.text("WinPopup/Amount"), "7.5");
   await game.rest();
 });
+
+test("details: in a run the round after a big win goes as its celebration ends, the pause having passed under it", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 10), times: 1 });
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await game.untilVisible("WinPopup", { within: 40 });
+  const sent = game.server.requests.length;
+  // The celebration ends as its second fireworks go, after the popup.
+  await game.untilVisible("SecondFireworks", { within: 30, every: 0 });
+  await game.until(
+    async () => {
+      const shows = (await game.visible("WinPopup")) || (await game.visible("SecondFireworks"));
+      if (shows) assert.equal(game.server.requests.length, sent, "nothing goes out under the celebration");
+      return !shows;
+    },
+    { within: 60, every: 0 },
+  );
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 5 }), 0, 0.05);
+  await game.tap("AutoPlay");
+  await game.rest();
+});
+
+test("details: the wheel starts on a swipe down of more than 50 pixels, never on one up or a shorter one", async (t) => {
+  const game = await open(t);
+  await spin(game, "wheel credits");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  for (const y of [-200, 45]) {
+    await game.drag("SwipeArea", { y });
+    await game.step(0.5);
+    assert.equal(await game.visible("SwipeArea"), true, `a swipe of ${y} starts nothing`);
+  }
+  await game.drag("SwipeArea", { y: 56 });
+  await game.frames(2);
+  assert.equal(await game.visible("SwipeArea"), false, "a swipe down of 56 starts the wheel");
+  await game.rest();
+  await game.checkBalance();
+});

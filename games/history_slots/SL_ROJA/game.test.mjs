@@ -1799,3 +1799,37 @@ test("the free spins' popup drops 390 units onto its place over 0.8 s", async (t
   await game.step(0.1);
   near(await y(), 0, 0.5);
 });
+
+test("details: the end popup writes 12.5 as 12.50 and 1234.56 whole, in pictures from the right", async (t) => {
+  const game = await open(t);
+  const endWith = async (total) => {
+    await spin(game, "free spins");
+    await untilLanded(game);
+    await game.untilTappable("FreeSpinStartPopup/Close", { within: 6 });
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload, features }) => {
+        Object.assign(payload, { totalWin: 1, totalRoundWin: total, isRoundOver: true });
+        Object.assign(payload.freeSpinState, { totalRoundWin: total, isActive: false, spinsRemaining: 0 });
+        Object.assign(features.freeSpins, { isRoundOver: true, spinsRemaining: 0 });
+        Object.assign(features.freeSpins.overlayScatter, {
+          isTriggered: false,
+          extraSpins: 0,
+          count: 0,
+          positions: [],
+        });
+      },
+    });
+    await game.tap("FreeSpinStartPopup/Close");
+    await game.untilTappable("FreeSpinEndPopup/Close", { within: 30 });
+    game.server.session.state.free = null;
+    const pictures = (await game.nodes("FreeSpinEndPopup/Win/Picture")).sort((a, b) => a.box.x - b.box.x);
+    const sprites = pictures.map(({ sprite }) => (sprite === "digit/10" ? "." : sprite.replace("digit/", "")));
+    await game.tap("FreeSpinEndPopup/Close");
+    await game.untilTappable("Spin", { within: 5 });
+    await game.rest();
+    return sprites.join("");
+  };
+  assert.equal(await endWith(12.5), "12.50");
+  assert.equal(await endWith(1234.56), "1234.56");
+});

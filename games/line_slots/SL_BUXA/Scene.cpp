@@ -143,6 +143,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAtEveryCheck = true;
     // A word of lost focus while away starts the minute over.
     options.session.background.repeatedLossRestarts = true;
+    // The blocker stands from the start until the game is entered; a later hand-off leaves the game in play at hand.
+    options.session.handOffShowsBlocker = false;
     options.interface.lostAgainClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     AudioController& audio = **sound;

@@ -8,6 +8,7 @@ import {
   sentTexts,
   spin,
   timeToHide,
+  timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { describe } from "node:test";
@@ -955,4 +956,106 @@ test("the ring started by its button hears its music begin again as the timed st
   await game.untilVisible("BonusWonPopup", { within: 15 });
   await game.rest();
   await game.checkBalance();
+});
+
+describe("a second ring, the turbo button and auto spin out of balance", () => {
+  test("a second ring starts again with its one life, no light on and its own total", async (t) => {
+    const game = await start(t);
+    shape(game, twoSpinRing);
+    await spin(game, "loss");
+    await game.untilVisible("BonusWonPopup", { within: 20 });
+    await game.rest();
+    shape(game, (answer) => {
+      twoSpinRing(answer);
+      Object.assign(answer.bonus, { amount: 0.25 });
+      Object.assign(answer.bonus.result, { outerElement: [2], innerElements: [[2, 2, 1]], winAmount: [0.25] });
+    });
+    await spin(game, "loss");
+    // The balance after the ring shows as its panel opens, before the ring has paid.
+    await game.untilVisible("BonusStartPopup", { within: 10 });
+    await game.checkBalance();
+    await game.untilVisible("BonusGame", { within: 3 });
+    assert.deepEqual([await game.text(ring("Lives")), await game.text(ring("TotalWin"))], ["1", "0.25"]);
+    assert.equal(await litKind(game), null);
+    await game.until(async () => (await game.text(ring("SpinWin"))) === "0.25", { within: 3 });
+    assert.equal(await litKind(game), 2);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the inner reels' symbols play their frames once stopped, and stop them as the next spin sets off", async (t) => {
+    const game = await start(t);
+    shape(game, twoSpinRing);
+    await spin(game, "loss");
+    await game.untilVisible("BonusGame", { within: 10 });
+    const frames = async () =>
+      Promise.all(
+        [0, 1, 2].map(async (reel) => (await game.node(`BonusGame/Ring/Window/Reel${reel}/Cell0/Symbol`)).frame),
+      );
+    await game.until(async () => (await game.text(ring("SpinWin"))) === "5", { within: 3 });
+    const moving = async () => {
+      const before = await frames();
+      await game.step(0.1);
+      return (await frames()).some((frame, reel) => frame !== before[reel]);
+    };
+    assert.equal(await moving(), true);
+    await game.step(2.9);
+    // The next spin's light has set off; its symbols hold still until the reels stop again.
+    assert.equal(await moving(), false);
+    await game.rest();
+  });
+
+  test("a scatter that comes with a ring: the ring's panel 2.3 s after the scatter's popup", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      twoSpinRing(answer);
+      answer.scatter.amount = 3;
+      answer.payload.winAmount = 3;
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    near(await timeToShow(game, "BonusStartPopup"), 2.3, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("turbo lights its icon white and flickers; off again it is grey and still", async (t) => {
+    const game = await start(t);
+    const icon = async () => {
+      const { color, frame } = await game.node("Turbo/Icon");
+      return { color, frame };
+    };
+    // 0.86 of white.
+    assert.deepEqual(await icon(), { color: "#dbdbdbff", frame: -1 });
+    await game.tap("Turbo");
+    await game.step(0.5);
+    const on = await icon();
+    assert.equal(on.color, "#ffffffff");
+    assert.ok(on.frame >= 0, `frame ${on.frame}`);
+    await game.tap("Turbo");
+    assert.deepEqual(await icon(), { color: "#dbdbdbff", frame: -1 });
+  });
+
+  test("a win's figure goes back to naught as the next spin is pressed", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.rest();
+    assert.notEqual(await game.text("Win/Value"), "0.000");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+  });
+
+  test("auto spin that spends the balance below the stake stops, gives the auto button back and tells of it", async (t) => {
+    const game = await start(t, { balance: 3 });
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 10 });
+    assert.equal(spins(game).length, 1);
+    await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+    assert.equal(await game.tappable("Spin"), true);
+  });
 });

@@ -25,6 +25,8 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             // Spins won during free spins wait this long after the run stops before they are announced.
             .retriggerPause = 0.25f,
+            // Each award logs the spins it adds and the count the player now has.
+            .logsFreeSpinAward = true,
             // Every request for a grid, the spin's and each fall's, names the bet it is played at.
             .spinLog = "current bet is {}"};
 }
@@ -53,42 +55,58 @@ OrientationOptions OrientationLogged() {
 }
 
 CabinetOptions FallsCabinet() {
-    return {.theme = Jade(),
-            // The tree, the panda, the swan and the butterfly stand at the backdrop's edges, by day and by night.
-            .bareBackdrop = "bare-backdrop",
-            .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
-            .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
-                        .connectTimeout = 30,
-                        .keys = JsonKeys::AnyCase,
-                        .entering = Entering::ByGame,
-                        // The server's "ExitUser" closes the link and the game stays where it is.
-                        .exitUser = ExitUser::CloseLink,
-                        // The window's own focus counts towards the background limit, on the frame clock.
-                        .background = {.source = FocusSource::Application,
-                                       .toldAtEveryCheck = true,
-                                       // A word of lost focus while away starts the minute over.
-                                       .repeatedLossRestarts = true},
-                        .log = {.balanceSync = "",
-                                .received = "Received some_event with data: {0}",
-                                .init = "JSON OBJECT {0}",
-                                .firstInit = "{0}",
-                                .result = "JSON OBJECT {0}",
-                                .expiredAsDisconnect = true,
-                                .handOff = handOffLine,
-                                .socketNamespace = "nameSpace: {0}",
-                                .waitingToClose = "Waiting for socket to close",
-                                .closed = "Socket Closed",
-                                .socketStateTrue = "my state is True"}},
-            .orientation = OrientationLogged(),
-            .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
-            .interface = {.conflicts = PopupConflicts::None,
-                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
-                          // popup as a second minute away opens it again.
-                          .reopeningClicks = true,
-                          // A sign-in elsewhere is only logged.
-                          .showsAnotherDevice = false,
-                          .freeSpinPopup = {
-                              .seconds = 4, .hasStartButton = true, .awardText = "{} free spins under the lanterns"}}};
+    return {
+        .theme = Jade(),
+        // The tree, the panda, the swan and the butterfly stand at the backdrop's edges, by day and by night.
+        .bareBackdrop = "bare-backdrop",
+        .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
+        .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
+                    .connectTimeout = 30,
+                    .keys = JsonKeys::AnyCase,
+                    .entering = Entering::ByGame,
+                    // The server's "ExitUser" closes the link and the game stays where it is.
+                    .exitUser = ExitUser::CloseLink,
+                    // The window's own focus counts towards the background limit, on the frame clock.
+                    .background = {.source = FocusSource::Application,
+                                   .toldAtEveryCheck = true,
+                                   // A word of lost focus while away starts the minute over.
+                                   .repeatedLossRestarts = true},
+                    // The blocker stands from the start until the game is entered; a later hand-off leaves the game in
+                    // play at hand.
+                    .handOffShowsBlocker = false,
+                    .log = {.balanceSync = "",
+                            .received = "Received some_event with data: {0}",
+                            .init = "JSON OBJECT {0}",
+                            .firstInit = "{0}",
+                            .result = "JSON OBJECT {0}",
+                            .expiredAsDisconnect = true,
+                            .handOff = handOffLine,
+                            .socketNamespace = "nameSpace: {0}",
+                            .waitingToClose = "Waiting for socket to close",
+                            .closed = "Socket Closed",
+                            .socketStateTrue = "my state is True"}},
+        .orientation = OrientationLogged(),
+        .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
+        // A music or sound switch turned while the game is away from the window is heard at once, and the return
+        // gives every source back the mute it had as the game went away.
+        .muteRestoresSwitches = true,
+        .switchesHeardUnderMute = true,
+        .interface = {
+            .conflicts = PopupConflicts::None,
+            // Every popup opened again while it shows clicks as its first opening did, the disconnection
+            // popup as a second minute away opens it again.
+            .reopeningClicks = true,
+            // Each change of the window's focus or pause is logged as the focus it makes.
+            .logsWindowFocus = true,
+            // Each press on the way out logs its line.
+            .logsWayOut = true,
+            // A sign-in elsewhere is only logged.
+            .showsAnotherDevice = false,
+            // The switch that brings the sound back is heard to click: the sound is back within the frame.
+            .soundOnClickHeard = true,
+            .freeSpinPopup = {.seconds = 4, .hasStartButton = true, .awardText = "{} free spins under the lanterns"},
+            // The music and sound switches click as they turn, before the sound follows them.
+            .make = InterfaceOf<ClickingSwitchesUIManager>()}};
 }
 
 void BuildHud(Cabinet& cabinet) {

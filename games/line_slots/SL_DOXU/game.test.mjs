@@ -1,8 +1,10 @@
 import {
   checkAnswerLog,
+  checkFocusLog,
   checkLinkLog,
   checkNoticesLog,
   checkPressShrinkOnly,
+  checkTurnTimes,
   checkSilentServer,
   clipsOf,
   litCells,
@@ -1023,5 +1025,133 @@ describe("the logs of a fall and a run", () => {
     await spin(game, "free spins");
     await game.rest({ within: 300 });
     assert.equal(game.log.filter(({ text }) => text === "Free Spins chnaces").length, 1);
+  });
+});
+
+describe("the way out, the paytable's pages and the switches", () => {
+  test("each press on the way out is logged: the exit button, no, the cross and yes", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    const quitLines = () =>
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => /^[Qq]uit event/.test(text));
+    await game.tapThrough("GameExit_Button", "QuitPopup/No");
+    await game.tapThrough("GameExit_Button", "QuitPopup/Close");
+    await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+    await game.untilLeft();
+    assert.deepEqual(quitLines(), [
+      "Quit event: pressed Big_X button",
+      "quit event: pressed NO Button ",
+      "Quit event: pressed Big_X button",
+      "quit event: pressed Small_X Button ",
+      "Quit event: pressed Big_X button",
+      "quit event: pressed YES Button ",
+    ]);
+  });
+
+  test("the paytable's pages turn round at both ends and open again on the first", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tapThrough("PaytablePopup/Previous");
+    assert.equal(await game.visible("Pays0"), false, "previous from the first shows the last");
+    await game.tapThrough("PaytablePopup/Next");
+    assert.equal(await game.visible("Pays0"), true, "next from the last shows the first");
+    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close", "MenuClose");
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.visible("Pays0"), true, "opened again on the first");
+  });
+
+  test("auto spin rests 0.2 s after a spin that won nothing and 1.2 s after one that won", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.features.isCascade = false) });
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    const asked = [];
+    for (const outcome of ["one fall", "loss", "loss"]) {
+      const sent = spins(game).length;
+      await game.until(() => spins(game).length > sent, { within: 20, every: 0 });
+      asked.push(game.time);
+      game.server.force(outcome);
+    }
+    // The same reels' run each time; only the rest after it differs.
+    near(asked[1] - asked[0] - (asked[2] - asked[1]), -1, 0.08);
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 30 });
+  });
+
+  test("music switched off stays off through a stay away; the effects come back", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    await game.tap("SettingsPopup/Music");
+    await game.tap("SettingsPopup/Close");
+    const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+    assert.equal(await heard("music"), 0);
+    await game.focus(false);
+    await game.step(1);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await heard("music"), 0);
+    const clicks = await clipsOf(game, () => game.tapThrough("Menu/Settings"), { audible: true, frames: 2 });
+    assert.ok(clicks.includes("click"), clicks.join());
+  });
+
+  test("the music and sound switches click as they turn, the sound switch heard both ways", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    const heard = (name) => clipsOf(game, () => game.tap(`SettingsPopup/${name}`), { audible: true, frames: 2 });
+    assert.deepEqual(await heard("Music"), ["click"], "music off");
+    assert.deepEqual(await heard("Music"), ["click"], "music on");
+    assert.deepEqual(await heard("Sound"), ["click"], "sound off");
+    assert.deepEqual(await heard("Sound"), ["click"], "sound on");
+    assert.deepEqual(await heard("Music"), ["click"], "music with the sound back");
+  });
+  test("a turn waits 1 s of real time and takes 0.5 s, with the size and the match logged", async (t) => {
+    await checkTurnTimes(await start(t), { wait: 1, seconds: 0.5, logsMatch: true, logsSize: true });
+  });
+
+  test("free spins won tell their extra and their total in the log", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    const told = game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+    assert.deepEqual(told, ["ExtraSpins: 10", "Total Spins: 10"]);
+  });
+  test("the menu's items rise 125 in 0.1 s, and sink back as fast before they go", async (t) => {
+    const game = await start(t);
+    const item = async () => {
+      const { visible, position } = await game.node("Menu/Paytable");
+      return visible ? Math.round(position.y) : null;
+    };
+    await game.tap("MenuOpen");
+    await game.frames(2);
+    const rising = await item();
+    assert.ok(rising > 0 && rising < 125, `${rising}`);
+    await game.step(0.07);
+    assert.equal(await item(), 125);
+    await game.tap("MenuClose");
+    await game.frames(2);
+    const sinking = await item();
+    assert.ok(sinking > 0 && sinking < 125, `${sinking}`);
+    await game.step(0.07);
+    assert.equal(await item(), null);
+  });
+  test("the way out clicks: yes in the quit popup, as the disconnection popup's button", async (t) => {
+    for (const [open, leave] of [
+      [(game) => game.tapThrough("GameExit_Button"), "QuitPopup/Yes"],
+      [(game) => game.server.disconnect(), "DisconnectPopup/Ok"],
+    ]) {
+      const game = await start(t);
+      await open(game);
+      await game.untilTappable(leave, { within: 3 });
+      assert.deepEqual(await clipsOf(game, () => game.tap(leave), { frames: 2 }), ["click"], leave);
+      await game.untilLeft();
+    }
+  });
+  test("the window's focus is logged as it comes and goes, as the host's word would be", async (t) => {
+    await checkFocusLog(await start(t));
   });
 });

@@ -60,6 +60,9 @@ CabinetOptions CarnivalCabinet() {
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
+                        // The blocker stands from the start until the game is entered; a later hand-off leaves the
+                        // game in play at hand.
+                        .handOffShowsBlocker = false,
                         .exitClock = TimeBase::Real,
                         // Missed pongs and the give-up pass without a word, and the background limit and the way
                         // out close the link without one.
@@ -76,6 +79,8 @@ CabinetOptions CarnivalCabinet() {
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      // The mega win's fanfare sounds over the big win's tune.
                      {"megaWin", {"fanfare"}, Cue::Kind::Effect, "wl"}},
+            // A switch turned while the game is away is heard at once; the return sets each group by its switch.
+            .switchesHeardUnderMute = true,
             // A popup opens over whatever is up, and closes none of them. The game is in front while the window is
             // focused and not minimized: the sound and the background limit follow that alone.
             .interface = {.conflicts = PopupConflicts::None,

@@ -1066,3 +1066,35 @@ describe("the line buttons before the game data", () => {
     assert.equal(await game.visible("Payline3"), true);
   });
 });
+
+describe("the wheel's border", () => {
+  test("the border plays its first run once as the wheel spins, loops its second from the stop, and is still again 3 s on", async (t) => {
+    const game = await start(t);
+    const border = async () => {
+      const { sprite, frame } = await game.node("Bonus/WheelBorder");
+      return { sprite, frame };
+    };
+    assert.deepEqual(await border(), { sprite: "wheel-border", frame: -1 });
+    await spin(game, "wheel prize");
+    await game.until(() => heard(game, "wheel-turn"), { within: 12, every: 0 });
+    await game.frames(2);
+    assert.ok((await border()).frame >= 0, "the first run under way");
+    await game.step(1);
+    // Played once, it holds its last picture while the wheel turns.
+    const held = await border();
+    await game.step(0.5);
+    assert.deepEqual(await border(), held);
+    const stopped = await game.timeUntil(async () => (await border()).frame !== held.frame, { every: 0 });
+    assert.ok(stopped > 0, "the second run began at once");
+    const seen = new Set();
+    for (let step = 0; step < 20; step++) {
+      seen.add((await border()).frame);
+      await game.step(0.1);
+    }
+    assert.ok(seen.size > 1, "the second run loops");
+    near(await game.timeUntil(async () => (await border()).frame === -1, { every: 0 }), 3 - 2, 0.1);
+    assert.equal((await border()).sprite, "wheel-border");
+    await game.rest();
+    await game.checkBalance();
+  });
+});

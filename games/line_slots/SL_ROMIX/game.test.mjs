@@ -1708,3 +1708,41 @@ describe("a shot's readouts, the start's press and the bonus's music", () => {
     await game.rest();
   });
 });
+
+describe("a coin value of naught and a board short of saucers", () => {
+  test("an init whose coin value is 0 stakes the line bet once and pays the double sevens 2000 of it", async (t) => {
+    const game = await start(t, {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { edit: (init) => (init.features.baseCoinValue = 0) });
+      },
+    });
+    assert.deepEqual(
+      [await game.text("PinballPay/Amount"), await game.text("SevenSevenSevenPay/Amount")],
+      ["50.00", "200.00"],
+    );
+  });
+
+  test("a board with fewer saucers than the init has prizes warns in its words as the bonus starts, and the bonus plays on", async (t) => {
+    const game = await start(t, {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { edit: (init) => init.features.pinball.prizes.push(30) });
+      },
+    });
+    await spin(game, "pinball bonus");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    assert.ok(
+      game.log.some(({ text }) => text === "[PinballBonus] 9 UFOs wired, but config needs 8 normal + 2 special."),
+      "the warning",
+    );
+    await game.tap("BonusStart/Start");
+    const over = () => game.visible("BonusStart/Total");
+    for (let shot = 0; shot < 20 && !(await over()); shot++) {
+      await game.until(async () => (await game.tappable("Pinball/Shoot")) || (await over()), { within: 15 });
+      if (!(await over())) await game.tap("Pinball/Shoot");
+    }
+    await game.rest({ within: 30 });
+    await game.checkBalance();
+  });
+});

@@ -47,6 +47,9 @@ CabinetOptions QuarryCabinet() {
                         .exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
+                        // The blocker stands from the start until the game is entered; a later hand-off leaves the game
+                        // in play at hand.
+                        .handOffShowsBlocker = false,
                         // Neither the background's limit nor the way out logs a line of its own.
                         .log = QuietLinkLog({.received = "Received some_event with data: {0}",
                                              .firstInit = "{0}",
@@ -56,6 +59,8 @@ CabinetOptions QuarryCabinet() {
                                              .socketStateTrue = "my state is True"})},
             // An empty size is dropped without the warning of a text that does not read.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
+            // A switch turned while the game is away is heard at once, and is what the return keeps.
+            .switchesHeardUnderMute = true,
             .interface = {.quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,

@@ -867,3 +867,12 @@ describe("line buttons over a won line", () => {
     assert.deepEqual([await game.visible(`Lines/Line${second}`), await game.visible(won)], [false, true]);
   });
 });
+
+describe("the quarry's menu clicks", () => {
+  test("the menu clicks as it opens and as it closes", async (t) => {
+    const game = await start(t);
+    assert.deepEqual(await clipsOf(game, () => game.tap("MenuOpen"), { frames: 2 }), ["click"]);
+    await game.step(0.3);
+    assert.deepEqual(await clipsOf(game, () => game.tap("MenuClose"), { frames: 2 }), ["click"]);
+  });
+});

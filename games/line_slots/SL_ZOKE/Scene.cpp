@@ -50,6 +50,9 @@ CabinetOptions CanyonCabinet() {
              .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},
              // Each stay away runs a check of its own, which tells of the time-out again; the popup, once shown, stays.
              .background = {.source = FocusSource::HostMessage, .toldAtEveryCheck = true, .repeatedLossRestarts = true},
+             // The blocker stands from the start until the game is entered; a later hand-off leaves the game in play at
+             // hand.
+             .handOffShowsBlocker = false,
              .log = {.disconnected = "Disconnected from server.",
                      .missedPong = "Pong missed #{0}/{1}",
                      .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
@@ -75,6 +78,8 @@ CabinetOptions CanyonCabinet() {
                  {"call8", {"bounce"}, Cut, "calls"},
                  {"call9", {"tension"}, Cut, "calls"},
                  {"call10", {"jump"}, Cut, "calls"}},
+        // A switch turned while the game is away is heard at once; the return sets each group by its switch.
+        .switchesHeardUnderMute = true,
         // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
         .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false}};
 }

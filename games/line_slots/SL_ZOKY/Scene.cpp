@@ -72,6 +72,9 @@ CabinetOptions Lounge() {
         .session = {.entering = Entering::ByGame,
                     .exitUser = ExitUser::DropLink,
                     .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                    // The blocker stands from the start until the game is entered; a later hand-off leaves the game in
+                    // play at hand.
+                    .handOffShowsBlocker = false,
                     .log = LoungeLog()},
         .orientation = sizeLoggedQuickTurn,
         // The types that the switches mute; the suitcases' source is in none.

@@ -952,3 +952,26 @@ test("turbo switched on plays its button's frames, and switched off puts its own
   await game.frames(1);
   assert.deepEqual([(await icon()).frame, (await icon()).sprite], [-1, sprite]);
 });
+
+describe("the lounge's clicks", () => {
+  test("the menu both ways, a bet step and auto spin's stop each click once", async (t) => {
+    const game = await start(t);
+    const heard = (play) => clipsOf(game, play, { frames: 2 });
+    assert.deepEqual(await heard(() => game.tap("MenuOpen")), ["click"], "menu open");
+    await game.step(0.5);
+    assert.deepEqual(await heard(() => game.tap("MenuClose")), ["click"], "menu closed");
+    await game.step(0.5);
+    assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"], "bet step");
+    assert.deepEqual(await heard(() => game.tap("BetMinus")), ["click"], "bet step back");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.5);
+    const autoStop = await heard(() => game.tap("AutoSpinStop"));
+    assert.deepEqual(
+      autoStop.filter((clip) => clip === "click"),
+      ["click"],
+      `auto spin's stop: ${autoStop.join()}`,
+    );
+    await game.rest();
+  });
+});

@@ -111,6 +111,9 @@ SessionOptions Link() {
                                        .clock = TimeBase::Game,
                                        // A word of lost focus while away starts the minute over.
                                        .repeatedLossRestarts = true},
+                        // The blocker stands from the start until the game is entered; a later hand-off leaves the game
+                        // in play at hand.
+                        .handOffShowsBlocker = false,
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};
     // An expired session is handled as the socket's disconnect, and told with its warning too.

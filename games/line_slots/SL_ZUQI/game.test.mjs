@@ -891,3 +891,61 @@ describe("the line buttons before the first init", () => {
     assert.equal(await game.visible("PayoutLine2"), true);
   });
 });
+
+describe("the slides' ends and the clicks of the menu and the settings", () => {
+  test("the info slides turn round at both ends and open again on the first", async (t) => {
+    const game = await start(t);
+    const onFirst = () => game.visible("PaytablePopup/Pages/Page0");
+    await game.tap("MenuOpen");
+    await game.untilTappable("Menu/Paytable");
+    await game.tap("Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await onFirst(), false, "previous on the first shows the last");
+    await game.tap("PaytablePopup/Next");
+    assert.equal(await onFirst(), true, "next on the last shows the first");
+    await game.tap("PaytablePopup/Next");
+    await game.tap("PaytablePopup/Close");
+    await game.untilTappable("Menu/Paytable");
+    await game.tap("Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await onFirst(), true, "opened again on the first");
+  });
+
+  test("the menu clicks as it opens and closes, and the settings popup as it opens and closes", async (t) => {
+    const game = await start(t);
+    const heard = (play) => clipsOf(game, play, { frames: 2 });
+    assert.deepEqual(await heard(() => game.tap("MenuOpen")), ["click"], "menu open");
+    await game.untilTappable("Menu/Settings");
+    assert.deepEqual(await heard(() => game.tap("Menu/Settings")), ["click"], "settings open");
+    await game.untilVisible("SettingsPopup");
+    assert.deepEqual(await heard(() => game.tap("SettingsPopup/Close")), ["click"], "settings closed");
+    await game.step(0.3);
+    assert.deepEqual(await heard(() => game.tap("MenuClose")), ["click"], "menu closed");
+  });
+
+  test("three inner scatters in the first column make it the anticipation column: no glow, the zoom, and 1.5 s more spin", async (t) => {
+    const game = await start(t);
+    game.server.force({
+      scatters: [
+        [1, 0],
+        [2, 0],
+        [3, 0],
+      ],
+      noScatters: true,
+    });
+    await game.tap("Spin");
+    // Past the spin's 1.5 s the content swells towards 1.2 while the first column spins on.
+    await game.step(2.4);
+    const swelling = await scale(game, "GameContent");
+    assert.ok(swelling > 1.05 && swelling < 1.2, `${swelling}`);
+    const first = 2.4 + (await timeToStop(game, 0));
+    const second = await timeToStop(game, 1);
+    // Its own 1.5 s of spin on top of the 1.5 s that every spin has.
+    assert.ok(first > 2.9, `the first column landed ${first.toFixed(2)} s after the press`);
+    near(second, 0.2, 0.08);
+    for (const glow of ["MiddleReelGlow", "LastReelGlow"]) assert.equal(await game.visible(glow), false, glow);
+    await game.rest({ within: 150 });
+    await game.checkBalance();
+  });
+});

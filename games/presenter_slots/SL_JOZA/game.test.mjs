@@ -1813,3 +1813,31 @@ test("details: a popup grows in over 0.3 s without a sound; its OKAY sounds, swe
   await game.until(async () => !(await game.visible("ErrorPopup")), { within: 1, every: 0 });
   near(game.time - pressed, 0.3, 0.04);
 });
+
+test("details: a gift pick of three gifts, all picked, reveals nothing left and no sound, and shows its total 1.6 s after the last answer", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick", ({ payload }) => (payload.christmasGifts.giftCount = 3));
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  assert.equal(await game.text("GiftPick/Table/Invitation/Text"), "PICK 3 OF 3 GIFTS");
+  await game.tap("GiftPick/Table/Start");
+  await game.untilTappable("Gift2", { within: 5 });
+  assert.equal(await game.visible("Gift3"), false, "only three gifts come out");
+  for (const gift of [0, 1, 2]) {
+    const asked = game.server.requests.length;
+    await game.untilTappable(`Gift${gift}`, { within: 5 });
+    await game.tap(`Gift${gift}`);
+    await game.until(() => game.server.requests.length > asked, { within: 2 });
+  }
+  const from = game.sounds.length;
+  const answered = game.time;
+  await game.untilVisible("GiftPick/TotalWin", { within: 5, every: 0 });
+  near(game.time - answered, 0.6 + 1, 0.1);
+  assert.equal(await game.visible("Prompt/Remaining"), false);
+  for (let gift = 0; gift < 8; gift++) assert.equal(await game.visible(`LeftOver${gift}`), false);
+  // The gifts left would ring out in coins.
+  assert.ok(!game.sounds.slice(from).some(({ clip }) => clip === "coin"), "no sound of gifts left");
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 5 });
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  await game.checkBalance();
+});
