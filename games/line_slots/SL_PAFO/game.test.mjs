@@ -959,3 +959,23 @@ test("in a run each free spin shows the run's win 1.07 s after its last cell, an
   await game.rest({ within: 60 });
   await game.checkBalance();
 });
+
+test("a revealed symbol drops into its cell in 0.2 s, bouncing as it lands, while the bet row stands locked", async (t) => {
+  const game = await start(t, 1000);
+  assert.equal(await game.visible("Deactivated_BetPanel"), false);
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.equal(await game.visible("Deactivated_BetPanel"), true);
+  await game.until(() => game.visible(cell(0, 0)), { within: 10, every: 1 / 60 });
+  const heights = [];
+  for (let frame = 0; frame < 16; frame++, await game.frames(1))
+    heights.push((await game.node(`${cell(0, 0)}/Symbol`)).position.y);
+  assert.ok(heights[0] > 10, `${heights}`);
+  assert.ok(
+    heights.some((y, i) => i > 0 && y > heights[i - 1] + 0.5),
+    `a bounce: ${heights}`,
+  );
+  assert.ok(Math.abs(heights[13]) < 0.5, `in place after 0.2 s: ${heights}`);
+  await game.rest();
+  assert.equal(await game.visible("Deactivated_BetPanel"), false);
+});
