@@ -934,6 +934,33 @@ describe("the wheels' trigger without wheel symbols, their sounds, and the reado
     await game.rest();
   });
 
+  test("only the answer's wheel symbols loop at the trigger: a filler beside the line is never boxed", async (t) => {
+    const game = await open(t, 100);
+    // The filler beside the line is drawn from every symbol, the wheel symbols too: four rounds nearly always show one.
+    for (let round = 0; round < 4; ++round) {
+      game.server.force("twin dials");
+      game.server.fault("SPIN", {
+        edit: (answer) =>
+          (answer.matrix = [
+            ["0", "0", "0"],
+            ["10", "12", "10"],
+            ["0", "0", "0"],
+          ]),
+        times: 1,
+      });
+      await game.tap("Spin");
+      await game.untilVisible("TensionFrame", { within: 20, every: 0 });
+      await game.untilHidden("TensionFrame", { within: 10, every: 0 });
+      await game.frames(2);
+      assert.equal((await game.nodes("WinBox")).length, 3, `round ${round + 1}`);
+      await game.untilTappable("WheelSpin", { within: 10 });
+      await game.tap("WheelSpin");
+      await game.untilTappable("ResultBG/Take", { within: 30 });
+      await game.tap("ResultBG/Take");
+      await game.rest();
+    }
+  });
+
   test("each wheel turns to its loop and stops with its own sound, the result opens with its own, and the wheels settle over 0.3 s as the big win closes", async (t) => {
     const game = await open(t, 100);
     game.server.force("twin dials");
