@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   isLinked,
   near,
@@ -788,4 +789,53 @@ test("a tap shrinks the wheel's badge away in 0.4 s with the spin's sound; at th
   await game.step(0.5);
   near(await glow(), 0, 0.03);
   await game.rest();
+});
+
+describe("the wheels' taps and holds", () => {
+  test("a tap on the wheel before its intro has ended turns nothing; the tap once it waits does", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await spin(game, "instant win");
+    await game.untilVisible("BonusWheel", { within: 20 });
+    await game.untilVisible("TouchToSpin", { within: 5 });
+    await game.tap("TouchToSpin");
+    await untilStart(game);
+    await game.step(2);
+    assert.equal(played(game, "wheelSpinning"), 0, "an early tap turned the wheel");
+    await game.tap("TouchToSpin");
+    await game.frames(2);
+    assert.equal(played(game, "wheelSpinning"), 1);
+    await game.rest();
+  });
+
+  test("the progressive wheel comes 2.9 s after the first wheel stops, and a tap while its tiers slide in is ignored", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await spin(game, "gold");
+    await untilStart(game);
+    await game.tap(START);
+    await untilPlayed(game, "wheelStop");
+    near(await game.timeUntil(() => game.visible("ProgressiveWheel"), { within: 6 }), 2.9, 0.1);
+    await game.step(0.5);
+    const turns = played(game, "wheelSpinning");
+    await game.tap(START);
+    await untilStart(game);
+    await game.step(1);
+    assert.equal(played(game, "wheelSpinning"), turns, "a tap before the tiers had come turned the wheel");
+    await game.tap(START);
+    await game.frames(2);
+    assert.equal(played(game, "wheelSpinning"), turns + 1);
+    await game.rest();
+  });
+
+  test("a wheel that lands on the fishing pays nothing of its own, and closes 2.8 s and 0.9 s after its stop", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await spin(game, "fishing");
+    await untilStart(game);
+    const [win, balance] = [await game.text("Won/Win"), await game.balanceText()];
+    await game.tap(START);
+    await untilPlayed(game, "wheelStop");
+    near(await game.timeUntil(async () => !(await game.visible("BonusWheel")), { within: 8 }), 3.7, 0.1);
+    assert.deepEqual([await game.text("Won/Win"), await game.balanceText()], [win, balance]);
+    await untilShown(game, "FishingLogo");
+    await game.rest({ within: 60 });
+  });
 });
