@@ -1198,3 +1198,14 @@ describe("a fresh look: the any-three pays, a skipped line popup, the whirl's st
     await game.rest();
   });
 });
+
+test("a message of an id the game does not know changes nothing that shows, its balance included", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const before = [await game.balanceText(), await game.text("Bet/Value")];
+  game.server.push("result", JSON.stringify({ id: "Elsewhere", player: { balance: 500 } }));
+  await game.frames(3);
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], before);
+  assert.equal(await game.tappable("Spin"), true);
+  await game.play("loss");
+  await game.checkBalance();
+});
