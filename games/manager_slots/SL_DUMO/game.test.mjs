@@ -1640,3 +1640,18 @@ test("the free spins' sum reads a plus and its digits, swells to 1.8 in 0.4 s, s
   assert.equal(await game.text("SpinCounter/Count"), "0/10");
   await playOut(game);
 });
+
+test("in autoplay the feature's start popup presses itself 2 s after it opens, with its click", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const outcome of ["link from base"]) game.server.force(outcome);
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option7");
+  await game.tap("AutoplayStart");
+  await game.untilVisible("FeatureStart", { within: 40, every: 1 / 60 });
+  const presses = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = presses();
+  near(await game.timeUntil(async () => !(await game.visible("FeatureStart")), { within: 4, every: 1 / 60 }), 2, 0.05);
+  assert.equal(presses(), before + 1, "pressed once, with its click");
+  await playOut(game, 400);
+});
