@@ -1209,3 +1209,24 @@ test("a message of an id the game does not know changes nothing that shows, its 
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("a line of a negative index writes its amount in the lowest box, like one past the ninth", async (t) => {
+  const game = await open(t, "SL_WERN");
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winningLines[0].lineIndex = -1) });
+  await spin(game, "one line");
+  await game.untilVisible("LineAmount2", { within: 10 });
+  assert.deepEqual(await Promise.all([0, 1, 2].map((box) => game.visible(`LineAmount${box}`))), [false, false, true]);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a square size from the platform counts as upright and turns the stage a quarter; a wide one turns it back", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const angle = async () => (((await game.node("OC/Stage")).rotation % 360) + 360) % 360;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1080");
+  await game.step(0.6);
+  assert.equal(await angle(), 270);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.6);
+  assert.equal(await angle(), 0);
+});
