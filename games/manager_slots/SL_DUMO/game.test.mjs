@@ -1655,3 +1655,29 @@ test("in autoplay the feature's start popup presses itself 2 s after it opens, w
   assert.equal(presses(), before + 1, "pressed once, with its click");
   await playOut(game, 400);
 });
+
+test("a second cash collect on the grid collects every cash coin once more, and the display ends on twice the sum", async (t) => {
+  const game = await open(t);
+  let collect;
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => {
+      collect = payload.cashCollectResult;
+      collect.positions.push([2, 4]);
+    },
+  });
+  game.server.force("cash collect");
+  const trails = () => game.sounds.filter(({ clip }) => clip === "whoosh").length;
+  const before = trails();
+  await game.tap("Spin");
+  await game.untilVisible("CoinWinDisplay", { within: 40 });
+  const coins = collect.collectedCoins.length;
+  assert.ok(coins > 0 && collect.positions.length === 2);
+  // The server's total is for the one collect it placed.
+  const twice = collect.totalValue * 2;
+  await game.until(() => trails() === before + 2 * coins, { within: 20, every: 1 / 60 });
+  await game.until(async () => Math.abs(Number(await game.text("CoinWinDisplay/Amount")) - twice) < 0.005, {
+    within: 10,
+  });
+  await playOut(game);
+});
