@@ -1168,3 +1168,19 @@ describe("the win readout at the free spins' start and end, and the dial's backd
     await game.rest({ within: 60 });
   });
 });
+
+test("a tap beside the open menu closes it as its close button does, and the auto-play panel and the menu shut each other", async (t) => {
+  const game = await open(t, CODE);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  assert.equal(await game.visible("SettingsPanel"), true);
+  await game.tap("SettingsBgClose");
+  await game.step(0.5);
+  assert.equal(await game.visible("SettingsPanel"), false);
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  assert.equal(await game.visible("AutoPlayPanel"), true);
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoPlayPanel"), await game.visible("SettingsPanel")], [false, true]);
+});

@@ -10,7 +10,11 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
-import { checkSoundPanelClosesThrough, checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkUprightCaptionsReadable,
+  winReadout,
+} from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import {
@@ -837,5 +841,51 @@ describe("the wheels' taps and holds", () => {
     assert.deepEqual([await game.text("Won/Win"), await game.balanceText()], [win, balance]);
     await untilShown(game, "FishingLogo");
     await game.rest({ within: 60 });
+  });
+});
+
+describe("the stop button by the speed, the win readout's count cut short, and the rules over the menu", () => {
+  test("at normal speed the stop stands in the spin button's place until the last reel stops; in turbo it never shows", async (t) => {
+    const game = await open(t, "SL_QERN");
+    const shows = async (outcome) => {
+      await spin(game, outcome);
+      const seen = [];
+      for (let frame = 0; frame < 600 && played(game, "reelStop") < stopsBefore + 3; frame++) {
+        seen.push(await game.visible("SpinControls/Stop"));
+        await game.frames(1);
+      }
+      assert.equal(played(game, "reelStop"), stopsBefore + 3, "the three reels stopped");
+      return seen;
+    };
+    let stopsBefore = played(game, "reelStop");
+    const normal = await shows("loss");
+    assert.ok(normal.length > 0 && normal.every(Boolean), "the stop button left before the last reel stopped");
+    await game.rest();
+    await game.tapThrough("NormalSpeed");
+    stopsBefore = played(game, "reelStop");
+    const turbo = await shows("loss");
+    assert.ok(turbo.length > 0 && !turbo.some(Boolean), "a turbo spin showed the stop button");
+    await game.rest();
+  });
+
+  test("a spin pressed while a win still counts cuts the count to 0.00 at once, and wishes luck", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await spin(game, "one line");
+    await game.until(async () => Number((await winReadout(game))[1]) > 0, { within: 15, every: 1 / 60 });
+    await game.untilTappable("Spin", { within: 5 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.deepEqual(await winReadout(game), [false, "0.00", true]);
+    await game.rest();
+  });
+
+  test("the rules opened from the menu close the menu at once, without its fade", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    await game.tap("SettingsPanel/Rules");
+    await game.frames(1);
+    assert.equal(await game.visible("SettingsPanel"), false);
   });
 });
