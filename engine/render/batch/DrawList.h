@@ -32,6 +32,9 @@ enum Feature : std::uint16_t {
     /// A picture whose every corner is opaque white, drawn as it is, without its colour reaching the pixels. Only for a
     /// software rasterizer's runs, whose quads all are so.
     Untinted = 1 << 10,
+    /// A picture over the whole window drawn where the target over it is wholly clear, without reading it: its colour
+    /// is rounded to what the window holds, as under the target. Only for a software rasterizer's runs.
+    OverClear = 1 << 11,
 };
 
 /// Everything that varies between quads travels in their vertices, so that it never breaks a batch.

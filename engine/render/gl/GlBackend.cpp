@@ -285,24 +285,30 @@ bool GlBackend::DrawToWindow(const DrawList& given, glm::ivec2 size, Color clear
         overTarget.reset();
         filteredBackdrop.reset();
         overFrame = {};
+        overOpaque = {};
+        readPixels = {};
         DetachTarget();
     }
     if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
     drawnRegions.clear();
-    const DrawList& list = ComposeOverBackdrop(given, size) ? composed : given;
+    const bool isComposed = ComposeOverBackdrop(given, size);
+    const DrawList& list = isComposed ? composed : given;
     const bool changed = !window.Shows(list, size, clearColor);
     if (changed) {
         const PixelRect whole{0, 0, size.x, size.y};
         const bool throughTarget = MasksOnScreen(list) && !WindowHasStencil();
         // The target holds the window's last frame only while each frame has been drawn through it.
         const bool kept = windowKeepsPixels && !forcedWholeFrames && (!throughTarget || targetHoldsWindow);
-        const auto changes = kept ? window.Changes(list, size, clearColor) : std::nullopt;
+        const auto changes = !kept        ? std::nullopt
+                             : isComposed ? composedChanges
+                                          : window.Changes(list, size, clearColor);
         if (changes) drawnRegions = *changes;
         else drawnRegions.push_back(whole);
         // Where nothing changes, as when what moved is beyond the edges, nothing is drawn.
         if (!drawnRegions.empty()) {
             programs.StartFrame(Clock::RealTime());
             if (throughTarget) DrawToWindowThroughTarget(list, size, clearColor, drawnRegions);
+            else if (isComposed && composedInPieces) Draw(list, {nullptr, size, clearColor, false});
             else if (!changes) Draw(list, {nullptr, size, clearColor});
             else Draw(list, {nullptr, size, clearColor}, drawnRegions);
             // A game's shaders would otherwise stay compiled in the driver for good, after it has closed.
@@ -315,6 +321,8 @@ bool GlBackend::DrawToWindow(const DrawList& given, glm::ivec2 size, Color clear
         // The rasterizer starts on the frame while it is kept, rather than at the present.
         if (!drawnRegions.empty()) glFlush();
         window.Keep(list, size, clearColor);
+        windowShowsComposed = isComposed;
+        composedSize = size;
     } else {
         DeleteReleasedTextures();
     }
@@ -411,6 +419,7 @@ bool CoversWhole(const Batch& batch, const Run& run, const Quad& quad, Vec2 unit
 
 bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
     const bool was = std::exchange(composing, false);
+    composedChanges.reset();
     if (calmFrames > 0) --calmFrames;
     // A screen that is not drawn so at all, as when the game that glowed has gone, lets go of the target at once.
     const auto unfit = [&] {
@@ -418,6 +427,8 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
             overTarget.reset();
             filteredBackdrop.reset();
             overFrame = {};
+            overOpaque = {};
+            readPixels = {};
             DetachTarget();
             trimAt = Clock::RealTime() + trimDelaySeconds;
         }
@@ -536,6 +547,18 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
         }
     }
 
+    // The window changes where the target is not opaque, as the backdrop shows through, and where it changed; elsewhere
+    // it shows the target's pixels, as it did.
+    if (!changes || overOpaque.Size() != size) {
+        overOpaque.Reset(size);
+        LearnOpaque({0, 0, size.x, size.y});
+    } else {
+        for (const PixelRect& change : *changes) LearnOpaque(change);
+    }
+    const std::span<const PixelRect> changed =
+        changes ? std::span<const PixelRect>(*changes) : std::span<const PixelRect>{};
+    const bool inPart = was && windowShowsComposed && composedSize == size && !forcedWholeComposedFrames;
+
     // Both targets are drawn texel for pixel over the whole window, whose first row is their top.
     const Vec2 units = list.ScreenSize();
     const Vec2 corners[] = {{0, 0}, {units.x, 0}, units, {0, units.y}};
@@ -559,15 +582,67 @@ bool GlBackend::ComposeOverBackdrop(const DrawList& list, glm::ivec2 size) {
     const std::uint16_t underFeatures = filteredBackdrop ? std::uint16_t(Textured) : backdropRun.features;
     composed.Reset(list.ScreenSize());
     composed.BeginTarget(nullptr);
+    composedInPieces = false;
     if (forcedTwoPassComposing) {
         composed.Add(under, underFeatures, underPicture, nullptr);
         composed.Add(over, Textured, overTarget.get(), nullptr);
+        if (inPart) composedChanges = overOpaque.Uncovered(changed, maxComposedRegions);
+    } else if (inPart && filteredBackdrop &&
+               std::ranges::all_of(under, [&](const Vertex& corner) { return corner.color == under[0].color; })) {
+        // Drawn as pieces of the one quad, in one draw over what the window holds: a rectangle of its own each would
+        // cost a pass of the driver's. Each piece samples both targets at the texel of its pixel, and takes the same
+        // tint, as the whole does.
+        // Where the target is wholly clear, the backdrop is drawn without it.
+        const auto pieces = overOpaque.SplitUncovered(changed, maxComposedPieces);
+        if (pieces) {
+            const auto add = [&](const PixelRect& piece, std::uint16_t features, Texture* over) {
+                const Vec2 from = Vec2(piece.x0, piece.y0) / Vec2(size), to = Vec2(piece.x1, piece.y1) / Vec2(size);
+                const Vec2 at[] = {from, {to.x, from.y}, to, {from.x, to.y}};
+                Quad part = under;
+                for (std::size_t corner = 0; corner < 4; ++corner) {
+                    part[corner].position = {at[corner] * units, 1};
+                    part[corner].uv = {at[corner].x, 1 - at[corner].y};
+                    part[corner].effectPlace = {at[corner].x, 1 - at[corner].y, 0};
+                }
+                composed.Add(part, features, underPicture, over);
+            };
+            for (const PixelRect& piece : pieces->clear) add(piece, underFeatures | OverClear, nullptr);
+            for (const PixelRect& piece : pieces->rest) add(piece, underFeatures | UnderTarget, overTarget.get());
+            // Presented in fewer rectangles, which hold the pieces.
+            composedChanges = overOpaque.Uncovered(changed, maxComposedRegions)
+                                  .value_or(std::vector<PixelRect>{{0, 0, size.x, size.y}});
+            composedInPieces = true;
+        } else {
+            composed.Add(under, underFeatures | UnderTarget, underPicture, overTarget.get());
+        }
     } else {
         composed.Add(under, underFeatures | UnderTarget, underPicture, overTarget.get());
+        if (inPart) composedChanges = overOpaque.Uncovered(changed, maxComposedRegions);
     }
     composing = true;
     ++composedFrames;
     return true;
+}
+
+void GlBackend::LearnOpaque(const PixelRect& rect) {
+    const PixelRect cells = overOpaque.Around(rect);
+    if (cells.IsEmpty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, overTarget->GetStorage().handle, 0);
+    // In bands of whole rows of cells, each under the size that the heap would map on its own: a block mapped and freed
+    // raises that size, and the heap then keeps the blocks below it.
+    constexpr std::size_t bandBytes = 96 * 1024;
+    const int bandRows =
+        std::max(1, int(bandBytes / (std::size_t(cells.Width()) * 4 * OpaqueCells::cellSide))) * OpaqueCells::cellSide;
+    readPixels.resize(std::size_t(cells.Width()) * bandRows * 4);
+    for (int y0 = cells.y0; y0 < cells.y1; y0 += bandRows) {
+        const PixelRect band{cells.x0, y0, cells.x1, std::min(y0 + bandRows, cells.y1)};
+        // A texture's first row is its top, and the rectangles count from the bottom.
+        glReadPixels(band.x0, overOpaque.Size().y - band.y1, band.Width(), band.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                     readPixels.data());
+        overOpaque.Learn(band, readPixels.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
@@ -810,7 +885,8 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
     glViewport(0, 0, surface.size.x, surface.size.y);
     Apply({});
     glClearColor(surface.clearColor.r, surface.clearColor.g, surface.clearColor.b, surface.clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | (withStencil ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
+    glClear((surface.cleared ? GL_COLOR_BUFFER_BIT : 0) |
+            (withStencil ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void GlBackend::Bind(int unit, Texture& texture, bool minified) {
@@ -925,7 +1001,8 @@ void GlBackend::Scissor(const PixelRect& rect) {
 
 bool GlBackend::IsOpaque(const Batch& batch, const Run& run, std::span<const Quad> quads) {
     // Over an opaque picture, what lies over it leaves it opaque.
-    if ((run.features & ~(Minified | UnderTarget)) != Textured || batch.stencil.use != Stencil::Use::Test) return false;
+    if ((run.features & ~(Minified | UnderTarget | OverClear)) != Textured || batch.stencil.use != Stencil::Use::Test)
+        return false;
     if (!batch.textures[run.unit]->GetStorage().opaque) return false;
     for (const Quad& quad : quads.subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount)))
         for (const Vertex& corner : quad)

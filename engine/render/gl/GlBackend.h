@@ -2,6 +2,7 @@
 
 #include "engine/render/batch/DrawList.h"
 #include "engine/render/batch/FrameDamage.h"
+#include "engine/render/batch/OpaqueCells.h"
 #include "engine/render/gl/Programs.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     /// Draws a frame composed over a backdrop as the backdrop and then the target blended over it, rather than both
     /// in one pass, so that both ways can be compared.
     static inline bool forcedTwoPassComposing = false;
+    /// Draws each composed frame over the whole window, even where what lies over the backdrop is opaque and has not
+    /// changed, so that both ways can be compared.
+    static inline bool forcedWholeComposedFrames = false;
     /// How many window frames have been drawn from a backdrop and a target that keeps what lies over it, so far.
     static inline int composedFrames = 0;
 
@@ -42,12 +46,15 @@ public:
     /// Draws unless the window already shows what the list would draw; tells whether it drew, and so whether to swap.
     bool DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor);
     /// The window's pixels are lost, or stale: the next frame is drawn whatever it holds.
-    void ForgetWindow() { window.Forget(); }
+    void ForgetWindow() {
+        window.Forget();
+        windowShowsComposed = false;
+    }
     /// Whether the window keeps what was drawn into it from one frame to the next, as it does when it is presented by
     /// copying from it: then a frame draws only where its pixels change.
     void SetWindowKeepsPixels(bool keeps) {
         windowKeepsPixels = keeps;
-        window.Forget();
+        ForgetWindow();
     }
     /// Where the last frame drawn into the window changed it.
     std::span<const PixelRect> DrawnRegions() const { return drawnRegions; }
@@ -62,6 +69,8 @@ private:
         Texture* texture;
         glm::ivec2 size;
         Color clearColor = Color::Black;
+        /// Whether it is cleared first; a frame that draws only some of its pixels keeps the rest.
+        bool cleared = true;
     };
 
     /// Draws the whole list, or only what lies in the regions of the screen; the targets are drawn whole.
@@ -90,6 +99,8 @@ private:
     /// keeps the rest, which is drawn into the target only where it changes. Makes `composed`, and tells whether to
     /// draw it.
     bool ComposeOverBackdrop(const DrawList& list, glm::ivec2 size);
+    /// Learns from the target over the backdrop where it is opaque, within the rectangle.
+    void LearnOpaque(const PixelRect& rect);
     /// Whether a mask on the screen itself needs the stencil of whatever the screen is drawn to.
     static bool MasksOnScreen(const DrawList& list);
     /// A window made without a stencil of its own, as it is for the memory that a stencil of its size holds, gets the
@@ -184,6 +195,21 @@ private:
     int changedFrames = 0;
     static constexpr int framesOfChangeToBegin = 3;
     bool composing = false;
+    /// Where the target over the backdrop is opaque: there the window shows the target's own pixels, whatever the
+    /// backdrop does.
+    OpaqueCells overOpaque;
+    std::vector<std::uint8_t> readPixels;
+    /// Where a composed frame changes the window that shows the last one, when that is known: where the target is not
+    /// opaque, and where it changed.
+    std::optional<std::vector<PixelRect>> composedChanges;
+    /// Whether the window shows the last composed frame, drawn at its size.
+    bool windowShowsComposed = false;
+    glm::ivec2 composedSize{0, 0};
+    /// Whether the composed frame's list holds only the pieces of the window that change, drawn over what it holds.
+    bool composedInPieces = false;
+    /// Drawn one by one, each region costs a pass of the driver's, and each is presented by a copy of its own.
+    static constexpr int maxComposedRegions = 8;
+    static constexpr int maxComposedPieces = 256;
     /// After what lay over the backdrop changed too much, frames are drawn straight for this many frames.
     static constexpr int framesBeforeComposingAgain = 30;
     int calmFrames = 0;

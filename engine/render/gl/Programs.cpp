@@ -160,6 +160,7 @@ void main() {
         vec4 over = texture(textures[1], effectPlace.xy);
         result = over + under * (1.0 - over.a);
     }
+    if (HAS(OVER_CLEAR)) result = floor(result * 255.0 + 0.5) / 255.0;
 #endif
 }
 )glsl";
@@ -180,6 +181,7 @@ std::string Preamble(Programs::Variant variant) {
         {"MINIFIED", Minified},
         {"UNDER_TARGET", UnderTarget},
         {"UNTINTED", Untinted},
+        {"OVER_CLEAR", OverClear},
     };
     // Plain trilinear filtering blurs art that is drawn a little under its size.
     std::string text = "#version 300 es\n#define SHARPEN -0.6\n";

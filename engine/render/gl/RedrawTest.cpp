@@ -77,9 +77,10 @@ struct Moving {
     std::function<std::function<void(int)>(Node&)> build;
 };
 
-/// What lies under and over every scene: a lit backdrop, a framed panel and a caption.
-void Furnish(Node& stage) {
-    AddImage(stage, {0, 0}, {1280, 720}, Shape{.fill = Gradient::Vertical(Rgb(0x203060), Rgb(0x601020))});
+/// What lies under and over every scene: a lit backdrop, a framed panel and a caption. A backdrop under them shows
+/// about a lit one smaller than the stage.
+void Furnish(Node& stage, Vec2 lit = {1280, 720}) {
+    AddImage(stage, {0, 0}, lit, Shape{.fill = Gradient::Vertical(Rgb(0x203060), Rgb(0x601020))});
     AddImage(stage, {0, 0}, {900, 500},
              Shape{.radius = 24,
                    .fill = Gradient::Horizontal(Rgb(0x304050), Rgb(0x102030)),
@@ -396,7 +397,7 @@ TEST_F(Pieces, AGlowingBackdropUnderPicturesThatChangeLittleIsTheFrameDrawnStrai
     Node& stage = root.AddChild("Stage", {.size = {1280, 720}});
     Image& backdrop = AddImage(stage, {0, 0}, {1280, 720}, Sprite(Texture::Create(Bitmap(64, 36, blue))));
     AddHollowPictures(stage);
-    Furnish(stage);
+    Furnish(stage, {1000, 600});
     Node& disc =
         AddImage(stage, {-300, 100}, {160, 160}, Sprite(DiscAndSquare(), {{0, 0}, {128, 128}}, {128, 128})).GetNode();
     Image& light = AddImage(stage, {200, -150}, {300, 200}, Shape{.radius = 40, .fill = gold});
@@ -439,7 +440,8 @@ TEST_P(ComposedBackdrop, InOnePassIsTheBackdropWithTheTargetBlendedOverIt) {
         backdrop.tint = Color{shade, 1 - shade / 2, shade, 1};
         if (drifts) backdrop.GetNode().SetX(float(frame % 8 - 4));
         Frames(1);
-        EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+        // Under a screen that is opaque all over, a frame in which only the backdrop changes may change nothing.
+        Renderer::DrawToWindow(Screen::Width(), Screen::Height());
     };
     // Until frames are composed: not for a while after a screen over the backdrop changed too much.
     for (int frame = 0, composed = Render::GlBackend::composedFrames;
@@ -610,6 +612,52 @@ TEST_F(Opacity, APictureThatGetsTranslucentPixelsShowsWhatLiesUnderThemAgain) {
     EXPECT_EQ(Middle(), green);
     picture->UpdateWhole(Bitmap(4, 4, blue.WithAlpha(0.5f)));
     EXPECT_GT(Middle().r, 0.25f) << "the red under it shows through";
+}
+
+TEST_F(Pieces, AGlowingBackdropIsDrawnAgainOnlyWhereWhatLiesOverItLetsItShow) {
+    Bitmap sky(160, 90);
+    for (int y = 0; y < sky.height; ++y)
+        for (int x = 0; x < sky.width; ++x) sky.Set(x, y, Color::FromHsv(float(x) / float(sky.width), 0.5f, 1));
+    Node& stage = root.AddChild("Stage", {.size = {1280, 720}});
+    Image& backdrop = AddImage(stage, {0, 0}, {1280, 720}, Sprite(Texture::Create(std::move(sky))));
+    // An opaque board, a translucent one over its edge, and a disc that moves over both and the backdrop.
+    AddImage(stage, {-200, 0}, {700, 500}, Shape{.fill = Gradient::Vertical(Rgb(0x203060), Rgb(0x601020))});
+    AddImage(stage, {250, 50}, {400, 300}, Shape{.radius = 30, .fill = red.WithAlpha(0.35f)});
+    Node& disc =
+        AddImage(stage, {-300, 100}, {160, 160}, Sprite(DiscAndSquare(), {{0, 0}, {128, 128}}, {128, 128})).GetNode();
+    const auto glow = [&](int frame) {
+        const float shade = 0.55f + 0.05f * float(frame % 8);
+        backdrop.tint = Color{shade, shade, shade, 1};
+        if (frame % 3 == 0) disc.SetPosition({-300 + 95.0f * float(frame % 12), 100 - 20.0f * float(frame % 5)});
+        Frames(1);
+        EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+    };
+    for (int frame = 0, composed = Render::GlBackend::composedFrames;
+         frame < 40 && Render::GlBackend::composedFrames == composed; ++frame)
+        glow(frame);
+    const double window = double(Screen::Width()) * Screen::Height();
+    const auto play = [&] {
+        std::vector<Bitmap> shown;
+        double drawn = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            glow(frame);
+            for (const Renderer::Region& region : Renderer::DrawnRegions())
+                drawn += double(region.width) * region.height / window;
+            shown.push_back(Window::Get().Read());
+        }
+        return std::pair{shown, drawn / 12};
+    };
+    const int before = Render::GlBackend::composedFrames;
+    Render::GlBackend::forcedWholeComposedFrames = true;
+    const auto [whole, wholeShare] = play();
+    Render::GlBackend::forcedWholeComposedFrames = false;
+    const auto [inPart, partShare] = play();
+    EXPECT_EQ(Render::GlBackend::composedFrames - before, 24) << "drawn from the backdrop and what lies over it";
+    EXPECT_DOUBLE_EQ(wholeShare, 1);
+    // The opaque board is most of a third of the window.
+    EXPECT_LT(partShare, 0.75) << "the window drawn again under the opaque board";
+    for (std::size_t frame = 0; frame < whole.size(); ++frame)
+        EXPECT_EQ(Difference(inPart[frame], whole[frame]), "") << "frame " << frame;
 }
 
 } // namespace

@@ -986,3 +986,15 @@ test("a round that awards free spins moves the cells of its free-spin symbol, an
   await game.untilHidden("FreeSpinBoard", { within: 60 });
   await game.rest();
 });
+
+test("free spins dress the reels in their own frame for the run, and the plain frame comes back after it", async (t) => {
+  const game = await start(t);
+  const frame = async () => (await game.node("Reels/Frame")).sprite;
+  assert.equal(await frame(), "frame");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  assert.equal(await frame(), "frame-free");
+  await game.rest({ within: 300 });
+  assert.deepEqual([await frame(), await game.visible("FreeSpinBoard")], ["frame", false]);
+  await game.checkBalance();
+});

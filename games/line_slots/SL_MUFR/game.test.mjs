@@ -1153,3 +1153,28 @@ test("the stop pressed as the answer is in hides itself and lands the five reels
   near(await game.timeUntil(() => landing(4)), 4 / 60, 0.02);
   await game.rest();
 });
+
+test("a bonus spin opens no win popup however large its win; the graves' last answer decides the gamble's offer", async (t) => {
+  const game = await start(t);
+  /** Whether a win popup shows within the next `frames`. */
+  const popupWithin = async (frames) => {
+    for (let frame = 0; frame < frames; frame++) {
+      if (await game.visible("WinPopup")) return true;
+      await game.frames(1);
+    }
+    return false;
+  };
+  for (const [won, left, offered] of [
+    [30, 2.5, true],
+    [1, 0, false],
+  ]) {
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = won), times: 1 });
+    await spin(game, "empty grave");
+    await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 0, winAmount: left });
+    await game.tap(`${grave(0)}/Pick`);
+    assert.equal(await popupWithin(360), false, `a bonus spin that won ${won}`);
+    await game.rest();
+    assert.deepEqual([await game.text("Win/Value"), await game.tappable("Gamble")], [left.toFixed(3), offered]);
+  }
+});

@@ -22,12 +22,14 @@ double MadeUpValue(double value) {
 
 } // namespace
 
-Routine SlideChangeAnimation(Node& popup, Node& sheet, std::function<void()> change) {
+Routine SlideChangeAnimation(Node& popup, Node& sheet, AudioController& sound, std::function<void()> change) {
     popup.SetActive(true);
     sheet.SetPosition({0, -3000});
     co_await Tweens::Move(sheet, {0, 0}, 1.5f).SetEase(Ease::Linear);
     if (change) change();
     co_await Tweens::Move(sheet, {0, 3000}, 1.5f).SetEase(Ease::Linear);
+    // The slide's popup closes as every popup does, with a click.
+    sound.PlayButtonAudio();
     popup.SetActive(false);
     co_await Wait(0.3f);
 }
@@ -56,7 +58,8 @@ void SlotBehaviour::Awake() {
              },
          .Slide =
              [this](std::function<void()> change) {
-                 return SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, std::move(change));
+                 return SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, *parts.sound,
+                                             std::move(change));
              },
          .NormalSlot = reels->GetNode(),
          .Title = parts.GameTitle});
@@ -333,10 +336,12 @@ Routine SlotBehaviour::FreeSpinRun() {
         ShowBonusWin();
         co_await Wait(totalSeconds);
     }
-    co_await SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, [this] {
+    co_await SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, *parts.sound, [this] {
         parts.BonusWinPanel->SetActive(false);
         controls.FSBoard_Object->SetActive(false);
     });
+    // The run's popup closes after the slide, with its click.
+    parts.sound->PlayButtonAudio();
     ShowBalance(session->ServerBalance());
     runs->EndFreeSpinRun();
 }
@@ -401,6 +406,8 @@ Routine SlotBehaviour::ShowFreeSpinStartScreen(int count) {
     ui->RaiseAwards();
     if (runs->ResumesAutoSpin()) co_await WaitUntil([this] { return startPressed; }, 1.5);
     else co_await WaitUntil([this] { return startPressed; });
+    // The start screen's popup closes with a click, whether the player or auto spin moved on.
+    parts.sound->PlayButtonAudio();
     parts.FreeSpinStartScreen->SetActive(false);
 }
 

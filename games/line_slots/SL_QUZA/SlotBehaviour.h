@@ -38,8 +38,9 @@ struct EmberParts {
     std::vector<std::vector<Ref<Image>>> badges;
 };
 
-/// Slides the flame sheet up over the screen in 1.5 s, runs the change, and slides it away in 1.5 s more.
-Routine SlideChangeAnimation(Node& popup, Node& sheet, std::function<void()> change);
+/// Slides the flame sheet up over the screen in 1.5 s, runs the change, slides it away in 1.5 s more and closes its
+/// popup with a click.
+Routine SlideChangeAnimation(Node& popup, Node& sheet, AudioController& sound, std::function<void()> change);
 
 /// Five reels of four rows on fifty lines. Suns carry a value, or a tier's badge when the value is the bet times a
 /// jackpot multiplier; six of them light the Ember Chain. Free spins open on a board of five options and a mystery.

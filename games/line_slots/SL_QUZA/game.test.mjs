@@ -1325,3 +1325,41 @@ test("in turbo each collected sun stands 0.5 s at its cell before it flies, and 
   await game.rest({ within: 60 });
   await game.checkBalance();
 });
+
+test("the popups of free spins close with a click: the start screen, the slide, and the run's popup 0.3 s after it", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  for (let spins = 0; spins < 10; spins++) game.server.force("loss");
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = clicks();
+  await game.tap("StartFreeSpinButton");
+  await game.frames(1);
+  assert.equal(clicks(), before + 1, "the start screen closes with one click");
+  await game.untilVisible("SlideChangePopup", { within: 200 });
+  const slid = clicks();
+  await game.untilHidden("SlideChangePopup", { within: 5, every: 1 / 60 });
+  assert.equal(clicks(), slid + 1, "the slide's popup closes with a click");
+  near(await game.timeUntil(() => clicks() === slid + 2, { every: 1 / 60 }), 0.3, 0.05);
+  await game.rest({ within: 30 });
+});
+
+test("the Ember Chain's slides each close with a click", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  for (let slide = 0; slide < 2; slide++) {
+    await game.untilVisible("SlideChangePopup", { within: 120, every: 1 / 60 });
+    const from = game.sounds.length;
+    near(await game.timeUntil(async () => !(await game.visible("SlideChangePopup")), { every: 1 / 60 }), 3, 0.05);
+    assert.deepEqual(
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip === "click"),
+      ["click"],
+    );
+  }
+  await game.rest({ within: 30 });
+});

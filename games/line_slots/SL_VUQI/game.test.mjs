@@ -870,3 +870,22 @@ test("a stop pressed before the answer lands every reel together 0.1 s after it 
   await game.rest();
   await game.checkBalance();
 });
+
+test("a spin that wins free spins offers no skip; a winning free spin offers the bonus's own", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins and a line");
+  await game.until(() => spins(game).length === 1);
+  const offered = async (name, frames) => {
+    for (let frame = 0; frame < frames; frame++) {
+      if (await game.visible(name)) return true;
+      await game.frames(1);
+    }
+    return false;
+  };
+  assert.equal(await offered("SkipWin", 240), false);
+  await game.untilVisible("BonusGame", { within: 20 });
+  for (let played = 0; played < 12; played++) game.server.force("one line");
+  assert.equal(await offered("BonusSkipWin", 1200), true);
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});

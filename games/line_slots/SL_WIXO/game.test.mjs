@@ -997,3 +997,34 @@ describe("the big win's count and the exit question once the exit is confirmed",
     await game.untilLeft();
   });
 });
+
+describe("what the lines panel and the coffins leave on the reels", () => {
+  test("the lines panel takes a win's drawn lines away as it turns its picture", async (t) => {
+    const game = await start(t);
+    const drawn = async () => {
+      const shown = [];
+      for (let line = 1; line <= 20; line++) if (await game.visible(`Lines/Line${line}`)) shown.push(line);
+      return shown;
+    };
+    await spin(game, "one line");
+    await game.rest();
+    assert.equal((await drawn()).length, 1);
+    await game.tap("Lines/Pick");
+    assert.deepEqual(await drawn(), []);
+  });
+
+  test("coffins that end on twenty total bets open no big win, and the gamble is offered on their win", async (t) => {
+    const game = await start(t);
+    await spin(game, "empty coffin");
+    await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 0, winAmount: 45 });
+    await game.tap(`${coffin(0)}/Pick`);
+    for (let frame = 0; frame < 400; frame++) {
+      assert.equal(await game.visible("WinPopup"), false, `${frame} frames after the pick`);
+      await game.frames(1);
+    }
+    await game.rest();
+    assert.deepEqual([await game.text("Win/Value"), await game.tappable("Gamble")], ["45.000", true]);
+    await game.checkBalance();
+  });
+});

@@ -556,3 +556,37 @@ describe("the coins' landing and a jackpot's moment", () => {
     await game.rest();
   });
 });
+
+describe("the big win's count and a switch made while the game is away", () => {
+  test("the win popup counts to its amount over 5 s, easing out, and closes with a click a second after", async (t) => {
+    const game = await start(t);
+    const opened = await slot.openWinPopup(game, 50);
+    await game.step(2.5);
+    assert.equal(await game.text("WinPopup/Amount"), "37.500");
+    await game.step(2.6);
+    assert.equal(await game.text("WinPopup/Amount"), "50.000");
+    const from = game.sounds.length;
+    await game.untilHidden("WinPopup", { within: 2, every: 1 / 60 });
+    assert.ok(Math.abs(game.time - opened - 6) < 0.05, `closed ${game.time - opened} s after it opened`);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+    );
+    await game.rest();
+  });
+
+  test("a music switch made while the host has the game away is lost on the return", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    const away = async (value) => {
+      await game.member("UIManager", "OnFocusChanged", value);
+      await game.step(0.1);
+    };
+    const heard = await music();
+    assert.ok(heard > 0);
+    await away("0");
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    await away("1");
+    assert.equal(await music(), heard);
+  });
+});

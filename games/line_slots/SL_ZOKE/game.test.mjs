@@ -1236,6 +1236,33 @@ describe("free spins won in auto spin", () => {
   });
 });
 
+test("a wild's multiplier on a lone way's last cell takes the pass's payout label, and the cycle writes the payout back", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.payload.winningCombinations = [
+      {
+        payout: 1.5,
+        positions: [
+          [3, 0],
+          [3, 1],
+          [3, 2],
+        ],
+      },
+    ];
+    answer.payload.winAmount = 1.5;
+    answer.features.freeSpin.wildMultiplier = [{ multiplier: 3, position: [3, 2] }];
+  });
+  await spin(game, "two ways");
+  const shown = () => game.visible("WinOverlay/Lit3_2/Label");
+  await game.untilVisible("WinOverlay/Lit3_2/Label", { within: 10, every: 1 / 60 });
+  await game.step(0.1);
+  assert.equal((await game.node("WinOverlay/Lit3_2/Label")).text, "3x");
+  assert.equal(await game.text("Window/Reel2/Cell3/Multiplier"), "3x");
+  await game.until(async () => !(await shown()), { within: 5, every: 1 / 60 });
+  await game.until(shown, { within: 3, every: 1 / 60 });
+  assert.equal((await game.node("WinOverlay/Lit3_2/Label")).text, "1.5");
+});
+
 describe("a hand-off to a namespace of spaces", () => {
   test("a hand-off whose namespace is only spaces connects to the server's root", async (t) => {
     const game = await start(t);

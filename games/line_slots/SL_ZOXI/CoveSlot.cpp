@@ -60,6 +60,11 @@ void CoveSlot::Runs::ShowFreeSpinsLeft(int left, int total) {
     bar.UpdateFreeSpinData(total > 0 ? float(left) / float(total) : 0, left);
 }
 
+Routine CoveSlot::Runs::AnnounceFreeSpins(int spins, int extra, bool retriggered) {
+    if (spins > 0) slot.bar->StartFreeSpins(spins);
+    co_await RunsOf::AnnounceFreeSpins(spins, extra, retriggered);
+}
+
 bool CoveSlot::Runs::BeginFreeSpinRun() {
     if (slot.IsAutoSpin()) Log::Info("is free spin : True");
     return RunsOf::BeginFreeSpinRun();

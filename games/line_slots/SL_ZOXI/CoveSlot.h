@@ -37,6 +37,8 @@ private:
     struct Runs : RunsOf<CoveSlot> {
         using RunsOf::RunsOf;
         void ShowFreeSpinsLeft(int left, int total) override;
+        /// The award's popup opens over a bar that fills again in 0.2 s, its count the spins now owed.
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
         /// A run logs whether it paused auto spin, as it begins ("is free spin : True", only when it did) and as it
         /// ends (" End free Spin :False").
         bool BeginFreeSpinRun() override;

@@ -858,6 +858,30 @@ test("a portrait size turns the cove by -90 degrees 0.2 s after it comes, over 0
   }
 });
 
+test("spins won during a run fill the bar again in 0.2 s as their popup opens, before the new run counts it down", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.untilHidden("FreeSpinPopup", { within: 10 });
+  for (let played = 0; played < 2; played++) game.server.force("loss");
+  game.server.force("free spins", { spins: 7 });
+  const fill = async () => (await game.node("FreeSpinBoard/Track/Bar/Fill")).fill;
+  const handle = async () => (await game.node("FreeSpinBoard/Track/Handle")).position.x;
+  await game.untilVisible("FreeSpinPopup", { within: 60, every: 1 / 60 });
+  near(await fill(), 0.7, 0.01);
+  await game.step(0.1);
+  near(await fill(), 0.85, 0.03);
+  await game.step(0.12);
+  assert.deepEqual([await fill(), await handle()], [1, 510]);
+  assert.equal(await game.text("FreeSpinBoard/Value"), "14");
+  // The server owes 14 now, the 7 left and the 7 won: the first of them leaves 13 of 14.
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  await game.step(0.6);
+  near(await fill(), 13 / 14, 0.01);
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});
+
 describe("the line buttons' log", () => {
   test("pointing at a line button logs the pointer's entry, and leaving it its exit", async (t) => {
     const game = await start(t);
