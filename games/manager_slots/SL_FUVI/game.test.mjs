@@ -565,3 +565,25 @@ test("a namespace handed over between slashes is used without them, and an empty
     assert.deepEqual(connects().slice(before), [link], `"${nameSpace}"`);
   }
 });
+
+test("each plus of the bet clicks, the one onto the top bet plays the top bet's sound, and the plus past it clicks back to the first", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const heard = [];
+  const first = await game.text("Bet/Value");
+  const values = [];
+  for (let press = 0; press < 6; press++) {
+    const from = game.sounds.length;
+    await game.tap("BetPlus");
+    await game.frames(1);
+    heard.push(
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip === "uiButton" || clip === "maxBet"),
+    );
+    values.push(await game.text("Bet/Value"));
+  }
+  // Six bets from the first: five presses reach the top, the sixth wraps round.
+  assert.deepEqual(heard, [["uiButton"], ["uiButton"], ["uiButton"], ["uiButton"], ["maxBet"], ["uiButton"]]);
+  assert.deepEqual([values[5], new Set(values).size], [first, 6]);
+});
