@@ -1125,3 +1125,18 @@ test("the free spins' tycoon pops up, tosses, then idles; a spin whose dice hold
   assert.deepEqual(snapped.slice(-2), ["snap_left", "idle_left"]);
   await game.rest();
 });
+
+test("in turbo and in quick spin a spin keeps its spin button in view and never shows the stop button", async (t) => {
+  const game = await open(t, CODE);
+  for (const speed of ["NormalSpeed", "TurboSpeed"]) {
+    await game.tap(speed);
+    await spin(game, "loss");
+    let frames = 0;
+    for (; frames < 600 && !(await game.tappable("Spin")); frames++) {
+      assert.deepEqual([await game.visible("Spin"), await game.visible("SpinControls/Stop")], [true, false], speed);
+      await game.frames(1);
+    }
+    assert.ok(frames > 10 && frames < 600, `${frames} frames`);
+    await game.rest();
+  }
+});
