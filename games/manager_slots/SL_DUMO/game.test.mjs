@@ -1681,3 +1681,14 @@ test("a second cash collect on the grid collects every cash coin once more, and 
   });
   await playOut(game);
 });
+
+test("a long drag on the reels spins once, however far it goes on after the spin has started", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  const before = game.server.requests.length;
+  await game.drag("SlotArea", { y: 400 });
+  await game.frames(3);
+  assert.equal(game.server.requests.length, before + 1);
+  await playOut(game);
+  assert.equal(game.server.requests.length, before + 1);
+});
