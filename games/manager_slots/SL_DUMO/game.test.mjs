@@ -1692,3 +1692,21 @@ test("a long drag on the reels spins once, however far it goes on after the spin
   await playOut(game);
   assert.equal(game.server.requests.length, before + 1);
 });
+
+test("a spin at the third bet asks with its index and the request's other fields as they stand", async (t) => {
+  const game = await open(t, {
+    before: (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = [0.01, 0.02, 0.05]) }),
+  });
+  const bets = [await game.text("TotalBet")];
+  for (let press = 0; press < 2; press++) {
+    await game.tap("BetPlus");
+    await game.frames(2);
+    bets.push(await game.text("TotalBet"));
+  }
+  assert.equal(new Set(bets).size, 3, bets.join());
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1), { ...SPIN, payload: { ...SPIN.payload, betIndex: 2 } });
+  await playOut(game);
+});
