@@ -1230,3 +1230,18 @@ test("a square size from the platform counts as upright and turns the stage a qu
   await game.step(0.6);
   assert.equal(await angle(), 0);
 });
+
+test("a hand-off whose namespace is empty keeps the playground, and one of blanks takes the server's root", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const connects = () =>
+    game.server.record.filter(({ name }) => String(name).startsWith("connect")).map(({ name }) => name);
+  for (const [nameSpace, link] of [
+    ["", "connect /playground"],
+    ["   ", "connect /"],
+  ]) {
+    const before = connects().length;
+    await game.handOffAgain({ to: "SocketManager", nameSpace });
+    await game.step(1);
+    assert.deepEqual(connects().slice(before), [link], `"${nameSpace}"`);
+  }
+});
