@@ -11,8 +11,11 @@ SessionOptions StandardSession() {
             .logsNotices = false,
             .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
             .exitClock = TimeBase::Real,
-            // Neither a pushed balance nor a sign-in elsewhere is told, nor the background's limit or the way out.
+            // Neither a pushed balance nor a sign-in elsewhere is told, nor the background's limit or the way out. A
+            // socket error is a warning, and handled as the socket's disconnect, with its warning after it.
             .log = {.error = "[SocketIO] Connection error: {0}",
+                    .errorLevel = Log::Level::Warning,
+                    .errorAsDisconnect = true,
                     .backgroundTimeout = "",
                     .anotherDevice = "",
                     .balanceSync = "",
