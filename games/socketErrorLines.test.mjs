@@ -1,33 +1,90 @@
-// A socket error that is not an expired session, heard once the game has entered: told in the game's own words at
-// its level, then, where the game handles the error as the socket's disconnect and that disconnect writes a
-// warning, as the disconnect too, right after it. A game whose error loses the link shows its disconnection popup.
+// A socket error that is not an expired session, heard once the game has entered: told in the game's own words, at
+// its level (none where the game leaves it open), then, where the game handles every error as the socket's
+// disconnect, as the disconnect too, right after it, and the disconnection popup opens.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
-const CONNECTION_ERROR = "[SocketIO] Connection error: hiccup";
-const DISCONNECTED = "⚠️ Disconnected from server.";
-const told = (level, text) => `${level}: ${text}`;
+const DISCONNECTED = ["warning", "⚠️ Disconnected from server."];
+const CONNECTION_ERROR = ["warning", "[SocketIO] Connection error: hiccup"];
+const AS_DISCONNECT = { lines: [CONNECTION_ERROR, DISCONNECTED], popup: "DisconnectPopup" };
+const SOCKETIO = { lines: [["error", "[SocketIO] Error: hiccup"]] };
+const BRACKETED = { lines: [["error", "[ERROR] Socket error: hiccup"]] };
+const BRACKETED_OPEN = { lines: [[null, "[ERROR] Socket error: hiccup"]] };
+const MESSAGE = { lines: [["error", "Socket Error Message: hiccup"]] };
+const MESSAGE_OPEN = { lines: [[null, "Socket Error Message: hiccup"]] };
 
-const LINES = {
-  SL_CK: { lines: [told("warning", CONNECTION_ERROR), told("warning", DISCONNECTED)], popup: "DisconnectPopup" },
-  SL_CK2: { lines: [told("warning", CONNECTION_ERROR), told("warning", DISCONNECTED)], popup: "DisconnectPopup" },
-  SL_DUVA: { lines: [told("error", "[ERROR] Socket error: hiccup")] },
-  SL_FAXU: { lines: [told("warning", CONNECTION_ERROR), told("warning", DISCONNECTED)], popup: "DisconnectPopup" },
-  SL_FOXI: { lines: [told("warning", CONNECTION_ERROR), told("warning", DISCONNECTED)], popup: "DisconnectPopup" },
-  SL_GAVO: { lines: [told("warning", CONNECTION_ERROR), told("warning", DISCONNECTED)], popup: "DisconnectPopup" },
-  SL_PEXU: { lines: [told("error", "[ERROR] Socket error: hiccup")] },
-  SL_QOVI: { lines: [told("warning", CONNECTION_ERROR)] },
+const TOLD = {
+  KN_MUVO: { lines: [[null, "[Socket] Error: hiccup"]] },
+  KN_QUOB: BRACKETED_OPEN,
+  KN_SOBE: BRACKETED,
+  KN_ZOTU: BRACKETED_OPEN,
+  ML_JEVO: BRACKETED_OPEN,
+  ML_KUV: BRACKETED,
+  ML_KUVX: BRACKETED,
+  ML_PIRO: BRACKETED_OPEN,
+  OT_DRUMY: BRACKETED_OPEN,
+  OT_MIRAJ: BRACKETED,
+  OT_NUVEX: BRACKETED,
+  OT_SOVIK: BRACKETED_OPEN,
+  OT_WUMO: BRACKETED,
+  OT_ZENTI: BRACKETED,
+  OT_ZYFO: BRACKETED_OPEN,
+  OT_ZYQE: BRACKETED_OPEN,
+  SL_BUVI: MESSAGE,
+  SL_CK: AS_DISCONNECT,
+  SL_CK2: AS_DISCONNECT,
+  SL_DAKU: BRACKETED_OPEN,
+  SL_DUKI: SOCKETIO,
+  SL_DUMO: SOCKETIO,
+  SL_DUVA: BRACKETED,
+  SL_FAXU: AS_DISCONNECT,
+  SL_FOXI: AS_DISCONNECT,
+  SL_FUVI: MESSAGE,
+  SL_GAVO: AS_DISCONNECT,
+  SL_JAVU: SOCKETIO,
+  SL_JOQE: BRACKETED,
+  SL_JOZA: SOCKETIO,
+  SL_KIRO: SOCKETIO,
+  SL_KOJY: MESSAGE,
+  SL_KOMZ: SOCKETIO,
+  SL_KOZU: BRACKETED,
+  SL_LOFA: SOCKETIO,
+  SL_MIXO: SOCKETIO,
+  SL_NOXA: SOCKETIO,
+  SL_PEXU: BRACKETED,
+  SL_QADO: SOCKETIO,
+  SL_QAZU: BRACKETED,
+  SL_QEJU: BRACKETED,
+  SL_QERN: MESSAGE_OPEN,
+  SL_QOVI: { lines: [CONNECTION_ERROR] },
+  SL_QOWE: SOCKETIO,
+  SL_RG: SOCKETIO,
+  SL_ROJA: { lines: [[null, "[SocketIO] Error: hiccup"]] },
+  SL_SV: SOCKETIO,
+  SL_TIKO: SOCKETIO,
+  SL_TOKRA: SOCKETIO,
+  SL_VOZU: SOCKETIO,
+  SL_VUNO: SOCKETIO,
+  SL_WERN: MESSAGE_OPEN,
+  SL_WUXA: SOCKETIO,
+  SL_YEBU: SOCKETIO,
+  SL_YOTR: BRACKETED,
+  SL_YUXI: SOCKETIO,
+  SL_ZEKU: { lines: [[null, "[SocketIO] Error: hiccup"]] },
+  SL_ZEXA: MESSAGE_OPEN,
+  SL_ZOWI: SOCKETIO,
+  SL_ZUNO: SOCKETIO,
 };
 
-for (const [code, { lines: expected, popup }] of Object.entries(LINES)) {
-  test(`${code}: a socket error is told ${expected.length > 1 ? "as itself, then as the disconnect" : "alone"}`, async (t) => {
+for (const [code, { lines: expected, popup }] of Object.entries(TOLD)) {
+  test(`${code}: a socket error is told ${popup ? "as itself, then as the disconnect" : "as itself alone"}`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     const from = game.log.length;
     game.server.socketError("hiccup");
     await game.step(2);
-    const lines = game.log.slice(from).map(({ level, text }) => told(level, text));
+    const told = game.log.slice(from).filter(({ text }) => /hiccup|Disconnected/.test(text));
     game.takeFaults();
     assert.deepEqual(
-      lines.filter((line) => /error: hiccup|Disconnected from/.test(line)),
+      told.map(({ level, text }, at) => [expected[at]?.[0] === null ? null : level, text]),
       expected,
     );
     if (popup) assert.ok(await game.visible(popup), `${popup} shows`);

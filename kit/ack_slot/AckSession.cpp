@@ -19,6 +19,8 @@ SessionOptions AckSession(const AckLinkOptions& options) {
     session.exitWait = 0.5;
     session.exitClock = options.exitClock;
     session.log.error = "[ERROR] Socket error: {0}";
+    session.log.errorLevel = Log::Level::Error;
+    session.log.errorAsDisconnect = false;
     session.log.socketNamespace = "Namespace used :{0}";
     // The hand-off and each message as it comes are told, but not as it is read, and a state only when it is true; a
     // sign-in elsewhere, the background's limit and the first step of the way out are told in the session's words, a
