@@ -90,3 +90,25 @@ for (const [code, { lines: expected, popup }] of Object.entries(TOLD)) {
     if (popup) assert.ok(await game.visible(popup), `${popup} shows`);
   });
 }
+
+// Before the first init, where the error is the disconnect too, the blocker is lifted under the disconnection popup.
+for (const [code, { lines: expected, popup }] of Object.entries(TOLD).filter(([, { popup }]) => popup)) {
+  test(`${code}: a socket error before the init leaves the disconnection popup free to use`, async (t) => {
+    const game = await launch(t, code, {
+      ready: false,
+      before: (server) => server.fault("game:init", { silence: true }),
+    });
+    await game.step(0.5);
+    const from = game.log.length;
+    game.server.socketError("hiccup");
+    await game.step(2);
+    const told = game.log.slice(from).filter(({ text }) => /hiccup|Disconnected/.test(text));
+    game.takeFaults();
+    assert.deepEqual(
+      told.map(({ level, text }) => [level, text]),
+      expected,
+    );
+    assert.ok(await game.visible(popup), `${popup} shows`);
+    assert.equal(await game.visible("RaycastBlocker"), false, "the blocker is lifted");
+  });
+}

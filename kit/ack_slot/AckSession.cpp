@@ -12,6 +12,8 @@ SessionOptions AckSession(const AckLinkOptions& options) {
     // A socket error is only logged, unless it says "Session expired"; a first connect that fails still loses the link.
     session.errors = SocketErrors::Log;
     session.failedStartLosesLink = true;
+    // A lost link leaves the blocker as it is.
+    session.freesInputOnLoss = false;
     session.logsNotices = true;
     session.authGameId = options.authGameId;
     session.heartbeat = {.interval = 2, .warnAtMiss = 3, .lostAtMiss = 5};
