@@ -112,3 +112,28 @@ for (const [code, { lines: expected, popup }] of Object.entries(TOLD).filter(([,
     assert.equal(await game.visible("RaycastBlocker"), false, "the blocker is lifted");
   });
 }
+
+// A socket error without words, where the game gives it words of its own: in the log and in what the player is shown.
+for (const [code, blank, line, shown] of [
+  ["SL_JAVU", "", "[SocketIO] Error: Unknown socket error.", ["ErrorPopup", "SERVER ERROR Unknown socket error. OKAY"]],
+  [
+    "SL_JAVU",
+    "   ",
+    "[SocketIO] Error: Unknown socket error.",
+    ["ErrorPopup", "SERVER ERROR Unknown socket error. OKAY"],
+  ],
+]) {
+  test(`${code}: a socket error of ${JSON.stringify(blank)} is told in the game's own words`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    const from = game.log.length;
+    game.server.socketError(blank);
+    await game.step(2);
+    const told = game.log.slice(from).filter(({ text }) => text.startsWith(line.slice(0, 12)));
+    game.takeFaults();
+    assert.deepEqual(
+      told.map(({ level, text }) => [level, text]),
+      [["error", line]],
+    );
+    assert.equal(await game.text(shown[0]), shown[1]);
+  });
+}
