@@ -1098,3 +1098,16 @@ describe("the wheel's border", () => {
     await game.checkBalance();
   });
 });
+
+test("the wheel turns at least 2 s before its segment can stop it, and stops within the turn after", async (t) => {
+  const game = await start(t);
+  for (const index of [0, 4, 7]) {
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.bonusResult.wheelIndex = index) });
+    await spin(game, "wheel prize");
+    await game.until(() => heard(game, "wheel-turn"), { within: 20, every: 0 });
+    const turned = await game.timeUntil(async () => !(await heard(game, "wheel-turn")), { every: 0, within: 5 });
+    assert.ok(turned >= 2 - 0.02 && turned <= 3 + 0.02, `segment ${index}: ${turned}`);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
