@@ -155,10 +155,14 @@ void main() {
 #if !GENERAL
     if (HAS(UNDER_TARGET)) {
         // As if the picture had been drawn into the window, and the target then blended over it: the picture's colour
-        // is rounded to what the window would hold. The target is sampled texel for pixel, at its nearest texel.
-        vec4 under = floor(result * 255.0 + 0.5) / 255.0;
-        vec4 over = texture(textures[1], effectPlace.xy);
-        result = over + under * (1.0 - over.a);
+        // is rounded to what the window would hold. The target is sampled texel for pixel, at its nearest texel. The
+        // software rasterizer blends 8-bit channels in integers, and divides by 255 as (t + (t >> 8) + 128) >> 8,
+        // which is a step off the true quotient at some products: blended in floats, a pixel where the target is
+        // translucent would differ from the window's own blend.
+        vec4 under = floor(clamp(result, 0.0, 1.0) * 255.0 + 0.5);
+        vec4 over = floor(texture(textures[1], effectPlace.xy) * 255.0 + 0.5);
+        uvec4 product = uvec4(under) * (255u - uint(over.a));
+        result = min(over + vec4((product + (product >> 8u) + 128u) >> 8u), 255.0) / 255.0;
     }
     if (HAS(OVER_CLEAR)) result = floor(result * 255.0 + 0.5) / 255.0;
 #endif
