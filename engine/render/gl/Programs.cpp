@@ -156,15 +156,15 @@ void main() {
     if (HAS(UNDER_TARGET)) {
         // As if the picture had been drawn into the window, and the target then blended over it: the picture's colour
         // is rounded to what the window would hold. The target is sampled texel for pixel, at its nearest texel. The
-        // software rasterizer blends 8-bit channels in integers, and divides by 255 as (t + (t >> 8) + 128) >> 8,
-        // which is a step off the true quotient at some products: blended so in floats, a pixel where the target is
-        // translucent would differ from the window's own blend. Whole numbers under 2^24 are exact in a float, and
-        // the rasterizer converts to and from unsigned integers slowly, so the same steps are taken in floats.
-        vec4 under = floor(clamp(result, 0.0, 1.0) * 255.0 + 0.5);
+        // software rasterizer blends 8-bit channels in integers, and divides a product t by 255 as
+        // (t + (t >> 8) + 128) >> 8, which is a step off the true quotient at some products: blended so in floats, a
+        // pixel where the target is translucent would differ from the window's own blend. That quotient is also
+        // floor(t * 257 / 65536 + 0.5), each step exact in a float for a product of two channels; the window clamps
+        // what is written to it, as the blend saturates.
+        vec4 under = floor(result * 255.0 + 0.5);
         vec4 over = texture(textures[1], effectPlace.xy);
         vec4 product = under * (255.0 - floor(over.a * 255.0 + 0.5));
-        vec4 kept = floor((product + floor(product * (1.0 / 256.0)) + 128.0) * (1.0 / 256.0));
-        result = min(over + kept * (1.0 / 255.0), 1.0);
+        result = over + floor(product * (257.0 / 65536.0) + 0.5) * (1.0 / 255.0);
     }
     if (HAS(OVER_CLEAR)) result = floor(result * 255.0 + 0.5) / 255.0;
 #endif
