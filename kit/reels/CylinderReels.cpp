@@ -639,14 +639,11 @@ Routine CylinderReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
 Routine CylinderReels::AnimateAll(std::set<int> ids, int loops) {
     KillWinTweens();
     const auto pending = std::make_shared<int>(0);
-    // What the reels show, which beside a symbol on the line is filler rather than the server's rows.
+    // The answer's cells, not what the reels show: a filler beside the line may draw one of the ids as well.
     for (int column = 0; column < int(currentDisplayMatrix.size()); ++column)
-        for (int row = 0; row < rowCount; ++row) {
-            const bool middle = ShowsMiddle(currentDisplayMatrix[column]);
-            if (!middle && row == 1) continue;
-            if (ids.contains(reels[column].ids.at(ImageOf(column, row))))
+        for (int row = 0; row < int(currentDisplayMatrix[column].size()); ++row)
+            if (ids.contains(currentDisplayMatrix[column][row]))
                 *pending += Cover(column, row, false, [pending] { --*pending; }, loops) ? 1 : 0;
-        }
     co_await WaitUntil([pending] { return *pending <= 0; });
     DisableAllOverlays();
 }

@@ -115,7 +115,7 @@ public:
 
     /// The next landing stops the last reel `tensionSpinExtraDuration` late, under its tension frame.
     void SetTension(bool on) { pendingTension = on; }
-    /// Every cell that shows one of `ids` plays its frames `loops` times; a cell without frames counts as done.
+    /// Every cell whose id in the answer is one of `ids` plays its frames `loops` times; one without frames is done.
     Routine AnimateAll(std::set<int> ids, int loops);
     /// Ends any presentation and hides the tension frame and its sound.
     virtual void DisableAllOverlays();

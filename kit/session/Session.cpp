@@ -199,23 +199,28 @@ void Session::Connected() {
 void Session::Failed(const std::string& message) {
     if (IsDeaf()) return;
     lines.Write(Log::Level::Error, options.log.errorBefore);
-    lines.Write(Log::Level::Error, options.log.error, message);
+    lines.Write(options.log.errorLevel, options.log.error, message);
     lines.Write(Log::Level::Info, options.log.errorAsText, message);
+    const auto loseLink = [this](LinkLoss loss, bool asDisconnect) {
+        if (asDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
+        LoseLink(loss);
+    };
     if (options.takesError && options.takesError(message)) {
         onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {
         lines.Write(Log::Level::Warning, options.log.sessionExpired);
-        if (options.log.expiredAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
+        if (options.log.expiredAsDisconnect || options.log.errorAsDisconnect)
+            lines.Write(Log::Level::Warning, options.log.disconnected);
         if (options.reportsExpiredError && options.errors == SocketErrors::Report) onError.Raise(message);
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.failedStartLosesLink && !isInitialized) {
-        LoseLink(LinkLoss::ConnectFailed);
+        loseLink(LinkLoss::ConnectFailed, options.log.errorAsDisconnect);
     } else if (options.errors == SocketErrors::Report) {
         onError.Raise(options.reportedError.empty() ? message : options.reportedError);
     } else if (!isConnected) {
-        LoseLink(LinkLoss::ConnectFailed);
+        loseLink(LinkLoss::ConnectFailed, options.log.errorAsDisconnect);
     } else if (options.errors == SocketErrors::LoseLink) {
-        LoseLink(LinkLoss::Disconnected);
+        loseLink(LinkLoss::Disconnected, options.log.errorAsDisconnect);
     }
 }
 

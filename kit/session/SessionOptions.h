@@ -97,6 +97,10 @@ struct SessionLog {
     /// Each socket error, before `error`, at the level of an error.
     std::string errorBefore = "";
     std::string error = "[ERROR] Socket error: {0}";
+    Log::Level errorLevel = Log::Level::Error;
+    /// Each socket error that loses the link handled as the socket's disconnect: `disconnected`, a warning, follows
+    /// `error` (and an expired session's `sessionExpired`).
+    bool errorAsDisconnect = false;
     /// The same socket error heard again as plain text, after `error`.
     std::string errorAsText = "";
     std::string missedPong = "⚠️ Pong missed #{0}/{1}";

@@ -7,7 +7,7 @@ import {
   stopTimes,
 } from "../../../kit/classic_slot/player.mjs";
 import { incidentPopups, winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
-import { checkMalformedSizes, checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
+import { checkMalformedSizes, checkSoundPanelClosesThrough, heardWhile } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -1146,4 +1146,86 @@ test("details: the free games' multiplier swells to 1.15 over 0.6 s and back, an
   await game.step(0.6);
   near(await value(), 1, 0.01);
   await game.until(async () => (await game.text("MultiplierPanel/Value")) === "X1.5", { within: 10 });
+});
+
+describe("the bet's ends, autoplay stopped under a spin, a win that its ways do not add up to, and the free games' start", () => {
+  test("the bet wraps down to the highest with the top bet's sound, and up to the lowest with the ordinary one", async (t) => {
+    const game = await open(t);
+    assert.deepEqual(await heardWhile(game, () => game.tap("BetMinus")), ["max-bet"]);
+    assert.equal(await game.text("Bet/Value"), "5.00");
+    assert.deepEqual(await heardWhile(game, () => game.tap("BetPlus")), ["bet"]);
+    assert.equal(await game.text("Bet/Value"), "0.10");
+  });
+
+  test("autoplay stopped while the reels turn keeps its count on the button, unusable, until the round closes", async (t) => {
+    const game = await open(t);
+    await game.hold("Spin", 3.1);
+    await game.step(0.4);
+    await game.tap("Auto10");
+    await game.until(() => game.server.requests.length >= 1, { within: 3 });
+    await game.step(0.2);
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await game.tappable("Spin"), false);
+    assert.equal(await game.visible("Spin/Count"), true);
+    await game.rest();
+    assert.equal(await game.tappable("Spin"), true);
+    assert.equal(await game.visible("Spin/Count"), false);
+  });
+
+  test("ways that pay nothing of a paying spin show the spin's total, which swells to 1.2 and settles in 0.25 s", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        for (const line of payload.winningLines) line.payout = 0;
+        payload.totalWin = 3;
+      },
+      times: 1,
+    });
+    game.server.force("two ways");
+    await game.tap("Spin");
+    await game.untilVisible("Phase1Total", { every: 0, within: 8 });
+    assert.equal(await shown(game, "Phase1Total"), "3.00");
+    assert.ok(
+      game.log.some(
+        ({ text }) => text === "[PlayTwoPhaseWinLines] Phase 1: Showing all 4 winning icons at once for 2 win lines",
+      ),
+    );
+    let peak = 0;
+    for (const from = game.time; game.time - from < 0.2; await game.step(1 / 60))
+      peak = Math.max(peak, (await game.node("Phase1Total")).scale.x);
+    near(peak, 1.2, 0.01);
+    await game.step(0.1);
+    assert.equal((await game.node("Phase1Total")).scale.x, 1);
+    await game.rest();
+  });
+
+  test("the start press clicks and the first free spin goes 0.5 s later; the multiplier goes as the summary comes; the take sounds the spin", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box2/Back", { within: 20 });
+    await game.tap("Boxes/Box2/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    const sent = game.server.requests.length;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true });
+        payload.features.freeSpinTotalWin = 2;
+      },
+      times: 1,
+    });
+    const mark = game.sounds.length;
+    await game.tap("Spin");
+    near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.5, 0.02);
+    assert.deepEqual(
+      game.sounds.slice(mark).map(({ clip }) => clip),
+      ["click", "spin-loop"],
+    );
+    await game.untilVisible("Summary", { within: 12, every: 0 });
+    assert.equal(await game.visible("MultiplierPanel"), false);
+    await game.untilTappable("Spin", { within: 3 });
+    assert.deepEqual(await heardWhile(game, () => game.tap("Spin")), ["spin"]);
+    await game.rest();
+  });
 });

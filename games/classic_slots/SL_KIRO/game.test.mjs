@@ -3,6 +3,7 @@ import {
   checkSoundPanelClosesThrough,
   checkUnloggedLosses,
   heardWhile,
+  openAutoPlay,
   spinRequestLines,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
@@ -864,4 +865,77 @@ test("details: a big win's popup opens under 10 to 30 stars already falling, its
   near((await game.node("WinTypePopup")).alpha, 0.75, 0.06);
   await game.until(async () => !(await game.node("WinTypePopup")).active, { within: 1, every: 0 });
   near(game.time - opened, 1.15, 0.04);
+});
+
+describe("autoplay that the balance does not cover, a win below nothing, and the reels' stop at its edges", () => {
+  const insufficient = "Information Insufficient balance. Please add funds to continue. OKAY";
+  const stopsSince = (game, mark, from) =>
+    game.sounds
+      .slice(mark)
+      .filter(({ clip }) => clip === "stop")
+      .map(({ time }) => time - from);
+
+  test("autoplay begun short of the stake starts nothing, and one that runs short stops after the round with the popup", async (t) => {
+    const short = await open(t, 0.2);
+    await openAutoPlay(short);
+    await short.tap("Auto10");
+    await short.step(2);
+    assert.equal(short.server.requests.length, 0);
+    assert.equal(await short.text("ErrorPopup"), insufficient);
+    assert.equal(await short.visible("AutoStop"), false);
+
+    const game = await open(t, 1);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await openAutoPlay(game);
+    await game.tap("Auto10");
+    await game.untilVisible("ErrorPopup", { within: 12 });
+    assert.equal(game.server.requests.length, 2);
+    assert.equal(await game.text("ErrorPopup"), insufficient);
+    assert.equal(await game.text("Balance"), "BALANCE : 0");
+    assert.equal(await game.visible("AutoStop"), false);
+  });
+
+  test("a win below nothing reads 0 over good luck, and a press slid off the spin button neither spins nor opens autoplay", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { winAmount: -2, totalWin: -2, grandTotalWin: 0 }),
+      times: 1,
+    });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal((await game.node("Win")).text, "0");
+    assert.equal((await game.node("PortraitPanel/Win")).text, "WIN 0");
+    assert.equal(await game.visible("GoodLuck"), true);
+    await game.drag("Spin", { x: 400, y: 0 });
+    await game.step(1);
+    assert.equal(game.server.requests.length, 1);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+  });
+
+  test("a turbo answer 6 s late stops the reels as it comes; quick chosen as they land stops the rest at once", async (t) => {
+    const game = await open(t);
+    await game.tap("NormalSpeed");
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 6000, times: 1 });
+    let mark = game.sounds.length;
+    await game.tap("Spin");
+    let start = game.time;
+    await game.rest();
+    near(stopsSince(game, mark, start)[0], 6, 0.05);
+
+    // Back at the normal speed: its first reel lands at 3.5 s, the quick stop then begins again from the first.
+    await game.tapThrough("TurboSpeed", "QuickSpeed");
+    game.server.force("loss");
+    mark = game.sounds.length;
+    await game.tap("Spin");
+    start = game.time;
+    await game.until(() => stopsSince(game, mark, start).length >= 1, { within: 8, every: 0 });
+    await game.tapThrough("NormalSpeed", "TurboSpeed");
+    const quick = game.time;
+    await game.rest();
+    const stops = stopsSince(game, mark, quick);
+    assert.equal(stops.length, 4);
+    stops.slice(1).forEach((at, reel) => near(at, reel * 0.06, 0.02));
+  });
 });

@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import {
   openAutoPlay,
   reelStops,
@@ -993,5 +995,127 @@ describe("a lost link over the exit question and in autoplay, and two sizes in a
         .some((text) => text.includes("1080x1920")),
       applied().join("\n"),
     );
+  });
+});
+
+describe("reels from the payload, a stop at once, the page's own pays, a result without its id, and the bet under autoplay", () => {
+  test("an answer whose reels come only in its payload lands on them", async (t) => {
+    const game = await open(t);
+    let rows;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        rows = answer.matrix;
+        answer.payload.reels = answer.matrix;
+        delete answer.matrix;
+      },
+      times: 1,
+    });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    const shown = await Promise.all([0, 1, 2].map(async (reel) => (await game.node(`Reel${reel}/Strip/Cell6`)).sprite));
+    assert.deepEqual(
+      shown,
+      rows[0].map((id) => `symbol/${id}`),
+    );
+  });
+
+  test("a stop pressed as the spin starts lands quickly 0.5 s on, or as soon as a later answer comes", async (t) => {
+    const game = await open(t);
+    for (const [delay, first] of [
+      [0, 0.55],
+      [2000, 2.02],
+    ]) {
+      game.server.force("loss");
+      if (delay) game.server.fault("SPIN", { delay, times: 1 });
+      const mark = game.sounds.length;
+      await game.tap("Spin");
+      const start = game.time;
+      await game.frames(1);
+      await game.tap("Stop");
+      await game.rest();
+      const stops = game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+      stops.forEach(({ time }, reel) => near(time - start, first + reel * 0.066, 0.03));
+      // Past the second in which a further stop press is not taken.
+      await game.step(1);
+    }
+  });
+
+  test("a symbol that the init leaves out and a combination turned off keep the page's own text", async (t) => {
+    const game = await launch(t, "SL_NOXA", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", {
+          edit: (init) => {
+            init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 1);
+            init.features.anyBars.enabled = false;
+          },
+        });
+      },
+    });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    const pays = async (row) => (await game.node(`${row}/Pays`)).text;
+    assert.deepEqual(
+      [await pays("Symbol1"), await pays("Symbol2"), await pays("AnyBars"), await pays("BarWhite7")],
+      ["BET x -", "BET x 40", "BET x -", "BET x 8"],
+    );
+  });
+
+  test("an answer without an id is passed over unlogged, and the bet stands through autoplay", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit: (answer) => delete answer.id, times: 1 });
+    await game.tap("Spin");
+    await game.step(8);
+    assert.ok(await game.visible("Stop"));
+    assert.equal(
+      game.log.some(({ text }) => text.startsWith("[SocketIO] Result")),
+      false,
+    );
+    await game.leave();
+
+    await game.enter();
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    const bet = await game.text("Bet/Value");
+    await startAutoPlay(game, 10);
+    for (let press = 0; press < 30; press++) {
+      await game.tap("BetPlus");
+      await game.step(0.1);
+    }
+    assert.equal(await game.text("Bet/Value"), bet);
+    assert.ok(game.server.requests.slice(1).every(({ payload }) => payload.betIndex === 0));
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+});
+
+describe("the kept sound switches and the first levels", () => {
+  test("music kept off still plays, at nothing; effects kept off start no sound at all; unkept, the levels are 0.5 and 1", async (t) => {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(
+      path.join(dataDir, "preferences.json"),
+      JSON.stringify({ audio_music_enabled: 0, audio_sfx_enabled: 0 }),
+    );
+    const silent = await launch(t, "SL_NOXA", { dataDir, before: (server) => (server.balance = 100) });
+    await silent.step(1);
+    assert.deepEqual(
+      (await silent.playing()).map(({ clip, volume, loop }) => ({ clip, volume, loop })),
+      [{ clip: "music", volume: 0, loop: true }],
+    );
+    const mark = silent.sounds.length;
+    silent.server.force("loss");
+    await silent.tap("Spin");
+    await silent.rest();
+    assert.deepEqual(silent.sounds.slice(mark), []);
+    await silent.leave();
+
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    assert.deepEqual(
+      [(await game.node("SoundPanel/Music")).value, (await game.node("SoundPanel/Effects")).value],
+      [0.5, 1],
+    );
+    assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume, 0.5);
   });
 });

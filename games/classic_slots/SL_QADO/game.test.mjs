@@ -1,4 +1,10 @@
-import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkRulesOpenAtTop,
+  checkSoundPanelClosesThrough,
+  heardWhile,
+  openAutoPlay,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { answerOverPushes, initWhileCashIsHeld, spinBelowAPushedBalance } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -863,5 +869,68 @@ describe("the space key under autoplay, and focus back while the window is still
     await game.step(3);
     assert.equal(await game.visible("DisconnectPopup"), true);
     assert.ok(game.log.filter(({ text }) => text === "[UIManager] Focus changed: 0 (focused: false)").length >= 3);
+  });
+});
+
+describe("a ladder of one bet, the card moved and closed, a respin hurried as it lands, and a result written with a blank", () => {
+  test("a ladder of one bet stays on it with the top bet's sound both ways, and the rules open at their top again", async (t) => {
+    const game = await launch(t, "SL_QADO", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: (init) => (init.gameData.bets = [1]) });
+      },
+    });
+    for (const button of ["BetPlus", "BetMinus"]) {
+      assert.deepEqual(await heardWhile(game, () => game.tap(button)), ["max-bet"]);
+      assert.equal(await game.text("Bet/Value"), "1");
+    }
+    await checkRulesOpenAtTop(game);
+  });
+
+  test("a card tapped on another reel moves there for a whole 2 s again, and a spin closes it at once", async (t) => {
+    const game = await open(t);
+    await game.tap("Reel0/Cell5");
+    await game.step(1.5);
+    const right = (await game.node("SymbolInfoCard")).box.x;
+    await game.tap("Reel2/Cell5");
+    assert.ok((await game.node("SymbolInfoCard")).box.x > right, "the card stays where it stood");
+    await game.step(1.9);
+    assert.equal(await game.visible("SymbolInfoCard"), true);
+    await game.step(0.2);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+    await game.tap("Reel1/Cell5");
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+    await game.rest();
+  });
+
+  test("quick speed chosen as a respin lands leaves the reels on the respin's symbols", async (t) => {
+    const game = await open(t);
+    await spin(game, "respin with a small win");
+    await game.untilVisible("RespinOverlay", { every: 0, within: 10 });
+    await game.tap("RespinOverlay");
+    const mark = game.sounds.length;
+    await game.until(() => game.sounds.slice(mark).some(({ clip }) => clip === "stop"), { within: 10, every: 0 });
+    await chooseQuick(game);
+    await game.rest();
+    const payline = [0, 1, 2].map(async (reel) => (await game.node(`Reel${reel}/Cell5`)).sprite);
+    assert.deepEqual(await Promise.all(payline), ["symbol/6", "symbol/0", "symbol/7"]);
+    assert.deepEqual([await game.shownBalance(), await game.text("Win")], [103, "4"]);
+  });
+
+  test("a result whose id has a blank after its colon is passed over unlogged, and the reels turn on", async (t) => {
+    const game = await open(t);
+    const answer = (id) =>
+      `{${id}, "success": true, "matrix": [["4","5","6"],["4","4","4"],["6","5","4"]], ` +
+      `"payload": {"winAmount": 0, "grandTotalWin": 0, "lineWins": [], "respinTriggered": false}, "player": {"balance": 99}}`;
+    game.server.fault("SPIN", { body: answer('"id": "ResultData"'), times: 1 });
+    await game.tap("Spin");
+    await game.step(8);
+    assert.equal(await game.visible("Stop"), true);
+    assert.equal(
+      game.log.some(({ text }) => text.startsWith("[SocketIO] Result")),
+      false,
+    );
   });
 });

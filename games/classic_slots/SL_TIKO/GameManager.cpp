@@ -64,7 +64,12 @@ Routine GameManager::PresentResult() {
 Routine GameManager::PresentFeatures() {
     client.audio->Play("wheel-trigger");
     twinDials->rainbowPanel->SetActive(true);
-    co_await cylinders->AnimateAll(wheelSymbols, 2);
+    // The wheel symbols of the answer loop twice; an answer without any goes on to the wheels at once.
+    const bool listed = std::ranges::any_of(lastResult->resultMatrix, [](const std::vector<int>& column) {
+        return std::ranges::any_of(column, [](int id) { return wheelSymbols.contains(id); });
+    });
+    if (listed) co_await cylinders->AnimateAll(wheelSymbols, 2);
+    else cylinders->DisableAllOverlays();
     client.audio->Stop("wheel-trigger");
 
     const TwinDialsBonusData bonus = *twinDialsBonusData;

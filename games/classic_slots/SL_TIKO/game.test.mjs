@@ -909,3 +909,138 @@ test("details: the wheels' total counts up over 1 s before the take is offered, 
   await game.untilHidden("ResultBG", { within: 1, every: 0 });
   near(game.time - taken, 0.3, 0.05);
 });
+
+describe("the wheels' trigger without wheel symbols, their sounds, and the readouts", () => {
+  test("a trigger whose reels hold no wheel symbol slides the reels away as they stand, with no loops first", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("twin dials");
+    game.server.fault("SPIN", {
+      edit: (answer) =>
+        (answer.matrix = [
+          ["1", "2", "3"],
+          ["4", "5", "6"],
+          ["7", "8", "9"],
+        ]),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("TensionFrame", { within: 20, every: 0 });
+    await game.untilHidden("TensionFrame", { within: 10, every: 0 });
+    assert.ok((await game.timeUntil(async () => (await game.node("Slot")).position.y < 0, { every: 0 })) < 0.1);
+    await game.untilTappable("WheelSpin", { within: 10 });
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 30 });
+    await game.tap("ResultBG/Take");
+    await game.rest();
+  });
+
+  test("only the answer's wheel symbols loop at the trigger: a filler beside the line is never boxed", async (t) => {
+    const game = await open(t, 100);
+    // The filler beside the line is drawn from every symbol, the wheel symbols too: four rounds nearly always show one.
+    for (let round = 0; round < 4; ++round) {
+      game.server.force("twin dials");
+      game.server.fault("SPIN", {
+        edit: (answer) =>
+          (answer.matrix = [
+            ["0", "0", "0"],
+            ["10", "12", "10"],
+            ["0", "0", "0"],
+          ]),
+        times: 1,
+      });
+      await game.tap("Spin");
+      await game.untilVisible("TensionFrame", { within: 20, every: 0 });
+      await game.untilHidden("TensionFrame", { within: 10, every: 0 });
+      await game.frames(2);
+      assert.equal((await game.nodes("WinBox")).length, 3, `round ${round + 1}`);
+      await game.untilTappable("WheelSpin", { within: 10 });
+      await game.tap("WheelSpin");
+      await game.untilTappable("ResultBG/Take", { within: 30 });
+      await game.tap("ResultBG/Take");
+      await game.rest();
+    }
+  });
+
+  test("each wheel turns to its loop and stops with its own sound, the result opens with its own, and the wheels settle over 0.3 s as the big win closes", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("twin dials");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        payload.winAmount = payload.grandTotalWin = 17;
+        payload.twinDialsBonus.totalWinAmount = 15;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilTappable("WheelSpin", { within: 30 });
+    const mark = game.sounds.length;
+    await game.tap("WheelSpin");
+    const pressed = game.time;
+    await game.untilVisible("ResultBG", { within: 30, every: 0 });
+    const heard = game.sounds
+      .slice(mark)
+      .map(({ clip, time, loop }) => [clip, Math.round((time - pressed) * 10) / 10, Boolean(loop)]);
+    assert.deepEqual(heard, [
+      ["spin", 0, false],
+      ["spin-loop", 0, true],
+      ["stop", 5, false],
+      ["spin-loop", 5.5, true],
+      ["stop", 10.5, false],
+      ["reveal", 13, false],
+    ]);
+    await game.untilTappable("ResultBG/Take", { within: 5 });
+    await game.tap("ResultBG/Take");
+    await game.untilVisible("WinTypePopup", { within: 10, every: 0 });
+    await game.until(async () => (await game.node("WinTypePopup")).alpha > 0.99, { within: 2, every: 0 });
+    await game.until(async () => (await game.node("WinTypePopup")).alpha < 0.99, { within: 10, every: 0 });
+    const scale = async () => (await game.node("GreenWheel")).scale.x;
+    const from = await scale();
+    assert.ok(from > 0.43, `the pulse stood at ${from}`);
+    near(await game.timeUntil(async () => (await scale()) <= 0.4201, { every: 0 }), 0.3, 0.06);
+    await game.rest();
+  });
+
+  test("a win reads in up to three decimals, after WIN upright, and endless autoplay reads ∞ round after round", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("lines");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = payload.totalWin = 1.2345678),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(await game.text("Win"), "1.235");
+    await game.resize(...PORTRAIT);
+    await game.step(1);
+    assert.equal((await game.node("PortraitPanel/Win")).text, "WIN 1.235");
+    await game.resize(...LANDSCAPE);
+    await game.step(1);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await startAutoPlay(game, "Endless");
+    for (const rounds of [1, 3]) {
+      await game.until(() => game.server.requests.length >= 1 + rounds, { within: 30 });
+      assert.equal(await game.text("AutoStop"), "∞ STOP");
+    }
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("beside a lone symbol on the line the reel shows other symbols above and below it, never the same one again", async (t) => {
+    const game = await open(t, 100);
+    await game.tapThrough("NormalSpeed", "TurboSpeed");
+    const neighbours = new Set();
+    for (let round = 0; round < 8; round++) {
+      game.server.fault("SPIN", columns([0, 5, 0], [0, 5, 0], [0, 5, 0]));
+      game.server.force("loss");
+      await game.tap("Spin");
+      await game.rest();
+      for (let reel = 0; reel < 3; reel++) {
+        assert.equal(await sprite(game, reel, 7), "symbol/5");
+        for (const cell of [6, 8]) neighbours.add(await sprite(game, reel, cell));
+      }
+    }
+    assert.equal(neighbours.has("symbol/5"), false, [...neighbours].join());
+    assert.equal(neighbours.has("symbol/0"), false, "no blank beside it");
+    assert.ok(neighbours.size > 6, [...neighbours].join());
+  });
+});

@@ -1020,3 +1020,55 @@ describe("auto spin's stop button, a link that comes back, and a short balance d
     assert.equal(await game.text("Balance/Value"), "0.10");
   });
 });
+
+describe("auto spin past its count, messages that change nothing, a tall window's fit and the bet panel's button", () => {
+  test("auto spin goes on past the count it shows, and a result or init of another id, an alert and an internal error change nothing", async (t) => {
+    const game = await start(t);
+    for (let press = 0; press < 6; press++) await game.tap("AutoSpin_Minus");
+    assert.equal(await game.text("TotalAutoSpin"), "5");
+    for (let round = 0; round < 9; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length >= 7, { within: 60 });
+    assert.equal(await game.visible("AutoSpinStop"), true);
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 15 });
+
+    const balance = await game.text("Balance/Value");
+    const mark = game.log.length;
+    game.server.push(
+      "result",
+      JSON.stringify({ id: "BetHistory", player: { balance: 5 }, payload: { currentWinning: 3 } }),
+    );
+    game.server.push("game:init", JSON.stringify({ id: "Other", player: { balance: 7 } }));
+    game.server.push("alert", "Mind the gap");
+    game.server.push("internalError", "Boom");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), balance);
+    const told = game.log.slice(mark).map(({ text }) => text);
+    for (const line of ["Received alert with data: Mind the gap", "Received error with data: Boom"])
+      assert.ok(told.includes(line), `${line} in ${told}`);
+    for (const popup of ["DisconnectPopup", "LowBalancePopup"]) assert.equal(await game.visible(popup), false, popup);
+  });
+
+  test("a tall window turns the board and fits it whole, and the bet button opens and shuts its panel with a click", async (t) => {
+    const game = await start(t);
+    for (const [width, height] of [
+      [1080, 1920],
+      [1080, 2340],
+      [1200, 1920],
+    ]) {
+      await game.resize(width, height);
+      await game.member("OrientationChange", "SwitchDisplay", `${width},${height}`);
+      await game.step(2);
+      // The turned reference of 1080 by 1920 fits within the window at its own size.
+      near((await game.node("Spin")).box.width, 184, 0.01);
+    }
+    await game.resize(...LANDSCAPE);
+    await game.member("OrientationChange", "SwitchDisplay", LANDSCAPE.join(","));
+    await game.step(2);
+    for (const shown of [true, false]) {
+      assert.deepEqual(await clipsOf(game, () => game.tap("Bet")), ["click"]);
+      assert.equal(await game.visible("Bet_Panel"), shown);
+    }
+  });
+});

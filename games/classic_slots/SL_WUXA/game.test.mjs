@@ -926,3 +926,86 @@ test("a focus word from the host other than 1 silences the game, and 1 brings th
   await game.step(0.5);
   assert.deepEqual(await heard(), ["music"]);
 });
+
+describe("a retrigger's words and pace, the reels' tension cut short, and odd amounts and places from the server", () => {
+  test("the bet stays from the trigger on; a retrigger tells its games and START after it, and the next game goes 0.5 s later", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    game.server.force("one line");
+    game.server.force("free games");
+    for (let spin = 0; spin < 20; spin++) game.server.force("loss");
+    const bet = await game.text("Bet/Value");
+    await game.tap("Spin");
+    await stopTimes(game, 5, { within: 20 });
+    await game.tap("BetPlus");
+    assert.equal(await game.text("Bet/Value"), bet);
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.untilVisible("FreeGames/Start", { within: 30, every: 0 });
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 5 });
+    const sent = game.server.requests.length;
+    await game.tap("FreeGames/Mid/StartButton");
+    near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.5, 0.02);
+    const lines = game.log.map(({ text }) => text).filter((text) => text.startsWith("[FreeGames]"));
+    assert.deepEqual(lines.slice(3), [
+      "[FreeGames] Retriggered 5 more games. Showing Start panel again.",
+      "[FreeGames] Mid panel ready. Waiting for START before requesting free games.",
+      "[FreeGames] START pressed after retrigger. Resuming Mid without resetting the accumulated WIN.",
+    ]);
+    await untilFreeGamesEnd(game);
+    await game.untilTappable("FreeGames/End/TakeButton", { within: 10 });
+    await game.tap("FreeGames/End/TakeButton");
+    await game.rest();
+  });
+
+  test("a reel's tension ends within a frame at turbo speed, and a stop press under it drops the rest together", async (t) => {
+    const game = await open(t);
+    const tension = async () => (await game.playing()).some(({ clip }) => clip === "tension");
+    const stopsAfter = async (press, spacing) => {
+      game.server.force("two scatters");
+      await game.tap("Spin");
+      await game.until(tension, { within: 20, every: 0 });
+      await game.step(1);
+      const mark = game.sounds.length;
+      await game.tap(press);
+      const at = game.time;
+      await game.frames(2);
+      assert.equal(await tension(), false);
+      await game.rest({ within: 60 });
+      const stops = game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+      assert.equal(stops.length, 3);
+      for (const [index, { time }] of stops.entries()) near(time - at, 0.25 + index * spacing, 0.07);
+    };
+    // Turbo's drop is 0.173 s and its reels 0.4325 s apart; a stop skips every wait, each reel dropping in 0.25 s.
+    await stopsAfter("Stop", 0);
+    await stopsAfter("NormalSpeed", 0.4325);
+  });
+
+  test("win places beyond the reels are passed over, and the jackpot texts take a dollar sign only where they lack one", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => payload.lineWins[0].positions.push({ position: [4, 0] }, { position: [0, -1] }),
+      times: 1,
+    });
+    game.server.force("one line");
+    await game.tap("Spin");
+    await stopTimes(game, 5, { within: 20 });
+    await game.frames(3);
+    const boxed = [];
+    for (let cell = 0; cell < 20; cell++) if ((await game.node(`WinLayer/Cell${cell}/WinBox`)).active) boxed.push(cell);
+    assert.deepEqual(boxed, [5, 6, 7]);
+    await game.rest();
+    game.server.push(
+      "jackpot:sync",
+      JSON.stringify({
+        gameId: "SL_WUXA",
+        values: { miniJackpot: "1250", minorJackpot: "$7", majorJackpot: "", grandJackpot: "1,250.00" },
+      }),
+    );
+    await game.frames(3);
+    const plates = await Promise.all(
+      ["mini", "minor", "major", "grand"].map((tier) => game.text(`LandscapePanel/${tier}`)),
+    );
+    assert.deepEqual(plates, ["MINI $1250", "MINOR $7", "MAJOR $0.00", "GRAND $1,250.00"]);
+  });
+});

@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -929,4 +931,117 @@ describe("endless autoplay, autoplay that runs short, a second stop press and th
     assert.equal(await game.visible("SettingsPanel"), true);
     near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 0, within: 1 }), 0.05, 0.04);
   });
+});
+
+describe("the card under a spin, the big win out of focus, the plates' texts, a hold in free games, the scale's fit and a line's amount", () => {
+  test("a spin closes the card, a tap while the reels turn opens none, and losing focus silences the big win's sound until it returns", async (t) => {
+    const game = await open(t);
+    await game.tap("Reels/Reel0/Strip/Cell1");
+    assert.equal(await game.visible("SymbolInfoCard"), true);
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await game.tap("Spin");
+    await game.step(0.2);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+    await game.tap("Reels/Reel1/Strip/Cell1");
+    await game.frames(2);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+    await game.rest();
+
+    game.server.force("500 times");
+    await game.tap("Spin");
+    await game.untilVisible("BigWin/bigWinObject", { within: 10 });
+    const volume = async () => (await game.playing()).find(({ clip }) => clip === "big-win")?.volume;
+    assert.equal(await volume(), 1);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.frames(2);
+    assert.equal(await volume(), 0);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.frames(2);
+    assert.equal(await volume(), 1);
+    await game.rest();
+  });
+
+  test("the plates take a dollar sign only where they lack one, and a line's amount reads up to three decimals", async (t) => {
+    const game = await open(t);
+    game.server.push(
+      "jackpot:sync",
+      JSON.stringify({
+        gameId: "SL_YEBU",
+        values: { miniJackpot: "1,234.50", minorJackpot: "$7", majorJackpot: "", grandJackpot: "12" },
+      }),
+    );
+    await game.frames(3);
+    const plates = await Promise.all(
+      ["mini", "minor", "major", "grand"].map((tier) => game.text(`LandscapePanel/${tier}`)),
+    );
+    assert.deepEqual(plates, ["MINI $1,234.50", "MINOR $7", "MAJOR $0.00", "GRAND $12"]);
+    for (const [pay, shown] of [
+      [0.1234, "0.123"],
+      [3, "3"],
+    ]) {
+      game.server.fault("SPIN", {
+        edit: ({ payload }) => {
+          payload.lineWins[0].payout = pay;
+          payload.winAmount = pay;
+        },
+        times: 1,
+      });
+      game.server.force("one line");
+      await game.tap("Spin");
+      await game.untilVisible("Lines/Line0/Segment_0", { within: 20 });
+      assert.equal((await game.node("WinAmountMid")).text, shown);
+      await game.rest();
+    }
+  });
+
+  test("in free spins the spin button stands unusable with no stop beside it, and a hold on it opens nothing", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    for (let spin = 0; spin < 12; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.step(0.3);
+    assert.deepEqual(
+      [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")],
+      [true, false, false],
+    );
+    await game.hold("Spin", 3.2);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+  });
+
+  test("a window wider than 16:9 fits its height, and one at or below it its width", async (t) => {
+    const game = await open(t);
+    for (const [width, height, scale] of [
+      [1920, 1080, 1],
+      [2400, 1080, 1],
+      [1920, 1200, 1],
+      [1600, 900, 1600 / 1920],
+    ]) {
+      await game.resize(width, height);
+      await game.step(1);
+      near((await game.node("Spin")).box.width, 210 * scale, 0.01);
+    }
+  });
+});
+
+test("a kept music switch of 2 is off, and with the sounds kept off a big win starts no sound of its own", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(
+    path.join(dataDir, "preferences.json"),
+    JSON.stringify({ audio_music_enabled: 2, audio_sfx_enabled: 0 }),
+  );
+  const game = await launch(t, "SL_YEBU", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(1);
+  const heard = async () => (await game.playing()).map(({ clip, volume }) => [clip, volume]);
+  assert.deepEqual(await heard(), [["music", 0]]);
+  const mark = game.sounds.length;
+  game.server.force("500 times");
+  await game.tap("Spin");
+  await game.untilVisible("BigWin/bigWinObject", { within: 10 });
+  await game.step(0.5);
+  assert.deepEqual(await heard(), [["music", 0]]);
+  await game.rest();
+  assert.deepEqual(game.sounds.slice(mark), []);
 });

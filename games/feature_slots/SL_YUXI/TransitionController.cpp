@@ -156,9 +156,13 @@ Routine TransitionController::WaitForPress(Button& button, const std::string& cu
 
 Routine TransitionController::CountLabel(Label& label, double from, double to, float seconds) {
     Ref<Label> target = label;
-    co_await Tweens::Number(this, from, to, seconds, [target](double value) {
-        if (target) target->SetText(PanelAmount(value));
-    }).SetRealTime();
+    // At an even pace to the total.
+    co_await Tweens::Number(this, from, to, seconds,
+                            [target](double value) {
+                                if (target) target->SetText(PanelAmount(value));
+                            })
+        .SetEase(Ease::Linear)
+        .SetRealTime();
     label.SetText(PanelAmount(to));
 }
 

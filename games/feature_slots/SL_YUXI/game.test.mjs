@@ -2121,6 +2121,21 @@ test("the free games' panel pops its button in 0.35 s and counts its total over 
   await game.rest();
 });
 
+test("the free games' panel counts its total at an even pace: half of it at half its 2 s", async (t) => {
+  const game = await open(t);
+  await freeGamesWinning(game, [2, 3]);
+  await game.untilVisible("FreeGamesEnd/Amount", { within: 200, every: 0 });
+  const shown = game.time;
+  const amount = async () => Number(await game.text("FreeGamesEnd/Amount"));
+  for (const share of [0.25, 0.5, 0.75]) {
+    await game.step(shown + 2 * share - game.time);
+    near(await amount(), 5 * share, 0.1);
+  }
+  await game.untilTappable("FreeGamesEnd/Collect", { within: 2 });
+  await game.tap("FreeGamesEnd/Collect");
+  await game.rest();
+});
+
 test("the free games' start button takes a press only once the panel has come in", async (t) => {
   const game = await open(t);
   game.server.force("free games");

@@ -310,10 +310,11 @@ Routine GameManager::PresentGifts() {
     if (extras.gifts.empty()) co_return;
     std::vector<GiftDrop> drops;
     for (const auto& [position, original] : extras.gifts)
-        drops.push_back(
-            {.cell = board->CellNode(position), .landed = [board = board, position, gift = javuConfig.giftSymbolId] {
-                 if (board) board->SetCell(position, gift);
-             }});
+        drops.push_back({.cell = board->CellNode(position),
+                         .onSanta = board->IsSantaShown(position % gameConfig.reelCount),
+                         .landed = [board = board, position, gift = javuConfig.giftSymbolId] {
+                             if (board) board->SetCell(position, gift);
+                         }});
     co_await sleigh->Deliver(std::move(drops));
 }
 

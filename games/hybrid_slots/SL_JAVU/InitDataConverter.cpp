@@ -292,9 +292,14 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
 
     for (const ServerColumn& column : payload.expandedWilds)
         if (column.col >= 0 && column.col < reels) outcome.extras.expandedWilds.push_back(column.col);
-    for (const ServerGiftWild& gift : payload.extraGiftWilds)
-        if (const int at = Slot::FlatPosition(gift.position.row, gift.position.col, reels); at >= 0)
+    // A gift counts only on a cell of the result's own matrix.
+    for (const ServerGiftWild& gift : payload.extraGiftWilds) {
+        const auto [row, col] = std::pair(gift.position.row, gift.position.col);
+        if (col < 0 || col >= int(spin.resultMatrix.size()) || row < 0 || row >= int(spin.resultMatrix[col].size()))
+            continue;
+        if (const int at = Slot::FlatPosition(row, col, reels); at >= 0)
             outcome.extras.gifts.emplace_back(at, gift.originalSymbolId);
+    }
     if (payload.scatter) {
         outcome.extras.scatterPositions = Slot::FlatPositions(payload.scatter->positions, reels);
         outcome.extras.scatterWin = payload.scatter->payout;

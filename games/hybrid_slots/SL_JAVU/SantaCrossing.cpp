@@ -119,18 +119,25 @@ Routine SantaCrossing::Throw(GiftDrop drop) {
     Node& flier = gift.GetNode();
     flier.SetWorldPosition(sleigh->WorldPosition());
     flier.SetScale(giftStartScale);
-    const Vec2 from = flier.WorldPosition();
+    // The arc is drawn in the layer's own units, whatever the window's size.
+    const Ref<Node> layer = &GetNode();
+    const Vec2 from = layer->ToLocal(flier.WorldPosition());
     const Ref<Node> cell = drop.cell;
-    const float direction = cell->WorldPosition().x < from.x ? -1 : 1;
-    // Along the line to the cell, which it follows if it moves, lifted by a half sine.
+    const float direction = layer->ToLocal(cell->WorldPosition()).x < from.x ? -1 : 1;
+    // Along the line to the cell, at an even pace, following the cell if it moves, lifted by a half sine.
     Tweens::Scale(flier, 1, flightSeconds).SetEase(Ease::OutCubic).SetRealTime();
-    Tweens::RotateBy(flier, -360 * direction, flightSeconds).SetRealTime();
-    co_await Tweens::Number(flier, 0, 1, flightSeconds, [&flier, cell, from](double progress) {
-        const Vec2 to = cell ? cell->WorldPosition() : from;
-        const float share = float(progress);
-        flier.SetWorldPosition(Lerp(from, to, share) +
-                               Vec2(0, arcHeight * std::sin(std::numbers::pi_v<float> * share)));
-    }).SetRealTime();
+    Tweens::RotateBy(flier, -360 * direction, flightSeconds).SetEase(Ease::Linear).SetRealTime();
+    co_await Tweens::Number(flier, 0, 1, flightSeconds,
+                            [&flier, cell, layer, from](double progress) {
+                                if (!layer) return;
+                                const Vec2 to = cell ? layer->ToLocal(cell->WorldPosition()) : from;
+                                const float share = float(progress);
+                                flier.SetWorldPosition(
+                                    layer->ToWorld(Lerp(from, to, share) +
+                                                   Vec2(0, arcHeight * std::sin(std::numbers::pi_v<float> * share))));
+                            })
+        .SetEase(Ease::Linear)
+        .SetRealTime();
     --inFlight;
     co_await Land(std::move(drop), &flier);
 }
@@ -141,7 +148,7 @@ Routine SantaCrossing::Land(GiftDrop drop, Node* flier) {
     if (!std::exchange(revealHeard, true)) audio->Play("gift");
     if (flier && drop.cell) flier->SetWorldPosition(drop.cell->WorldPosition());
     Node* shown = flier ? flier : drop.cell.Get();
-    if (shown) co_await Tweens::PunchScale(*shown, 0.3f, landingSeconds, 6).SetRealTime();
+    if (shown && !drop.onSanta) co_await Tweens::PunchScale(*shown, 0.3f, landingSeconds, 6).SetRealTime();
     if (flier) flier->Destroy();
     --inFlight;
     if (drop.landed) drop.landed();

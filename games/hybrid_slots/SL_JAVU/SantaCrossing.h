@@ -11,6 +11,8 @@ using namespace Kit;
 /// One gift on its way to a cell.
 struct GiftDrop {
     Ref<Node> cell;
+    /// On a column that Santa fills the gift settles at once, with no landing of its own.
+    bool onSanta = false;
     /// When it has settled there.
     std::function<void()> landed;
 };

@@ -2508,3 +2508,57 @@ test("details: the free games' offer and their total each open with one burst of
   await game.tap("UniversalWinPopup/Take");
   await game.rest();
 });
+
+describe("the sleigh's gifts in flight", () => {
+  /** The gift in the air, frame by frame from its throw until it is gone: seconds since the throw, and its pose. */
+  async function followGift(game) {
+    await game.until(async () => (await game.nodes("Gift")).length > 0, { within: 20, every: 0 });
+    const thrown = game.time;
+    const seen = [];
+    while ((await game.nodes("Gift")).length) {
+      const { position, rotation } = await game.node("Gift");
+      seen.push({ at: game.time - thrown, position, rotation });
+      await game.frames(1);
+    }
+    return { seen, gone: game.time - thrown };
+  }
+
+  test("a gift turns one full turn at an even pace, and rises 140 above its straight way at half its flight", async (t) => {
+    const game = await open(t);
+    await land(game, "one gift");
+    const { seen } = await followGift(game);
+    const [start, end] = [seen[0].position, seen.find((pose) => pose.at >= 1.25 - 1e-6).position];
+    for (const { at, position, rotation } of seen.filter((pose) => pose.at < 1.25)) {
+      const share = at / 1.25;
+      near(rotation, -360 * share, 1, `at ${at.toFixed(3)} s the turn`);
+      const lift = 140 * Math.sin(Math.PI * share);
+      near(position.y, start.y + (end.y - start.y) * share + lift, 1, `at ${at.toFixed(3)} s the height`);
+      near(position.x, start.x + (end.x - start.x) * share, 1, `at ${at.toFixed(3)} s the way across`);
+    }
+    await game.rest();
+  });
+
+  test("a gift thrown on a reel that Santa fills settles as it lands, with no landing of its own", async (t) => {
+    const game = await open(t);
+    game.server.force("gift on a santa reel");
+    await game.tap("Spin");
+    const { gone } = await followGift(game);
+    near(gone, 1.25, 0.05);
+    await game.rest();
+    assert.equal(await sprite(game, 0, 1), GIFT, "the gift stands under Santa");
+  });
+
+  test("a gift named on a row that the board does not have is left out, and the other flies alone at half the crossing", async (t) => {
+    const game = await open(t);
+    const payload = await land(game, "one gift", (answer) =>
+      answer.extraGiftWilds.push({ position: { row: 3, col: 1 }, originalSymbolId: 2 }),
+    );
+    const { row, col } = payload.extraGiftWilds[0].position;
+    await game.until(() => crossing(game), { within: 20, every: 0 });
+    near(await game.timeUntil(async () => (await game.nodes("Gift")).length > 0, { every: 0 }), 2.5, 0.05);
+    assert.equal((await game.nodes("Gift")).length, 1);
+    await game.rest();
+    assert.equal(await sprite(game, row, col), GIFT);
+    await game.checkBalance();
+  });
+});

@@ -1563,3 +1563,20 @@ describe("the catcher's dip", () => {
     game.takeFaults();
   });
 });
+
+describe("a first init that cannot be read", () => {
+  test("ends the wait for game data: it is told once as a failed response, and the game stays blocked", async (t) => {
+    const game = await launch(t, "OT_DRUMY", {
+      ready: false,
+      before: (server) => server.fault("game:init", { malformed: true, times: 1 }),
+    });
+    await game.untilVisible("ErrorPopup", { within: 3 });
+    assert.equal(await game.text("ErrorPopup/Message"), "Failed to process server response");
+    await game.tap("ErrorPopup/Ok");
+    await game.step(11);
+    assert.deepEqual([await game.visible("ErrorPopup"), game.entered.length], [false, 0]);
+    await assert.rejects(game.tap("Bet"), /covered by .*RaycastBlocker/);
+    game.takeFaults();
+    await game.leave();
+  });
+});

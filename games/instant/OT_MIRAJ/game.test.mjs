@@ -670,3 +670,16 @@ describe("the dial's glow and its number's pulse, closer", () => {
     }
   });
 });
+
+describe("an auto bet that the balance cannot start", () => {
+  test("opens the low-balance popup and leaves the auto mode on, its run never begun", async (t) => {
+    const game = await launch(t, "OT_MIRAJ", { before: (server) => (server.balance = 0.05) });
+    await game.tapThrough("AutoSwitch", "BlueSide/AutoBet");
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    const shown = ["BlueSide/AutoBet", "BlueSide/Bet", "StopAuto"].map((control) => game.visible(control));
+    assert.deepEqual(await Promise.all(shown), [true, false, false]);
+    assert.deepEqual([(await game.node("AutoSwitch")).on, await game.tappable("AutoSwitch")], [true, true]);
+    assert.equal(game.server.requests.length, 0);
+  });
+});

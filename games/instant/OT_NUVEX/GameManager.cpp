@@ -91,7 +91,11 @@ void GameManager::SetRoundButtons(bool on) {
 
 void GameManager::LowBalance() {
     view.stake.SetInteractable(true);
-    if (run) StopAutoBet();
+    // A run ends as Stop ends it, its label left with no count.
+    if (isAutoBetPlaying) {
+        StopAutoBet();
+        ShowRoundsLeft("");
+    }
     cabinet.ui->LowBalPopup();
 }
 

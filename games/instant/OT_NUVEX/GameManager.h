@@ -45,6 +45,7 @@ private:
     Routine CheckWin(Payload outcome, std::vector<int> cubeSides);
     void EndRound();
     Routine StartAutoBet();
+    void ShowRoundsLeft(const std::string& left);
     void StopAutoBet();
 
     Cabinet cabinet;
@@ -58,6 +59,8 @@ private:
 
     bool isAutoBet = false;
     int autoBetTotalCount = 0;
+    /// From Bet in auto mode until the run ends.
+    bool isAutoBetPlaying = false;
     /// The current round has turned its cubes.
     bool isAutobetInstanceDone = true;
     /// The rounds started so far: a round that a newer one follows leaves the labels and controls to that one.

@@ -18,11 +18,20 @@ std::vector<int> ConvertStringsToIntegers(const std::vector<std::vector<std::str
 
 void GameManager::SendBetData() {
     if (!isAutobetInstanceDone) return;
+    if (isAutoBet) {
+        isAutoBetPlaying = true;
+        ShowRoundsLeft(std::to_string(autoBetTotalCount));
+        run = StartRoutine(StartAutoBet());
+        return;
+    }
     // A round clears the last one's rows before it looks at the balance; a run does not.
-    if (!isAutoBet) view.payouts->ClearHighlights();
+    view.payouts->ClearHighlights();
     if (!CoversBet()) return LowBalance();
-    if (isAutoBet) run = StartRoutine(StartAutoBet());
-    else StartRound();
+    StartRound();
+}
+
+void GameManager::ShowRoundsLeft(const std::string& left) {
+    view.autoBet_Stop->label->SetText("Stop Auto Bet " + left);
 }
 
 void GameManager::StartRound() {
@@ -59,7 +68,7 @@ Routine GameManager::AccumulateResult() {
         SetRoundButtons(true);
         if (!run) cabinet.touchDisable->SetActive(false);
     }
-    Log::Info("########### auto bet playing {}", run ? "True" : "False");
+    Log::Info("########### auto bet playing {}", isAutoBetPlaying ? "True" : "False");
     co_await CheckWin(outcome, cubeSides);
     if (round != roundsStarted) co_return;
     view.win_text->SetText(Money(outcome.winAmount));
@@ -89,23 +98,21 @@ void GameManager::EndRound() {
 }
 
 Routine GameManager::StartAutoBet() {
-    const auto showLeft = [this](int left) {
-        view.autoBet_Stop->label->SetText(fmt::format("Stop Auto Bet {}", left));
-    };
+    if (!CoversBet()) co_return LowBalance();
     view.autoBet_Stop->GetNode().SetActive(true);
     view.sendBet_Button->GetNode().SetActive(false);
-    showLeft(autoBetTotalCount);
     for (int left = autoBetTotalCount; left > 0;) {
         if (!CoversBet()) co_return LowBalance();
         StartRound();
         co_await WaitUntil([this] { return isAutobetInstanceDone; });
-        showLeft(--left);
+        ShowRoundsLeft(std::to_string(--left));
         co_await Wait(2);
     }
     StopAutoBet();
 }
 
 void GameManager::StopAutoBet() {
+    isAutoBetPlaying = false;
     run.Stop();
     view.autoBet_Stop->GetNode().SetActive(false);
     view.sendBet_Button->GetNode().SetActive(true);

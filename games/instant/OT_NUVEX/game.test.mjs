@@ -392,6 +392,30 @@ test("the exit question closed over the settings or another device's notice take
 });
 
 describe("a run's stop", () => {
+  test("a balance too low for the next round, or pushed low in a round, ends the run and leaves its count off the label", async (t) => {
+    const game = await launch(t, "OT_NUVEX", { before: (server) => (server.balance = 0.15) });
+    game.server.force("loss");
+    await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+    await game.untilVisible("LowBalancePopup");
+    // The label of the hidden Stop button, as it stands for the next run.
+    const held = async () => (await game.node("StopAuto/Label")).text;
+    assert.deepEqual([await held(), await game.visible("StopAuto")], ["Stop Auto Bet ", false]);
+    assert.equal(game.server.requests.length, 1);
+
+    await game.tap("LowBalancePopup/Ok");
+    game.server.syncBalance(10);
+    await game.step(0.1);
+    await game.tap("Bet");
+    await game.until(() => game.server.requests.length === 2, { every: 0.05 });
+    assert.equal(await game.text("StopAuto"), "Stop Auto Bet 10");
+    game.server.syncBalance(0.05);
+    await game.untilVisible("LowBalancePopup");
+    assert.equal(await held(), "Stop Auto Bet ");
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(4);
+    assert.deepEqual([await held(), game.server.requests.length], ["Stop Auto Bet ", 2]);
+  });
+
   test("Stop pressed in the pause between a run's rounds brings Bet back at once and asks for no more", async (t) => {
     const game = await launch(t, "OT_NUVEX");
     game.server.force("loss");

@@ -91,7 +91,10 @@ SessionOptions Guarded() {
             .deafAfterBackground = true,
             .freesInputOnLoss = true,
             .exitClock = TimeBase::Real,
-            .log = {.error = "[SocketIO] Connection error: {0}", .expiredAsDisconnect = true}};
+            // Every socket error is a warning, and handled as the socket's disconnect.
+            .log = {.error = "[SocketIO] Connection error: {0}",
+                    .errorLevel = Log::Level::Warning,
+                    .errorAsDisconnect = true}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -307,6 +307,18 @@ test("the balance comes only from messages that carry it for a round, as a faile
   await game.checkBalance();
 });
 
+test("a socket error is told as a warning, then as the disconnect it is", async (t) => {
+  const game = await start(t, 100);
+  const from = game.log.length;
+  game.server.socketError("hiccup");
+  await game.untilVisible("DisconnectPopup");
+  const lines = game.log.slice(from).map(({ level, text }) => `${level}: ${text}`);
+  assert.deepEqual(
+    lines.filter((line) => /Connection error|Disconnected from/.test(line)),
+    ["warning: [SocketIO] Connection error: hiccup", "warning: ⚠️ Disconnected from server."],
+  );
+});
+
 test("every socket error loses the link, ExitUser leaves after 0.5 s, and after 60 s away nothing more is heard", async (t) => {
   const game = await start(t);
   game.server.socketError("Out of order");

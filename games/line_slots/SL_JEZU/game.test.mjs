@@ -1487,3 +1487,25 @@ describe("the red-or-black table's pace and its hand-back", () => {
     await game.checkBalance();
   });
 });
+
+describe("the status line after a spin, and auto spin at a short balance", () => {
+  test("good luck blinks a second on and a second off, and goes on after the round until the next spin", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    const seen = [];
+    for (let step = 0; step < 12; step++, await game.step(0.5)) seen.push(await game.text("MainDisplayText"));
+    const luck = "Good luck !!!";
+    assert.deepEqual(seen, [luck, luck, "", "", luck, luck, "", "", luck, luck, "", ""]);
+    assert.equal(await game.tappable("Spin"), true);
+  });
+
+  test("auto spin refused for the balance stops, and its stop gives the buttons back at once", async (t) => {
+    const game = await start(t, 0.7);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 10, every: 1 / 60 });
+    assert.equal(sent(game, "SPIN").length, 1);
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), 0, 0.05);
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+  });
+});

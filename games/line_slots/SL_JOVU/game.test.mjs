@@ -937,3 +937,58 @@ describe("the toy shop's gamble table as it loads and after a lost draw", () => 
     await game.checkBalance();
   });
 });
+
+describe("the toy shop's buttons at a short balance, and a gift spin's own win", () => {
+  test("auto spin refused for the balance stops and gives the buttons back at once; max bet asks for nothing", async (t) => {
+    const game = await start(t, 3);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 10, every: 1 / 60 });
+    assert.equal(sent(game, "SPIN").length, 1);
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), 0, 0.05);
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("MaxBet");
+    assert.equal(await game.text("TotalBet/Value"), "50");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("a spin that opens the gifts shows its own win before them, and offers no gamble in auto spin", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.6), times: 1 });
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    assert.equal(await game.text("Win/Value"), "0.600");
+    await game.rest({ within: 30 });
+
+    game.server.force("one line");
+    await game.tap("AutoSpin");
+    await game.until(() => sent(game, "SPIN").length === 3, { within: 10 });
+    assert.equal((await game.node("Gamble")).interactable, false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+test("doubling again clears the outcome to 0 and drains the bar at once, asking nothing: the cards take taps 1.9 s on", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+  await game.untilTappable(`${card(0)}/Pick`, { within: 5 });
+  await game.tap(`${card(0)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  const asked = sent(game, "GAMBLE").length;
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+  near(await game.timeUntil(() => game.tappable(`${card(0)}/Pick`), { within: 5, every: 0 }), 1.9, 0.1);
+  assert.equal(sent(game, "GAMBLE").length, asked);
+  await game.tap(`${card(0)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
+  await game.rest();
+  await game.checkBalance();
+});

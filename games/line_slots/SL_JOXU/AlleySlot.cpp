@@ -94,10 +94,14 @@ void AlleySlot::ReelSteps::PlaceResult() {
 
 void AlleySlot::Lines::ClearWins() {
     slot.WinningsAnim(false);
-    slot.sets.base->StopAnimations();
-    slot.sets.vault->StopAnimations();
-    slot.sets.baseLines->ResetLines();
-    slot.sets.vaultLines->ResetLines();
+    slot.ClearLinesAndSymbols();
+}
+
+void AlleySlot::ClearLinesAndSymbols() {
+    sets.base->StopAnimations();
+    sets.vault->StopAnimations();
+    sets.baseLines->ResetLines();
+    sets.vaultLines->ResetLines();
 }
 
 float AlleySlot::PauseAfterRound(bool failed) const {
@@ -167,7 +171,8 @@ Routine AlleySlot::AwardVaultSpins() {
     if (runs->ResumesAutoSpin()) controls.AutoSpin_Button->GetNode().SetActive(false);
     shuffleInitialMatrixKTR();
     audio->SwitchBGSound(true);
-    winLines->ClearWins();
+    // The round's whole win goes on swelling under the award, until the first free spin starts.
+    ClearLinesAndSymbols();
     co_await uiManager->FreeSpinProcessStart(FreeSpinCounter, TotalBet());
     co_await Wait(afterAward);
     Log::Info("spin chances {}", FreeSpinCounter);

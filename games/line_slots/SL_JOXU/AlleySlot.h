@@ -57,6 +57,8 @@ private:
         void CheckPayoutLineBackend() override;
         void ClearWins() override;
     };
+    /// The drawn lines and the symbols' wins of both sets; the whole win's figure goes on swelling.
+    void ClearLinesAndSymbols();
 
     /// The bins of the result's trash symbols; ends when their popup has gone.
     Routine CheckBonusGame();

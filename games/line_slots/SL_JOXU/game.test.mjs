@@ -964,3 +964,100 @@ describe("the bins' closing popup", () => {
     await game.rest();
   });
 });
+
+describe("the vault's run and the bins, as they end", () => {
+  test("the vault door stands 2 s over the reels as the run opens and again as it closes", async (t) => {
+    const game = await start(t);
+    forceLosingRun(game);
+    await game.tap("Spin");
+    await game.untilVisible("LockerMain", { within: 10, every: 1 / 60 });
+    assert.equal(await game.visible("LockerMain/LockerOpen"), true);
+    near(await timeToHide(game, "LockerMain"), 2, 0.1);
+    await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+    await game.untilVisible("LockerMain", { within: 5, every: 1 / 60 });
+    assert.deepEqual(
+      [await game.visible("LockerMain/LockerClose"), await game.visible("LockerMain/LockerOpen")],
+      [true, false],
+    );
+    near(await timeToHide(game, "LockerMain"), 2, 0.1);
+    await game.rest({ within: 20 });
+  });
+
+  test("a free spin that wins holds the next one 1.2 s, one that loses 0.2 s", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    for (const outcome of ["loss", "loss", "one line"]) game.server.force(outcome);
+    for (let free = 3; free < 10; free++) game.server.force("loss");
+    await game.tap("Spin");
+    const times = [];
+    for (let sent = 2; sent <= 5; sent++) {
+      await game.until(() => spins(game).length === sent, { within: 20, every: 1 / 60 });
+      times.push(game.time);
+    }
+    const [lost, , won] = times.slice(1).map((time, i) => time - times[i]);
+    near(won - lost, 1, 0.05);
+    await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+    await game.rest({ within: 20 });
+  });
+
+  test("the keys' own win goes on swelling under the award until the first free spin", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    shape(game, totalOf(3));
+    for (let free = 0; free < 10; free++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.equal(await game.text("Win/Value"), "3.000");
+    const scales = [];
+    for (let step = 0; step < 10; step++, await game.step(0.1)) scales.push((await game.node("Win/Value")).scale.x);
+    assert.ok(Math.max(...scales) > 1.2, `${scales}`);
+    await game.until(() => spins(game).length === 2, { within: 10 });
+    assert.equal((await game.node("Win/Value")).scale.x, 1);
+    await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+    await game.rest({ within: 20 });
+  });
+
+  test("auto spin stopped while the keys' spin turns plays the run and does not come back", async (t) => {
+    const game = await start(t);
+    forceLosingRun(game);
+    await game.tap("AutoSpin");
+    await game.step(0.2);
+    await game.tap("AutoSpinStop");
+    await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+    assert.equal(spins(game).length, 11);
+    await game.untilHidden("FreeSpinCompletePopup", { within: 5 });
+    await game.step(5);
+    assert.equal(spins(game).length, 11);
+    assert.deepEqual([await game.visible("AutoSpin"), await game.tappable("Spin")], [true, true]);
+  });
+
+  test("the bins write credits as plain numbers; their popup shows the server's balance", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      binsAnswer(answer, { total: 7.5 });
+      Object.assign(answer.features.bonus, { amount: 7.5, selectedBonus: { credit: 2.5, multiplier: 3 } });
+      answer.features.bonus.creditBonus = [0.25, 10];
+    });
+    await spin(game, "loss");
+    await game.untilVisible("TrashCash", { within: 10 });
+    await game.tap("Bin23/Lid");
+    await game.untilVisible("BonusWinPopup", { within: 10, every: 1 / 60 });
+    const credits = await Promise.all(["Bin23", "Bin12", "Bin34"].map((bin) => game.text(`${bin}/Value_Text`)));
+    assert.deepEqual(credits, ["2.5", "0.25", "10"]);
+    assert.equal((await game.node("TotalWIn_text")).text, "7.500");
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+    await game.rest({ within: 20 });
+    await game.checkBalance();
+  });
+
+  test("the maximum bet asks for the balance it needs; the line bet's buttons do not", async (t) => {
+    const game = await start(t, 10);
+    for (let step = 0; step < 4; step++) await game.tap("LineBet/LinePlus");
+    assert.equal(await game.text("TotalBet/Value"), "40");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("LineBet/LinePlus");
+    await game.tap("MaxBet");
+    assert.equal(await game.text("TotalBet/Value"), "40");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+});

@@ -941,3 +941,31 @@ describe("inside the wheels and the golden bonus", () => {
     );
   });
 });
+
+describe("the prairie's popups over its panels, and its quiet reels", () => {
+  test("the low-balance popup puts away the paytable or the settings, and the reconnecting popup puts it away", async (t) => {
+    for (const panel of ["Paytable", "Settings"]) {
+      const game = await start(t);
+      await game.tapThrough("MenuOpen", `Menu/${panel}`);
+      await game.untilVisible(`${panel}Popup`);
+      game.server.syncBalance(0.1);
+      await game.untilVisible("LowBalancePopup", { within: 2 });
+      await game.step(0.5);
+      assert.equal(await game.visible(`${panel}Popup`), false, panel);
+      const lift = game.server.fault("game:ping", { silence: true });
+      await game.untilVisible("ReconnectPopup", { within: 10 });
+      assert.equal(await game.visible("LowBalancePopup"), false);
+      lift();
+      await game.untilHidden("ReconnectPopup", { within: 10 });
+    }
+  });
+
+  test("the reels turn without a sound of their own: the spin button's, then a stop for each reel", async (t) => {
+    const game = await start(t);
+    const heard = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.rest();
+    });
+    assert.deepEqual(heard, ["spin", "stop", "stop", "stop", "stop", "stop"]);
+  });
+});

@@ -908,3 +908,13 @@ test("the picked card shows its face 0.3 s after the pick's answer, and the outc
   near(faced, 0.3, 0.05);
   assert.match(await game.text("GambleGame/Table/Outcome"), /^YOU WIN\n/);
 });
+
+test("auto spin refused for the balance stops, and its stop gives the buttons back at once, without the second", async (t) => {
+  const game = await start(t, 1);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("LowBalancePopup", { within: 10, every: 1 / 60 });
+  assert.equal(sentOf(game, "SPIN").length, 1);
+  near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), 0, 0.05);
+  assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+});

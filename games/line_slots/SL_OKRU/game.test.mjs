@@ -845,3 +845,15 @@ describe("an award of free spins behind a big win or a lost link", () => {
     await game.checkBalance();
   });
 });
+
+test("an award of free spins keeps the spin and bet buttons locked while its popup is still to come", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins", { spins: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("Overlay/Veil", { within: 10 });
+  for (let step = 0; step < 7; step++, await game.step(0.25))
+    assert.deepEqual([await game.tappable("Spin"), await game.tappable("BetPlus")], [false, false], `${step / 4} s`);
+  await game.untilVisible("FreeSpinPopup", { within: 1 });
+  await game.rest();
+  await game.checkBalance();
+});

@@ -941,3 +941,41 @@ test("a bet chosen straight from the row makes no sound, where the arrows and th
   assert.equal(await game.visible("BetRow/Bet2/Selected"), true);
   for (const button of ["BetPlus", "BetMinus", "MaxBet"]) assert.deepEqual(await heard(button), ["click"], button);
 });
+
+test("in a run each free spin shows the run's win 1.07 s after its last cell, and asks for the next 3.9 s after the popup opens", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  for (let free = 0; free < 3; free++) game.server.force("loss");
+  const asked = sent(game).length;
+  await game.until(() => sent(game).length === asked + 1, { within: 10, every: 1 / 60 });
+  await game.until(() => game.visible(cell(3, 3)), { within: 10, every: 1 / 60 });
+  const shown = game.time;
+  // The last row's pause of 0.4 s, the four stops, the last one's 0.5 s and 0.1 s; the popup's 1.2 s, the run's 1 s,
+  // the pause of a spin that the run's win makes 1.2 s, and the 0.5 s before each free spin.
+  near(await timeToShow(game, "WinPopup"), 1.07, 0.05);
+  near(await game.timeUntil(() => sent(game).length === asked + 2, { every: 1 / 60 }), 3.9, 0.05);
+  near(game.time - shown, 4.97, 0.05);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});
+
+test("a revealed symbol drops into its cell in 0.2 s, bouncing as it lands, while the bet row stands locked", async (t) => {
+  const game = await start(t, 1000);
+  assert.equal(await game.visible("Deactivated_BetPanel"), false);
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.equal(await game.visible("Deactivated_BetPanel"), true);
+  await game.until(() => game.visible(cell(0, 0)), { within: 10, every: 1 / 60 });
+  const heights = [];
+  for (let frame = 0; frame < 16; frame++, await game.frames(1))
+    heights.push((await game.node(`${cell(0, 0)}/Symbol`)).position.y);
+  assert.ok(heights[0] > 10, `${heights}`);
+  assert.ok(
+    heights.some((y, i) => i > 0 && y > heights[i - 1] + 0.5),
+    `a bounce: ${heights}`,
+  );
+  assert.ok(Math.abs(heights[13]) < 0.5, `in place after 0.2 s: ${heights}`);
+  await game.rest();
+  assert.equal(await game.visible("Deactivated_BetPanel"), false);
+});

@@ -20,8 +20,9 @@ void RippleItem::LaunchRipple(Vec2 start, Vec2 end, float duration, float fadeOu
     GetNode().SetLocalPosition(start);
     picture->SetAlpha(1);
     const float fadeOut = std::clamp(fadeOutTime, 0.0f, duration);
-    flight = Tweens::Sequence(this).Append(Tweens::MoveLocal(GetNode(), end, duration));
-    if (fadeOut > 0) flight.Insert(duration - fadeOut, Tweens::Fade(*picture, 0, fadeOut));
+    // Out at an even pace, and fading evenly with the end of the way.
+    flight = Tweens::Sequence(this).Append(Tweens::MoveLocal(GetNode(), end, duration).SetEase(Ease::Linear));
+    if (fadeOut > 0) flight.Insert(duration - fadeOut, Tweens::Fade(*picture, 0, fadeOut).SetEase(Ease::Linear));
     flight.OnComplete([this, onComplete = std::move(onComplete)] {
         flight = {};
         onComplete(*this);

@@ -20,7 +20,7 @@ TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layou
     Node& ripple = Group(popup, "Ripple", {.size = {10, 10}});
     totalWinRipple = ripple.Add<RippleEmitter>("spark", Vec2(46));
     Node& fountain = Group(popup, "Fountain", {.at = {0, -160}, .size = {10, 10}});
-    // Coins burst up from under the frame and fall away past it, fading as they fall.
+    // Coins burst up from under the frame and fall away past it, drifting and fading evenly as they fall.
     totalWinFountain = fountain.Add<TossFountain>(fountain, TossOptions{.aim = ThrowByRanges({450, 620}, {280, 620}),
                                                                         .flip = "",
                                                                         .pieceName = "Item",
@@ -29,13 +29,14 @@ TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layou
                                                                         .InitialCount = 20,
                                                                         .coinsPerBatch = {4, 4},
                                                                         .batchInterval = 0.2f,
-                                                                        .driftEase = Ease::OutQuad,
+                                                                        .driftEase = Ease::Linear,
                                                                         .fallToY = std::nullopt,
                                                                         .fallDistance = 240,
                                                                         .rotationRange = {-180, 180},
                                                                         .coinFadeInDuration = 0.12f,
+                                                                        .fadeInEase = Ease::Linear,
                                                                         .coinFadeOutDuration = 10,
-                                                                        .fadeOutEase = Ease::OutQuad});
+                                                                        .fadeOutEase = Ease::Linear});
 
     PanelOptions frame = CelebrationPlateLook({900, 300}, 56, 10);
     frame.at = {0, -40};

@@ -9,6 +9,7 @@ import {
 import { readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { describe } from "node:test";
 import { inflateSync } from "node:zlib";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -938,4 +939,56 @@ test("details: the balance's popup grows in on an out-back ease over 0.3 s; its 
   assert.ok(opening.length > 0, "the opening is heard");
   assert.equal(game.hasQuit, false);
   assert.equal(await game.tappable("Spin"), true);
+});
+
+describe("the total win's coins and rings", () => {
+  const alphaOf = ({ color }) => parseInt(color.slice(7), 16) / 255;
+
+  test("its rings spread to 400 at an even pace in 0.8 s and fade evenly over the last 0.25 s", async (t) => {
+    const game = await open(t);
+    await spin(game, "top jackpot");
+    await game.untilVisible(TOTAL, { within: 30 });
+    const ring = async () => (await game.nodes(`${TOTAL}/Ripple/Item`)).filter(({ active }) => active);
+    const radius = ({ position }) => Math.hypot(position.x, position.y);
+    await game.until(async () => (await ring()).some((item) => radius(item) === 0), { within: 2, every: 0 });
+    const samples = [];
+    for (let frame = 0; frame <= 45; frame++, await game.frames(1)) {
+      const items = await ring();
+      samples.push({ radius: Math.max(...items.map(radius)), alpha: Math.min(...items.map(alphaOf)) });
+    }
+    for (const frame of [12, 24, 36]) near(samples[frame].radius, (400 * frame) / 48, 2);
+    for (const frame of [39, 42, 45]) near(samples[frame].alpha, (48 - frame) / 15, 0.02);
+    await game.untilTappable(`${TOTAL}/Take`);
+    await game.tap(`${TOTAL}/Take`);
+    await game.rest();
+  });
+
+  test("its coins drift sideways at an even pace and fade evenly through their fall", async (t) => {
+    const game = await open(t);
+    await spin(game, "top jackpot");
+    await game.untilVisible(TOTAL, { within: 30 });
+    // A coin just thrown, still unseen, followed until it is thrown again.
+    const coins = () => game.nodes(`${TOTAL}/Fountain/Item`);
+    let path;
+    await game.until(async () => (path = (await coins()).find((coin) => coin.active && alphaOf(coin) === 0)?.path), {
+      within: 2,
+      every: 0,
+    });
+    const flight = [];
+    for (let frame = 0; frame < 120; frame++) {
+      await game.frames(1);
+      const coin = (await coins()).find((each) => each.path === path);
+      if (!coin.active || (flight.length && Math.abs(coin.position.x - flight.at(-1).x) > 40)) break;
+      flight.push({ x: coin.position.x, alpha: alphaOf(coin) });
+    }
+    assert.ok(flight.length > 50, `a flight of ${flight.length} frames`);
+    const steps = flight.slice(1, -1).map(({ x }, frame) => x - flight[frame].x);
+    for (const step of steps) near(step, steps[0], Math.abs(steps[0]) * 0.03 + 0.05);
+    const fading = flight.filter(({ alpha }, frame) => frame > 10 && alpha < 0.98 && alpha > 0.02);
+    const drops = fading.slice(1).map(({ alpha }, frame) => fading[frame].alpha - alpha);
+    for (const drop of drops) near(drop, drops[0], 0.004);
+    await game.untilTappable(`${TOTAL}/Take`);
+    await game.tap(`${TOTAL}/Take`);
+    await game.rest();
+  });
 });

@@ -1100,3 +1100,27 @@ describe("the racetrack and the rail, closer", () => {
     assert.deepEqual([await game.text("redColumn/Lines"), await game.visible("Marker")], ["7", true]);
   });
 });
+
+describe("the popups that put each other away, and quick spin mid-spin", () => {
+  test("the count popup opened over the settings and the volume puts both away; the rules put the volume away", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Menu/Settings", "Menu/Volume", "Controls/Auto");
+    const shown = () =>
+      Promise.all(["SettingsPopup", "VolumePopup", "AutoSpinPopup"].map((name) => game.visible(name)));
+    assert.deepEqual(await shown(), [false, false, true]);
+    await tapEach(game, "Controls/Auto", "Menu/Volume", "Menu/Info");
+    assert.deepEqual([await game.visible("VolumePopup"), await game.visible("InfoPopup")], [false, true]);
+  });
+
+  test("quick spin chosen while the ball rolls puts the ball away only once it has settled", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "red", "Spin");
+    await game.until(() => game.server.requests.length === 1);
+    await game.step(2);
+    await chooseQuickSpin(game);
+    assert.equal(await game.visible("Wheel/Ball"), true, "the ball rolls on");
+    await game.untilVisible("WinNumberPopup", { within: 25 });
+    await game.step(0.1);
+    assert.equal(await game.visible("Wheel/Ball"), false);
+  });
+});

@@ -1146,3 +1146,42 @@ describe("the deal's reveal and the counts, closer", () => {
     assert.equal((await game.nodes("Player/Card")).length, 0);
   });
 });
+
+describe("the double's question switched off", () => {
+  test("a double asked with the box ticked and declined is saved, and the next double goes at once", async (t) => {
+    const game = await start(t);
+    await deal(game, "double");
+    await game.untilTappable("Double");
+    await game.tapThrough("Double", "DontAskAgain", "ActionPopup/No");
+    await game.step(0.3);
+    assert.deepEqual(sent(game), ["DEAL"]);
+    assert.match(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"), /"popup_skip_Double":\s*1\b/);
+    await game.tap("Double");
+    await game.step(0.3);
+    assert.deepEqual([sent(game), await game.visible("ActionPopup")], [["DEAL", "DOUBLE"], false]);
+    await game.untilVisible("Rebet", { within: 10 });
+  });
+
+  test("a deal that ends the round shows the dealer's first card from the dealer's hand, not from an up card it also names", async (t) => {
+    const game = await start(t);
+    const edit = (answer) => (answer.payload.dealerUpCard = { ...answer.payload.dealerHand.cards[1] });
+    game.server.fault("DEAL", { edit, times: 1 });
+    await deal(game, "dealer blackjack");
+    await game.rest();
+    assert.deepEqual(await faces(game, "Dealer"), ["KH", "back"]);
+  });
+
+  test("a question fades in over 0.25 s, and an answer fades it out over 0.25 s before it goes", async (t) => {
+    const game = await start(t);
+    await deal(game, "double");
+    await game.untilTappable("Double");
+    await game.tap("Double");
+    const alpha = async () => (await game.node("ActionPopup")).alpha;
+    assert.ok((await alpha()) < 0.2, "it begins transparent");
+    const quarter = (seconds) => assert.ok(Math.abs(seconds - 0.25) < 0.05, `${seconds} is not 0.25`);
+    quarter(await game.timeUntil(async () => (await alpha()) === 1, { every: 0 }));
+    await game.tap("ActionPopup/No");
+    assert.equal(await game.visible("ActionPopup"), true, "it fades first");
+    quarter(await game.timeUntil(async () => !(await game.visible("ActionPopup")), { every: 0 }));
+  });
+});

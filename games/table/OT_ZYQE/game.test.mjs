@@ -1022,3 +1022,46 @@ describe("the chips' flights and the cards' rest, closer", () => {
     );
   });
 });
+
+describe("the result as the table presents it", () => {
+  test("the winner is the hand of the higher value, whatever the answer's result says", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "PlayerBet");
+    game.server.force("player natural");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.result = "banker") });
+    const [from, since] = [game.log.length, game.time];
+    await game.tap("Deal");
+    await game.rest();
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual([told.includes("Player wins"), told.includes("Banker wins")], [true, false]);
+    const heard = (clip) => game.sounds.filter((sound) => sound.clip === clip && sound.time >= since).length;
+    assert.deepEqual([heard("playerWins"), heard("bankerWins")], [1, 0]);
+    assert.equal(await game.text("WinningsText/Value"), "50");
+  });
+
+  test("the server's balance shows as the presentation begins, a second after the strip; the bet reads 0 once it ends", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.untilVisible("History/Round", { within: 10, every: 0 });
+    assert.deepEqual([await game.shownBalance(), await game.text("Win/Value")], [975, "50.00"]);
+    const shown = await game.timeUntil(async () => (await game.shownBalance()) === 1025, { every: 0 });
+    near(shown, 1, 0.05);
+    assert.equal(await game.text("TotalBet/Value"), "25.00");
+    // A second, a chip added, 1.5 s, two chips to the pile, and 1.5 s more.
+    const cleared = await game.timeUntil(async () => (await game.text("TotalBet/Value")) === "0.00", { every: 0 });
+    near(cleared, 4.3, 0.1);
+  });
+
+  test("a balance pushed equal to the stakes on the table warns of nothing; a cent below them does", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "PlayerBet", "BankerBet");
+    game.server.syncBalance(50);
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("LowBalancePopup"), await game.text("Balance/Value")], [false, "50.00"]);
+    game.server.syncBalance(49.99);
+    await game.untilVisible("LowBalancePopup");
+    assert.deepEqual(await Promise.all(["Player", "Banker"].map((area) => stack(game, area))), [["25"], ["25"]]);
+  });
+});
