@@ -32,7 +32,8 @@ AudioOptions WithStandardCues(AudioTable& table) {
             .muteRestoresSwitches = table.muteRestoresSwitches,
             .mutesEachSource = table.mutesEachSource,
             .muteRestoresSourceMutes = table.muteRestoresSourceMutes,
-            .switchesHeardUnderMute = table.switchesHeardUnderMute};
+            .switchesHeardUnderMute = table.switchesHeardUnderMute,
+            .startsNothingAway = table.startsNothingAway};
 }
 
 } // namespace

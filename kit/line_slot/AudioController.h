@@ -43,6 +43,8 @@ struct AudioTable {
     /// With `mutesEachSource`: the end of the forced mute gives each source the mute it had when the mute began, so
     /// that a switch turned meanwhile is heard at once and lost on the return.
     bool muteRestoresSourceMutes = false;
+    /// No effect or loop starts while the window's own focus or pause reports say it is away.
+    bool startsNothingAway = false;
     bool startsMusic = true;
     bool storesSwitches = false;
     float musicVolume = 0.5f;

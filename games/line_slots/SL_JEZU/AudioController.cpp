@@ -16,7 +16,9 @@ Kit::LineSlot::AudioTable JetsetSound() {
                       {"PlayMegaWinAudio", {.otherwise = "megaWin"}},
                       {"PlaySpinClickedAudio", {.otherwise = "spinButton"}}},
             .mutesEachSource = true,
-            .muteRestoresSourceMutes = true};
+            .muteRestoresSourceMutes = true,
+            // Its sounds start only while the window is in front: the host's focus message leaves them starting.
+            .startsNothingAway = true};
 }
 
 } // namespace Platform::Games::SL_JEZU
