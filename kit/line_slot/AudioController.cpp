@@ -28,6 +28,7 @@ AudioOptions WithStandardCues(AudioTable& table) {
             .musicVolume = table.musicVolume,
             .settingsLiftMute = table.settingsLiftMute,
             .mutesWithoutFocus = table.mutesWithoutFocus,
+            .eachReportSetsMute = table.eachReportSetsMute,
             .startsMusic = table.startsMusic,
             .muteRestoresSwitches = table.muteRestoresSwitches,
             .mutesEachSource = table.mutesEachSource,
