@@ -407,6 +407,14 @@ test("each winning symbol grows by its own factor while it plays, and is itself 
       near(grown.y, grows[middle[reel]], 0.001);
       near((await scale(0, reel)).x, 1, 0.001);
     }
+    // As drawn, a quarter of that growth over its cell, and its beat or swing on top: its neighbours stay in sight.
+    const quarter = 1 + (grows[middle[0]] - 1) / 4;
+    for (let peek = 0; peek < 4; peek++) {
+      const { scale: grown, pose } = await game.node("Window/Reel0/Cell1/Symbol");
+      const drawn = grown.x * (pose?.scale.x ?? 1);
+      assert.ok(drawn >= quarter - 0.01 && drawn <= quarter * 1.16 + 0.01, JSON.stringify({ middle, drawn }));
+      await game.step(0.15);
+    }
     await game.rest();
     await spin(game, "loss");
     await game.step(0.1);
