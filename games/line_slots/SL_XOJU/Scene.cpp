@@ -17,8 +17,7 @@ constexpr int symbolCount = 12;
 // How far each symbol grows while it plays its win, by id.
 constexpr std::array<float, symbolCount> winScale{1.8f, 1.8f, 1.8f, 1.8f, 1.8f, 1.6f,
                                                   1.6f, 1.6f, 1.7f, 1.7f, 1.7f, 1.8f};
-// The pictures fill their cells, so a symbol takes a quarter of that growth: whole, it would cover its neighbours.
-float WinScale(int id) { return id >= 0 && id < symbolCount ? 1 + (winScale[std::size_t(id)] - 1) / 4 : 1; }
+float WinScale(int id) { return id >= 0 && id < symbolCount ? winScale[std::size_t(id)] : 1; }
 
 SlotOptions Rules() {
     return {.Lines = 5,

@@ -1,6 +1,20 @@
 import * as art from "#art";
 import { lineSlotSounds, reelFrame } from "../../../kit/line_slot/assets.mjs";
 
+// A winning symbol grows by its own factor as it plays (1.6 to 1.8, by id). The pictures fill their cells, so each
+// frame is drawn small enough that the symbol, grown, stands a quarter of that growth over its cell and its neighbours
+// stay in sight. The jackpot symbols (1 to 4) beat, the others swing.
+const growth = [1.8, 1.8, 1.8, 1.8, 1.8, 1.6, 1.6, 1.6, 1.7, 1.7, 1.7, 1.8];
+const swell = (t) => Math.sin(Math.PI * t) ** 2;
+const wave = (t) => Math.sin(2 * Math.PI * t);
+function winMotion(id) {
+  const grown = growth[id] ?? 1;
+  const size = (1 + (grown - 1) / 4) / grown;
+  const sized = (scale) => ({ scaleX: size * scale, scaleY: size * scale });
+  if (id >= 1 && id <= 4) return (t) => sized(1 + 0.16 * wave(t) ** 2 * (1 - t * 0.7));
+  return (t) => ({ rotation: 13 * wave(t), ...sized(1 + 0.08 * swell(t)) });
+}
+
 const { pen } = art;
 
 // The five lines, as the scene draws them: the rows of each on the three reels, and the cells' places.
@@ -203,9 +217,7 @@ export default {
     pointer: art.pointer(),
   },
   sequences: {
-    win: symbols.map((_, id) =>
-      art.sequence(`symbol/${id}`, id >= 1 && id <= 4 ? "heartbeat" : "swing", { frames: 20 }),
-    ),
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, winMotion(id), { frames: 20 })),
     lamp: art.sequence("lamp", "flash", { frames: 12 }),
     "coin-flip": art.sequence("fx/coin", "flip", { frames: 12 }),
     bigwin: art.sequence("bigwin", "pulse", { frames: 24 }),

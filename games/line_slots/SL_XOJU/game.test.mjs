@@ -385,24 +385,43 @@ test("the big-win popup stands over the reels' middle, whole, and leaves the cou
   }
 });
 
-test("a winning symbol grows by its own scale while it plays, and is itself again at the next spin", async (t) => {
+test("each winning symbol grows by its own factor while it plays, and is itself again at the next spin", async (t) => {
   const game = await start(t);
-  // Cherries (id 0, at 1.8) on the middle row, the first line, grow by their share of 0.8.
-  const grid = [
-    [5, 6, 8],
-    [0, 0, 0],
-    [10, 4, 9],
-  ];
-  await spin(game, "one line", { grid, respin: false });
-  await game.until(async () => (await lit(game)).length > 0, { within: 6 });
+  // By symbol id, the factor each one grows by as its win plays.
+  const grows = [1.8, 1.8, 1.8, 1.8, 1.8, 1.6, 1.6, 1.6, 1.7, 1.7, 1.7, 1.8];
   const scale = async (row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).scale;
-  near((await scale(1, 0)).x, 1.2, 0.001);
-  near((await scale(0, 0)).x, 1, 0.001);
-  await game.rest();
-  await spin(game, "loss");
-  await game.step(0.1);
-  near((await scale(1, 0)).x, 1, 0.001);
-  await game.rest();
+  // The first line runs along the middle row; the rows above and below it do not win. Bells beat, the others swing.
+  for (const middle of [
+    [0, 0, 0],
+    [2, 2, 2],
+    [5, 5, 5],
+    [9, 9, 9],
+    [11, 11, 11],
+  ]) {
+    game.server.force({ grid: [[5, 6, 8], middle, [10, 4, 9]], respin: false });
+    await game.tap("Spin");
+    await game.until(async () => (await lit(game)).length > 0, { within: 6 });
+    for (let reel = 0; reel < 3; reel++) {
+      const grown = await scale(1, reel);
+      near(grown.x, grows[middle[reel]], 0.001);
+      near(grown.y, grows[middle[reel]], 0.001);
+      near((await scale(0, reel)).x, 1, 0.001);
+    }
+    // As drawn, a quarter of that growth over its cell, and its beat or swing on top: its neighbours stay in sight.
+    const quarter = 1 + (grows[middle[0]] - 1) / 4;
+    for (let peek = 0; peek < 4; peek++) {
+      const { scale: grown, pose } = await game.node("Window/Reel0/Cell1/Symbol");
+      const drawn = grown.x * (pose?.scale.x ?? 1);
+      assert.ok(drawn >= quarter - 0.01 && drawn <= quarter * 1.16 + 0.01, JSON.stringify({ middle, drawn }));
+      await game.step(0.15);
+    }
+    await game.rest();
+    await spin(game, "loss");
+    await game.step(0.1);
+    for (let reel = 0; reel < 3; reel++) near((await scale(1, reel)).x, 1, 0.001);
+    await game.rest();
+  }
+  await game.checkBalance();
 });
 
 test("the settings open an About popup with the game's title, which closes back to the game", async (t) => {
