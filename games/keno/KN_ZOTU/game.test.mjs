@@ -1088,4 +1088,44 @@ describe("a fresh look at the popups, the turn and the drifting balls", () => {
     await game.tapThrough("Random", "Random");
     assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [false, true]);
   });
+  test("the first number comes a second after the draw's answer", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 1, { every: 1 / 60 });
+    near(await game.timeUntil(async () => (await game.text("MainNumber/Value")) === "1", { every: 1 / 60 }), 1);
+  });
+
+  test("a ball that lands turns on to its rest over 0.7 s", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.untilVisible("Ball", { every: 1 / 60 });
+    const samples = [];
+    for (let time = 0; time < 3.5; time += 1 / 30) {
+      const { position, rotation } = await game.node("Ball[0]");
+      samples.push({ time, x: position.x, y: position.y, rotation });
+      await game.step(1 / 30);
+    }
+    const rest = samples.at(-1);
+    const landed = samples.find(({ x, y }) => Math.hypot(x - rest.x, y - rest.y) < 6).time;
+    const still = samples.findLast(({ rotation }) => Math.abs(rotation - rest.rotation) > 0.5).time;
+    assert.ok(still - landed > 0.45 && still - landed < 0.8, `landed at ${landed}, still from ${still}`);
+  });
+
+  test("the info screen and the quit question take the backdrop with them as they close", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    for (const [open, close] of [
+      ["Info", "InfoScreen/Close"],
+      ["Quit", "QuitPopup/No"],
+    ]) {
+      await game.tap(open);
+      assert.equal(await game.visible("Popups/Backdrop"), true, open);
+      await game.tap(close);
+      await game.step(0.3);
+      assert.equal(await game.visible("Popups/Backdrop"), false, open);
+    }
+  });
 });
