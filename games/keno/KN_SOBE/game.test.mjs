@@ -932,4 +932,23 @@ describe("a fresh look at the auto runs and the faces", () => {
     near(scales.findIndex((scale) => scale > 0.99) / 60, 0.2);
     near(scales.at(-1), 1);
   });
+  test("a pong after the reconnection popup shows lets the next ping's round close it", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    const closed = await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+    assert.ok(closed <= 4.1, `closed ${closed} s on`);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("a minute away logs the time-out in its own words", async (t) => {
+    const game = await start(t);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(61);
+    assert.ok(
+      game.log.some(({ text }) => text.includes("[SOCKET] Background timeout — closing connection")),
+      game.log.map(({ text }) => text).join("\n"),
+    );
+  });
 });
