@@ -1462,3 +1462,72 @@ describe("a fourth look at the crown carousel's side menu", () => {
     await game.untilLeft();
   });
 });
+
+describe("the card wheel room, a fresh look", () => {
+  test("the last five seconds punch the count each tick, and the low look only as it comes at 5", async (t) => {
+    const { game, push } = await atTable(t);
+    const peak = async (selector) => {
+      let most = 0;
+      for (let frame = 0; frame < 24; frame++) {
+        most = Math.max(most, (await game.node(selector)).scale.x);
+        await game.frames(1);
+      }
+      return most;
+    };
+    await push("game:betting_timer", { timeRemaining: 6 });
+    await game.step(1);
+    await push("game:betting_timer", { timeRemaining: 5 });
+    const low5 = await peak("LowTimer");
+    await game.step(1);
+    await push("game:betting_timer", { timeRemaining: 4 });
+    const seconds4 = await peak("Timer/Seconds");
+    await push("game:betting_timer", { timeRemaining: 3 });
+    const low3 = await peak("LowTimer");
+    assert.ok(low5 > 1.02, `the low look at 5 peaked at ${low5}`);
+    assert.ok(low3 < 1.005, `the low look at 3 peaked at ${low3}`);
+    assert.ok(seconds4 > 1.02, `the count at 4 peaked at ${seconds4}`);
+  });
+
+  test("a cash-out that only gives the stake back shows no net result", async (t) => {
+    const { game, server, push } = await atTable(t);
+    const edit = ({ payload }) => Object.assign(payload, { totalBet: 10, bet: { ...payload.bet, amount: 10 } });
+    server.fault("PLACE_BET", { times: 1, edit });
+    await game.tap("Spots/K_spades");
+    await game.step(0.8);
+    await push("game:bonus");
+    await push("game:card_result", { resultCard: "Q", resultSuit: "hearts" });
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 10, balance: 1000 }] });
+    const texts = new Set();
+    for (let time = 0; time < 16; time += 0.1) {
+      for (const text of await game.texts("NetResult")) texts.add(text);
+      await game.step(0.1);
+    }
+    assert.deepEqual(
+      [...texts].filter((text) => text !== ""),
+      [],
+    );
+  });
+
+  test("the wheels' sound stops 0.2 s before the card shows", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:card_result", { resultCard: "J", resultSuit: "hearts" });
+    await game.step(10.7);
+    assert.ok(
+      (await game.playing()).some(({ clip }) => clip === "WheelSpin"),
+      "the wheels fall silent early",
+    );
+    await game.step(0.25);
+    assert.equal(
+      (await game.playing()).some(({ clip }) => clip === "WheelSpin"),
+      false,
+    );
+    assert.equal(await game.visible("Wheels/Result"), false);
+    await game.untilVisible("Wheels/Result", { within: 0.4 });
+  });
+
+  test("a bonus tells the log that the bets are locked", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:bonus", { bonus: { J: 4 } });
+    assert.ok(game.log.some(({ text }) => text === "Bet locked! Reveal bonus cards."));
+  });
+});
