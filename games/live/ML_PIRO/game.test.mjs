@@ -1530,4 +1530,41 @@ describe("the card wheel room, a fresh look", () => {
     await push("game:bonus", { bonus: { J: 4 } });
     assert.ok(game.log.some(({ text }) => text === "Bet locked! Reveal bonus cards."));
   });
+  test("names beyond the leaderboard's rows get no avatar, so the next one shown takes the next in turn", async (t) => {
+    const { game, push } = await atTable(t);
+    const from = game.log.length;
+    const names = ["n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"];
+    const board = (list) => ({
+      leaderboards: { richest: list.map((username) => ({ username, balance: 5 })), winners: [] },
+    });
+    const assigned = () =>
+      game.log
+        .slice(from)
+        .map(({ text }) => text.match(/^LeaderBoardController: Assigned avatar index (\d+) to '(.*)'$/))
+        .filter(Boolean)
+        .map(([, index, name]) => [Number(index), name]);
+    await push("game:leaderboard_update", board(names));
+    const rows = (await game.texts("Richest/Row")).length / 2;
+    assert.ok(rows > 0 && rows < names.length, `${rows} rows`);
+    const first = assigned();
+    assert.deepEqual(
+      first.map(([, name]) => name),
+      names.slice(0, rows),
+    );
+    await push("game:leaderboard_update", board([names[rows + 1], ...names.slice(0, rows - 1)]));
+    assert.deepEqual(assigned().at(-1), [first[0][0] + rows, names[rows + 1]]);
+  });
+  test("the chart opens whole only as its panel has grown, 0.45 s on, and takes no tap until then", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("RoadMap");
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("BigStatPanel"), await game.tappable("RoadMap")], [false, false]);
+    await game.step(0.25);
+    assert.deepEqual([await game.visible("BigStatPanel"), await game.tappable("RoadMap")], [true, true]);
+    await game.tap("RoadMap");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("BigStatPanel"), await game.tappable("RoadMap")], [false, false]);
+    await game.step(0.5);
+    assert.equal(await game.tappable("RoadMap"), true);
+  });
 });
