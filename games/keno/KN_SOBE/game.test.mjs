@@ -951,4 +951,11 @@ describe("a fresh look at the auto runs and the faces", () => {
       game.log.map(({ text }) => text).join("\n"),
     );
   });
+  test("the token that opens the link is never written to the log", async (t) => {
+    const game = await start(t);
+    const [connect] = game.server.received("connect /playground");
+    assert.ok(connect.auth.token, "the link was opened with a token");
+    assert.ok(!game.log.some(({ text }) => text.includes(connect.auth.token)), "the token was logged");
+    assert.ok(game.log.some(({ text }) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: ")));
+  });
 });
