@@ -879,3 +879,83 @@ describe("a fourth look at the mines table", () => {
     await game.checkBalance();
   });
 });
+
+describe("a fresh look at the auto runs and the faces", () => {
+  test("a new run counts its profit from nothing, whatever the run before it won", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "Cell1");
+    // At a stake of 0.1 a win of 0.35 is a profit of 0.25; the run is stopped during that round.
+    game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = 0.35), times: 1 });
+    game.server.force("all diamonds");
+    await game.tap("Start");
+    await game.step(0.5);
+    await game.tap("Start");
+    await untilStartReads(game, "START AUTOBET");
+    assert.equal(game.server.requests.length, 1);
+
+    await game.tapThrough("StopOnProfit", "Option1");
+    assert.equal(await game.text("StopOnProfit"), "0.15");
+    game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = 0), times: 4 });
+    for (let round = 0; round < 4; round++) game.server.force("all diamonds");
+    await game.tap("Start");
+    await game.until(() => game.server.requests.length === 4, { within: 15 });
+    assert.match(await game.text("Start"), /^STOP {2}/);
+    await game.tap("Start");
+    await untilStartReads(game, "START AUTOBET");
+    assert.equal(game.server.requests.length, 4);
+  });
+
+  test("a run that reached its limit keeps the start button pressable through its last round", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "StopOnProfit", "Option1", "Cell1");
+    game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = 0.35), times: 2 });
+    for (let round = 0; round < 2; round++) game.server.force("all diamonds");
+    await game.tap("Start");
+    await game.until(() => game.server.requests.length === 2, { within: 6 });
+    assert.equal(await game.tappable("Start"), true);
+    await untilStartReads(game, "START AUTOBET");
+    assert.equal(game.server.requests.length, 2);
+  });
+
+  test("a face grows past its size and settles over 0.3 s", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.untilVisible("Cell7/Face", { within: 2, every: 1 / 60 });
+    const scales = [];
+    for (let frame = 0; frame < 24; frame++) {
+      scales.push((await game.node("Cell7/Face")).scale.x);
+      await game.frames(1);
+    }
+    assert.ok(scales[0] < 0.3, `${scales}`);
+    assert.ok(Math.max(...scales) > 1.03, `${scales}`);
+    near(scales.findIndex((scale) => scale > 0.99) / 60, 0.2);
+    near(scales.at(-1), 1);
+  });
+  test("a pong after the reconnection popup shows lets the next ping's round close it", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    const closed = await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+    assert.ok(closed <= 4.1, `closed ${closed} s on`);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("a minute away logs the time-out in its own words", async (t) => {
+    const game = await start(t);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(61);
+    assert.ok(
+      game.log.some(({ text }) => text.includes("[SOCKET] Background timeout — closing connection")),
+      game.log.map(({ text }) => text).join("\n"),
+    );
+  });
+  test("the token that opens the link is never written to the log", async (t) => {
+    const game = await start(t);
+    const [connect] = game.server.received("connect /playground");
+    assert.ok(connect.auth.token, "the link was opened with a token");
+    assert.ok(!game.log.some(({ text }) => text.includes(connect.auth.token)), "the token was logged");
+    assert.ok(game.log.some(({ text }) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: ")));
+  });
+});

@@ -1040,3 +1040,92 @@ describe("a fourth look at the voltage board", () => {
     await game.untilLeft();
   });
 });
+
+describe("a fresh look at the popups, the turn and the drifting balls", () => {
+  test("the win popup grows from nothing to its size over 0.5 s", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23, 38);
+    game.server.force("three hits");
+    await game.tapThrough("Play", "Turbo");
+    await game.untilVisible("WinPopup", { within: 30, every: 1 / 60 });
+    const sizes = [];
+    for (let time = 0; time < 0.7; time += 0.1) {
+      sizes.push((await game.node("WinPopup/Prize")).scale.x);
+      await game.step(0.1);
+    }
+    assert.ok(sizes[0] < 0.35, `${sizes}`);
+    assert.ok(sizes[3] > 0.5 && sizes[3] < 1, `${sizes}`);
+    near(sizes[6], 1);
+  });
+
+  test("the table turns to a tall window over 0.2 s after its wait, easing out", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.3);
+    const midway = await stageTurn(game);
+    assert.ok(midway < -70 && midway > -89, `${midway} halfway through the turn`);
+    await game.step(0.15);
+    assert.equal(await stageTurn(game), -90);
+  });
+
+  test("each drifting ball turns once in 7 to 15 s", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const turns = async () => (await game.nodes("DriftingBalls/Drifter")).map(({ rotation }) => rotation);
+    const before = await turns();
+    await game.step(0.5);
+    const after = await turns();
+    for (const [index, angle] of after.entries()) {
+      let delta = Math.abs(angle - before[index]) % 360;
+      if (delta > 180) delta = 360 - delta;
+      assert.ok(delta >= (360 / 15) * 0.5 - 0.5 && delta <= (360 / 7) * 0.5 + 0.5, `ball ${index} turned ${delta}`);
+    }
+  });
+
+  test("the count panel opened on the last bet leaves plus out of reach when it closes", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    for (let press = 0; press < 6; press++) await game.tap("StakePlus").catch(() => {});
+    assert.equal(await game.tappable("StakePlus"), false);
+    await game.tapThrough("Random", "Random");
+    assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [false, true]);
+  });
+  test("the first number comes a second after the draw's answer", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 1, { every: 1 / 60 });
+    near(await game.timeUntil(async () => (await game.text("MainNumber/Value")) === "1", { every: 1 / 60 }), 1);
+  });
+
+  test("a ball that lands turns on to its rest over 0.7 s", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.untilVisible("Ball", { every: 1 / 60 });
+    const samples = [];
+    for (let time = 0; time < 3.5; time += 1 / 30) {
+      const { position, rotation } = await game.node("Ball[0]");
+      samples.push({ time, x: position.x, y: position.y, rotation });
+      await game.step(1 / 30);
+    }
+    const rest = samples.at(-1);
+    const landed = samples.find(({ x, y }) => Math.hypot(x - rest.x, y - rest.y) < 6).time;
+    const still = samples.findLast(({ rotation }) => Math.abs(rotation - rest.rotation) > 0.5).time;
+    assert.ok(still - landed > 0.45 && still - landed < 0.8, `landed at ${landed}, still from ${still}`);
+  });
+
+  test("the info screen and the quit question take the backdrop with them as they close", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    for (const [open, close] of [
+      ["Info", "InfoScreen/Close"],
+      ["Quit", "QuitPopup/No"],
+    ]) {
+      await game.tap(open);
+      assert.equal(await game.visible("Popups/Backdrop"), true, open);
+      await game.tap(close);
+      await game.step(0.3);
+      assert.equal(await game.visible("Popups/Backdrop"), false, open);
+    }
+  });
+});

@@ -1871,3 +1871,66 @@ describe("a fourth look at the dice room's limit panel", () => {
     );
   });
 });
+
+describe("the dice room, a fresh look at its bonus badges", () => {
+  test("a badge writes its multipliers digit by digit: three rows at most, four digits, a decimal by its dot", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+    await game.step(1);
+    await push("game:bonus", { bonus: { small: [2, 3, 4, 5], big: [12345], odd: [2.5], even: [7, 8] } });
+    await game.step(1);
+    const row = async (option, index) => {
+      const [{ children }] = await game.tree(`BonusIndicator_${option}/NumberHolder/Row${index}`);
+      return children
+        .filter(({ active, visible }) => active ?? visible ?? true)
+        .map(({ name, sprite }) => `${name}:${String(sprite).split("/").at(-1)}`);
+    };
+    const shown = async (option) => {
+      const rows = [];
+      for (let index = 1; index <= 3; index++)
+        if (await game.visible(`BonusIndicator_${option}/NumberHolder/Row${index}`))
+          rows.push(await row(option, index));
+      return rows;
+    };
+    const table = {};
+    for (const option of ["small", "big", "odd", "even"]) table[option] = await shown(option);
+    const heights = [];
+    for (const option of ["small", "even", "big"])
+      heights.push((await game.node(`BonusIndicator_${option}/NumberHolder`)).box.height);
+    // Boxes are measured in the window, so the two shortenings, 5 and 10, are compared with each other.
+    const [two, one] = [heights[0] - heights[1], heights[0] - heights[2]];
+    assert.ok(two > 0 && Math.abs(one - 2 * two) < 0.01, `${heights}`);
+    assert.deepEqual(table, {
+      small: [
+        ["Sign:x", "Number1:2"],
+        ["Sign:x", "Number1:3"],
+        ["Sign:x", "Number1:4"],
+      ],
+      big: [["Number1:1", "Number2:2", "Number3:3", "Number4:4", "Sign:x"]],
+      odd: [["Number1:2", "Number2:dot", "Number3:5", "Sign:x"]],
+      even: [
+        ["Sign:x", "Number1:7"],
+        ["Sign:x", "Number1:8"],
+      ],
+    });
+  });
+  test("at the result a winning badge turns green behind its shrunk numbers and rests 1.5 s, a losing one goes at once", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+    await game.step(1);
+    await push("game:bonus", { bonus: { small: [2], big: [3] } });
+    await game.step(2);
+    const heard = game.sounds.length;
+    await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+    const digit = async () => (await game.node("BonusIndicator_small/NumberHolder/Row1/Number1")).sprite;
+    await game.until(async () => !(await game.visible("BonusIndicator_big")), { within: 4, every: 1 / 60 });
+    assert.equal(await digit(), "bonus/brown/digit/2");
+    assert.ok(await game.visible("BonusIndicator_small/Glow"));
+    const shrunkAt = game.time;
+    await game.until(async () => (await digit()) === "bonus/green/digit/2", { within: 1, every: 1 / 60 });
+    near(game.time - shrunkAt, 0.18, 0.05);
+    assert.deepEqual(game.sounds.slice(heard).filter(({ clip }) => clip === "bonus-hit").length, 1);
+    await game.step(1.5);
+    assert.ok(await game.visible("BonusIndicator_small"), "the won badge rests before it leaves");
+  });
+});

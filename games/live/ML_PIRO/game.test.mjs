@@ -1462,3 +1462,109 @@ describe("a fourth look at the crown carousel's side menu", () => {
     await game.untilLeft();
   });
 });
+
+describe("the card wheel room, a fresh look", () => {
+  test("the last five seconds punch the count each tick, and the low look only as it comes at 5", async (t) => {
+    const { game, push } = await atTable(t);
+    const peak = async (selector) => {
+      let most = 0;
+      for (let frame = 0; frame < 24; frame++) {
+        most = Math.max(most, (await game.node(selector)).scale.x);
+        await game.frames(1);
+      }
+      return most;
+    };
+    await push("game:betting_timer", { timeRemaining: 6 });
+    await game.step(1);
+    await push("game:betting_timer", { timeRemaining: 5 });
+    const low5 = await peak("LowTimer");
+    await game.step(1);
+    await push("game:betting_timer", { timeRemaining: 4 });
+    const seconds4 = await peak("Timer/Seconds");
+    await push("game:betting_timer", { timeRemaining: 3 });
+    const low3 = await peak("LowTimer");
+    assert.ok(low5 > 1.02, `the low look at 5 peaked at ${low5}`);
+    assert.ok(low3 < 1.005, `the low look at 3 peaked at ${low3}`);
+    assert.ok(seconds4 > 1.02, `the count at 4 peaked at ${seconds4}`);
+  });
+
+  test("a cash-out that only gives the stake back shows no net result", async (t) => {
+    const { game, server, push } = await atTable(t);
+    const edit = ({ payload }) => Object.assign(payload, { totalBet: 10, bet: { ...payload.bet, amount: 10 } });
+    server.fault("PLACE_BET", { times: 1, edit });
+    await game.tap("Spots/K_spades");
+    await game.step(0.8);
+    await push("game:bonus");
+    await push("game:card_result", { resultCard: "Q", resultSuit: "hearts" });
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 10, balance: 1000 }] });
+    const texts = new Set();
+    for (let time = 0; time < 16; time += 0.1) {
+      for (const text of await game.texts("NetResult")) texts.add(text);
+      await game.step(0.1);
+    }
+    assert.deepEqual(
+      [...texts].filter((text) => text !== ""),
+      [],
+    );
+  });
+
+  test("the wheels' sound stops 0.2 s before the card shows", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:card_result", { resultCard: "J", resultSuit: "hearts" });
+    await game.step(10.7);
+    assert.ok(
+      (await game.playing()).some(({ clip }) => clip === "WheelSpin"),
+      "the wheels fall silent early",
+    );
+    await game.step(0.25);
+    assert.equal(
+      (await game.playing()).some(({ clip }) => clip === "WheelSpin"),
+      false,
+    );
+    assert.equal(await game.visible("Wheels/Result"), false);
+    await game.untilVisible("Wheels/Result", { within: 0.4 });
+  });
+
+  test("a bonus tells the log that the bets are locked", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:bonus", { bonus: { J: 4 } });
+    assert.ok(game.log.some(({ text }) => text === "Bet locked! Reveal bonus cards."));
+  });
+  test("names beyond the leaderboard's rows get no avatar, so the next one shown takes the next in turn", async (t) => {
+    const { game, push } = await atTable(t);
+    const from = game.log.length;
+    const names = ["n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"];
+    const board = (list) => ({
+      leaderboards: { richest: list.map((username) => ({ username, balance: 5 })), winners: [] },
+    });
+    const assigned = () =>
+      game.log
+        .slice(from)
+        .map(({ text }) => text.match(/^LeaderBoardController: Assigned avatar index (\d+) to '(.*)'$/))
+        .filter(Boolean)
+        .map(([, index, name]) => [Number(index), name]);
+    await push("game:leaderboard_update", board(names));
+    const rows = (await game.texts("Richest/Row")).length / 2;
+    assert.ok(rows > 0 && rows < names.length, `${rows} rows`);
+    const first = assigned();
+    assert.deepEqual(
+      first.map(([, name]) => name),
+      names.slice(0, rows),
+    );
+    await push("game:leaderboard_update", board([names[rows + 1], ...names.slice(0, rows - 1)]));
+    assert.deepEqual(assigned().at(-1), [first[0][0] + rows, names[rows + 1]]);
+  });
+  test("the chart opens whole only as its panel has grown, 0.45 s on, and takes no tap until then", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("RoadMap");
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("BigStatPanel"), await game.tappable("RoadMap")], [false, false]);
+    await game.step(0.25);
+    assert.deepEqual([await game.visible("BigStatPanel"), await game.tappable("RoadMap")], [true, true]);
+    await game.tap("RoadMap");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("BigStatPanel"), await game.tappable("RoadMap")], [false, false]);
+    await game.step(0.5);
+    assert.equal(await game.tappable("RoadMap"), true);
+  });
+});
