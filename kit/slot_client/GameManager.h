@@ -109,6 +109,9 @@ protected:
     virtual Routine PresentResult();
     /// Only for a result with `hasFeature`.
     virtual Routine PresentFeatures() { co_return; }
+    /// Whether a result's features start as the reels land, in place of `PresentResult`: its lines never play, and
+    /// `PresentFeatures` puts the readouts to the result itself once they are over (`wallet.CountFullBalance`).
+    virtual bool FeaturesComeFirst(const SpinResult&) const { return false; }
     virtual Routine DelayBeforeNextRound();
     /// How long `DelayBeforeNextRound` waits after the round that has just been presented before the next that follows
     /// by itself, in autoplay or free spins: `nextRoundDelay`, or `quickNextRoundDelay` at the quick speed.

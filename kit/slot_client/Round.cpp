@@ -22,8 +22,14 @@ Routine GameManager::Play() {
 Routine GameManager::Round() {
     co_await TurnReels(StartSpin());
     co_await LandReels(lastResult->resultMatrix);
-    co_await PresentResult();
-    if (lastResult->hasFeature) co_await PresentFeatures();
+    if (lastResult->hasFeature && FeaturesComeFirst(*lastResult)) {
+        co_await PresentFeatures();
+        // The pause before the next round of a run counts from the features' end.
+        winsShownAt = Clock::Time();
+    } else {
+        co_await PresentResult();
+        if (lastResult->hasFeature) co_await PresentFeatures();
+    }
     co_await DelayBeforeNextRound();
 }
 

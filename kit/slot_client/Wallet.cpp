@@ -54,6 +54,13 @@ void Wallet::PayHeldBack(double cash) {
     SetBalance(balance + paid);
 }
 
+void Wallet::CountFullBalance(double amount) {
+    const double from = round.DisplayBalance();
+    heldBack = 0;
+    balance = amount;
+    CountBalance(from, round.options.balanceCountDuration);
+}
+
 void Wallet::CountBalance(double from, float seconds) {
     const double to = round.DisplayBalance();
     balanceCount.Kill();

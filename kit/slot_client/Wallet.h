@@ -30,6 +30,9 @@ public:
     double HeldBack() const { return heldBack; }
     /// Adds `cash` that a feature held back to the balance, as far as it is still held back.
     void PayHeldBack(double cash);
+    /// Takes `amount` as the balance, with nothing held back any more, and counts the readout to it from what it shows
+    /// over the round's `balanceCountDuration`: for a feature that comes before its result's readouts.
+    void CountFullBalance(double amount);
     /// Counts the shown balance to the result's over `seconds` from where the landing found it, or shows it at once
     /// for 0: for a celebration that counts the balance along with its win. The round counts it no more, and a count
     /// that the round began first runs on.

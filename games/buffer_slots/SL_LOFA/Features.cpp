@@ -220,7 +220,12 @@ BallGalePickView::BallGalePickView(const Slot::Client& client, Node& slotArea, G
             if (!isPicking || tapped) return;
             tapped = index;
         });
-        gems.push_back({button, image, ImageAnimation::On(image), value, collect});
+        ImageAnimation& animation = ImageAnimation::On(image);
+        // A glare that has played through stops, and leaves the gem on its first frame.
+        animation.onLoopComplete.Add(this, [this, index](int) {
+            if (!gems[index].isPicked) gems[index].animation->StopAnimation();
+        });
+        gems.push_back({button, image, animation, value, collect});
     }
     board->SetActive(false);
 }

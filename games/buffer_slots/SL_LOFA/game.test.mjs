@@ -1269,3 +1269,51 @@ test("details: a second tap on the bells, once one is picked, changes nothing", 
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: 1.5 s after the gem board stands three to five gems glare at once, each left on the glare's first frame, and again every 1.5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("ball");
+  await game.tap("Spin");
+  await game.untilVisible("GemBoard", { within: 30 });
+  await game.until(async () => (await game.node("GemBoard")).position.y === 0, { within: 2, every: 0 });
+  const gems = () => game.nodes("GemBoard/Gem/Picture");
+  const glaring = async () => (await gems()).flatMap(({ frame }, index) => (frame >= 0 ? [index] : []));
+  assert.deepEqual(await glaring(), []);
+  near(await game.timeUntil(async () => (await glaring()).length > 0, { every: 0, within: 3 }), 1.5, 0.05);
+  const first = await glaring();
+  assert.ok(first.length >= 3 && first.length <= 5, `${first.length} gems glare`);
+  // The glare's first frame is the gem as it rests: unlit, at its own size.
+  await game.step(1);
+  const after = await gems();
+  for (const index of first) {
+    const { frame, pose, tint } = after[index];
+    assert.ok(
+      frame <= 0 && !pose && tint === "#ffffffff",
+      `gem ${index} after its glare: ${frame} ${JSON.stringify(pose)}`,
+    );
+  }
+  const moving = async () => (await gems()).some(({ frame }) => frame > 0);
+  near(await game.timeUntil(moving, { every: 0, within: 3 }), 0.5, 0.1);
+  await game.tap("GemBoard/Gem[0]");
+  await game.rest({ within: 120 });
+});
+
+test("details: the bell's total counts evenly from 0 over 2 s and stands at the whole prize", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 20, every: 0.1 });
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 5, every: 0 });
+  const total = async () => Number((await glyphs(game, "TotalWin/Amount")).replaceAll(",", ""));
+  assert.equal(await total(), 0);
+  const samples = [];
+  for (const wait of [0.5, 0.5, 0.5, 0.5, 0.5]) {
+    await game.step(wait);
+    samples.push(await total());
+  }
+  const whole = samples.at(-1);
+  assert.ok(whole > 0);
+  for (const [index, value] of samples.slice(0, 3).entries()) near(value / whole, (index + 1) / 4, 0.04);
+  await game.rest();
+});

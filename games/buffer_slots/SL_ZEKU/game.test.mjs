@@ -1233,3 +1233,26 @@ describe("details of the reels and the big win's sound", () => {
     await game.rest();
   });
 });
+
+test("details: the sweep covers each free-games wedge again as it passes it, and they light together as their masks fade over 0.5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  // Reveal step 6 of 18 is passed a third of the way through the 2.5 s sweep; step 18 at its end.
+  near(await game.timeUntil(() => game.visible("FreeGamesMask2"), { every: 0, within: 3 }), 2.5 / 3, 0.1);
+  assert.equal(await game.visible("FreeGamesMask0"), false);
+  near(await game.timeUntil(() => game.visible("FreeGamesMask0"), { every: 0, within: 3 }), 2.5 * (2 / 3), 0.1);
+  const fading = await game.timeUntil(async () => (await game.node("GenieWheel/Wheel/FreeGamesMasks")).alpha < 1, {
+    every: 0,
+    within: 2,
+  });
+  assert.ok(fading < 0.1, `${fading}`);
+  near(
+    await game.timeUntil(async () => !(await game.visible("GenieWheel/Wheel/FreeGamesMasks")), { every: 0 }),
+    0.5,
+    0.05,
+  );
+  await game.rest({ within: 300 });
+});

@@ -1272,3 +1272,28 @@ test("details: a winning seven plays its animation 10 units right of its cell, a
   assert.deepEqual(await Promise.all(other.map(at)), other[0] === 3 ? [10, 10, 10] : [0, 0, 0]);
   await game.rest();
 });
+
+test("details: back from the first page of the rules the last slides in from the left, easing in and out over 0.35 s, its dot lit once it stands", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const pages = async () => (await game.nodes("RulesPanel/Pages/Scroll")).map(({ position }) => position.x);
+  const lit = async () => {
+    const dots = [];
+    for (let index = 0; index < 3; index++) dots.push(await game.visible(`RulesPanel/Dot${index}/Lit`));
+    return dots.indexOf(true);
+  };
+  assert.equal(await lit(), 0);
+  await game.tap("RulesPanel/PrevPage");
+  // The first page goes off to the right as the last comes in from the left, a slide's width away.
+  const [first, last] = await pages();
+  const width = first - last;
+  assert.ok(first >= 0 && last < 0, JSON.stringify({ first, last }));
+  // Out of an in-out cubic, under a third of the way through it has gone about a tenth; evenly it would be a third.
+  await game.step(0.0875);
+  near((await pages())[0] / width, 0.1, 0.04);
+  assert.equal(await lit(), 0);
+  await game.step(0.3);
+  assert.deepEqual(await pages(), [0]);
+  assert.equal(await lit(), 2);
+});

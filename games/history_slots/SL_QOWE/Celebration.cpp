@@ -52,7 +52,7 @@ Routine Celebration::WaitForAnimationFinished(ImageAnimation& animation, float m
                      watched->GetNode().Name(), maxWaitSeconds);
 }
 
-Routine Celebration::PlayBigWinVisuals(double win, bool isColossal, double meterFrom) {
+Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
     audio->Play("colossal-win");
     ImageAnimation& opening = *firstFireWorkImageAnimation;
     opening.GetNode().SetActive(true);
@@ -80,15 +80,15 @@ Routine Celebration::PlayBigWinVisuals(double win, bool isColossal, double meter
     winStatueImageRect->SetPosition({0, statueStart});
     statueClimb = Tweens::MoveY(*winStatueImageRect, statueRest, statueClimbDuration).SetEase(Ease::OutCubic);
     Tweens::Number(this, 0, win, 2,
-                   [this, meterFrom](double shown) {
+                   [this](double shown) {
                        winPopupText->SetText(FormatNumber(RoundHalfEven(shown, 2)));
-                       if (onCount) onCount(meterFrom + RoundHalfEven(shown, 2));
+                       if (onCount) onCount(RoundHalfEven(shown, 2));
                    })
         .SetEase(Ease::OutQuad)
-        .OnComplete([this, win, meterFrom] {
+        .OnComplete([this, win] {
             winPopupText->SetText(FormatNumber(RoundHalfEven(win, 2)));
             // The meter writes three decimals: it ends on the win itself, not on the count's two.
-            if (onCount) onCount(meterFrom + win);
+            if (onCount) onCount(win);
         });
     co_await Wait(5);
     for (const Ref<StarRain>& rain : coinDiamondAnimation) {

@@ -20,8 +20,8 @@ public:
     Celebration(Node& layer, GameAudio& audio);
 
     Routine ShowBigWin(double win, double ratio) override;
-    /// Counts `win` up in the popup; the meter counts with it from `meterFrom`, what it showed before this win.
-    Routine PlayBigWinVisuals(double win, bool isColossal, double meterFrom = 0);
+    /// Counts `win` up in the popup; the meter counts with it from 0.
+    Routine PlayBigWinVisuals(double win, bool isColossal);
     /// Covers the screen for a moment; `onOpaque` runs while it does.
     Routine WinPanelRoutine(std::function<void()> onOpaque);
     bool IsSpecialWinActive() const {

@@ -33,6 +33,8 @@ Slot::RoundOptions Rules() {
 
 constexpr float firstFreeSpinDelay = 0.5f;
 constexpr float nextFreeSpinDelay = 0.3f;
+/// The meter's count to a spin's win after its wheel.
+constexpr float winMeterCount = 0.25f;
 
 } // namespace
 
@@ -105,28 +107,42 @@ Routine GameManager::LandReels(Matrix matrix) {
     slotView->HideAllStackWildAndDriftStepWildUI();
 }
 
-/// The wheel; its credits, held back from the balance shown on landing, reach it once the wheel is over.
+bool GameManager::FeaturesComeFirst(const Slot::SpinResult&) const { return outcome && outcome->wheelBonus; }
+
+/// The wheel, as the reels stop: the spin shows no lines, and its balance and win reach the readouts once the wheel
+/// is over.
 Routine GameManager::PresentFeatures() {
     const ServerWheelBonusResult prize = *outcome->wheelBonus;
+    const auto showSpin = [this, prize] {
+        wallet.CountFullBalance(lastResult->balance);
+        // The meter ends on all that the spin paid, the wheel's credits with its lines, and so never drops once they
+        // have been counted.
+        client.ui->CountWinDisplay(lastResult->winAmount + std::max(prize.creditAward, 0.0), winMeterCount,
+                                   Ease::OutQuad);
+    };
     co_await wheel->Play(configuration.wheelBonus, prize);
     if (prize.result.type == "freeGames") {
         wheel->Hide();
+        showSpin();
         // Free games end a run of autoplay as soon as the wheel hands them over, before their intro waits.
         runs.StopAutoPlay();
         co_await freeGames->Intro(prize.result.feature);
         runs.AwardFreeSpins(prize.result.count.value_or(0));
         startsFreeGames = true;
-    } else if (prize.creditAward > 0) {
-        // The award comes on top of the spin's line win, which the meter already shows: it counts on from there.
-        co_await celebration->WinPanelRoutine([this] { wheel->Hide(); });
-        co_await celebration->PlayBigWinVisuals(prize.creditAward, true, lastResult->winAmount);
+        co_return;
+    }
+    if (prize.creditAward > 0) {
+        // The base game's music takes over as the panel covers the wheel; a wheel that pays nothing leaves the
+        // wheel's own on.
+        co_await celebration->WinPanelRoutine([this] {
+            wheel->Hide();
+            client.audio->Play("music");
+        });
+        co_await celebration->PlayBigWinVisuals(prize.creditAward, true);
     } else {
         wheel->Hide();
     }
-    wallet.PayHeldBack(prize.creditAward);
-    // The meter ends on all that the spin paid, the wheel's credits with its lines, and so never drops once they
-    // have been counted.
-    client.ui->UpdateWinDisplay(lastResult->winAmount + std::max(prize.creditAward, 0.0));
+    showSpin();
 }
 
 Routine GameManager::DelayBeforeNextRound() {

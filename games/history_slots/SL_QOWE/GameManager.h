@@ -31,6 +31,7 @@ private:
 
     Routine LandReels(Matrix matrix) override;
     Routine PresentFeatures() override;
+    bool FeaturesComeFirst(const Slot::SpinResult&) const override;
     Routine DelayBeforeNextRound() override;
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
     /// The meter keeps what the round left there, a celebration's amount in two decimals among it.

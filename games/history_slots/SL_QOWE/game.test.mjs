@@ -922,7 +922,47 @@ test("the wheel's credits reach the balance only once the wheel has paid them", 
   await game.checkBalance();
 });
 
-test("the meter counts a wheel's credits on from the spin's line win and ends on both, never dropping", async (t) => {
+test("the wheel starts as the reels stop, before any win: its lines never play, and the readouts wait for the wheel", async (t) => {
+  const game = await open(t);
+  const balance = async () => Number((await game.text("Purse/Balance/Value")).replaceAll(",", ""));
+  const meter = async () => await game.text("WinReadout/Won/Win");
+  const before = await balance();
+  let answer;
+  await spin(game, "wheel credits and a line", (sent) => (answer = sent));
+  const since = game.sounds.length;
+  const stake = 0.25;
+  const lineWin = answer.payload.currentWinning;
+  const award = answer.features.wheelBonus.creditAward;
+  assert.ok(lineWin > 0 && award > 0);
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible("WheelStart"), { every: 0, within: 5 }), 0, 0.05);
+  await game.untilVisible("SwipeArea", { within: 15 });
+  near(await balance(), before - stake, 0.0005);
+  assert.equal(await meter(), "0.000", "the line win waits for the wheel");
+  await game.drag("SwipeArea", { y: 200 });
+  await game.rest();
+  assert.equal(played(game, "win-line", since), 0, "the wheel's spin plays no win lines");
+  near(await balance(), answer.player.balance, 0.0005);
+  assert.equal(await meter(), (lineWin + award).toFixed(3));
+  await game.checkBalance();
+});
+
+test("in autoplay the round after a wheel's credits starts half a second after their celebration ends", async (t) => {
+  const game = await open(t);
+  game.server.force("wheel credits");
+  await game.tap("AutoPlay");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  const spins = game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const next = () => game.server.requests.filter(({ type }) => type === "SPIN").length > spins;
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilVisible("SecondFireworks", { within: 30 });
+  await game.untilHidden("SecondFireworks", { within: 10, every: 0 });
+  near(await game.timeUntil(next, { every: 0, within: 3 }), 0.5, 0.05);
+  await game.tap("AutoPlay");
+  await game.rest();
+});
+
+test("the meter counts a wheel's credits up from 0 with their celebration and ends on them with the line win, never dropping", async (t) => {
   const game = await open(t);
   let answer;
   await spin(game, "wheel credits and a line", (sent) => (answer = sent));
@@ -931,11 +971,15 @@ test("the meter counts a wheel's credits on from the spin's line win and ends on
   assert.ok(award > 0 && lineWin > 0);
   const meter = async () => Number(await game.text("WinReadout/Won/Win"));
   await game.untilVisible("SwipeArea", { within: 15 });
-  near(await meter(), lineWin, 0.0005);
   await game.drag("SwipeArea", { y: 200 });
   const seen = [];
   for (const end = game.time + 25; game.time < end && !(await game.tappable("Spin"));) {
     await game.frames(3);
+    seen.push(await meter());
+  }
+  // The meter counts on to the spin's whole win in a quarter of a second as the wheel's celebration ends.
+  for (let frame = 0; frame < 20; frame++) {
+    await game.frames(1);
     seen.push(await meter());
   }
   const drops = seen.flatMap((value, at) =>
@@ -1327,4 +1371,24 @@ test("details: the wheel starts on a swipe down of more than 50 pixels, never on
   assert.equal(await game.visible("SwipeArea"), false, "a swipe down of 56 starts the wheel");
   await game.rest();
   await game.checkBalance();
+});
+
+test("details: the wheel's music gives way to the base game's as its win panel covers the screen; a wheel that pays nothing keeps it on", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  await swipeWheel(game, "wheel credits");
+  await game.untilVisible("WinPanel", { within: 15, every: 0 });
+  assert.deepEqual(await music(), ["feature-music"]);
+  await game.step(0.45);
+  assert.deepEqual(await music(), ["feature-music"], "before the panel is opaque");
+  await game.step(0.1);
+  assert.deepEqual(await music(), ["music"], "once the panel is opaque");
+  await game.rest();
+  assert.deepEqual(await music(), ["music"]);
+
+  await spin(game, "wheel credits", ({ features }) => (features.wheelBonus.creditAward = 0));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.rest();
+  assert.deepEqual(await music(), ["feature-music"]);
 });

@@ -26,6 +26,15 @@ void BuildExitQuestion(PopupManager& popups) {
     no.SetName("No");
     no.SetActive(true);
     no.Require<Button>().label->SetText("No");
+    // Side by side where the notice's button stood, each 0.8 of its width, their middles 0.6 of that off its own.
+    const float width = okButton->Size().x * 0.8f;
+    const Vec2 at = okButton->Position();
+    for (const auto& [button, side] : {std::pair{&yes->GetNode(), -1.0f}, {&no, 1.0f}}) {
+        LayoutElement* element = button->Get<LayoutElement>();
+        (element ? *element : button->Add<LayoutElement>()).ignoreLayout = true;
+        button->SetWidth(width);
+        button->SetPosition({at.x + side * 0.6f * width, at.y});
+    }
 
     const Ref<PopupManager> owner(popups);
     yes->onClick.Add(owner, [owner] { owner->onLeave.Raise(); });

@@ -1833,3 +1833,65 @@ test("details: the end popup writes 12.5 as 12.50 and 1234.56 whole, in pictures
   assert.equal(await endWith(12.5), "12.50");
   assert.equal(await endWith(1234.56), "1234.56");
 });
+
+test("details: a buy cost of 1234.5 reads 1,234.50; the buy button shrinks away past its size over 0.3 s and grows back so on a cancel", async (t) => {
+  const game = await launch(t, "SL_ROJA", {
+    before: (server) => {
+      server.balance = 5000;
+      // A hundred stakes of twenty bets: 1234.5.
+      server.fault("game:init", { edit: ({ gameData }) => (gameData.bets = [0.61725]) });
+    },
+  });
+  assert.equal(await game.text("BuyOpen/Cost"), "1,234.50");
+  const scale = async () => (await game.node("BuyOpen")).scale.x;
+  await game.tap("BuyOpen");
+  // Into a back ease at its half it stands past its size, at 1.088; out of one, at 1.088 too.
+  await game.step(0.15);
+  near(await scale(), 1.088, 0.03);
+  await game.untilTappable("BuyConfirm");
+  assert.equal(await game.text("BuyFreeSpinPanel/Cost"), "1,234.50");
+  await game.step(0.2);
+  assert.equal(await scale(), 0);
+  await game.tap("BuyCancel");
+  await game.step(0.15);
+  near(await scale(), 1.088, 0.03);
+  await game.step(0.2);
+  assert.equal(await scale(), 1);
+});
+
+test("details: with one free spin left the counter gives way to the last spin's sign", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 8 });
+  game.server.fault("SPIN", {
+    edit: ({ payload, features }) => {
+      payload.freeSpinState.spinsRemaining = 1;
+      if (features.freeSpins) features.freeSpins.spinsRemaining = 1;
+    },
+    times: 1,
+  });
+  const requests = sent(game, "SPIN").length;
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.until(() => sent(game, "SPIN").length > requests, { within: 5 });
+  await untilLanded(game);
+  await game.until(() => game.visible("LastSpin"), { within: 5 });
+  assert.equal(await game.visible("FreeSpinCount"), false);
+  await game.rest({ within: 300 });
+});
+
+test("details: the quit question's Yes and No stand side by side, each 0.8 of the notice's button wide, 0.6 of that off its middle", async (t) => {
+  const game = await open(t);
+  const ok = (await game.node("ErrorPopup/Ok")).box;
+  await game.back();
+  await game.step(0.4);
+  const yes = (await game.node("QuitPopup/Yes")).box;
+  const no = (await game.node("QuitPopup/No")).box;
+  const middle = ok.x + ok.width / 2;
+  const width = ok.width * 0.8;
+  near(yes.width, width, 1);
+  near(no.width, width, 1);
+  near(yes.x + yes.width / 2, middle - 0.6 * width, 1);
+  near(no.x + no.width / 2, middle + 0.6 * width, 1);
+  near(yes.y, no.y, 1);
+});

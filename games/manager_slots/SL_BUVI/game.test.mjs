@@ -735,6 +735,49 @@ describe("the board bonus, from its record's edges", () => {
     assert.equal((await game.node("Character/Rig")).animation, "action_left");
     await game.rest({ within: 60 });
   });
+
+  test("a cell shows the first of its marks: the end, then a reset, a vault, rolls above 0 and a coin", async (t) => {
+    const game = await open(t, CODE);
+    const vault = { minMultiplier: 5, maxMultiplier: 20 };
+    const record = boardRecord(
+      {
+        1: { multiplier: 0, resetPosition: true, vault, addRolls: 1 },
+        2: { multiplier: 3, vault, addRolls: 2 },
+        3: { multiplier: 2, addRolls: 1 },
+        4: { multiplier: 2, addRolls: 0 },
+        5: { multiplier: 0, addRolls: 0, resetPosition: false, isEnd: false },
+      },
+      [{ sum: 2, position: 2, isEnd: true }],
+      0,
+    );
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.checkersBonus = record) });
+    await spin(game, "board no win");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    const sprites = [];
+    for (let anchor = 2; anchor <= 6; anchor++) {
+      const [decoration] = await game.nodes(`Anchors/Anchor${anchor}/Decoration`);
+      sprites.push(decoration?.sprite ?? null);
+    }
+    assert.deepEqual(sprites, ["cell/reset", "cell/vault", "cell/rolls", "cell/coin", null]);
+    assert.equal(await game.text("Anchor4/Decoration/Value"), "+1");
+    await game.tap("SpinControls/Start");
+    await game.rest({ within: 60 });
+  });
+
+  test("a board that wins nothing ends without a popup of its own", async (t) => {
+    const game = await open(t, CODE);
+    const record = boardRecord({}, [{ sum: 2, position: 2, isEnd: true }], 0);
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.checkersBonus = record) });
+    await spin(game, "board no win");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("SpinControls/Start");
+    for (let at = 0; !(await game.tappable("Spin")) && at < 60; at += 0.25) {
+      assert.equal(await game.visible("UniversalWinPopup"), false, `${at} s after the roll`);
+      await game.step(0.25);
+    }
+    assert.equal(await game.tappable("Spin"), true);
+    await game.rest();
+  });
 });
 
 for (const [rollsCount, shown] of [
@@ -1104,4 +1147,19 @@ test("the free spins' tycoon pops up, tosses, then idles; a spin whose dice hold
   snapped.push((await game.node("Character/Rig")).animation);
   assert.deepEqual(snapped.slice(-2), ["snap_left", "idle_left"]);
   await game.rest();
+});
+
+test("in turbo and in quick spin a spin keeps its spin button in view and never shows the stop button", async (t) => {
+  const game = await open(t, CODE);
+  for (const speed of ["NormalSpeed", "TurboSpeed"]) {
+    await game.tap(speed);
+    await spin(game, "loss");
+    let frames = 0;
+    for (; frames < 600 && !(await game.tappable("Spin")); frames++) {
+      assert.deepEqual([await game.visible("Spin"), await game.visible("SpinControls/Stop")], [true, false], speed);
+      await game.frames(1);
+    }
+    assert.ok(frames > 10 && frames < 600, `${frames} frames`);
+    await game.rest();
+  }
 });

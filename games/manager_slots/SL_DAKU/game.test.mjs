@@ -1228,3 +1228,30 @@ describe("a fresh look: the carousel's lights, the gold row, the wheel's words, 
     await game.rest();
   });
 });
+
+test("a result cell that is no number keeps the symbol it showed, and plays no frames", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.play("small win");
+  // The second row of the first reel: a 3 after this round, a 2 in the next one's answer.
+  const before = (await game.node("Reel0/Symbol1")).sprite;
+  assert.equal(before, "symbol/3");
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.reels[0][1] = "seven") });
+  await spin(game, "big win");
+  await game.untilVisible("Wins/Win11", { within: 10 });
+  assert.equal((await game.node("Reel0/Symbol1")).sprite, before);
+  assert.deepEqual([await game.visible("Wins/Win10"), (await game.node("Reel1/Symbol1")).sprite], [false, "symbol/2"]);
+  await game.rest();
+});
+
+test("a carousel stopped on the segment at 0 degrees settles a tenth of a segment before it, at 357", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.features.prizeCarousel.wheelStopIndex = 0) });
+  await spin(game, "prize carousel");
+  await game.untilTappable("CarouselPanel/CarouselSide/SpinButton", { within: 15 });
+  await game.tap("CarouselPanel/CarouselSide/SpinButton");
+  await game.untilVisible("AwardPopup", { within: 30, every: 1 / 60 });
+  await game.step(0.3);
+  const angle = (((await game.node("CarouselPanel/Carousel/Rotator")).rotation % 360) + 360) % 360;
+  near(angle, 357, 0.5);
+  await game.rest({ within: 30 });
+});

@@ -1640,3 +1640,73 @@ test("the free spins' sum reads a plus and its digits, swells to 1.8 in 0.4 s, s
   assert.equal(await game.text("SpinCounter/Count"), "0/10");
   await playOut(game);
 });
+
+test("in autoplay the feature's start popup presses itself 2 s after it opens, with its click", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const outcome of ["link from base"]) game.server.force(outcome);
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option7");
+  await game.tap("AutoplayStart");
+  await game.untilVisible("FeatureStart", { within: 40, every: 1 / 60 });
+  const presses = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = presses();
+  near(await game.timeUntil(async () => !(await game.visible("FeatureStart")), { within: 4, every: 1 / 60 }), 2, 0.05);
+  assert.equal(presses(), before + 1, "pressed once, with its click");
+  await playOut(game, 400);
+});
+
+test("a second cash collect on the grid collects every cash coin once more, and the display ends on twice the sum", async (t) => {
+  const game = await open(t);
+  let collect;
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => {
+      collect = payload.cashCollectResult;
+      collect.positions.push([2, 4]);
+    },
+  });
+  game.server.force("cash collect");
+  const trails = () => game.sounds.filter(({ clip }) => clip === "whoosh").length;
+  const before = trails();
+  await game.tap("Spin");
+  await game.untilVisible("CoinWinDisplay", { within: 40 });
+  const coins = collect.collectedCoins.length;
+  assert.ok(coins > 0 && collect.positions.length === 2);
+  // The server's total is for the one collect it placed.
+  const twice = collect.totalValue * 2;
+  await game.until(() => trails() === before + 2 * coins, { within: 20, every: 1 / 60 });
+  await game.until(async () => Math.abs(Number(await game.text("CoinWinDisplay/Amount")) - twice) < 0.005, {
+    within: 10,
+  });
+  await playOut(game);
+});
+
+test("a long drag on the reels spins once, however far it goes on after the spin has started", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  const before = game.server.requests.length;
+  await game.drag("SlotArea", { y: 400 });
+  await game.frames(3);
+  assert.equal(game.server.requests.length, before + 1);
+  await playOut(game);
+  assert.equal(game.server.requests.length, before + 1);
+});
+
+test("a spin at the third bet asks with its index and the request's other fields as they stand", async (t) => {
+  const game = await open(t, {
+    before: (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = [0.01, 0.02, 0.05]) }),
+  });
+  const bets = [await game.text("TotalBet")];
+  for (let press = 0; press < 2; press++) {
+    await game.tap("BetPlus");
+    await game.frames(2);
+    bets.push(await game.text("TotalBet"));
+  }
+  assert.equal(new Set(bets).size, 3, bets.join());
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1), { ...SPIN, payload: { ...SPIN.payload, betIndex: 2 } });
+  await playOut(game);
+});

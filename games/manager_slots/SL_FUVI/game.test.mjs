@@ -501,3 +501,89 @@ describe("a fresh look: the jackpot values as they come, the combined win and th
     ]);
   });
 });
+
+test("a line sounds the win of its symbol's family, and a symbol of no family sounds none", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const wins = ["gunWin", "manWin", "dogWin", "zombieWin", "wildWin"];
+  for (const [symbol, clip] of [
+    [0, "gunWin"],
+    [1, "gunWin"],
+    [2, "manWin"],
+    [3, "manWin"],
+    [5, "zombieWin"],
+    [6, "zombieWin"],
+    [7, "zombieWin"],
+    [8, "gunWin"],
+    [9, undefined],
+  ]) {
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ matrix }) => matrix[1].forEach((_, reel) => (matrix[1][reel] = String(symbol))),
+    });
+    const from = game.sounds.length;
+    await game.play("five of a kind");
+    const heard = game.sounds.slice(from).filter(({ clip }) => wins.includes(clip));
+    assert.equal(heard[0]?.clip, clip, `a line of symbol ${symbol}`);
+  }
+});
+
+test("music slid to nothing stays silent after the focus goes and comes back twice, and the effects sound again", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const heard = async () => Object.fromEntries((await game.playing()).map(({ clip, volume }) => [clip, volume]));
+  assert.ok((await heard()).music > 0, JSON.stringify(await heard()));
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: -400 });
+  await game.tap("SoundPanel/Close");
+  await game.untilHidden("SoundPanel", { within: 2 });
+  await game.tap("SettingsClose");
+  await game.rest();
+  await game.focus(false);
+  await game.step(0.5);
+  await game.focus(false);
+  await game.step(0.5);
+  await game.focus(true);
+  await game.step(0.5);
+  assert.equal((await heard()).music, 0);
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.ok((await heard()).reelSpinning > 0, JSON.stringify(await heard()));
+  await game.rest();
+});
+
+test("a namespace handed over between slashes is used without them, and an empty one takes the server's root", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const connects = () =>
+    game.server.record.filter(({ name }) => String(name).startsWith("connect")).map(({ name }) => name);
+  for (const [nameSpace, link] of [
+    ["/playground/", "connect /playground"],
+    ["", "connect /"],
+  ]) {
+    const before = connects().length;
+    await game.handOffAgain({ nameSpace });
+    await game.step(1);
+    assert.deepEqual(connects().slice(before), [link], `"${nameSpace}"`);
+  }
+});
+
+test("each plus of the bet clicks, the one onto the top bet plays the top bet's sound, and the plus past it clicks back to the first", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const heard = [];
+  const first = await game.text("Bet/Value");
+  const values = [];
+  for (let press = 0; press < 6; press++) {
+    const from = game.sounds.length;
+    await game.tap("BetPlus");
+    await game.frames(1);
+    heard.push(
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip === "uiButton" || clip === "maxBet"),
+    );
+    values.push(await game.text("Bet/Value"));
+  }
+  // Six bets from the first: five presses reach the top, the sixth wraps round.
+  assert.deepEqual(heard, [["uiButton"], ["uiButton"], ["uiButton"], ["uiButton"], ["maxBet"], ["uiButton"]]);
+  assert.deepEqual([values[5], new Set(values).size], [first, 6]);
+});

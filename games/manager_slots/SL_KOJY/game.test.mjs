@@ -1123,3 +1123,64 @@ describe("a fresh look: the free-spin award's steps and the end popup's diamonds
     await game.rest({ within: 60 });
   });
 });
+
+describe("the win readout at the free spins' start and end, and the dial's backdrop in each window", () => {
+  test("the player's start of the free spins clears the win that their trigger's lines showed", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "free spins with lines");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    const [, shown] = await winReadout(game);
+    assert.ok(Number(shown) > 0, `the trigger's lines show ${shown}`);
+    await game.tap("SpinControls/Start");
+    await game.frames(1);
+    assert.deepEqual(await winReadout(game), [true, "0.00", false]);
+    await game.rest({ within: 200 });
+  });
+
+  test("the end of the free spins clears the win readout once the film has covered the reels, and wishes luck", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "free spins with lines");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("SpinControls/Start");
+    for (let left = 0; left < 10; left++) game.server.force("one line");
+    await game.untilTappable("Take", { within: 200, every: 0.5 });
+    await game.tap("Take");
+    await game.untilVisible("TransitionBackFilm");
+    await game.step(0.45);
+    assert.notEqual((await winReadout(game))[1], "0.00", "the run's win stands while the film comes");
+    await game.step(0.35);
+    // Out of the free spins a win of 0 wishes luck in place of its caption.
+    assert.deepEqual(await winReadout(game), [false, "0.00", true]);
+    await game.rest();
+  });
+
+  test("the dial's backdrop is its wide picture in a wide window and its tall one in a tall window", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "dial");
+    await game.untilTappable("Take", { within: 20 });
+    await game.tap("Take");
+    await game.untilTappable("SpinControls/Start", { within: 5 });
+    assert.equal((await game.node("BonusWheel/Backdrop")).sprite, "dial-backdrop");
+    await game.resize(...PORTRAIT);
+    await game.step(0.5);
+    assert.equal((await game.node("BonusWheel/Backdrop")).sprite, "dial-backdrop-portrait");
+    await game.tap("SpinControls/Start");
+    await game.rest({ within: 60 });
+  });
+});
+
+test("a tap beside the open menu closes it as its close button does, and the auto-play panel and the menu shut each other", async (t) => {
+  const game = await open(t, CODE);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  assert.equal(await game.visible("SettingsPanel"), true);
+  await game.tap("SettingsBgClose");
+  await game.step(0.5);
+  assert.equal(await game.visible("SettingsPanel"), false);
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  assert.equal(await game.visible("AutoPlayPanel"), true);
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoPlayPanel"), await game.visible("SettingsPanel")], [false, true]);
+});

@@ -1548,3 +1548,87 @@ describe("the bonus lights, the host's focus word, a bad size and an unpressable
     await game.rest();
   });
 });
+
+describe("the link's lines, a click over a sound, and the green bonus's lights and payout in their order", () => {
+  test("an ExitUser from the server is logged as its socket is disposed", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.push("result", { id: "ExitUser" });
+    await game.frames(2);
+    assert.ok(game.log.some(({ text }) => text === "Dispose my Socket"));
+  });
+
+  test("every answer, each bonus spin's too, is logged as received", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.rest({ within: 120 });
+    const received = game.log.filter(({ text }) => text === "Result Data Received").length;
+    assert.ok(answers(game).length > 2);
+    assert.equal(received, answers(game).length);
+  });
+
+  test("the stop button's click sounds over the spin's start sound, which plays on", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", { delay: 800, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => played(game, "SpinStarts") > 0, { within: 2 });
+    await game.frames(2);
+    await game.tap("SpinControls/Stop");
+    await game.frames(1);
+    const now = (await game.playing()).map(({ clip }) => clip);
+    assert.ok(now.includes("SpinStarts") && now.includes("uiButton"), now.join());
+    await game.rest();
+  });
+
+  test("the green lights come on one by one, 0.5 s apart, once the board has come", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    const light = (index) => game.visible(`GreenSpinSlotPanel/Lights/Light${index}`);
+    near(await game.timeUntil(() => light(0), { within: 5 }), 1.5);
+    for (let index = 1; index < 3; index++) {
+      assert.equal(await light(index), false, `light ${index} with the one before`);
+      near(await game.timeUntil(() => light(index), { within: 2 }), 0.5, 0.05);
+    }
+    await game.rest({ within: 120 });
+  });
+
+  test("the red bonus lights its upper lights one by one and then its lower ones, 0.5 s apart", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "red bonus");
+    await game.untilTappable("RedSpinPanel/RedSpinStartButton", { within: 30 });
+    await game.tap("RedSpinPanel/RedSpinStartButton");
+    const lights = ["Top", "Bottom"].flatMap((board) =>
+      [0, 1, 2].map((index) => `Red${board}SpinSlotPanel/Lights/Light${index}`),
+    );
+    near(await game.timeUntil(() => game.visible(lights[0]), { within: 5 }), 1.5);
+    for (const light of lights.slice(1))
+      near(await game.timeUntil(() => game.visible(light), { within: 2 }), 0.5, 0.05);
+    await game.rest({ within: 120 });
+  });
+
+  test("the payout names each coin as it counts it, in the order the coins were first held, and then its end", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    const from = answers(game).length;
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    const held = [];
+    for (const { payload } of answers(game).slice(from))
+      for (const { position } of payload.bonusGame.bonusSymbols) {
+        const name = `Coin${position[0]}${position[1]}`;
+        if (!held.includes(name)) held.push(name);
+      }
+    const lines = game.log.map(({ text }) => text);
+    const counted = lines.filter((text) => text.startsWith("Animating coin: "));
+    assert.deepEqual(
+      counted,
+      held.map((name) => `Animating coin: ${name}`),
+    );
+    assert.ok(lines.indexOf("Multiplier Animation Ended") > lines.lastIndexOf(counted.at(-1)));
+    await game.rest();
+  });
+});

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   isLinked,
   near,
@@ -9,7 +10,11 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
-import { checkSoundPanelClosesThrough, checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkUprightCaptionsReadable,
+  winReadout,
+} from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import {
@@ -788,4 +793,99 @@ test("a tap shrinks the wheel's badge away in 0.4 s with the spin's sound; at th
   await game.step(0.5);
   near(await glow(), 0, 0.03);
   await game.rest();
+});
+
+describe("the wheels' taps and holds", () => {
+  test("a tap on the wheel before its intro has ended turns nothing; the tap once it waits does", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await spin(game, "instant win");
+    await game.untilVisible("BonusWheel", { within: 20 });
+    await game.untilVisible("TouchToSpin", { within: 5 });
+    await game.tap("TouchToSpin");
+    await untilStart(game);
+    await game.step(2);
+    assert.equal(played(game, "wheelSpinning"), 0, "an early tap turned the wheel");
+    await game.tap("TouchToSpin");
+    await game.frames(2);
+    assert.equal(played(game, "wheelSpinning"), 1);
+    await game.rest();
+  });
+
+  test("the progressive wheel comes 2.9 s after the first wheel stops, and a tap while its tiers slide in is ignored", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await spin(game, "gold");
+    await untilStart(game);
+    await game.tap(START);
+    await untilPlayed(game, "wheelStop");
+    near(await game.timeUntil(() => game.visible("ProgressiveWheel"), { within: 6 }), 2.9, 0.1);
+    await game.step(0.5);
+    const turns = played(game, "wheelSpinning");
+    await game.tap(START);
+    await untilStart(game);
+    await game.step(1);
+    assert.equal(played(game, "wheelSpinning"), turns, "a tap before the tiers had come turned the wheel");
+    await game.tap(START);
+    await game.frames(2);
+    assert.equal(played(game, "wheelSpinning"), turns + 1);
+    await game.rest();
+  });
+
+  test("a wheel that lands on the fishing pays nothing of its own, and closes 2.8 s and 0.9 s after its stop", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await spin(game, "fishing");
+    await untilStart(game);
+    const [win, balance] = [await game.text("Won/Win"), await game.balanceText()];
+    await game.tap(START);
+    await untilPlayed(game, "wheelStop");
+    near(await game.timeUntil(async () => !(await game.visible("BonusWheel")), { within: 8 }), 3.7, 0.1);
+    assert.deepEqual([await game.text("Won/Win"), await game.balanceText()], [win, balance]);
+    await untilShown(game, "FishingLogo");
+    await game.rest({ within: 60 });
+  });
+});
+
+describe("the stop button by the speed, the win readout's count cut short, and the rules over the menu", () => {
+  test("at normal speed the stop stands in the spin button's place until the last reel stops; in turbo it never shows", async (t) => {
+    const game = await open(t, "SL_QERN");
+    const shows = async (outcome) => {
+      await spin(game, outcome);
+      const seen = [];
+      for (let frame = 0; frame < 600 && played(game, "reelStop") < stopsBefore + 3; frame++) {
+        seen.push(await game.visible("SpinControls/Stop"));
+        await game.frames(1);
+      }
+      assert.equal(played(game, "reelStop"), stopsBefore + 3, "the three reels stopped");
+      return seen;
+    };
+    let stopsBefore = played(game, "reelStop");
+    const normal = await shows("loss");
+    assert.ok(normal.length > 0 && normal.every(Boolean), "the stop button left before the last reel stopped");
+    await game.rest();
+    await game.tapThrough("NormalSpeed");
+    stopsBefore = played(game, "reelStop");
+    const turbo = await shows("loss");
+    assert.ok(turbo.length > 0 && !turbo.some(Boolean), "a turbo spin showed the stop button");
+    await game.rest();
+  });
+
+  test("a spin pressed while a win still counts cuts the count to 0.00 at once, and wishes luck", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await spin(game, "one line");
+    await game.until(async () => Number((await winReadout(game))[1]) > 0, { within: 15, every: 1 / 60 });
+    await game.untilTappable("Spin", { within: 5 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.deepEqual(await winReadout(game), [false, "0.00", true]);
+    await game.rest();
+  });
+
+  test("the rules opened from the menu close the menu at once, without its fade", async (t) => {
+    const game = await open(t, "SL_QERN");
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    await game.tap("SettingsPanel/Rules");
+    await game.frames(1);
+    assert.equal(await game.visible("SettingsPanel"), false);
+  });
 });

@@ -1217,3 +1217,50 @@ describe("a fresh look: the any-three pays, a skipped line popup, the whirl's st
     await game.rest();
   });
 });
+
+test("a message of an id the game does not know changes nothing that shows, its balance included", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const before = [await game.balanceText(), await game.text("Bet/Value")];
+  game.server.push("result", JSON.stringify({ id: "Elsewhere", player: { balance: 500 } }));
+  await game.frames(3);
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], before);
+  assert.equal(await game.tappable("Spin"), true);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("a line of a negative index writes its amount in the lowest box, like one past the ninth", async (t) => {
+  const game = await open(t, "SL_WERN");
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winningLines[0].lineIndex = -1) });
+  await spin(game, "one line");
+  await game.untilVisible("LineAmount2", { within: 10 });
+  assert.deepEqual(await Promise.all([0, 1, 2].map((box) => game.visible(`LineAmount${box}`))), [false, false, true]);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a square size from the platform counts as upright and turns the stage a quarter; a wide one turns it back", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const angle = async () => (((await game.node("OC/Stage")).rotation % 360) + 360) % 360;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1080");
+  await game.step(0.6);
+  assert.equal(await angle(), 270);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.6);
+  assert.equal(await angle(), 0);
+});
+
+test("a hand-off whose namespace is empty keeps the playground, and one of blanks takes the server's root", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const connects = () =>
+    game.server.record.filter(({ name }) => String(name).startsWith("connect")).map(({ name }) => name);
+  for (const [nameSpace, link] of [
+    ["", "connect /playground"],
+    ["   ", "connect /"],
+  ]) {
+    const before = connects().length;
+    await game.handOffAgain({ to: "SocketManager", nameSpace });
+    await game.step(1);
+    assert.deepEqual(connects().slice(before), [link], `"${nameSpace}"`);
+  }
+});

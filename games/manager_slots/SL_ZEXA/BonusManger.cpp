@@ -184,10 +184,8 @@ void BonusManger::BuildIntro(Node& layer) {
     timerText =
         Title(page, "TimerText", {.at = {0, -150}, .size = {200, 150}, .fontSize = 140, .color = Rgb(0xffd76a)});
     Button& skip = TextButton(page, "TimerSkipButton", {.at = {0, -320}, .size = {300, 96}, .text = "START"});
-    skip.onClick.Add(this, [this] {
-        parts.client.audio->Play("uiButton");
-        timerSkipped = true;
-    });
+    // The skip is silent: it only ends the countdown at its next second.
+    skip.onClick.Add(this, [this] { timerSkipped = true; });
     bonusIntroPage->SetActive(false);
 }
 

@@ -35,10 +35,8 @@ SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, P
       parts(std::move(chosen)) {
     for (const Ref<Node>& slot : parts.animationSlots) slot->SetActive(false);
     Button& skip = *parts.freeSpins.timerSkipButton;
-    skip.onClick.Add(this, [this] {
-        this->client.audio->Play("uiButton");
-        timerSkipped = true;
-    });
+    // The skip is silent: it only ends the countdown at its next second.
+    skip.onClick.Add(this, [this] { timerSkipped = true; });
 }
 
 double SlotManager::BetValue() const {

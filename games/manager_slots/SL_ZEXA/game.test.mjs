@@ -1373,3 +1373,142 @@ describe("the reels' landings, and the hold and win's lamps, intro page, slides 
     await game.rest();
   });
 });
+
+describe("the link's words, the boost's blasts, the intros' skips and cells the server leaves unread", () => {
+  test("a sign-in elsewhere is logged with the server's words before its popup opens", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.push("AnotherDevice", "signed in on a phone");
+    await game.frames(2);
+    assert.ok(game.log.some(({ text }) => text === "Received Device Error with data: signed in on a phone"));
+    assert.equal(await game.visible("AnotherDevicePopup"), true);
+  });
+
+  test("unanswered pings are counted one to five of five, and after the fifth no ping leaves", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const from = game.log.length;
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 30, every: 0.25 });
+    const lines = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual(
+      lines.filter((text) => /Pong missed|Unable to connect/.test(text)),
+      [1, 2, 3, 4, 5]
+        .map((miss) => `⚠️ Pong missed #${miss}/5`)
+        .concat("❌ Unable to connect to server — 5 consecutive pongs missed."),
+    );
+    const pings = game.server.received("game:ping").length;
+    await game.step(8);
+    assert.equal(game.server.received("game:ping").length, pings);
+  });
+
+  test("a boost blasts each yellow moon reel by reel, top to bottom, and logs each with its amount", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const from = game.log.length;
+    await spin(game, "boost with mysteries");
+    await game.rest();
+    const { payload } = lastAnswer(game, '"ResultData"');
+    const lines = game.log.slice(from).map(({ text }) => text);
+    const blasts = lines.filter((text) => text.startsWith("Starting Boost Blast Animation"));
+    const valueAt = (reel, position) =>
+      [...payload.bs, ...payload.mysteryRevealed].find((each) => each.reel === reel && each.position === position)
+        .value;
+    assert.deepEqual(
+      blasts,
+      [
+        [0, 0],
+        [2, 2],
+        [3, 1],
+      ].map(
+        ([reel, position]) =>
+          `Starting Boost Blast Animation for symbol at reel ${reel} position ${position} with boost amount ${valueAt(reel, position)}`,
+      ),
+    );
+    const order = [
+      "Boost Animation Finished",
+      "Starting to check for boost blast animations",
+      "Trail Animation Finished",
+    ];
+    const at = order.map((line) => lines.indexOf(line));
+    assert.ok(at[0] >= 0 && at[0] < at[1] && at[1] < lines.indexOf(blasts[0]), `${at}`);
+    assert.ok(lines.indexOf(blasts.at(-1)) < at[2] && at[2] < lines.indexOf("Resetting Boost Animation"), `${at}`);
+  });
+
+  test("a symbol the server writes as no number leaves its cell as the spin before left it", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await game.play("line win");
+    const before = (await game.node("Reel4/Symbol0")).sprite;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[0][4] = "Moon") });
+    await game.play("loss");
+    assert.equal((await game.node("Reel4/Symbol0")).sprite, before);
+    assert.equal((await game.node("Reel3/Symbol0")).sprite, `symbol/${lastAnswer(game, '"ResultData"').matrix[0][3]}`);
+  });
+
+  test("a spin on a balance just the total bet goes ahead", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.balance = 1;
+    game.server.syncBalance(1);
+    await game.frames(2);
+    await spin(game, "loss");
+    await game.step(1.5);
+    assert.deepEqual([spins(game), await game.visible("LowBalancePopup")], [1, false]);
+    await game.rest();
+  });
+
+  test("the skips of the free-spin intro and of the hold and win's countdown make no sound", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+    game.server.force("hold and win");
+    let mark = game.sounds.length;
+    await game.tap("FreeSpinIntroPage/TimerSkipButton");
+    await game.frames(2);
+    assert.deepEqual(
+      game.sounds.slice(mark).map(({ clip }) => clip),
+      [],
+    );
+    await game.untilVisible("BonusIntroPage/TimerSkipButton", { within: 40 });
+    await game.step(1.2);
+    mark = game.sounds.length;
+    await game.tap("BonusIntroPage/TimerSkipButton");
+    await game.frames(2);
+    assert.deepEqual(
+      game.sounds.slice(mark).map(({ clip }) => clip),
+      [],
+    );
+  });
+
+  test("a hold and win from a free spin keeps the free-spin counter until its intro's figures have come, 2.2 s in", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await intoFreeSpins(game, ["hold and win"]);
+    await untilPlayed(game, "WolfAppear");
+    await game.step(2.1);
+    assert.equal(await game.visible("FreeSpinCountPanel"), true);
+    await game.step(0.2);
+    assert.equal(await game.visible("FreeSpinCountPanel"), false);
+  });
+
+  test("a free spin that triggers free spins again plays its scatters but shows no intro", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await intoFreeSpins(game, ["free spins"]);
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.freeSpinTriggered = true) });
+    await game.until(() => spins(game) === 3, { within: 30 });
+    for (let at = 0; at < 8; at += 0.25) {
+      assert.equal(await game.visible("FreeSpinIntroPage"), false, `${at} s into the next spin`);
+      await game.step(0.25);
+    }
+  });
+
+  test("a held prize of a respin shows the server's value on its cell, a tier's value too", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.until(() => spins(game) === 1, { within: 40 });
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        payload.bs = [{ reel: 2, position: 1, value: 2.5, isJackpot: true, jackpotName: "MINI" }];
+        payload.bs_count = 1;
+      },
+    });
+    await game.until(() => spins(game) === 2, { within: 40 });
+    await game.until(async () => (await game.text("BonusSlotPanel/Window12/Value")) === "2.50", { within: 5 });
+  });
+});

@@ -1841,3 +1841,33 @@ test("details: a gift pick of three gifts, all picked, reveals nothing left and 
   await game.untilHidden("GiftPick");
   await game.checkBalance();
 });
+
+test("details: the gifts come out 0.2 s apart, and a second gift tapped while a pick is asked for is not picked", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  const times = [];
+  for (const gift of [0, 1, 2, 3, 4, 5, 6, 7]) {
+    await game.untilVisible(`Gift${gift}`, { within: 2, every: 0 });
+    times.push(game.time);
+  }
+  for (const gap of gaps(times)) near(gap, 0.2, 0.02);
+  const asked = game.server.requests.length;
+  await game.tap("Gift2");
+  assert.equal(await game.tappable("Gift5"), false, "the gifts wait for the answer");
+  await game.untilVisible("Prize2");
+  assert.equal(game.server.requests.length, asked + 1);
+  assert.equal(await game.visible("Prize5"), false);
+  await game.rest();
+});
+
+test("details: a press on the spin button dragged off it before its release neither spins nor opens autoplay", async (t) => {
+  const game = await open(t);
+  const asked = game.server.requests.length;
+  await game.drag("Spin", { x: 600, y: 0, seconds: 0.5 });
+  await game.step(4);
+  assert.equal(game.server.requests.length, asked);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});

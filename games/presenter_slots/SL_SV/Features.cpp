@@ -266,11 +266,12 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     if (round.finalMeters) pigMeters->ResyncTo(round.finalMeters);
     const double total = std::max(totalWin, round.accumulatedWin);
     totalText->SetText(Total(total, congratsMaxDecimals));
+    // The coin shower starts with them.
+    shower->StartFountain();
     congratulations->SetActive(true);
     congratulations->SetScale(0);
     client.audio->Play("congratulations");
     co_await Tweens::Scale(*congratulations, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
-    shower->StartFountain();
     // No button: they hold, and scale away.
     co_await Wait(congratsHoldDuration);
     shower->StopFountain();

@@ -77,7 +77,7 @@ private:
     const Ref<SlotView> reelView;
     const Ref<PigMeterController> pigMeters;
     Paytable paytable;
-    ServerFeatures initFeatures;
+    std::optional<ServerFeatures> initFeatures;
     ServerPayload payload;
     NamedSymbols named;
     FreeSpinRound pigRound;

@@ -59,7 +59,7 @@ RECORD(ServerFeatures, mysteryReveal, bluePig, yellowPig, redPig, minMatchCount,
 struct InitData {
     std::string id = "initData";
     Slot::ServerGameData gameData;
-    ServerFeatures features;
+    std::optional<ServerFeatures> features;
     ServerUIData uiData;
     std::optional<Slot::ServerPlayer> player;
 };

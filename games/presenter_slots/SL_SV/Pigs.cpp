@@ -136,11 +136,13 @@ const PigMeterController::Tier* PigMeterController::FindTier(const std::string& 
     return found == tiers.end() ? nullptr : &*found;
 }
 
-void PigMeterController::SeedFromInit(const ServerFeatures& features, double bet) {
-    ValidateHoleCounts(features.yellowPig.jackpotLevels);
+void PigMeterController::SeedFromInit(const std::optional<ServerFeatures>& features, double bet) {
     betAmount = bet;
-    snapshot = MeterSnapshot::From(features.meters);
-    if (!features.meters) Log::Warning("[PigMeters] Init features carried no meters — meters start at zero.");
+    // The meters keep what they show.
+    if (!features) return Log::Warning("[PigMeters] Init carried no features block — meters start blank.");
+    snapshot = MeterSnapshot::From(features->meters);
+    if (!features->meters) Log::Warning("[PigMeters] Init features carried no meters — meters start at zero.");
+    ValidateHoleCounts(features->yellowPig.jackpotLevels);
     SetBlueText(snapshot.blue);
     SetRedText(snapshot.red);
     RefreshJackpotTexts(betAmount);

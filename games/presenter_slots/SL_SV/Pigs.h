@@ -22,7 +22,7 @@ class PigMeterController : public Component {
 public:
     PigMeterController(const Slot::Client& client, Node& column);
 
-    void SeedFromInit(const ServerFeatures& features, double bet);
+    void SeedFromInit(const std::optional<ServerFeatures>& features, double bet);
     void RefreshJackpotTexts(double bet);
     const MeterSnapshot& Snapshot() const { return snapshot; }
 

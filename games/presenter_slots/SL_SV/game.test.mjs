@@ -77,6 +77,18 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
   assert.equal(await game.text("RuleSymbol7"), "5 - 0.8\n4 - 0.16\n3 - 0.04");
 });
 
+test("details: an init without its features block is told so, and leaves the meters as they stand", async (t) => {
+  const game = await open(t);
+  await game.leave();
+  const from = game.log.length;
+  game.server.fault("game:init", { edit: (init) => delete init.features, times: 1 });
+  await game.enter();
+  await game.untilTappable("Spin", { within: 10 });
+  const said = game.log.slice(from).map(({ text }) => text);
+  assert.ok(said.includes("[PigMeters] Init carried no features block — meters start blank."), said.join("\n"));
+  assert.ok(!said.some((text) => text.startsWith("[PigMeters] Init features carried no meters")), said.join("\n"));
+});
+
 test("the rules picture each pig in the colour that it has beside the reels", async (t) => {
   const game = await open(t);
   const beside = await Promise.all(
@@ -617,6 +629,20 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   await game.rest();
   assert.equal(await game.visible("PigMeters/Grand/Holes"), false);
   assert.equal(await game.visible("FreeBackdrop"), false);
+});
+
+test("details: the congratulations come with their coin shower, which fades in as they scale in", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("loss");
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Congratulations", { within: 60, every: 0 });
+  await game.step(0.1);
+  assert.ok((await game.node("Congratulations")).scale.x < 1, "still scaling in");
+  assert.equal(await game.visible("Congratulations/CoinShower"), true);
+  assert.ok((await game.node("Congratulations/CoinShower")).alpha > 0);
+  await game.rest();
 });
 
 test("the motorboat crosses once after the congratulations, the base game's backdrop coming back from 40 % of its pass", async (t) => {

@@ -148,7 +148,9 @@ Routine GameManager::AnnounceBonus() {
 int GameManager::AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const {
     // Nothing adds to free spins that run.
     if (runs.IsInFreeSpins()) return 0;
-    if (found.freeGamesTriggered && found.spinsAwarded > 0) return found.spinsAwarded;
+    // A trigger that the server tells gives its count, and nothing without one: the cats do not count then.
+    if (found.freeGamesTriggered)
+        return found.spinsAwarded > 0 ? found.spinsAwarded : std::max(found.serverSpinsRemaining, 0);
     if (found.serverSpinsRemaining >= 1) return found.serverSpinsRemaining;
     const int cats = CountScatterSymbols(result.resultMatrix);
     return cats >= 5 ? 11 : cats == 4 ? 9 : cats == 3 ? 7 : 0;
@@ -181,6 +183,11 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
         found.spinsAwarded = payload.scatter->spinsAwarded;
     }
+    huntStart.reset();
+    found.totalWin = total.value_or(0);
+    found.serverTotalRoundWin = total;
+    // Free spins that the board stays out of count no maps.
+    if (disabledDuringFreeGames && runs.IsInFreeSpins()) return result;
     // The count is told, but the server's word alone starts the board.
     const int required = requiredMaps;
     int maps = 0;
@@ -190,15 +197,12 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const bool board = payload.treasureHuntActive || payload.bonusTriggered || payload.isBonusTriggered ||
                        (hunt && hunt->triggered) || HasTreasureHunt(payload.triggeredFeatures) ||
                        HasTreasureHunt(payload.activeFeature);
-    huntStart.reset();
-    if (board && !(disabledDuringFreeGames && runs.IsInFreeSpins())) {
+    if (board) {
         Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");
         if (hunt && hunt->triggered) huntStart = hunt;
         found.bonusPicks = InitialChances();
         found.bonusPrizes = std::max(int(tiles.size()), 1);
     }
-    found.totalWin = total.value_or(0);
-    found.serverTotalRoundWin = total;
     return result;
 }
 

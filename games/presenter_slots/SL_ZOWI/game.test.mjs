@@ -1903,3 +1903,51 @@ test("details: the cat takes a tile every 0.44 s, its squash, its spring back an
   for (const gap of gaps) near(gap, 0.34 + 0.1, 0.03);
   assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "tick").length, 4);
 });
+
+test("details: free spins count no maps where the board stays out of them, and golden cats that the server says won nothing give none", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  const from = game.log.length;
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.until(() => spins(game).length === 3, { within: 30 });
+  const said = game.log.slice(from).map(({ text }) => text);
+  assert.ok(!said.some((text) => text.startsWith("Checking bonus symbols")), said.join("\n"));
+  await game.rest({ within: 300 });
+
+  const before = spins(game).length;
+  await spin(game, "free spins", ({ payload }) => {
+    payload.scatter = { freeGamesTriggered: true, spinsAwarded: 0 };
+    delete payload.freeSpinsRemaining;
+  });
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
+  assert.equal(spins(game).length, before + 1);
+});
+
+test("details: the board's win grows in over 0.35 s past its size and back, counts evenly over 1.5 s, and shrinks away past it in 0.12 s", async (t) => {
+  const game = await open(t);
+  game.server.fault("BONUS", { edit: ({ payload }) => (payload.totalBonusWin = 100), times: 20 });
+  await spin(game, "board bonus");
+  await game.untilVisible("BoardBonus", { within: 30 });
+  await rollOut(game);
+  await game.until(() => game.visible("BoardWin/Card/Amount"), { within: 2, every: 0 });
+  const scale = async () => (await game.node("BoardWin/Card/Amount")).scale.x;
+  const amount = async () => Number(await game.text("BoardWin/Card/Amount"));
+  // Out of a back ease at its half: 1.088.
+  await game.step(0.175);
+  near(await scale(), 1.088, 0.03);
+  // Evenly: a third of the win in each half second.
+  await game.step(0.325);
+  const first = await amount();
+  await game.step(0.5);
+  near((await amount()) - first, 33.3, 1.5);
+  await game.untilTappable("BoardWin/Take", { within: 2 });
+  await game.step(0.6);
+  assert.equal(await amount(), 100);
+  await game.tap("BoardWin/Take");
+  // Into a back ease at its half: it swells to 1.088 before it goes.
+  await game.step(0.06);
+  near(await scale(), 1.088, 0.03);
+  await game.rest();
+});
