@@ -2262,6 +2262,25 @@ describe("barrels, trains and turning cells move at an even pace", () => {
     for (const step of run) near(step, run[0], Math.abs(run[0]) * 0.01);
   });
 
+  test("a reel runs into its landing at its turning speed, and only its overshoot eases", async (t) => {
+    const game = await open(t);
+    await game.tap("Spin");
+    const steps = [];
+    let last = (await game.node("Reel0/Strip")).position.y;
+    for (let frame = 0; frame < 240 && !(steps.length > 10 && steps.slice(-5).every((step) => step === 0)); ++frame) {
+      await game.frames(1);
+      const y = (await game.node("Reel0/Strip")).position.y;
+      // A loop starts again from the top: that step is no motion of its own.
+      if (y <= last) steps.push(last - y);
+      last = y;
+    }
+    const turning = steps[0];
+    assert.ok(turning > 10, `the reel turns: ${steps}`);
+    const fastest = Math.max(...steps);
+    assert.ok(fastest < turning * 1.4, `no step runs ahead of the turning speed: ${steps.map(Math.round)}`);
+    await game.rest();
+  });
+
   test("a journey's train rolls across at one speed", async (t) => {
     const game = await open(t);
     await land(game, "mega respin");
