@@ -1000,3 +1000,57 @@ test("the vault's close writes its total back to 0 under its caption, and the ne
   await game.tap(`${chest(2)}/Pick`);
   await game.rest();
 });
+
+describe("the stake, the auto spin pause and a second init", () => {
+  test("max bet past the balance asks nothing, though a balance below the first stake asks at once", async (t) => {
+    const game = await start(t, 30);
+    for (const button of ["BetPlus", "BetMinus", "BetStep", "MaxBet"])
+      assert.deepEqual(await clipsOf(game, () => game.tap(button)), ["click"], button);
+    assert.equal(await game.text("TotalBet/Value"), "40");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    const poor = await start(t, 1);
+    await poor.step(0.5);
+    assert.equal(await poor.visible("LowBalancePopup"), true);
+  });
+
+  test("the stake counts off over 0.8 s once the five reels have started, a tenth apart", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    const tapped = game.time;
+    const moved = await game.timeUntil(async () => (await game.balanceText()) !== "1000.00", { every: 1 / 60 });
+    near(moved, 0.5, 0.05);
+    near(await game.timeUntil(async () => (await game.balanceText()) === "998.000", { every: 1 / 60 }), 0.8, 0.05);
+    assert.ok(game.time - tapped < 2, "before the answer");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("auto spin pauses a fifth of a second after a loss and a second after one line won", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("AutoCount/Plus", "AutoCount/Plus", "AutoCount/Plus");
+    for (const outcome of ["loss", "one line", "loss"]) game.server.force(outcome);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.wins = answer.payload.wins.slice(0, 1)) });
+    await game.tap("AutoSpin");
+    await game.untilVisible("AutoSpin", { within: 30 });
+    const [first, second, third] = game.sounds.filter(({ clip }) => clip === "spin").map(({ time }) => time);
+    near(third - second - (second - first), 0.8, 0.05);
+    await game.checkBalance();
+  });
+
+  test("a second init on the same link writes the paytable anew and keeps the bet and the balance", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    const init = server.init({ player: { balance: 1000 } });
+    init.uiData.paylines.symbols[9].multiplier = [600, 0, 0];
+    game.server.push("game:init", JSON.stringify({ id: "initData", ...init }));
+    await game.step(0.3);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.deepEqual(
+      [await game.text("Pays9/Text"), await game.text("TotalBet/Value"), await game.text("Balance/Value")],
+      ["5x - 600x", "4", "1000.00"],
+    );
+    assert.equal(game.entered.length, 1);
+  });
+});

@@ -13,6 +13,7 @@ import {
   checkTurnTimes,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
 
 const start = (t) => launch(t, "SL_NAVO", { before: (server) => (server.balance = 1000) });
 
@@ -614,4 +615,46 @@ test("a low balance, the reconnection and the disconnection each open beside wha
   await game.untilVisible("DisconnectPopup", { within: 8 });
   assert.deepEqual(await up(), ["SettingsPopup", "LowBalancePopup", "ReconnectPopup", "DisconnectPopup"]);
   assert.deepEqual(game.log.slice(from).filter(({ text }) => text === "mainExitPressed").length, 1);
+});
+
+describe("the stake against the balance, auto spin's rhythm and a second init", () => {
+  test("a balance below the first stake asks at once, but a bet raised past it asks nothing", async (t) => {
+    const poor = await launch(t, "SL_NAVO", { before: (server) => (server.balance = 0.5) });
+    await poor.step(0.5);
+    assert.equal(await poor.visible("LowBalancePopup"), true);
+    const game = await launch(t, "SL_NAVO", { before: (server) => (server.balance = 2) });
+    for (const button of ["BetPlus", "BetMinus", "MaxBet"])
+      assert.deepEqual(await clipsOf(game, () => game.tap(button)), ["click"], button);
+    assert.equal(await game.text("TotalBet/Value"), "45");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("in auto spin a loss asks again 2.92 s after it began: a second's rest, and no tenth after the reels land", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["loss", "loss", "loss"]) game.server.force(outcome);
+    await game.hold("Game/Spin", 2.1);
+    await game.until(() => sentOf(game, "SPIN").length === 3, { within: 20 });
+    const [first, second, third] = game.sounds.filter(({ clip }) => clip === "spin").map(({ time }) => time);
+    near(second - first, 2.92, 0.03);
+    near(third - second, 2.92, 0.03);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a second init on the same link writes the paytable anew for the bet that stands", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    const init = server.init({ player: { balance: 1000 } });
+    init.features.jackpotMultiplier = 2000;
+    game.server.push("game:init", JSON.stringify({ id: "initData", ...init }));
+    await game.step(0.3);
+    await game.tap("Game/Paytable");
+    assert.deepEqual(
+      [await game.text("Specials/Jackpot/Value"), await game.text("Pays0/Value"), await game.text("TotalBet/Value")],
+      ["2000X", "10X", "1.8"],
+    );
+    assert.equal(game.entered.length, 1);
+  });
 });

@@ -1259,3 +1259,31 @@ describe("auto spin's pauses", () => {
     await game.checkBalance();
   });
 });
+
+describe("the turn of the screen and the way out of the lever bonus", () => {
+  test("a portrait size turns the game by -90 degrees 0.2 s later, eased out over 0.2 s", async (t) => {
+    const game = await start(t);
+    const turned = async () => (await game.node("OC/Stage")).rotation;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    near(await game.timeUntil(async () => (await turned()) !== 0, { every: 1 / 60 }), 0.2, 0.04);
+    // Half its time in, seven eighths of the way round.
+    await game.step(0.1 - 1 / 60);
+    near(await turned(), -78.75, 3);
+    near(await game.timeUntil(async () => (await turned()) === -90, { every: 1 / 60 }), 0.1, 0.04);
+  });
+
+  test("the back key asks to quit over the lever bonus, whose lever still answers after a no", async (t) => {
+    const game = await start(t);
+    await spin(game, "lever hits");
+    await game.untilVisible("LeverBonus", { within: 12 });
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/No");
+    await game.untilHidden("QuitPopup");
+    assert.deepEqual([await game.visible("LeverBonus"), await game.tappable("LeverBonus/Lever")], [true, true]);
+    await game.tap("LeverBonus/GameExitBonus_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+  });
+});

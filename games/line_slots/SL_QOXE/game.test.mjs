@@ -834,3 +834,16 @@ describe("the big win's skip", () => {
     await game.rest();
   });
 });
+
+describe("the way out under way", () => {
+  test("a balance the server pushes while the way out runs is passed over: the last balance stays, no popup opens", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/Yes");
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+    await game.frames(3);
+    assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["1000.000", false]);
+    await game.untilLeft();
+  });
+});

@@ -986,3 +986,26 @@ describe("the first picture", () => {
     assert.ok(!(await turning()).some(Boolean), "and none after a lost spin");
   });
 });
+
+describe("a chest's payout at its edge", () => {
+  test("a payout of 1 pays its amount, one of 0.99 says Game Over and adds nothing, and the round takes its win", async (t) => {
+    const game = await start(t);
+    await spin(game, "chests, then nothing");
+    await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+    for (const [index, payload, text] of [
+      [0, { payout: 1, winAmount: 2 }, "2.00"],
+      [1, { payout: 0.99, winAmount: 3 }, "Game Over"],
+    ]) {
+      await game.until(() => game.tappable(`${chest(index)}/Pick`), { within: 3 });
+      editPick(game, payload);
+      await game.tap(`${chest(index)}/Pick`);
+      await game.untilVisible(`${chest(index)}/Text`, { within: 5 });
+      assert.equal(await game.text(`${chest(index)}/Text`), text);
+    }
+    await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 3 });
+    assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Amount"), "2.000");
+    await game.untilHidden("ChestBonus/BonusGame", { within: 8 });
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "3.000");
+  });
+});

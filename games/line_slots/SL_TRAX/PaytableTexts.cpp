@@ -14,23 +14,23 @@ Node& Plate(Node& parent, std::string name, Vec2 at, Vec2 size) {
 
 } // namespace
 
-PaytableTexts& PaytableTexts::Build(Node& page, Node& topPanel) {
-    PaytableTexts& texts = page.Add<PaytableTexts>();
+PaytableTexts& PaytableTexts::Build(Node& pays, Node& rules, Node& topPanel) {
+    PaytableTexts& texts = pays.Add<PaytableTexts>();
     for (int index = 0; index < paying; ++index) {
         const float x = -600 + float(index % 4) * 400;
-        const float y = 290 - float(index / 4) * 150;
-        Node& plate = Plate(page, fmt::format("Pay{}", index + 1), {x, y}, {360, 130});
+        const float y = 170 - float(index / 4) * 160;
+        Node& plate = Plate(pays, fmt::format("Pay{}", index + 1), {x, y}, {360, 130});
         Picture(plate, "Symbol", {.at = {-100, 0}, .size = {120, 120}, .sprite = SymbolSprite(index + 1)});
         texts.SymbolsText.emplace_back(Title(plate, "Amount", {.at = {70, 0}, .size = {180, 70}, .fontSize = 52}));
     }
-    const auto line = [&page](std::string name, int id, float y) -> Label& {
-        Node& plate = Plate(page, std::move(name), {0, y}, {1560, 112});
+    const auto line = [&rules](std::string name, int id, float y) -> Label& {
+        Node& plate = Plate(rules, std::move(name), {0, y}, {1560, 112});
         Picture(plate, "Symbol", {.at = {-700, 0}, .size = {96, 96}, .sprite = SymbolSprite(id)});
         return Text(plate, "Description", {.at = {70, 0}, .size = {1360, 96}, .fontSize = 30, .wrap = true});
     };
-    texts.BlueFS_Text = line("BlueScatter", 9, -20);
-    texts.PurpleFS_Text = line("PurpleScatter", 10, -150);
-    line("Joker", 11, -280)
+    texts.BlueFS_Text = line("BlueScatter", 9, 170);
+    texts.PurpleFS_Text = line("PurpleScatter", 10, 40);
+    line("Joker", 11, -90)
         .SetText("The joker plays three wheels, blue, green and red: three jokers on a wheel win its prize, MINOR, "
                  "MAJOR or GRAND, and lead on to the next.");
 

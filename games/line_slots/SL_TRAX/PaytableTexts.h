@@ -7,8 +7,8 @@ namespace Platform::Games::SL_TRAX {
 /// The paytable's pays and the three joker prizes, which follow the bet, and the scatters' words from the init.
 class PaytableTexts : public Component {
 public:
-    /// The pays on the page; the prizes in the top panel.
-    static PaytableTexts& Build(Node& page, Node& topPanel);
+    /// The pays on the first page, the scatters' and the joker's words on the second; the prizes in the top panel.
+    static PaytableTexts& Build(Node& pays, Node& rules, Node& topPanel);
 
     void PopulateSymbolsPayout(const std::vector<PaySymbol>& symbols, double bet);
     void SetLargePayoutUI(const std::vector<double>& prizes, double bet);

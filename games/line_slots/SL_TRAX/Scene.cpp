@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "TraxSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/WinPopupGrowth.h"
 #include "kit/widgets/Pulse.h"
 
@@ -225,6 +226,8 @@ void BuildScene(Node& root) {
                                    .tintsTurbo = false},
                         .slabRim = {}});
 
+    // The pays on one page, the scatters' and the joker's words on the other; the arrows turn round past either end.
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     Node& awards = cabinet.ui->Awards();
     Label* startCount = nullptr;
     Label* endAmount = nullptr;
@@ -232,7 +235,7 @@ void BuildScene(Node& root) {
     Node& end = Announcement(awards, "FreeSpinEnd", "FREE SPINS WIN", "credited to the balance", endAmount);
 
     TraxParts parts{.scenery = scenery,
-                    .paytable = PaytableTexts::Build(cabinet.ui->paytable->GetNode(), top),
+                    .paytable = PaytableTexts::Build(pages.Page(0), pages.Page(1), top),
                     .TopPayoutUI = top,
                     .Win_Text_BG = winBackdrop,
                     .SlotWinnings_Text = slotWinnings,

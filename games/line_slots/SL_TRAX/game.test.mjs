@@ -1127,3 +1127,33 @@ describe("the music switch and the window's focus", () => {
     await game.rest();
   });
 });
+
+describe("the paytable's pages", () => {
+  test("the paytable opens at its first page, and its arrows turn the pages with a click, round past either end", async (t) => {
+    const game = await start(t);
+    const page = async () => [
+      await game.visible("PaytablePopup/Pages/Page0"),
+      await game.visible("PaytablePopup/Pages/Page1"),
+    ];
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual(await page(), [true, false]);
+    assert.equal(await game.visible("Pay1/Amount"), true);
+    assert.deepEqual(
+      [await game.tappable("PaytablePopup/Previous"), await game.tappable("PaytablePopup/Next")],
+      [true, true],
+    );
+    assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Next")), ["click"]);
+    assert.deepEqual(await page(), [false, true]);
+    assert.equal(await game.visible("BlueScatter/Description"), true);
+    await game.tap("PaytablePopup/Next");
+    assert.deepEqual(await page(), [true, false]);
+    assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Previous")), ["click"]);
+    assert.deepEqual(await page(), [false, true]);
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual(await page(), [true, false]);
+  });
+});

@@ -1038,3 +1038,19 @@ describe("the switchboard before its game data, and in a square window", () => {
     assert.equal(await stageTurn(game), -90);
   });
 });
+
+describe("the win's own figure", () => {
+  test("the round's win counts to its amount in at most two decimals, with no zeros after them", async (t) => {
+    const game = await start(t);
+    for (const [amount, shown] of [
+      [0.125, "0.13"],
+      [2.5, "2.5"],
+      [3, "3"],
+    ]) {
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = amount), times: 1 });
+      await spin(game, "one line");
+      await game.rest();
+      assert.equal(await game.text("Win/Value"), shown, `${amount}`);
+    }
+  });
+});

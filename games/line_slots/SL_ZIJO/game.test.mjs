@@ -838,3 +838,45 @@ describe("the opening board and the wheel's own button", () => {
     await game.untilHidden("BonusPanel", { within: 10 });
   });
 });
+
+describe("the turbo switch, the wheel's leave and a win popup closing under the disconnection", () => {
+  test("turbo clicks and lights its bolt white and moving, and back off grey at rest", async (t) => {
+    const game = await start(t);
+    const bolt = async () => {
+      const { color, frame } = await game.node("Turbo/Icon");
+      return [color, frame >= 0];
+    };
+    assert.deepEqual(await bolt(), ["#dbdbdbff", false]);
+    assert.deepEqual(await clipsOf(game, () => game.tap("Turbo")), ["click"]);
+    await game.step(0.3);
+    assert.deepEqual(await bolt(), ["#ffffffff", true]);
+    assert.deepEqual(await clipsOf(game, () => game.tap("Turbo")), ["click"]);
+    assert.deepEqual(await bolt(), ["#dbdbdbff", false]);
+  });
+
+  test("the wheel leaves 3 s after it stops, and its music gives way to the game's as it goes", async (t) => {
+    const game = await start(t);
+    const music = async () =>
+      (await game.playing()).filter(({ clip }) => clip.endsWith("music")).map(({ clip }) => clip);
+    await spin(game, "wheel", { slice: 0 });
+    await game.untilVisible("WheelWin", { within: 10, every: 1 / 60 });
+    assert.deepEqual(await music(), ["bonus-music"]);
+    near(await game.timeUntil(async () => !(await game.visible("BonusPanel")), { every: 1 / 60 }), 3, 0.05);
+    assert.deepEqual(await music(), ["music"]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a win popup that closes under the disconnection popup leaves the backdrop to it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 24 }), times: 1 });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 1 });
+    await game.untilHidden("WinPopup", { within: 6 });
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Popups/Backdrop")], [true, true]);
+  });
+});
