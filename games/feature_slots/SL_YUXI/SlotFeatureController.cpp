@@ -169,13 +169,20 @@ Routine SlotFeatureController::Remove(Shown piece, bool slidesOut) {
                                trainReplacementDuration)
                       .SetEase(Ease::InOutSine));
     } else {
-        // A barrel fades as its cells come back.
+        // A barrel holds a moment, then fades as its cells come back.
+        co_await WaitRealtime(landingHold);
+        if (!piece.node) {
+            --activeLandings;
+            co_return;
+        }
         std::vector<Tween> fades;
         for (int row = piece.startRow; row < piece.startRow + piece.rowCount; ++row)
             if (Image* image = view->CellImage(piece.startCol, row))
                 if (!CoversCell(piece.startCol, row))
-                    fades.push_back(Tweens::Fade(*image, 1, barrelRemovalDuration).SetEase(Ease::Linear).SetRealTime());
-        co_await Tweens::Fade(group, 0, barrelRemovalDuration).SetEase(Ease::Linear).SetRealTime();
+                    fades.push_back(Tweens::Fade(*image, 1, cellFadeDuration).SetEase(Ease::Linear).SetRealTime());
+        co_await Tweens::Fade(piece.node->Require<CanvasGroup>(), 0, cellFadeDuration)
+            .SetEase(Ease::Linear)
+            .SetRealTime();
     }
     if (piece.node) piece.node->Destroy();
     --activeLandings;

@@ -2201,6 +2201,28 @@ describe("barrels, trains and turning cells move at an even pace", () => {
     await game.rest();
   });
 
+  test("a barrel that the next respin no longer holds fades away evenly over 0.3 s", async (t) => {
+    const game = await open(t);
+    let answers = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (answers++ >= 1) payload.features = (payload.features ?? []).filter(({ type }) => type !== "BARREL");
+      },
+      times: 3,
+    });
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    const barrel = async () => (await game.nodes("Features/Barrel0"))[0];
+    await game.until(async () => (await barrel())?.alpha === 1, { every: 0, within: 60 });
+    await game.until(async () => (await barrel())?.alpha < 1, { every: 0, within: 60 });
+    const fading = game.time - 1 / 60;
+    near((await barrel()).alpha, 1 - 1 / 60 / 0.3, 0.02);
+    await game.step(fading + 0.15 - game.time);
+    near((await barrel()).alpha, 0.5, 0.03);
+    near(await game.timeUntil(async () => !(await barrel())), 0.15, 0.03);
+    await game.rest();
+  });
+
   test("a train that a larger one covers fades evenly as it slides out, gathering speed and then slowing", async (t) => {
     const game = await open(t);
     const block = (row, col, rows, cols) =>
