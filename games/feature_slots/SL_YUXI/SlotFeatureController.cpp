@@ -164,17 +164,25 @@ Routine SlotFeatureController::Remove(Shown piece, bool slidesOut) {
     } else if (piece.isTrain) {
         co_await Tweens::Sequence(this)
             .SetRealTime()
-            .Append(Tweens::Fade(group, 0, trainReplacementDuration))
+            .Append(Tweens::Fade(group, 0, trainReplacementDuration).SetEase(Ease::Linear))
             .Join(Tweens::Move(*piece.node, piece.node->Position() + Vec2(trainReplacementSlide, 0),
-                               trainReplacementDuration));
+                               trainReplacementDuration)
+                      .SetEase(Ease::InOutSine));
     } else {
-        // A barrel fades as its cells come back.
+        // A barrel holds a moment, then fades as its cells come back.
+        co_await WaitRealtime(landingHold);
+        if (!piece.node) {
+            --activeLandings;
+            co_return;
+        }
         std::vector<Tween> fades;
         for (int row = piece.startRow; row < piece.startRow + piece.rowCount; ++row)
             if (Image* image = view->CellImage(piece.startCol, row))
                 if (!CoversCell(piece.startCol, row))
-                    fades.push_back(Tweens::Fade(*image, 1, barrelRemovalDuration).SetRealTime());
-        co_await Tweens::Fade(group, 0, barrelRemovalDuration).SetRealTime();
+                    fades.push_back(Tweens::Fade(*image, 1, cellFadeDuration).SetEase(Ease::Linear).SetRealTime());
+        co_await Tweens::Fade(piece.node->Require<CanvasGroup>(), 0, cellFadeDuration)
+            .SetEase(Ease::Linear)
+            .SetRealTime();
     }
     if (piece.node) piece.node->Destroy();
     --activeLandings;
@@ -249,7 +257,7 @@ Routine SlotFeatureController::Reveal(int id) {
         for (int row = piece.startRow; row < piece.startRow + piece.rowCount; ++row)
             if (Image* image = view->CellImage(column, row)) {
                 if (piece.immediate) image->SetAlpha(0);
-                else fades.push_back(Tweens::Fade(*image, 0, cellFadeDuration).SetRealTime());
+                else fades.push_back(Tweens::Fade(*image, 0, cellFadeDuration).SetEase(Ease::Linear).SetRealTime());
             }
     if (!piece.node) {
         --activeLandings;
@@ -260,7 +268,7 @@ Routine SlotFeatureController::Reveal(int id) {
     piece.node->SetActive(true);
     if (!piece.isTrain) {
         audio->Play("barrel");
-        co_await Tweens::Fade(group, 1, cellFadeDuration).SetRealTime();
+        co_await Tweens::Fade(group, 1, cellFadeDuration).SetEase(Ease::Linear).SetRealTime();
     } else {
         for (const Tween& fade : fades) co_await fade;
         audio->Play("train");
@@ -269,7 +277,7 @@ Routine SlotFeatureController::Reveal(int id) {
         const float duration = piece.immediate ? trainReplacementDuration : cellFadeDuration;
         co_await Tweens::Sequence(this)
             .SetRealTime()
-            .Append(Tweens::Fade(group, 1, duration))
+            .Append(Tweens::Fade(group, 1, duration).SetEase(Ease::Linear))
             .Join(Tweens::Move(*piece.node, at, duration).SetEase(Ease::OutCubic));
         co_await Tweens::Scale(*piece.node, trainPopScale, 0.15f).SetEase(Ease::OutQuad).SetRealTime();
         co_await Tweens::Scale(*piece.node, 1, 0.15f).SetEase(Ease::InQuad).SetRealTime();

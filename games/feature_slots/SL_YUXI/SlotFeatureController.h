@@ -68,7 +68,6 @@ public:
     float cellFadeDuration = 0.3f;
     float trainSlideDistance = 150;
     float trainPopScale = 1.12f;
-    float barrelRemovalDuration = 0.45f;
     float trainReplacementDuration = 0.35f;
     float trainReplacementSlide = 50;
     float goldBoxHoldWithoutTrain = 1.2f;

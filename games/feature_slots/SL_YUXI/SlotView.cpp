@@ -493,7 +493,8 @@ Routine SlotView::NormalLanding(int column, Landing landing) {
     };
     Tween sequence = Tweens::Sequence(this).SetRealTime();
     if (landingStart - from > 0)
-        sequence.Append(Tweens::Number(this, from, landingStart, (landingStart - from) / std::max(speed, 1.0f), drive));
+        sequence.Append(Tweens::Number(this, from, landingStart, (landingStart - from) / std::max(speed, 1.0f), drive)
+                            .SetEase(Ease::Linear));
     sequence.Append(Tweens::Number(this, std::max(from, landingStart), travel + overshoot,
                                    motion.stopOvershootDuration * scale, drive)
                         .SetEase(Ease::OutQuad));
@@ -542,6 +543,7 @@ void SlotView::StartZazuVudorRespin() {
         turning.GetNode().Parent()->SetActive(true);
         cell.image->SetAlpha(0);
         cell.motion = Tweens::MoveY(turning.GetNode(), 0, std::max(span / motion.normalReelSpeed * 4, 0.08f))
+                          .SetEase(Ease::Linear)
                           .SetLoops(-1)
                           .SetRealTime()
                           .OnLoop([this, image = cell.turning] { image->SetSprite(GetSymbolSprite(RandomSymbol())); });

@@ -227,7 +227,7 @@ Routine TransitionController::PlayTrainJourneyPresentation(TrainPlacement train,
 
     active.visual->SetActive(true);
     active.animation->StartAnimation();
-    Tween rolling = Tweens::MoveX(*active.visual, trainJourneyExitX, travel).SetRealTime();
+    Tween rolling = Tweens::MoveX(*active.visual, trainJourneyExitX, travel).SetEase(Ease::Linear).SetRealTime();
     co_await AnimateTrainJourneyCollections(train.trainJourney, payout, travel);
     if (rolling.IsActive()) co_await rolling;
     if (trainJourneyResultHold > 0) co_await WaitRealtime(trainJourneyResultHold);

@@ -2173,3 +2173,146 @@ test("details: effects kept off start no sound at all, and music kept off plays 
   const tunes = (await game.playing()).filter(({ loop }) => loop);
   assert.ok(tunes.length > 0 && tunes.every(({ volume }) => volume === 0), JSON.stringify(tunes));
 });
+
+describe("barrels, trains and turning cells move at an even pace", () => {
+  /** Samples `read` every `gap` seconds from the first frame that `started` holds, `count` times. */
+  async function sample(game, started, read, gap, count = 3) {
+    await game.until(started, { every: 0, within: 60 });
+    const values = [];
+    for (let index = 0; index < count; ++index) {
+      if (index) await game.step(gap);
+      values.push(await read());
+    }
+    return values;
+  }
+  /** Equal steps between the samples, and each of about `step`. */
+  function even(values, step, slack) {
+    for (let index = 1; index < values.length; ++index) near(values[index] - values[index - 1], step, slack);
+  }
+  const alpha = (game, path) => async () => (await game.node(path)).alpha;
+  const shown = (game, path) => async () => (await game.nodes(path)).some(({ alpha }) => alpha > 0 && alpha < 0.2);
+
+  test("a barrel fades in over 0.3 s as its cells fade out, each a third of the way every 0.1 s", async (t) => {
+    const game = await open(t);
+    game.server.force("barrel");
+    await game.tap("Spin");
+    const barrel = await sample(game, shown(game, "Features/Barrel2"), alpha(game, "Features/Barrel2"), 0.1);
+    even(barrel, 1 / 3, 0.06);
+    await game.rest();
+  });
+
+  test("a barrel that the next respin no longer holds fades away evenly over 0.3 s", async (t) => {
+    const game = await open(t);
+    let answers = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (answers++ >= 1) payload.features = (payload.features ?? []).filter(({ type }) => type !== "BARREL");
+      },
+      times: 3,
+    });
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    const barrel = async () => (await game.nodes("Features/Barrel0"))[0];
+    await game.until(async () => (await barrel())?.alpha === 1, { every: 0, within: 60 });
+    await game.until(async () => (await barrel())?.alpha < 1, { every: 0, within: 60 });
+    const fading = game.time - 1 / 60;
+    near((await barrel()).alpha, 1 - 1 / 60 / 0.3, 0.02);
+    await game.step(fading + 0.15 - game.time);
+    near((await barrel()).alpha, 0.5, 0.03);
+    near(await game.timeUntil(async () => !(await barrel())), 0.15, 0.03);
+    await game.rest();
+  });
+
+  test("a train that a larger one covers fades evenly as it slides out, gathering speed and then slowing", async (t) => {
+    const game = await open(t);
+    const block = (row, col, rows, cols) =>
+      Array.from({ length: rows * cols }, (_, index) => ({
+        row: row + Math.floor(index / cols),
+        col: col + (index % cols),
+      }));
+    const trains = [
+      { type: "TRAIN", coveredPositions: block(0, 1, 2, 2), payout: 5 },
+      { type: "TRAIN", coveredPositions: block(0, 0, 2, 4), payout: 8 },
+    ];
+    let answers = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        const train = trains[answers++ - 1];
+        if (train) payload.features = [...(payload.features ?? []), train];
+      },
+      times: 3,
+    });
+    game.server.force("mega respin");
+    await game.tap("Spin");
+    await game.untilVisible("Features/Train0", { within: 60 });
+    const green = async () =>
+      (await game.nodes("Features/Picture")).find(({ visible, sprite }) => visible && sprite === "train-green");
+    const leaving = async () =>
+      (await game.nodes("Features/Picture")).some(({ visible, sprite }) => visible && sprite === "train-red");
+    // Seven samples 0.05 s apart span 0.3 s of its 0.35 s.
+    const seen = await sample(game, leaving, green, 0.05, 7);
+    even(
+      seen.map(({ alpha }) => alpha),
+      -0.05 / 0.35,
+      0.03,
+    );
+    const strides = seen.slice(1).map(({ box }, index) => box.x - seen[index].box.x);
+    assert.ok(strides[2] > strides[0] * 1.5 && strides[2] > strides[5] * 1.5, `strides ${strides}`);
+    await game.rest();
+  });
+
+  test("in a respin each turning cell's pictures run down at one speed", async (t) => {
+    const game = await open(t);
+    await land(game, "mega respin");
+    await game.until(() => spins(game).length > 1);
+    await game.frames(2);
+    const cells = await Promise.all(Array.from({ length: 21 }, (_, index) => game.node(`Reels/Cell${index}`)));
+    const index = cells.findIndex(({ sprite }) => !["symbol/11", "symbol/12", "symbol/13"].includes(sprite));
+    const heights = [];
+    for (let frame = 0; frame < 12; ++frame) {
+      heights.push((await game.nodes(`Reels/Turn${index}/Picture`))[0].position.y);
+      await game.frames(1);
+    }
+    // A loop starts again from the top: the longest run of frames within one loop is read.
+    const steps = heights.slice(1).map((y, frame) => y - heights[frame]);
+    let run = [];
+    for (let from = 0, to = 0; from < steps.length; from = to + 1) {
+      for (to = from; to < steps.length && steps[to] < 0; ++to);
+      if (to - from > run.length) run = steps.slice(from, to);
+    }
+    assert.ok(run.length >= 4, `steps ${steps}`);
+    for (const step of run) near(step, run[0], Math.abs(run[0]) * 0.01);
+  });
+
+  test("a reel runs into its landing at its turning speed, and only its overshoot eases", async (t) => {
+    const game = await open(t);
+    await game.tap("Spin");
+    const steps = [];
+    let last = (await game.node("Reel0/Strip")).position.y;
+    for (let frame = 0; frame < 240 && !(steps.length > 10 && steps.slice(-5).every((step) => step === 0)); ++frame) {
+      await game.frames(1);
+      const y = (await game.node("Reel0/Strip")).position.y;
+      // A loop starts again from the top: that step is no motion of its own.
+      if (y <= last) steps.push(last - y);
+      last = y;
+    }
+    const turning = steps[0];
+    assert.ok(turning > 10, `the reel turns: ${steps}`);
+    const fastest = Math.max(...steps);
+    assert.ok(fastest < turning * 1.4, `no step runs ahead of the turning speed: ${steps.map(Math.round)}`);
+    await game.rest();
+  });
+
+  test("a journey's train rolls across at one speed", async (t) => {
+    const game = await open(t);
+    await land(game, "mega respin");
+    await game.untilVisible("Train0/PressPlay", { within: 120 });
+    await game.step(2);
+    await game.tap("Train0/PressPlay");
+    const x = async () => (await game.node("JourneyTrainGreen")).position.x;
+    const [first, ...rest] = await sample(game, () => game.visible("JourneyTrainGreen"), x, 0.5, 4);
+    const stride = rest[0] - first;
+    assert.ok(stride > 100, `the train moves: ${[first, ...rest]}`);
+    even([first, ...rest], stride, stride * 0.05);
+  });
+});

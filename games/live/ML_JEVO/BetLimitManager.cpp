@@ -204,7 +204,7 @@ void BetLimitManager::ShowScrollbar() {
     scrollbarHide.Cancel();
     scrollbarHide = After(this, scrollbarFadeDelay, [this] {
         if (scrollbarFadeDuration <= 0.01f) return void(scrollbarGroup->alpha = 0);
-        scrollbarFade = Tweens::Fade(*scrollbarGroup, 0, scrollbarFadeDuration);
+        scrollbarFade = Tweens::Fade(*scrollbarGroup, 0, scrollbarFadeDuration).SetEase(Ease::Linear);
     });
 }
 

@@ -1734,7 +1734,7 @@ describe("the dice room, a second look at its kept switches, its menu and its li
     }
   });
 
-  test("the limit list opens with its scrollbar hidden, which a scroll shows until 1.5 s after the list stops, fading over 0.3 s", async (t) => {
+  test("the limit list opens with its scrollbar hidden, which a scroll shows until 1.5 s after the list stops, fading evenly over 0.3 s", async (t) => {
     const { game } = await atTable(t);
     await game.tapThrough("Limits");
     await game.step(0.5);
@@ -1743,10 +1743,13 @@ describe("the dice room, a second look at its kept switches, its menu and its li
     await game.wheel("BetLimitPanel/Rows", -3);
     await game.frames(1);
     assert.equal(await alpha(), 1);
-    // The list glides on a little; the wait starts again at each of its moves, then the fade takes 0.3 s.
+    // The list glides on a little; the wait starts again at each of its moves, then the fade takes 0.3 s, half of it
+    // gone at half its time.
     const waited = await game.timeUntil(async () => (await alpha()) < 1, { every: 1 / 60 });
     assert.ok(waited >= 1.5, `${waited} s before the fade`);
-    near(await game.timeUntil(async () => (await alpha()) === 0, { every: 1 / 60 }), 0.3, 0.04);
+    await game.step(0.15 - 1 / 60);
+    near(await alpha(), 0.5, 0.06);
+    near(await game.timeUntil(async () => (await alpha()) === 0, { every: 1 / 60 }), 0.15, 0.04);
   });
 
   test("the boards seat players by rank: a rank of 0 first, one above 3 last, and a fourth is left out", async (t) => {

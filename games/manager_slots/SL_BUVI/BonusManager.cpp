@@ -336,7 +336,7 @@ Routine BonusManager::RollDice(const Roll& roll) {
 Routine BonusManager::Hop(Node& target) {
     client.audio->Play("ludoCharacterMove");
     const float d = hopDuration;
-    const Tween move = Tweens::Move(*CharacterParent, target.Position(), d);
+    const Tween move = Tweens::Move(*CharacterParent, target.Position(), d).SetEase(Ease::Linear);
     Character->SetPosition({});
     const Tween jump = Tweens::Sequence(this)
                            .Append(Tweens::MoveY(*Character, hopJumpPower, d / 2).SetEase(Ease::OutQuad))

@@ -656,6 +656,29 @@ describe("the board bonus, from its record's edges", () => {
     await game.rest();
   });
 
+  test("the token crosses each hop at an even pace", async (t) => {
+    const game = await open(t, CODE);
+    const record = boardRecord({}, [{ sum: 2, position: 2 }], 0);
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.checkersBonus = record) });
+    await spin(game, "board no win");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    const before = played(game, "ludoCharacterMove");
+    await game.tap("SpinControls/Start");
+    await game.until(() => played(game, "ludoCharacterMove") > before, { within: 5, every: 0 });
+    const token = async () => (await game.node("BoardGame/Token")).position;
+    const seen = [await token()];
+    for (let index = 0; index < 2; ++index) {
+      await game.step(0.05);
+      seen.push(await token());
+    }
+    const [first, second] = [1, 2].map((index) =>
+      Math.hypot(seen[index].x - seen[index - 1].x, seen[index].y - seen[index - 1].y),
+    );
+    assert.ok(first > 1, `the token moves: ${JSON.stringify(seen)}`);
+    near(second, first, first * 0.05);
+    await game.rest();
+  });
+
   test("the board's total starts at 0 and reads three decimals at most; a paying roll shines with its sound, a plain one not", async (t) => {
     const game = await open(t, CODE);
     const record = boardRecord(

@@ -205,7 +205,7 @@ Routine BonusManager::Transition(bool intoBonus) {
     black.GetNode().SetActive(true);
     client.audio->Play("bonusHit");
     bonusWheelAnimation->SetBoneData(Assets::GetRig("wheel-transition"), intoBonus ? "wheel_right" : "wheel_left");
-    Tweens::Fade(black, 1, fadeSeconds).OnComplete([this, intoBonus] {
+    Tweens::Fade(black, 1, fadeSeconds).SetEase(Ease::Linear).OnComplete([this, intoBonus] {
         bonusPanel->SetActive(intoBonus);
         client.board->SetActive(!intoBonus);
         // The wheels show the spin button, in auto spin too; back on the reels the stop button stands again.
@@ -214,7 +214,9 @@ Routine BonusManager::Transition(bool intoBonus) {
     co_await Wait(0.3);
     bonusWheelAnimation->Play(false);
     co_await Wait(1);
-    Tweens::Fade(black, 0, fadeSeconds).OnComplete([this] { blackBG->GetNode().SetActive(false); });
+    Tweens::Fade(black, 0, fadeSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        blackBG->GetNode().SetActive(false);
+    });
     co_await Wait(intoBonus ? 0.5 : 1);
     bonusWheelAnimation->Stop();
 }

@@ -121,6 +121,25 @@ test("the red glow and the coins before a whirl make no sound of their own, nor 
   assert.deepEqual(heard(before), []);
 });
 
+test("the whirl's black comes up and clears at an even pace, 0.7 s each way", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "coin whirl");
+  await game.until(() => played(game, "bonusHit") > 0, { within: 10, every: 0 });
+  const hit = game.time;
+  const alphaAt = async (seconds) => {
+    await game.step(hit + seconds - game.time);
+    const [black] = (await game.nodes("BlackBG")).filter(({ visible }) => visible);
+    return parseInt(black.color.slice(7), 16) / 255;
+  };
+  for (const [seconds, alpha] of [
+    [0.175, 0.25],
+    [0.35, 0.5],
+    [0.525, 0.75],
+    [1.3 + 0.35, 0.5],
+  ])
+    near(await alphaAt(seconds), alpha, 0.05);
+});
+
 test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the award panel, then the counted award", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, "coin whirl with a line");
