@@ -112,11 +112,9 @@ void RulePages::TurnToPage(int to, int direction) {
         if (turns.cue) audio->Play(*turns.cue);
         else sounds->PlayButton();
     }
-    if (pageNumber) pageNumber->SetText(std::to_string(to + 1));
     if (!turns.slides) {
-        currentRulesPage = to;
         for (int index = 0; index < int(pages.size()); ++index) pages[index]->GetNode().SetActive(index == to);
-        UpdateRulePageIndicators();
+        ShowTurnedTo(to);
         return;
     }
     isPageAnimating = true;
@@ -128,10 +126,16 @@ void RulePages::TurnToPage(int to, int direction) {
     Tweens::MoveX(target, 0, slideDuration).SetEase(Ease::InOutCubic).OnComplete([this, from = Ref(from), to] {
         from->SetActive(false);
         from->SetX(0);
-        currentRulesPage = to;
         isPageAnimating = false;
-        UpdateRulePageIndicators();
+        ShowTurnedTo(to);
     });
+}
+
+/// The page counts as turned to once it shows: its dot lights, or its number is written.
+void RulePages::ShowTurnedTo(int page) {
+    currentRulesPage = page;
+    UpdateRulePageIndicators();
+    if (pageNumber) pageNumber->SetText(std::to_string(page + 1));
 }
 
 void RulePages::UpdateRulePageIndicators() {

@@ -31,15 +31,15 @@ struct PageTurns {
     std::optional<std::string> cue = "page-swipe";
     /// Off, a turn is silent, whatever `cue` says.
     bool heard = true;
-    /// "PageNumber" between the arrows in place of the dots, written with the page shown by each turn, and left as it
-    /// stands by the panel's opening.
+    /// "PageNumber" between the arrows in place of the dots, written with the page that each turn shows (as a slide
+    /// ends, like the dots), and left as it stands by the panel's opening.
     bool pageNumber = false;
 };
 
 /// The rules as pages side by side in the rules panel: each scrolls on its own, arrows turn them with a slide and wrap
-/// around, and a dot for each page shows where the player is. The panel opens on the first page, and comes and goes as
-/// its `RulesMotion` says; its back button plays the controls' page-close sound and closes it, once however often it is
-/// pressed meanwhile. It plays the cue "page-swipe".
+/// around, and a dot for each page shows where the player is, lit as the slide ends. The panel opens on the first page,
+/// and comes and goes as its `RulesMotion` says; its back button plays the controls' page-close sound and closes it,
+/// once however often it is pressed meanwhile. It plays the cue "page-swipe".
 ///
 ///     RulePages& pages = RulePages::Build(client, 3, {.way = RulesMotion::Way::Pop});
 ///     Heading(pages.Page(0), "PAYTABLE");
@@ -64,6 +64,7 @@ private:
     void OnEnable() override;
     void CloseRulesPanel();
     void TurnToPage(int to, int direction);
+    void ShowTurnedTo(int page);
     void UpdateRulePageIndicators();
 
     Ref<GameAudio> audio;

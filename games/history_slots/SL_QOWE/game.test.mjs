@@ -528,6 +528,12 @@ test("the paytable reads the server's multipliers from five of a kind down, and 
     await game.step(0.5);
     assert.equal(await page(), turned, `a swipe of ${x}`);
   }
+  // The mark moves on only once the slide has ended.
+  await game.drag("RulesPanel/Pages", { x: -101 });
+  await game.step(0.2);
+  assert.equal(await page(), 3, "halfway through the slide");
+  await game.step(0.3);
+  assert.equal(await page(), 0);
 });
 
 test("a result without a balance takes its win on the balance shown, from which the stake is gone", async (t) => {

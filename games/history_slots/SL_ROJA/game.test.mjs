@@ -501,7 +501,9 @@ test("the rules turn page by page and wrap around, and open again on the first",
   await game.step(0.4);
   assert.equal(await lit(), 0);
   await game.tap("RulesPanel/PrevPage");
-  await game.step(0.4);
+  await game.step(0.2);
+  assert.equal(await lit(), 0, "the dots stay until the slide ends");
+  await game.step(0.2);
   assert.equal(await lit(), 5);
   assert.equal(await game.visible("RulesPanel/text=BETS AND LIMITS"), true);
   await game.tap("RulesPanel/NextPage");
