@@ -1414,3 +1414,25 @@ test("details: the back key over a low-balance message puts the exit question in
   assert.equal(await game.visible("ErrorPopup"), false);
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("details: a coin's landing on its meter sounds the meter, a yellow coin's on its tier the tier's rise, and a mystery opens with its own sound 1 s after the last column has landed", async (t) => {
+  const game = await open(t);
+  const heard = (clip) => game.sounds.filter((sound) => sound.clip === clip).length;
+  await spin(game, "coins", blueAndYellow());
+  await game.until(async () => (await game.text(meter("BluePig"))) === "4", { within: 10, every: 0 });
+  assert.equal(heard("coin"), 1);
+  assert.equal(heard("coins"), 0);
+  await game.until(async () => (await game.text(tier("Grand"))) === "0.48", { within: 6, every: 0 });
+  // The yellow coin reached its pig without a meter's sound.
+  assert.deepEqual([heard("coin"), heard("coins")], [1, 1]);
+  await game.rest();
+
+  const stops = heard("reel-stop");
+  await spin(game, "mystery");
+  await game.until(() => heard("reel-stop") === stops + 5, { within: 12, every: 0 });
+  const landed = game.time;
+  await game.until(() => heard("reveal") === 1, { within: 3, every: 0 });
+  // The last column's stop sounds as it starts to drop: its 0.6 s pause, the rest of its 0.665 s landing, then 1 s.
+  near(game.time - landed, 0.665 + 1, 0.05);
+  await game.rest();
+});
