@@ -1951,3 +1951,49 @@ test("details: the board's win grows in over 0.35 s past its size and back, coun
   near(await scale(), 1.088, 0.03);
   await game.rest();
 });
+
+test("details: four golden cats without a server count give 9 free spins", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins 4", ({ payload }) => {
+    delete payload.scatter;
+    delete payload.freeSpinsRemaining;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
+});
+
+test('details: a feature named with "bonus" in any case starts the board; another feature\'s name does not', async (t) => {
+  for (const [features, opens] of [
+    [["freeSpins", "BONUS_ROUND"], true],
+    [["freeSpins"], false],
+  ]) {
+    const game = await open(t);
+    await spin(game, "board bonus", ({ payload }) => {
+      payload.treasureHuntActive = false;
+      delete payload.treasureHunt;
+      payload.triggeredFeatures = features;
+    });
+    if (opens) await game.untilVisible("HuntLoadingScreen", { within: 30 });
+    else {
+      await game.rest({ within: 30 });
+      assert.equal(await game.visible("HuntLoadingScreen"), false);
+      assert.equal(await game.tappable("Spin"), true);
+    }
+  }
+});
+
+test("details: the board bonus ends autoplay as it starts, and nothing takes autoplay up again after it", async (t) => {
+  const game = await open(t);
+  game.server.force("board bonus");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  assert.equal(await game.visible("AutoStop"), false);
+  await rollOut(game);
+  await game.untilTappable("BoardWin/Take", { within: 10 });
+  await game.tap("BoardWin/Take");
+  await game.rest({ within: 30 });
+  const played = spins(game).length;
+  await game.step(3);
+  assert.equal(spins(game).length, played);
+  assert.equal(await game.tappable("Spin"), true);
+});
