@@ -1871,3 +1871,30 @@ test("details: a press on the spin button dragged off it before its release neit
   assert.equal(await game.visible("AutoPlayPanel"), false);
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("details: a gift sounds as it is picked, before its answer; the gifts left ring 0.6 s after the last answer, and the total's fanfare comes with its screen", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  const clipsFrom = (mark) => game.sounds.slice(mark).map(({ clip }) => clip);
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`, { within: 5 });
+    const mark = game.sounds.length;
+    const asked = game.server.requests.length;
+    await game.tap(`Gift${gift}`);
+    assert.deepEqual(clipsFrom(mark), ["reveal"]);
+    // Heard in the frame of the press, which sends the pick; its answer comes with the next.
+    assert.equal(game.server.requests.length, asked + 1);
+    await game.untilVisible(`Prize${gift}`, { within: 2 });
+  }
+  const answered = game.time;
+  const mark = game.sounds.length;
+  await game.until(() => clipsFrom(mark).includes("coin"), { within: 2, every: 0 });
+  near(game.time - answered, 0.6, 0.05);
+  await game.untilVisible("GiftPick/TotalWin", { within: 3, every: 0 });
+  const shown = game.time;
+  await game.until(() => clipsFrom(mark).includes("fanfare"), { within: 1, every: 0 });
+  near(game.time - shown, 0, 0.02);
+  assert.deepEqual(clipsFrom(mark), ["coin", "fanfare"]);
+});
