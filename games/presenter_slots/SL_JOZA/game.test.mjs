@@ -1898,3 +1898,36 @@ test("details: a gift sounds as it is picked, before its answer; the gifts left 
   near(game.time - shown, 0, 0.02);
   assert.deepEqual(clipsFrom(mark), ["coin", "fanfare"]);
 });
+
+test("details: the wild, the scatter and the gift without a description give the game's own words, and a symbol named wild counts as the wild", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:init", {
+    edit: (init) => {
+      const symbols = init.uiData.paylines.symbols;
+      for (const id of [0, 9, 10]) delete symbols.find((symbol) => symbol.id === id).description;
+      Object.assign(
+        symbols.find((symbol) => symbol.id === 3),
+        { name: "Frost WILD", description: "" },
+      );
+    },
+    times: 1,
+  });
+  await game.leave();
+  await game.enter();
+  await spin(game, "loss", ({ payload }) => (payload.matrix = [["0", "9", "10", "3", "4"], ...plainRows.slice(1)]));
+  await game.rest();
+  const wild = "Substitutes for all symbols except scatter (House) and bonus (Christmas Tree).";
+  for (const [reel, text] of [
+    [0, wild],
+    [
+      1,
+      "Pays on lines. 3 or more anywhere win 10 free games. Retriggers infinitely. Free-game wins are x3 except Christmas Gifts Bonus.",
+    ],
+    [2, "3 or more consecutive on any active payline, starting leftmost, starts Christmas Gifts Bonus."],
+    [3, wild],
+  ]) {
+    await game.tap(`Reel${reel}/Row0`);
+    assert.equal(await game.text("SymbolInfoCard"), text, `the card of reel ${reel}`);
+    await game.tap(`Reel${reel}/Row0`);
+  }
+});
