@@ -12,6 +12,8 @@ SessionOptions AckSession(const AckLinkOptions& options) {
     // A socket error is only logged, unless it says "Session expired"; a first connect that fails still loses the link.
     session.errors = SocketErrors::Log;
     session.failedStartLosesLink = true;
+    // A lost link leaves the blocker as it is.
+    session.freesInputOnLoss = false;
     session.logsNotices = true;
     session.authGameId = options.authGameId;
     session.heartbeat = {.interval = 2, .warnAtMiss = 3, .lostAtMiss = 5};
@@ -19,6 +21,8 @@ SessionOptions AckSession(const AckLinkOptions& options) {
     session.exitWait = 0.5;
     session.exitClock = options.exitClock;
     session.log.error = "[ERROR] Socket error: {0}";
+    session.log.errorLevel = Log::Level::Error;
+    session.log.errorAsDisconnect = false;
     session.log.socketNamespace = "Namespace used :{0}";
     // The hand-off and each message as it comes are told, but not as it is read, and a state only when it is true; a
     // sign-in elsewhere, the background's limit and the first step of the way out are told in the session's words, a

@@ -240,7 +240,8 @@ void BuildWinPopups(Cabinet& cabinet, const CabinetOptions& options) {
 
 SessionOptions StandardSession() {
     // "AnotherDevice" is only logged: nothing listens for it. A "socketState" is told only when it is true; a pushed
-    // balance, the background's limit and the way out are not logged.
+    // balance, the background's limit and the way out are not logged. A socket error is a warning, and handled as the
+    // socket's disconnect, with its warning after it.
     return {.keepsEmptyNameSpace = true,
             .exitUser = ExitUser::OrdinaryMessage,
             .errors = SocketErrors::LoseLink,
@@ -250,6 +251,8 @@ SessionOptions StandardSession() {
             .freesInputOnLoss = true,
             .exitClock = TimeBase::Real,
             .log = {.error = "[SocketIO] Connection error: {0}",
+                    .errorLevel = Log::Level::Warning,
+                    .errorAsDisconnect = true,
                     .backgroundTimeout = "",
                     .balanceSync = "",
                     .closing = "",

@@ -196,8 +196,9 @@ void Session::Connected() {
     onConnected.Raise();
 }
 
-void Session::Failed(const std::string& message) {
+void Session::Failed(const std::string& reported) {
     if (IsDeaf()) return;
+    const std::string& message = !options.blankError.empty() && IsBlank(reported) ? options.blankError : reported;
     lines.Write(Log::Level::Error, options.log.errorBefore);
     lines.Write(options.log.errorLevel, options.log.error, message);
     lines.Write(Log::Level::Info, options.log.errorAsText, message);

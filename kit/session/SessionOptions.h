@@ -318,6 +318,8 @@ struct SessionOptions {
     std::function<bool(std::string_view message)> takesError = {};
     /// With one, `onError` carries it instead of the socket's own message, which is only logged.
     std::string reportedError = {};
+    /// With one, a socket error whose message is empty or only blanks stands for it, in the log and on `onError` alike.
+    std::string blankError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
     /// Takes "AnotherDevice" as a sign-in elsewhere; without it the server cannot open that popup.

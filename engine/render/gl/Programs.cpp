@@ -155,10 +155,16 @@ void main() {
 #if !GENERAL
     if (HAS(UNDER_TARGET)) {
         // As if the picture had been drawn into the window, and the target then blended over it: the picture's colour
-        // is rounded to what the window would hold. The target is sampled texel for pixel, at its nearest texel.
-        vec4 under = floor(result * 255.0 + 0.5) / 255.0;
+        // is rounded to what the window would hold. The target is sampled texel for pixel, at its nearest texel. The
+        // software rasterizer blends 8-bit channels in integers, and divides a product t by 255 as
+        // (t + (t >> 8) + 128) >> 8, which is a step off the true quotient at some products: blended so in floats, a
+        // pixel where the target is translucent would differ from the window's own blend. That quotient is also
+        // floor(t * 257 / 65536 + 0.5), each step exact in a float for a product of two channels; the window clamps
+        // what is written to it, as the blend saturates.
+        vec4 under = floor(result * 255.0 + 0.5);
         vec4 over = texture(textures[1], effectPlace.xy);
-        result = over + under * (1.0 - over.a);
+        vec4 product = under * (255.0 - floor(over.a * 255.0 + 0.5));
+        result = over + floor(product * (257.0 / 65536.0) + 0.5) * (1.0 / 255.0);
     }
     if (HAS(OVER_CLEAR)) result = floor(result * 255.0 + 0.5) / 255.0;
 #endif

@@ -65,9 +65,11 @@ std::string Difference(const Bitmap& drawn, const Bitmap& whole) {
     if (drawn.width != whole.width || drawn.height != whole.height) return "another size";
     for (int y = 0; y < drawn.height; ++y)
         for (int x = 0; x < drawn.width; ++x)
-            if (std::memcmp(&drawn.pixels[std::size_t(y * drawn.width + x) * 4],
-                            &whole.pixels[std::size_t(y * whole.width + x) * 4], 4) != 0)
-                return fmt::format("at {}, {} from the bottom left", x, y);
+            if (const std::uint8_t *a = &drawn.pixels[std::size_t(y * drawn.width + x) * 4],
+                *b = &whole.pixels[std::size_t(y * whole.width + x) * 4];
+                std::memcmp(a, b, 4) != 0)
+                return fmt::format("at {}, {} from the bottom left: {} {} {} {} against {} {} {} {}", x, y, a[0], a[1],
+                                   a[2], a[3], b[0], b[1], b[2], b[3]);
     return "";
 }
 
@@ -420,7 +422,8 @@ TEST_F(Pieces, AGlowingBackdropUnderPicturesThatChangeLittleIsTheFrameDrawnStrai
     EXPECT_GE(Render::GlBackend::composedFrames - before, 6) << "drawn from the backdrop and what lies over it";
 }
 
-/// A backdrop that glows under what lies over it, and one that drifts as it glows, a pixel a frame.
+/// A backdrop that glows under what lies over it, and one that drifts as it glows, a pixel a frame. It shows about the
+/// lit panel, under the soft edges of the hollow pictures, where the target over it is translucent.
 class ComposedBackdrop : public Pieces, public testing::WithParamInterface<bool> {};
 
 TEST_P(ComposedBackdrop, InOnePassIsTheBackdropWithTheTargetBlendedOverIt) {
@@ -433,7 +436,7 @@ TEST_P(ComposedBackdrop, InOnePassIsTheBackdropWithTheTargetBlendedOverIt) {
     Node& stage = root.AddChild("Stage", {.size = {1280, 720}});
     Image& backdrop = AddImage(stage, {0, 0}, {1300, 740}, Sprite(Texture::Create(std::move(sky))));
     AddHollowPictures(stage);
-    Furnish(stage);
+    Furnish(stage, {1000, 600});
     AddImage(stage, {100, 50}, {500, 300}, Shape{.radius = 30, .fill = red.WithAlpha(0.35f)});
     const auto glow = [&](int frame) {
         const float shade = 0.55f + 0.05f * float(frame % 8);

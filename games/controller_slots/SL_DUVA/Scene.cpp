@@ -19,6 +19,8 @@ SessionOptions Session() {
     session.logsNotices = false;
     session.hearsAnotherDevice = false;
     session.log.error = "[ERROR] Socket error: {0}";
+    session.log.errorLevel = Log::Level::Error;
+    session.log.errorAsDisconnect = false;
     session.log.authReceived = "[SocketIOManager] Received authentication data.";
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     return session;

@@ -1289,3 +1289,116 @@ describe("the ways at each level, auto spin's count, a second stop and a wild's 
     await game.rest();
   });
 });
+
+describe("a rift and an award on one spin, wins worth nothing, hourglasses that win and a level-up in auto spin", () => {
+  test("a spin that opens the rift and wins free spins grows the grid and goes straight to them, with no spin at no stake", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => Object.assign(answer.features.freeSpin, { isLevelUp: true, level: 1 }),
+    });
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
+    assert.equal(await ways(game), "1024\nways", "the grid grew before the award");
+    assert.equal(game.server.requests.length, 1, "no spin at no stake came first");
+    let banner = false;
+    while (await game.visible("FreeSpinPopup")) {
+      banner ||= await game.visible("SpecialSpin");
+      await game.frames(2);
+    }
+    await game.until(() => game.server.requests.length === 2, { every: 0, within: 5 });
+    assert.equal(await game.visible("FreeSpinPanel"), true, "the next spin is the first free one");
+    await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
+    assert.equal(banner, false, "the banner of the spin at no stake never showed");
+    assert.equal(await ways(game), "243\nways");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("wins that are worth nothing still ring their cells for 1.5 s, and open no popup", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.winAmount = 0) });
+    await spin(game, "win of 5 bets");
+    await game.until(() => played(game, "electric").length > 0, { every: 0, within: 5 });
+    const rung = game.time;
+    const heard = async () => (await game.playing()).some(({ clip }) => clip === "electric");
+    await game.until(async () => !(await heard()), { every: 0, within: 5 });
+    near(game.time - rung, 1.5, 0.1);
+    let popup = false;
+    for (let frame = 0; frame < 60; frame++) {
+      popup ||= await game.visible("WinPopup");
+      await game.frames(1);
+    }
+    assert.equal(popup, false);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    assert.ok(await game.tappable("Spin"), "the spin has ended");
+  });
+
+  test("an hourglass among the winning cells rings in its circle", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    let cell;
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        const row = answer.matrix.findIndex((cells) => cells[0] === 11);
+        cell = `Reel0Row${row + 4}`;
+        answer.payload.wins.push({ positions: [[row, 0]] });
+      },
+    });
+    await spin(game, "free spins");
+    await untilResult(game);
+    let rang = false;
+    for (let frame = 0; frame < 300 && !rang; frame++) {
+      rang = (await game.visible(`${cell}/Circle`)) && (await game.node(cell)).frame >= 0;
+      await game.frames(1);
+    }
+    assert.ok(rang, `${cell} rings`);
+    await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
+    await game.rest();
+  });
+
+  test("a level-up in auto spin plays its spin at no stake inside the same turn of the count", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await game.tap("Auto");
+    await game.tap("AutoSpinPopup/Up");
+    game.server.force("level up");
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpinPopup/Start");
+    await game.until(() => game.server.requests.length === 2, { within: 20, every: 0.25 });
+    await game.rest();
+    await game.step(5);
+    assert.equal(game.server.requests.length, 2, "one auto spin and its spin at no stake");
+    assert.equal(await game.visible("AutoStop"), false);
+    assert.ok(await game.tappable("Spin"));
+    await game.checkBalance();
+  });
+  test("the host's focus is only its word 1: any other word silences the game", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+    for (const word of ["true", "True", ""]) {
+      await host(game, word);
+      assert.deepEqual(await heard(), [], word);
+      await host(game, "1");
+      assert.deepEqual(await heard(), ["bg"], word);
+    }
+  });
+
+  test("auto spin stopped while the reels turn lets that spin land, then gives the options back", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    game.server.force("loss");
+    await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+    await game.step(0.5);
+    await game.tap("AutoStop");
+    await game.frames(1);
+    assert.equal(await game.visible("AutoStop"), false, "the stop goes as it is pressed");
+    assert.equal(await game.tappable("AutoOptions"), false, "the options wait for the spin");
+    await game.until(() => game.tappable("AutoOptions"), { every: 0, within: 10 });
+    await game.step(3);
+    assert.equal(game.server.requests.length, 1, "no spin follows");
+    assert.equal((await game.node("AutoStop/Left")).text, "0");
+    assert.ok(await game.tappable("Spin"));
+    await game.checkBalance();
+  });
+});

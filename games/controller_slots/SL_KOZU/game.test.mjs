@@ -1258,3 +1258,75 @@ describe("the modes' own pictures: Corvin's blade, Fennick's colossal symbol and
     await game.rest();
   });
 });
+
+describe("a thunder spin from the grid's set-up to its landing, and the grid's counter after it", () => {
+  const answers = (game) => game.log.filter(({ text }) => text.startsWith('{"id":"ResultData"')).length;
+  const untilAnswered = async (game) => {
+    const heard = answers(game);
+    await game.until(() => answers(game) > heard, { every: 0, within: 10 });
+  };
+
+  test("the first thunder spin is asked 0.3 s after the held coins show; its empty cells slide away in 0.15 s once the reels run with the answer, and its new coin lands 0.65 s after", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.force("thunder spins", thunderRig);
+    game.server.force("new coin");
+    game.server.force("grand prize");
+    await game.tap("Spin");
+    await game.untilVisible("ThunderLayer", { within: 30, every: 0 });
+    const asked = game.server.requests.length;
+    near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), 0.3, 0.04);
+    const stops = played(game, "spinstop").length;
+    await untilAnswered(game);
+    const { frozenIndices } = lastAnswer(game).features.bonus;
+    const held = new Set(frozenIndices.map(({ position: [row, reel] }) => `${reel}_${row}`));
+    const empty = [0, 1, 2].flatMap((row) => [0, 1, 2, 3, 4].map((reel) => `${reel}_${row}`)).find((c) => !held.has(c));
+    const coin = `ThunderLayer/Cell${empty}/Coin`;
+    const startY = (await game.node(coin)).position.y;
+    await game.until(async () => (await game.node(coin)).position.y < startY - 1, { every: 0, within: 5 });
+    const slid = game.time;
+    near(
+      await game.timeUntil(async () => (await game.node(coin)).position.y <= -startY + 0.5, { every: 0 }),
+      0.15,
+      0.04,
+    );
+    await game.until(() => played(game, "spinstop").length > stops, { every: 0, within: 10 });
+    near(played(game, "spinstop")[stops] - slid, 0.65, 0.04);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("once thunder spins end their counter goes with them, back at 0", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.force("thunder spins", thunderRig);
+    game.server.force("no coin");
+    await game.tap("Spin");
+    await game.untilVisible("ThunderInfo", { within: 30, every: 0 });
+    await game.until(async () => (await game.text("ThunderInfo/Left")) === "2", { within: 30 });
+    await game.untilHidden("ThunderLayer", { within: 120 });
+    assert.equal(await game.visible("ThunderInfo"), false);
+    assert.equal((await game.node("ThunderInfo/Left")).text, "0");
+    await game.rest();
+    await game.checkBalance();
+  });
+  test("Fennick's and Maeve's popups open at once over the overlay, which goes at its 1.5 s, and hold 1.8 s", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    for (const [mode, layer] of [
+      ["fennick spins", "FennickLayer"],
+      ["maeve spins", "MaeveLayer"],
+    ]) {
+      await spin(game, mode);
+      await game.untilVisible("FreeSpinOverlay", { within: 30, every: 0 });
+      await game.frames(1);
+      assert.ok(await game.visible("FreeSpinPopup"), `${mode}: the popup is on show with the overlay`);
+      const opened = game.time;
+      await game.untilHidden("FreeSpinOverlay", { every: 0 });
+      near(game.time - opened, 1.5, 0.05);
+      assert.ok(await game.visible("FreeSpinPopup"), mode);
+      await game.untilHidden("FreeSpinPopup", { every: 0 });
+      near(game.time - opened, 1.8, 0.05);
+      await game.untilVisible(layer, { within: 5 });
+      await game.rest();
+    }
+    await game.checkBalance();
+  });
+});

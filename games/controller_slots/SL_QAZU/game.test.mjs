@@ -1216,3 +1216,39 @@ describe("a column's fall, the saucers' bob and a middle wild's beam", () => {
     await game.rest();
   });
 });
+
+describe("a cascade's refill", () => {
+  test("a blasted place's new symbol drops in from above in 0.2 s, and in 0.1 s in turbo, as its survivor moves down", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    /**
+     * From the moment the first reel's blasted place is put above the window: how long its new symbol takes to rest,
+     * and the symbol above it to come down to its place.
+     */
+    const dropOf = async () => {
+      await game.until(async () => (await info(game)).startsWith("You Won"), { every: 0, within: 10 });
+      const items = ["Reel0Row0", "Reel0Row1", "Reel0Row2"];
+      const seen = [];
+      for (let frame = 0; frame < 360; frame++, await game.frames(1))
+        seen.push({
+          at: game.time,
+          ys: await Promise.all(items.map(async (item) => (await game.node(item)).position.y)),
+        });
+      const rest = seen.at(-1).ys;
+      const top = Math.max(...seen.flatMap(({ ys }) => ys));
+      const from = seen.findIndex(({ ys }) => ys.includes(top));
+      const fresh = seen[from].ys.indexOf(top);
+      const kept = rest.findIndex((y, item) => item !== fresh && y !== seen[from].ys[item]);
+      const restsAt = (item) =>
+        seen.find(({ ys }, index) => index > from && ys[item] === rest[item]).at - seen[from].at;
+      return [restsAt(fresh), restsAt(kept)];
+    };
+    await spin(game, "one cascade");
+    nearEach(await dropOf(), [0.2, 0.2], 0.03);
+    await game.rest();
+    await game.tap("TurboOff");
+    await spin(game, "one cascade");
+    nearEach(await dropOf(), [0.1, 0.1], 0.03);
+    await game.rest();
+    await game.checkBalance();
+  });
+});

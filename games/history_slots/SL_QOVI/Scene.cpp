@@ -63,6 +63,7 @@ Slot::ClientOptions Options() {
     // Neither a disconnect, a pushed balance nor the background limit is told.
     session.log.disconnected = session.log.backgroundTimeout = "";
     session.log.error = "[SocketIO] Connection error: {0}";
+    session.log.errorLevel = Log::Level::Warning;
     session.log.balanceSyncFailed = "[SocketIO] Balance sync parse failed: {0}";
     return options;
 }

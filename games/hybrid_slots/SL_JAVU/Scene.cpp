@@ -163,6 +163,7 @@ Slot::ClientOptions Options() {
     options.session.blankNameSpaceKeepsCurrent = true;
     options.session.writesAddressInFull = true;
     options.session.failedStartLosesLink = true;
+    options.session.blankError = "Unknown socket error.";
     options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
     options.orientation.followsSmallerRatio = true;
     options.session.connectTimeout = 3;

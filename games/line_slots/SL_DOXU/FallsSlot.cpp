@@ -138,7 +138,7 @@ Task<bool> FallsSlot::Cascade() {
             const auto same = [cell](Cell other) { return other.row == cell.row && other.reel == cell.reel; };
             if (std::ranges::none_of(SymbolsToCascade, same)) SymbolsToCascade.push_back(cell);
         }
-        RestartRoutine(PaylineRoutine, parts.board->CheckPayoutLineBackend(rows, win.lineIndex, cells, slot / 2));
+        RestartRoutine(PaylineRoutine, PresentLine(rows, win.lineIndex, cells, slot / 2));
         parts.board->ShowLineWin(win.win);
         co_await Wait(slot);
     }
@@ -157,6 +157,11 @@ Task<bool> FallsSlot::Cascade() {
     co_await Wait(afterStep);
     co_await NextFrame();
     co_return true;
+}
+
+Routine FallsSlot::PresentLine(PayLine rows, int line, std::vector<Cell> cells, float seconds) {
+    co_await parts.board->CheckPayoutLineBackend(std::move(rows), line, std::move(cells), seconds);
+    LiftWinSoundGuard();
 }
 
 float FallsSlot::PauseAfterRound(bool failed) const {

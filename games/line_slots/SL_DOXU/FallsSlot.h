@@ -65,6 +65,8 @@ private:
     Routine CascadeRoutine();
     /// Shows the lines of the latest result one after another, asks for the next grid and lets the winners fall.
     Task<bool> Cascade();
+    /// One line of a grid on show; once it has gone, a return to the window stops the win sound.
+    Routine PresentLine(PayLine rows, int line, std::vector<Cell> cells, float seconds);
     /// Turbo or free spins.
     bool IsHurried() const { return IsTurboOn || IsFreeSpin(); }
 

@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
+            // Once a grid's lines have shown, a return to the window cuts the effect that sounds.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .startGap = 0.1f,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,

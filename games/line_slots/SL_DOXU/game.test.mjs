@@ -1155,3 +1155,26 @@ describe("the way out, the paytable's pages and the switches", () => {
     await checkFocusLog(await start(t));
   });
 });
+
+test("the window's focus back once a grid's lines have shown cuts the burst; back while the next spin turns leaves its loop", async (t) => {
+  const game = await start(t);
+  const playing = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  const away = async () => {
+    await game.focus(false);
+    await game.step(0.05);
+    await game.focus(true);
+    await game.frames(1);
+  };
+  await spin(game, "one fall");
+  await game.until(() => playing("explosion"), { within: 20, every: 0 });
+  await away();
+  assert.equal(await playing("explosion"), false);
+  await game.rest();
+
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.ok(await playing("spin-loop"));
+  await away();
+  assert.ok(await playing("spin-loop"), "a return before the lines have shown leaves the spin's sound");
+  await game.rest();
+});

@@ -11,6 +11,10 @@ constexpr Vec2 cell{220, 200};
 // Between the title and the spin button, which stands below the frame's lower left corner.
 constexpr Vec2 reelsAt{300, 35};
 
+// How far each symbol grows while it plays its win, by id.
+constexpr std::array<float, 9> winScale{1.0f, 1.0f, 1.1f, 1.6f, 1.3f, 1.4f, 1.6f, 2.5f, 1.9f};
+float WinScale(int id) { return id >= 0 && id < std::ssize(winScale) ? winScale[std::size_t(id)] : 1; }
+
 SlotOptions Rules() {
     return {.Lines = 5,
             .moneyFormat = "F3",
@@ -157,20 +161,21 @@ void BuildScene(Node& root) {
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
     Node& game = *cabinet.game;
-    cabinet.reels =
-        Reels::Build(game, {.at = reelsAt,
-                            .rows = 3,
-                            .reels = 3,
-                            .cell = cell,
-                            .randomSymbols = 9,
-                            // Each symbol's frames run faster the more of them it has.
-                            .symbols = {.speedOfFrames = [](int frames) { return float(std::max(frames - 5, 5)); }},
-                            // Every move at one speed: 6100 units a second.
-                            .motion = {.loopCells = 5,
-                                       .loopSeconds = 5 * cell.y / 6100,
-                                       .landingCells = 3,
-                                       .landingSeconds = 3 * cell.y / 6100 + 0.15f,
-                                       .landingEase = Ease::OutBack}});
+    cabinet.reels = Reels::Build(
+        game,
+        {.at = reelsAt,
+         .rows = 3,
+         .reels = 3,
+         .cell = cell,
+         .randomSymbols = 9,
+         // Each symbol's frames run faster the more of them it has.
+         .symbols = {.speedOfFrames = [](int frames) { return float(std::max(frames - 5, 5)); }, .scaleOf = WinScale},
+         // Every move at one speed: 6100 units a second.
+         .motion = {.loopCells = 5,
+                    .loopSeconds = 5 * cell.y / 6100,
+                    .landingCells = 3,
+                    .landingSeconds = 3 * cell.y / 6100 + 0.15f,
+                    .landingEase = Ease::OutBack}});
     Image& border = Picture(cabinet.reels->GetNode(), "SlotBorder",
                             {.size = {3 * cell.x + 120, 3 * cell.y + 120}, .sprite = "slot-border"});
     DuwaParts parts{.lines = SceneLines::Build(*cabinet.reels), .SlotBorder = ImageAnimation::On(border)};

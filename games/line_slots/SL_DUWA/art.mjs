@@ -1,6 +1,19 @@
 import * as art from "#art";
 import { lineSlotSounds, reelFrame, wheelSounds } from "../../../kit/line_slot/assets.mjs";
 
+// A winning symbol grows by its own factor as it plays (1 to 2.5, by id). The pictures fill their cells, so each frame
+// is drawn small enough that the symbol, grown, stands a quarter of that growth over its cell and its neighbours stay
+// in sight.
+const growth = [1, 1, 1.1, 1.6, 1.3, 1.4, 1.6, 2.5, 1.9];
+const swell = (t) => Math.sin(Math.PI * t) ** 2;
+const wave = (t) => Math.sin(2 * Math.PI * t);
+function winMotion(id) {
+  const grown = growth[id] ?? 1;
+  const size = (1 + (grown - 1) / 4) / grown;
+  if (id === 8) return (t) => ({ rotation: -360 * t, scaleX: size, scaleY: size });
+  return (t) => ({ y: 0.11 * swell(t), scaleX: size * (1 - 0.07 * wave(t)), scaleY: size * (1 + 0.09 * wave(t)) });
+}
+
 const { pen } = art;
 
 // The five lines, as the scene lays them out over cells of 220 x 200.
@@ -210,7 +223,7 @@ export default {
     digits: art.digits({ height: 150 }),
   },
   sequences: {
-    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 8 ? "spin" : "bounce", { frames: 20 })),
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, winMotion(id), { frames: 20 })),
     "wheel-border": {
       one: art.flipbook(["wheel-border-a", "wheel-border-b", "wheel-border-a", "wheel-border-b"], { fps: 8 }),
       two: art.flipbook(["wheel-border-a", "wheel-border-b"], { fps: 4 }),

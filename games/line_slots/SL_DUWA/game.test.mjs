@@ -512,9 +512,12 @@ test("the celebration's amount stands along the frame's lower edge, under the sy
   await game.untilVisible("WinCelebration/Plate", { within: 6 });
   const plate = (await game.node("WinCelebration/Plate")).box;
   for (let reel = 0; reel < 3; reel++) {
-    const symbol = (await game.node(`Window/Reel${reel}/Cell2/Symbol`)).box;
+    const { box, scale } = await game.node(`Window/Reel${reel}/Cell2/Symbol`);
+    // The picture at its own size: a winning symbol grows over its cell while its win plays.
+    const height = box.height / scale.y;
+    const symbol = { y: box.y + (box.height - height) / 2, height };
     // Below the lowest symbol: it may cross no more than the rim of its picture.
-    assert.ok(plate.y > symbol.y + symbol.height * 0.92, JSON.stringify({ reel, plate, symbol }));
+    assert.ok(plate.y > symbol.y + symbol.height * 0.92, JSON.stringify({ reel, plate, box, scale }));
   }
   // Tier one has no big-win stage: the dancer waits wholly beyond the window's edge.
   const dancer = (await game.node("WinCelebration/Dancer")).box;
@@ -1095,6 +1098,53 @@ describe("the wheel's border", () => {
     near(await game.timeUntil(async () => (await border()).frame === -1, { every: 0 }), 3 - 2, 0.1);
     assert.equal((await border()).sprite, "wheel-border");
     await game.rest();
+    await game.checkBalance();
+  });
+});
+
+test("the wheel turns at least 2 s before its segment can stop it, and stops within the turn after", async (t) => {
+  const game = await start(t);
+  for (const index of [0, 4, 7]) {
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.bonusResult.wheelIndex = index) });
+    await spin(game, "wheel prize");
+    await game.until(() => heard(game, "wheel-turn"), { within: 20, every: 0 });
+    const turned = await game.timeUntil(async () => !(await heard(game, "wheel-turn")), { every: 0, within: 5 });
+    assert.ok(turned >= 2 - 0.02 && turned <= 3 + 0.02, `segment ${index}: ${turned}`);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+describe("a winning symbol's size", () => {
+  test("each winning symbol grows by its own factor while it plays, and the next spin gives it its size back", async (t) => {
+    const game = await start(t);
+    // By symbol id, the factor each one grows by as its win plays.
+    const grows = [1, 1, 1.1, 1.6, 1.3, 1.4, 1.6, 2.5, 1.9];
+    const seen = new Set();
+    for (const outcome of ["one line", "any bars", "one line", "any bars"]) {
+      game.server.force(outcome);
+      await game.tap("Spin");
+      await game.until(async () => (await litCells(game, { reels: 3 })).length > 0, { within: 8, every: 1 / 60 });
+      await game.frames(2);
+      const lit = await litCells(game, { reels: 3 });
+      for (const cell of lit) {
+        const [row, reel] = cell.split(",");
+        const symbol = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+        const id = Number(symbol.sprite.split("/").pop());
+        seen.add(id);
+        near(symbol.scale.x, grows[id], 0.01);
+      }
+      await game.rest();
+      game.server.force("loss");
+      await game.tap("Spin");
+      await game.frames(1);
+      for (const cell of lit) {
+        const [row, reel] = cell.split(",");
+        near((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).scale.x, 1, 0.001);
+      }
+      await game.rest();
+    }
+    assert.ok(seen.size >= 2, [...seen].join());
     await game.checkBalance();
   });
 });

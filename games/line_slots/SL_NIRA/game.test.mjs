@@ -871,3 +871,19 @@ test("free spins won in auto spin click as they stop it, beside the award's jing
   await game.tap("AutoSpinStop");
   await game.rest();
 });
+
+test("a free spin's reels begin to stop as its answer comes, with no window, still 0.1 s apart", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  game.server.force("loss");
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+  assert.equal(await game.visible("Stop"), false);
+  near(await timeToStop(game, 0), 0, 0.05);
+  for (let reel = 1; reel < 5; reel++) near(await timeToStop(game, reel), 0.1, 0.03);
+  for (let spin = 0; spin < 9; spin++) game.server.force("loss");
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
+  await game.checkBalance();
+});

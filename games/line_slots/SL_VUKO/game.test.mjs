@@ -876,3 +876,17 @@ describe("the quarry's menu clicks", () => {
     assert.deepEqual(await clipsOf(game, () => game.tap("MenuClose"), { frames: 2 }), ["click"]);
   });
 });
+
+describe("the settings' switches", () => {
+  test("the music and sound switches turn without a click, both ways, while the settings' own buttons click", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    for (const button of ["Music", "Music", "Sound", "Sound"]) {
+      const clips = await clipsOf(game, () => game.tap(`SettingsPopup/${button}`), { frames: 2 });
+      assert.deepEqual(clips, [], button);
+    }
+    const closing = await clipsOf(game, () => game.tap("SettingsPopup/Close"), { frames: 2 });
+    assert.ok(closing.includes("click"), closing.join());
+  });
+});

@@ -1279,3 +1279,46 @@ describe("a hand-off to a namespace of spaces", () => {
     assert.deepEqual(clicks, ["click"]);
   });
 });
+
+describe("a way with a large creature in it", () => {
+  test("a way that holds a buffalo lasts the buffalo's frames, shown once at its own speed, plain cells and all", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.matrix = [0, 1, 2, 3].map((row) => [0, 1, 2, 3, 4, 5].map(() => String(row + 1)));
+      answer.matrix[3][1] = "10";
+      Object.assign(answer.payload, {
+        winningCombinations: [
+          {
+            payout: 0.05,
+            positions: [
+              [3, 0],
+              [3, 1],
+              [3, 2],
+            ],
+          },
+        ],
+        winAmount: 0.05,
+        scatterCount: 0,
+      });
+      answer.features.freeSpin = { ...answer.features.freeSpin, wildMultiplier: [], isTriggered: false };
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinOverlay/Lit3_1", { within: 10, every: 0 });
+    const lit = game.time;
+    const changes = [];
+    let shown = (await game.node("WinOverlay/Lit3_1/Symbol")).frame;
+    while (await game.visible("WinOverlay/Lit3_1")) {
+      const { frame } = await game.node("WinOverlay/Lit3_1/Symbol");
+      if (frame !== shown) changes.push(game.time);
+      shown = frame;
+      await game.frames(1);
+    }
+    // The large creatures' sequences have 20 frames (art.mjs): at speed 42 each shows for 20 / (24 x 42) s, and the
+    // way lasts the 20 steps to its last frame.
+    const step = 20 / (24 * 42);
+    near((changes.at(-1) - changes[0]) / (changes.length - 1), step, 0.005);
+    near(game.time - lit, 20 * step, 0.03);
+    assert.equal(await game.visible("WinOverlay/Lit3_0"), false, "the plain cells go with it");
+    await game.rest();
+  });
+});
