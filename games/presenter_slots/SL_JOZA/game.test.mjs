@@ -1931,3 +1931,20 @@ test("details: the wild, the scatter and the gift without a description give the
     await game.tap(`Reel${reel}/Row0`);
   }
 });
+
+test("details: the reels turn 3.5 s at the least, and an answer that comes later lets them stop as it arrives", async (t) => {
+  const game = await open(t);
+  for (const [delay, first] of [
+    [0, 3.5],
+    [5000, 5],
+  ]) {
+    const from = stops(game).length;
+    if (delay) game.server.fault("SPIN", { delay, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    const pressed = game.time;
+    await game.until(() => stops(game).length > from, { within: 10, every: 0 });
+    near(stops(game)[from] - pressed, first, 0.05);
+    await game.rest();
+  }
+});
