@@ -85,7 +85,7 @@ void GameAudio::Play(const Cue& cue, std::optional<float> crossfade) {
         return CrossfadeTo(cue, clip, crossfade.value_or(options.musicCrossfade));
     const bool switchedOff = !isMusic && !IsHeard(effects) && cue.followsSwitch && !cue.startsSwitchedOff;
     if (!clip || switchedOff || (isMusic && IsPlaying(name))) return;
-    if (!isMusic && isForceMuted && options.startsNothingMuted) return;
+    if (!isMusic && ((isForceMuted && options.startsNothingMuted) || (options.startsNothingAway && IsAway()))) return;
     if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
 
     AudioSource& source = Source(SourceOf(cue));
@@ -477,6 +477,7 @@ void GameAudio::OnApplicationPause(bool paused) {
 }
 
 void GameAudio::FollowReports(bool muteNow) {
+    reportedAway = muteNow;
     if (!options.mutesWithoutFocus) return;
     SetMuteAll(options.eachReportSetsMute ? muteNow : !hasFocus || isPaused);
 }

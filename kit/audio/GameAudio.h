@@ -81,6 +81,10 @@ struct AudioOptions {
     bool switchesHeardUnderMute = false;
     /// While `SetMuteAll` holds, no effect or loop starts, so that none is heard half-way once it lifts.
     bool startsNothingMuted = false;
+    /// While the window's own focus and pause reports say it is away (by the rule of `eachReportSetsMute`), no effect
+    /// or loop starts, so that none is heard half-way on the return; a `SetMuteAll` of the game's or its host's own
+    /// leaves them starting under the mute.
+    bool startsNothingAway = false;
     /// Plays "music" when the scene starts.
     bool startsMusic = true;
     /// A channel switched off or turned down to nothing stops what it plays instead of running on unheard, and starts
@@ -238,6 +242,8 @@ private:
     void CrossfadeTo(const Cue& cue, const AudioClip& clip, float seconds);
     /// Sets the mute by the focus and pause reports.
     void FollowReports(bool muteNow);
+    /// Away by the window's own reports, as `eachReportSetsMute` reads them.
+    bool IsAway() const { return options.eachReportSetsMute ? reportedAway : !hasFocus || isPaused; }
     /// Of the two sources that crossfade the music of that source, the one that carries it now.
     Channel& ActiveMusic(const std::string& source);
     /// A source of the pool that is free, or else the one that started longest ago (the first of them on a tie).
@@ -253,6 +259,8 @@ private:
     std::set<std::string, std::less<>> musicOnSecond;
     bool isForceMuted = false;
     bool hasFocus = true, isPaused = false;
+    /// What the last focus or pause report said: away, or in front.
+    bool reportedAway = false;
     /// With `muteRestoresSwitches`: the music and sound switches as `SetMuteAll` found them.
     bool musicAtMute = true, effectsAtMute = true;
     /// With `mutesEachSource`: the mutes that the player chose, by source.

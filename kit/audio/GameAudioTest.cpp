@@ -263,6 +263,53 @@ TEST_F(SilencingAudioTest, AMuteThatStopsLoopsLeavesThemForTheirNextStart) {
     EXPECT_TRUE(audio.IsPlaying("loop"));
 }
 
+/// What starts under a mute of the game's or its host's own, and while the window's own reports say it is away, by
+/// the option that holds starts back.
+TEST_F(SilencingAudioTest, StartsHeldBackUnderAMuteOrWhileTheWindowIsAway) {
+    using Application::SetFocus, Application::SetPaused;
+    struct Case {
+        const char* name;
+        AudioOptions options;
+        std::vector<std::function<void(GameAudio&)>> steps;
+        bool starts;
+    };
+    const auto muted = [](GameAudio& audio) { audio.SetMuteAll(true); };
+    const auto focusLost = [](GameAudio&) { SetFocus(false); };
+    const auto paused = [](GameAudio&) { SetPaused(true); };
+    const auto resumed = [](GameAudio&) { SetPaused(false); };
+    for (const Case& each : std::vector<Case>{
+             {"muted by the host, nothing held", {}, {muted}, true},
+             {"muted by the host, held while muted", {.startsNothingMuted = true}, {muted}, false},
+             {"muted by the host, held while away", {.startsNothingAway = true}, {muted}, true},
+             {"focus lost, held while away", {.startsNothingAway = true}, {focusLost}, false},
+             {"paused, held while away", {.startsNothingAway = true}, {paused}, false},
+             {"focus lost, the window heard from the host",
+              {.mutesWithoutFocus = false, .startsNothingAway = true},
+              {focusLost},
+              false},
+             {"resumed without focus", {.startsNothingAway = true}, {focusLost, paused, resumed}, false},
+             {"resumed without focus, each report by its own value",
+              {.eachReportSetsMute = true, .startsNothingAway = true},
+              {focusLost, paused, resumed},
+              true},
+         }) {
+        Node& node = root.AddChild(each.name);
+        GameAudio& audio = Make(each.options, &node);
+        for (const auto& step : each.steps) step(audio);
+        Frames(1);
+        audio.Play("loop");
+        audio.Play(Cue{"hit", {}, Cue::Kind::Cut});
+        audio.Play("music");
+        EXPECT_EQ(audio.IsPlaying("loop"), each.starts) << each.name;
+        EXPECT_EQ(audio.Source("cut").IsPlaying(), each.starts) << each.name;
+        EXPECT_TRUE(audio.IsPlaying("music")) << each.name;
+        SetPaused(false);
+        SetFocus(true);
+        node.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(SilencingAudioTest, WhatTheEndOfAForcedMuteMakesOfChoicesTurnedUnderItFollowsTheGamesRule) {
     struct Case {
         const char* rule;

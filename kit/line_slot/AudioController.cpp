@@ -28,11 +28,13 @@ AudioOptions WithStandardCues(AudioTable& table) {
             .musicVolume = table.musicVolume,
             .settingsLiftMute = table.settingsLiftMute,
             .mutesWithoutFocus = table.mutesWithoutFocus,
+            .eachReportSetsMute = table.eachReportSetsMute,
             .startsMusic = table.startsMusic,
             .muteRestoresSwitches = table.muteRestoresSwitches,
             .mutesEachSource = table.mutesEachSource,
             .muteRestoresSourceMutes = table.muteRestoresSourceMutes,
-            .switchesHeardUnderMute = table.switchesHeardUnderMute};
+            .switchesHeardUnderMute = table.switchesHeardUnderMute,
+            .startsNothingAway = table.startsNothingAway};
 }
 
 } // namespace

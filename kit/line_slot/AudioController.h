@@ -32,6 +32,9 @@ struct AudioTable {
     std::vector<std::pair<std::string, CueKeys>> calls = {};
     bool settingsLiftMute = false;
     bool mutesWithoutFocus = true;
+    /// Each focus and pause report of the window sets the mute by its own value: a window restored from its minimized
+    /// state is heard while focus is still away.
+    bool eachReportSetsMute = false;
     /// The return of focus brings back the music and sound switches as they stood when focus went: a switch turned
     /// meanwhile is lost.
     bool muteRestoresSwitches = false;
@@ -43,6 +46,9 @@ struct AudioTable {
     /// With `mutesEachSource`: the end of the forced mute gives each source the mute it had when the mute began, so
     /// that a switch turned meanwhile is heard at once and lost on the return.
     bool muteRestoresSourceMutes = false;
+    /// No effect or loop starts while the window's own focus or pause reports say it is away (by the rule of
+    /// `eachReportSetsMute`).
+    bool startsNothingAway = false;
     bool startsMusic = true;
     bool storesSwitches = false;
     float musicVolume = 0.5f;

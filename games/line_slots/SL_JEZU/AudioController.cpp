@@ -15,8 +15,12 @@ Kit::LineSlot::AudioTable JetsetSound() {
                       // The five-of-a-kind and big-win fanfare.
                       {"PlayMegaWinAudio", {.otherwise = "megaWin"}},
                       {"PlaySpinClickedAudio", {.otherwise = "spinButton"}}},
+            // Each of the window's focus and pause reports switches the sound by its own value.
+            .eachReportSetsMute = true,
             .mutesEachSource = true,
-            .muteRestoresSourceMutes = true};
+            .muteRestoresSourceMutes = true,
+            // Its sounds start only while the window is in front: the host's focus message leaves them starting.
+            .startsNothingAway = true};
 }
 
 } // namespace Platform::Games::SL_JEZU
