@@ -1871,3 +1871,80 @@ test("details: a press on the spin button dragged off it before its release neit
   assert.equal(await game.visible("AutoPlayPanel"), false);
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("details: a gift sounds as it is picked, before its answer; the gifts left ring 0.6 s after the last answer, and the total's fanfare comes with its screen", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  const clipsFrom = (mark) => game.sounds.slice(mark).map(({ clip }) => clip);
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`, { within: 5 });
+    const mark = game.sounds.length;
+    const asked = game.server.requests.length;
+    await game.tap(`Gift${gift}`);
+    assert.deepEqual(clipsFrom(mark), ["reveal"]);
+    // Heard in the frame of the press, which sends the pick; its answer comes with the next.
+    assert.equal(game.server.requests.length, asked + 1);
+    await game.untilVisible(`Prize${gift}`, { within: 2 });
+  }
+  const answered = game.time;
+  const mark = game.sounds.length;
+  await game.until(() => clipsFrom(mark).includes("coin"), { within: 2, every: 0 });
+  near(game.time - answered, 0.6, 0.05);
+  await game.untilVisible("GiftPick/TotalWin", { within: 3, every: 0 });
+  const shown = game.time;
+  await game.until(() => clipsFrom(mark).includes("fanfare"), { within: 1, every: 0 });
+  near(game.time - shown, 0, 0.02);
+  assert.deepEqual(clipsFrom(mark), ["coin", "fanfare"]);
+});
+
+test("details: the wild, the scatter and the gift without a description give the game's own words, and a symbol named wild counts as the wild", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:init", {
+    edit: (init) => {
+      const symbols = init.uiData.paylines.symbols;
+      for (const id of [0, 9, 10]) delete symbols.find((symbol) => symbol.id === id).description;
+      Object.assign(
+        symbols.find((symbol) => symbol.id === 3),
+        { name: "Frost WILD", description: "" },
+      );
+    },
+    times: 1,
+  });
+  await game.leave();
+  await game.enter();
+  await spin(game, "loss", ({ payload }) => (payload.matrix = [["0", "9", "10", "3", "4"], ...plainRows.slice(1)]));
+  await game.rest();
+  const wild = "Substitutes for all symbols except scatter (House) and bonus (Christmas Tree).";
+  for (const [reel, text] of [
+    [0, wild],
+    [
+      1,
+      "Pays on lines. 3 or more anywhere win 10 free games. Retriggers infinitely. Free-game wins are x3 except Christmas Gifts Bonus.",
+    ],
+    [2, "3 or more consecutive on any active payline, starting leftmost, starts Christmas Gifts Bonus."],
+    [3, wild],
+  ]) {
+    await game.tap(`Reel${reel}/Row0`);
+    assert.equal(await game.text("SymbolInfoCard"), text, `the card of reel ${reel}`);
+    await game.tap(`Reel${reel}/Row0`);
+  }
+});
+
+test("details: the reels turn 3.5 s at the least, and an answer that comes later lets them stop as it arrives", async (t) => {
+  const game = await open(t);
+  for (const [delay, first] of [
+    [0, 3.5],
+    [5000, 5],
+  ]) {
+    const from = stops(game).length;
+    if (delay) game.server.fault("SPIN", { delay, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    const pressed = game.time;
+    await game.until(() => stops(game).length > from, { within: 10, every: 0 });
+    near(stops(game)[from] - pressed, first, 0.05);
+    await game.rest();
+  }
+});

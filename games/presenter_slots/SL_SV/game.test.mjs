@@ -1368,3 +1368,71 @@ test("details: a pig's popup scales in on an out-back ease over 0.35 s, and the 
   near((await game.node("RedPopup")).scale.x, 1, 0.01);
   await game.rest();
 });
+
+test("details: a count-up takes the decimals its size needs, 1.5 in hundredths and 40 in whole units; the bet and spin stay shut while it stands, and Skip comes once the plaque has faded in", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const [amount, zero, whole] of [
+    [1.5, "0.00", "1.50"],
+    [40, "0", "40"],
+  ]) {
+    await spin(game, "lines", (answer) => {
+      answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: amount }));
+      answer.payload.winAmount = amount;
+      answer.player.balance += amount;
+    });
+    await game.untilVisible("WinPopup/WinPanel", { within: 20 });
+    // The amount pops in from nothing, so it is read from its label.
+    assert.equal((await game.node("WinPopup/WinPanel/Amount")).text, zero);
+    assert.equal(await game.visible("WinPopup/Skip"), false);
+    assert.equal(await game.tappable("BetPlus"), false);
+    assert.equal(await game.tappable("Spin"), false);
+    near(await game.timeUntil(() => game.visible("WinPopup/Skip"), { within: 2 }), 0.25, 0.05);
+    await game.tap("WinPopup/Skip");
+    await game.frames(1);
+    assert.equal(await game.text("WinPopup/WinPanel/Amount"), whole);
+    await game.rest();
+  }
+});
+
+test("details: the back key over a low-balance message puts the exit question in its place at once; again, it closes through 1.1 in 0.1 s and shrinks away in 0.2 s", async (t) => {
+  const game = await open(t, { balance: 0.5 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  await game.step(0.4);
+  await game.back();
+  await game.frames(1);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.step(0.4);
+  const card = async () => (await game.node("QuitPopup")).scale.x;
+  near(await card(), 1, 0.001);
+  await game.back();
+  await game.step(0.1);
+  near(await card(), 1.1, 0.03);
+  near(await game.timeUntil(async () => !(await game.visible("QuitPopup"))), 0.2, 0.04);
+  // The exit question only closed: the game goes on.
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: a coin's landing on its meter sounds the meter, a yellow coin's on its tier the tier's rise, and a mystery opens with its own sound 1 s after the last column has landed", async (t) => {
+  const game = await open(t);
+  const heard = (clip) => game.sounds.filter((sound) => sound.clip === clip).length;
+  await spin(game, "coins", blueAndYellow());
+  await game.until(async () => (await game.text(meter("BluePig"))) === "4", { within: 10, every: 0 });
+  assert.equal(heard("coin"), 1);
+  assert.equal(heard("coins"), 0);
+  await game.until(async () => (await game.text(tier("Grand"))) === "0.48", { within: 6, every: 0 });
+  // The yellow coin reached its pig without a meter's sound.
+  assert.deepEqual([heard("coin"), heard("coins")], [1, 1]);
+  await game.rest();
+
+  const stops = heard("reel-stop");
+  await spin(game, "mystery");
+  await game.until(() => heard("reel-stop") === stops + 5, { within: 12, every: 0 });
+  const landed = game.time;
+  await game.until(() => heard("reveal") === 1, { within: 3, every: 0 });
+  // The last column's stop sounds as it starts to drop: its 0.6 s pause, the rest of its 0.665 s landing, then 1 s.
+  near(game.time - landed, 0.665 + 1, 0.05);
+  await game.rest();
+});

@@ -1951,3 +1951,107 @@ test("details: the board's win grows in over 0.35 s past its size and back, coun
   near(await scale(), 1.088, 0.03);
   await game.rest();
 });
+
+test("details: four golden cats without a server count give 9 free spins", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins 4", ({ payload }) => {
+    delete payload.scatter;
+    delete payload.freeSpinsRemaining;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
+});
+
+test('details: a feature named with "bonus" in any case starts the board; another feature\'s name does not', async (t) => {
+  for (const [features, opens] of [
+    [["freeSpins", "BONUS_ROUND"], true],
+    [["freeSpins"], false],
+  ]) {
+    const game = await open(t);
+    await spin(game, "board bonus", ({ payload }) => {
+      payload.treasureHuntActive = false;
+      delete payload.treasureHunt;
+      payload.triggeredFeatures = features;
+    });
+    if (opens) await game.untilVisible("HuntLoadingScreen", { within: 30 });
+    else {
+      await game.rest({ within: 30 });
+      assert.equal(await game.visible("HuntLoadingScreen"), false);
+      assert.equal(await game.tappable("Spin"), true);
+    }
+  }
+});
+
+test("details: the board bonus ends autoplay as it starts, and nothing takes autoplay up again after it", async (t) => {
+  const game = await open(t);
+  game.server.force("board bonus");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  assert.equal(await game.visible("AutoStop"), false);
+  await rollOut(game);
+  await game.untilTappable("BoardWin/Take", { within: 10 });
+  await game.tap("BoardWin/Take");
+  await game.rest({ within: 30 });
+  const played = spins(game).length;
+  await game.step(3);
+  assert.equal(spins(game).length, played);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: Take on the board's win cuts its fanfare and clicks at once, and the popup's close clicks again as the amount has shrunk", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilVisible("BoardBonus", { within: 30 });
+  await rollOut(game);
+  await game.untilTappable("BoardWin/Take", { within: 5 });
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "fanfare"),
+    "no fanfare under the board's win",
+  );
+  const mark = game.sounds.length;
+  await game.tap("BoardWin/Take");
+  const tapped = game.time;
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["click"],
+  );
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "fanfare"),
+    false,
+  );
+  const clicks = () => game.sounds.slice(mark).filter(({ clip }) => clip === "click");
+  await game.until(() => clicks().length === 2, { within: 1, every: 0 });
+  near(clicks()[1].time - tapped, 0.12, 0.04);
+});
+
+test("details: two golden cats hold every later reel 2.5 s, the tension starting as the second lands; a map on the first two reels holds only the third", async (t) => {
+  const CAT = "9";
+  const MAP = "10";
+  for (const [cells, gaps] of [
+    // [row, reel] of the specials; the gaps between the reels' stops after the first.
+    [
+      [
+        [0, 0, CAT],
+        [2, 1, CAT],
+      ],
+      [0.6, 3.1, 3.1, 3.1],
+    ],
+    [[[1, 1, MAP]], [0.6, 3.1, 0.6, 0.6]],
+  ]) {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    await spin(game, "loss", ({ payload }) => {
+      payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "3" : id)));
+      for (const [row, reel, id] of cells) payload.matrix[row][reel] = id;
+    });
+    await game.rest({ within: 30 });
+    const heard = (clip) => game.sounds.slice(mark).filter((sound) => sound.clip === clip);
+    const stops = heard("reel-stop").map(({ time }) => time);
+    assert.equal(stops.length, 5);
+    stops.slice(1).forEach((time, i) => near(time - stops[i], gaps[i], 0.05));
+    // One loop, which a later held reel raises again rather than starting anew.
+    assert.equal(heard("tension").length, 1);
+    near(heard("tension")[0].time, stops[1], 0.05);
+  }
+});
