@@ -470,7 +470,7 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
         if (const double wait = until - (Clock::Time() - start); wait > 0)
             (void)co_await WaitUntil([this] { return isHurried; }, wait);
         if (isHurried) co_return;
-        sound->StopAnticipationSpin();
+        if (!anticipationRunsWithTheReels) sound->StopAnticipationSpin();
         Tweens::Kill(glow);
         glow.SetActive(false);
     }

@@ -171,6 +171,8 @@ public:
     float turboAnticipation = 1.0f;
     /// A held column that lands with any of `anticipatedSymbols` on it rings out (`PlayBonusInReel`).
     bool ringsBonusInReel = false;
+    /// The anticipation's sound fades out after each held column, or plays on until the reels' own sound stops.
+    bool anticipationRunsWithTheReels = false;
 
     Routine Land(Matrix matrix, Landing landing) override;
     /// A stop pressed while the reels land: the held columns and those still to come land at once.

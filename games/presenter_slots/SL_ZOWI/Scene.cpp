@@ -148,6 +148,8 @@ void BuildScene(Node& root) {
     // off the third reel shows its amount on its own last cell.
     // A sticky paw's glow keeps within the reels, over the frame's top edge on the top row too.
     reels.clipsStickyWilds = true;
+    // The anticipation plays on until the reels' own sound stops as the last reel lands.
+    reels.anticipationRunsWithTheReels = true;
     reels.winLook.showsTotal = false;
     reels.winLook.marksSquares = false;
     reels.winLook.amountsOnLastCell = true;

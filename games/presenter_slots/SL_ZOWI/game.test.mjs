@@ -2055,3 +2055,34 @@ test("details: two golden cats hold every later reel 2.5 s, the tension starting
     near(heard("tension")[0].time, stops[1], 0.05);
   }
 });
+
+test("the tension loop runs on from the second reel's landing to the last reel's, also past reels no longer held", async (t) => {
+  const CAT = "9";
+  const MAP = "10";
+  for (const cells of [
+    [
+      [0, 0, CAT],
+      [2, 1, CAT],
+    ],
+    [[1, 1, MAP]],
+  ]) {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    await spin(game, "loss", ({ payload }) => {
+      payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "3" : id)));
+      for (const [row, reel, id] of cells) payload.matrix[row][reel] = id;
+    });
+    const stops = () => game.sounds.slice(mark).filter(({ clip }) => clip === "reel-stop").length;
+    const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension")?.volume ?? 0;
+    await game.until(() => stops() === 2, { within: 30, every: 0 });
+    await game.step(0.2);
+    const low = [];
+    // From the third reel's stop to the fifth's: a held reel's end neither fades nor restarts it.
+    while (stops() < 5) {
+      if (stops() >= 3 && (await tension()) < 0.95) low.push([game.time.toFixed(2), stops(), await tension()]);
+      await game.frames(1);
+    }
+    assert.deepEqual(low, [], `the tension fell at ${JSON.stringify(low)}`);
+    await game.rest({ within: 30 });
+  }
+});
