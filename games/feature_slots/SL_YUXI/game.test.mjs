@@ -756,8 +756,8 @@ test("a Cold respin blasts its gold, merges and rocks its barrel, turns the boar
   for (let cell = 0; cell < 15; cell++) assert.ok(await opaque(cell), `cell ${cell} shows`);
 });
 
-test("respins keep the board: a larger train slides the old one out, and each train waits for its own press", async (t) => {
-  const game = await open(t);
+/** A mega respin whose first respin lands a green train of 2x2 and whose second a larger one of 2x4 over it. */
+async function respinWithTwoTrains(game) {
   const block = (row, col, rows, cols) =>
     Array.from({ length: rows * cols }, (_, index) => ({
       row: row + Math.floor(index / cols),
@@ -778,6 +778,11 @@ test("respins keep the board: a larger train slides the old one out, and each tr
   game.server.force("mega respin");
   await game.tap("Spin");
   await game.untilVisible("Features/Train0", { within: 60 });
+}
+
+test("respins keep the board: a larger train slides the old one out, and each train waits for its own press", async (t) => {
+  const game = await open(t);
+  await respinWithTwoTrains(game);
   assert.equal((await game.node("Train0/Picture")).sprite, "train-green");
   const green = (await game.node("Train0/Picture")).box;
   // The next respin's red train covers it: the green slides right as it fades, the red comes at once.
@@ -2225,26 +2230,7 @@ describe("barrels, trains and turning cells move at an even pace", () => {
 
   test("a train that a larger one covers fades evenly as it slides out, gathering speed and then slowing", async (t) => {
     const game = await open(t);
-    const block = (row, col, rows, cols) =>
-      Array.from({ length: rows * cols }, (_, index) => ({
-        row: row + Math.floor(index / cols),
-        col: col + (index % cols),
-      }));
-    const trains = [
-      { type: "TRAIN", coveredPositions: block(0, 1, 2, 2), payout: 5 },
-      { type: "TRAIN", coveredPositions: block(0, 0, 2, 4), payout: 8 },
-    ];
-    let answers = 0;
-    game.server.fault("SPIN", {
-      edit: ({ payload }) => {
-        const train = trains[answers++ - 1];
-        if (train) payload.features = [...(payload.features ?? []), train];
-      },
-      times: 3,
-    });
-    game.server.force("mega respin");
-    await game.tap("Spin");
-    await game.untilVisible("Features/Train0", { within: 60 });
+    await respinWithTwoTrains(game);
     const green = async () =>
       (await game.nodes("Features/Picture")).find(({ visible, sprite }) => visible && sprite === "train-green");
     const leaving = async () =>

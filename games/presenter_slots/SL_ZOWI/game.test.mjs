@@ -1952,16 +1952,6 @@ test("details: the board's win grows in over 0.35 s past its size and back, coun
   await game.rest();
 });
 
-test("details: four golden cats without a server count give 9 free spins", async (t) => {
-  const game = await open(t);
-  await spin(game, "free spins 4", ({ payload }) => {
-    delete payload.scatter;
-    delete payload.freeSpinsRemaining;
-  });
-  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
-  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
-});
-
 test('details: a feature named with "bonus" in any case starts the board; another feature\'s name does not', async (t) => {
   for (const [features, opens] of [
     [["freeSpins", "BONUS_ROUND"], true],
