@@ -27,6 +27,7 @@ import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/
 import { places } from "./art.mjs";
 import { checkAutoSpinWaitsOutFreeSpins } from "../freeSpinsInAutoSpin.mjs";
 import rules from "./server.mjs";
+import { drawnOver } from "../../../tests/support/drawOrder.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_NIRA", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -884,6 +885,29 @@ test("a free spin's reels begin to stop as its answer comes, with no window, sti
   for (let reel = 1; reel < 5; reel++) near(await timeToStop(game, reel), 0.1, 0.03);
   for (let spin = 0; spin < 9; spin++) game.server.force("loss");
   await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins won with a big win open over its popup, which stays up beneath them", async (t) => {
+  const game = await start(t);
+  const wins = [{ line: 1, positions: [0, 1, 2] }];
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 5, wins }));
+  await spin(game, "free spins");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  // The line shows alone for 1.2 s; the round then goes on under the popup and announces the spins.
+  await game.untilVisible("FreeSpinPopup", { within: 3, every: 1 / 60 });
+  await game.step(0.6);
+  assert.equal(await game.visible("WinPopup"), true);
+  const paths = async (selector) => (await drawnOver(game, selector, { window: LANDSCAPE })).map(({ path }) => path);
+  assert.deepEqual(await paths("FreeSpinPopup"), [], "nothing covers the award");
+  assert.ok(
+    (await paths("WinPopup")).some((path) => path.includes("/FreeSpinPopup/")),
+    "the award covers the win",
+  );
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilHidden("FreeSpinBoard", { within: 100 });
   await game.rest();
   await game.checkBalance();
 });
