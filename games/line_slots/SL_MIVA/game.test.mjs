@@ -903,3 +903,28 @@ test("free spins won in auto spin: its stop button goes a second after the landi
   await game.rest({ within: 30 });
   await game.checkBalance();
 });
+
+test("a hold on the spin button while a spin turns starts no auto spin", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.force("loss");
+  server.fault("SPIN", { delay: 3000, times: 1 });
+  // With turbo on no stop button stands over it.
+  await game.tap("Turbo");
+  await game.tap("Spin");
+  await game.frames(2);
+  await game.hold("Spin", 2.5);
+  await game.rest({ within: 20 });
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal(server.requests.filter(({ type }) => type === "SPIN").length, 1);
+});
+
+test("with the sound off a win's coins and fanfare go unheard, and so do the reels' stops", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "three alike");
+    await game.rest();
+  }, { audible: true });
+  assert.deepEqual(clips.filter((clip) => ["win", "coins", "stop"].includes(clip)), []);
+});
