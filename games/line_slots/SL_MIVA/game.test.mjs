@@ -922,9 +922,16 @@ test("a hold on the spin button while a spin turns starts no auto spin", async (
 test("with the sound off a win's coins and fanfare go unheard, and so do the reels' stops", async (t) => {
   const game = await start(t);
   await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
-  const clips = await clipsOf(game, async () => {
-    await spin(game, "three alike");
-    await game.rest();
-  }, { audible: true });
-  assert.deepEqual(clips.filter((clip) => ["win", "coins", "stop"].includes(clip)), []);
+  const clips = await clipsOf(
+    game,
+    async () => {
+      await spin(game, "three alike");
+      await game.rest();
+    },
+    { audible: true },
+  );
+  assert.deepEqual(
+    clips.filter((clip) => ["win", "coins", "stop"].includes(clip)),
+    [],
+  );
 });

@@ -911,3 +911,36 @@ test("free spins won with a big win open over its popup, which stays up beneath 
   await game.rest();
   await game.checkBalance();
 });
+
+test("free spins play on with the balance below the total bet, and the spin after them is refused", async (t) => {
+  const game = await start(t, { balance: 1 });
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }));
+  await spin(game, "free spins");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilHidden("FreeSpinBoard", { within: 100 });
+  await game.rest();
+  assert.equal(spins(game).length, 11);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("Spin");
+  await game.step(0.2);
+  assert.equal(spins(game).length, 11);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
+test("a game:init that carries a spin's answer completes the spin", async (t) => {
+  const game = await start(t);
+  let answer;
+  shape(game, (sent) => (answer = structuredClone(sent)));
+  await spin(game, "one line");
+  await game.rest();
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(2);
+  assert.equal(await game.tappable("Spin"), false);
+  answer.player.balance = 123.25;
+  game.server.push("game:init", JSON.stringify(answer));
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), "123.250");
+  assert.equal(await game.tappable("Spin"), true);
+});
