@@ -941,3 +941,23 @@ test("the win popup's close at its time empties its amount; a skip leaves the fi
   assert.equal(await amount(), "");
   await game.rest();
 });
+
+test("a jackpot that opens the vault: its popup first, then the vault, and no win popup after", async (t) => {
+  const game = await start(t);
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 8.4;
+    answer.jackpot = { isTriggered: true, amount: 480 };
+  });
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
+  assert.equal(await game.visible("VaultBonus/BonusGame"), false);
+  await game.untilHidden("WinPopup", { within: 7 });
+  await game.untilVisible("VaultBonus/BonusGame", { within: 2 });
+  await game.until(() => game.tappable(`${box(0)}/Pick`), { within: 3 });
+  await game.tap(`${box(0)}/Pick`);
+  await game.untilHidden("VaultBonus/BonusGame", { within: 10 });
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.text("Win/Value"), "8.400");
+});
