@@ -29,7 +29,9 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             .tiers = {10, 1e9, 1e9},
             .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
+            .refusalStopClicks = true};
 }
 
 // Ember orange and soot over a night of lanterns.
@@ -46,6 +48,18 @@ Theme Embers() {
                         .buttonRadius = 20,
                         .rimWidth = 4});
 }
+
+/// The settings open in silence, as the popups that open by themselves do; the buttons that open the paytable and the
+/// quit popup click as they open them.
+class EmberPopups final : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void PlayOpeningClick(const Ref<Node>& popup) override {
+        if (popup != SettingsPopup_Object) UIManager::PlayOpeningClick(popup);
+    }
+};
 
 /// The settings' music and sound switches: each first lifts the mute of a lost focus, then mutes its groups of the
 /// sound, the music "bg", the sound "button" and "wl".
@@ -109,6 +123,8 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                           Sound::audioPlayer_wl, Sound::audioPlayer_Bonus}}},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
+                          // The low balance and the link's popups open in silence; only their buttons click.
+                          .selfOpeningClicks = false,
                           .musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
                           .soundSwitch = [switches](bool on) { switches->ToggleSound(on); },
                           .logsWayOut = true,
@@ -117,7 +133,8 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                                        .closeHidesBackdrop = true,
                                        .shower = "fx/coin",
                                        .clock = TimeBase::Real,
-                                       .cue = "megaWin"}},
+                                       .cue = "megaWin"},
+                          .make = InterfaceOf<EmberPopups>()},
             .audio = OwnAudio(std::shared_ptr<Ref<AudioController>>(switches, &switches->sound), EmberSound())};
 }
 

@@ -1363,3 +1363,50 @@ test("the Ember Chain's slides each close with a click", async (t) => {
   }
   await game.rest({ within: 30 });
 });
+
+test("the settings and the popups that open by themselves open in silence; the menu, the paytable and the way out click", async (t) => {
+  const game = await start(t, 0.5);
+  const clicksOf = async (act) => {
+    const before = game.sounds.length;
+    await act();
+    await game.frames(2);
+    return game.sounds.slice(before).filter(({ clip }) => clip === "click").length;
+  };
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(0.5);
+  const heard = [];
+  // A spin refused for the balance: the stop of auto spin clicks, on or off, and the popup opens in silence.
+  heard.push(["Spin", await clicksOf(() => game.tap("Spin"))]);
+  await game.tap("LowBalancePopup/Ok");
+  // A balance pushed under the stake opens it by itself.
+  heard.push(["sync", await clicksOf(() => game.server.syncBalance(0.4))]);
+  const taps = ["LowBalancePopup/Ok", "MenuOpen", "Menu/Settings", "SettingsPopup/Close", "Menu/Paytable"];
+  taps.push(
+    "PaytablePopup/Close",
+    "GameExit_Button",
+    "QuitPopup/Close",
+    "GameExit_Button",
+    "QuitPopup/No",
+    "MenuClose",
+  );
+  for (const target of taps) {
+    await game.untilTappable(target, { within: 3 });
+    heard.push([target, await clicksOf(() => game.tap(target))]);
+  }
+  assert.deepEqual(heard, [
+    ["Spin", 1],
+    ["sync", 0],
+    ["LowBalancePopup/Ok", 1],
+    ["MenuOpen", 1],
+    ["Menu/Settings", 0],
+    ["SettingsPopup/Close", 1],
+    ["Menu/Paytable", 1],
+    ["PaytablePopup/Close", 1],
+    ["GameExit_Button", 1],
+    ["QuitPopup/Close", 1],
+    ["GameExit_Button", 1],
+    ["QuitPopup/No", 1],
+    ["MenuClose", 1],
+  ]);
+});
