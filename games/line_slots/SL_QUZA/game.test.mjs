@@ -1410,3 +1410,34 @@ test("the settings and the popups that open by themselves open in silence; the m
     ["MenuClose", 1],
   ]);
 });
+
+test("a big win in free spins opens no popup, and the run takes it into its total", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  // Twenty total bets on the run's first spin.
+  shape(game, (answer) => (answer.payload.winAmount = 20));
+  await game.tap("StartFreeSpinButton");
+  let popup = false;
+  let total = 0;
+  await game.until(
+    async () => {
+      popup ||= await game.visible("WinPopup");
+      total = Math.max(total, Number(await game.text("FreespinWinTxt")) || 0);
+      return game.server.session.state.freeSpins === 0;
+    },
+    { within: 120, every: 0.2 },
+  );
+  await game.rest({ within: 30 });
+  assert.equal(popup, false);
+  assert.ok(total >= 20, `the run's total reached ${total}`);
+});
+
+test("the portrait layout takes the round's win, balance and stake as the landscape one showed them", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "one line");
+  await game.rest();
+  const shown = await texts(game, "Win", "Balance", "TotalBet");
+  await game.resize(1080, 2340);
+  await game.step(1);
+  assert.deepEqual(await texts(game, "Win", "Balance", "TotalBet"), shown);
+});
