@@ -658,3 +658,17 @@ describe("the stake against the balance, auto spin's rhythm and a second init", 
     assert.equal(game.entered.length, 1);
   });
 });
+
+test("a win that names no line shows its amount alone: no table, no swell, no win sound", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.lineWins = []), times: 1 });
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "one line");
+    await game.rest();
+  });
+  assert.equal(await game.visible("WinTable/Lights"), false);
+  assert.equal((await game.node("Win/Value")).scale.x, 1);
+  assert.equal(await game.text("Win/Value"), "0.050");
+  assert.ok(!clips.includes("win"), clips.join());
+  assert.ok(await game.tappable("Game/Spin"));
+});
