@@ -857,3 +857,14 @@ test("an award of free spins keeps the spin and bet buttons locked while its pop
   await game.rest();
   await game.checkBalance();
 });
+
+test("a minute away warns of the background timeout in its words and opens the disconnection popup while still away", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(61);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  const warned = game.log
+    .filter(({ text }) => /Background timeout/.test(text))
+    .map(({ level, text }) => `${level} ${text}`);
+  assert.deepEqual(warned, ["warning [SOCKET] Background timeout — closing connection"]);
+});
