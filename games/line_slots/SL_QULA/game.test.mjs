@@ -1324,3 +1324,15 @@ test("a small win's combos: two after three lines over nine cells, all three aft
     await game.rest();
   }
 });
+
+test("a refused double-up answer is logged as an error with its text", async (t) => {
+  const game = await start(t, { balance: 100 });
+  const text = JSON.stringify({ success: false, balance: 1, winAmount: 0 });
+  game.server.push("gamble:result", text);
+  await game.step(0.5);
+  const errors = game.log
+    .filter(({ text: line }) => /Gamble result/.test(line))
+    .map(({ level, text: line }) => `${level} ${line}`);
+  assert.deepEqual(errors, [`error Gamble result failed: ${text}`]);
+  assert.equal(await game.text("Balance/Value"), "100.000");
+});
