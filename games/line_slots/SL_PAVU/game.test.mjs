@@ -20,6 +20,8 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { drawnOver } from "../../../tests/support/drawOrder.mjs";
+import { LANDSCAPE } from "../../../tests/support/Client.mjs";
 import rules from "./server.mjs";
 import { playEdgeFigures, threeDecimals } from "../edgeFigures.mjs";
 
@@ -960,4 +962,21 @@ test("a jackpot that opens the vault: its popup first, then the vault, and no wi
   await game.rest();
   assert.equal(await game.visible("WinPopup"), false);
   assert.equal(await game.text("Win/Value"), "8.400");
+});
+
+test("a link lost while a strongbox waits for its answer shows its popup over the vault", async (t) => {
+  const game = await start(t);
+  await spin(game, "vault of three prizes");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  await game.until(() => game.tappable(`${box(0)}/Pick`), { within: 3 });
+  game.server.fault("BONUS", { silence: true });
+  await game.tap(`${box(0)}/Pick`);
+  await game.step(0.5);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  await game.step(0.6);
+  const covers = (await drawnOver(game, "DisconnectPopup", { window: LANDSCAPE })).map(({ path }) => path);
+  assert.deepEqual(covers, []);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
 });
