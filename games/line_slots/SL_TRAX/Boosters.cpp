@@ -110,20 +110,30 @@ Routine TraxSlot::StartMultiplierWheelGame(double basePayout, BoosterResponse bo
         parts.scenery->ShowPointer(false, 0.2f);
         const int multiplier = ParseInt(slot.Name()).value_or(0);
         co_await FlyOut(slot);
-        // The multiplier bursts in the window with a pop.
+        // The window's amount clears, and the multiplier bursts in the window with a pop.
+        Label& text = *parts.SlotWinnings_Text;
+        Node& amount = text.GetNode();
+        amount.GetOrAdd<CanvasGroup>().alpha = 0;
         audio->Play("pop");
         co_await Tweens::PunchScale(reels->GetNode(), 0.12f, 0.5f);
         parts.scenery->Empty(slot);
         const double win = basePayout * multiplier;
         multiplierWinnings += win;
-        Label& text = *parts.SlotWinnings_Text;
         text.SetText(Money(Cents(win)));
-        text.GetNode().SetScale(1);
-        Tweens::Fade(text.GetNode().GetOrAdd<CanvasGroup>(), 1, 0.3f);
+        amount.SetScale(1);
+        Tweens::Fade(amount.GetOrAdd<CanvasGroup>(), 1, 0.3f);
         co_await Wait(2);
-        CloseSlotWinningsUI(true);
-        WinningsTextAnimation(Cents(multiplierWinnings));
-        co_await Wait(0.5 + 0.5);
+        // The amount drops to -367; once it is below 299 it shrinks away and the bar's win counts on by it.
+        const Vec2 home = amount.Position();
+        const double total = Cents(multiplierWinnings);
+        co_await Tweens::MoveY(amount, -367, 0.5f).OnUpdate([this, &amount, total, passed = false]() mutable {
+            if (passed || amount.Position().y >= 299) return;
+            passed = true;
+            CloseSlotWinningsUI(true);
+            WinningsTextAnimation(total);
+        });
+        amount.SetPosition(home);
+        co_await Wait(0.5);
         if (exhaustive) co_await Wait(1);
     }
     if (exhaustive) {

@@ -795,6 +795,34 @@ describe("the booster's banner, its closing spin and the free spins' start", () 
     await game.rest({ within: 90 });
   });
 
+  test("a multiplier's burst clears the window's amount; its win fades in over 0.3 s, then drops to -367 in 0.5 s as it shrinks", async (t) => {
+    const game = await start(t);
+    const first = game.sounds.length;
+    await spin(game, "booster");
+    await game.until(() => game.sounds.slice(first).some(({ clip }) => clip === "pop"), { within: 60 });
+    const amount = () => game.node("SlotWinnings");
+    assert.equal((await amount()).alpha, 0, "it clears for the burst");
+    const home = (await amount()).position;
+    await game.until(async () => (await amount()).alpha > 0, { within: 2 });
+    // At a bet of 0.5 the bell pays 2.5, three times over.
+    assert.equal(await game.text("SlotWinnings"), "7.500");
+    await game.step(0.15);
+    const fading = (await amount()).alpha;
+    assert.ok(fading > 0.3 && fading < 1, `${fading} half way into its fade`);
+    await game.step(0.2);
+    assert.equal((await amount()).alpha, 1);
+    await game.until(async () => (await amount()).position.y < home.y, { within: 3, every: 1 / 60 });
+    const dropped = game.time;
+    await game.step(0.25);
+    const { position, scale } = await amount();
+    assert.ok(position.y < home.y - 30 && position.y > -367, `${position.y} on its way down`);
+    assert.ok(scale.x < 0.5, `${scale.x}: it shrinks from the start of its drop`);
+    await game.until(async () => (await amount()).position.y === home.y, { within: 1, every: 1 / 60 });
+    near(game.time - dropped, 0.5, 0.05);
+    assert.equal((await amount()).scale.x, 0);
+    await game.rest({ within: 90 });
+  });
+
   test("an exhaustive booster's closing spin shows the win as 0, and the round's total then counts up from it", async (t) => {
     const game = await start(t);
     await spin(game, "exhaustive booster");
