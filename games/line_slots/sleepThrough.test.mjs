@@ -19,6 +19,13 @@ async function emptyBelt(game) {
   await game.tap(first);
 }
 
+/** A box of the bonus levels' board opened from the paytable: its prize shows once the box has opened. */
+async function levelBox(game) {
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next", "PaytablePopup/Next", "PaytablePopup/Next");
+  await game.tap("PaytablePopup/BonusLevels/Box6/Open");
+}
+const atOnce = async () => {};
+
 /** The wait begins as that shows. */
 const shows = (selector) => (game) => game.untilVisible(selector, { within: 20, every: 1 / 60 });
 /** The wait begins as the round settles, writing its win. */
@@ -44,6 +51,7 @@ const REAL_TIME = [
   ["SL_ZOKE", "free spins' start", played("free spins"), shows("FreeSpinPopup"), 2, { hidden: "FreeSpinPopup" }],
   ["SL_VUXO", "flip to the storm", played("free spins"), shows("FSPanel"), 1.2, { hidden: "FSPanel" }],
   ["SL_ZIJO", "jackpot's popup", played("jackpot with tier"), settles, 1, { shown: "WinPopup" }],
+  ["SL_WIXO", "bonus level box's prize", levelBox, atOnce, 0.5, { shown: "PaytablePopup/BonusLevels/Box6/Prize" }],
 ];
 
 for (const [code, wait, round, begun, seconds, { hidden, shown }] of REAL_TIME) {
