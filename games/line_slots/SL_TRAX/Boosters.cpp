@@ -17,7 +17,7 @@ BackgroundType TraxSlot::GameScenery() const {
     return Contains(freeSpinType, "BLUE") ? BackgroundType::GoldenFR : BackgroundType::PurpleFR;
 }
 
-// The banner's halves meet in the middle, hold a second and leave to either side.
+// The banner's halves slide in to meet at their holders' middles, hold a second and leave to either side.
 Routine TraxSlot::BoosterActivatedAnimation() {
     audio->Play("bonusMusic");
     Node& left = *parts.BoosterImage;
@@ -26,8 +26,8 @@ Routine TraxSlot::BoosterActivatedAnimation() {
     const Vec2 rightAt = right.Position();
     left.SetActive(true);
     right.SetActive(true);
-    Tweens::MoveX(left, -200, 0.5f).SetEase(Ease::OutExpo);
-    Tweens::MoveX(right, 200, 0.5f).SetEase(Ease::OutExpo);
+    Tweens::MoveX(left, 0, 0.5f).SetEase(Ease::OutExpo);
+    Tweens::MoveX(right, 0, 0.5f).SetEase(Ease::OutExpo);
     co_await NextFrame();
     audio->Play("booster");
     co_await Wait(1);
@@ -43,18 +43,21 @@ Routine TraxSlot::BoosterActivatedAnimation() {
     co_await NextFrame();
 }
 
-// A copy of the picked slot flies from the wheel into the window, and the slot fades.
+// A copy of the picked slot, of its size and text, drops from the rim into the result's window, and the slot fades.
 Routine TraxSlot::FlyOut(Node& slot) {
     Label& copy = *parts.MovementImage;
     Node& flier = copy.GetNode();
-    copy.SetText(parts.scenery->LabelOf(slot).GetText());
-    flier.SetWorldPosition(parts.scenery->LabelOf(slot).GetNode().WorldPosition());
-    flier.SetActive(true);
-    flier.SetScale(1);
+    const Label& prize = parts.scenery->LabelOf(slot);
+    copy.SetText(prize.GetText());
+    copy.SetFontSize(prize.FontSize());
+    flier.SetSize(prize.GetNode().Size());
+    flier.SetWorldPosition(prize.GetNode().WorldPosition());
+    const Vec2 home = flier.Position();
     Tweens::Fade(slot.GetOrAdd<CanvasGroup>(), 0, 0.1f);
-    Tweens::Scale(flier, 1.6f, 0.5f);
-    co_await Tweens::MoveWorld(flier, reels->GetNode().WorldPosition(), 0.5f).SetEase(Ease::InBack, 2.5f);
+    flier.SetActive(true);
+    co_await Tweens::MoveY(flier, 106, 0.5f).SetEase(Ease::InBack, 2.5f);
     flier.SetActive(false);
+    flier.SetPosition(home);
 }
 
 Routine TraxSlot::StartLevelBoosterWheelGame(int symbol, LevelUpResponse levelUp, BoosterResponse booster, bool FS) {
@@ -107,20 +110,30 @@ Routine TraxSlot::StartMultiplierWheelGame(double basePayout, BoosterResponse bo
         parts.scenery->ShowPointer(false, 0.2f);
         const int multiplier = ParseInt(slot.Name()).value_or(0);
         co_await FlyOut(slot);
-        // The multiplier bursts in the window with a pop.
+        // The window's amount clears, and the multiplier bursts in the window with a pop.
+        Label& text = *parts.SlotWinnings_Text;
+        Node& amount = text.GetNode();
+        amount.GetOrAdd<CanvasGroup>().alpha = 0;
         audio->Play("pop");
         co_await Tweens::PunchScale(reels->GetNode(), 0.12f, 0.5f);
         parts.scenery->Empty(slot);
         const double win = basePayout * multiplier;
         multiplierWinnings += win;
-        Label& text = *parts.SlotWinnings_Text;
         text.SetText(Money(Cents(win)));
-        text.GetNode().SetScale(1);
-        Tweens::Fade(text.GetNode().GetOrAdd<CanvasGroup>(), 1, 0.3f);
+        amount.SetScale(1);
+        Tweens::Fade(amount.GetOrAdd<CanvasGroup>(), 1, 0.3f);
         co_await Wait(2);
-        CloseSlotWinningsUI(true);
-        WinningsTextAnimation(Cents(multiplierWinnings));
-        co_await Wait(0.5 + 0.5);
+        // The amount drops to -367; once it is below 299 it shrinks away and the bar's win counts on by it.
+        const Vec2 home = amount.Position();
+        const double total = Cents(multiplierWinnings);
+        co_await Tweens::MoveY(amount, -367, 0.5f).OnUpdate([this, &amount, total, passed = false]() mutable {
+            if (passed || amount.Position().y >= 299) return;
+            passed = true;
+            CloseSlotWinningsUI(true);
+            WinningsTextAnimation(total);
+        });
+        amount.SetPosition(home);
+        co_await Wait(0.5);
         if (exhaustive) co_await Wait(1);
     }
     if (exhaustive) {

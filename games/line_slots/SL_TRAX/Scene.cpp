@@ -197,7 +197,9 @@ void BuildScene(Node& root) {
     Text(freeSpins, "WinCaption", {.at = {0, -30}, .size = {340, 40}, .text = "TOTAL WIN", .fontSize = 34});
     Label& runTotal = Title(freeSpins, "Total", {.at = {0, -90}, .size = {340, 80}, .fontSize = 66});
     Label& flight = Title(game, "FreeSpinsAdded", {.at = {0, 300}, .size = {300, 140}, .fontSize = 130});
-    Label& movement = Title(game, "Movement", {.size = {200, 100}, .fontSize = 80});
+    // The picked slot's copy drops within the wheel's own frame, into the window over the wheel's middle.
+    Node& drop = Group(game, "MovementLayer", {.at = BackgroundController::wheelAt});
+    Label& movement = Title(drop, "Movement", {.size = {200, 100}, .fontSize = 80});
     movement.GetNode().SetActive(false);
 
     Node& purple = Board(game, "TopPurpleUI", {.at = {-680, -170}, .size = {420, 120}});
@@ -207,8 +209,13 @@ void BuildScene(Node& root) {
             Picture(purple, fmt::format("Collect{}", index),
                     {.at = {-160 + float(index) * 80, 0}, .size = {72, 72}, .sprite = SymbolSprite(blank)}));
 
-    Image& booster = Picture(game, "Booster", {.at = {-2173, 0}, .size = {420, 160}, .sprite = "banner-booster"});
-    Image& activated = Picture(game, "Activated", {.at = {2173, 0}, .size = {420, 160}, .sprite = "banner-activated"});
+    // Each half of the banner slides within a holder of its own, so that the two meet side by side at their middles.
+    Node& boosterHold = Group(game, "BoosterHold", {.at = {-210, 0}});
+    Node& activatedHold = Group(game, "ActivatedHold", {.at = {210, 0}});
+    Image& booster =
+        Picture(boosterHold, "Booster", {.at = {-2173, 0}, .size = {420, 160}, .sprite = "banner-booster"});
+    Image& activated =
+        Picture(activatedHold, "Activated", {.at = {2173, 0}, .size = {420, 160}, .sprite = "banner-activated"});
     booster.GetNode().SetActive(false);
     activated.GetNode().SetActive(false);
 

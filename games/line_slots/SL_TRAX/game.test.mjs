@@ -32,6 +32,11 @@ const popupAmount = (game) => game.text("WinPopup/Card/Plate/Amount");
 const blueRunOf = (symbol) => ({
   spins: [0, 1, 2, 3, 4].map(() => ({ symbol, booster: { type: "NONE", multipliers: [] } })),
 });
+/** Whether samples `{elapsed, value}` follow the curve within `slack`, started up to two frames either side. */
+const fitsCurve = (samples, at, slack) =>
+  [-2, -1, 0, 1, 2].some((frames) =>
+    samples.every(({ elapsed, value }) => Math.abs(value - at(Math.max(0, elapsed + frames / 60))) <= slack),
+  );
 /** Every text that a label shows from now until the condition holds. */
 async function textsUntil(game, selector, done, within = 60) {
   const seen = [];
@@ -747,6 +752,74 @@ describe("the booster's banner, its closing spin and the free spins' start", () 
     // It slides out of the window before its move ends and it is put away.
     await game.until(async () => !(await game.node("Booster")).active, { within: 5 });
     near(game.time - music.time, 1.5, 0.05);
+    await game.rest({ within: 90 });
+  });
+
+  test("the banner's halves meet at their middles easing out-expo over 0.5 s; the picked multiplier drops to 106 in-back, at its own size", async (t) => {
+    const game = await start(t);
+    await spin(game, "booster");
+    await game.until(async () => (await game.node("Booster")).active, { within: 30 });
+    // The halves come in from ±2173, and one frame of a move lies before the first sample or after it.
+    const come = [];
+    for (let frame = 0; frame < 40; frame++) {
+      const [left, right] = [await game.node("Booster"), await game.node("Activated")];
+      come.push({ elapsed: frame / 60, value: left.position.x });
+      near(right.position.x, -left.position.x, 0.01);
+      await game.frames(1);
+    }
+    const outExpo = (elapsed) => (elapsed >= 0.5 ? 0 : -2173 * 2 ** ((-10 * elapsed) / 0.5));
+    assert.ok(fitsCurve(come, outExpo, 1), JSON.stringify(come.slice(0, 6)));
+    assert.equal(come.at(-1).value, 0, "it holds at the middle");
+
+    await game.until(async () => (await game.node("Movement")).active, { within: 30 });
+    // It sets out from the picked slot's text, under the pointer on the rim 370 over the wheel's middle.
+    const from = { x: 0, y: 370 };
+    const drop = [];
+    while ((await game.node("Movement")).active) {
+      const { position, scale, box } = await game.node("Movement");
+      drop.push({ elapsed: drop.length / 60, value: position.y });
+      near(position.x, from.x, 0.01);
+      assert.deepEqual(scale, { x: 1, y: 1 });
+      // It takes the slot's box of 130 by 80.
+      near(box.width / box.height, 130 / 80, 0.01);
+      await game.frames(1);
+    }
+    assert.ok(drop.length >= 29 && drop.length <= 31, `${drop.length} frames`);
+    const inBack = (elapsed) => {
+      const p = Math.min(elapsed / 0.5, 1);
+      return from.y + (106 - from.y) * p * p * (3.5 * p - 2.5);
+    };
+    assert.ok(fitsCurve(drop, inBack, 0.5), JSON.stringify(drop));
+    // Mid-way it has risen past where it began.
+    assert.ok(drop[15].value > from.y + 40, JSON.stringify(drop[15]));
+    await game.rest({ within: 90 });
+  });
+
+  test("a multiplier's burst clears the window's amount; its win fades in over 0.3 s, then drops to -367 in 0.5 s as it shrinks", async (t) => {
+    const game = await start(t);
+    const first = game.sounds.length;
+    await spin(game, "booster");
+    await game.until(() => game.sounds.slice(first).some(({ clip }) => clip === "pop"), { within: 60 });
+    const amount = () => game.node("SlotWinnings");
+    assert.equal((await amount()).alpha, 0, "it clears for the burst");
+    const home = (await amount()).position;
+    await game.until(async () => (await amount()).alpha > 0, { within: 2 });
+    // At a bet of 0.5 the bell pays 2.5, three times over.
+    assert.equal(await game.text("SlotWinnings"), "7.500");
+    await game.step(0.15);
+    const fading = (await amount()).alpha;
+    assert.ok(fading > 0.3 && fading < 1, `${fading} half way into its fade`);
+    await game.step(0.2);
+    assert.equal((await amount()).alpha, 1);
+    await game.until(async () => (await amount()).position.y < home.y, { within: 3, every: 1 / 60 });
+    const dropped = game.time;
+    await game.step(0.25);
+    const { position, scale } = await amount();
+    assert.ok(position.y < home.y - 30 && position.y > -367, `${position.y} on its way down`);
+    assert.ok(scale.x < 0.5, `${scale.x}: it shrinks from the start of its drop`);
+    await game.until(async () => (await amount()).position.y === home.y, { within: 1, every: 1 / 60 });
+    near(game.time - dropped, 0.5, 0.05);
+    assert.equal((await amount()).scale.x, 0);
     await game.rest({ within: 90 });
   });
 

@@ -890,3 +890,27 @@ describe("the settings' switches", () => {
     assert.ok(closing.includes("click"), closing.join());
   });
 });
+
+test("the stop button shows in a round by hand, and neither in auto spin's rounds nor in turbo", async (t) => {
+  const game = await start(t);
+  const stopShown = async (frames) => {
+    for (let frame = 0; frame < frames; frame += 2) {
+      if (await game.visible("Stop")) return true;
+      await game.frames(2);
+    }
+    return false;
+  };
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  assert.equal(await stopShown(120), false, "auto spin");
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  assert.equal(await stopShown(80), false, "turbo");
+  await game.rest();
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  assert.equal(await stopShown(80), true, "by hand");
+  await game.rest();
+});

@@ -889,3 +889,22 @@ test("a spin that wins free spins offers no skip; a winning free spin offers the
   await game.rest({ within: 200 });
   await game.checkBalance();
 });
+
+test("a round with no win, no jackpot and no free spins ends on the lose sound; a win, a jackpot or an award do not", async (t) => {
+  const game = await start(t);
+  for (const [outcome, loses] of [
+    ["loss", true],
+    ["one line", false],
+    ["jackpot alone", false],
+    ["free spins", false],
+  ]) {
+    // The award's own round: up to the bonus's music, before any free spin plays.
+    const clips = await clipsOf(game, async () => {
+      await spin(game, outcome);
+      if (outcome === "free spins") await game.untilVisible("BonusGame", { within: 20 });
+      else await game.rest({ within: 30 });
+    });
+    assert.equal(clips.includes("lose"), loses, `${outcome}: ${clips.join()}`);
+  }
+  await game.rest({ within: 200 });
+});

@@ -86,6 +86,26 @@ test("a wild multiplier shows its label on its cell until the next spin", async 
   await game.rest();
 });
 
+test("a wild multiplier placed off the board, or without its reel, is passed over; the others show", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.features.freeSpin.wildMultiplier = [
+      { multiplier: 5, position: [4, 1] },
+      { multiplier: 2, position: [0, 6] },
+      { multiplier: 7, position: [1] },
+      { multiplier: 3, position: [3, 5] },
+    ];
+  });
+  await game.play("loss");
+  assert.equal(await game.text("Window/Reel5/Cell3/Multiplier"), "3x");
+  const shown = [];
+  for (let reel = 0; reel < 6; reel++)
+    for (let row = 0; row < 4; row++)
+      if (await game.visible(`Window/Reel${reel}/Cell${row}/Multiplier`)) shown.push(`${row},${reel}`);
+  assert.deepEqual(shown, ["3,5"]);
+  await game.rest();
+});
+
 test("golden buffalo: the stampede for 2.4 s, the award, then the series 2 s later to its end", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "free spins");

@@ -913,3 +913,46 @@ describe("the win field between spins", () => {
     assert.equal(await game.text("Win/Value"), "0.000");
   });
 });
+
+describe("the win's swell and the stop before the answer", () => {
+  test("a won round's win swells to 1.5 over 1 s and back, on and on until the next spin", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(async () => (await game.node("Win/Value")).scale.x > 1, { within: 20, every: 1 / 60 });
+    const swell = [];
+    for (let frame = 0; frame < 150; frame++) {
+      swell.push((await game.node("Win/Value")).scale.x);
+      await game.frames(1);
+    }
+    const peak = Math.max(...swell);
+    near(peak, 1.5, 0.01);
+    // Up for a second, down for a second, and up again.
+    near(swell.indexOf(peak) / 60, 1, 0.1);
+    near(Math.min(...swell.slice(90, 150)), 1, 0.02);
+    assert.ok(swell.at(-1) > 1.2, `${swell.at(-1)}: it swells again`);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal((await game.node("Win/Value")).scale.x, 1);
+    await game.rest();
+  });
+
+  test("a stop pressed before the answer lands every reel a frame apart once it comes", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.6);
+    await game.tap("Stop");
+    const stopped = [null, null, null, null, null];
+    await game.until(
+      async () => {
+        for (let reel = 0; reel < 5; reel++)
+          if (stopped[reel] === null && !(await isTurning(game, reel))) stopped[reel] = game.time;
+        return stopped.every((time) => time !== null);
+      },
+      { within: 10, every: 1 / 60 },
+    );
+    assert.ok(stopped[4] - stopped[0] < 0.1, JSON.stringify(stopped));
+    await game.rest();
+  });
+});
