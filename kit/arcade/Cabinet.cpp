@@ -58,12 +58,13 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     return cabinet;
 }
 
-void BuildCornerButtons(const Cabinet& cabinet, const std::string& rules) {
+void BuildCornerButtons(const Cabinet& cabinet, const std::string& rules, const CornerOptions& options) {
     const auto add = [&](const std::string& name, const std::string& icon, float x, Node& popup) {
         cabinet.ui->OpenOnClick(
             RoundButton(*cabinet.top, name, {.anchor = Anchor::TopRight, .at = {x, -24}, .icon = icon}), popup);
     };
-    add("PaytableButton", "info", -216, cabinet.ui->AddTextSheet("Paytable", "How to Play", rules));
+    add("PaytableButton", "info", -216,
+        cabinet.ui->AddTextSheet("Paytable", "How to Play", rules, options.rulesOpenAtTop));
     add("SettingsButton", "settings", -124, *cabinet.ui->SettingsPopup_Object);
 }
 

@@ -56,7 +56,12 @@ struct Cabinet {
 /// The theme comes from the bundle's colours "secondary" and "dark".
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
 
+struct CornerOptions {
+    /// The rules open at the top of their text, wherever the player left it.
+    bool rulesOpenAtTop = false;
+};
+
 /// The buttons for the rules, the settings and the exit, at the top right.
-void BuildCornerButtons(const Cabinet& cabinet, const std::string& rules);
+void BuildCornerButtons(const Cabinet& cabinet, const std::string& rules, const CornerOptions& options = {});
 
 } // namespace Kit::Arcade

@@ -60,16 +60,18 @@ void UIManager::Opened(const Ref<Node>& popup) {
     // for a player who closes that one: leaving is the only way on.
     const bool endsGame = before == DisconnectPopup_Object || before == ADPopup_Object;
     if (oneAtATime && before && before != popup && !endsGame) ClosePopup(*before);
-    if (ScrollView* view = popup->GetInChildren<ScrollView>()) view->ScrollToTop();
+    if (std::ranges::find(openAtTop, popup) != openAtTop.end())
+        if (ScrollView* view = popup->GetInChildren<ScrollView>()) view->ScrollToTop();
     audio->Play("click");
 }
 
-Node& UIManager::AddTextSheet(std::string name, const std::string& title, const std::string& text) {
+Node& UIManager::AddTextSheet(std::string name, const std::string& title, const std::string& text, bool opensAtTop) {
     constexpr Vec2 largest{1240, 900};
     constexpr Vec2 margins{112, 200};
     Node& sheet = AddSheet(std::move(name), title, largest);
     const float textHeight = BuildSheetText(sheet, text).PreferredSize(largest.x - margins.x).y;
     sheet.SetHeight(std::min(textHeight + margins.y, largest.y));
+    if (opensAtTop) openAtTop.emplace_back(sheet);
     return sheet;
 }
 

@@ -11,8 +11,9 @@ class UIManager : public GamePopups {
 public:
     UIManager(Node& holder, Session& session, GameAudio& audio);
 
-    /// One that is filled with marked-up text, and opens at its top.
-    Node& AddTextSheet(std::string name, const std::string& title, const std::string& text);
+    /// One that is filled with marked-up text. It opens where the player last left its text, or at its top with
+    /// `opensAtTop`.
+    Node& AddTextSheet(std::string name, const std::string& title, const std::string& text, bool opensAtTop = false);
 
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     void OpenQuitPopup() { OpenPopup(*QuitPopup_Object); }
@@ -31,6 +32,7 @@ private:
     void Opened(const Ref<Node>& popup);
 
     Ref<Node> latest;
+    std::vector<Ref<Node>> openAtTop;
 };
 
 } // namespace Kit::Arcade

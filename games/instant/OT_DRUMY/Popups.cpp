@@ -104,10 +104,7 @@ void Popups::ShowErrorPopup(const std::string& message) {
     error.Show();
 }
 
-void Popups::ShowInfoPopup() {
-    gameInfo->SetActive(true);
-    gameInfo->GetInChildren<ScrollView>()->ScrollToTop();
-}
+void Popups::ShowInfoPopup() { gameInfo->SetActive(true); }
 
 void Popups::ClosePopup(Node& popup) {
     if (&popup == QuitPopup_Object.Get()) CloseQuitPopup();

@@ -1580,3 +1580,20 @@ describe("a first init that cannot be read", () => {
     await game.leave();
   });
 });
+
+test("the game info reopens where the player left its text", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const content = async () => (await game.node("Info/Box/Scroll/Viewport/Content")).position.y;
+  await game.tap("InfoButton");
+  await game.step(0.2);
+  const top = await content();
+  await game.wheel("Info/Box/Scroll", -8);
+  await game.step(0.5);
+  const scrolled = await content();
+  assert.ok(scrolled - top > 100, `the text moved from ${top} to ${scrolled}`);
+  await game.tap("Info/Close");
+  await game.step(0.2);
+  await game.tap("InfoButton");
+  await game.step(0.2);
+  assert.ok(Math.abs((await content()) - scrolled) < 1, `${await content()} after ${scrolled}`);
+});

@@ -109,7 +109,7 @@ void BuildScene(Node& root) {
                              .text = "0.00",
                              .style = gold,
                              .plate = ThemeOf(play).panel});
-    BuildCornerButtons(cabinet, rules);
+    BuildCornerButtons(cabinet, rules, {.rulesOpenAtTop = true});
     cabinet.ui->logsQuitChoices = true;
     cabinet.ui->closingHidesBackdrop = true;
     root.Add<GameManager>(cabinet, view);

@@ -459,6 +459,34 @@ describe("the crossing's ends, the lanes left behind and the history, at their e
     assert.deepEqual([await golden(), await game.visible("Lane[0]/Cover")], [0, true]);
   });
 
+  test("the history reopened stands where the player scrolled it, its rows asked for again", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const entry = () => ({
+      bet_amount: "1",
+      total_win: "0",
+      timestamp: "2025-03-05T14:07:00.000Z",
+      details: { provablyFair: { multiplier: 2 } },
+    });
+    game.server.fault("HISTORY", { body: { id: "History", payload: { history: Array.from({ length: 24 }, entry) } } });
+    const firstRow = async () => (await game.node("History/List/Viewport/Content")).position.y;
+    await game.tap("OpenMenu");
+    await game.step(0.2);
+    await game.tap("HistoryButton");
+    await game.untilVisible("History/Row");
+    const top = await firstRow();
+    await game.wheel("History/List", -6);
+    await game.step(0.5);
+    const scrolled = await firstRow();
+    assert.ok(Math.abs(scrolled - top) > 100, `the list moved from ${top} to ${scrolled}`);
+    await game.tapThrough("History/Close");
+    await game.untilHidden("History");
+    const asked = game.server.requests.length;
+    await game.tap("HistoryButton");
+    await game.until(() => game.server.requests.length > asked);
+    await game.step(0.5);
+    assert.ok(Math.abs((await firstRow()) - scrolled) < 2, `${await firstRow()} after ${scrolled}`);
+  });
+
   test("a second history answer leaves only its own rows, a whole multiplier with two decimals", async (t) => {
     const game = await launch(t, "OT_WUMO");
     const entry = (multiplier) => ({

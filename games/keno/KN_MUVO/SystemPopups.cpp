@@ -24,7 +24,8 @@ struct DialogPopup : Popup {
 SystemPopups::SystemPopups(Node& layer, Game given, Session& link) : game(std::move(given)), session(link) {
     const DialogPopup reconnect(layer, "ReconnectPopup",
                                 {"loader-circle", "Reconnecting", "Please wait while we try to reach the server."});
-    reconnect.dialog.icon->GetNode().Add<Spinner>();
+    // Like the popups it lies on, it keeps the real clock.
+    reconnect.dialog.icon->GetNode().Add<Spinner>().time = TimeBase::Real;
     const DialogPopup disconnect(layer, "DisconnectPopup",
                                  {"wifi-off", "Disconnected", "The connection to the game was lost.", "OK"});
     BuildErrorPopup(layer);

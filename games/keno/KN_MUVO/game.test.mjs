@@ -725,6 +725,21 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     assert.equal(await game.visible("DisconnectPopup"), false);
   });
 
+  test("the reconnecting popup's image turns a full turn a second in real time, a long frame too", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    await game.step(0.4);
+    const turned = async (run) => {
+      const before = (await game.node("ReconnectPopup/Icon")).rotation;
+      await run();
+      return (((before - (await game.node("ReconnectPopup/Icon")).rotation) % 360) + 360) % 360;
+    };
+    near(await turned(() => game.step(0.25)), 90, 3);
+    // A frame of 0.9 s, of which game time counts only the engine's longest step.
+    near(await turned(() => game.suspend(0.9)), 324, 3);
+  });
+
   test("fifteen unanswered pings lose the link: the disconnected popup, and no ping after", async (t) => {
     const game = await start(t);
     game.server.fault("game:ping", { silence: true });

@@ -4,10 +4,10 @@
 
 namespace Platform::Games::ML_PIRO {
 
-static void Punch(Node& node, float peak, float seconds) {
+static void Punch(Node& node, float punch, float seconds) {
     Tweens::Kill(&node);
     node.SetScale(1);
-    Tweens::PunchScale(node, peak, seconds, 0, 1);
+    Tweens::PunchScale(node, punch, seconds, 0, 1);
 }
 
 Hud::Hud(Node& page, Node& front, Table& parts) : table(parts) {

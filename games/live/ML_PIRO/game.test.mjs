@@ -1483,9 +1483,11 @@ describe("the card wheel room, a fresh look", () => {
     const seconds4 = await peak("Timer/Seconds");
     await push("game:betting_timer", { timeRemaining: 3 });
     const low3 = await peak("LowTimer");
-    assert.ok(low5 > 1.02, `the low look at 5 peaked at ${low5}`);
+    // A punch of 1.05 or 1.03 is added to the rest scale of 1, and swings back onto it.
+    assert.ok(Math.abs(low5 - 2.05) < 0.08, `the low look at 5 peaked at ${low5}`);
     assert.ok(low3 < 1.005, `the low look at 3 peaked at ${low3}`);
-    assert.ok(seconds4 > 1.02, `the count at 4 peaked at ${seconds4}`);
+    assert.ok(Math.abs(seconds4 - 2.03) < 0.08, `the count at 4 peaked at ${seconds4}`);
+    assert.equal((await game.node("Timer/Seconds")).scale.x, 1);
   });
 
   test("a cash-out that only gives the stake back shows no net result", async (t) => {
