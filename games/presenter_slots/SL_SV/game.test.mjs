@@ -502,7 +502,7 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
-test("Skip clicks as a popup closes, and stays of use once the count has ended, cutting the whole amount's stand short", async (t) => {
+test("Skip clicks as a popup closes, and stays of use once the count has ended, cutting the whole amount's stand short; it leaves as the fade-out begins", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "lines", (answer) => {
     answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 12 }));
@@ -520,7 +520,9 @@ test("Skip clicks as a popup closes, and stays of use once the count has ended, 
     game.sounds.slice(mark).map(({ clip }) => clip),
     ["click"],
   );
-  // Only the fade-out is left.
+  // Only the fade-out is left, without Skip.
+  assert.equal(await game.visible("WinPopup/Skip"), false);
+  assert.equal(await game.visible("WinPopup/WinPanel"), true);
   near(await game.timeUntil(async () => !(await game.visible("WinPopup/WinPanel")), { within: 5 }), 0.3, 0.1);
   await game.rest();
 });

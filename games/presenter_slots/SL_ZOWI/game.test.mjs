@@ -2076,3 +2076,32 @@ test("the tension loop runs on from the second reel's landing to the last reel's
     await game.rest({ within: 30 });
   }
 });
+
+test("details: a held reel glows from the pause after the reel before it through its own landing and the pause after; the reels' sound falls 0.6 s past the last thud", async (t) => {
+  const CAT = "9";
+  const MAP = "10";
+  const game = await open(t);
+  await spin(game, "loss", ({ payload }) => {
+    payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "3" : id)));
+    payload.matrix[0][0] = payload.matrix[2][1] = CAT;
+  });
+  const thuds = () => game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time);
+  const volume = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+  await game.until(() => thuds().length === 2, { within: 30, every: 0 });
+  near(await game.timeUntil(() => game.visible("Anticipation2")), 0.6, 0.05);
+  await game.until(() => thuds().length === 3, { within: 5, every: 0 });
+  await game.step(0.5);
+  assert.equal(await game.visible("Anticipation2"), true, "the glow went with its reel's landing");
+  near(await game.timeUntil(async () => !(await game.visible("Anticipation2"))), 0.1, 0.05);
+  // The next held reel takes the glow over.
+  await game.frames(2);
+  assert.equal(await game.visible("Anticipation3"), true);
+  await game.until(() => thuds().length === 5, { within: 10, every: 0 });
+  await game.step(0.5);
+  assert.equal(await volume("tension"), 1, "the tension fell before the pause after the last reel");
+  assert.equal(await game.visible("Anticipation4"), true);
+  await game.step(0.13);
+  const falling = await volume("tension");
+  assert.ok(falling > 0 && falling < 1, `the tension at ${falling} 0.63 s after the last thud`);
+  await game.rest({ within: 30 });
+});
