@@ -2028,6 +2028,23 @@ test("details: two golden cats hold every later reel 2.5 s, the tension starting
       [0.6, 3.1, 3.1, 3.1],
     ],
     [[[1, 1, MAP]], [0.6, 3.1, 0.6, 0.6]],
+    // A map on the first reel counts as one by the second; a second by the third holds the fourth too.
+    [[[0, 0, MAP]], [0.6, 3.1, 0.6, 0.6]],
+    [
+      [
+        [0, 0, MAP],
+        [2, 2, MAP],
+      ],
+      [0.6, 3.1, 3.1, 0.6],
+    ],
+    // Two maps that come only by the third and fourth reels hold nothing.
+    [
+      [
+        [0, 2, MAP],
+        [1, 3, MAP],
+      ],
+      [0.6, 0.6, 0.6, 0.6],
+    ],
   ]) {
     const game = await open(t);
     const mark = game.sounds.length;
@@ -2041,8 +2058,9 @@ test("details: two golden cats hold every later reel 2.5 s, the tension starting
     assert.equal(stops.length, 5);
     stops.slice(1).forEach((time, i) => near(time - stops[i], gaps[i], 0.05));
     // One loop, which a later held reel raises again rather than starting anew.
-    assert.equal(heard("tension").length, 1);
-    near(heard("tension")[0].time, stops[1], 0.05);
+    const held = gaps.some((gap) => gap > 1);
+    assert.equal(heard("tension").length, held ? 1 : 0);
+    if (held) near(heard("tension")[0].time, stops[1], 0.05);
   }
 });
 
