@@ -1438,3 +1438,28 @@ test("details: a coin's landing on its meter sounds the meter, a yellow coin's o
   near(game.time - landed, 0.665 + 1, 0.05);
   await game.rest();
 });
+
+test("details: a popup skipped during a pass of the wins lets that pass end and the pause after it pass before the lines come in turn", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.matrix = [
+      ["1", "2", "3", "4", "5"],
+      ["5", "6", "7", "8", "1"],
+      ["1", "2", "3", "4", "5"],
+    ];
+    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
+    answer.payload.lineWins = [
+      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["0,0", "0,1", "0,2", "0,3"] },
+    ];
+  });
+  // The popup opens as a pass of every win begins; the passes then come every 2 s, a second of frames and the pause.
+  await game.untilVisible("WinPopup/WinPanel", { within: 20 });
+  const opened = game.time;
+  await game.step(2.3);
+  await game.tap("WinPopup/Skip");
+  await game.untilHidden("WinPopup", { within: 2 });
+  await game.until(async () => (await amountOn(game, 7)) === "2", { within: 5, every: 0 });
+  // The pass under way when it closed ends 3 s after the popup opened, and its pause a second later.
+  near(game.time - opened, 4, 0.05);
+});
