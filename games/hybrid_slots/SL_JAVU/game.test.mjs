@@ -2578,5 +2578,8 @@ test("details: a stored switch is on at any number but 0: music stored as 2 is h
   await land(game, "loss");
   await game.rest();
   const effects = game.sounds.slice(mark);
-  assert.ok(effects.every(({ volume }) => volume === 0), JSON.stringify(effects));
+  assert.ok(
+    effects.every(({ volume }) => volume === 0),
+    JSON.stringify(effects),
+  );
 });
