@@ -233,16 +233,16 @@ test("the meters are built once for each layout: coins fly to the portrait pig, 
   assert.notDeepEqual((await game.node("PigMeters/Landscape/BluePig/Pig")).box, pig);
 });
 
-test("every sound but the music and the reel stop rises over 0.08 s, and the reels' sound, played once, fades in 0.12 s as the last column lands", async (t) => {
+test("every sound but the music and the reel stop rises over 0.08 s, and the reels' sound, repeating, fades in 0.12 s once the last column has landed", async (t) => {
   const game = await open(t);
   const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
   game.server.force("loss");
   await game.tap("Spin");
-  // The press's click and the reels' sound both start from silence; the reels' plays once, through the spin.
+  // The press's click and the reels' sound both start from silence; the reels' repeats as long as they turn.
   const click = await heard("click");
   const loop = await heard("reel-spin");
   assert.ok(click && click.volume < 1, `the click started at ${click?.volume}`);
-  assert.ok(loop && !loop.loop && loop.volume < 1, `the loop started at ${loop?.volume}`);
+  assert.ok(loop && loop.loop && loop.volume < 1, `the loop started at ${loop?.volume}, looping ${loop?.loop}`);
   await game.step(0.1);
   assert.equal((await heard("reel-spin")).volume, 1);
   // The thud of a landing column is a hit at its level from the start.
@@ -254,7 +254,7 @@ test("every sound but the music and the reel stop rises over 0.08 s, and the ree
   const stops = () => game.sounds.filter(({ clip }) => clip === "reel-stop").length;
   await game.until(() => stops() >= 4, { within: 8, every: 0 });
   assert.equal((await heard("reel-spin")).volume, 1);
-  // The last column starts to land: the loop falls to silence over 0.12 s.
+  // The pause after the last column's start has passed: the loop falls to silence over 0.12 s.
   await game.until(async () => (await heard("reel-spin"))?.volume < 1, { within: 3, every: 0 });
   const fading = game.time;
   await game.step(0.06);
@@ -1462,4 +1462,39 @@ test("details: a popup skipped during a pass of the wins lets that pass end and 
   await game.until(async () => (await amountOn(game, 7)) === "2", { within: 5, every: 0 });
   // The pass under way when it closed ends 3 s after the popup opened, and its pause a second later.
   near(game.time - opened, 4, 0.05);
+});
+
+test("details: the reels' sound goes on past its clip's length while an answer keeps them turning", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 10_000, times: 1 });
+  await game.tap("Spin");
+  // The clip lasts 8 s.
+  await game.step(9);
+  const heard = (await game.playing()).find(({ clip }) => clip === "reel-spin");
+  assert.equal(heard?.volume, 1);
+  await game.rest();
+});
+
+test("details: through free spins the stop stands in the spin button's place, pressable while a spin turns and shut between them", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => {
+    answer.payload.freeSpinsRemaining = 3;
+    answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const seen = new Set();
+  for (let step = 0; step < 600; step++) {
+    const spinButton = [await game.visible("SpinControls/Spin"), await game.tappable("SpinControls/Spin")];
+    seen.add(
+      JSON.stringify([
+        ...spinButton,
+        await game.visible("SpinControls/Stop"),
+        await game.tappable("SpinControls/Stop"),
+      ]),
+    );
+    await game.step(0.05);
+  }
+  assert.deepEqual([...seen].sort(), ["[false,false,true,false]", "[false,false,true,true]"]);
 });
