@@ -2123,3 +2123,25 @@ test("details: a held reel glows from the pause after the reel before it through
   assert.ok(falling > 0 && falling < 1, `the tension at ${falling} 0.63 s after the last thud`);
   await game.rest({ within: 30 });
 });
+
+test("details: in autoplay a win without lines holds the next round only for the second before it is told, with no wait after its sound", async (t) => {
+  const gaps = {};
+  for (const win of [3, 0]) {
+    const game = await open(t);
+    game.server.force("loss");
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { winAmount: win, lineWins: [] }),
+      times: 1,
+    });
+    await startAutoPlay(game, 10);
+    const sent = game.server.requests.length;
+    const mark = game.sounds.length;
+    gaps[win] = await game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 20 });
+    assert.equal(
+      game.sounds.slice(mark).some(({ clip }) => clip === "win"),
+      win > 0,
+    );
+  }
+  near(gaps[3] - gaps[0], 1, 0.05);
+});
