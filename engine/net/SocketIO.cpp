@@ -39,7 +39,7 @@ bool Socket::IsOpen() const {
 
 Event<>& Socket::Connected() const { return ForBinding(channel).connected; }
 Event<std::string>& Socket::Disconnected() const { return ForBinding(channel).disconnected; }
-Event<std::string>& Socket::Failed() const { return ForBinding(channel).failed; }
+Event<SocketError>& Socket::Failed() const { return ForBinding(channel).failed; }
 
 Event<SocketMessage>& Socket::Received(std::string_view event) const {
     return ForBinding(channel).events[std::string(event)];

@@ -29,6 +29,15 @@ struct SocketMessage {
     std::string Text(std::size_t index = 0) const;
 };
 
+/// What a socket reports as an error.
+struct SocketError {
+    /// The error's message: its "message" when that is a string, else the text that it is; failing both, the JSON text
+    /// of what came, as `SocketMessage::Text` gives it (empty for nothing or null).
+    std::string text;
+    /// Whether the error came with a message of its own, though it be empty: a refusal of `{}` or of nothing has none.
+    bool hasMessage = true;
+};
+
 struct SocketOptions {
     /// Asked each time a namespace connects or reconnects.
     std::function<Json()> auth;
@@ -66,9 +75,14 @@ public:
     template <class Handler> void OnDisconnect(const Owner& owner, Handler handler) const {
         Disconnected().Add(owner, std::move(handler));
     }
-    /// With the message of a refusal, of a failed attempt to connect, or of an error sent on the open link.
+    /// With the message of a refusal, of a failed attempt to connect, or of an error sent on the open link: the
+    /// handler takes the `SocketError`, or its `text` as a `std::string`, or nothing.
     template <class Handler> void OnError(const Owner& owner, Handler handler) const {
-        Failed().Add(owner, std::move(handler));
+        Failed().Add(owner, [handler = std::move(handler)]([[maybe_unused]] const SocketError& error) mutable {
+            if constexpr (std::is_invocable_v<Handler&, const SocketError&>) handler(error);
+            else if constexpr (std::is_invocable_v<Handler&, std::string>) handler(error.text);
+            else handler();
+        });
     }
     /// The handler takes the `SocketMessage`, or its first argument's `Text()` as a `std::string`, or nothing.
     template <class Handler> void On(std::string_view event, const Owner& owner, Handler handler) const {
@@ -116,7 +130,7 @@ public:
 private:
     Event<>& Connected() const;
     Event<std::string>& Disconnected() const;
-    Event<std::string>& Failed() const;
+    Event<SocketError>& Failed() const;
     Event<SocketMessage>& Received(std::string_view event) const;
     void Send(std::string_view event, const Json* argument, Owner owner, Answer answer) const;
 

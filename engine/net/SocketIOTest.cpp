@@ -19,7 +19,9 @@ struct Witness : Object {
         socket.OnError(this, &Witness::OnError);
         socket.On("welcome", this, &Witness::OnWelcome);
     }
-    void OnError(const std::string& message) { heard.push_back("error: " + message); }
+    void OnError(const SocketError& error) {
+        heard.push_back((error.hasMessage ? "error: " : "error without a message: ") + error.text);
+    }
     void OnWelcome(const std::string& auth) { heard.push_back(auth); }
 
     Socket socket;
@@ -82,6 +84,20 @@ TEST_P(SocketIOTest, NamespacesShareOneLinkAndFailApart) {
     EXPECT_THAT(Hear(game, 2), ElementsAre("error: Session expired", "disconnect: io server disconnect"));
     EXPECT_FALSE(game.socket.IsOpen());
     EXPECT_EQ(Echo(lobby.socket, "still here").Text(), "still here");
+}
+
+TEST_P(SocketIOTest, TellsAnErrorWithoutAMessageFromAnEmptyOne) {
+    const SocketConnection connection(root, Address());
+    Witness game(connection.Of("/game"));
+    connection.Open();
+    EXPECT_THAT(Hear(game, 2), ElementsAre("connect", "{}"));
+    for (const Json& error : {Json{{"message", ""}}, Json{{"message", "{}"}}, Json("{}"), Json(""), Json::Object(),
+                              Json{{"code", 7}}, Json{{"message", nullptr}}})
+        game.socket.Emit("complain", Json{{"error", error}});
+    EXPECT_THAT(Hear(game, 7),
+                ElementsAre("error: ", "error: {}", "error: {}", "error: ", "error without a message: {}",
+                            R"(error without a message: {"code":7})", R"(error without a message: {"message":null})"));
+    EXPECT_TRUE(game.socket.IsOpen());
 }
 
 TEST_P(SocketIOTest, CarriesArgumentsAndAcknowledgements) {

@@ -33,9 +33,10 @@ Json FirstValue(const std::vector<std::string>& values) {
     return values.empty() ? Json() : Json::Parse(values.front()).ValueOr({});
 }
 
-std::string MessageOf(const std::vector<std::string>& values) {
+SocketError ErrorOf(const std::vector<std::string>& values) {
     const Json value = FirstValue(values);
-    return value["message"].IsString() ? value["message"].AsString() : SocketMessage{values}.Text();
+    if (value["message"].IsString()) return {value["message"].AsString()};
+    return {SocketMessage{values}.Text(), value.IsString()};
 }
 
 } // namespace
@@ -162,7 +163,7 @@ void SocketSession::MindDeadlines() {
     if (options.reconnection || std::ranges::none_of(channels, &SocketChannel::isOpen)) return Lose(timedOut);
     const Channel channel = *late;
     Dismiss(*channel);
-    channel->failed.Raise(timedOut);
+    channel->failed.Raise({timedOut});
 }
 
 void SocketSession::Dial() {
@@ -221,8 +222,11 @@ void SocketSession::Lose(const std::string& reason) {
         channel->isWanted = triesAgain;
         channel->Reset();
     }
-    for (const auto& [channel, wasOpen] : affected)
-        if (IsLive()) (wasOpen ? channel->disconnected : channel->failed).Raise(reason);
+    for (const auto& [channel, wasOpen] : affected) {
+        if (!IsLive()) break;
+        if (wasOpen) channel->disconnected.Raise(reason);
+        else channel->failed.Raise({reason});
+    }
 }
 
 double SocketSession::NextDelay() {
@@ -245,9 +249,9 @@ void SocketSession::Handle(Packet packet) {
         channel->isAsked = false;
         if (!channel->isWanted) return;
         Dismiss(*channel);
-        channel->failed.Raise(MessageOf(packet.values));
+        channel->failed.Raise(ErrorOf(packet.values));
     } else if (packet.type == Type::ConnectError && channel->isOpen) {
-        channel->failed.Raise(MessageOf(packet.values));
+        channel->failed.Raise(ErrorOf(packet.values));
     } else if (packet.type == Type::Disconnect && channel->isOpen) {
         Dismiss(*channel);
         channel->disconnected.Raise("io server disconnect");
@@ -277,7 +281,7 @@ void SocketSession::HandleConnect(SocketChannel& channel) {
 void SocketSession::HandleEvent(SocketChannel& channel, Packet packet) {
     const std::string name = FirstValue(packet.values).AsString();
     packet.values.erase(packet.values.begin());
-    if (name == "error") channel.failed.Raise(MessageOf(packet.values));
+    if (name == "error") channel.failed.Raise(ErrorOf(packet.values));
     if (const auto handlers = channel.events.find(name); handlers != channel.events.end())
         handlers->second.Raise({std::move(packet.values)});
 }

@@ -35,7 +35,7 @@ struct SocketChannel {
 
     Event<> connected;
     Event<std::string> disconnected;
-    Event<std::string> failed;
+    Event<SocketError> failed;
     std::map<std::string, Event<SocketMessage>, std::less<>> events;
 };
 

@@ -61,7 +61,8 @@ for (const name of ["/", "/game"]) {
       socket.conn.once("heartbeat", () => acknowledge());
       socket.conn.sendPacket("ping");
     });
-    socket.on("complain", () => socket._error({ message: "Session expired" }));
+    // An error of the test's own, sent as it stands, or an expired session's.
+    socket.on("complain", (what) => socket._error(what ? what.error : { message: "Session expired" }));
     socket.on("kick", () => socket.disconnect());
     socket.on("drop", () => socket.conn.transport.socket.terminate());
   });

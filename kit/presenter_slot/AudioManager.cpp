@@ -55,7 +55,7 @@ void AudioManager::StartReelSpin() {
     if (!audio->SfxEnabled()) return;
     isAnticipationPlaying = false;
     if (!audio->Resume("spin-loop")) audio->Play("spin-loop");
-    audio->Source(reelSource).loop = false;
+    audio->Source(reelSource).loop = reelSpinLoops;
 }
 
 void AudioManager::StartAnticipationSpin() {

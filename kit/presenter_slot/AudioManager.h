@@ -35,6 +35,8 @@ public:
     bool bonusHoldsAnticipation = true;
     /// An anticipation asked for while its loop is still heard, fading out, rises back instead of starting again.
     bool anticipationResumes = false;
+    /// The spin's sound plays once, or, with this, over and over until `StopReelSpin`.
+    bool reelSpinLoops = false;
 
     // The controls: a button, the spin's start and stop, autoplay, the popups and panels, the bets.
     void PlayButton() override { Play("button"); }

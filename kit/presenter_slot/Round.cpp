@@ -101,7 +101,7 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
 
 Routine SlotView::StopSingleReel(int column, Landing landing) {
     const float delay = StopDelay(column, landing);
-    if (column == setup.reelCount - 1) reelLoopFade = StartRoutine(FadeReelLoop(delay));
+    if (column == setup.reelCount - 1) reelLoopFade = StartRoutine(FadeReelLoop(delay, landing));
     if (ringsBonusInReel && std::ranges::find(held, column) != held.end()) StartRoutine(RingOut(column, delay));
     if (delay > 0) (void)co_await WaitUntil([this] { return isHurried; }, delay);
     SetReelSymbols(column);
@@ -117,7 +117,7 @@ void SlotView::Hurry() {
     // The held columns and those still to come land in this frame, with one thud, their glow and sound cut off.
     isHurried = true;
     hasThudded = false;
-    sound->StopAnticipationSpin();
+    sound->StopAnticipationSpin(!anticipationRunsWithTheReels);
     for (const Ref<Node>& glow : glows) {
         Tweens::Kill(*glow);
         glow->SetActive(false);
@@ -134,9 +134,25 @@ Routine SlotView::RingOut(int column, float after) {
     if (std::ranges::any_of(symbols, anticipated)) sound->PlayBonusInReel();
 }
 
-Routine SlotView::FadeReelLoop(float after) {
-    if (after > 0) (void)co_await WaitUntil([this] { return isHurried; }, after);
+/// The reels' sound fades out once the last reel has started to land and the pause after a reel has passed; at once,
+/// with no pause, when the landing is hurried.
+Routine SlotView::FadeReelLoop(float after, Landing landing) {
+    const auto hurried = [this] { return isHurried; };
+    if (after > 0) (void)co_await WaitUntil(hurried, after);
+    if (const float pause = PauseAfterReel(landing); pause > 0 && !isHurried) (void)co_await WaitUntil(hurried, pause);
     sound->StopReelSpin();
+}
+
+/// Until `at` seconds after `start`, or a hurry.
+Routine SlotView::HeldUntil(double start, float at) {
+    if (const double wait = at - (Clock::Time() - start); wait > 0)
+        (void)co_await WaitUntil([this] { return isHurried; }, wait);
+}
+
+float SlotView::PauseAfterReel(Landing landing) const { return StripReels::StopDelay(1, landing); }
+
+void SlotView::StopSpinSound() {
+    if (silencesReelsAtRest) sound->StopReelSpin(true);
 }
 
 void SlotView::StopWin() { Presenter::StopWin(*audio, winChannel); }
@@ -440,7 +456,8 @@ float SlotView::StopDelay(int column, Landing landing) const {
     return StripReels::StopDelay(column, landing) + float(before) * hold;
 }
 
-/// Each held column glows from the stop of the one before it to its own.
+/// Each held column glows through its hold, from the pause after the column before it to its own stop, or on through
+/// its own landing and the pause after it with `anticipationRunsWithTheReels`.
 Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
     while (int(glows.size()) < setup.reelCount) {
         const int column = int(glows.size());
@@ -455,22 +472,25 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
         glow.GetNode().SetActive(false);
     }
     const double start = Clock::Time();
+    const float pause = PauseAfterReel(landing);
     for (const int column : columns) {
-        const float from = column > 0 ? StopDelay(column - 1, landing) : 0;
-        if (const double wait = from - (Clock::Time() - start); wait > 0)
-            (void)co_await WaitUntil([this] { return isHurried; }, wait);
+        const float landed = column > 0 ? StopDelay(column - 1, landing) : 0;
+        co_await HeldUntil(start, landed);
+        if (isHurried) co_return;
+        // Running with the reels, the tension starts as the column before lands; otherwise with each hold, anew.
+        if (anticipationRunsWithTheReels) sound->StartAnticipationSpin();
+        co_await HeldUntil(start, column > 0 ? landed + pause : 0);
         if (isHurried) co_return;
         Node& glow = *glows.at(column);
         glow.SetActive(true);
         glow.SetScale(1);
         Tweens::Kill(glow);
         Tweens::Scale(glow, 1.03f, 0.25f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
-        sound->StartAnticipationSpin();
-        const float until = StopDelay(column, landing);
-        if (const double wait = until - (Clock::Time() - start); wait > 0)
-            (void)co_await WaitUntil([this] { return isHurried; }, wait);
+        if (!anticipationRunsWithTheReels) sound->StartAnticipationSpin();
+        co_await HeldUntil(start, StopDelay(column, landing) + (anticipationRunsWithTheReels ? pause : 0));
         if (isHurried) co_return;
-        if (!anticipationRunsWithTheReels) sound->StopAnticipationSpin();
+        // The last reel's hold ends the tension at once.
+        if (!anticipationRunsWithTheReels && column == setup.reelCount - 1) sound->StopAnticipationSpin(true);
         Tweens::Kill(glow);
         glow.SetActive(false);
     }

@@ -171,8 +171,12 @@ public:
     float turboAnticipation = 1.0f;
     /// A held column that lands with any of `anticipatedSymbols` on it rings out (`PlayBonusInReel`).
     bool ringsBonusInReel = false;
-    /// The anticipation's sound fades out after each held column, or plays on until the reels' own sound stops.
+    /// The anticipation's sound starts anew with each held column's hold and stops at once as the last reel's hold
+    /// ends, or, with this, starts as the column before a held one lands and plays on until the reels' own sound
+    /// stops, each held column glowing on through its landing and the pause after it.
     bool anticipationRunsWithTheReels = false;
+    /// The reels' channel falls silent at once when the last reel has come to rest, whatever its fade left.
+    bool silencesReelsAtRest = false;
 
     Routine Land(Matrix matrix, Landing landing) override;
     /// A stop pressed while the reels land: the held columns and those still to come land at once.
@@ -203,7 +207,9 @@ protected:
     Routine StopSingleReel(int column, Landing landing) override;
     /// On the reel channel: the spin's sound, which fades out as the last reel starts to land, and each reel's thud.
     void PlaySpinSound() override { sound->StartReelSpin(); }
-    void StopSpinSound() override {}
+    void StopSpinSound() override;
+    /// The pause after a reel starts to land before the next is let go: none when they land together.
+    float PauseAfterReel(Landing landing) const;
     void OnReelStopping(int) override { sound->PlayReelStop(); }
 
     /// Whether the win is heard as its lines show: not when a feature follows, whose symbols tell of the round.
@@ -230,7 +236,8 @@ private:
     const SymbolWinAnim* WinAnimFor(int symbolId);
     Rig SkeletonOf(int symbolId) const;
     Routine Glow(std::vector<int> columns, Landing landing);
-    Routine FadeReelLoop(float after);
+    Routine FadeReelLoop(float after, Landing landing);
+    Routine HeldUntil(double start, float at);
     Routine RingOut(int column, float after);
     Routine GoOn(std::vector<WinLine> lines, double total);
 

@@ -1398,3 +1398,14 @@ test("details: the wheel's music gives way to the base game's as its win panel c
   await game.rest();
   assert.deepEqual(await music(), ["feature-music"]);
 });
+
+test("details: a single line in manual play goes without the pass of every win: its amount shows half a second after the landing", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => payload.lineWins.forEach((line) => (line.win = 12.5)));
+  await untilLanded(game);
+  const label = async () => {
+    for (const row of [0, 1, 2]) if (await game.visible(`LinePays${row}/text=12.500`)) return row;
+    return -1;
+  };
+  near(await game.timeUntil(async () => (await label()) >= 0, { every: 0 }), 0.5, 0.03);
+});

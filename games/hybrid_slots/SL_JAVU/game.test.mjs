@@ -2257,14 +2257,13 @@ describe("details from the middle of the rules", () => {
   });
 
   test("stored levels past either end are taken at the end", async (t) => {
-    const game = await open(t);
-    await slideLevelsToEnds(game);
-    await game.tapThrough("SoundPanel/Close");
-    await game.leave();
-    const file = path.join(game.dataDir, "preferences.json");
-    const stored = JSON.parse(readFileSync(file, "utf8"));
-    writeFileSync(file, JSON.stringify({ ...stored, "Snowcrest.MusicVolume": 1.7, "Snowcrest.SfxVolume": -0.2 }));
-    await game.enter();
+    // Kept before the game first starts: the client reads its preferences once.
+    const dataDir = t.temporaryFolder();
+    writeFileSync(
+      path.join(dataDir, "preferences.json"),
+      JSON.stringify({ "Snowcrest.MusicVolume": 1.7, "Snowcrest.SfxVolume": -0.2 }),
+    );
+    const game = await launch(t, "SL_JAVU", { dataDir, before: (server) => (server.balance = 100) });
     await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
     await game.step(0.5);
     assert.deepEqual(
@@ -2561,4 +2560,26 @@ describe("the sleigh's gifts in flight", () => {
     assert.equal(await sprite(game, row, col), GIFT);
     await game.checkBalance();
   });
+});
+
+test("details: a stored switch is on at any number but 0: music stored as 2 is heard at its level, effects stored as 0 are not", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(
+    path.join(dataDir, "preferences.json"),
+    JSON.stringify({ "Snowcrest.MusicEnabled": 2, "Snowcrest.SfxEnabled": 0, "Snowcrest.MusicVolume": 0.8 }),
+  );
+  const game = await launch(t, "SL_JAVU", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(2);
+  assert.deepEqual(
+    (await game.playing()).map(({ clip, volume }) => [clip, Number(volume.toFixed(3))]),
+    [["music", 0.8]],
+  );
+  const mark = game.sounds.length;
+  await land(game, "loss");
+  await game.rest();
+  const effects = game.sounds.slice(mark);
+  assert.ok(
+    effects.every(({ volume }) => volume === 0),
+    JSON.stringify(effects),
+  );
 });

@@ -72,6 +72,8 @@ void BuildScene(Node& root) {
     Presenter::SlotView& reels = Presenter::BuildReels(stage, Presenter::StandardReelLook());
     // A scatter or a gift that lands on a reel held back for it rings out.
     reels.ringsBonusInReel = true;
+    // The reels fall silent as the last one comes to rest.
+    reels.silencesReelsAtRest = true;
 
     GameManager& game = root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>(),
                                               Presenter::Paytable(*client.rules, RulesTexts()));

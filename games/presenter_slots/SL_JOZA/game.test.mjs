@@ -1948,3 +1948,49 @@ test("details: the reels turn 3.5 s at the least, and an answer that comes later
     await game.rest();
   }
 });
+
+test("details: the reels' sound plays on 0.6 s past the last reel's thud and is cut at rest; the tension starts anew with each hold and ends at once with the last", async (t) => {
+  const game = await open(t);
+  const volume = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+  const thuds = () => stops(game).length;
+  await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
+  await game.until(async () => thuds() === 5, { within: 30, every: 0 });
+  const last = game.time;
+  await game.step(0.5);
+  assert.equal(await volume("reel-spin"), 1, "the reels' sound fell before the pause after the last reel");
+  await game.step(0.13);
+  const falling = await volume("reel-spin");
+  assert.ok(falling > 0 && falling < 1, `the reels' sound at ${falling} after the pause`);
+  // Cut as the last reel comes to rest, before its fade would have ended.
+  await game.until(async () => (await volume("reel-spin")) === 0, { within: 1, every: 0 });
+  near(game.time - last, 0.665, 0.02);
+
+  // Scatters on the first two reels: the three later reels are held.
+  const rows = [
+    ["9", "1", "2", "3", "4"],
+    ["5", "9", "6", "7", "8"],
+    ["1", "2", "3", "4", "5"],
+  ];
+  const mark = game.sounds.length;
+  await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+  await game.until(async () => thuds() === 7, { within: 30, every: 0 });
+  const second = game.time;
+  // The glow and the tension come with the hold, after the pause that follows the second reel.
+  near(await untilShown(game, "Anticipation2"), 0.6, 0.05);
+  const tensions = () =>
+    game.sounds
+      .slice(mark)
+      .filter(({ clip }) => clip === "tension")
+      .map(({ time }) => time);
+  near(tensions()[0], second + 0.6, 0.05);
+  const low = [];
+  while (thuds() < 10) {
+    if ((await volume("tension")) < 0.95 && game.time - tensions().at(-1) > 0.1) low.push(game.time.toFixed(2));
+    await game.frames(1);
+  }
+  assert.deepEqual(low, [], "the tension fell between the holds");
+  // One start for each held reel, and none left as the last reel starts to land.
+  assert.equal(tensions().length, 3);
+  assert.equal(await volume("tension"), 0);
+  await game.rest();
+});

@@ -371,7 +371,8 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     amount->SetText(Fixed(win, decimals));
     // Skip stays of use while the whole amount stands: a press then cuts the stand short.
     if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
-    skip->SetInteractable(false);
+    // Skip leaves with the hold, before the plaque fades.
+    skip->GetNode().SetActive(false);
     if (coinFountain->IsRunning()) coinFountain->StopFountain();
     if (diamondFountain->IsRunning()) diamondFountain->StopFountain();
     co_await Tweens::Fade(*root, 0, fadeDuration).SetEase(Ease::InQuad);

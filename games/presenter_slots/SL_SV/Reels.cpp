@@ -77,9 +77,10 @@ Routine SlotView::RunOn(std::vector<WinLine> lines, bool unattended, bool popupD
     const auto popupShows = [this] { return isPopupShowing && isPopupShowing(); };
     // The popup opens on a frame of its own.
     if (popupDue) co_await WaitUntil(popupShows, 1);
+    // Each pass while the popup stands is followed by its pause, also the one in which the popup closed.
     while (popupShows()) {
         co_await ShowAndPlay(all, false);
-        if (popupShows()) co_await Wait(phaseGapDelay);
+        co_await Wait(phaseGapDelay);
     }
     if (unattended) {
         ClearWinLook();

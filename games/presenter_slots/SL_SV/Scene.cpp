@@ -78,6 +78,8 @@ void BuildScene(Node& root) {
 
     PigMeterController& pigMeters = root.Add<PigMeterController>(client, client.features->AddChild("PigMeters"));
     reels.pigMeters = pigMeters;
+    // The reels' sound repeats for as long as they turn.
+    reels.sound->reelSpinLoops = true;
     reels.coinFlightLayer = client.features->AddChild("CoinFlights");
 
     WinPopupController& winPopup = root.Add<WinPopupController>(client, *client.celebrations);

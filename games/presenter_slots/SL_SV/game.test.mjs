@@ -233,16 +233,16 @@ test("the meters are built once for each layout: coins fly to the portrait pig, 
   assert.notDeepEqual((await game.node("PigMeters/Landscape/BluePig/Pig")).box, pig);
 });
 
-test("every sound but the music and the reel stop rises over 0.08 s, and the reels' sound, played once, fades in 0.12 s as the last column lands", async (t) => {
+test("every sound but the music and the reel stop rises over 0.08 s, and the reels' sound, repeating, fades in 0.12 s once the last column has landed", async (t) => {
   const game = await open(t);
   const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
   game.server.force("loss");
   await game.tap("Spin");
-  // The press's click and the reels' sound both start from silence; the reels' plays once, through the spin.
+  // The press's click and the reels' sound both start from silence; the reels' repeats as long as they turn.
   const click = await heard("click");
   const loop = await heard("reel-spin");
   assert.ok(click && click.volume < 1, `the click started at ${click?.volume}`);
-  assert.ok(loop && !loop.loop && loop.volume < 1, `the loop started at ${loop?.volume}`);
+  assert.ok(loop && loop.loop && loop.volume < 1, `the loop started at ${loop?.volume}, looping ${loop?.loop}`);
   await game.step(0.1);
   assert.equal((await heard("reel-spin")).volume, 1);
   // The thud of a landing column is a hit at its level from the start.
@@ -254,7 +254,7 @@ test("every sound but the music and the reel stop rises over 0.08 s, and the ree
   const stops = () => game.sounds.filter(({ clip }) => clip === "reel-stop").length;
   await game.until(() => stops() >= 4, { within: 8, every: 0 });
   assert.equal((await heard("reel-spin")).volume, 1);
-  // The last column starts to land: the loop falls to silence over 0.12 s.
+  // The pause after the last column's start has passed: the loop falls to silence over 0.12 s.
   await game.until(async () => (await heard("reel-spin"))?.volume < 1, { within: 3, every: 0 });
   const fading = game.time;
   await game.step(0.06);
@@ -502,7 +502,7 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
-test("Skip clicks as a popup closes, and stays of use once the count has ended, cutting the whole amount's stand short", async (t) => {
+test("Skip clicks as a popup closes, and stays of use once the count has ended, cutting the whole amount's stand short; it leaves as the fade-out begins", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "lines", (answer) => {
     answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 12 }));
@@ -520,7 +520,9 @@ test("Skip clicks as a popup closes, and stays of use once the count has ended, 
     game.sounds.slice(mark).map(({ clip }) => clip),
     ["click"],
   );
-  // Only the fade-out is left.
+  // Only the fade-out is left, without Skip.
+  assert.equal(await game.visible("WinPopup/Skip"), false);
+  assert.equal(await game.visible("WinPopup/WinPanel"), true);
   near(await game.timeUntil(async () => !(await game.visible("WinPopup/WinPanel")), { within: 5 }), 0.3, 0.1);
   await game.rest();
 });
@@ -1435,4 +1437,64 @@ test("details: a coin's landing on its meter sounds the meter, a yellow coin's o
   // The last column's stop sounds as it starts to drop: its 0.6 s pause, the rest of its 0.665 s landing, then 1 s.
   near(game.time - landed, 0.665 + 1, 0.05);
   await game.rest();
+});
+
+test("details: a popup skipped during a pass of the wins lets that pass end and the pause after it pass before the lines come in turn", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.matrix = [
+      ["1", "2", "3", "4", "5"],
+      ["5", "6", "7", "8", "1"],
+      ["1", "2", "3", "4", "5"],
+    ];
+    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
+    answer.payload.lineWins = [
+      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["0,0", "0,1", "0,2", "0,3"] },
+    ];
+  });
+  // The popup opens as a pass of every win begins; the passes then come every 2 s, a second of frames and the pause.
+  await game.untilVisible("WinPopup/WinPanel", { within: 20 });
+  const opened = game.time;
+  await game.step(2.3);
+  await game.tap("WinPopup/Skip");
+  await game.untilHidden("WinPopup", { within: 2 });
+  await game.until(async () => (await amountOn(game, 7)) === "2", { within: 5, every: 0 });
+  // The pass under way when it closed ends 3 s after the popup opened, and its pause a second later.
+  near(game.time - opened, 4, 0.05);
+});
+
+test("details: the reels' sound goes on past its clip's length while an answer keeps them turning", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 10_000, times: 1 });
+  await game.tap("Spin");
+  // The clip lasts 8 s.
+  await game.step(9);
+  const heard = (await game.playing()).find(({ clip }) => clip === "reel-spin");
+  assert.equal(heard?.volume, 1);
+  await game.rest();
+});
+
+test("details: through free spins the stop stands in the spin button's place, pressable while a spin turns and shut between them", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => {
+    answer.payload.freeSpinsRemaining = 3;
+    answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const seen = new Set();
+  for (let step = 0; step < 600; step++) {
+    const spinButton = [await game.visible("SpinControls/Spin"), await game.tappable("SpinControls/Spin")];
+    seen.add(
+      JSON.stringify([
+        ...spinButton,
+        await game.visible("SpinControls/Stop"),
+        await game.tappable("SpinControls/Stop"),
+      ]),
+    );
+    await game.step(0.05);
+  }
+  assert.deepEqual([...seen].sort(), ["[false,false,true,false]", "[false,false,true,true]"]);
 });

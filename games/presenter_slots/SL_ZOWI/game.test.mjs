@@ -2028,6 +2028,23 @@ test("details: two golden cats hold every later reel 2.5 s, the tension starting
       [0.6, 3.1, 3.1, 3.1],
     ],
     [[[1, 1, MAP]], [0.6, 3.1, 0.6, 0.6]],
+    // A map on the first reel counts as one by the second; a second by the third holds the fourth too.
+    [[[0, 0, MAP]], [0.6, 3.1, 0.6, 0.6]],
+    [
+      [
+        [0, 0, MAP],
+        [2, 2, MAP],
+      ],
+      [0.6, 3.1, 3.1, 0.6],
+    ],
+    // Two maps that come only by the third and fourth reels hold nothing.
+    [
+      [
+        [0, 2, MAP],
+        [1, 3, MAP],
+      ],
+      [0.6, 0.6, 0.6, 0.6],
+    ],
   ]) {
     const game = await open(t);
     const mark = game.sounds.length;
@@ -2041,8 +2058,9 @@ test("details: two golden cats hold every later reel 2.5 s, the tension starting
     assert.equal(stops.length, 5);
     stops.slice(1).forEach((time, i) => near(time - stops[i], gaps[i], 0.05));
     // One loop, which a later held reel raises again rather than starting anew.
-    assert.equal(heard("tension").length, 1);
-    near(heard("tension")[0].time, stops[1], 0.05);
+    const held = gaps.some((gap) => gap > 1);
+    assert.equal(heard("tension").length, held ? 1 : 0);
+    if (held) near(heard("tension")[0].time, stops[1], 0.05);
   }
 });
 
@@ -2075,4 +2093,55 @@ test("the tension loop runs on from the second reel's landing to the last reel's
     assert.deepEqual(low, [], `the tension fell at ${JSON.stringify(low)}`);
     await game.rest({ within: 30 });
   }
+});
+
+test("details: a held reel glows from the pause after the reel before it through its own landing and the pause after; the reels' sound falls 0.6 s past the last thud", async (t) => {
+  const CAT = "9";
+  const MAP = "10";
+  const game = await open(t);
+  await spin(game, "loss", ({ payload }) => {
+    payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "3" : id)));
+    payload.matrix[0][0] = payload.matrix[2][1] = CAT;
+  });
+  const thuds = () => game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time);
+  const volume = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+  await game.until(() => thuds().length === 2, { within: 30, every: 0 });
+  near(await game.timeUntil(() => game.visible("Anticipation2")), 0.6, 0.05);
+  await game.until(() => thuds().length === 3, { within: 5, every: 0 });
+  await game.step(0.5);
+  assert.equal(await game.visible("Anticipation2"), true, "the glow went with its reel's landing");
+  near(await game.timeUntil(async () => !(await game.visible("Anticipation2"))), 0.1, 0.05);
+  // The next held reel takes the glow over.
+  await game.frames(2);
+  assert.equal(await game.visible("Anticipation3"), true);
+  await game.until(() => thuds().length === 5, { within: 10, every: 0 });
+  await game.step(0.5);
+  assert.equal(await volume("tension"), 1, "the tension fell before the pause after the last reel");
+  assert.equal(await game.visible("Anticipation4"), true);
+  await game.step(0.13);
+  const falling = await volume("tension");
+  assert.ok(falling > 0 && falling < 1, `the tension at ${falling} 0.63 s after the last thud`);
+  await game.rest({ within: 30 });
+});
+
+test("details: in autoplay a win without lines holds the next round only for the second before it is told, with no wait after its sound", async (t) => {
+  const gaps = {};
+  for (const win of [3, 0]) {
+    const game = await open(t);
+    game.server.force("loss");
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { winAmount: win, lineWins: [] }),
+      times: 1,
+    });
+    await startAutoPlay(game, 10);
+    const sent = game.server.requests.length;
+    const mark = game.sounds.length;
+    gaps[win] = await game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 20 });
+    assert.equal(
+      game.sounds.slice(mark).some(({ clip }) => clip === "win"),
+      win > 0,
+    );
+  }
+  near(gaps[3] - gaps[0], 1, 0.05);
 });

@@ -992,3 +992,20 @@ describe("the total win's coins and rings", () => {
     await game.rest();
   });
 });
+
+test("details: a single line in turn shows its amount on its rightmost cell, as its popup names it", async (t) => {
+  const game = await open(t);
+  const payload = await spin(game, "lines", (payload) => {
+    payload.lineWins = [
+      { ...payload.lineWins[0], positions: [{ position: [2, 0] }, { position: [1, 1] }, { position: [1, 2] }] },
+    ];
+    payload.lineWins[0].payout = payload.winAmount = payload.linesWinAmount = 0.015;
+  });
+  await game.untilVisible("LineWinPopup", { within: 20 });
+  await game.step(0.3);
+  assert.equal(await game.text("LineWinPopup/Number"), String(payload.lineWins[0].lineIndex + 1));
+  assert.deepEqual(
+    (await game.nodes("WinLineText")).map(({ path, text }) => [path.split("/").at(-2), text]),
+    [["Cell7", "0.015"]],
+  );
+});

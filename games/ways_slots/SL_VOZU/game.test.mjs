@@ -861,3 +861,23 @@ test("details: after the wheel's cash is taken the film covers the screen in 0.5
   await game.rest();
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("details: free spins' announcement left alone closes itself at 5 s, through 1.1 in 0.1 s and an in-back shrink of 0.2 s, and the free spins begin", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.until(() => game.visible(POPUP), { within: 30, every: 0 });
+  const opened = game.time;
+  await game.step(5.1);
+  near((await game.node(`${POPUP}/Card`)).scale.x, 1.1, 0.01);
+  let highest = 0;
+  while (await game.visible(POPUP)) {
+    highest = Math.max(highest, (await game.node(`${POPUP}/Card`)).scale.x);
+    await game.frames(1);
+  }
+  // The in-back ease draws the card back past 1.1 before it shrinks away.
+  assert.ok(highest > 1.15, `the card rose to ${highest} only`);
+  near(game.time - opened, 5.3, 0.03);
+  await game.until(() => game.server.requests.filter(({ type }) => type === "SPIN").length === 2, { within: 5 });
+  assert.equal(game.server.requests.at(-1).payload.isFreeSpin, true);
+});
