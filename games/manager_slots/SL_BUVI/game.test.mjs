@@ -1,4 +1,5 @@
 import {
+  jackpotLogScenario,
   checkBetTurnsRound,
   checkStakeTakenAtOnce,
   checkTurboStops,
@@ -1190,3 +1191,5 @@ test("in turbo and in quick spin a spin keeps its spin button in view and never 
     await game.rest();
   }
 });
+
+jackpotLogScenario("SL_BUVI");

@@ -1,5 +1,6 @@
 import { describe } from "node:test";
 import {
+  jackpotLogScenario,
   isLinked,
   near,
   open,
@@ -889,3 +890,5 @@ describe("the stop button by the speed, the win readout's count cut short, and t
     assert.equal(await game.visible("SettingsPanel"), false);
   });
 });
+
+jackpotLogScenario("SL_QERN");
