@@ -1731,7 +1731,10 @@ test("the link logs its spin and answer, each missed pong of 15, a minute away a
   await game.step(9);
   const missed = lines(from);
   assert.ok(missed.length >= 2, missed.join("\n"));
-  assert.deepEqual(missed, missed.map((_, index) => `[SocketIO] Pong missed #${index + 1}/15`));
+  assert.deepEqual(
+    missed,
+    missed.map((_, index) => `[SocketIO] Pong missed #${index + 1}/15`),
+  );
   lift();
   await game.step(3);
 
