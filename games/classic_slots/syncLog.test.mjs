@@ -2,6 +2,8 @@
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
 const spinLines = {
+  SL_KIRO: "[SocketIO] Spin request: betIndex=0",
+  SL_TIKO: "[SocketIO] Spin request: betIndex=0",
   SL_NOXA: "[SocketIO] Spin request: betIndex=0",
   SL_QADO: "[SocketIO] Spin request: betIndex=0",
   SL_WUXA: "[SocketIO] Spin request: betIndex=0, isFreeSpin=False",
