@@ -1044,3 +1044,39 @@ describe("the wheels' trigger without wheel symbols, their sounds, and the reado
     assert.ok(neighbours.size > 6, [...neighbours].join());
   });
 });
+
+test("the rules write each symbol's pay and each group's from the init, in up to three decimals, and no pay of two or three wilds", async (t) => {
+  const edit = (init) => {
+    init.uiData.paylines.symbols.find(({ id }) => id === 7).payout = 2.5;
+    init.features.anyPayouts = {
+      any7: 15.5,
+      anyBar: 5,
+      wilds2x: 222,
+      wilds3x: 333,
+      anyOneRed3X: 3,
+      anyWilds: 60,
+      anyOneBlue2X: 2.125,
+    };
+  };
+  const game = await launch(t, "SL_TIKO", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const pays = ["Red3X", "Blue2X", "Blue7", "White7", "White7Bar", "Red7", "TripleBar", "DoubleBar", "SingleBar"];
+  assert.deepEqual(await Promise.all(pays.map((name) => game.text(`RulesPanel/rule${name}Text`))), [
+    "X400",
+    "X200",
+    "X80",
+    "X50",
+    "X40",
+    "X100",
+    "X2.5",
+    "X10",
+    "X5",
+  ]);
+  await game.wheel("RulesPanel/Scroll", -6);
+  await game.step(1);
+  const texts = await game.texts("RulesPanel");
+  const groups = texts.slice(texts.indexOf("ANY PAYS") + 1, texts.indexOf("ANY PAYS") + 6);
+  assert.deepEqual(groups, ["X60", "X15.5", "X5", "X3", "X2.125"]);
+  assert.ok(!texts.some((text) => text.includes("222") || text.includes("333")));
+});
