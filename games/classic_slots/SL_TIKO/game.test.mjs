@@ -961,6 +961,27 @@ describe("the wheels' trigger without wheel symbols, their sounds, and the reado
     }
   });
 
+  test("a reel that straddles a blank boxes the wheel symbols above and on the line where it draws them, and no filler", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("twin dials");
+    game.server.fault("SPIN", columns([10, 0, 12], [0, 11, 0], [4, 0, 5]));
+    await game.tap("Spin");
+    await game.untilVisible("TensionFrame", { within: 20, every: 0 });
+    await game.untilHidden("TensionFrame", { within: 10, every: 0 });
+    await game.frames(2);
+    const centre = ({ box }) => box.y + box.height / 2;
+    const boxes = (await game.nodes("WinBox")).map(centre).sort((a, b) => a - b);
+    const cells = [];
+    for (const cell of ["Reel0/Cell6", "Reel1/Cell7", "Reel0/Cell7"]) cells.push(centre(await game.node(cell)));
+    assert.equal(boxes.length, 3, "the two of the straddling reel and the one on the middle reel's line");
+    cells.sort((a, b) => a - b).forEach((y, index) => near(boxes[index], y, 2));
+    await game.untilTappable("WheelSpin", { within: 10 });
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 30 });
+    await game.tap("ResultBG/Take");
+    await game.rest();
+  });
+
   test("each wheel turns to its loop and stops with its own sound, the result opens with its own, and the wheels settle over 0.3 s as the big win closes", async (t) => {
     const game = await open(t, 100);
     game.server.force("twin dials");
