@@ -319,6 +319,32 @@ function jackpotScenario(code) {
   });
 }
 
+/** For a game whose link tells of its jackpots: each sync as it came, one that does not read, and each request. */
+export function jackpotLogScenario(code) {
+  test("a jackpot sync is logged as it came, one that does not read as failing, and a plate's press by its request", async (t) => {
+    const game = await open(t, code);
+    const from = game.log.length;
+    const sync = JSON.stringify({
+      values: { grandJackpot: "1", majorJackpot: "2", minorJackpot: "3", miniJackpot: "4" },
+    });
+    game.server.push("jackpot:sync", sync);
+    game.server.push("jackpot:sync", "{oops");
+    await game.frames(2);
+    await game.tap("Jackpots/major");
+    await game.frames(2);
+    const told = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.includes("Jackpot"));
+    assert.deepEqual(told.slice(0, 2), [
+      `[SocketIO] Jackpot Sync received: ${sync}`,
+      "[SocketIO] Jackpot Sync received: {oops",
+    ]);
+    assert.match(told[2], /^\[SocketIO\] Jackpot Sync parse failed: \S/);
+    assert.equal(told[3], '[SocketIO] Jackpot Open request: {"type":"JACKPOT_OPEN","payload":{"tier":"major"}}');
+  });
+}
+
 /**
  * A spin refused for a balance of `short`, below the bet: the low-balance popup after `wait` seconds, no request, and
  * every control ready again. The balance is pushed, or with `afterRound` left by a round's answer.

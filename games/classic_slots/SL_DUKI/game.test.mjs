@@ -673,7 +673,7 @@ describe("the readouts, the big win, autoplay and free games, at their finer poi
     await game.rest();
   });
 
-  test("a free-games total of 0 counts for 2 s before the take", async (t) => {
+  test("a free-games total of 0 counts for 2 s before the take, and stands in the glyphs of 0.00", async (t) => {
     const game = await openAtQuickSpeed(t);
     game.server.force("free games");
     await game.tap("Spin");
@@ -693,6 +693,8 @@ describe("the readouts, the big win, autoplay and free games, at their finer poi
     assert.equal(await game.tappable("Spin"), false);
     await game.untilTappable("Spin", { within: 0.5 });
     assert.equal(await shown(game, "Summary/TotalWin"), "0.00");
+    // Drawn in the digits' glyphs, the point the eleventh of them.
+    assert.equal((await game.node("Summary/TotalWin")).markup, "<sprite=0><sprite=10><sprite=0><sprite=0>");
     await game.tap("Spin");
     await game.untilHidden("FadeToBlack", { within: 3 });
     await game.rest();

@@ -961,6 +961,27 @@ describe("the wheels' trigger without wheel symbols, their sounds, and the reado
     }
   });
 
+  test("a reel that straddles a blank boxes the wheel symbols above and on the line where it draws them, and no filler", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("twin dials");
+    game.server.fault("SPIN", columns([10, 0, 12], [0, 11, 0], [4, 0, 5]));
+    await game.tap("Spin");
+    await game.untilVisible("TensionFrame", { within: 20, every: 0 });
+    await game.untilHidden("TensionFrame", { within: 10, every: 0 });
+    await game.frames(2);
+    const centre = ({ box }) => box.y + box.height / 2;
+    const boxes = (await game.nodes("WinBox")).map(centre).sort((a, b) => a - b);
+    const cells = [];
+    for (const cell of ["Reel0/Cell6", "Reel1/Cell7", "Reel0/Cell7"]) cells.push(centre(await game.node(cell)));
+    assert.equal(boxes.length, 3, "the two of the straddling reel and the one on the middle reel's line");
+    cells.sort((a, b) => a - b).forEach((y, index) => near(boxes[index], y, 2));
+    await game.untilTappable("WheelSpin", { within: 10 });
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 30 });
+    await game.tap("ResultBG/Take");
+    await game.rest();
+  });
+
   test("each wheel turns to its loop and stops with its own sound, the result opens with its own, and the wheels settle over 0.3 s as the big win closes", async (t) => {
     const game = await open(t, 100);
     game.server.force("twin dials");
@@ -1043,4 +1064,40 @@ describe("the wheels' trigger without wheel symbols, their sounds, and the reado
     assert.equal(neighbours.has("symbol/0"), false, "no blank beside it");
     assert.ok(neighbours.size > 6, [...neighbours].join());
   });
+});
+
+test("the rules write each symbol's pay and each group's from the init, in up to three decimals, and no pay of two or three wilds", async (t) => {
+  const edit = (init) => {
+    init.uiData.paylines.symbols.find(({ id }) => id === 7).payout = 2.5;
+    init.features.anyPayouts = {
+      any7: 15.5,
+      anyBar: 5,
+      wilds2x: 222,
+      wilds3x: 333,
+      anyOneRed3X: 3,
+      anyWilds: 60,
+      anyOneBlue2X: 2.125,
+    };
+  };
+  const game = await launch(t, "SL_TIKO", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const pays = ["Red3X", "Blue2X", "Blue7", "White7", "White7Bar", "Red7", "TripleBar", "DoubleBar", "SingleBar"];
+  assert.deepEqual(await Promise.all(pays.map((name) => game.text(`RulesPanel/rule${name}Text`))), [
+    "X400",
+    "X200",
+    "X80",
+    "X50",
+    "X40",
+    "X100",
+    "X2.5",
+    "X10",
+    "X5",
+  ]);
+  await game.wheel("RulesPanel/Scroll", -6);
+  await game.step(1);
+  const texts = await game.texts("RulesPanel");
+  const groups = texts.slice(texts.indexOf("ANY PAYS") + 1, texts.indexOf("ANY PAYS") + 6);
+  assert.deepEqual(groups, ["X60", "X15.5", "X5", "X3", "X2.125"]);
+  assert.ok(!texts.some((text) => text.includes("222") || text.includes("333")));
 });

@@ -163,8 +163,8 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   assert.ok(await game.visible("Lines/Line0/Segment_0"));
   assert.equal(await game.visible("Lines/Line1"), false, "only the winning line is drawn");
   assert.equal(
-    (await game.node("WinAmountMid")).text,
-    "12.5",
+    (await game.node("WinAmountMid")).markup,
+    "<sprite=1><sprite=2><sprite=10><sprite=5>",
     "glyphs 1, 2, the point and 5, on the centre reel's row",
   );
   await game.step(3);

@@ -1,4 +1,5 @@
 import {
+  jackpotLogScenario,
   checkBetTurnsRound,
   checkStakeTakenAtOnce,
   checkTurboStops,
@@ -193,6 +194,33 @@ test("free spins begin on a tap after the ticket, take no stake, and their dice 
   assert.equal(await game.visible("FreeSpinCounter"), false);
   near((await game.node("Board")).position.x, 0, 1);
   await game.checkBalance();
+});
+
+test("a trigger whose positions leave out reel 4 joins the halves that the reels show, and goes straight on without one", async (t) => {
+  const game = await open(t, CODE);
+  const trigger = async (withHalf) => {
+    game.server.force("free spins");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ matrix, payload }) => {
+        const positions = payload.freeGames.scatterTriggerPosition;
+        const { row } = positions.find(({ column }) => column === 4);
+        payload.freeGames.scatterTriggerPosition = positions.filter(({ column }) => column !== 4);
+        if (!withHalf) matrix[row][4] = "1";
+      },
+    });
+    const before = played(game, "scatterTrigger");
+    await game.tap("Spin");
+    await game.until(() => played(game, "scatterTrigger") > before, { within: 20, every: 0 });
+    const joined = await game.timeUntil(() => game.visible("CombinedTicket"), { within: 4 }).catch(() => undefined);
+    await game.untilVisible("ScatterTicket", { within: 10 });
+    await game.untilTappable("SpinControls/Start", { within: 20 });
+    return joined;
+  };
+  assert.ok((await trigger(true)) !== undefined, "the halves join");
+  await game.tap("SpinControls/Start");
+  await game.rest();
+  assert.equal(await trigger(false), undefined, "nothing joins");
 });
 
 test("a turn of the window during free spins finds the reels where the free spins have them in each layout", async (t) => {
@@ -1163,3 +1191,5 @@ test("in turbo and in quick spin a spin keeps its spin button in view and never 
     await game.rest();
   }
 });
+
+jackpotLogScenario("SL_BUVI");

@@ -1710,3 +1710,40 @@ test("a spin at the third bet asks with its index and the request's other fields
   assert.deepEqual(game.server.requests.at(-1), { ...SPIN, payload: { ...SPIN.payload, betIndex: 2 } });
   await playOut(game);
 });
+
+test("the link logs its spin and answer, each missed pong of 15, a minute away and its exit in its own words", async (t) => {
+  const game = await open(t);
+  const lines = (from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^\[(SocketIO|SOCKET)\]/.test(text));
+  game.server.force("loss");
+  let from = game.log.length;
+  await game.tap("Spin");
+  await playOut(game);
+  const told = lines(from);
+  assert.equal(told[0], `[SocketIO] Spin request sent: ${JSON.stringify(SPIN)}`);
+  assert.match(told[1], /^\[SocketIO\] Result received: \{"id":"ResultData"/);
+
+  from = game.log.length;
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.step(9);
+  const missed = lines(from);
+  assert.ok(missed.length >= 2, missed.join("\n"));
+  assert.deepEqual(
+    missed,
+    missed.map((_, index) => `[SocketIO] Pong missed #${index + 1}/15`),
+  );
+  lift();
+  await game.step(3);
+
+  await game.member("UIManager", "OnFocusChanged", "0");
+  from = game.log.length;
+  await game.untilVisible("DisconnectPopup", { within: 62 });
+  await game.step(1);
+  assert.equal(lines(from)[0], "[SOCKET] Background timeout — closing connection");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  assert.equal(lines(from).at(-1), "[SocketIO] Exiting Game");
+});

@@ -1,5 +1,6 @@
 import { describe } from "node:test";
 import {
+  jackpotLogScenario,
   isLinked,
   near,
   noticeScenario,
@@ -587,3 +588,5 @@ test("each plus of the bet clicks, the one onto the top bet plays the top bet's 
   assert.deepEqual(heard, [["uiButton"], ["uiButton"], ["uiButton"], ["uiButton"], ["maxBet"], ["uiButton"]]);
   assert.deepEqual([values[5], new Set(values).size], [first, 6]);
 });
+
+jackpotLogScenario("SL_FUVI");

@@ -1,4 +1,5 @@
 import {
+  jackpotLogScenario,
   checkBetTurnsRound,
   checkStakeTakenAtOnce,
   checkTurboStops,
@@ -1184,3 +1185,5 @@ test("a tap beside the open menu closes it as its close button does, and the aut
   await game.frames(1);
   assert.deepEqual([await game.visible("AutoPlayPanel"), await game.visible("SettingsPanel")], [false, true]);
 });
+
+jackpotLogScenario("SL_KOJY");

@@ -563,23 +563,23 @@ test("the paytable opens on its first of three pages, its arrows turn it round a
   assert.deepEqual(await game.overflows("RulesPanel"), []);
 });
 
-test("a win of exactly seven times the bet shows no popup, a cent more the big win", async (t) => {
+test("a win of exactly seven or fifteen times the bet shows no popup, a cent more the big or the epic win", async (t) => {
   const game = await open(t, "SL_QEJU");
   const shown = [];
-  for (const win of [7, 7.01]) {
+  for (const win of [7, 7.01, 15, 15.01]) {
     game.server.fault("SPIN", { edit: ({ payload }) => (payload.win = payload.totalWin = win), times: 1 });
     await spin(game, "eight times");
     shown.push(
       await game
         .until(() => game.visible("WinPopup_Object"), { within: 6 })
         .then(
-          () => true,
+          async () => (await game.node("WinPopup_Object/Title")).sprite,
           () => false,
         ),
     );
     await game.rest();
   }
-  assert.deepEqual(shown, [false, true]);
+  assert.deepEqual(shown, [false, "big-win", false, "epic-win"]);
 });
 
 test("a later init shows the bet of the place that the player chose, from its own bets", async (t) => {

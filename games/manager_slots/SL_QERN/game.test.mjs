@@ -1,5 +1,6 @@
 import { describe } from "node:test";
 import {
+  jackpotLogScenario,
   isLinked,
   near,
   open,
@@ -888,4 +889,25 @@ describe("the stop button by the speed, the win readout's count cut short, and t
     await game.frames(1);
     assert.equal(await game.visible("SettingsPanel"), false);
   });
+});
+
+jackpotLogScenario("SL_QERN");
+
+test("a line's amount stands on the row where its line crosses the middle reel", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const rows = [];
+  for (const index of [0, 1, 2, 3, 4, 6]) {
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.lineWins[0].lineIndex = index) });
+    await spin(game, "one line");
+    await game.frames(2);
+    const shown = async () => {
+      const lit = [];
+      for (const row of [0, 1, 2]) if (await game.visible(`LineAmount${row}`)) lit.push(row);
+      return lit;
+    };
+    await game.until(async () => (await shown()).length > 0, { within: 20 });
+    rows.push(...(await shown()));
+    await game.rest();
+  }
+  assert.deepEqual(rows, [1, 0, 2, 2, 0, 2]);
 });

@@ -1264,3 +1264,29 @@ test("a hand-off whose namespace is empty keeps the playground, and one of blank
     assert.deepEqual(connects().slice(before), [link], `"${nameSpace}"`);
   }
 });
+
+test("the link logs its hand-off, namespace, connection, request and each missed pong of 10 in its own words", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const told = () => game.log.map(({ text }) => text.replace(game.server.url, "{url}"));
+  const start = told();
+  const from = start.indexOf("[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground");
+  assert.deepEqual(start.slice(from, from + 3), [
+    "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
+    "Namespace used :playground",
+    "✅ Connected to server.",
+  ]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.ok(told().includes('JSON data sent: {"type":"SPIN","payload":{"betIndex":0}}'));
+  const before = game.log.length;
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 30 });
+  const missed = told()
+    .slice(before)
+    .filter((text) => text.includes("Pong missed"));
+  assert.deepEqual(
+    missed,
+    Array.from({ length: 10 }, (_, index) => `⚠️ Pong missed #${index + 1}/10`),
+  );
+});

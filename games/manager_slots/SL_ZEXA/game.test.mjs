@@ -1512,3 +1512,13 @@ describe("the link's words, the boost's blasts, the intros' skips and cells the 
     await game.until(async () => (await game.text("BonusSlotPanel/Window12/Value")) === "2.50", { within: 5 });
   });
 });
+
+test("a line win's popup lets the round end 1.8 s in, and shrinks away over the next 0.5 s under a spin that is free", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10, every: 0 });
+  near(await game.timeUntil(() => game.tappable("Spin"), { within: 5, every: 0 }), 1.8, 0.05);
+  assert.equal(await game.visible("WinPopup_Object"), true, "the popup is still closing");
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object")), { within: 2, every: 0 }), 0.5, 0.05);
+  await game.checkBalance();
+});
