@@ -171,8 +171,14 @@ void UIManager::FreeSpinPopup(int amount, bool enableBg) {
 }
 
 void UIManager::CloseFreeSpinPopup() {
-    // It closes on its own time under the disconnection popup too, which would otherwise stay out of reach under it.
-    if (FreeSPinPopUpObject->IsActiveSelf()) popups->PlainPopups::ClosePopup(*FreeSPinPopUpObject);
+    // As the win popup's close: no popup is named, and the one on show goes, which is the free-spin popup unless the
+    // player has put another in its place since. Under the disconnection popup the free-spin popup itself goes, so that
+    // nothing covers the way out.
+    if (popups->DisconnectPopup_Object->IsActiveSelf()) {
+        if (FreeSPinPopUpObject->IsActiveSelf()) popups->PlainPopups::ClosePopup(*FreeSPinPopUpObject);
+    } else {
+        popups->CloseCurrentPopup();
+    }
     FreeSpinCount->SetText("0");
     freeSpinBg->SetActive(false);
 }
