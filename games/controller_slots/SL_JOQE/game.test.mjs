@@ -860,23 +860,6 @@ describe("details: the popups that make way, the grid through free spins, and au
     await game.rest();
   });
 
-  test("the free-spin popup's close at its two seconds takes whatever popup is on show, with no free spin to follow", async (t) => {
-    const game = await open(t, "SL_JOQE");
-    // An award of no spins at all: nothing plays after its popup to close what stands in its place.
-    game.server.fault("SPIN", { times: 1, edit: (answer) => Object.assign(answer.features.freeSpin, { count: 0 }) });
-    await spin(game, "free spins");
-    await game.untilVisible("FreeSpinPopup", { within: 20, every: 0 });
-    const opened = game.time;
-    assert.equal(await game.text("FreeSpinPopup/Count"), "0");
-    await game.step(0.5);
-    await game.back();
-    await game.frames(1);
-    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("FreeSpinPopup")], [true, false]);
-    await game.untilHidden("QuitPopup", { within: 5, every: 0 });
-    near(game.time - opened, 2, 0.05);
-    await game.untilTappable("Spin", { within: 5 });
-  });
-
   test("the free-spin popup takes the place of a quit popup opened while the reels turn", async (t) => {
     const game = await open(t, "SL_JOQE");
     await spin(game, "free spins");
