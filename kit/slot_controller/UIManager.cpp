@@ -72,7 +72,10 @@ void UIManager::Start() {
             return;
         }
         for (const Ref<Node>& popup : {ReconnectPopup_Object, DisconnectPopup_Object})
-            if (popup->IsActive()) PlainPopups::ClosePopup(*popup);
+            if (popup->IsActive()) {
+                if (options.namedClosesSound) audio->Play(options.buttonSound);
+                PlainPopups::ClosePopup(*popup);
+            }
     });
     session->onLost.Add(this, [this] {
         if (options.lossHidesReconnection) PlainPopups::ClosePopup(*ReconnectPopup_Object);
@@ -107,8 +110,13 @@ void UIManager::CloseCurrentPopup() {
     PlainPopups::ClosePopup(*OpenPopups().back());
 }
 
+void UIManager::CloseInItsTurn(Node& popup) {
+    if (!DisconnectPopup_Object->IsActiveSelf()) CloseCurrentPopup();
+    else if (popup.IsActiveSelf()) PlainPopups::ClosePopup(popup);
+}
+
 void UIManager::ClosePopupByName(Node& popup) {
-    if (options.backKeySounds && !ExitLocksCloses()) audio->Play(options.buttonSound);
+    if (options.namedClosesSound && !ExitLocksCloses()) audio->Play(options.buttonSound);
     ClosePopup(popup);
 }
 

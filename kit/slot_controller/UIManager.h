@@ -17,8 +17,9 @@ struct InterfaceOptions {
     bool steadyClosesDisconnection = false;
     /// Lets the back key close the quit popup over the disconnection popup.
     bool quitPopupAlwaysCloses = true;
-    /// The back key's close of the quit popup plays the button's sound.
-    bool backKeySounds = false;
+    /// A close that names its popup plays the button's sound: the back key's close of the quit popup, and the return of
+    /// the link as it closes the reconnecting and the disconnection popups.
+    bool namedClosesSound = false;
     /// A tap on the backdrop that closes the paytable plays the button's sound.
     bool backdropSounds = false;
     /// The quit popup's opening plays the button's sound itself, also when the back key opens it; the exit button
@@ -59,6 +60,10 @@ public:
     void ClosePopup(Node& popup);
     /// The close without a popup: the popup opened last goes, unless the disconnection popup shows.
     void CloseCurrentPopup();
+    /// A popup's own close on its own time, which names no popup: the one on show goes, which is this one unless
+    /// another has taken its place since. Under the disconnection popup this one itself goes, so that nothing is left
+    /// under the way out.
+    void CloseInItsTurn(Node& popup);
     /// `ClosePopup` as the platform reaches it by name, for its back key.
     void ClosePopupByName(Node& popup);
     void OpenQuitPopup();

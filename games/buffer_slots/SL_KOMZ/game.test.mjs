@@ -29,7 +29,7 @@ import {
   spacedResultIdPassedOver,
   spinsToItsLoop,
 } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
@@ -863,4 +863,34 @@ test("details: the symbol card stands left of the middle reel's cell, and a tap 
   assert.equal(await game.visible("SymbolInfoCard"), true);
   await game.step(0.15);
   assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
+test("details: upright, the bet reads TOTAL PAY before its amount", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  assert.deepEqual(await game.texts("Bet"), ["TOTAL PAY : 10.00"]);
+});
+
+test("details: a big win's amount pops in 0.23 s into its appearance over 0.6 s, past its size and back, and goes in 0.07 s when taken", async (t) => {
+  const game = await open(t);
+  await land(game, "10x");
+  await game.untilVisible("BigWin", { every: 0 });
+  const opened = game.time;
+  const scale = async () => (await game.node("BigWin/Card/Amount")).scale.x;
+  const samples = [];
+  while (game.time - opened < 1) {
+    samples.push([game.time - opened, await scale()]);
+    await game.step(0.05);
+  }
+  const grown = samples.filter(([, value]) => value > 0);
+  near(grown[0][0], 0.25, 0.03);
+  assert.ok(Math.max(...grown.map(([, value]) => value)) > 1.05, "it swells past its size");
+  const settled = grown.find(([, value]) => Math.abs(value - 1) < 0.001 && grown.at(-1)[1] === value);
+  near(settled[0], 0.85, 0.06);
+  await game.tap("BigWinTake");
+  await game.step(0.04);
+  assert.ok((await scale()) > 0, "still going");
+  await game.step(0.05);
+  assert.equal(await scale(), 0);
 });

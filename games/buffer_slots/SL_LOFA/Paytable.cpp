@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "kit/buffer_reels/SymbolCard.h"
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_LOFA {
@@ -23,14 +24,11 @@ BufferRow::Paytable BuildPaytable(Node& page) {
 }
 
 Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
-    const Slot::SymbolInfo* symbol = config.FindSymbol(symbolId);
-    if (!symbol) return {.text = "", .isProse = true};
-    if (symbolId == 7) return {.text = "Anchors on the trigger reels start free spins.", .isProse = true};
-    if (symbolId == 8) return {.text = "Gems start the gem bonus.", .isProse = true};
-    if (symbolId == 9) return {.text = "Bells start the bell bonus.", .isProse = true};
-    if (symbol->isWild) return {.text = "Substitutes for every paying symbol.", .isProse = true};
-    return {.text =
-                BufferRow::PayLines(*symbol, config.reelCount, bet, {.pattern = "<color=#FFC700>X{0}</color>   {1}"})};
+    // The anchors, the gems and the bells are the init's scatters, and share its one sentence.
+    return BufferRow::SymbolCard(config, symbolId, bet,
+                                 {.scatter = "3 or more Bonus symbols trigger Free Games.",
+                                  .wild = "Substitutes for other symbols to complete winning combinations.",
+                                  .lines = {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true}});
 }
 
 } // namespace Platform::Games::SL_LOFA

@@ -1317,3 +1317,33 @@ test("details: the bell's total counts evenly from 0 over 2 s and stands at the 
   for (const [index, value] of samples.slice(0, 3).entries()) near(value / whole, (index + 1) / 4, 0.04);
   await game.rest();
 });
+
+test("details: the symbol card tells the template's sentence for the wild and for each scatter, and the pays of the rest", async (t) => {
+  // Symbol 0 pays nothing for four of a kind.
+  const edit = (init) => (init.uiData.paylines.symbols[0].multiplier[1] = 0);
+  const game = await launch(t, "SL_LOFA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit, times: 1 });
+    },
+  });
+  game.server.force("loss");
+  // The wild, the anchor, the gem, the bell and the first paying symbol along the top row.
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[0] = ["6", "7", "8", "9", "0"]), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  const cards = [];
+  for (let reel = 0; reel < 5; reel++) {
+    await game.tap(`Reel${reel}/Row0`);
+    await game.frames(1);
+    cards.push(await game.text("SymbolInfoCard"));
+  }
+  const scatter = "3 or more Bonus symbols trigger Free Games.";
+  assert.deepEqual(cards, [
+    "Substitutes for other symbols to complete winning combinations.",
+    scatter,
+    scatter,
+    scatter,
+    "X5   7.5\nX4   0\nX3   0.5",
+  ]);
+});

@@ -1556,3 +1556,22 @@ test("details: endless autoplay pauses 0.5 s after a loss, and free spins 0.8 s;
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("details: the platform's full-screen reports turn the indicator, which takes no press", async (t) => {
+  const game = await open(t);
+  const shown = async () => [
+    await game.visible("Expand"),
+    await game.visible("Shrink"),
+    (await game.node(`${(await game.visible("Expand")) ? "Expand" : "Shrink"}`)).interactable,
+  ];
+  assert.deepEqual(await shown(), [true, false, false], "the window starts as not expanded");
+  for (const [report, expected] of [
+    ["1", [false, true, false]],
+    ["1", [false, true, false]],
+    ["0", [true, false, false]],
+  ]) {
+    await game.member("GameLauncherManager", "OnFullscreenChanged", report);
+    await game.frames(2);
+    assert.deepEqual(await shown(), expected, `after ${report}`);
+  }
+});

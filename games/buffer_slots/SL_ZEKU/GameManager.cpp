@@ -61,10 +61,10 @@ void GameManager::OnBetChanged() {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return BufferRow::SymbolCard(
-        gameConfig, symbolId, wallet.BetAmount(),
-        {.scatter = "Lamps on enough reels start the genie wheel.",
-         .wild = "Substitutes for every symbol but the lamp, and may multiply its ways by 2, 3 or 4."});
+    return BufferRow::SymbolCard(gameConfig, symbolId, wallet.BetAmount(),
+                                 {.scatter = "3 or more Bonus symbols trigger Free Games.",
+                                  .wild = "Substitutes for other symbols to complete winning combinations.",
+                                  .lines = {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true}});
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {

@@ -1256,3 +1256,27 @@ test("details: the sweep covers each free-games wedge again as it passes it, and
   );
   await game.rest({ within: 300 });
 });
+
+test("details: the symbol card tells the template's sentences for the genie and the lamp, and a pay of 0 its line", async (t) => {
+  // Symbol 0 pays nothing for four of a kind.
+  const game = await open(t, { init: (init) => (init.uiData.paylines.symbols[0].payout[1] = 0) });
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[0] = ["8", "9", "0", "1", "2"]), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  const cards = [];
+  for (const reel of [0, 1, 2]) {
+    await game.tap(`Reel${reel}/Row0`);
+    await game.frames(1);
+    cards.push(await game.text("SymbolInfoCard"));
+  }
+  assert.deepEqual(cards.slice(0, 2), [
+    "Substitutes for other symbols to complete winning combinations.",
+    "3 or more Bonus symbols trigger Free Games.",
+  ]);
+  assert.deepEqual(
+    cards[2].split("\n").map((line) => line.split(/\s+/)[0]),
+    ["X5", "X4", "X3"],
+  );
+  assert.match(cards[2].split("\n")[1], /^X4\s+0$/);
+});

@@ -877,3 +877,25 @@ test("in turbo two moons hold nothing back: no column shows, and the reels land 
   assert.equal(played(game, "reelstop").length, earlier + 1);
   await game.rest();
 });
+
+test("details: a page pulled past the first follows the finger at 0.35 of the pull, and slides home over 0.3 s, eased out", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await game.tap("Info");
+  await game.step(0.5);
+  const { box } = await game.node("Paytable/Pages");
+  const from = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const pull = (500 * box.width) / 1453.13;
+  const x = async () => (await game.node("Paytable/Pages/Page0")).position.x;
+  await game.pointer("move", from);
+  await game.pointer("down", from);
+  for (let step = 1; step <= 5; step++) await game.pointer("move", { x: from.x + (pull * step) / 5, y: from.y });
+  await game.frames(1);
+  near(await x(), 500 * 0.35, 1);
+  await game.pointer("up", { x: from.x + pull, y: from.y });
+  const released = game.time;
+  await game.step(0.15);
+  // Cubic out: what is left of the way falls as the cube of the time left, from the frame that takes the release.
+  near(await x(), 175 * (1 - (game.time - released + 1 / 60) / 0.3) ** 3, 2);
+  await game.step(0.2);
+  assert.equal(await x(), 0);
+});

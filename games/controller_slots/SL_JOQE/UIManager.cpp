@@ -171,8 +171,7 @@ void UIManager::FreeSpinPopup(int amount, bool enableBg) {
 }
 
 void UIManager::CloseFreeSpinPopup() {
-    // It closes on its own time under the disconnection popup too, which would otherwise stay out of reach under it.
-    if (FreeSPinPopUpObject->IsActiveSelf()) popups->PlainPopups::ClosePopup(*FreeSPinPopUpObject);
+    popups->CloseInItsTurn(*FreeSPinPopUpObject);
     FreeSpinCount->SetText("0");
     freeSpinBg->SetActive(false);
 }
@@ -237,14 +236,7 @@ Routine UIManager::WinTextAnim(double amount, bool special) {
 }
 
 void UIManager::CloseWinPopup() {
-    // No popup is named: the one on show goes, which is the win popup unless the player has put another in its place
-    // since. Under the disconnection popup the win popup itself goes, as the free-spin popup does, so that nothing
-    // covers the way out.
-    if (popups->DisconnectPopup_Object->IsActiveSelf()) {
-        if (WinPopup_Object->IsActiveSelf()) popups->PlainPopups::ClosePopup(*WinPopup_Object);
-    } else {
-        popups->CloseCurrentPopup();
-    }
+    popups->CloseInItsTurn(*WinPopup_Object);
     specialWinObject->SetActive(false);
     winAnimComplete = true;
     WintextTween.Kill();

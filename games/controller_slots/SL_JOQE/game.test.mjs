@@ -1402,3 +1402,20 @@ describe("a rift and an award on one spin, wins worth nothing, hourglasses that 
     await game.checkBalance();
   });
 });
+
+test("details: the paytable's arrows go round, from the last page to the first and back", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.tap("Info");
+  const headings = ["PAYS", "WILD AND BONUS", "THE GROWING GRID"];
+  const page = async () => {
+    for (const [index, heading] of headings.entries()) if (await game.visible(`Paytable/text=${heading}`)) return index;
+    return -1;
+  };
+  const seen = [await page()];
+  for (const arrow of ["Left", "Right", "Right", "Right", "Right"]) {
+    await game.tap(`Paytable/${arrow}`);
+    await game.step(0.6);
+    seen.push(await page());
+  }
+  assert.deepEqual(seen, [0, 2, 0, 1, 2, 0]);
+});

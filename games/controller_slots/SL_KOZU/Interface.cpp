@@ -200,7 +200,7 @@ void FreeSpinUi::FreeSpinPopup(int count, std::string_view background) {
 }
 
 void FreeSpinUi::CloseFreeSpinPopup(std::string_view background) {
-    ui->PlainPopups::ClosePopup(*FreeSPinPopUpObject);
+    ui->CloseInItsTurn(*FreeSPinPopUpObject);
     FreeSpinCount->SetText("0");
     if (!background.empty()) (*FreeSPinPopUpObject)[background].SetActive(false);
 }

@@ -47,7 +47,9 @@ void BuildScene(Node& root) {
                              .lossHidesReconnection = true,
                              // A connect after an earlier one closes the disconnection popup as well.
                              .steadyClosesDisconnection = true,
-                             .backKeySounds = true,
+                             // The back key's close of the quit popup clicks, as the link's return closing its popups
+                             // does.
+                             .namedClosesSound = true,
                              // The back key still closes the quit popup on the way out, with its click.
                              .exitLocksCloseByName = false,
                              .onePopupAtATime = true,

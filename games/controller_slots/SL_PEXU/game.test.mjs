@@ -1088,3 +1088,28 @@ describe("a wheel's stop, the first page's left arrow, the guide's close and the
     assert.deepEqual([await game.visible("StartupPanel"), played(game, "button").length], [false, clicks]);
   });
 });
+
+test("details: a pushed balance below the bet shuts the controls behind the low-balance popup at rest, never during a spin", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await game.step(1);
+  const state = async () => [
+    await game.visible("LowBalancePopup"),
+    (await game.node("Spin")).interactable,
+    await game.text("Balance/Value"),
+  ];
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.5);
+  game.server.syncBalance(0.01);
+  await game.frames(3);
+  assert.deepEqual(await state(), [false, false, "0.01"], "during the spin only the balance changes");
+  await game.rest();
+  assert.deepEqual(await state(), [false, true, "0.01"], "the spin's end opens the controls as ever");
+  game.server.syncBalance(0.02);
+  await game.frames(3);
+  assert.deepEqual(await state(), [true, false, "0.02"]);
+  // A balance that covers the bet again leaves both to the popup's OK.
+  game.server.syncBalance(50);
+  await game.frames(3);
+  assert.deepEqual(await state(), [true, false, "50.00"]);
+});

@@ -58,6 +58,9 @@ void BuildScene(Node& root) {
     Node& board = reels.GetNode();
     Payline_controller& paylines = Payline_controller::Build(board, {});
     UFO_controller& saucers = UFO_controller::Build(*cabinet.board);
+    // Popups stay open together, and any close takes the backdrop from those still up, unless the disconnection popup
+    // shows; the next to open brings it back.
+    cabinet.ui->closingHidesBackdrop = true;
     Interface& face = Interface::Build(cabinet, reels.ReelFrame());
     // The settings go with the bar's controls, off while the symbols fall.
     Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio,

@@ -155,7 +155,7 @@ void Messages::FreeSpinPopup(UIManager& ui, int amount) const {
 }
 
 void Messages::CloseFreeSpinPopup(UIManager& ui) const {
-    ui.PlainPopups::ClosePopup(*FreeSPinPopUpObject);
+    ui.CloseInItsTurn(*FreeSPinPopUpObject);
     FreeSpinCount->SetText("0");
 }
 
