@@ -586,6 +586,36 @@ test("a cell on two winning lines is framed with each, and falls away once", asy
   assert.deepEqual([0, 1, 2, 3, 4].map(fallen), [1, 2, 2, 0, 0]);
 });
 
+test("each symbol that drops in is logged by its cell from the top down, with what the next grid put where a blast was", async (t) => {
+  const game = await start(t);
+  // The top line and the V: the first reel loses its top cell, the second its two upper ones, the third its top and
+  // bottom ones.
+  const seen = answers(game, (answer) => {
+    const [first] = answer.payload.lineWins;
+    answer.payload.lineWins = [1, 3].map((lineIndex) => ({ ...first, lineIndex, positions: [0, 1, 2] }));
+  });
+  game.server.force("two lines fall");
+  await game.tap("Spin");
+  await game.rest();
+  const next = (row, reel) => Number(seen[1].matrix[row][reel]);
+  const dropped = (row, reel) => [
+    `Row Col :${row}${reel}`,
+    `  eliminated symbol  downwordd : col ${reel}   Row :${row}`,
+  ];
+  const found = (row, reel) => [`Row Col : 1   ${row}${reel}`, ` Set New Symbol value : ${next(row, reel)}`];
+  const told = game.log
+    .map(({ text }) => text)
+    .filter((text) => /^(Row Col |  eliminated symbol| Set New Symbol)/.test(text));
+  const [rowCol, place] = dropped(0, 0);
+  assert.deepEqual(told, [
+    ...[rowCol, ...found(0, 0), place],
+    ...[dropped(0, 1)[0], ...found(0, 1), dropped(0, 1)[1]],
+    ...[dropped(1, 1)[0], ...found(1, 1), dropped(1, 1)[1]],
+    ...[dropped(0, 2)[0], ...found(0, 2), dropped(0, 2)[1]],
+    ...dropped(1, 2),
+  ]);
+});
+
 test("a line's win is a slim tag along the lower edge of its cell on the middle reel, under the symbol it pays for", async (t) => {
   const game = await start(t);
   const seen = answers(game, (answer) => (answer.payload.lineWins[0].win = 1.5));
