@@ -73,6 +73,7 @@ CabinetOptions Study(SessionOptions session) {
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
                                        .shower = "fx/star",
+                                       .skipLog = {},
                                        .amountFormat = "F2",
                                        // Each frame of its second shows the share of the second gone by.
                                        .countEase = Ease::Linear,

@@ -536,11 +536,12 @@ test("the next spin takes back the gamble that a win offered", async (t) => {
   await checkGambleTakenBack(await start(t));
 });
 
-test("a tap on the banner closes it at once, without a sound, and leaves its amount at 0", async (t) => {
+test("a tap on the banner closes it at once, without a sound or a log line, and leaves its amount at 0", async (t) => {
   const game = await start(t);
   await spin(game, "big win");
   await checkSilentSkip(game, { after: 1.5 });
   assert.equal((await game.node("WinPopup/Card/Plate/Amount")).text, "0");
+  assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 0, "a skip logs nothing");
   await game.rest();
   await game.checkBalance();
 });
