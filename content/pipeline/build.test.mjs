@@ -74,6 +74,13 @@ test("only what changed is built again, and the version follows the bundle", asy
   assert.notDeepEqual(read("games/ONE/version.json"), version);
   fs.rmSync(path.join(out, "games/TWO/thumbnail.png"));
   assert.deepEqual(await rebuilt(), ["TWO"]);
+  // A file that an art file reads from beside itself is one of its sources.
+  const reading = `pictures: { ball: art.ball(fs.readFileSync(new URL("./color.txt", import.meta.url), "utf8")) }`;
+  writeWhole(path.join(root, "games/a/TWO/color.txt"), "red");
+  put("games/a/TWO/art.mjs", game(reading), `import fs from "node:fs";`);
+  assert.deepEqual(await rebuilt(), ["TWO"]);
+  writeWhole(path.join(root, "games/a/TWO/color.txt"), "blue");
+  assert.deepEqual(await rebuilt(), ["TWO"]);
 
   fs.rmSync(path.join(root, "games/a/TWO"), { recursive: true });
   await build();

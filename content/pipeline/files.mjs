@@ -37,16 +37,19 @@ export function filesBelow(folder) {
     .sort();
 }
 
-/** A digest of modules and of all that they import by a relative path. It does not depend on where the checkout is. */
+/**
+ * A digest of modules and of all that they import by a relative path, or read by one beside them
+ * (`new URL("./x", import.meta.url)`). It does not depend on where the checkout is.
+ */
 export function hashModules(files) {
   const sources = new Map();
   const visit = (file) => {
-    if (sources.has(file) || !fs.existsSync(file)) return;
+    if (sources.has(file) || !fs.existsSync(file) || !fs.statSync(file).isFile()) return;
     const source = fs.readFileSync(file, "utf8");
     sources.set(file, source);
-    for (const [, relative] of source.matchAll(/(?:from|import)\s*\(?"(\.[^"]+)"/g)) {
-      visit(path.resolve(path.dirname(file), relative));
-    }
+    const imported = source.matchAll(/(?:from|import)\s*\(?"(\.[^"]+)"/g);
+    const read = source.matchAll(/new URL\("(\.[^"]+)",\s*import\.meta\.url\)/g);
+    for (const [, relative] of [...imported, ...read]) visit(path.resolve(path.dirname(file), relative));
   };
   files.forEach(visit);
   return hash(...sources.values());

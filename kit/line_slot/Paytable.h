@@ -76,6 +76,9 @@ public:
     /// A card whose symbol the server no longer sends, or sends with fewer than three pays, keeps what it showed;
     /// otherwise it is emptied.
     bool keepsUnsentPays = false;
+    /// A list of the server's that runs out before the cards, or a symbol of it with fewer than three pays, is logged
+    /// as the error it is, once for each filling.
+    bool logsShortPays = false;
 
 private:
     std::vector<Ref<Label>> SymbolsText;

@@ -105,10 +105,11 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
       soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
-      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
-      steadyCloseClicks(options.steadyCloseClicks), putAwayClicks(options.putAwayClicks),
-      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
-      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
+      paytableCloseClicks(options.paytableCloseClicks), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
+      closeClicks(options.closeClicks), steadyCloseClicks(options.steadyCloseClicks),
+      putAwayClicks(options.putAwayClicks), selfOpeningClicks(options.selfOpeningClicks),
+      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
+      logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
     lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
@@ -175,6 +176,7 @@ void UIManager::PlayOpeningClick(const Ref<Node>& popup) {
 void UIManager::PlayClosingClick(const Ref<Node>& popup) {
     if (givingWay && !putAwayClicks) return;
     if (ClosingAsLinkSteadies() && !steadyCloseClicks) return;
+    if (popup && popup == PaytablePopup_Object && !paytableCloseClicks) return;
     if (!closesInSilence && closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object))
         audio->Play(ClickOf(popup));
 }

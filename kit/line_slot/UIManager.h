@@ -33,6 +33,8 @@ struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
     /// The paytable's click as it opens and closes, in place of the other popups' "button".
     std::string paytableCue = "button";
+    /// The paytable closes with that click; otherwise in silence, whatever the other popups do.
+    bool paytableCloseClicks = true;
     /// The low-balance popup closes with the other popups' click; otherwise in silence.
     bool lowBalanceCloseClicks = true;
     /// Popups close with their click; otherwise every popup closes in silence.
@@ -306,6 +308,7 @@ private:
     std::function<void(bool)> musicSwitch, soundSwitch;
     bool soundOnClickHeard;
     std::string paytableCue;
+    bool paytableCloseClicks;
     bool lowBalanceCloseClicks;
     bool closeClicks;
     bool steadyCloseClicks;

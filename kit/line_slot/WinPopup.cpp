@@ -129,6 +129,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
         Tweens::Fade(plate, 1, 1);
     }
     const Tween counting = count.Start(this, amount, options.countSeconds, show);
+    if (options.countEase) counting.SetEase(*options.countEase);
     if (options.plainEnds) counting.OnComplete([this, amount] { Win_Text->SetText(FormatNumber(amount)); });
     co_await StandUntilSkipped(std::max(closeAt - Clock::Time(options.clock), 0.0), options.clock);
     if (!skipped)

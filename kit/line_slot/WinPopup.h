@@ -87,6 +87,8 @@ struct WinPopupOptions {
     bool skips = true;
     /// Of the amount as it counts.
     std::string amountFormat = "F3";
+    /// The count's ease, the tweening's default unless set; `Ease::Linear` writes the share of its time gone by.
+    std::optional<Ease> countEase = {};
     /// The count starts at "0" and ends on the amount in its plain decimal text, whatever `amountFormat` is.
     bool plainEnds = false;
     /// With these, by tier from big on, the card shows the picture "tier/banner" under a header with the tier's text.

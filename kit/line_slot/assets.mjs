@@ -1,4 +1,5 @@
 // The pictures and sounds that the line-slot template looks for by name. A game's art.mjs spreads them into its own.
+import fs from "node:fs";
 import * as art from "#art";
 
 const TIERS = { big: "BIG WIN", huge: "HUGE WIN", mega: "MEGA WIN", jackpot: "JACKPOT", "free-spins": "FREE SPINS" };
@@ -18,3 +19,19 @@ export const wheelSounds = () => ({
   "wheel-turn": art.sound("roll", { duration: 3 }),
   "bonus-music": art.music({ bars: 4, variation: 1, lively: true }),
 });
+
+/**
+ * The numbers of the C++ list `name` in `header`, so that the art draws from the scene's own numbers. The art file
+ * makes the header's URL itself, from its `import.meta.url`, and the content build then follows the header.
+ */
+export function numbersIn(header, name) {
+  const list = fs.readFileSync(header, "utf8").match(new RegExp(`\\b${name}\\s*\\{([^}]*)\\}`));
+  if (!list) throw new Error(`${header.pathname} holds no list ${name}`);
+  return list[1].split(",").map((number) => Number.parseFloat(number));
+}
+
+/**
+ * The scale at which a win frame draws a symbol whose cell grows it by `growth` while it plays: the pictures fill
+ * their cells, so that the symbol, grown, stands a quarter of its growth over its cell and its neighbours stay in sight.
+ */
+export const winFrameSize = (growth) => (1 + (growth - 1) / 4) / growth;

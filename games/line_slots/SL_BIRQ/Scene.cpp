@@ -84,6 +84,7 @@ CabinetOptions Hollow() {
                                        // Its close takes the backdrop even from under the disconnection popup.
                                        .closeHidesBackdropUnderNotices = true,
                                        .shower = "bat",
+                                       .skipLog = {},
                                        .amountFormat = "F2",
                                        // Its close, by its time or its button, leaves the amount at "0".
                                        .closedAmount = "0"},

@@ -1055,7 +1055,7 @@ test("the bets wrap at either end and max bet takes the last, none of them looki
   assert.equal(sentTexts(game).filter((text) => text.includes('"SPIN"')).length, 0);
 });
 
-test("the win popup's close, by its time or by its button, leaves its amount at 0", async (t) => {
+test("the win popup's close, by its time or by its button, leaves its amount at 0, and logs nothing", async (t) => {
   const game = await start(t);
   const amount = async () => (await game.node("WinPopup/Card/Plate/Amount")).text;
   await spin(game, "big win");
@@ -1069,6 +1069,7 @@ test("the win popup's close, by its time or by its button, leaves its amount at 
   await game.tap("WinPopup/Skip");
   await game.untilHidden("WinPopup", { within: 2 });
   assert.equal(await amount(), "0");
+  assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 0, "a skip logs nothing");
 });
 
 describe("the gamble's cards as they turn, and the win popup's count", () => {

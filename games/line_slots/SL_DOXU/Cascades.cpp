@@ -115,6 +115,12 @@ Routine CascadeBoard::ShiftSymbolsDownWithTween(std::vector<Cell> removed, Symbo
     for (const Cell cell : removed)
         if (reels->Has(cell)) gone[std::size_t(cell.reel)][std::size_t(cell.row)] = true;
     const auto falls = [&](int reel) { return std::ranges::any_of(gone[std::size_t(reel)], std::identity{}); };
+    const auto key = [](int row, int reel) { return fmt::format("{}{}", row, reel); };
+    for (const Cell cell : removed) {
+        const bool named = cell.row < std::ssize(matrix) && cell.reel < std::ssize(matrix[std::size_t(cell.row)]);
+        const int symbol = named ? matrix[std::size_t(cell.row)][std::size_t(cell.reel)] : keptCell;
+        if (symbol != keptCell) SymbolsToFillDictonary[key(cell.row, cell.reel)] = symbol;
+    }
     bool applied = false;
     for (int reel = 0; reel < grid.reels; ++reel) {
         if (!falls(reel)) {
@@ -136,11 +142,18 @@ Routine CascadeBoard::ShiftSymbolsDownWithTween(std::vector<Cell> removed, Symbo
             Tweens::MoveY(node, HomeOf(*reels, target), times.fall).SetEase(Ease::InOutQuad).SetOwner(this);
             --target;
         }
-        for (; target >= 0; --target) {
-            Log::Info("  eliminated symbol  downwordd : col {}   Row :{}", reel, target);
-            Node& node = CellNode({target, reel});
-            node.SetY(HomeOf(*reels, target) + grid.cell.y * dropCells);
-            Tweens::MoveY(node, HomeOf(*reels, target), times.fall).SetEase(Ease::OutBack).SetOwner(this);
+        // The places left at the top, from the top down.
+        for (int place = 0; place <= target; ++place) {
+            const std::string RowCol = key(place, reel);
+            Log::Info("Row Col :{}", RowCol);
+            if (const auto found = SymbolsToFillDictonary.find(RowCol); found != SymbolsToFillDictonary.end()) {
+                Log::Info("Row Col : 1   {}", RowCol);
+                Log::Info(" Set New Symbol value : {}", found->second);
+            }
+            Log::Info("  eliminated symbol  downwordd : col {}   Row :{}", reel, place);
+            Node& node = CellNode({place, reel});
+            node.SetY(HomeOf(*reels, place) + grid.cell.y * dropCells);
+            Tweens::MoveY(node, HomeOf(*reels, place), times.fall).SetEase(Ease::OutBack).SetOwner(this);
         }
         co_await NextFrame();
         // Logged once for every reel that falls.

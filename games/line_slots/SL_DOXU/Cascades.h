@@ -55,6 +55,9 @@ private:
     Ref<Node> ReelBlastAnimParent;
     /// By reel, then row.
     CellPictures BlastsAnimationimages;
+    /// The symbol that each cell blasted away showed in the grid that followed, by its key ("21": row 2 of reel 1);
+    /// kept from step to step and spin to spin, each blast writing over what it finds.
+    std::map<std::string, int> SymbolsToFillDictonary;
 };
 
 /// Where a cell stands in its reel, at rest.

@@ -134,6 +134,16 @@ test("a count that pays nothing leaves its row empty, the others in theirs, at t
   assert.deepEqual(await pays(), ["5x - 50\n\n3x - 10", "\n4x - 5\n3x - 2.5", "\n\n"]);
 });
 
+test("a pay list shorter than the paytable fills the rows it reaches, leaves the rest empty and is logged as an error", async (t) => {
+  const edit = ({ uiData }) => (uiData.paylines.symbols = uiData.paylines.symbols.slice(0, 4));
+  const game = await start(t, { before: (server) => ((server.balance = 1000), server.fault("game:init", { edit })) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const texts = await Promise.all([3, 4, 8].map((id) => game.text(`Pays${id}/Text`)));
+  assert.deepEqual(texts, ["5x - 5\n4x - 1.5\n3x - 0.6", "", ""]);
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.deepEqual(errors, ["The paytable has no three pays for its symbol 4: the server sends 4 symbols"]);
+});
+
 test("the reels start 0.1 s apart and land 0.2 s apart after a 1.5 s window, each placing its own column", async (t) => {
   const game = await start(t);
   await spin(game, "loss", { grid: quiet });
@@ -584,6 +594,36 @@ test("a cell on two winning lines is framed with each, and falls away once", asy
   const fallen = (reel) =>
     game.log.filter(({ text }) => text.startsWith(`  eliminated symbol  downwordd : col ${reel} `)).length;
   assert.deepEqual([0, 1, 2, 3, 4].map(fallen), [1, 2, 2, 0, 0]);
+});
+
+test("each symbol that drops in is logged by its cell from the top down, with what the next grid put where a blast was", async (t) => {
+  const game = await start(t);
+  // The top line and the V: the first reel loses its top cell, the second its two upper ones, the third its top and
+  // bottom ones.
+  const seen = answers(game, (answer) => {
+    const [first] = answer.payload.lineWins;
+    answer.payload.lineWins = [1, 3].map((lineIndex) => ({ ...first, lineIndex, positions: [0, 1, 2] }));
+  });
+  game.server.force("two lines fall");
+  await game.tap("Spin");
+  await game.rest();
+  const next = (row, reel) => Number(seen[1].matrix[row][reel]);
+  const dropped = (row, reel) => [
+    `Row Col :${row}${reel}`,
+    `  eliminated symbol  downwordd : col ${reel}   Row :${row}`,
+  ];
+  const found = (row, reel) => [`Row Col : 1   ${row}${reel}`, ` Set New Symbol value : ${next(row, reel)}`];
+  const told = game.log
+    .map(({ text }) => text)
+    .filter((text) => /^(Row Col |  eliminated symbol| Set New Symbol)/.test(text));
+  const [rowCol, place] = dropped(0, 0);
+  assert.deepEqual(told, [
+    ...[rowCol, ...found(0, 0), place],
+    ...[dropped(0, 1)[0], ...found(0, 1), dropped(0, 1)[1]],
+    ...[dropped(1, 1)[0], ...found(1, 1), dropped(1, 1)[1]],
+    ...[dropped(0, 2)[0], ...found(0, 2), dropped(0, 2)[1]],
+    ...dropped(1, 2),
+  ]);
 });
 
 test("a line's win is a slim tag along the lower edge of its cell on the middle reel, under the symbol it pays for", async (t) => {

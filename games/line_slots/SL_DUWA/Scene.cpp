@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "DuwaSlot.h"
+#include "WinGrowth.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
@@ -11,9 +12,7 @@ constexpr Vec2 cell{220, 200};
 // Between the title and the spin button, which stands below the frame's lower left corner.
 constexpr Vec2 reelsAt{300, 35};
 
-// How far each symbol grows while it plays its win, by id.
-constexpr std::array<float, 9> winScale{1.0f, 1.0f, 1.1f, 1.6f, 1.3f, 1.4f, 1.6f, 2.5f, 1.9f};
-float WinScale(int id) { return id >= 0 && id < std::ssize(winScale) ? winScale[std::size_t(id)] : 1; }
+float WinScale(int id) { return id >= 0 && id < std::ssize(winGrowth) ? winGrowth[std::size_t(id)] : 1; }
 
 SlotOptions Rules() {
     return {.Lines = 5,

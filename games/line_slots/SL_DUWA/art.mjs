@@ -1,15 +1,12 @@
 import * as art from "#art";
-import { lineSlotSounds, reelFrame, wheelSounds } from "../../../kit/line_slot/assets.mjs";
+import { lineSlotSounds, numbersIn, reelFrame, wheelSounds, winFrameSize } from "../../../kit/line_slot/assets.mjs";
 
-// A winning symbol grows by its own factor as it plays (1 to 2.5, by id). The pictures fill their cells, so each frame
-// is drawn small enough that the symbol, grown, stands a quarter of that growth over its cell and its neighbours stay
-// in sight.
-const growth = [1, 1, 1.1, 1.6, 1.3, 1.4, 1.6, 2.5, 1.9];
+// A winning symbol grows by its own factor as it plays (1 to 2.5, by id), and its frames are drawn small enough for it.
+const growth = numbersIn(new URL("./WinGrowth.h", import.meta.url), "winGrowth");
 const swell = (t) => Math.sin(Math.PI * t) ** 2;
 const wave = (t) => Math.sin(2 * Math.PI * t);
 function winMotion(id) {
-  const grown = growth[id] ?? 1;
-  const size = (1 + (grown - 1) / 4) / grown;
+  const size = winFrameSize(growth[id] ?? 1);
   if (id === 8) return (t) => ({ rotation: -360 * t, scaleX: size, scaleY: size });
   return (t) => ({ y: 0.11 * swell(t), scaleX: size * (1 - 0.07 * wave(t)), scaleY: size * (1 + 0.09 * wave(t)) });
 }

@@ -73,7 +73,10 @@ CabinetOptions Study(SessionOptions session) {
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
                                        .shower = "fx/star",
+                                       .skipLog = {},
                                        .amountFormat = "F2",
+                                       // Each frame of its second shows the share of the second gone by.
+                                       .countEase = Ease::Linear,
                                        .headers = {"Big Win", "Huge Win", "Mega Win", "Total Win"},
                                        .countDelay = 1,
                                        .clock = TimeBase::Game,

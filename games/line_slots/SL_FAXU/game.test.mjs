@@ -274,6 +274,18 @@ test("a big win's banner heads itself after 1 s, counts in two decimals for 1 s 
   await game.checkBalance();
 });
 
+test("a banner's count runs at an even pace through its second, a quarter of it a quarter of the way in", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10, every: 0 });
+  const win = Number(await game.text("Win/Value"));
+  for (const share of [0.25, 0.5, 0.75]) {
+    await game.step(share === 0.25 ? 1.25 : 0.25);
+    near(Number(await game.text("WinPopup/Card/Plate/Amount")) / win, share, 0.04);
+  }
+  await game.rest();
+});
+
 test("auto spin stopped by its trigger comes back after the run; one the player stopped does not", async (t) => {
   const game = await start(t);
   game.server.force("free spins");
@@ -524,11 +536,12 @@ test("the next spin takes back the gamble that a win offered", async (t) => {
   await checkGambleTakenBack(await start(t));
 });
 
-test("a tap on the banner closes it at once, without a sound, and leaves its amount at 0", async (t) => {
+test("a tap on the banner closes it at once, without a sound or a log line, and leaves its amount at 0", async (t) => {
   const game = await start(t);
   await spin(game, "big win");
   await checkSilentSkip(game, { after: 1.5 });
   assert.equal((await game.node("WinPopup/Card/Plate/Amount")).text, "0");
+  assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 0, "a skip logs nothing");
   await game.rest();
   await game.checkBalance();
 });

@@ -84,6 +84,7 @@ CabinetOptions Lodestar() {
                                        .skipClicks = false,
                                        .putAwayClicks = false,
                                        .closeHidesBackdrop = true,
+                                       .skipLog = {},
                                        .plainEnds = true,
                                        .skipKeepsTimedClose = true}}};
 }

@@ -311,7 +311,7 @@ test("a win popup takes the place of the paytable and the settings without a cli
   await game.checkBalance();
 });
 
-test("a win popup hides without a click, at its time and at a tap", async (t) => {
+test("a win popup hides without a click or a log line, at its time and at a tap", async (t) => {
   const game = await start(t);
   for (const tapped of [false, true]) {
     game.server.fault("SPIN", {
@@ -332,6 +332,7 @@ test("a win popup hides without a click, at its time and at a tap", async (t) =>
       [],
       tapped ? "closed by a tap" : "closed at its time",
     );
+    assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 0, "a tap logs nothing");
     await game.rest();
   }
 });

@@ -90,6 +90,7 @@ CabinetOptions TempleCabinet() {
                                        // A tap leaves the timed close, which shuts a later popup open by then.
                                        .skipKeepsTimedClose = true,
                                        .shower = "fx/coin",
+                                       .skipLog = {},
                                        .popsIn = false,
                                        .clock = TimeBase::Game,
                                        .cue = "bigwin"},

@@ -495,13 +495,14 @@ test("a win popup clicks once as it opens, closing the paytable if it is open, a
   }
 });
 
-test("a tap does not call off a win popup's close at 2.8 s, which shuts the next popup open by then", async (t) => {
+test("a tap, which logs nothing, does not call off a win popup's close at 2.8 s, which shuts the next popup open by then", async (t) => {
   const game = await start(t);
   await game.tap("Turbo");
   const first = await openWinPopup(game, 0.5);
   await game.step(0.1);
   await game.tap("WinPopup");
   assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 0, "a skip logs nothing");
   await game.untilTappable("Spin", { within: 3 });
   const second = await openWinPopup(game, 0.5);
   assert.ok(second - first < 2.5, `the second popup opened ${second - first} s after the first`);

@@ -77,6 +77,7 @@ CabinetOptions Parlour() {
                                        .skipClicks = false,
                                        .closeHidesBackdrop = true,
                                        .shower = "flake",
+                                       .skipLog = {},
                                        .amountFormat = "F3"}}};
 }
 

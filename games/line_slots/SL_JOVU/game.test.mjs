@@ -331,11 +331,12 @@ test("the gift pick covers the slot's exit with one of its own, which asks to le
   await game.untilLeft();
 });
 
-test("the big win's hide button closes it at once, without a sound", async (t) => {
+test("the big win's hide button closes it at once, without a sound or a log line", async (t) => {
   const game = await start(t);
   game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 30, wins: [] }), times: 1 });
   await spin(game, "loss");
   await checkSilentSkip(game);
+  assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 0, "a skip logs nothing");
   await game.rest();
   assert.equal(await game.text("Win/Value"), "30.000");
 });

@@ -58,7 +58,9 @@ CabinetOptions AlleyCabinet() {
             .quitGuardedAfterExit = true,
             // The window's focus and pause mute the game and count towards the background limit.
             .combinesFocus = true,
-            .winPopup = {.countSeconds = 4, .closeSeconds = 5, .closeHidesBackdrop = true, .cue = "megaWin"}}};
+            // A skip logs nothing.
+            .winPopup = {
+                .countSeconds = 4, .closeSeconds = 5, .closeHidesBackdrop = true, .skipLog = {}, .cue = "megaWin"}}};
 }
 
 constexpr Vec2 reelsAt{0, 10};

@@ -675,7 +675,7 @@ describe("the round's finer points", () => {
     await game.checkBalance();
   });
 
-  test("a big win skipped after 1 s closes at once and gives the round back, its amount stopped short", async (t) => {
+  test("a big win skipped after 1 s closes at once, logging nothing, and gives the round back, its amount stopped short", async (t) => {
     const game = await start(t);
     shape(game, totalOf(10));
     await spin(game, "loss");
@@ -686,6 +686,7 @@ describe("the round's finer points", () => {
     assert.ok(Number(counted) > 0 && Number(counted) < 10, counted);
     await game.tap("WinPopup");
     assert.equal(await game.visible("WinPopup"), false);
+    assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 0, "a skip logs nothing");
     near(await game.timeUntil(() => game.tappable("Spin"), { within: 1 }), 0, 0.1);
     assert.equal(await game.text("Win/Value"), "10.000");
     await game.step(5);

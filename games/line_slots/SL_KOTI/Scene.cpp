@@ -114,7 +114,9 @@ CabinetOptions ForgeCabinet() {
                                    .closeSeconds = 4,
                                    .timedCloseClicks = false,
                                    .skipClicks = false,
-                                   .shower = "ember"},
+                                   .shower = "ember",
+                                   // A skip logs nothing.
+                                   .skipLog = {}},
                       .freeSpinPopup = {.seconds = 2, .hasStartButton = true},
                       .make = InterfaceOf<ForgePopups>()}};
 }

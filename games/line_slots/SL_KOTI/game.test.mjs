@@ -174,7 +174,7 @@ test("a jackpot round's win on the bar holds the jackpot, as the balance does", 
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(2));
 });
 
-test("the win popup closes without a click, by its time or by a skip", async (t) => {
+test("the win popup closes without a click or a log line, by its time or by a skip", async (t) => {
   const game = await start(t);
   for (const skips of [false, true]) {
     shape(game, (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }));
@@ -189,6 +189,7 @@ test("the win popup closes without a click, by its time or by a skip", async (t)
       await game.frames(2);
     });
     assert.deepEqual(clips, [], skips ? "skipped" : "at its time");
+    assert.equal(game.log.filter(({ text }) => text === "Skip win called").length, 0, "a skip logs nothing");
     await game.rest();
   }
   await game.checkBalance();

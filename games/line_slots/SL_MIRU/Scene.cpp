@@ -37,9 +37,11 @@ SessionOptions Link() {
 
 /// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.
 /// The music and sound switches click as they turn, so that switching the sound off still clicks. A popup that opens
-/// by itself opens over whatever is up and puts nothing away.
+/// by itself opens over whatever is up and puts nothing away. The info slides open with a click and go back to the
+/// game without one.
 InterfaceOptions Interface() {
     return {.conflicts = PopupConflicts::None,
+            .paytableCloseClicks = false,
             .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
             .make = InterfaceOf<ClickingSwitchesUIManager>()};
 }

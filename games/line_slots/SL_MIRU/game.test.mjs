@@ -655,7 +655,7 @@ test("the picked jackpot's token flies up as the pick leaves, drops beside the r
   await game.checkBalance();
 });
 
-test("the info slides turn round either way, and while they are open the controls and auto spin wait", async (t) => {
+test("the info slides turn round either way and close in silence, and while they are open the controls and auto spin wait", async (t) => {
   const game = await start(t);
   const slide = async () => ((await game.visible("PaytablePopup/Bubbles")) ? 0 : 1);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
@@ -667,7 +667,9 @@ test("the info slides turn round either way, and while they are open the control
   assert.equal(await slide(), 1);
   await game.tap("PaytablePopup/Next");
   assert.equal(await slide(), 0);
-  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close");
+  await game.tap("PaytablePopup/Next");
+  // The way back to the game is silent too.
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Close"), { frames: 2 }), []);
   assert.equal(await game.tappable("Spin"), true);
   await game.tapThrough("MenuClose");
 

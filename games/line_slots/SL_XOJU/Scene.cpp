@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "BonusController.h"
+#include "WinGrowth.h"
 #include "XojuSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
@@ -14,10 +15,8 @@ constexpr Vec2 reelsAt{-250, 24};
 constexpr Vec2 wheelAt{540, 96};
 constexpr int symbolCount = 12;
 
-// How far each symbol grows while it plays its win, by id.
-constexpr std::array<float, symbolCount> winScale{1.8f, 1.8f, 1.8f, 1.8f, 1.8f, 1.6f,
-                                                  1.6f, 1.6f, 1.7f, 1.7f, 1.7f, 1.8f};
-float WinScale(int id) { return id >= 0 && id < symbolCount ? winScale[std::size_t(id)] : 1; }
+static_assert(winGrowth.size() == symbolCount);
+float WinScale(int id) { return id >= 0 && id < symbolCount ? winGrowth[std::size_t(id)] : 1; }
 
 SlotOptions Rules() {
     return {.Lines = 5,

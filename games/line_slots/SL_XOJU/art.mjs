@@ -1,15 +1,13 @@
 import * as art from "#art";
-import { lineSlotSounds, reelFrame } from "../../../kit/line_slot/assets.mjs";
+import { lineSlotSounds, numbersIn, reelFrame, winFrameSize } from "../../../kit/line_slot/assets.mjs";
 
-// A winning symbol grows by its own factor as it plays (1.6 to 1.8, by id). The pictures fill their cells, so each
-// frame is drawn small enough that the symbol, grown, stands a quarter of that growth over its cell and its neighbours
-// stay in sight. The jackpot symbols (1 to 4) beat, the others swing.
-const growth = [1.8, 1.8, 1.8, 1.8, 1.8, 1.6, 1.6, 1.6, 1.7, 1.7, 1.7, 1.8];
+// A winning symbol grows by its own factor as it plays (1.6 to 1.8, by id), and its frames are drawn small enough for
+// it. The jackpot symbols (1 to 4) beat, the others swing.
+const growth = numbersIn(new URL("./WinGrowth.h", import.meta.url), "winGrowth");
 const swell = (t) => Math.sin(Math.PI * t) ** 2;
 const wave = (t) => Math.sin(2 * Math.PI * t);
 function winMotion(id) {
-  const grown = growth[id] ?? 1;
-  const size = (1 + (grown - 1) / 4) / grown;
+  const size = winFrameSize(growth[id] ?? 1);
   const sized = (scale) => ({ scaleX: size * scale, scaleY: size * scale });
   if (id >= 1 && id <= 4) return (t) => sized(1 + 0.16 * wave(t) ** 2 * (1 - t * 0.7));
   return (t) => ({ rotation: 13 * wave(t), ...sized(1 + 0.08 * swell(t)) });
