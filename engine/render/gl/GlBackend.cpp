@@ -5,6 +5,7 @@
 #include "engine/render/batch/CoveredPieces.h"
 
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
@@ -14,6 +15,9 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+
+// After the core's types, which it takes.
+#include <GLES2/gl2ext.h>
 
 namespace Engine::Render {
 namespace {
@@ -37,6 +41,16 @@ void KeepDriverLoaded() {
     for (const std::string& path : libraries)
         for (const char* part : {"libEGL", "libGLX", "_dri.so"})
             if (path.find(part) != path.npos) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index)
+        if (const auto* each = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(index)));
+            each && name == each)
+            return true;
+    return false;
 }
 
 GLuint MakeSampler(GLint minFilter, GLint magFilter = GL_LINEAR) {
@@ -208,6 +222,8 @@ GlBackend::GlBackend()
       plainSampler(MakeSampler(GL_LINEAR)), mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)),
       nearestSampler(MakeSampler(GL_NEAREST, GL_NEAREST)) {
     KeepDriverLoaded();
+    if (HasExtension("GL_EXT_clip_control"))
+        clipControl = reinterpret_cast<PFNGLCLIPCONTROLEXTPROC>(SDL_GL_GetProcAddress("glClipControlEXT"));
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -876,8 +892,16 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
                                   withStencil ? stencilBuffer : 0);
     }
 
-    // A texture's first row is its top; the window's is its bottom.
-    const float up = surface.texture ? -1 : 1;
+    // A texture's first row is its top; the window's is its bottom. The rasterizer gives a row whose centre lies on
+    // an edge to the side that the edge faces in the surface's own rows, so a window drawn bottom up would show such
+    // an edge a row off from where a target or a screenshot has it. Where the driver turns the window's rows, it is
+    // drawn top down as a texture is.
+    const bool topDown = surface.texture || clipControl;
+    const float up = topDown ? -1 : 1;
+    if (clipControl && windowTopDown != !surface.texture) {
+        windowTopDown = !surface.texture;
+        clipControl(windowTopDown ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+    }
     view[0] = 2 / units.x;
     view[1] = 2 / units.y * up;
     view[2] = -1;

@@ -146,6 +146,9 @@ private:
 
     /// Whether the driver rasterizes on the CPU.
     bool software = false;
+    /// Turns the rows of the window, where the driver can; and whether they are turned now, so that it draws top down.
+    void (*clipControl)(unsigned origin, unsigned depth) = nullptr;
+    bool windowTopDown = false;
     Submission submission = Submission::Batches;
     Programs programs;
     unsigned vertexArray = 0;

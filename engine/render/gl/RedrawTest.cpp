@@ -422,6 +422,16 @@ TEST_F(Pieces, AGlowingBackdropUnderPicturesThatChangeLittleIsTheFrameDrawnStrai
     EXPECT_GE(Render::GlBackend::composedFrames - before, 6) << "drawn from the backdrop and what lies over it";
 }
 
+TEST_F(Pieces, AnEdgeOnTheCentresOfPixelsLiesInTheWindowWhereAScreenshotHasIt) {
+    Node& stage = root.AddChild("Stage", {.size = {1280, 720}});
+    // Each picture's edges lie on the centres of rows and of columns of pixels.
+    AddImage(stage, {0, 0}, {321, 181}, Sprite(Texture::Create(Bitmap(8, 8, gold))));
+    AddImage(stage, {-320.5f, 0.5f}, {100, 100}, Sprite(Texture::Create(Bitmap(8, 8, green))));
+    Frames(1);
+    ASSERT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+    EXPECT_EQ(LargestDifference(Window::Get().Read(), *Renderer::Screenshot()), 0);
+}
+
 /// A backdrop that glows under what lies over it, and one that drifts as it glows, a pixel a frame. It shows about the
 /// lit panel, under the soft edges of the hollow pictures, where the target over it is translucent.
 class ComposedBackdrop : public Pieces, public testing::WithParamInterface<bool> {};
