@@ -1044,3 +1044,12 @@ describe("the wheels' trigger without wheel symbols, their sounds, and the reado
     assert.ok(neighbours.size > 6, [...neighbours].join());
   });
 });
+
+test("the ping reads its whole milliseconds, and a pushed balance reads after BALANCE : at once", async (t) => {
+  const game = await open(t);
+  await game.step(6);
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+  game.server.syncBalance(12.5);
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE : 12.5");
+});
