@@ -1347,3 +1347,18 @@ test("details: the symbol card tells the template's sentence for the wild and fo
     "X5   7.5\nX4   0\nX3   0.5",
   ]);
 });
+
+test("the first missed pong already shows the reconnection popup as 1 / 5, and the fifth ends the link", async (t) => {
+  const game = await open(t);
+  await game.step(3);
+  game.server.fault("game:ping", { silence: true });
+  // The ping in flight goes unanswered, and the next turn of the loop counts it.
+  const first = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 5, every: 0 });
+  assert.ok(first <= 4, `the first miss showed after ${first} s`);
+  assert.equal(await game.text("ReconnectPopup/text=1 / 5"), "1 / 5");
+  // A ping every 2 s: the fifth miss comes four turns later.
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 12, every: 0 }), 8, 0.1);
+  assert.ok(
+    game.log.some(({ level, text }) => level === "warning" && text === "[SocketIO] Max pongs missed - disconnecting"),
+  );
+});

@@ -934,3 +934,21 @@ describe("a ladder of one bet, the card moved and closed, a respin hurried as it
     );
   });
 });
+
+test("an upright window stands the game upright for a phone's code in any case, and turns the wide layout for a desktop's", async (t) => {
+  const game = await launch(t, "SL_QADO");
+  await game.resize(...PORTRAIT);
+  const turn = async (code) => {
+    await game.member("OrientationChange", "DeviceCheck", code);
+    await game.step(1);
+    return [(await game.node("Stage")).rotation, await game.visible("PortraitPanel")];
+  };
+  for (const [code, rotation, upright] of [
+    ["MB", 0, true],
+    ["Desktop-MB", -90, false],
+    ["iPhone", 0, true],
+    ["pc", -90, false],
+    ["Tablet MOBILE", 0, true],
+  ])
+    assert.deepEqual(await turn(code), [rotation, upright], code);
+});

@@ -1101,3 +1101,12 @@ test("the rules write each symbol's pay and each group's from the init, in up to
   assert.deepEqual(groups, ["X60", "X15.5", "X5", "X3", "X2.125"]);
   assert.ok(!texts.some((text) => text.includes("222") || text.includes("333")));
 });
+
+test("the ping reads its whole milliseconds, and a pushed balance reads after BALANCE : at once", async (t) => {
+  const game = await open(t);
+  await game.step(6);
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+  game.server.syncBalance(12.5);
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE : 12.5");
+});

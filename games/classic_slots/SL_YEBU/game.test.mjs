@@ -1045,3 +1045,18 @@ test("a kept music switch of 2 is off, and with the sounds kept off a big win st
   await game.rest();
   assert.deepEqual(game.sounds.slice(mark), []);
 });
+
+test("the tension of a held reel keeps its volume until the hold's last 0.4 s, and fades out evenly over them", async (t) => {
+  const game = await open(t);
+  game.server.force("two scatters on reel 0");
+  await game.tap("Spin");
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  await game.until(async () => Boolean(await tension()), { within: 10, every: 0 });
+  const loud = (await tension()).volume;
+  await game.step(2.55);
+  assert.equal((await tension()).volume, loud);
+  await game.step(0.25);
+  near((await tension()).volume, loud / 2, 0.06);
+  near(await game.timeUntil(async () => !(await tension()), { every: 0 }), 0.2, 0.04);
+  await game.rest();
+});

@@ -1576,3 +1576,12 @@ test("while the win popup holds, the bar still reads 0.000 and the balance after
   assert.notEqual(await game.text("Win/Value"), "0.000");
   await game.checkBalance();
 });
+
+test("the back key closes the quit popup that it opened, and opens it again at the next press", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const shown of [true, false, true]) {
+    await game.back();
+    await game.step(1);
+    assert.equal(await game.visible("QuitPopup"), shown);
+  }
+});

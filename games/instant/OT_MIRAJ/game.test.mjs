@@ -683,3 +683,19 @@ describe("an auto bet that the balance cannot start", () => {
     assert.equal(game.server.requests.length, 0);
   });
 });
+
+test("the music falls silent while the window is away and comes back at its level with the sound switched off", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  const music = async () => (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume);
+  await openSettings(game);
+  await game.tap("Sound");
+  await game.step(0.5);
+  const level = await music();
+  assert.ok(level[0] > 0);
+  await game.focus(false);
+  await game.step(0.5);
+  assert.deepEqual(await music(), [0]);
+  await game.focus(true);
+  await game.step(0.5);
+  assert.deepEqual(await music(), level);
+});

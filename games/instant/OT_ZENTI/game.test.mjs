@@ -692,3 +692,17 @@ describe("the limbo's count, its win label, its turbo and its link, closer", () 
     near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 6 }), 4);
   });
 });
+
+test("a bet above the balance asks nothing, tells of the low balance, and leaves the bet button usable", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  game.server.syncBalance(0.05);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  await game.tap("Bet");
+  await game.step(0.3);
+  assert.deepEqual([game.server.requests.length, await game.visible("LowBalancePopup")], [0, true]);
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  assert.equal(await game.tappable("Bet"), true);
+});

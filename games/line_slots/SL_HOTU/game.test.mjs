@@ -812,3 +812,17 @@ describe("auto spin's last stake", () => {
     assert.equal(await game.visible("AutoSpin"), true);
   });
 });
+
+test("a button under the pointer swells to 1.1 in 0.2 s, past it and back as it eases out", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  const from = game.time;
+  await game.hover("BetPlus");
+  const seen = [];
+  for (let frame = 0; frame < 18; frame++, await game.frames(1)) seen.push([game.time - from, await scale()]);
+  const values = seen.map(([, value]) => value);
+  assert.ok(Math.max(...values) > 1.105, `no overshoot in ${values}`);
+  near(values.at(-1), 1.1, 0.001);
+  const settled = seen.findIndex((_, index) => values.slice(index).every((later) => Math.abs(later - 1.1) < 0.0015));
+  near(seen[settled][0], 0.2, 0.04);
+});

@@ -969,3 +969,22 @@ describe("the prairie's popups over its panels, and its quiet reels", () => {
     assert.deepEqual(heard, ["spin", "stop", "stop", "stop", "stop", "stop"]);
   });
 });
+
+test("a size is laid out 1 s after the platform gives it, and the tablet scale takes the ratios from 1.3 to 1.6, both included", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("OC/Stage")).scale.x;
+  await game.resize(1024, 768);
+  near(await game.timeUntil(async () => (await scale()) < 1, { within: 3, every: 0 }), 1, 0.05);
+  for (const [width, height, shown] of [
+    [1300, 1000, 0.9],
+    [1600, 1000, 0.9],
+    [1610, 1000, 1],
+    [1290, 1000, 1],
+    [1000, 1300, 0.9],
+    [1000, 1610, 1],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    assert.equal(Number((await scale()).toFixed(3)), shown, `${width}x${height}`);
+  }
+});

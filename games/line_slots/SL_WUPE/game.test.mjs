@@ -1161,3 +1161,20 @@ describe("the missed pongs' log", () => {
     ]);
   });
 });
+
+test("auto spin waits for the gems as long as they take, and spins on once their Game Over has closed", async (t) => {
+  const game = await start(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  game.server.force("gems, then nothing");
+  await game.tap("AutoSpin");
+  await game.untilVisible("GemBonus/BonusGame", { within: 20 });
+  await game.step(30);
+  assert.deepEqual([spins(), await game.visible("GemBonus/BonusGame")], [1, true]);
+  for (let index = 0; await game.visible("GemBonus/BonusGame"); index++) {
+    await game.tap(`${gem(index)}/Pick`);
+    await game.step(2.5);
+  }
+  await game.until(() => spins() === 2, { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 40 });
+});

@@ -590,3 +590,23 @@ describe("the big win's count and a switch made while the game is away", () => {
     assert.equal(await music(), heard);
   });
 });
+
+test("the wheel stops on its slice's contact with an elastic wobble, and rests within 5 degrees of it a second later", async (t) => {
+  const game = await start(t);
+  game.server.force("wheel");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 8 });
+  await game.tap("WheelSpin");
+  await game.until(() => game.log.some(({ text }) => text === "collision done"), { within: 10, every: 0 });
+  const angles = [];
+  for (let frame = 0; frame < 80; frame++, await game.frames(1)) angles.push((await game.node("Wheel")).rotation);
+  const rest = angles.at(-1);
+  // Eight slices, 45 degrees apart.
+  const slice = Math.round(rest / 45) * 45;
+  assert.ok(Math.abs(rest - slice) <= 5, `rests at ${rest}`);
+  const past = angles.map((angle) => angle - rest);
+  assert.ok(past.some((gap) => gap > 0.5) && past.some((gap) => gap < -0.5), "no wobble about the rest");
+  const still = angles.findIndex((_, index) => past.slice(index).every((gap) => Math.abs(gap) < 0.05));
+  assert.ok(still / 60 <= 1.05, `still moving after ${still} frames`);
+  await game.rest();
+});

@@ -1342,3 +1342,14 @@ describe("a way with a large creature in it", () => {
     await game.rest();
   });
 });
+
+test("a spin's request is logged as the text that went out", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("JSON data sent: ")).map(({ level, text }) => [level, text]),
+    [["info", 'JSON data sent: {"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0}}']],
+  );
+});

@@ -490,3 +490,24 @@ test("a table to come floats its notice 60 up from its button over 0.6 s, easing
   assert.ok(Math.abs(notice.position.y - start - 60 * (35 / 36) ** 2) < 0.05, `${notice.position.y - start}`);
   assert.equal(notice.alpha, 0);
 });
+
+test("another player's stake on the winning side, whom the payout leaves out, goes from the table as the chips fly, and flies nowhere", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  room.place(room.bots[0], "andar", 100);
+  await game.step(0.4);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const card = (rank) => ({ rank, suit: "CLUBS", color: "black" });
+  server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card: card(middleCard.rank), middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 20, balance: 1010 }] });
+  await game.step(4.4);
+  assert.deepEqual(await game.texts("OtherChips"), ["100"]);
+  await game.step(0.2);
+  assert.deepEqual(await game.texts("OtherChips"), []);
+  assert.notDeepEqual(await game.texts("PlayerChips"), [], "the player's own chips fly");
+});

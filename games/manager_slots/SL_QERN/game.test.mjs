@@ -911,3 +911,23 @@ test("a line's amount stands on the row where its line crosses the middle reel",
   }
   assert.deepEqual(rows, [1, 0, 2, 2, 0, 2]);
 });
+
+test("the sound panel opens on the levels as they stand", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const levels = async () => [
+    (await game.node("SoundPanel/Music")).value,
+    (await game.node("SoundPanel/Effects")).value,
+  ];
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: -100 });
+  await game.drag("SoundPanel/Effects", { x: -60 });
+  const set = await levels();
+  assert.ok(set[0] < 1 && set[1] < 1 && set[0] !== set[1], `${set}`);
+  await game.tap("SoundPanel/Close");
+  await game.step(1);
+  if (!(await game.visible("SettingsPanel/Sound"))) await game.tap("SettingsOpen");
+  await game.tap("SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.deepEqual(await levels(), set);
+});

@@ -881,3 +881,17 @@ test("details: free spins' announcement left alone closes itself at 5 s, through
   await game.until(() => game.server.requests.filter(({ type }) => type === "SPIN").length === 2, { within: 5 });
   assert.equal(game.server.requests.at(-1).payload.isFreeSpin, true);
 });
+
+test("the first free spin is asked for 0.5 s after the announcement has closed, 0.3 s after its take", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilTappable(`${POPUP}/Take`, { within: 30 });
+  await game.step(1.1);
+  const asked = game.server.requests.length;
+  await game.tap(`${POPUP}/Take`);
+  near(await game.timeUntil(async () => !(await game.visible(POPUP)), { every: 0 }), 0.3, 0.04);
+  near(await game.timeUntil(() => game.server.requests.length > asked, { within: 5, every: 0 }), 0.5, 0.04);
+  assert.deepEqual([game.server.requests.at(-1).type, game.server.requests.at(-1).payload.isFreeSpin], ["SPIN", true]);
+  await game.rest({ within: 120 });
+});
