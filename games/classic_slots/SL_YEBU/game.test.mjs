@@ -1045,3 +1045,14 @@ test("a kept music switch of 2 is off, and with the sounds kept off a big win st
   await game.rest();
   assert.deepEqual(game.sounds.slice(mark), []);
 });
+
+test("details: a spin press let go short of 3 s spins; one held 3 s opens autoplay and spins nothing", async (t) => {
+  const game = await open(t);
+  await game.hold("Spin", 2.9);
+  await game.step(0.2);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, false]);
+  await game.rest();
+  await game.hold("Spin", 3.02);
+  await game.step(0.3);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, true]);
+});
