@@ -1562,9 +1562,13 @@ test("details: the start grid is drawn from the init's symbols but the orb and t
   for (let launchCount = 0; launchCount < 3; launchCount++) {
     const game = await launch(t, "SL_MIXO");
     for (let reel = 0; reel < 5; reel++)
-      for (let row = 0; row < 3; row++) seen.add(Number((await game.node(`Reel${reel}/Row${row}`)).sprite.split("/")[1]));
+      for (let row = 0; row < 3; row++)
+        seen.add(Number((await game.node(`Reel${reel}/Row${row}`)).sprite.split("/")[1]));
     await game.leave();
   }
   assert.deepEqual([seen.has(2), seen.has(3)], [false, false], "no orb and no gate before the first spin");
-  assert.ok([...seen].some((id) => id >= 10), "the symbols past the first ten are drawn too");
+  assert.ok(
+    [...seen].some((id) => id >= 10),
+    "the symbols past the first ten are drawn too",
+  );
 });
