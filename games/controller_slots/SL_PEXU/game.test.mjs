@@ -1088,3 +1088,16 @@ describe("a wheel's stop, the first page's left arrow, the guide's close and the
     assert.deepEqual([await game.visible("StartupPanel"), played(game, "button").length], [false, clicks]);
   });
 });
+
+test("details: a paid spin takes the spin and autoplay buttons, the bet, the paytable and turbo away", async (t) => {
+  const game = await launch(t, "SL_PEXU", { before: (server) => (server.balance = 100) });
+  const names = ["Spin", "Auto", "BetPlus", "BetMinus", "Info", "TurboOn"];
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.3);
+  const usable = [];
+  for (const name of names) if ((await game.node(name)).interactable) usable.push(name);
+  assert.deepEqual(usable, []);
+  await game.rest();
+});
