@@ -58,6 +58,17 @@ void GameManager::OnInitialized() {
     mixo->Wins().stackSymbolId = mixo->Wins().wildSymbolId = roles.wild;
 }
 
+Matrix GameManager::StartMatrix() const {
+    std::vector<int> candidates;
+    for (int id = 0; id < int(gameConfig.symbols.size()); ++id)
+        if (id != roles.orb && id != roles.mystery) candidates.push_back(id);
+    Matrix matrix(gameConfig.reelCount, std::vector<int>(gameConfig.rowCount, 0));
+    for (std::vector<int>& reel : matrix)
+        for (int& id : reel)
+            if (!candidates.empty()) id = candidates[Random::Range(0, int(candidates.size()))];
+    return matrix;
+}
+
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     return BufferRow::SymbolCard(gameConfig, symbolId, wallet.BetAmount(),
                                  {.scatter = "3 or more Bonus symbols trigger Free Games.",

@@ -24,6 +24,8 @@ private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
+    /// Drawn from the init's symbols but the orb and the mystery gate, which only the server's answers place.
+    Matrix StartMatrix() const override;
     void OnInitialized() override;
     void OnResultArrived() override;
     Routine LandReels(Matrix matrix) override;

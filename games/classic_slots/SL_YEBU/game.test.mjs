@@ -1060,3 +1060,14 @@ test("the tension of a held reel keeps its volume until the hold's last 0.4 s, a
   near(await game.timeUntil(async () => !(await tension()), { every: 0 }), 0.2, 0.04);
   await game.rest();
 });
+
+test("details: a spin press let go short of 3 s spins; one held 3 s opens autoplay and spins nothing", async (t) => {
+  const game = await open(t);
+  await game.hold("Spin", 2.9);
+  await game.step(0.2);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, false]);
+  await game.rest();
+  await game.hold("Spin", 3.02);
+  await game.step(0.3);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, true]);
+});

@@ -1113,3 +1113,16 @@ test("details: a pushed balance below the bet shuts the controls behind the low-
   await game.frames(3);
   assert.deepEqual(await state(), [true, false, "50.00"]);
 });
+
+test("details: a paid spin takes the spin and autoplay buttons, the bet, the paytable and turbo away", async (t) => {
+  const game = await launch(t, "SL_PEXU", { before: (server) => (server.balance = 100) });
+  const names = ["Spin", "Auto", "BetPlus", "BetMinus", "Info", "TurboOn"];
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.3);
+  const usable = [];
+  for (const name of names) if ((await game.node(name)).interactable) usable.push(name);
+  assert.deepEqual(usable, []);
+  await game.rest();
+});

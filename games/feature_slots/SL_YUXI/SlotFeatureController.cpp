@@ -346,6 +346,8 @@ Task<bool> SlotFeatureController::PlayZazuVudorTriggerPresentation(ZazuVudorTier
         Log::Error("[SlotFeatureController] Server-provided Zazu Vudor entry matrix could not be applied.");
         co_return false;
     }
+    // The respins play on the new board in the light.
+    SetDarkBackground(false);
     // The new grid merges in, and then the waiting barrels with it, at the size of the layout shown as it grows:
     // the window may turn meanwhile.
     Node& grid = *view->Overlay().Parent();

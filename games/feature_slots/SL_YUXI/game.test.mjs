@@ -1799,6 +1799,24 @@ describe("the free games and the respins", () => {
     await game.rest();
   });
 
+  test("the dark background stands behind the intro and the trolley man, and goes as the respins' board comes in", async (t) => {
+    const game = await open(t);
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await game.untilVisible("Trolley", { within: 60, every: 0.05 });
+    assert.equal(await game.visible("FeatureDarkBackground"), true);
+    await game.untilHidden("Trolley", { within: 20, every: 0.05 });
+    await game.frames(1);
+    assert.equal(await game.visible("FeatureDarkBackground"), false);
+    await game.untilVisible("RespinCounter", { within: 20 });
+    await game.screenshot(t.shot("respins.png"));
+    assert.equal(await game.visible("FeatureDarkBackground"), false);
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
+
   test("a respin's trigger is heard as its cue and then its music; the tier's intro is silent until the trolley man runs", async (t) => {
     const game = await open(t);
     const mark = game.sounds.length;

@@ -425,7 +425,7 @@ describe("the grid's finer points", () => {
     assert.ok(await game.tappable("Start"), "the prize can be taken while the pick is out");
   });
 
-  test("a reported upright size turns the game -90 degrees 0.2 s later, a wide one back, and a malformed one not at all", async (t) => {
+  test("a reported upright size turns the game -90 degrees 0.2 s later, a wide one back, a square one again, and a malformed one not at all", async (t) => {
     const game = await start(t);
     const turn = async () => Math.round((await game.node("Stage")).rotation);
     await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
@@ -438,7 +438,11 @@ describe("the grid's finer points", () => {
     const refused = await turn();
     await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
     await game.step(0.5);
-    assert.deepEqual([early, upright, refused, await turn()], [0, -90, -90, 0]);
+    const wide = await turn();
+    // A square is no wider than it is tall.
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.5);
+    assert.deepEqual([early, upright, refused, wide, await turn()], [0, -90, -90, 0, -90]);
   });
 
   test("a manual round sounds its start, each diamond or mine, and a cash-out's start alone", async (t) => {

@@ -993,3 +993,17 @@ test("doubling again clears the outcome to 0 and drains the bar at once, asking 
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: free spins in an answer open no popup and ask for no free spin: the game has none", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.freeSpin = { count: 5, isFreeSpin: true }), times: 1 });
+  await game.tap("Spin");
+  let popup = false;
+  for (let look = 0; look < 40; look++) {
+    popup ||= await game.visible("FreeSpinPopup");
+    await game.step(0.2);
+  }
+  await game.rest();
+  assert.deepEqual([popup, game.server.requests.length], [false, 1]);
+});

@@ -1009,3 +1009,17 @@ describe("a chest's payout at its edge", () => {
     assert.equal(await game.text("Win/Value"), "3.000");
   });
 });
+
+test("details: a chest's button goes as it starts to open, once its answer is in", async (t) => {
+  const game = await start(t);
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  const looks = async () => [await game.visible(`${chest(0)}/Pick`), await game.visible(`${chest(0)}/Opened`)];
+  editPick(game, { payout: 5, winAmount: 2.5 }, { delay: 600 });
+  await game.tap(`${chest(0)}/Pick`);
+  await game.step(0.3);
+  assert.deepEqual(await looks(), [true, false], "while the answer is out");
+  await game.untilHidden("ChestBonus/BonusGame/Yard/Cover");
+  await game.frames(2);
+  assert.deepEqual(await looks(), [false, true]);
+});

@@ -31,11 +31,12 @@ SessionOptions GameSession() {
 Managed::ClientOptions GameOptions() {
     return {
         .session = GameSession(),
-        // A size is applied at the start and on the platform's word alone, unlogged.
+        // A size is applied at the start and on the platform's word alone, unlogged; the device code goes unheard.
         .orientation = {.supports = Supports::PortraitOnly,
                         .alwaysPortrait = true,
                         .followsSmallerRatio = true,
                         .watchesWindow = false,
+                        .hearsDevice = false,
                         .modeLog = "",
                         .invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}"},
         .layout = {.portraitBoard = {.at = {0, -200}, .scale = 0.95f}, .portraitLogo = {.at = {0, 800}, .scale = 1.2f}},

@@ -1354,6 +1354,15 @@ describe("the link, the round, the crackers and the bonus boards, at their rules
     assert.deepEqual([...together], []);
   });
 
+  test("the platform's device code goes unheard: the game writes no line of it", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    assert.ok(game.log.some(({ text }) => text.includes("Sending DeviceCheck('MB') to active game.")));
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("[OrientationChange] Device")).map(({ text }) => text),
+      [],
+    );
+  });
+
   test("a size from the platform applies 0.2 s after its word, eased in over 0.2 s", async (t) => {
     const game = await open(t, "SL_QEJU");
     const width = async () => (await game.node("Logo")).box.width;
