@@ -196,8 +196,10 @@ void Session::Connected() {
     onConnected.Raise();
 }
 
-void Session::Failed(const std::string& reported) {
+void Session::Failed(const SocketError& error) {
     if (IsDeaf()) return;
+    const std::string& reported =
+        !error.hasMessage && !options.messagelessError.empty() ? options.messagelessError : error.text;
     const std::string& message = !options.blankError.empty() && IsBlank(reported) ? options.blankError : reported;
     lines.Write(Log::Level::Error, options.log.errorBefore);
     lines.Write(options.log.errorLevel, options.log.error, message);

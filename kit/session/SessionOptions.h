@@ -320,6 +320,9 @@ struct SessionOptions {
     std::string reportedError = {};
     /// With one, a socket error whose message is empty or only blanks stands for it, in the log and on `onError` alike.
     std::string blankError = {};
+    /// With one, a socket error that came with no message at all (a refusal of `{}` or of nothing) stands for it, in
+    /// the log and on `onError` alike; otherwise such an error is told by the text of what came.
+    std::string messagelessError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
     /// Takes "AnotherDevice" as a sign-in elsewhere; without it the server cannot open that popup.

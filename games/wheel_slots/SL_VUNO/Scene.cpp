@@ -21,6 +21,7 @@ SessionOptions LinkOptions() {
     options.entering = Entering::EveryInit;
     // Errors after the start are only logged; one before it, or "Session expired", loses the link.
     options.errors = SocketErrors::Log;
+    options.messagelessError = "<null>";
     // A check counts a miss only once the last pong, or the connect, is over 5 s old.
     options.heartbeat = {.interval = 2,
                          .countsBeforeInit = true,
