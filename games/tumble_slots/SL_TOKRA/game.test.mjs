@@ -794,6 +794,40 @@ test("survivors fall by the client's own count; only the refills are read from t
   assert.deepEqual(await shownGrid(game), truth);
 });
 
+test("a lollipop that a tumble takes away shrinks from its own 1.75 to 1.25 and then to nothing; a bomb rests at 1.15", async (t) => {
+  const game = await open(t);
+  // The server's first tumble takes a lollipop away with the group.
+  forceKept(game, [{ groups: [{ id: 8, count: 10 }], bombs: [2], scatters: 0 }], (answer) => {
+    const [{ row, col }] = answer.payload.tumbles[0].symbolsRemoved;
+    answer.matrix[row][col] = "10";
+  });
+  await game.tap("Spin");
+  // The lollipop's cell is followed by its name, as its win pulse shows the group's pictures.
+  const scales = { lollipop: [], bomb: new Set() };
+  let lollipop;
+  for (let frame = 0; frame < 5 * 60; frame++) {
+    const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+    for (const cell of grid.children.filter(({ alpha }) => alpha > 0.5)) {
+      const symbol = cell.children.find(({ name }) => name === "Symbol");
+      if (symbol.sprite === "symbol/9") lollipop = cell.name;
+      if (cell.name === lollipop) scales.lollipop.push(Math.round(symbol.scale.x * 1000) / 1000);
+      if (symbol.sprite === "symbol/10") scales.bomb.add(symbol.scale.x);
+    }
+    await game.frames(1);
+  }
+  await game.rest();
+  const exploding = scales.lollipop.slice(scales.lollipop.findIndex((scale) => scale !== 1.75));
+  assert.ok(scales.lollipop[0] === 1.75 && exploding.length > 1, `the lollipop at ${scales.lollipop}`);
+  // It never grows past its own size: it shrinks at once towards 1.25, and from there to nothing.
+  assert.equal(Math.max(...scales.lollipop), 1.75);
+  near(exploding[0], 1.75 - 0.5 * (1 - (1 - 1 / 60 / 0.08) ** 2), 0.01);
+  assert.ok(
+    exploding.some((scale) => Math.abs(scale - 1.25) < 0.06),
+    `the explosion passed ${exploding}`,
+  );
+  assert.deepEqual([...scales.bomb], [1.15]);
+});
+
 test("an answer that cannot be used is no result: the stake comes back and the grid stays", async (t) => {
   const game = await open(t, { betIndex: 4 });
   for (const [quirk, message] of [
