@@ -828,6 +828,27 @@ test("a lollipop that a tumble takes away shrinks from its own 1.75 to 1.25 and 
   assert.deepEqual([...scales.bomb], [1.15]);
 });
 
+test("details: a win's amount grows in to 1.25 of its size in 0.18 s and rises 45 over the pulse, easing out", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }]);
+  await game.tap("Spin");
+  const shown = async () => (await game.nodes("WinAmount")).find((node) => node.scale?.x > 0.001);
+  await game.until(shown, { every: 0, within: 10 });
+  const samples = [];
+  for (let frame = 0; frame < 30; frame++) {
+    const label = await shown();
+    samples.push(label ? { scale: label.scale.x, y: label.position.y } : undefined);
+    await game.frames(1);
+  }
+  // A frame in, the growth is under way; 11 frames later it is over, and the rise goes on at its eased pace until the
+  // explosions take the amount away.
+  near(samples[11].scale, 1.25, 0.01);
+  near(samples[20].scale, 1.25, 0.001);
+  const rise = (frames) => 45 * (1 - (1 - frames / 60 / 0.9) ** 2);
+  for (const at of [0, 10, 25]) near(samples[at].y, rise(at + 1), 1);
+  assert.equal(samples.at(-1), undefined);
+});
+
 test("an answer that cannot be used is no result: the stake comes back and the grid stays", async (t) => {
   const game = await open(t, { betIndex: 4 });
   for (const [quirk, message] of [
