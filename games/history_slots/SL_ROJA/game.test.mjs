@@ -525,6 +525,15 @@ test("the rules turn page by page and wrap around, and open again on the first",
   assert.equal((await game.node(`RulesPanel/text=${buy}`)).text, buy);
 });
 
+test("details: the rules' page of limits tells the bet multiplier in its own words, on a line of its own", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.4);
+  await game.tap("RulesPanel/PrevPage");
+  await game.step(0.4);
+  assert.equal(await game.visible("RulesPanel/text=TOTAL BET IS 20X PER BET LINE."), true);
+});
+
 test("the rules' limits are the init's figures, written whole with their thousands grouped", async (t) => {
   const page = async (game) => {
     await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
