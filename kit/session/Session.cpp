@@ -75,6 +75,7 @@ void Session::WatchHeartbeat() {
     });
     heartbeat.onGaveUp.Add(this, [this, limit] {
         lines.Write(options.log.gaveUpLevel.value_or(Log::Level::Warning), options.log.gaveUp, std::to_string(limit));
+        if (options.log.gaveUpAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
         LoseLink(LinkLoss::MissedPongs);
     });
     heartbeat.onRevived.Add(this, [this] {

@@ -109,6 +109,8 @@ struct SessionLog {
     std::string gaveUp = "❌ Unable to connect to server — {0} consecutive pongs missed.";
     /// Unset: a warning, unless the game's template gives another level.
     std::optional<Log::Level> gaveUpLevel = std::nullopt;
+    /// The link given up is told as the socket's disconnect too: `disconnected`, a warning, follows `gaveUp`.
+    bool gaveUpAsDisconnect = false;
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     /// Each host focus message on the session (`Session::OnFocusChanged`) as it reads: "{0}" its text, "{1}" the focus
