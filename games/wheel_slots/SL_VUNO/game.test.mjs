@@ -619,6 +619,27 @@ test("too little balance sends nothing and says so; a covering sync closes the p
   assert.equal(await game.shownBalance(), 30);
 });
 
+test("details: the error popup's OK clicks once and shrinks it away in 0.25 s, easing in; a second press on the way is not heard", async (t) => {
+  const game = await open(t, 20);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  await game.step(0.5);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = clicks();
+  await game.tap("ErrorPopup/Ok");
+  const pressed = game.time - 1 / 60;
+  const scales = [];
+  while (await game.visible("ErrorPopup")) {
+    scales.push([game.time - pressed, (await game.node("ErrorPopup")).scale.x]);
+    if (scales.length === 4) await game.tap("ErrorPopup/Ok").catch(() => {});
+    await game.frames(1);
+  }
+  assert.equal(clicks() - before, 1);
+  // On an in-cubic ease over 0.25 s, the last frames the quickest.
+  near(game.time - pressed, 0.25 + 1 / 60, 1 / 60 + 1e-6);
+  for (const [at, scale] of scales) near(scale, 1 - (at / 0.25) ** 3, 0.01);
+});
+
 test("jackpots show as money, and a jackpot button asks at most once a second", async (t) => {
   const game = await open(t);
   game.server.push("jackpot:sync", { gameId: "SL-VUNO", values: { grandJackpot: "1234.5", miniJackpot: "7" } });
