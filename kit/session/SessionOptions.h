@@ -117,6 +117,8 @@ struct SessionLog {
     /// that it makes, "True" or "False".
     std::string focusMessage = "";
     std::string anotherDevice = "Received Device Error with data: {0}";
+    /// A line of its own for "AnotherDevice" after `anotherDevice`, as a warning; "{0}" its text.
+    std::string anotherDeviceWarning = "";
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
     /// A pushed balance that does not read, "{0}" why, at the level `balanceSyncFailedLevel`.

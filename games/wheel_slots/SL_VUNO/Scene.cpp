@@ -39,6 +39,8 @@ SessionOptions LinkOptions() {
     options.log.balanceSync = "";
     options.log.result = "[SocketIO] Result received: {0}";
     options.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
+    // A sign-in elsewhere is told twice, the second time as a warning; the platform's own link acts on it.
+    options.log.anotherDeviceWarning = "[SocketIO] Another device login";
     return options;
 }
 

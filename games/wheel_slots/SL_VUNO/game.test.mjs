@@ -562,6 +562,18 @@ test("the exit question pops in over 0.3 s, past its size, and No shrinks it awa
   assert.equal(await game.isInGame(), true);
 });
 
+test("details: a sign-in elsewhere is only logged, as information and then as a warning, and play goes on", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.step(1);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text === "[SocketIO] Another device login").map(({ level }) => level),
+    ["info", "warning"],
+  );
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 test("the exit question asked over DISCONNECTED brings it back on No, and Yes leaves", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
   await game.timeUntil(async () => /DISCONNECTED/.test(await game.text("ErrorPopup")));
