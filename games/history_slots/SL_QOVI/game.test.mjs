@@ -54,6 +54,21 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
   near(await game.timeUntil(async () => (await game.shownBalance()) === game.server.balance), 1, 0.15);
 });
 
+test("details: a balance pushed while the landing's count runs ends the count and stands", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.3);
+  const counting = await game.shownBalance();
+  assert.ok(counting !== game.server.balance, `the count stands at ${counting} of ${game.server.balance}`);
+  game.server.syncBalance(555.5);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "555.50");
+  await game.step(1.5);
+  assert.equal(await game.text("Balance/Value"), "555.50");
+});
+
 test("a balance pushed during a spin shows at once; the reels land counting from the stake's start to the answer's", async (t) => {
   const game = await open(t);
   await answerOverPushes(game, { outcome: "one line" });
