@@ -849,6 +849,23 @@ test("details: a win's amount grows in to 1.25 of its size in 0.18 s and rises 4
   assert.equal(samples.at(-1), undefined);
 });
 
+test("details: a celebration's title and plate pop in, then breathe to 1.12 over 0.9 s and to 1.05 over 1.2 s", async (t) => {
+  const game = await open(t);
+  forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 4));
+  await game.tap("Spin");
+  await game.untilVisible("WinCelebration", { every: 0 });
+  const opened = game.time - 1 / 60;
+  const scaleAt = async (node, at) => {
+    await game.step(at - (game.time - opened));
+    return (await game.node(`WinCelebration/${node}`)).scale.x;
+  };
+  near(await scaleAt("Title", 0.32), 1, 0.02);
+  near(await scaleAt("Label", 0.32 + 1e-3), 1, 0.02);
+  near(await scaleAt("Title", 0.32 + 0.9), 1.12, 0.005);
+  near(await scaleAt("Label", 0.32 + 1.2), 1.05, 0.003);
+  near(await scaleAt("Title", 0.32 + 1.8), 1, 0.005);
+});
+
 test("an answer that cannot be used is no result: the stake comes back and the grid stays", async (t) => {
   const game = await open(t, { betIndex: 4 });
   for (const [quirk, message] of [
