@@ -987,6 +987,21 @@ test("a tapped symbol's card lists its pays at the bet from five reels down, and
   assert.equal(await game.text("SymbolInfoCard"), "");
 });
 
+test("details: a symbol's card stands to the right of its cell on the first two reels, and to the left from the third", async (t) => {
+  const game = await open(t);
+  await land(game, "losing");
+  await game.rest();
+  for (const reel of [0, 1, 2, 4]) {
+    await game.tap(`Reel${reel}/Row1`);
+    await game.untilVisible("SymbolInfoCard", { within: 1 });
+    const cell = (await game.node(`Reel${reel}/Row1`)).box;
+    const card = (await game.node("SymbolInfoCard")).box;
+    assert.equal(Math.sign(card.x + card.width / 2 - (cell.x + cell.width / 2)), reel < 2 ? 1 : -1, `reel ${reel}`);
+    await game.tap(`Reel${reel}/Row1`);
+    await game.untilHidden("SymbolInfoCard", { within: 1 });
+  }
+});
+
 test("a symbol's card goes by its name: the wheel's and the money bag's tell what they start, a wild what it stands in for", async (t) => {
   const names = {
     1: ["Diamond", "wild"],
