@@ -266,6 +266,29 @@ test("an answer in its other words: the reels for a missing matrix, the winning 
   await game.checkBalance();
 });
 
+test("details: a symbol id past the pictures lands as symbol 0, warned of with the count of pictures", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => (answer.matrix = answer.matrix.map((row) => row.map(() => "42"))),
+  });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.5);
+  const warned = game.log.filter(({ text }) => text.startsWith("[SlotView] Invalid symbolId 42"));
+  assert.ok(warned.length > 0, "warned");
+  assert.ok(
+    warned.every(
+      ({ level, text }) =>
+        level === "warning" &&
+        /^\[SlotView\] Invalid symbolId 42, using default sprite 0\. Total sprites: \d+$/.test(text),
+    ),
+  );
+  for (const reel of [0, 1, 2])
+    assert.equal((await game.node(`Reels/Window/Reel${reel}/Strip/Row1`)).sprite, "symbol/0", `reel ${reel}`);
+});
+
 test("a matrix of the wrong height lands on nothing but zeros, a row too long is read to its third cell, and a text in it is a 0", async (t) => {
   const game = await open(t);
   const cases = [
