@@ -509,6 +509,17 @@ test("ultra wheels that rise in as the window turns upright come to rest in the 
   }
 });
 
+test("details: the ping label shows each pong's round trip in whole milliseconds", async (t) => {
+  const game = await open(t);
+  await game.step(2.5);
+  const quick = await game.text("Ping");
+  game.server.fault("ping", { delay: 250 });
+  await game.step(4.5);
+  const slow = await game.text("Ping");
+  assert.match(quick, /^\d+ ms$/);
+  assert.equal(Number.parseInt(slow) - Number.parseInt(quick), 250);
+});
+
 test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
   const lost = await game.timeUntil(() => game.visible("ErrorPopup"));
