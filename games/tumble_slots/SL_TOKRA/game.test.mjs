@@ -866,6 +866,36 @@ test("details: a celebration's title and plate pop in, then breathe to 1.12 over
   near(await scaleAt("Title", 0.32 + 1.8), 1, 0.005);
 });
 
+test("details: a new spin drops the first column's old cells 1100 down in 0.28 s, speeding up as they go", async (t) => {
+  const game = await open(t);
+  await game.rest();
+  const cells = async () => {
+    const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+    return new Map(grid.children.filter(({ alpha }) => alpha > 0.5).map((cell) => [cell.name, cell.position]));
+  };
+  const before = await cells();
+  const first = [...before].filter(([, { x }]) => Math.round(x / 118 + 2.5) === 0).map(([name]) => name);
+  assert.equal(first.length, 5);
+  game.server.force("loss");
+  await game.tap("Spin");
+  const drops = [];
+  for (let frame = 0; frame < 16; frame++) {
+    const now = await cells();
+    const fallen = first.filter((name) => now.has(name)).map((name) => before.get(name).y - now.get(name).y);
+    drops.push([game.time, fallen]);
+    await game.frames(1);
+  }
+  // They go as the answer comes, a frame after the press.
+  const moving = drops.findIndex(([, fallen]) => fallen.some((drop) => drop > 0));
+  assert.ok(moving >= 0 && moving <= 2, `the drop starts ${moving} frames in`);
+  for (const [index, [, fallen]] of drops.entries()) {
+    const at = (index - moving + 1) / 60;
+    if (at <= 0 || at >= 0.28 - 1e-6) continue;
+    for (const drop of fallen) near(drop, 1100 * (at / 0.28) ** 2, 3);
+  }
+  await game.rest();
+});
+
 test("an answer that cannot be used is no result: the stake comes back and the grid stays", async (t) => {
   const game = await open(t, { betIndex: 4 });
   for (const [quirk, message] of [
