@@ -114,6 +114,7 @@ for (const [code, { lines: expected, popup }] of Object.entries(TOLD).filter(([,
 }
 
 // A socket error without words, where the game gives it words of its own: in the log and in what the player is shown.
+// An error with no message at all (`{}` on the wire) is not one with an empty message.
 for (const [code, blank, line, shown] of [
   ["SL_JAVU", "", "[SocketIO] Error: Unknown socket error.", ["ErrorPopup", "SERVER ERROR Unknown socket error. OKAY"]],
   [
@@ -122,8 +123,11 @@ for (const [code, blank, line, shown] of [
     "[SocketIO] Error: Unknown socket error.",
     ["ErrorPopup", "SERVER ERROR Unknown socket error. OKAY"],
   ],
+  ["SL_VUNO", undefined, "[SocketIO] Error: <null>"],
+  ["SL_VUNO", "", "[SocketIO] Error: "],
 ]) {
-  test(`${code}: a socket error of ${JSON.stringify(blank)} is told in the game's own words`, async (t) => {
+  const what = blank === undefined ? "no message" : JSON.stringify(blank);
+  test(`${code}: a socket error of ${what} is told in the game's own words`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     const from = game.log.length;
     game.server.socketError(blank);
@@ -134,6 +138,6 @@ for (const [code, blank, line, shown] of [
       told.map(({ level, text }) => [level, text]),
       [["error", line]],
     );
-    assert.equal(await game.text(shown[0]), shown[1]);
+    if (shown) assert.equal(await game.text(shown[0]), shown[1]);
   });
 }

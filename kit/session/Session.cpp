@@ -75,6 +75,7 @@ void Session::WatchHeartbeat() {
     });
     heartbeat.onGaveUp.Add(this, [this, limit] {
         lines.Write(options.log.gaveUpLevel.value_or(Log::Level::Warning), options.log.gaveUp, std::to_string(limit));
+        if (options.log.gaveUpAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
         LoseLink(LinkLoss::MissedPongs);
     });
     heartbeat.onRevived.Add(this, [this] {
@@ -196,8 +197,10 @@ void Session::Connected() {
     onConnected.Raise();
 }
 
-void Session::Failed(const std::string& reported) {
+void Session::Failed(const SocketError& error) {
     if (IsDeaf()) return;
+    const std::string& reported =
+        !error.hasMessage && !options.messagelessError.empty() ? options.messagelessError : error.text;
     const std::string& message = !options.blankError.empty() && IsBlank(reported) ? options.blankError : reported;
     lines.Write(Log::Level::Error, options.log.errorBefore);
     lines.Write(options.log.errorLevel, options.log.error, message);

@@ -207,7 +207,7 @@ private:
     void OpenSocket();
     void Listen(const std::string& event);
     void Connected();
-    void Failed(const std::string& message);
+    void Failed(const SocketError& error);
     void Received(const std::string& event, const std::string& text);
     void ParseResponse(const std::string& event, const std::string& text);
     void ApplyInit(const Result<Json>& message, const std::string& text);

@@ -25,6 +25,7 @@ void Session::HearStandardEvents() {
     if (options.hearsAnotherDevice)
         TextEvent("AnotherDevice").Add(this, [this](const std::string& text) {
             lines.Write(Log::Level::Info, options.log.anotherDevice, text);
+            lines.Write(Log::Level::Warning, options.log.anotherDeviceWarning, text);
             onAnotherDevice.Raise();
         });
     TextEvent("balance:sync").Add(this, [this](const std::string& text) {

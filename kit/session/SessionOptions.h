@@ -109,12 +109,16 @@ struct SessionLog {
     std::string gaveUp = "❌ Unable to connect to server — {0} consecutive pongs missed.";
     /// Unset: a warning, unless the game's template gives another level.
     std::optional<Log::Level> gaveUpLevel = std::nullopt;
+    /// The link given up is told as the socket's disconnect too: `disconnected`, a warning, follows `gaveUp`.
+    bool gaveUpAsDisconnect = false;
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     /// Each host focus message on the session (`Session::OnFocusChanged`) as it reads: "{0}" its text, "{1}" the focus
     /// that it makes, "True" or "False".
     std::string focusMessage = "";
     std::string anotherDevice = "Received Device Error with data: {0}";
+    /// A line of its own for "AnotherDevice" after `anotherDevice`, as a warning; "{0}" its text.
+    std::string anotherDeviceWarning = "";
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
     /// A pushed balance that does not read, "{0}" why, at the level `balanceSyncFailedLevel`.
@@ -320,6 +324,9 @@ struct SessionOptions {
     std::string reportedError = {};
     /// With one, a socket error whose message is empty or only blanks stands for it, in the log and on `onError` alike.
     std::string blankError = {};
+    /// With one, a socket error that came with no message at all (a refusal of `{}` or of nothing) stands for it, in
+    /// the log and on `onError` alike; otherwise such an error is told by the text of what came.
+    std::string messagelessError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
     /// Takes "AnotherDevice" as a sign-in elsewhere; without it the server cannot open that popup.

@@ -178,6 +178,8 @@ private:
     bool isWindingDown = false;
     /// A feature, or the way into or out of free spins, is due or under way.
     bool isPresenting = false;
+    /// A free spin's count from its answer, for the counter once the reels have landed.
+    bool countsAtLanding = false;
     bool isConcluding = false;
     bool hasFailed = false;
     /// A free spin failed while the server keeps the series open: the player's press plays it again.

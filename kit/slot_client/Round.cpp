@@ -44,6 +44,9 @@ Answer<Json> GameManager::StartSpin() {
     if (runs.autoPlay && options.autoPlayCounted == CountedAt::Start) runs.autoPlay->CountRound();
     restingMatrix = reels->DisplayMatrix();
     turns.SetReelsTurning();
+    countsAtLanding = false;
+    if (options.countsFreeSpinAtStart && freeSpins.isActive)
+        freeSpinPresenter->ShowCount(freeSpins.used + 1, freeSpins.total);
     RequestOptions how = {.ids = options.resultIds};
     if (!options.spinLine.empty())
         how.sentLine = SpinRequestLine(options.spinLine, wallet.currentBetIndex, freeSpins.isActive);
@@ -79,7 +82,8 @@ void GameManager::HoldResult(const Json& message) {
         freeSpins.remaining = counts.spinsRemaining - heldBack;
         freeSpins.used = counts.spinsUsed;
         if (counts.spinsAwarded > heldBack) freeSpins.total = counts.spinsAwarded - heldBack;
-        freeSpinPresenter->ShowCount(freeSpins.used, freeSpins.total);
+        if (options.countsFreeSpinAtStart) countsAtLanding = true;
+        else freeSpinPresenter->ShowCount(freeSpins.used, freeSpins.total);
     }
     OnResultArrived();
 }
@@ -89,6 +93,7 @@ Routine GameManager::LandReels(Matrix matrix) {
     Landing landing = turns.currentSpinSpeed == SpinSpeed::Turbo ? Landing::Turbo : Landing::Normal;
     if (stopRequested || turns.currentSpinSpeed == SpinSpeed::QuickSpin) landing = Landing::Quick;
     co_await reels->Land(std::move(matrix), landing);
+    if (std::exchange(countsAtLanding, false)) freeSpinPresenter->ShowCount(freeSpins.used, freeSpins.total);
     turns.currentState = GameState::Idle;
     isWindingDown = false;
 }

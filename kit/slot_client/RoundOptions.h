@@ -105,6 +105,9 @@ struct RoundOptions {
     /// The win readout starts free spins at 0; otherwise it keeps what their announcement left there.
     bool clearsWinForFreeSpins = true;
     float nextFreeSpinDelay = 0.3f;
+    /// The free-spin counter steps one spin on as a free spin starts, and shows the answer's count once its reels
+    /// have landed; otherwise it shows the answer's count as the answer comes.
+    bool countsFreeSpinAtStart = false;
     /// Otherwise the win readout keeps the amount that the end of free spins left in it, written again under the
     /// caption of a base game: a total of nothing wishes good luck.
     bool clearsWinAfterFreeSpins = true;

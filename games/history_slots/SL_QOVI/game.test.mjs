@@ -54,6 +54,21 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
   near(await game.timeUntil(async () => (await game.shownBalance()) === game.server.balance), 1, 0.15);
 });
 
+test("details: a balance pushed while the landing's count runs ends the count and stands", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.3);
+  const counting = await game.shownBalance();
+  assert.ok(counting !== game.server.balance, `the count stands at ${counting} of ${game.server.balance}`);
+  game.server.syncBalance(555.5);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "555.50");
+  await game.step(1.5);
+  assert.equal(await game.text("Balance/Value"), "555.50");
+});
+
 test("a balance pushed during a spin shows at once; the reels land counting from the stake's start to the answer's", async (t) => {
   const game = await open(t);
   await answerOverPushes(game, { outcome: "one line" });
@@ -249,6 +264,29 @@ test("an answer in its other words: the reels for a missing matrix, the winning 
   assert.ok(markers.length > 0 && markers.every(({ sprite }) => sprite === "line-marker-lit"), "its line is lit");
   await game.rest();
   await game.checkBalance();
+});
+
+test("details: a symbol id past the pictures lands as symbol 0, warned of with the count of pictures", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => (answer.matrix = answer.matrix.map((row) => row.map(() => "42"))),
+  });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.5);
+  const warned = game.log.filter(({ text }) => text.startsWith("[SlotView] Invalid symbolId 42"));
+  assert.ok(warned.length > 0, "warned");
+  assert.ok(
+    warned.every(
+      ({ level, text }) =>
+        level === "warning" &&
+        /^\[SlotView\] Invalid symbolId 42, using default sprite 0\. Total sprites: \d+$/.test(text),
+    ),
+  );
+  for (const reel of [0, 1, 2])
+    assert.equal((await game.node(`Reels/Window/Reel${reel}/Strip/Row1`)).sprite, "symbol/0", `reel ${reel}`);
 });
 
 test("a matrix of the wrong height lands on nothing but zeros, a row too long is read to its third cell, and a text in it is a 0", async (t) => {

@@ -138,3 +138,32 @@ test("details: the disconnection notice takes the reconnection notice's place at
   await game.untilVisible("DisconnectPopup", { within: 5, every: 0 });
   assert.equal(await game.visible("ReconnectPopup"), false);
 });
+
+for (const [what, provoke] of [
+  [
+    "a refused spin is logged as failed",
+    async (game) => {
+      game.server.fault("SPIN", { edit: (answer) => (answer.success = false), times: 1 });
+      await game.tap("Spin");
+      await game.step(4);
+      return ["[SocketIO] Spin failed", "error"];
+    },
+  ],
+  [
+    "the fifth silent ping is logged as the link given up",
+    async (game) => {
+      game.server.fault("game:ping", { silence: true });
+      await game.untilVisible("DisconnectPopup", { within: 20 });
+      return ["[SocketIO] Max pongs missed - disconnecting", "warning"];
+    },
+  ],
+]) {
+  test(`details: ${what}`, async (t) => {
+    const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 100) });
+    const [text, level] = await provoke(game);
+    assert.deepEqual(
+      game.log.filter((line) => line.text === text).map((line) => line.level),
+      [level],
+    );
+  });
+}

@@ -53,15 +53,16 @@ Paytable::Paytable(const Slot::RulePages& pages) {
     Node& limits = pages.Page(5);
     Slot::Heading(limits, "BETS AND LIMITS");
     ruleBetMultiplierText = Slot::Paragraph(limits, "");
+    ruleStakeText = Slot::Paragraph(limits, "");
     ruleWinMultipliersText = Slot::Paragraph(limits, "");
     Slot::Paragraph(limits, "A malfunction voids all pays and plays.");
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, const FeatureConfig& features,
                                            double bet) const {
-    ruleBetMultiplierText->SetText(
-        fmt::format("TOTAL BET IS {0}X PER BET LINE. The stake of a spin is the bet times {0}X, on {1} lines.",
-                    features.betMultiplier, config.paylineCount));
+    ruleBetMultiplierText->SetText(fmt::format("TOTAL BET IS {0}X PER BET LINE.", features.betMultiplier));
+    ruleStakeText->SetText(fmt::format("The stake of a spin is the bet times {0}X, on {1} lines.",
+                                       features.betMultiplier, config.paylineCount));
     ruleWinMultipliersText->SetText(fmt::format("MIN WIN MULTIPLIER {0}X. MAX WIN MULTIPLIER {1}X.",
                                                 FormatNumber(features.minWinMultiplier, "N0"),
                                                 FormatNumber(features.maxWinMultiplier, "N0")));

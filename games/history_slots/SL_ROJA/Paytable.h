@@ -21,7 +21,8 @@ public:
 private:
     /// Symbols 0 to 10.
     std::vector<Ref<Label>> ruleSymbolTexts;
-    Ref<Label> ruleBetMultiplierText, ruleWinMultipliersText, ruleFreeSpinText, ruleExtraSpinText, ruleBuyText;
+    Ref<Label> ruleBetMultiplierText, ruleStakeText, ruleWinMultipliersText, ruleFreeSpinText, ruleExtraSpinText,
+        ruleBuyText;
 };
 
 /// "5 - a", "4 - b" and "3 - c" on three lines, from the first three multipliers; empty with fewer.

@@ -71,6 +71,8 @@ Slot::ClientOptions Options() {
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    // The fifth missed pong ends the link the way the socket's disconnect does, and is told so.
+    session.log.gaveUpAsDisconnect = true;
     // The close for background time is skipped only on the way out: focus back after the limit shows the
     // disconnection popup again, also where it has already shown while away.
     session.background.toldAgain = true;

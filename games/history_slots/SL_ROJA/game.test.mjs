@@ -525,6 +525,15 @@ test("the rules turn page by page and wrap around, and open again on the first",
   assert.equal((await game.node(`RulesPanel/text=${buy}`)).text, buy);
 });
 
+test("details: the rules' page of limits tells the bet multiplier in its own words, on a line of its own", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.4);
+  await game.tap("RulesPanel/PrevPage");
+  await game.step(0.4);
+  assert.equal(await game.visible("RulesPanel/text=TOTAL BET IS 20X PER BET LINE."), true);
+});
+
 test("the rules' limits are the init's figures, written whole with their thousands grouped", async (t) => {
   const page = async (game) => {
     await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
@@ -1342,6 +1351,32 @@ test("details: a balance a cent short of the stake refuses the spin with its not
   assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
   assert.equal(sent(game, "SPIN").length, 0);
   assert.equal(await game.shownBalance(), 3.99);
+});
+
+test("details: the reconnection count stands over a notice that is up, which stays behind it; OKAY shrinks the notice away after a swell", async (t) => {
+  const game = await open(t);
+  game.server.syncBalance(0.01);
+  await game.step(0.5);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await game.visible("ErrorPopup"), true);
+  game.server.clearFaults();
+  await game.untilHidden("ReconnectPopup", { within: 5 });
+  assert.equal(await game.visible("ErrorPopup"), true);
+  await game.tap("ErrorPopup/text=OKAY");
+  const pressed = game.time - 1 / 60;
+  const scales = [];
+  while (await game.visible("ErrorPopup")) {
+    scales.push([game.time - pressed, (await game.node("ErrorPopup")).scale.x]);
+    await game.frames(1);
+  }
+  // To 1.1 in 0.1 s, and from there to nothing on an in-back ease, which swings out a little further first.
+  const [, swollen] = scales.find(([at]) => at >= 0.1 - 1e-6);
+  near(swollen, 1.1, 0.01);
+  assert.ok(scales.every(([at, scale]) => at > 0.1 || scale <= 1.1 + 1e-6));
+  assert.equal(await game.isInGame(), true);
 });
 
 test("details: the history numbers a later page's rows on from the pages before, shortens ids and colours the results", async (t) => {

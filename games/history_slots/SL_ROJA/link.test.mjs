@@ -74,3 +74,27 @@ test("focus back after the link was closed away opens the disconnection popup ag
   const game = await launch(t, "SL_ROJA");
   await popupAgainOnReturn(game);
 });
+
+test("details: a refused spin is logged as failed; the fifth silent ping as the link given up, then as the disconnect", async (t) => {
+  const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 100) });
+  const told = () =>
+    game.log
+      .filter(({ text }) => /^\[SocketIO\] (Spin failed|Max pongs|Disconnected)/.test(text))
+      .map(({ level, text }) => [level, text]);
+  game.server.fault("SPIN", { edit: (answer) => (answer.success = false), times: 1 });
+  await game.tap("Spin");
+  await game.step(4);
+  assert.deepEqual(told(), [["error", "[SocketIO] Spin failed"]]);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  assert.deepEqual(
+    told()
+      .slice(1)
+      .map(([level, text]) => [text.endsWith("Disconnected") ? null : level, text]),
+    [
+      ["warning", "[SocketIO] Max pongs missed - disconnecting"],
+      [null, "[SocketIO] Disconnected"],
+    ],
+  );
+  game.takeFaults();
+});

@@ -12,6 +12,8 @@ Slot::RoundOptions Rules() {
     rules.bigWinDelay = 1;
     // The round's total stays on the win readout after the free spins, until the next spin.
     rules.clearsWinAfterFreeSpins = false;
+    // A free spin counts itself off as it starts; the server's count follows once its reels are down.
+    rules.countsFreeSpinAtStart = true;
     return rules;
 }
 

@@ -339,6 +339,29 @@ test("a free spin that the server gives more spins left than the round holds rai
   assert.equal(spins(game).length, 14);
 });
 
+test("the free-spin counter steps down as a free spin starts, and takes the server's count as its reels land", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins 4");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  // Six free spins played, the server has 3 left of the 9.
+  await game.until(() => spins(game).length === 7, { within: 120 });
+  await game.until(async () => (await game.text("FreeSpinsCounter")) === "FREE SPINS 3 / 9", { within: 10 });
+  // The next one's answer is slow: the counter has stepped down as it started, not as the answer came.
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await game.until(() => spins(game).length === 8, { within: 10 });
+  await game.frames(1);
+  assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 2 / 9");
+  // A server that counts 3 left after the eighth is shown as the reels land, not before: 8 played and 3 to come.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = 3), times: 1 });
+  await game.until(() => spins(game).length === 9, { within: 20 });
+  await game.step(0.5);
+  assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 1 / 9");
+  await game.until(async () => (await game.text("FreeSpinsCounter")) !== "FREE SPINS 1 / 9", { within: 10 });
+  assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 3 / 11");
+});
+
 test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
   const game = await open(t);
   await goesOnAfterARefusedFreeSpin(game, {

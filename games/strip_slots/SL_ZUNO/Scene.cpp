@@ -49,7 +49,8 @@ Slot::ClientOptions Options() {
                .captionsLineCount = true,
                // Each speed button clicks as any other button does.
                .sounds = {.speed = "button"}},
-        .popups = {.disconnected = "Please restart the game."},
+        // A server's error, a connection error's included, only closes: play goes on under it.
+        .popups = {.disconnected = "Please restart the game.", .serverErrorLeaves = false},
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Interface>();
     options.audio.storesLevels = true;

@@ -557,6 +557,63 @@ test("a free spin's readout at 0 wishes good luck, as outside free spins", async
   );
 });
 
+test("details: a free spin whose answer offers a nudge is warned of and plays on without the offer", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.awaitingNudge = true;
+      payload.nudgeOptions = [{ reel: 2, direction: "raise" }];
+    },
+    times: 1,
+  });
+  await game.tap("WinPopup/Take");
+  const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  await game.until(() => free() === 2, { within: 30 });
+  const warned = "[ZUNO] Server sent awaitingNudge during free games - ignored";
+  assert.deepEqual(
+    game.log.filter(({ text }) => text === warned).map(({ level }) => level),
+    ["warning"],
+  );
+  for (const name of nudgeButtons) assert.equal(await game.visible(name), false, name);
+});
+
+for (const [what, balance, provoke, shown] of [
+  [
+    "a spin the balance does not cover",
+    0.5,
+    (game) => game.tap("Spin"),
+    "Information Insufficient balance. Please add funds to continue. OKAY",
+  ],
+  ["a connection error", 100, (game) => game.server.socketError("hiccup"), "Server Error hiccup OKAY"],
+]) {
+  test(`details: ${what} is told in the error popup, whose OKAY only closes it`, async (t) => {
+    const game = await open(t, balance);
+    await provoke(game);
+    await game.untilVisible("ErrorPopup", { within: 3 });
+    assert.equal(await game.text("ErrorPopup"), shown);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilHidden("ErrorPopup", { within: 3 });
+    assert.equal(await game.tappable("Spin"), true);
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+    game.takeFaults();
+  });
+}
+
+test("details: the reconnection popup stays away at the first missed pong and counts 2 / 5 from the second", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  const shown = [];
+  for (let second = 0; second < 12; second++) {
+    await game.step(1);
+    shown.push((await game.visible("ReconnectPopup")) ? await game.text("ReconnectPopup") : null);
+  }
+  const counts = shown.filter(Boolean);
+  assert.ok(counts.length > 0, "the popup shows");
+  assert.match(counts[0], /\b2 \/ 5\b/);
+});
+
 test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
   const game = await open(t);
   await goesOnAfterARefusedFreeSpin(game, {
@@ -928,6 +985,21 @@ test("a tapped symbol's card lists its pays at the bet from five reels down, and
   await game.tap("Reel1/Row0");
   assert.equal(await game.visible("SymbolInfoCard"), true);
   assert.equal(await game.text("SymbolInfoCard"), "");
+});
+
+test("details: a symbol's card stands to the right of its cell on the first two reels, and to the left from the third", async (t) => {
+  const game = await open(t);
+  await land(game, "losing");
+  await game.rest();
+  for (const reel of [0, 1, 2, 4]) {
+    await game.tap(`Reel${reel}/Row1`);
+    await game.untilVisible("SymbolInfoCard", { within: 1 });
+    const cell = (await game.node(`Reel${reel}/Row1`)).box;
+    const card = (await game.node("SymbolInfoCard")).box;
+    assert.equal(Math.sign(card.x + card.width / 2 - (cell.x + cell.width / 2)), reel < 2 ? 1 : -1, `reel ${reel}`);
+    await game.tap(`Reel${reel}/Row1`);
+    await game.untilHidden("SymbolInfoCard", { within: 1 });
+  }
 });
 
 test("a symbol's card goes by its name: the wheel's and the money bag's tell what they start, a wild what it stands in for", async (t) => {

@@ -794,6 +794,108 @@ test("survivors fall by the client's own count; only the refills are read from t
   assert.deepEqual(await shownGrid(game), truth);
 });
 
+test("a lollipop that a tumble takes away shrinks from its own 1.75 to 1.25 and then to nothing; a bomb rests at 1.15", async (t) => {
+  const game = await open(t);
+  // The server's first tumble takes a lollipop away with the group.
+  forceKept(game, [{ groups: [{ id: 8, count: 10 }], bombs: [2], scatters: 0 }], (answer) => {
+    const [{ row, col }] = answer.payload.tumbles[0].symbolsRemoved;
+    answer.matrix[row][col] = "10";
+  });
+  await game.tap("Spin");
+  // The lollipop's cell is followed by its name, as its win pulse shows the group's pictures.
+  const scales = { lollipop: [], bomb: new Set() };
+  let lollipop;
+  for (let frame = 0; frame < 5 * 60; frame++) {
+    const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+    for (const cell of grid.children.filter(({ alpha }) => alpha > 0.5)) {
+      const symbol = cell.children.find(({ name }) => name === "Symbol");
+      if (symbol.sprite === "symbol/9") lollipop = cell.name;
+      if (cell.name === lollipop) scales.lollipop.push(Math.round(symbol.scale.x * 1000) / 1000);
+      if (symbol.sprite === "symbol/10") scales.bomb.add(symbol.scale.x);
+    }
+    await game.frames(1);
+  }
+  await game.rest();
+  const exploding = scales.lollipop.slice(scales.lollipop.findIndex((scale) => scale !== 1.75));
+  assert.ok(scales.lollipop[0] === 1.75 && exploding.length > 1, `the lollipop at ${scales.lollipop}`);
+  // It never grows past its own size: it shrinks at once towards 1.25, and from there to nothing.
+  assert.equal(Math.max(...scales.lollipop), 1.75);
+  near(exploding[0], 1.75 - 0.5 * (1 - (1 - 1 / 60 / 0.08) ** 2), 0.01);
+  assert.ok(
+    exploding.some((scale) => Math.abs(scale - 1.25) < 0.06),
+    `the explosion passed ${exploding}`,
+  );
+  assert.deepEqual([...scales.bomb], [1.15]);
+});
+
+test("details: a win's amount grows in to 1.25 of its size in 0.18 s and rises 45 over the pulse, easing out", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }]);
+  await game.tap("Spin");
+  const shown = async () => (await game.nodes("WinAmount")).find((node) => node.scale?.x > 0.001);
+  await game.until(shown, { every: 0, within: 10 });
+  const samples = [];
+  for (let frame = 0; frame < 30; frame++) {
+    const label = await shown();
+    samples.push(label ? { scale: label.scale.x, y: label.position.y } : undefined);
+    await game.frames(1);
+  }
+  // A frame in, the growth is under way; 11 frames later it is over, and the rise goes on at its eased pace until the
+  // explosions take the amount away.
+  near(samples[11].scale, 1.25, 0.01);
+  near(samples[20].scale, 1.25, 0.001);
+  const rise = (frames) => 45 * (1 - (1 - frames / 60 / 0.9) ** 2);
+  for (const at of [0, 10, 25]) near(samples[at].y, rise(at + 1), 1);
+  assert.equal(samples.at(-1), undefined);
+});
+
+test("details: a celebration's title and plate pop in, then breathe to 1.12 over 0.9 s and to 1.05 over 1.2 s", async (t) => {
+  const game = await open(t);
+  forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 4));
+  await game.tap("Spin");
+  await game.untilVisible("WinCelebration", { every: 0 });
+  const opened = game.time - 1 / 60;
+  const scaleAt = async (node, at) => {
+    await game.step(at - (game.time - opened));
+    return (await game.node(`WinCelebration/${node}`)).scale.x;
+  };
+  near(await scaleAt("Title", 0.32), 1, 0.02);
+  near(await scaleAt("Label", 0.32 + 1e-3), 1, 0.02);
+  near(await scaleAt("Title", 0.32 + 0.9), 1.12, 0.005);
+  near(await scaleAt("Label", 0.32 + 1.2), 1.05, 0.003);
+  near(await scaleAt("Title", 0.32 + 1.8), 1, 0.005);
+});
+
+test("details: a new spin drops the first column's old cells 1100 down in 0.28 s, speeding up as they go", async (t) => {
+  const game = await open(t);
+  await game.rest();
+  const cells = async () => {
+    const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+    return new Map(grid.children.filter(({ alpha }) => alpha > 0.5).map((cell) => [cell.name, cell.position]));
+  };
+  const before = await cells();
+  const first = [...before].filter(([, { x }]) => Math.round(x / 118 + 2.5) === 0).map(([name]) => name);
+  assert.equal(first.length, 5);
+  game.server.force("loss");
+  await game.tap("Spin");
+  const drops = [];
+  for (let frame = 0; frame < 16; frame++) {
+    const now = await cells();
+    const fallen = first.filter((name) => now.has(name)).map((name) => before.get(name).y - now.get(name).y);
+    drops.push([game.time, fallen]);
+    await game.frames(1);
+  }
+  // They go as the answer comes, a frame after the press.
+  const moving = drops.findIndex(([, fallen]) => fallen.some((drop) => drop > 0));
+  assert.ok(moving >= 0 && moving <= 2, `the drop starts ${moving} frames in`);
+  for (const [index, [, fallen]] of drops.entries()) {
+    const at = (index - moving + 1) / 60;
+    if (at <= 0 || at >= 0.28 - 1e-6) continue;
+    for (const drop of fallen) near(drop, 1100 * (at / 0.28) ** 2, 3);
+  }
+  await game.rest();
+});
+
 test("an answer that cannot be used is no result: the stake comes back and the grid stays", async (t) => {
   const game = await open(t, { betIndex: 4 });
   for (const [quirk, message] of [

@@ -21,6 +21,7 @@ SessionOptions LinkOptions() {
     options.entering = Entering::EveryInit;
     // Errors after the start are only logged; one before it, or "Session expired", loses the link.
     options.errors = SocketErrors::Log;
+    options.messagelessError = "<null>";
     // A check counts a miss only once the last pong, or the connect, is over 5 s old.
     options.heartbeat = {.interval = 2,
                          .countsBeforeInit = true,
@@ -38,6 +39,8 @@ SessionOptions LinkOptions() {
     options.log.balanceSync = "";
     options.log.result = "[SocketIO] Result received: {0}";
     options.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
+    // A sign-in elsewhere is told twice, the second time as a warning; the platform's own link acts on it.
+    options.log.anotherDeviceWarning = "[SocketIO] Another device login";
     return options;
 }
 

@@ -509,6 +509,17 @@ test("ultra wheels that rise in as the window turns upright come to rest in the 
   }
 });
 
+test("details: the ping label shows each pong's round trip in whole milliseconds", async (t) => {
+  const game = await open(t);
+  await game.step(2.5);
+  const quick = await game.text("Ping");
+  game.server.fault("ping", { delay: 250 });
+  await game.step(4.5);
+  const slow = await game.text("Ping");
+  assert.match(quick, /^\d+ ms$/);
+  assert.equal(Number.parseInt(slow) - Number.parseInt(quick), 250);
+});
+
 test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
   const lost = await game.timeUntil(() => game.visible("ErrorPopup"));
@@ -560,6 +571,18 @@ test("the exit question pops in over 0.3 s, past its size, and No shrinks it awa
   await game.tap("QuitPopup/No");
   near(await game.timeUntil(async () => !(await game.visible("QuitPopup")), { every: 0 }), 0.2, 0.04);
   assert.equal(await game.isInGame(), true);
+});
+
+test("details: a sign-in elsewhere is only logged, as information and then as a warning, and play goes on", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.step(1);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text === "[SocketIO] Another device login").map(({ level }) => level),
+    ["info", "warning"],
+  );
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.tappable("Spin"), true);
 });
 
 test("the exit question asked over DISCONNECTED brings it back on No, and Yes leaves", async (t) => {
@@ -617,6 +640,27 @@ test("too little balance sends nothing and says so; a covering sync closes the p
   game.server.syncBalance(30);
   await game.untilHidden("ErrorPopup");
   assert.equal(await game.shownBalance(), 30);
+});
+
+test("details: the error popup's OK clicks once and shrinks it away in 0.25 s, easing in; a second press on the way is not heard", async (t) => {
+  const game = await open(t, 20);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  await game.step(0.5);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = clicks();
+  await game.tap("ErrorPopup/Ok");
+  const pressed = game.time - 1 / 60;
+  const scales = [];
+  while (await game.visible("ErrorPopup")) {
+    scales.push([game.time - pressed, (await game.node("ErrorPopup")).scale.x]);
+    if (scales.length === 4) await game.tap("ErrorPopup/Ok").catch(() => {});
+    await game.frames(1);
+  }
+  assert.equal(clicks() - before, 1);
+  // On an in-cubic ease over 0.25 s, the last frames the quickest.
+  near(game.time - pressed, 0.25 + 1 / 60, 1 / 60 + 1e-6);
+  for (const [at, scale] of scales) near(scale, 1 - (at / 0.25) ** 3, 0.01);
 });
 
 test("jackpots show as money, and a jackpot button asks at most once a second", async (t) => {

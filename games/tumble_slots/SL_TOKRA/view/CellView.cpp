@@ -127,7 +127,7 @@ void CellView::PlayExplodeAnimation(const FrameStrip* burstFrames, std::function
     burst.GetNode().SetScale(3);
     Node& symbol = symbolImage->GetNode();
     activeSequence = Tweens::Sequence(this)
-                         .Append(Tweens::Scale(symbol, 1.25f * symbol.Scale().x, 0.08f).SetEase(Ease::OutQuad))
+                         .Append(Tweens::Scale(symbol, 1.25f, 0.08f).SetEase(Ease::OutQuad))
                          .Append(Tweens::Scale(symbol, 0, 0.12f).SetEase(Ease::InBack))
                          .Insert(0.38f, Tweens::Fade(burst, 0, 0.06f).SetEase(Ease::InQuad));
     if (burstFrames && !burstFrames->empty() && GetNode().IsActive()) {
