@@ -1,3 +1,4 @@
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
 // Autoplay is one button that starts an endless run and ends it again; it has no panel. The menu holds the sound
@@ -44,11 +45,14 @@ export default {
     lobby: { ...panels.lobby, close: ["QuitPanel/No", "SettingsClose"] },
   },
   soak: { ...soak, startAutoPlay: (game) => game.tap("AutoPlay"), stopAutoPlay: "AutoPlay" },
-  /** The wheel starts with a swipe down; the round is pictured as the wheel shows its prize. */
+  /**
+   * The wheel starts with a swipe down the interface, which a tall window turns a quarter clockwise, so that its down
+   * is the screen's left; the round is pictured as the wheel shows its prize.
+   */
   async assist(game) {
     await pictureFreeGames(game);
     if (!(await game.tappable("SwipeArea"))) return;
-    await game.drag("SwipeArea", { y: 200 });
+    await game.drag("SwipeArea", (await stageTurn(game)) === 0 ? { y: 200 } : { x: -200 });
     const prize = async () =>
       (await game.text("WheelBonusPanel/WinAmount")) || game.text("WheelBonusPanel/FreeSpinCount");
     await game.until(prize, { within: 20 });

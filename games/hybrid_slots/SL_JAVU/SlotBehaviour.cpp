@@ -50,7 +50,11 @@ void SlotBehaviour::MapSymbols(const JavuConfig& config) {
 
 Sprite SlotBehaviour::GetSymbolSprite(int, int id) const {
     if (const auto found = sprites.find(id); found != sprites.end()) return found->second;
-    if (isLegacy) Log::Warning("[SlotBehaviour] Invalid or unassigned symbol id {0}.", id);
+    // Until an init has mapped the server's ids, as while the reels dress the screen before it, an id is the place
+    // of its picture in the cast.
+    if (!isLegacy && sprites.empty() && id >= 0 && id <= int(Cast::Socks))
+        return Assets::GetSprite(PictureOf(Cast(id)));
+    if (isLegacy || sprites.empty()) Log::Warning("[SlotBehaviour] Invalid or unassigned symbol id {0}.", id);
     else if (reportedUnknownSymbolIds.insert(id).second)
         Log::Error("[SlotBehaviour] Result contains symbol id {0}, but init did not map that id to a sprite.", id);
     return fallback;

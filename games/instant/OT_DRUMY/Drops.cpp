@@ -25,17 +25,19 @@ Routine GameManager::RequestDrop() {
         "SPIN", bet, {.ids = {"ResultData"}, .failsWhenLost = true});
     answer.Outcome();
     isWaitingForResult = false;
-    TakeOutcome(answer);
+    // The session has taken the balance that came with the answer; one whose player holds none leaves the server's
+    // last, where the record would read a zero.
+    TakeOutcome(answer, session->ServerBalance());
 }
 
-void GameManager::TakeOutcome(const RoundAnswer<PegDropResultPayload>& answer) {
+void GameManager::TakeOutcome(const RoundAnswer<PegDropResultPayload>& answer, double balance) {
     Log::Info("[RESULT] Processing");
     const PegDropResultPayload& outcome = answer.Outcome();
     const MultiplierMapping* mapping = MappingOf(outcome.selectedRowIndex, outcome.selectedRisk);
     const int catcher = mapping ? mapping->ChooseCatcher(outcome.generatedMultiplerIndex) : 0;
     Log::Info("[TARGET] Catcher {0}", catcher);
 
-    pendingResults.push_back({outcome.winAmount, outcome.multiplier, answer.player->balance});
+    pendingResults.push_back({outcome.winAmount, outcome.multiplier, balance});
     ui->Active().launcher->DropBallToTarget(catcher);
     UpdateControls();
     if (autoplayRoundsRemaining == 0) return;

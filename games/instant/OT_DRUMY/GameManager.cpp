@@ -25,7 +25,7 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
     session->OnMessage<RoundAnswer<PegDropResultPayload>>(
         "ResultData", this, [this](const RoundAnswer<PegDropResultPayload>& answer) {
             if (std::exchange(isResultAwaited, false) || !answer.payload || !answer.player) return;
-            TakeOutcome(answer);
+            TakeOutcome(answer, answer.player->balance);
         });
     session->onProblem.Add(&shared, &Popups::ShowErrorPopup);
     popups->onExitGame.Add(this, &GameManager::OnExitGame);

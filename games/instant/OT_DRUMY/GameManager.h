@@ -46,8 +46,8 @@ private:
     void OnBetButtonClicked();
     void PlaceBet();
     Routine RequestDrop();
-    /// Drops the ball of an outcome, to land where the server's index says.
-    void TakeOutcome(const RoundAnswer<PegDropResultPayload>& answer);
+    /// Drops the ball of an outcome, to land where the server's index says, and show `balance` as it lands.
+    void TakeOutcome(const RoundAnswer<PegDropResultPayload>& answer, double balance);
     void FailDrop(const RoundFailure& failure);
     /// The server's last balance, now and when the last ball in the air lands.
     void ShowServerBalance();

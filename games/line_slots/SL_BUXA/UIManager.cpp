@@ -118,7 +118,9 @@ void UIManager::PopulateSymbolsPayout(const std::vector<PaySymbol>& symbols) {
                 text = EscapeMarkup(symbol.description);
         }
         SymbolsText[index]->SetText(text);
-        SymbolsPicture[index]->SetSprite(SymbolSprite(symbol.id));
+        // An id that names no picture, as a server's stray one, leaves the card's own.
+        if (Assets::HasSprite(fmt::format("symbol/{}", symbol.id)))
+            SymbolsPicture[index]->SetSprite(SymbolSprite(symbol.id));
     }
 }
 

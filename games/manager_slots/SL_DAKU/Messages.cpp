@@ -13,7 +13,10 @@ template <class Record> Record ReadOrEmpty(const Json& message) {
 GameSetup ReadSetup(const Json& init) {
     GameSetup setup{.features = ReadOrEmpty<Features>(init["features"]),
                     .symbols = ReadOrEmpty<std::vector<PayoutSymbol>>(init["uiData"]["paylines"]["symbols"])};
-    if (init["gameData"]["totalLines"].IsNumber()) setup.totalLines = int(init["gameData"]["totalLines"].AsDouble());
+    // An int on the wire: a number beyond one reads as none.
+    const Json& lines = init["gameData"]["totalLines"];
+    if (const double count = lines.AsDouble(); lines.IsNumber() && std::abs(count) < 0x1p31)
+        setup.totalLines = int(count);
     return setup;
 }
 

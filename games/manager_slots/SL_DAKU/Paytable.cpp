@@ -60,7 +60,7 @@ void Paytable::InitialiseUIData() {
     WinText->SetText(
         fmt::format("No of Positions = {} \nWinnings are calculated based on bet per line \nBet per line = "
                     "Total bet / No of Positions ",
-                    setup.totalLines * 3));
+                    std::int64_t(setup.totalLines) * 3));
 }
 
 } // namespace Platform::Games::SL_DAKU
