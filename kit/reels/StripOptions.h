@@ -25,6 +25,8 @@ struct StripWinOptions {
     Color bystanders = Rgb(0x8c8c8c);
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
     AmountCell amountCell = AmountCell::First;
+    /// A line's amount pops in as the first phase's total does; false: it stands at once, at its full size.
+    bool lineAmountPops = true;
     /// Played as the first phase begins, and as each line comes in turn; an empty name is silence.
     std::string phaseOneCue = "win";
     /// The first phase is logged with its count of cells and lines.

@@ -86,7 +86,7 @@ Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
         Clear();
         if (!show.showsLine || show.showsLine(line)) {
             if (const int cell = AmountCellOf(line); showsAmounts && cell >= 0)
-                cells[cell]->ShowWinLineText(options.formatAmount(line.winAmount));
+                cells[cell]->ShowWinLineText(options.formatAmount(line.winAmount), options.lineAmountPops);
             if (show.onLineShown) show.onLineShown(line);
             if (!options.lineCue.empty()) audio->Play(options.lineCue);
         }
