@@ -310,7 +310,10 @@ test("the boxes of all the wins together sound once and go unlogged", async (t) 
   // Within the 2 s that all the boxes stand together, before the first line's turn.
   await game.step(1.8);
   assert.equal(game.sounds.slice(heard).filter(({ clip }) => clip === "win").length, 1);
-  assert.deepEqual(game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")), []);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")),
+    [],
+  );
 });
 
 test("a line that the board has no drawing of shows its boxes alone in its turn, and is logged once", async (t) => {
