@@ -42,6 +42,8 @@ struct StripWinOptions {
     std::function<int(const std::vector<WinLine>&)> totalCell = {};
     /// The first phase shows its total over the reels; a game whose readout counts it up alone goes without.
     bool showsTotal = true;
+    /// The total pops in, to 1.2 and back to 1; false: it stands at once, at its full size.
+    bool totalPops = true;
     /// Cells without frames pulse once a loop, 0.5 s each (a swell to 1.15 with a dip of the symbol to 0.4 alpha),
     /// instead of swelling until cleared.
     bool pulsesWithoutFrames = false;
