@@ -17,9 +17,7 @@ AudioOptions LineAudio(std::vector<Cue> own) {
         {"spin-loop", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
         {"scatter-land", {"scatter"}},
         {"win-normal", {"win"}},
-        {"count", {"count"}, Cue::Kind::Loop, "count"},
         {"free-games-music", {"free-music", "music"}, Cue::Kind::Music},
-        {"free-games-awarded", {"fanfare"}},
     };
     own.insert(own.end(), line.begin(), line.end());
     return StandardAudio(std::move(own));

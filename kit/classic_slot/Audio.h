@@ -8,7 +8,7 @@ namespace Kit::Classic {
 /// standard table (`SlotAudio`) with the spin's start, the tension loop and a win box.
 AudioOptions StandardAudio(std::vector<Cue> own = {});
 /// The standard cues with those of a line slot on `LineRound`, `LineReelView` and `FreeGamesPanels`, and a game's own
-/// in front: the spin's loop, a scatter that lands, a win, the panels' count and fanfare, the free games' music.
+/// in front: the spin's loop, a scatter that lands, a win, the free games' music.
 AudioOptions LineAudio(std::vector<Cue> own = {});
 
 } // namespace Kit::Classic

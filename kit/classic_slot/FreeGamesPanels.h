@@ -37,7 +37,7 @@ struct PanelOptions {
     /// How the panels write amounts; without it, as the interface writes them.
     std::function<std::string(double)> formatAmount = {};
     /// The cues of games announced on Start, of the end's counts and of a press on TAKE; empty plays none.
-    std::string awardedCue = "free-games-awarded", countCue = "count", takeCue = "spin-button";
+    std::string awardedCue = {}, countCue = {}, takeCue = "spin-button";
 };
 
 /// The free games' panels: Start announces the games over a dark film for a while, Mid stands beside the reels with

@@ -52,9 +52,16 @@ void StripCell::Pulse(int loops) {
         });
 }
 
-void StripCell::ShowWinLineText(const std::string& text) {
+void StripCell::ShowWinLineText(const std::string& text, bool pops) {
     winLineText->SetText(text);
-    AnimateTextScaleAppear(winLineText->GetNode());
+    Node& label = winLineText->GetNode();
+    if (pops) {
+        AnimateTextScaleAppear(label);
+        return;
+    }
+    Tweens::Kill(label);
+    label.SetScale(1);
+    label.SetActive(true);
 }
 
 bool StripCell::Cover(int symbolId, FramePace pace, float fadeIn) {

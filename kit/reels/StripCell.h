@@ -32,7 +32,8 @@ public:
     void Pulse(int loops);
     bool IsPulsing() const { return pulsing; }
     void Dim(Color tint) { symbol->tint = tint; }
-    void ShowWinLineText(const std::string& text);
+    /// A line's amount over the cell, popping in from nothing, or standing at once.
+    void ShowWinLineText(const std::string& text, bool pops = true);
 
     /// Fades the symbol out under the first frame of the sequence "win/ID", to play at that pace; false when the
     /// bundle has none. The frames stand at once, or fade in over `fadeIn` seconds as the symbol fades out.

@@ -25,6 +25,8 @@ struct StripWinOptions {
     Color bystanders = Rgb(0x8c8c8c);
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
     AmountCell amountCell = AmountCell::First;
+    /// A line's amount pops in as the first phase's total does; false: it stands at once, at its full size.
+    bool lineAmountPops = true;
     /// Played as the first phase begins, and as each line comes in turn; an empty name is silence.
     std::string phaseOneCue = "win";
     /// The first phase is logged with its count of cells and lines.
@@ -40,6 +42,8 @@ struct StripWinOptions {
     std::function<int(const std::vector<WinLine>&)> totalCell = {};
     /// The first phase shows its total over the reels; a game whose readout counts it up alone goes without.
     bool showsTotal = true;
+    /// The total pops in, to 1.2 and back to 1; false: it stands at once, at its full size.
+    bool totalPops = true;
     /// Cells without frames pulse once a loop, 0.5 s each (a swell to 1.15 with a dip of the symbol to 0.4 alpha),
     /// instead of swelling until cleared.
     bool pulsesWithoutFrames = false;

@@ -65,7 +65,13 @@ Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
         amount > 0 && options.showsTotal && show.showsTotal && hasPlace) {
         if (options.totalCell) total->SetWorldPosition(cells[totalCell]->GetNode().WorldPosition());
         phase1TotalWinText->SetText(options.formatAmount(amount));
-        AnimateTextScaleAppear(*total);
+        if (options.totalPops) {
+            AnimateTextScaleAppear(*total);
+        } else {
+            Tweens::Kill(*total);
+            total->SetScale(1);
+            total->SetActive(true);
+        }
         if (options.totalShowTime)
             totalClear = After(this, *options.totalShowTime, [this] { total->SetActive(false); });
     }
@@ -86,7 +92,7 @@ Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
         Clear();
         if (!show.showsLine || show.showsLine(line)) {
             if (const int cell = AmountCellOf(line); showsAmounts && cell >= 0)
-                cells[cell]->ShowWinLineText(options.formatAmount(line.winAmount));
+                cells[cell]->ShowWinLineText(options.formatAmount(line.winAmount), options.lineAmountPops);
             if (show.onLineShown) show.onLineShown(line);
             if (!options.lineCue.empty()) audio->Play(options.lineCue);
         }

@@ -81,10 +81,7 @@ void BuildScene(Node& root) {
                                 .titlePulseSeconds = 1,
                                 .starBurst = true,
                                 // The panels draw amounts in digit glyphs, always with cents.
-                                .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
-                                // The games come and count up without a sound.
-                                .awardedCue = "",
-                                .countCue = ""});
+                                .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
     root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);
 }
 

@@ -136,6 +136,23 @@ test("a line shows its cells in step, then the line and amount twice; a win of 5
   await game.rest();
 });
 
+test("free games are announced, and their totals counted, without a sound of their own", async (t) => {
+  const game = await open(t);
+  const heard = game.sounds.length;
+  game.server.force("free games with a win");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await untilFreeGamesEnd(game);
+  await game.until(() => game.tappable("FreeGamesTake/TakeButton"), { within: 8 });
+  const clips = game.sounds.slice(heard).map(({ clip }) => clip);
+  assert.deepEqual(
+    clips.filter((clip) => ["fanfare", "count"].includes(clip)),
+    [],
+    `heard: ${[...new Set(clips)]}`,
+  );
+});
+
 test("free games: the Start panel, START, the counter from 10, the totals counted, then TAKE over the celebration", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");

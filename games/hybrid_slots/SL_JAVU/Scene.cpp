@@ -202,6 +202,8 @@ StripOptions ReelLook() {
                      .winSymbolLoopCount = 1,
                      .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                      .amountCell = AmountCell::None,
+                     // The boxes of all the wins together go unlogged.
+                     .logsPhaseOne = false,
                      .lineCue = "win",
                      .showsTotal = false}};
 }

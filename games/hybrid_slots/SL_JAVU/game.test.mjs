@@ -303,6 +303,19 @@ test("a line win is drawn as the line that its definition names, whatever its in
   await game.rest();
 });
 
+test("the boxes of all the wins together sound once and go unlogged", async (t) => {
+  const game = await open(t);
+  const heard = game.sounds.length;
+  await land(game, "lines");
+  // Within the 2 s that all the boxes stand together, before the first line's turn.
+  await game.step(1.8);
+  assert.equal(game.sounds.slice(heard).filter(({ clip }) => clip === "win").length, 1);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")),
+    [],
+  );
+});
+
 test("a line that the board has no drawing of shows its boxes alone in its turn, and is logged once", async (t) => {
   const game = await open(t);
   const missing = (id) => `[SlotBehaviour] Result line ID ${id} has no assigned win-line visual.`;

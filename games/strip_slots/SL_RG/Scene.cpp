@@ -61,6 +61,7 @@ StripOptions ReelLook() {
             .symbolShare = 0.85f,
             .wins = {.lineLoopCount = 1,
                      .amountCell = AmountCell::Rightmost,
+                     .lineAmountPops = false,
                      .phaseOneCue = "",
                      // The first phase goes unlogged.
                      .logsPhaseOne = false,

@@ -212,6 +212,19 @@ test("lines show together while the win counts up, then one by one with the line
   assert.equal(await game.visible("LineWinPopup"), false);
 });
 
+test("a line in turn writes its amount on its rightmost cell at once, at its full size", async (t) => {
+  const game = await open(t);
+  const payload = await spin(game, "lines", (payload) => (payload.lineWins = payload.lineWins.slice(0, 2)));
+  const [row, col] = payload.lineWins[0].positions.reduce((best, entry) =>
+    entry.position[1] > best.position[1] ? entry : best,
+  ).position;
+  const amount = `WinAmounts/Cell${row * 5 + col}/WinLineText`;
+  await game.until(async () => (await game.node(amount)).active, { within: 30, every: 0 });
+  const scales = [];
+  for (let frame = 0; frame < 4; frame++, await game.frames()) scales.push((await game.node(amount)).scale.x);
+  assert.deepEqual(scales, [1, 1, 1, 1]);
+});
+
 test("in turn each line plays its symbols' frames once, a second, before the next line comes", async (t) => {
   const game = await open(t);
   await spin(game, "lines", (payload) => (payload.lineWins = payload.lineWins.slice(0, 2)));

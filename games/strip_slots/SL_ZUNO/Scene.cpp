@@ -86,6 +86,7 @@ StripOptions ReelLook() {
                      .amountCell = AmountCell::None,
                      .phaseOneCue = "win",
                      .totalShowTime = 2,
+                     .totalPops = false,
                      .pulsesWithoutFrames = true,
                      .limitsWinAnimation = true}};
 }

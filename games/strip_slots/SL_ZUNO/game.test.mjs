@@ -76,6 +76,15 @@ test("the first phase writes its total in digit pictures while the win read-out 
   assert.ok(clips.includes("count") && clips.includes("coin"), `the count is heard and ends: ${clips}`);
 });
 
+test("the first phase's total stands over its cell at once, at its full size", async (t) => {
+  const game = await open(t);
+  await land(game, "winning");
+  await game.until(async () => (await game.node("Phase1TotalWin")).active, { within: 10, every: 0 });
+  const scales = [];
+  for (let frame = 0; frame < 4; frame++, await game.frames()) scales.push((await game.node("Phase1TotalWin")).scale.x);
+  assert.deepEqual(scales, [1, 1, 1, 1]);
+});
+
 test("the lines in turn write no amount over the reels, however many there are", async (t) => {
   const game = await open(t);
   await land(game, "winning", (payload) => {
