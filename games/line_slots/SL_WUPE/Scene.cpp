@@ -94,7 +94,8 @@ CabinetOptions Mine() {
                                        .closeSeconds = 6,
                                        .timedCloseClicks = false,
                                        .shower = "fx/star",
-                                       .skipLog = {}},
+                                       .skipLog = {},
+                                       .timedCloseAmount = "0"},
                           .make = InterfaceOf<MinePopups>()}};
 }
 

@@ -95,7 +95,8 @@ CabinetOptions Lounge() {
                                    .countSeconds = 3,
                                    .closeSeconds = 4,
                                    .closeHidesBackdrop = true,
-                                   .skipLog = {}}}};
+                                   .skipLog = {},
+                                   .closedAmount = ""}}};
 }
 
 void BuildHud(Cabinet& cabinet) {
