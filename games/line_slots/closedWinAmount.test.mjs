@@ -9,6 +9,7 @@ const GAMES = [
   ["SL_JOVU", "0", "0", "Skip", 4],
   ["SL_QOZU", "", null, "Skip", 7],
   ["SL_WUPE", "0", null, "Skip", 7],
+  ["SL_ZOXI", "", null, "Skip", 7],
   ["SL_ZOKY", "", "", "WinExitBtn", 5],
 ];
 
