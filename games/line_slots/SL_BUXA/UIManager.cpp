@@ -35,7 +35,8 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
                                     .rays = Rgb(0xffd166, 0.45f),
                                     .plateFill = Rgb(0x3a0d2e, 0.85f),
                                     .plateBorder = Rgb(0xffd166),
-                                    .skipName = "megaWin_Disable"});
+                                    .skipName = "megaWin_Disable",
+                                    .skipLog = {}});
     winPopup->onOpening.Add(this, [this] { audioController->Play(Sources::m_Click_Audio); });
     // The back key's quit popup first puts away the paytable, the rules and the settings.
     popups->onQuitOpening.Add(this, [this] { ResetPopups(); });

@@ -78,7 +78,8 @@ CabinetOptions Parlour() {
                                        .closeHidesBackdrop = true,
                                        .shower = "flake",
                                        .skipLog = {},
-                                       .amountFormat = "F3"}}};
+                                       .amountFormat = "F3",
+                                       .closedAmount = "0"}}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -54,43 +54,45 @@ std::vector<Cue> Cues() {
 }
 
 CabinetOptions Sunfall() {
-    return {.theme = Dusk(),
-            .bareBackdrop = "bare-backdrop", // The headstone and the urn stand at the backdrop's edges.
-            // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
-            .session = {.entering = Entering::ByGame,
-                        .exitUser = ExitUser::DropLink,
-                        .failedStartLosesLink = true,
-                        // A low balance stops play; the link stays.
-                        .takesError = IsLowBalance,
-                        // Focus back after the limit closes the link again, though the check already did while
-                        // away, and so does each later time-out: the disconnection popup opens again each time.
-                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true},
-                        .exitClock = TimeBase::Real,
-                        // The link is set up, left in the background and closed without a word; a pushed
-                        // balance and a false socket state are not logged. A socket error is heard twice, as the
-                        // error and as its text.
-                        .log = QuietLinkLog({.errorAsText = "Error: {0}",
-                                             .everyInit = "----------Init----------",
-                                             .expiredAsDisconnect = true,
-                                             .handOff = handOffLine,
-                                             .socketStateTrue = "my state is True"})},
-            .orientation = {.transitionDuration = 0.5f,
-                            .waitForRotation = 1,
-                            // Each size read as it applies, and each match that the scaler moves to.
-                            .receivedLog = receivedSizeLog,
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
-            .cues = Cues(),
-            // A login elsewhere is not heard: the server refuses what follows.
-            // The host's focus message, the window's focus and its pause together decide whether the game is in front.
-            // Popups open over each other; only a win popup puts the paytable and the settings away.
-            .interface = {
-                .conflicts = PopupConflicts::WinOnly,
-                .lostAgainClicks = true,
-                .combinesFocus = true,
-                .showsAnotherDevice = false,
-                .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
-                         "headstones open the graves, and any win of a manual spin may be doubled on a card.",
-                .winPopup = {.countSeconds = 5, .closeSeconds = 6, .closeHidesBackdrop = true, .shower = "fx/coin"}}};
+    return {
+        .theme = Dusk(),
+        .bareBackdrop = "bare-backdrop", // The headstone and the urn stand at the backdrop's edges.
+        // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
+        .session = {.entering = Entering::ByGame,
+                    .exitUser = ExitUser::DropLink,
+                    .failedStartLosesLink = true,
+                    // A low balance stops play; the link stays.
+                    .takesError = IsLowBalance,
+                    // Focus back after the limit closes the link again, though the check already did while
+                    // away, and so does each later time-out: the disconnection popup opens again each time.
+                    .background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true},
+                    .exitClock = TimeBase::Real,
+                    // The link is set up, left in the background and closed without a word; a pushed
+                    // balance and a false socket state are not logged. A socket error is heard twice, as the
+                    // error and as its text.
+                    .log = QuietLinkLog({.errorAsText = "Error: {0}",
+                                         .everyInit = "----------Init----------",
+                                         .expiredAsDisconnect = true,
+                                         .handOff = handOffLine,
+                                         .socketStateTrue = "my state is True"})},
+        .orientation = {.transitionDuration = 0.5f,
+                        .waitForRotation = 1,
+                        // Each size read as it applies, and each match that the scaler moves to.
+                        .receivedLog = receivedSizeLog,
+                        .matchLog = "matchWidthOrHeight set to: {0}"},
+        .cues = Cues(),
+        // A login elsewhere is not heard: the server refuses what follows.
+        // The host's focus message, the window's focus and its pause together decide whether the game is in front.
+        // Popups open over each other; only a win popup puts the paytable and the settings away.
+        .interface = {
+            .conflicts = PopupConflicts::WinOnly,
+            .lostAgainClicks = true,
+            .combinesFocus = true,
+            .showsAnotherDevice = false,
+            .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
+                     "headstones open the graves, and any win of a manual spin may be doubled on a card.",
+            .winPopup = {
+                .countSeconds = 5, .closeSeconds = 6, .closeHidesBackdrop = true, .shower = "fx/coin", .skipLog = {}}}};
 }
 
 // The column right of the line buttons, narrow enough to stay on a square screen.

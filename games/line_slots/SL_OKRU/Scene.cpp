@@ -67,7 +67,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                           .soundOffHoldsMute = true,
                           // Big or mega, shown 4 s: the tier's picture over the amount, at once in full as the win
                           // label shows it.
-                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .cue = "megaWin"},
+                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .skipLog = {}, .cue = "megaWin"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasStartButton = true,
                                             .awardText = "{} Free spins awarded.",

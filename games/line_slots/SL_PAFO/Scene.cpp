@@ -80,6 +80,7 @@ CabinetOptions MoonCabinet() {
                           .winPopup = {.countSeconds = 0.5f,
                                        .closeSeconds = 1.2f,
                                        .shower = "fx/coin",
+                                       .skipLog = {},
                                        .amountFormat = "F3",
                                        .clock = TimeBase::Real},
                           .make = InterfaceOf<OwnSwitchesUIManager>()}};

@@ -82,6 +82,7 @@ CabinetOptions VaultCabinet() {
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
                                        .shower = "fx/spark",
+                                       .skipLog = {},
                                        .popSeconds = 0.5f,
                                        .cue = "megaWin",
                                        .shrinkSeconds = 0.5f,

@@ -85,7 +85,7 @@ CabinetOptions Reef() {
                           .about =
                               "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
                               "and any win of a manual spin may be staked on a card against the dealer's.",
-                          .winPopup = {.closeHidesBackdrop = true}},
+                          .winPopup = {.closeHidesBackdrop = true, .timedCloseAmount = ""}},
             .audio = OwnAudio(sound, ReefSound())};
 }
 

@@ -109,6 +109,7 @@ CabinetOptions TraxCabinet() {
                                        .closeSeconds = 4.2f,
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
+                                       .skipLog = {},
                                        .popsIn = false,
                                        .cue = "coin"}}};
 }

@@ -73,7 +73,7 @@ CabinetOptions BarqueCabinet() {
                           // while the sound is off, a return to the front leaves the music silent too.
                           .combinesFocus = true,
                           .soundOffHoldsMute = true,
-                          .winPopup = {.closeHidesBackdrop = true, .shower = "fx/spark", .cue = "win"},
+                          .winPopup = {.closeHidesBackdrop = true, .shower = "fx/spark", .skipLog = {}, .cue = "win"},
                           .freeSpinPopup = {.seconds = 2, .closeHidesBackdrop = true, .hasStartButton = true}}};
 }
 

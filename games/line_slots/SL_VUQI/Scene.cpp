@@ -93,6 +93,7 @@ CabinetOptions OracleCabinet() {
                                        // A tap closes it as a popup closes, with the backdrop; its time hides it alone.
                                        .skipHidesBackdrop = true,
                                        .shower = "fx/star",
+                                       .skipLog = {},
                                        .popsIn = false,
                                        .clock = TimeBase::Game,
                                        .cue = "bigwin",

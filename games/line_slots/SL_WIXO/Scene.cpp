@@ -101,6 +101,7 @@ CabinetOptions Witching() {
                                        .plateFill = Rgb(0x1c1230, 0.85f),
                                        .plateBorder = Rgb(0xa3e635),
                                        .skipName = "MegaWinHideBtn",
+                                       .skipLog = {},
                                        .amountFormat = "F2",
                                        .clock = TimeBase::Game,
                                        // Its close, by its time or its hide button, empties the amount.

@@ -80,19 +80,23 @@ CabinetOptions Mine() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // Sliders for music and sound; only a level of nothing silences its group. A win popup closes by its time
             // in silence, and by a tap with the button's click.
-            .interface = {
-                .conflicts = PopupConflicts::None,
-                .putAwayClicks = false,
-                .volumeSliders = true,
-                .sliderMutesBelow = 0,
-                .musicLevel = 0.3f,
-                .quitGuardedAfterExit = true,
-                // The window's focus and pause join the host's message, which is taken without a log line.
-                .combinesFocus = true,
-                .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
-                         "of a manual spin may be doubled on a card.",
-                .winPopup = {.countSeconds = 5, .closeSeconds = 6, .timedCloseClicks = false, .shower = "fx/star"},
-                .make = InterfaceOf<MinePopups>()}};
+            .interface = {.conflicts = PopupConflicts::None,
+                          .putAwayClicks = false,
+                          .volumeSliders = true,
+                          .sliderMutesBelow = 0,
+                          .musicLevel = 0.3f,
+                          .quitGuardedAfterExit = true,
+                          // The window's focus and pause join the host's message, which is taken without a log line.
+                          .combinesFocus = true,
+                          .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
+                                   "of a manual spin may be doubled on a card.",
+                          .winPopup = {.countSeconds = 5,
+                                       .closeSeconds = 6,
+                                       .timedCloseClicks = false,
+                                       .shower = "fx/star",
+                                       .skipLog = {},
+                                       .timedCloseAmount = "0"},
+                          .make = InterfaceOf<MinePopups>()}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -85,14 +85,18 @@ CabinetOptions Lounge() {
                      {Sound::audioPlayer_wl, Sound::bg_adudio, Sound::audioPlayer_button, Sound::audioSpin_button}}},
         // Each report of the combined focus logs what it makes of it, as the host's message does.
         // The way out is taken in silence.
-        .interface = {
-            .exitClicks = false,
-            .combinesFocus = true,
-            .logsCombinedFocus = true,
-            .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
-                     "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
-            // A popup counts its win up in 3 s and closes itself 4 s after opening.
-            .winPopup = {.exitName = "WinExitBtn", .countSeconds = 3, .closeSeconds = 4, .closeHidesBackdrop = true}}};
+        .interface = {.exitClicks = false,
+                      .combinesFocus = true,
+                      .logsCombinedFocus = true,
+                      .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
+                               "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
+                      // A popup counts its win up in 3 s and closes itself 4 s after opening.
+                      .winPopup = {.exitName = "WinExitBtn",
+                                   .countSeconds = 3,
+                                   .closeSeconds = 4,
+                                   .closeHidesBackdrop = true,
+                                   .skipLog = {},
+                                   .closedAmount = ""}}};
 }
 
 void BuildHud(Cabinet& cabinet) {

@@ -91,7 +91,10 @@ CabinetOptions Cove() {
                           .about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",
-                          .winPopup = {.closeHidesBackdrop = true, .plainEnds = true, .heldCloseEmpties = true},
+                          .winPopup = {.closeHidesBackdrop = true,
+                                       .plainEnds = true,
+                                       .heldCloseEmpties = true,
+                                       .timedCloseAmount = ""},
                           // It opens and closes with the click of the other popups.
                           .freeSpinPopup = {.seconds = 1.2f,
                                             .clicks = true,
