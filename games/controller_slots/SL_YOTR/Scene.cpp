@@ -45,7 +45,8 @@ void BuildScene(Node& root) {
                              // The back key still closes the quit popup on the way out.
                              .exitLocksCloseByName = false,
                              .onePopupAtATime = true,
-                             .quitNoClosesOverLoss = false},
+                             .quitNoClosesOverLoss = false,
+                             .wakeClickLine = "Called The Game..."},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The castle, the bat and the moon stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
