@@ -145,7 +145,7 @@ void UIManager::CallOnExitFunction() {
 
 void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
-    Log::Info("[UIManager] Focus message '{}': focused is {}", value, focused);
+    if (options.logsFocusMessages) Log::Info("[UIManager] Focus message '{}': focused is {}", value, focused);
     // The settings' sound switch mutes the channel of every sound but the music.
     audio->SetMuteAll(!focused || (options.soundsOffHoldFocusMute && audio->IsChannelMuted("")));
     hud.ShowSound(!audio->IsUserMuted());

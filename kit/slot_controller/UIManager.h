@@ -45,6 +45,8 @@ struct InterfaceOptions {
     /// As the interface wakes it raises the click of its wake button once, to which it adds a listener that writes
     /// this line; without one it has no wake button.
     std::string wakeClickLine = {};
+    /// A host's focus message writes the text it brought and what it made of it.
+    bool logsFocusMessages = true;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".
