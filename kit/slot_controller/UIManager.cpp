@@ -14,6 +14,16 @@ const auto uiInfo = Reflect<UIManager, PlainPopups>("Kit.Controller", "UIManager
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const Hud& hud, InterfaceOptions options)
     : PlainPopups(holder, {}), session(session), audio(audio), hud(hud), options(std::move(options)) {}
 
+void UIManager::Awake() {
+    if (options.wakeClickLine.empty()) return;
+    Node& wake = Holder().AddChild("FirstClick");
+    wake.SetActive(false);
+    wake.SetAsFirstSibling();
+    m_FirstClickButton = wake.Add<Button>();
+    m_FirstClickButton->onClick.Add(this, [this] { Log::Info("{}", options.wakeClickLine); });
+    m_FirstClickButton->onClick.Raise();
+}
+
 void UIManager::Start() {
     if (options.quitPopupSounds) hud.GameExit_Button->onClick.Add(this, [this] { OpenQuitPopup(); });
     else SetButton(*hud.GameExit_Button, this, [this] { OpenQuitPopup(); });
@@ -135,7 +145,7 @@ void UIManager::CallOnExitFunction() {
 
 void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
-    Log::Info("[UIManager] Focus message '{}': focused is {}", value, focused);
+    if (options.logsFocusMessages) Log::Info("[UIManager] Focus message '{}': focused is {}", value, focused);
     // The settings' sound switch mutes the channel of every sound but the music.
     audio->SetMuteAll(!focused || (options.soundsOffHoldFocusMute && audio->IsChannelMuted("")));
     hud.ShowSound(!audio->IsUserMuted());

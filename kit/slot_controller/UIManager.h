@@ -42,6 +42,11 @@ struct InterfaceOptions {
     /// The OK of the low-balance and the disconnection popups plays the button's sound; off, it only closes its popup
     /// or leaves the game.
     bool noticesClick = true;
+    /// As the interface wakes it raises the click of its wake button once, to which it adds a listener that writes
+    /// this line; without one it has no wake button.
+    std::string wakeClickLine = {};
+    /// A host's focus message writes the text it brought and what it made of it.
+    bool logsFocusMessages = true;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".
@@ -77,6 +82,7 @@ public:
     Event<> OnLowBalConfirm;
 
 private:
+    void Awake() override;
     void Start() override;
     void SetSound(bool soundOn);
 
@@ -85,6 +91,8 @@ private:
     Hud hud;
     InterfaceOptions options;
     Ref<Node> payTablePopup_Object;
+    /// Clicked once by the interface itself as it wakes, so that whatever is bound to it runs then.
+    Ref<Button> m_FirstClickButton;
     bool isExit = false;
     bool ExitLocksCloses() const { return isExit && options.exitLocksPopups && options.exitLocksCloseByName; }
 };

@@ -49,7 +49,9 @@ void BuildScene(Node& root) {
                        // A connect after an earlier one closes the disconnection popup as well.
                        .steadyClosesDisconnection = true,
                        .exitLocksPopups = false,
-                       .onePopupAtATime = true},
+                       .onePopupAtATime = true,
+                       // A host's focus message is heard without a line.
+                       .logsFocusMessages = false},
          .orientation = {.animatesFirstLayout = true}});
     // The clock, the planet and the hourglass stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -53,7 +53,8 @@ void BuildScene(Node& root) {
                              // The back key still closes the quit popup on the way out, with its click.
                              .exitLocksCloseByName = false,
                              .onePopupAtATime = true,
-                             .quitNoClosesOverLoss = false},
+                             .quitNoClosesOverLoss = false,
+                             .wakeClickLine = "Called The Game..."},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The tree, the storm cloud and the blackbird stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

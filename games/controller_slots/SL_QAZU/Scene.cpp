@@ -49,7 +49,9 @@ void BuildScene(Node& root) {
                        .soundsOffHoldFocusMute = true,
                        .exitLocksPopups = false,
                        // The notices' OK only closes the low-balance popup, or leaves the game.
-                       .noticesClick = false},
+                       .noticesClick = false,
+                       // A host's focus message is heard without a line.
+                       .logsFocusMessages = false},
          .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The planet and the satellite stand at the backdrop's edges, and the saucer, the alien and the comet at the free
     // plays'.

@@ -45,7 +45,10 @@ void BuildScene(Node& root) {
                              // The back key still closes the quit popup on the way out.
                              .exitLocksCloseByName = false,
                              .onePopupAtATime = true,
-                             .quitNoClosesOverLoss = false},
+                             .quitNoClosesOverLoss = false,
+                             .wakeClickLine = "Called The Game...",
+                             // A host's focus message is heard without a line.
+                             .logsFocusMessages = false},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The castle, the bat and the moon stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
