@@ -16,6 +16,8 @@ public:
                      .switchOnOnlyAtOne = true,
                      .musicVolume = 0.5f,
                      .sfxVolume = 1,
+                     // The focus and the pause reports each set the mute by their own value.
+                     .eachReportSetsMute = true,
                      // Out of focus an effect is not started at all, rather than started unheard.
                      .startsNothingMuted = true,
                      // The music switch stops the music, and starts it again from its beginning.
