@@ -30,6 +30,7 @@ const GAMES = [
   ["SL_DUMO", "each"],
   ["SL_MIRU", "each"],
   ["SL_ZUQI", "each"],
+  ["SL_TRAX", "each"],
   ["SL_BUVI", "both"],
   ["OT_ZYFO", "each"],
   ["OT_SOVIK", "each"],
