@@ -25,8 +25,11 @@ public:
 
     void PlayButtonClick() { Play("click"); }
 
+    /// The music stops as it is switched off, and starts again from its beginning as it is switched on; each is told.
     void SwitchMusic(bool on) {
         SetMusicEnabled(on);
+        if (on) TellMusicStarted();
+        else Engine::Log::Info("[AudioManager] Background music stopped");
         SaveLevels();
     }
 
@@ -38,6 +41,10 @@ public:
 private:
     void Start() override {
         Play("music");
+        TellMusicStarted();
+    }
+
+    void TellMusicStarted() const {
         if (MusicEnabled() && !IsForceMuted()) Engine::Log::Info("[AudioManager] Background music started");
     }
 
