@@ -1,4 +1,4 @@
-// The slot-client games back from a minimized window while focus is still away: where each focus and pause report
+// The games back from a minimized window while focus is still away: where each focus and pause report
 // sets the mute by its own value ("each"), the restore is heard at once; where the mute holds while either report is
 // away ("both"), the game stays silent until focus is back too.
 import { assert, launch, test } from "../tests/support/game.mjs";
@@ -28,6 +28,18 @@ const GAMES = [
   ["SL_SV", "each"],
   ["SL_JAVU", "each"],
   ["SL_DUMO", "each"],
+  ["SL_MIRU", "each"],
+  ["SL_ZUQI", "each"],
+  ["SL_TRAX", "each"],
+  ["SL_BUVI", "both"],
+  ["OT_ZYFO", "each"],
+  ["OT_SOVIK", "each"],
+  ["OT_DRUMY", "each"],
+  ["ML_PIRO", "each"],
+  ["KN_MUVO", "each"],
+  ["KN_QUOB", "each"],
+  ["KN_ZOTU", "each"],
+  ["KN_SOBE", "each"],
 ];
 
 for (const [code, rule, { spins = false } = {}] of GAMES)

@@ -33,3 +33,30 @@ for (const { code, givenBack, open = openSettings } of [
     assert.equal(await music(), givenBack);
   });
 }
+
+// A music switch turned on while the window is away lets the music through at once; the games that give the switches
+// back then take it away again with the focus.
+for (const { code, givenBack, open = openSettings } of [
+  { code: "OT_MIRAJ", givenBack: true },
+  { code: "OT_NUVEX", givenBack: true },
+  { code: "OT_WUMO", givenBack: true, open: fromMenu },
+  { code: "OT_ZENTI", givenBack: false },
+]) {
+  test(`${code}: a music switch turned on while the window is away is heard at once`, async (t) => {
+    const game = await launch(t, code);
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.step(1);
+    await open(game);
+    await game.tap("Settings/Music");
+    await game.step(0.5);
+    assert.equal(await music(), false, "switched off");
+    await game.focus(false);
+    await game.step(0.5);
+    await game.tap("Settings/Music");
+    await game.step(0.5);
+    assert.equal(await music(), true, "switched on while away");
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), !givenBack, "focus back");
+  });
+}

@@ -49,7 +49,7 @@ void BuildCornerButtons(const Table& table, Vec2 right, Node& info, bool crossed
 }
 
 AudioOptions KenoCues(bool switchesLiftMute) {
-    AudioOptions audio{.settingsLiftMute = switchesLiftMute};
+    AudioOptions audio{.settingsLiftMute = switchesLiftMute, .eachReportSetsMute = true};
     for (const char* name : {"pick", "play", "control", "ball", "hit"})
         audio.cues.push_back({.name = name, .kind = Cue::Kind::Cut, .source = "keno"});
     for (const char* name : {"draw", "win"})

@@ -21,7 +21,8 @@ void BuildCornerButtons(const Table& table, Vec2 right, Node& info, bool crossed
 
 /// Cues for a game on `KenoBehaviour`: those of the board cut each other off, and so do "draw" and "win". With
 /// `switchesLiftMute`, a music or sound switch turned while the game is out of focus ends its silence and is heard at
-/// once; without, it is heard once focus is back.
+/// once; without, it is heard once focus is back. Each focus and pause report sets the mute by its own value, so that a
+/// window restored while focus is still away is heard.
 AudioOptions KenoCues(bool switchesLiftMute);
 
 /// A keno round from Play to the closing of its win popup. A game derives from it for its controls, its pay table and

@@ -14,7 +14,9 @@ Node& BuildTurningStage(Node& root, const OrientationOptions& orientation) {
 Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
     session.exitUser = ExitUser::LeaveGame;
     Table table{.session = root.Add<Session>(std::move(session)), .audio = root.Add<GameAudio>(std::move(audio))};
-    Node& stage = BuildTurningStage(root);
+    // Each size that the platform reports is told as it applies, and so is the match that the scaler moves to.
+    Node& stage = BuildTurningStage(root, {.receivedLog = "[OrientationChange] Size received: {0}x{1}",
+                                           .matchLog = "[OrientationChange] Match set to: {0}"});
     table.play = Group(stage, "Table", {.size = {1920, 1080}});
     table.session->RaycastBlocker = InputBlocker(stage);
     table.doubt = table.session->Doubt();

@@ -52,6 +52,9 @@ Slot::ClientOptions Options() {
     };
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;
+    // A toggle turned while focus is away is heard at once, and given back as it stood once focus returns.
+    options.audio.switchesHeardUnderMute = true;
+    options.audio.muteRestoresSwitches = true;
     options.orientation = Slot::BetHistoryOrientation();
     options.orientation.appliedLog = "[OrientationChange] Dimensions {0}x{1}, landscape {2}, match {3:.4f}";
     SessionOptions& session = options.session = Slot::BetHistorySession();

@@ -676,6 +676,22 @@ test("the menu's music and effects toggles each mute their own after a click, an
   assert.ok((await spinHeard(again)).length > 0);
 });
 
+test("a music toggle turned on while focus is away is heard at once, and given back as it stood once focus returns", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  await game.tap("SettingsPanel/Music");
+  await game.step(0.5);
+  assert.equal(await musicVolume(game), 0);
+  await game.focus(false);
+  await game.step(0.5);
+  await game.tap("SettingsPanel/Music");
+  await game.step(0.5);
+  assert.ok((await musicVolume(game)) > 0, "switched on while away");
+  await game.focus(true);
+  await game.step(0.5);
+  assert.equal(await musicVolume(game), 0, "focus back");
+});
+
 test("the menu offers no guide, and the sound switches follow the paytable", async (t) =>
   checkNoGuide(await open(t), ["Rules", "Music", "Effects", "gameQuitButton"]));
 

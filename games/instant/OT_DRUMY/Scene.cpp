@@ -8,8 +8,10 @@ void BuildScene(Node& root) {
     SocketIOManager& session = root.Add<SocketIOManager>();
     // The music switch stops the music, and starts it again from its beginning. An effect asked for while the window
     // is away is not played at all.
-    GameAudio& audio = root.Add<GameAudio>(
-        AudioOptions{.cues = {{.name = "ball", .volume = 0.35f}}, .startsNothingMuted = true, .stopsSilenced = true});
+    GameAudio& audio = root.Add<GameAudio>(AudioOptions{.cues = {{.name = "ball", .volume = 0.35f}},
+                                                        .eachReportSetsMute = true,
+                                                        .startsNothingMuted = true,
+                                                        .stopsSilenced = true});
     Node& canvas = ScreenCanvas(root, "OC");
     SetTheme(canvas, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     const ScreenLayout horizontal = ScreenLayout::Build(canvas, audio, true);

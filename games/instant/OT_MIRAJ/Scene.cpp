@@ -125,7 +125,10 @@ void BuildScene(Node& root) {
                                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                         .log = log},
                             .effects = {"bet", "win", "plusminus", "spin"},
-                            .muteRestoresSwitches = true});
+                            // A switch turned while the window is away is heard at once, and given back as it
+                            // stood once focus returns.
+                            .muteRestoresSwitches = true,
+                            .switchesHeardUnderMute = true});
     Node& play = *cabinet.play;
     EdgeScenery::Build(Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover}),
                        "bare-backdrop");

@@ -22,7 +22,10 @@ void BuildScene(Node& root) {
                                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                         .log = log},
                             .effects = {"go", "crash", "cashout"},
-                            .muteRestoresSwitches = true});
+                            // A switch turned while the window is away is heard at once, and given back as it
+                            // stood once focus returns.
+                            .muteRestoresSwitches = true,
+                            .switchesHeardUnderMute = true});
     cabinet.ui->oneAtATime = true;
     // A popup that closes takes the backdrop along, unless the lost link's notice stays.
     cabinet.ui->closingHidesBackdrop = true;

@@ -16,6 +16,8 @@ public:
                      .switchOnOnlyAtOne = true,
                      .musicVolume = 0.5f,
                      .sfxVolume = 1,
+                     // The focus and the pause reports each set the mute by their own value.
+                     .eachReportSetsMute = true,
                      // Out of focus an effect is not started at all, rather than started unheard.
                      .startsNothingMuted = true,
                      // The music switch stops the music, and starts it again from its beginning.
@@ -23,8 +25,11 @@ public:
 
     void PlayButtonClick() { Play("click"); }
 
+    /// The music stops as it is switched off, and starts again from its beginning as it is switched on; each is told.
     void SwitchMusic(bool on) {
         SetMusicEnabled(on);
+        if (on) TellMusicStarted();
+        else Engine::Log::Info("[AudioManager] Background music stopped");
         SaveLevels();
     }
 
@@ -36,6 +41,10 @@ public:
 private:
     void Start() override {
         Play("music");
+        TellMusicStarted();
+    }
+
+    void TellMusicStarted() const {
         if (MusicEnabled() && !IsForceMuted()) Engine::Log::Info("[AudioManager] Background music started");
     }
 

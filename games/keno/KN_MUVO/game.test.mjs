@@ -300,18 +300,29 @@ test("each sound switch clicks while the effects are heard, and the effects clic
   assert.deepEqual([(await game.node("Settings/Music")).on, (await game.node("Settings/Effects")).on], [false, true]);
 });
 
-test("the music switch stops the music, and turned on again it starts from its beginning", async (t) => {
+test("the music switch stops the music, and turned on again it starts from its beginning, each told", async (t) => {
   const game = await start(t);
   const music = async () => (await game.playing()).find(({ clip }) => clip === "music");
+  let from = game.log.length;
+  const told = () => game.log.slice(from).filter(({ text }) => text.startsWith("[AudioManager] Background music"));
   await game.step(3);
   assert.ok((await music()).at > 2);
   await game.tapThrough("Menu", "SettingsTab", "Settings/Music");
   await game.step(1);
   assert.equal(await music(), undefined, "stopped, not running on unheard");
+  assert.deepEqual(
+    told().map(({ text }) => text),
+    ["[AudioManager] Background music stopped"],
+  );
+  from = game.log.length;
   await game.tap("Settings/Music");
   await game.step(0.1);
   const back = await music();
   assert.ok(back.volume > 0 && back.at < 0.5, `from ${back.at} s`);
+  assert.deepEqual(
+    told().map(({ text }) => text),
+    ["[AudioManager] Background music started"],
+  );
 });
 
 test("a server error is told and play goes on; another device is told and ends the game", async (t) => {

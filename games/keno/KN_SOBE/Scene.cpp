@@ -10,8 +10,9 @@ namespace {
 constexpr Vec2 gridAt{340, -52};
 
 AudioOptions Cues() {
-    // A switch turned while the game is out of focus ends its silence.
-    AudioOptions audio{.settingsLiftMute = true};
+    // A switch turned while the game is out of focus ends its silence; each focus and pause report sets the mute by
+    // its own value.
+    AudioOptions audio{.settingsLiftMute = true, .eachReportSetsMute = true};
     for (const char* name : {"button", "b2", "diamond", "bomb", "start"})
         audio.cues.push_back({.name = name, .kind = Cue::Kind::Cut});
     return audio;

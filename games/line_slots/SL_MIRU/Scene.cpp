@@ -160,8 +160,10 @@ void BuildScene(Node& root) {
                .interface = Interface(),
                .audio = [](Node& root) -> AudioController& {
                    // The switches outlast the game, shared with every game that keeps them under the same keys; the
-                   // music, base and bonus alike, plays at full level.
-                   return root.Add<AudioController>(Cues(), false, true, true, true, 1.0f);
+                   // music, base and bonus alike, plays at full level. Each focus and pause report sets the mute by
+                   // its own value.
+                   return root.Add<AudioController>(AudioTable{
+                       .cues = Cues(), .eachReportSetsMute = true, .storesSwitches = true, .musicVolume = 1.0f});
                }});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -141,6 +141,14 @@ Node& Announcement(Node& awards, std::string name, std::string heading, std::str
 
 void BuildScene(Node& root) {
     CabinetOptions options = TraxCabinet();
+    // Each focus and pause report sets the mute by its own value; the rest is the cabinet's own table.
+    options.audio = [cues = options.cues, restores = options.muteRestoresSwitches,
+                     heard = options.switchesHeardUnderMute](Node& root) -> AudioController& {
+        return root.Add<AudioController>(AudioTable{.cues = cues,
+                                                    .eachReportSetsMute = true,
+                                                    .muteRestoresSwitches = restores,
+                                                    .switchesHeardUnderMute = heard});
+    };
     // The disconnection popup opened again by a later stay away clicks as its first opening did.
     options.interface.lostAgainClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);

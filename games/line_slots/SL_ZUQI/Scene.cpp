@@ -153,9 +153,13 @@ CabinetOptions ZuqiCabinet() {
                           .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
                           .make = InterfaceOf<JadeUIManager>()},
             // The music and sound switches are kept from one launch to the next; either lifts the mute of a lost
-            // focus.
+            // focus. Each focus and pause report sets the mute by its own value.
             .audio = [](Node& root) -> AudioController& {
-                return root.Add<AudioController>(Cues(), true, true, true, true, 1.0f);
+                return root.Add<AudioController>(AudioTable{.cues = Cues(),
+                                                            .settingsLiftMute = true,
+                                                            .eachReportSetsMute = true,
+                                                            .storesSwitches = true,
+                                                            .musicVolume = 1.0f});
             }};
 }
 

@@ -17,7 +17,8 @@ namespace Platform::Games::ML_PIRO {
 
 /// Game sounds cut each other off; the card voices have a source of their own.
 static AudioOptions Sounds() {
-    AudioOptions options;
+    // The focus and the pause reports each set the mute by their own value.
+    AudioOptions options{.eachReportSetsMute = true};
     for (const char* name : {"ChipSound", "PlaceBetNow", "Chips", "Timer", "UiButton", "RoundClosed"}) {
         options.cues.push_back({.name = name, .kind = Cue::Kind::Cut, .source = "game"});
     }

@@ -633,14 +633,17 @@ test("the sound switch and a lost focus mute the game's sounds", async (t) => {
   await game.focus(true);
   assert.ok((await tick()) > 0);
   assert.ok(!(await game.node("SettingsPopup/Music_Button")).on);
-  // A minimized window stays quiet though its focus comes back, until it is in front again.
+  // Each focus and pause report sets the mute by its own value: a focus that comes back to a minimized window is
+  // heard, and so is its return to the front while focus is still away.
   await game.focus(false);
   await game.minimize(true);
   assert.equal(await tick(), 0);
   await game.focus(true);
-  assert.equal(await tick(), 0, "a focus while minimized");
+  assert.ok((await tick()) > 0, "a focus while minimized");
+  await game.focus(false);
+  assert.equal(await tick(), 0);
   await game.minimize(false);
-  assert.ok((await tick()) > 0);
+  assert.ok((await tick()) > 0, "back in front, focus still away");
 });
 
 test("missed pongs warn, and the twentieth ends the session", async (t) => {

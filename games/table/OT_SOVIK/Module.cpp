@@ -7,7 +7,9 @@ namespace {
 void BuildScene(Node& root) {
     const AudioOptions audio{.cues = {{.name = "ballRolling", .kind = Cue::Kind::Cut},
                                       {.name = "ballStopping", .kind = Cue::Kind::Cut},
-                                      {.name = "winPopup", .kind = Cue::Kind::Cut}}};
+                                      {.name = "winPopup", .kind = Cue::Kind::Cut}},
+                             // The focus and the pause reports each set the mute by their own value.
+                             .eachReportSetsMute = true};
     TableOptions options{.audio = audio};
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
     // starts the minute over.

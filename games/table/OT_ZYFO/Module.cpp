@@ -66,7 +66,9 @@ void BuildScene(Node& root) {
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
     session.log.sent = "JSON data sent: request :{0}";
-    TableRoom& room = TableRoom::Build(root, {.session = session});
+    // The focus and the pause reports each set the mute by their own value, and while muted no effect starts.
+    TableRoom& room =
+        TableRoom::Build(root, {.session = session, .audio = {.eachReportSetsMute = true, .startsNothingMuted = true}});
     // A lost link puts the disconnection popup in the reconnection popup's place, with the one click of its opening.
     room.popups->lostClosesReconnection = false;
     root.Add<OnePopupAtATime>(*room.popups, *room.audio);

@@ -773,6 +773,21 @@ describe("the table's finer points", () => {
     assert.equal((await chipSounds()).length, 1, "back with the focus");
   });
 
+  test("out of focus an effect does not start at all, so none is heard half-way on the return", async (t) => {
+    const game = await start(t);
+    const chipSounds = async () => {
+      const heard = game.sounds.length;
+      await game.tap("Chip5");
+      return game.sounds.slice(heard).filter(({ clip }) => clip === "chip");
+    };
+    await game.focus(false);
+    await game.step(0.5);
+    assert.deepEqual(await chipSounds(), []);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal((await chipSounds()).length, 1);
+  });
+
   test("a balance below the smallest chip is told of as the table opens", async (t) => {
     const game = await start(t, (server) => (server.balance = 0.5));
     await game.step(0.5);
