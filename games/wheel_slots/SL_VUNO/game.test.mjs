@@ -1878,3 +1878,15 @@ test("details: the scatter total swells past its size over 0.4 s and counts up e
   assert.equal(await game.text("TotalWinPanel/Amount"), "11.5");
   await game.rest();
 });
+
+test("the init's own jackpot values show as money before any sync", async (t) => {
+  const values = { grandJackpot: 5000, majorJackpot: "750.5", minorJackpot: 120, miniJackpot: 25 };
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.jackpotData = { values }) });
+    },
+  });
+  await game.step(1);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$5,000.00", "$750.50", "$120.00", "$25.00"]);
+});
