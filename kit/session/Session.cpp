@@ -301,19 +301,38 @@ void Session::CloseSocket() {
     if (IsLeaving()) return;
     isExiting = true;
     SetRaycastBlocker(true);
-    lines.Write(Log::Level::Info, options.log.closing);
     background.Stop();
+    if (closedAhead) {
+        onClosing.Raise();
+        StartRoutineFor(this, Leave(false));
+        return;
+    }
+    lines.Write(Log::Level::Info, options.log.closing);
     const bool wasConnected = isConnected;
     CloseLink();
     if (wasConnected) lines.Write(Log::Level::Info, options.log.exitDisconnect);
     onClosing.Raise();
     lines.Write(Log::Level::Info, options.log.waitingToClose);
-    StartRoutineFor(this, Leave());
+    StartRoutineFor(this, Leave(true));
 }
 
-Routine Session::Leave() {
-    if (options.exitWait > 0 && !leavesAtOnce) co_await Wait(options.exitWait, options.exitClock);
+void Session::CloseSocketAndStay() {
+    if (IsLeaving() || std::exchange(closedAhead, true)) return;
+    lines.Write(Log::Level::Info, options.log.closing);
+    CloseLink();
+    StartRoutineFor(this, TellClosed());
+}
+
+Routine Session::TellClosed() {
+    if (options.exitWait > 0) co_await Wait(options.exitWait, options.exitClock);
     lines.Write(Log::Level::Info, options.log.closed);
+}
+
+Routine Session::Leave(bool waits) {
+    if (waits) {
+        if (options.exitWait > 0 && !leavesAtOnce) co_await Wait(options.exitWait, options.exitClock);
+        lines.Write(Log::Level::Info, options.log.closed);
+    }
     // The platform has begun a teardown of its own meanwhile.
     if (isBeingDestroyed) co_return;
     lines.Write(Log::Level::Info, options.log.leaving);

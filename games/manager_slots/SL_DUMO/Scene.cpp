@@ -503,27 +503,30 @@ void BuildScene(Node& root) {
             ui.SetJackpotText(init.features.jackpot);
         }
     });
-    session.onInitFailed.Add(&popups, [&popups, &slots](const std::string&) {
+    // Each notice that ends the game closes the socket as it opens; its button then leaves at once.
+    session.onInitFailed.Add(&popups, [&popups, &slots, &session](const std::string&) {
         slots.StopAllGameplay();
+        session.CloseSocketAndStay();
         popups.ShowServerError("Failed to parse game initialization data.");
     });
     session.onBalanceSync.Add(&slots, [&slots](double balance) { slots.UpdateBalanceDisplay(balance); });
     session.onUnsteady.Add(&popups, &PopupManager::ShowReconnectionPopup);
     session.onSteady.Add(&popups, &PopupManager::CloseReconnectionPopup);
-    session.onLost.Add(&popups, [&popups, &slots](LinkLoss loss) {
+    session.onLost.Add(&popups, [&popups, &slots, &session](LinkLoss loss) {
         slots.StopAllGameplay();
+        session.CloseSocketAndStay();
         if (loss == LinkLoss::SessionExpired)
             popups.ShowDisconnectionPopup("Your session has expired. Please relaunch the game.");
         else popups.ShowDisconnectionPopup();
     });
     session.onError.Add(&popups, [&popups, &slots, &session](const std::string& message) {
         slots.StopAllGameplay();
-        session.CloseLink();
+        session.CloseSocketAndStay();
         popups.ShowServerError(message);
     });
     session.onAnotherDevice.Add(&popups, [&popups, &slots, &session] {
         slots.StopAllGameplay();
-        session.CloseLink();
+        session.CloseSocketAndStay();
         popups.ShowAnotherDeviceError();
     });
     popups.onLeave.Add(&session, &Session::CloseSocket);
