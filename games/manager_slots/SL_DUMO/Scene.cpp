@@ -54,6 +54,7 @@ SessionOptions LinkOptions() {
     options.exitWait = 0.5;
     options.log.connected = "[SocketIO] Connected";
     options.log.disconnected = "[SocketIO] Disconnected";
+    options.log.disconnectedLevel = Log::Level::Info;
     options.log.error = "[SocketIO] Error: {0}";
     options.log.missedPong = "[SocketIO] Pong missed #{0}/{1}";
     options.log.gaveUp = "[SocketIO] Max pongs missed - disconnecting";
