@@ -1,13 +1,13 @@
 // A socket error that says "Session expired": told as such, then, where the game handles it as the socket's
-// disconnect and that disconnect writes a warning, as the disconnect too, once, right after it. A game whose
-// disconnect writes nothing tells only the expired session.
+// disconnect, as the disconnect too, once, right after it, at the disconnect's own level (a warning, or a plain line
+// where it is given as `[level, text]`). A game whose disconnect writes nothing tells only the expired session.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const WARNING = "⚠️ Disconnected from server.";
 const LIVE_ROOM = "[DISCONNECT] Socket disconnected from server.";
 
 const AFTER = {
-  KN_MUVO: "[Socket] Disconnected",
+  KN_MUVO: ["info", "[Socket] Disconnected"],
   KN_QUOB: null,
   KN_SOBE: null,
   KN_ZOTU: null,
@@ -84,7 +84,8 @@ const AFTER = {
   SL_ZUQI: WARNING,
 };
 
-for (const [code, line] of Object.entries(AFTER)) {
+for (const [code, told] of Object.entries(AFTER)) {
+  const [level, line] = Array.isArray(told) ? told : ["warning", told];
   test(`${code}: an expired session is told ${line ? "as one, then as the disconnect it is" : "as one alone"}`, async (t) => {
     const game = await launch(t, code);
     const from = game.log.length;
@@ -95,7 +96,7 @@ for (const [code, line] of Object.entries(AFTER)) {
     assert.ok(expired >= 0, "the expired session is told");
     const told = lines.filter(({ text }) => text === WARNING || text === line);
     if (line === null) return assert.deepEqual(told, []);
-    assert.deepEqual(lines[expired + 1], { ...lines[expired + 1], level: "warning", text: line });
+    assert.deepEqual(lines[expired + 1], { ...lines[expired + 1], level, text: line });
     assert.equal(told.length, 1, "told once");
   });
 }

@@ -75,7 +75,7 @@ void Session::WatchHeartbeat() {
     });
     heartbeat.onGaveUp.Add(this, [this, limit] {
         lines.Write(options.log.gaveUpLevel.value_or(Log::Level::Warning), options.log.gaveUp, std::to_string(limit));
-        if (options.log.gaveUpAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
+        if (options.log.gaveUpAsDisconnect) lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         LoseLink(LinkLoss::MissedPongs);
     });
     heartbeat.onRevived.Add(this, [this] {
@@ -180,7 +180,7 @@ void Session::OpenSocket() {
     gameSocket.OnError(this, &Session::Failed);
     gameSocket.OnDisconnect(this, [this] {
         if (IsDeaf()) return;
-        lines.Write(Log::Level::Warning, options.log.disconnected);
+        lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         LoseLink(LinkLoss::Disconnected);
     });
     for (const auto& [event, listeners] : events) Listen(event);
@@ -206,7 +206,7 @@ void Session::Failed(const SocketError& error) {
     lines.Write(options.log.errorLevel, options.log.error, message);
     lines.Write(Log::Level::Info, options.log.errorAsText, message);
     const auto loseLink = [this](LinkLoss loss, bool asDisconnect) {
-        if (asDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
+        if (asDisconnect) lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         LoseLink(loss);
     };
     if (options.takesError && options.takesError(message)) {
@@ -214,7 +214,7 @@ void Session::Failed(const SocketError& error) {
     } else if (Contains(message, "Session expired")) {
         lines.Write(Log::Level::Warning, options.log.sessionExpired);
         if (options.log.expiredAsDisconnect || options.log.errorAsDisconnect)
-            lines.Write(Log::Level::Warning, options.log.disconnected);
+            lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         if (options.reportsExpiredError && options.errors == SocketErrors::Report) onError.Raise(message);
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.failedStartLosesLink && !isInitialized) {
@@ -301,19 +301,38 @@ void Session::CloseSocket() {
     if (IsLeaving()) return;
     isExiting = true;
     SetRaycastBlocker(true);
-    lines.Write(Log::Level::Info, options.log.closing);
     background.Stop();
+    if (closedAhead) {
+        onClosing.Raise();
+        StartRoutineFor(this, Leave(false));
+        return;
+    }
+    lines.Write(Log::Level::Info, options.log.closing);
     const bool wasConnected = isConnected;
     CloseLink();
     if (wasConnected) lines.Write(Log::Level::Info, options.log.exitDisconnect);
     onClosing.Raise();
     lines.Write(Log::Level::Info, options.log.waitingToClose);
-    StartRoutineFor(this, Leave());
+    StartRoutineFor(this, Leave(true));
 }
 
-Routine Session::Leave() {
-    if (options.exitWait > 0 && !leavesAtOnce) co_await Wait(options.exitWait, options.exitClock);
+void Session::CloseSocketAndStay() {
+    if (IsLeaving() || std::exchange(closedAhead, true)) return;
+    lines.Write(Log::Level::Info, options.log.closing);
+    CloseLink();
+    StartRoutineFor(this, TellClosed());
+}
+
+Routine Session::TellClosed() {
+    if (options.exitWait > 0) co_await Wait(options.exitWait, options.exitClock);
     lines.Write(Log::Level::Info, options.log.closed);
+}
+
+Routine Session::Leave(bool waits) {
+    if (waits) {
+        if (options.exitWait > 0 && !leavesAtOnce) co_await Wait(options.exitWait, options.exitClock);
+        lines.Write(Log::Level::Info, options.log.closed);
+    }
     // The platform has begun a teardown of its own meanwhile.
     if (isBeingDestroyed) co_return;
     lines.Write(Log::Level::Info, options.log.leaving);

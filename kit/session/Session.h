@@ -65,6 +65,9 @@ public:
     void CloseSocket();
     /// Raised by `CloseSocket` once the link is closed, before the wait on the way out.
     Event<> onClosing;
+    /// Closes the link as a notice that ends the game opens, and stays: `log.closing`, then `log.closed` once
+    /// `exitWait` has passed. The notice's `CloseSocket` then leaves at once, as the link is closed already.
+    void CloseSocketAndStay();
 
     Event<> OnGameEntered, OnGameExited;
     /// Nothing from the server is heard while either is set.
@@ -215,7 +218,8 @@ private:
     void NoteBalance(const Json& message, bool isInit = false);
     std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
     bool CanSend(std::string_view event) const;
-    Routine Leave();
+    Routine Leave(bool waits);
+    Routine TellClosed();
 
     SessionOptions options;
     SessionLines lines{options.log};
@@ -245,6 +249,8 @@ private:
     bool exitedByServer = false;
     /// The leave that is under way skips the exit's wait.
     bool leavesAtOnce = false;
+    /// `CloseSocketAndStay` has closed the link ahead of the way out.
+    bool closedAhead = false;
     bool applicationHasFocus = true;
     bool applicationPaused = false;
     double serverBalance = 0, answerBalance = 0;

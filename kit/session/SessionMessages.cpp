@@ -114,7 +114,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
         return CloseSocket();
     }
     if (id == "ExitUser" && options.exitUser == ExitUser::CloseLink) {
-        if (options.log.exitUserAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
+        if (options.log.exitUserAsDisconnect) lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         else lines.Write(Log::Level::Info, options.log.disposeSocket);
         CloseLink();
         if (options.exitUserEndsBackground) {

@@ -94,11 +94,13 @@ enum class SocketErrors {
 struct SessionLog {
     std::string connected = "✅ Connected to server.";
     std::string disconnected = "⚠️ Disconnected from server.";
+    /// The level of `disconnected`, wherever it is written: a warning, or a plain line for a game that logs it so.
+    Log::Level disconnectedLevel = Log::Level::Warning;
     /// Each socket error, before `error`, at the level of an error.
     std::string errorBefore = "";
     std::string error = "[ERROR] Socket error: {0}";
     Log::Level errorLevel = Log::Level::Error;
-    /// Each socket error that loses the link handled as the socket's disconnect: `disconnected`, a warning, follows
+    /// Each socket error that loses the link handled as the socket's disconnect: `disconnected` follows
     /// `error` (and an expired session's `sessionExpired`).
     bool errorAsDisconnect = false;
     /// The same socket error heard again as plain text, after `error`.
@@ -109,7 +111,7 @@ struct SessionLog {
     std::string gaveUp = "❌ Unable to connect to server — {0} consecutive pongs missed.";
     /// Unset: a warning, unless the game's template gives another level.
     std::optional<Log::Level> gaveUpLevel = std::nullopt;
-    /// The link given up is told as the socket's disconnect too: `disconnected`, a warning, follows `gaveUp`.
+    /// The link given up is told as the socket's disconnect too: `disconnected` follows `gaveUp`.
     bool gaveUpAsDisconnect = false;
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
@@ -156,12 +158,12 @@ struct SessionLog {
     /// An "ExitUser" that closes the link or drops its socket, as it does so; empty for a game that closes it without
     /// a word.
     std::string disposeSocket = "Dispose my Socket";
-    /// An "ExitUser" that closes the link (`ExitUser::CloseLink`) is told as the socket's disconnect, `disconnected` at
-    /// the level of a warning, in place of `disposeSocket`.
+    /// An "ExitUser" that closes the link (`ExitUser::CloseLink`) is told as the socket's disconnect, `disconnected` in
+    /// place of `disposeSocket`.
     bool exitUserAsDisconnect = false;
     /// A socket error that says "Session expired".
     std::string sessionExpired = "Session expired detected";
-    /// An expired session handled as the socket's disconnect, whose warning `disconnected` follows `sessionExpired`.
+    /// An expired session handled as the socket's disconnect, whose `disconnected` follows `sessionExpired`.
     bool expiredAsDisconnect = false;
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
     std::string handOff = "";

@@ -21,6 +21,7 @@ SessionOptions StandardSession() {
         .exitClock = TimeBase::Real,
         .log = {.connected = "[SocketIO] Connected",
                 .disconnected = "[SocketIO] Disconnected",
+                .disconnectedLevel = Log::Level::Info,
                 .error = "[SocketIO] Error: {0}",
                 .missedPong = "",
                 .gaveUp = "[SocketIO] Max pongs missed - disconnecting",

@@ -18,6 +18,7 @@ SessionOptions SocketBackendService::Options() {
         .background = {.source = FocusSource::ApplicationViaGame, .clock = TimeBase::Real, .toldAtEveryCheck = true},
         .log = {.connected = "",
                 .disconnected = "[Socket] Disconnected",
+                .disconnectedLevel = Log::Level::Info,
                 .error = "[Socket] Error: {0}",
                 .missedPong = "[Socket] Pong missed #{0}/{1}",
                 .gaveUp = "[Socket] Connection timeout - {0} pongs missed",

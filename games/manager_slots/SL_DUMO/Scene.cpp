@@ -54,6 +54,7 @@ SessionOptions LinkOptions() {
     options.exitWait = 0.5;
     options.log.connected = "[SocketIO] Connected";
     options.log.disconnected = "[SocketIO] Disconnected";
+    options.log.disconnectedLevel = Log::Level::Info;
     options.log.error = "[SocketIO] Error: {0}";
     options.log.missedPong = "[SocketIO] Pong missed #{0}/{1}";
     options.log.gaveUp = "[SocketIO] Max pongs missed - disconnecting";
@@ -503,27 +504,30 @@ void BuildScene(Node& root) {
             ui.SetJackpotText(init.features.jackpot);
         }
     });
-    session.onInitFailed.Add(&popups, [&popups, &slots](const std::string&) {
+    // Each notice that ends the game closes the socket as it opens; its button then leaves at once.
+    session.onInitFailed.Add(&popups, [&popups, &slots, &session](const std::string&) {
         slots.StopAllGameplay();
+        session.CloseSocketAndStay();
         popups.ShowServerError("Failed to parse game initialization data.");
     });
     session.onBalanceSync.Add(&slots, [&slots](double balance) { slots.UpdateBalanceDisplay(balance); });
     session.onUnsteady.Add(&popups, &PopupManager::ShowReconnectionPopup);
     session.onSteady.Add(&popups, &PopupManager::CloseReconnectionPopup);
-    session.onLost.Add(&popups, [&popups, &slots](LinkLoss loss) {
+    session.onLost.Add(&popups, [&popups, &slots, &session](LinkLoss loss) {
         slots.StopAllGameplay();
+        session.CloseSocketAndStay();
         if (loss == LinkLoss::SessionExpired)
             popups.ShowDisconnectionPopup("Your session has expired. Please relaunch the game.");
         else popups.ShowDisconnectionPopup();
     });
     session.onError.Add(&popups, [&popups, &slots, &session](const std::string& message) {
         slots.StopAllGameplay();
-        session.CloseLink();
+        session.CloseSocketAndStay();
         popups.ShowServerError(message);
     });
     session.onAnotherDevice.Add(&popups, [&popups, &slots, &session] {
         slots.StopAllGameplay();
-        session.CloseLink();
+        session.CloseSocketAndStay();
         popups.ShowAnotherDeviceError();
     });
     popups.onLeave.Add(&session, &Session::CloseSocket);

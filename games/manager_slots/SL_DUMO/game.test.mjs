@@ -1747,3 +1747,38 @@ test("the link logs its spin and answer, each missed pong of 15, a minute away a
   await game.untilLeft();
   assert.equal(lines(from).at(-1), "[SocketIO] Exiting Game");
 });
+
+test("a notice that ends the game closes the socket as it opens, and its button leaves at once", async (t) => {
+  const cases = [
+    ["a dropped link", (server) => server.drop(), "DisconnectPopup", "[SocketIO] Disconnected"],
+    [
+      "a server error",
+      (server) => server.socketError("Something broke"),
+      "ErrorPopup",
+      "[SocketIO] Error: Something broke",
+    ],
+    ["another device", (server) => server.anotherDevice(), "ErrorPopup", "[SocketIO] Another device login"],
+  ];
+  for (const [name, fault, popup, heard] of cases) {
+    const game = await open(t);
+    const from = game.log.length;
+    const lines = () =>
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.startsWith("[SocketIO]"));
+    fault(game.server);
+    await game.untilVisible(popup, { within: 3, every: 0 });
+    const opened = game.time;
+    assert.deepEqual(lines(), [heard, "[SocketIO] Closing socket"], name);
+    await game.until(() => lines().includes("[SocketIO] Socket closed"), { within: 2, every: 0.02 });
+    near(game.time - opened, 0.5, 0.1);
+    await game.step(0.5);
+    await game.tap(`${popup}/Ok`);
+    const left = await game.timeUntil(() => lines().includes("[SocketIO] Exiting Game"), { every: 0, within: 3 });
+    // Only the button's close animation stands before the exit: no second wait for the socket.
+    assert.ok(left < 0.45, `${name}: left ${left} s after the button`);
+    assert.deepEqual(lines().slice(2), ["[SocketIO] Socket closed", "[SocketIO] Exiting Game"], name);
+    await game.untilLeft();
+  }
+});

@@ -41,6 +41,7 @@ SessionOptions SocketIOManager::Options() {
             .exitClock = TimeBase::Real,
             .log = {.connected = "[SocketIO] Connected successfully",
                     .disconnected = "[SocketIO] Disconnected",
+                    .disconnectedLevel = Log::Level::Info,
                     .error = "[SocketIO] Error: {0}",
                     .missedPong = "",
                     .gaveUp = "",

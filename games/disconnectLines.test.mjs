@@ -1,0 +1,61 @@
+// A link that the transport drops under the game, once it has entered: the socket's disconnect told in the game's own
+// words and at its own level, a plain line for some and a warning for others.
+import { assert, launch, test } from "../tests/support/game.mjs";
+
+const PLAIN = ["info", "[SocketIO] Disconnected"];
+const WARNED = ["warning", "⚠️ Disconnected from server."];
+const LIVE_ROOM = ["warning", "[DISCONNECT] Socket disconnected from server."];
+
+const TOLD = {
+  KN_MUVO: ["info", "[Socket] Disconnected"],
+  ML_JEVO: ["warning", "[SOCKET] Disconnected"],
+  ML_KUV: LIVE_ROOM,
+  ML_KUVX: LIVE_ROOM,
+  OT_DRUMY: ["warning", "[DISCONNECT] Lost connection"],
+  OT_NUVEX: WARNED,
+  SL_BUVI: WARNED,
+  SL_DUKI: PLAIN,
+  SL_DUMO: PLAIN,
+  SL_FOXI: WARNED,
+  SL_FUVI: WARNED,
+  SL_GAVO: WARNED,
+  SL_JAVU: PLAIN,
+  SL_JEZU: WARNED,
+  SL_JOZA: PLAIN,
+  SL_KOJY: WARNED,
+  SL_KOMZ: PLAIN,
+  SL_LOFA: PLAIN,
+  SL_MIXO: PLAIN,
+  SL_NOXA: PLAIN,
+  SL_PEXU: WARNED,
+  SL_QOWE: PLAIN,
+  SL_QOXE: WARNED,
+  SL_RG: PLAIN,
+  SL_ROJA: PLAIN,
+  SL_ROMIX: WARNED,
+  SL_SV: PLAIN,
+  SL_TIKO: PLAIN,
+  SL_TOKRA: PLAIN,
+  SL_VOZU: PLAIN,
+  SL_VUNO: PLAIN,
+  SL_ZEKU: PLAIN,
+  SL_ZOKE: ["warning", "Disconnected from server."],
+  SL_ZOWI: PLAIN,
+  SL_ZOXI: WARNED,
+  SL_ZUNO: PLAIN,
+};
+
+for (const [code, expected] of Object.entries(TOLD)) {
+  test(`${code}: a dropped link is told as "${expected[1]}", ${expected[0] === "info" ? "a plain line" : "a warning"}`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    const from = game.log.length;
+    game.server.drop();
+    await game.step(2);
+    const told = game.log.slice(from).filter(({ text }) => text === expected[1]);
+    game.takeFaults();
+    assert.deepEqual(
+      told.map(({ level, text }) => [level, text]),
+      [expected],
+    );
+  });
+}
