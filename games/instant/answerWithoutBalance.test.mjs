@@ -45,3 +45,22 @@ test("OT_DRUMY: a pushed outcome without the player's balance lands on the serve
   assert.equal(toldSince(game, from, /^\[RESULT\] Processing/).length, 1, "the pushed outcome drops a ball");
   assert.equal(await game.shownBalance(), server.balance);
 });
+
+// A step or a cash-out that the server pushes during a crossing, its player without a balance.
+for (const { id, payload } of [
+  { id: "Go", payload: { currentWinAmount: 3.5 } },
+  { id: "Cashout", payload: { winAmount: 3.5 } },
+]) {
+  test(`OT_WUMO: a pushed "${id}" without the player's balance leaves the server's balance`, async (t) => {
+    const game = await launch(t, "OT_WUMO", { before: (server) => (server.balance = 1000) });
+    const { server } = game;
+    server.force("cash out");
+    await game.tap("Play");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "go"));
+    const shown = await game.shownBalance();
+    assert.equal(shown, server.balance);
+    server.push("result", { id, success: true, payload, player: {} });
+    await game.step(0.5);
+    assert.equal(await game.shownBalance(), shown);
+  });
+}
