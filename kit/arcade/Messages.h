@@ -7,7 +7,8 @@
 namespace Kit::Arcade {
 
 struct Player {
-    double balance = 0;
+    /// None where the server left it out: the balance stays the server's last, never a zero that nobody sent.
+    std::optional<double> balance;
 };
 RECORD(Player, balance)
 

@@ -6,6 +6,17 @@ Matrix GenerateDefaultMatrix(int reelCount, int rowCount) {
     return Matrix(std::max(reelCount, 0), std::vector<int>(std::max(rowCount, 0), 0));
 }
 
+Matrix GenerateRandomMatrix(const ReelSetup& setup, int symbolCount, int leftOut, int alsoLeftOut) {
+    std::vector<int> candidates;
+    for (int id = 0; id < symbolCount; ++id)
+        if (id != leftOut && id != alsoLeftOut) candidates.push_back(id);
+    Matrix matrix = GenerateDefaultMatrix(setup.reelCount, setup.rowCount);
+    if (candidates.empty()) return matrix;
+    for (std::vector<int>& reel : matrix)
+        for (int& id : reel) id = candidates[Random::Range(0, int(candidates.size()))];
+    return matrix;
+}
+
 Matrix ConvertMatrixToColumns(const std::optional<Slot::ServerMatrix>& rows, int reelCount, int rowCount) {
     if (!rows || rows->empty()) {
         Log::Error("[InitDataConverter] Spin response carried no matrix.");

@@ -8,6 +8,9 @@ namespace Kit {
 
 /// `reelCount` columns of `rowCount` zeros.
 Matrix GenerateDefaultMatrix(int reelCount, int rowCount);
+/// The cosmetic start grid: the reels and rows of `setup`, each cell drawn uniformly from the ids 0 to
+/// `symbolCount` - 1 but the two left out, or 0 where none is left.
+Matrix GenerateRandomMatrix(const ReelSetup& setup, int symbolCount, int leftOut, int alsoLeftOut);
 /// Reels of `rowCount` rows. A missing cell or one that is no whole number gives 0 with an error; no matrix at all
 /// gives zeros. Extra rows and positions are ignored.
 Matrix ConvertMatrixToColumns(const std::optional<Slot::ServerMatrix>& rows, int reelCount, int rowCount);

@@ -21,6 +21,13 @@ TEST(BoardGrid, RowsBecomeReelsAndBadCellsBecomeZero) {
     for (const auto& [rows, columns] : cases) EXPECT_EQ(ConvertMatrixToColumns(rows, 3, 2), columns);
 }
 
+TEST(BoardGrid, AStartGridWithNothingLeftToDrawIsZeros) {
+    for (const auto& [count, leftOut, alsoLeftOut] : {std::tuple{0, 10, 11}, {2, 0, 1}, {1, 0, 0}})
+        EXPECT_EQ(GenerateRandomMatrix({.reelCount = 5, .rowCount = 3}, count, leftOut, alsoLeftOut),
+                  GenerateDefaultMatrix(5, 3));
+    EXPECT_EQ(GenerateRandomMatrix({.reelCount = 2, .rowCount = 2}, 3, 0, 2), Matrix(2, std::vector<int>(2, 1)));
+}
+
 TEST(BoardGrid, FlatIndicesStayInsideTheGrid) {
     EXPECT_EQ(TryGetFlatIndex(2, 4, 5, 3, "cell"), 14);
     EXPECT_EQ(TryGetFlatIndex(0, 0, 5, 3, "cell"), 0);

@@ -1,6 +1,7 @@
 #include "kit/buffer_reels/BufferRowGame.h"
 
 #include "kit/buffer_reels/BigWinPopup.h"
+#include "kit/buffer_reels/BoardGrid.h"
 #include "kit/session/HostFocus.h"
 #include "kit/slot_client/InfoPage.h"
 
@@ -91,6 +92,11 @@ BufferRowGameManager::BufferRowGameManager(const Slot::Client& client, BufferRee
     reels.HoldWalkFor([this] { return winCelebration.WaitForCelebration(); });
     if (BigWinPopup* shown = dynamic_cast<BigWinPopup*>(&winPopup))
         reels.HideFiguresWhile([popup = Ref<BigWinPopup>(*shown)] { return popup && popup->IsSpecialWinActive(); });
+}
+
+Matrix BufferRowGameManager::StartMatrix() const {
+    return GenerateRandomMatrix(gameConfig, int(gameConfig.symbols.size()), gameConfig.wildSymbolId,
+                                gameConfig.scatterSymbolId);
 }
 
 void BufferRowGameManager::LockFeatureButtons(bool locked) const {

@@ -55,6 +55,8 @@ protected:
                          Slot::RoundOptions options);
 
     Json SpinPayload() const override { return {{"betIndex", wallet.BetIndex()}}; }
+    /// Drawn from every symbol of the init but the wild and the scatter, which only the server's answers place.
+    Matrix StartMatrix() const override;
 
     /// While a feature holds the lock, the doors of the menu stay shut: the settings, rules, guide and sound panels'
     /// open buttons. The bet buttons follow the round's controls.

@@ -738,11 +738,17 @@ test("details: the reconnection notice leaves the short balance's popup standing
 
 test("details: a bet changed under an open symbol card rewrites its pays and holds it 1.5 s more", async (t) => {
   const game = await open(t);
+  // Whatever symbol the start grid put there: its pays at 0.20, then at 0.50.
+  const pays = async () => (await game.text("SymbolInfoCard")).split("\n").map((line) => Number(line.split(/\s+/)[1]));
   await game.tap("Reel0/Row0");
-  assert.equal(await game.text("SymbolInfoCard"), "X5   20\nX4   6\nX3   2");
+  const before = await pays();
+  assert.ok(before.length === 3 && before.every((pay) => pay > 0), `pays of ${before}`);
   await game.step(1);
   await game.tap("BetPlus");
-  assert.equal(await game.text("SymbolInfoCard"), "X5   50\nX4   15\nX3   5");
+  assert.deepEqual(
+    (await pays()).map((pay) => Math.round(pay * 100)),
+    before.map((pay) => Math.round(pay * 250)),
+  );
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5, 0.05);
 });
 

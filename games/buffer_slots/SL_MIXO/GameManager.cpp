@@ -1,6 +1,7 @@
 #include "GameManager.h"
 
 #include "FeatureMusic.h"
+#include "kit/buffer_reels/BoardGrid.h"
 #include "kit/buffer_reels/SymbolCard.h"
 
 namespace Platform::Games::SL_MIXO {
@@ -59,14 +60,7 @@ void GameManager::OnInitialized() {
 }
 
 Matrix GameManager::StartMatrix() const {
-    std::vector<int> candidates;
-    for (int id = 0; id < int(gameConfig.symbols.size()); ++id)
-        if (id != roles.orb && id != roles.mystery) candidates.push_back(id);
-    Matrix matrix(gameConfig.reelCount, std::vector<int>(gameConfig.rowCount, 0));
-    for (std::vector<int>& reel : matrix)
-        for (int& id : reel)
-            if (!candidates.empty()) id = candidates[Random::Range(0, int(candidates.size()))];
-    return matrix;
+    return GenerateRandomMatrix(gameConfig, int(gameConfig.symbols.size()), roles.orb, roles.mystery);
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {

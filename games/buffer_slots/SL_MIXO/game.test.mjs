@@ -1575,19 +1575,3 @@ test("details: the platform's full-screen reports turn the indicator, which take
     assert.deepEqual(await shown(), expected, `after ${report}`);
   }
 });
-
-test("details: the start grid is drawn from the init's symbols but the orb and the mystery gate", async (t) => {
-  const seen = new Set();
-  for (let launchCount = 0; launchCount < 3; launchCount++) {
-    const game = await launch(t, "SL_MIXO");
-    for (let reel = 0; reel < 5; reel++)
-      for (let row = 0; row < 3; row++)
-        seen.add(Number((await game.node(`Reel${reel}/Row${row}`)).sprite.split("/")[1]));
-    await game.leave();
-  }
-  assert.deepEqual([seen.has(2), seen.has(3)], [false, false], "no orb and no gate before the first spin");
-  assert.ok(
-    [...seen].some((id) => id >= 10),
-    "the symbols past the first ten are drawn too",
-  );
-});

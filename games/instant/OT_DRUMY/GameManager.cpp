@@ -25,7 +25,7 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
     session->OnMessage<RoundAnswer<PegDropResultPayload>>(
         "ResultData", this, [this](const RoundAnswer<PegDropResultPayload>& answer) {
             if (std::exchange(isResultAwaited, false) || !answer.payload || !answer.player) return;
-            TakeOutcome(answer, answer.player->balance);
+            TakeOutcome(answer, answer.player->balance.value_or(session->ServerBalance()));
         });
     session->onProblem.Add(&shared, &Popups::ShowErrorPopup);
     popups->onExitGame.Add(this, &GameManager::OnExitGame);

@@ -20,7 +20,7 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
     session.OnMessage<RoundAnswer<Payload>>("Go", this, [this](const RoundAnswer<Payload>& answer) {
         if (std::exchange(stepAwaited, false)) return;
         const Payload& step = answer.Outcome();
-        cabinet.session->SetServerBalance(answer.player->balance);
+        if (answer.player->balance) cabinet.session->SetServerBalance(*answer.player->balance);
         OnStep(step);
     });
     // Every round that the server opens takes its first step, also one that no PLAY of ours asked for.
@@ -31,7 +31,7 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
     // A cash-out that the server tells of is shown as our own, unless an exchange of ours is under way.
     session.OnMessage<RoundAnswer<Payload>>("Cashout", this, [this](const RoundAnswer<Payload>& answer) {
         if (std::exchange(cashoutAwaited, false) || !answer.payload || !answer.player) return;
-        cabinet.session->SetServerBalance(answer.player->balance);
+        if (answer.player->balance) cabinet.session->SetServerBalance(*answer.player->balance);
         if (phase == Phase::Busy) return ShowBalance();
         Run(PresentCashOut(*answer.payload));
     });
