@@ -36,7 +36,9 @@ SlotOptions Rules() {
             .tiers = {2, 5, 10},
             // Auto spin's pause follows the spin's own win: a wheel's prize alone makes no winning round of it.
             .pauseFollowsSpinWin = true,
-            .autoStopClicks = true};
+            .autoStopClicks = true,
+            // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
+            .refusalStopClicks = true};
 }
 
 // A samba night: emerald and gold under stage lights.

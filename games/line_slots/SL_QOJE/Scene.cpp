@@ -30,7 +30,9 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // Turbo, and a press of stop, land the reels a frame apart as soon as the result is in.
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
-            .tiers = {5, 10, 15}};
+            .tiers = {5, 10, 15},
+            // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
+            .refusalStopClicks = true};
 }
 
 // Midnight velvet and brass.

@@ -32,7 +32,11 @@ SlotOptions Rules() {
             // Up to five frames after the answer; turbo and respins stop the reels at once.
             .hold = {.steps = 5, .step = 0, .hurried = 0, .hurriesStops = true},
             .tiers = {5, 10, 15},
-            .autoStopClicks = false};
+            .autoStopClicks = false,
+            // However it is stopped, by its button, a low balance or respins, auto spin stops with a click.
+            .autoSpinEndClicks = true,
+            // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
+            .refusalStopClicks = true};
 }
 
 // Neon over a dark switchboard: magenta and teal tubes, chrome rims.
