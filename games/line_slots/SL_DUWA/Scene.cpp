@@ -89,6 +89,8 @@ CabinetOptions CarnivalCabinet() {
             // A popup opens over whatever is up, and closes none of them. The game is in front while the window is
             // focused and not minimized: the sound and the background limit follow that alone.
             .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           .combinesFocus = true,
                           .quitGuardedAfterExit = true,
                           .about = "Five lines across three reels at the carnival. Any three bars pay, and the "

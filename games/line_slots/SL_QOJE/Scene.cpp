@@ -70,6 +70,8 @@ CabinetOptions VaultCabinet() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"big-win"}, Cut, "wl"}, {"diamond", {"diamond"}, Cut, "diamond"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           // The sound switch clicks before it turns: unheard as it silences, heard as the sound comes
                           // back.
                           .soundOnClickHeard = true,

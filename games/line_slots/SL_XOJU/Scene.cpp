@@ -83,6 +83,8 @@ CabinetOptions HotlineCabinet() {
         // The window's focus and pause join the host's focus message, which alone is logged.
         // A popup that opens by itself opens over whatever is up and puts nothing away.
         .interface = {.conflicts = PopupConflicts::None,
+                      // Every popup opened again while it shows clicks as its first opening did.
+                      .reopeningClicks = true,
                       .combinesFocus = true,
                       .logsHostFocus = true,
                       .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
