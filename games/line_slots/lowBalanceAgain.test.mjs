@@ -1,8 +1,19 @@
 // The low-balance popup opened again while it shows, as a second pushed balance below the total bet opens it: the
-// template's popups click on every opening, so it clicks again.
+// popups of these games click on every opening, so it clicks again.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
-const CLICKING = ["SL_ZIJO", "SL_ZIPA", "SL_NAVO", "SL_HOTU", "SL_KANU", "SL_NIRA", "SL_DOXU"];
+const CLICKING = [
+  "SL_ZIJO",
+  "SL_ZIPA",
+  "SL_NAVO",
+  "SL_HOTU",
+  "SL_KANU",
+  "SL_NIRA",
+  "SL_DOXU",
+  "SL_XOJU",
+  "SL_DUWA",
+  "SL_QOJE",
+];
 
 for (const code of CLICKING) {
   test(`${code}: the low-balance popup opened again while it shows clicks as its first opening did`, async (t) => {

@@ -11,6 +11,12 @@ const GAMES = [
   ["SL_ZIJO", 1, 1],
   ["SL_KANU", 1, 2],
   ["SL_NIRA", 2, 2],
+  ["SL_XOJU", 2, 2],
+  ["SL_DUWA", 2, 2],
+  ["SL_QOJE", 2, 2],
+  ["SL_MIVA", 2, 2],
+  // Its low-balance popup opens in silence.
+  ["SL_QUZA", 1, 1],
 ];
 
 for (const [code, byHandClicks, inAutoClicks] of GAMES)

@@ -5,6 +5,7 @@ import {
   checkOpeningLog,
   checkTurboStops,
   checkWinSoundOnReturn,
+  clipsOf,
   heardNow,
   near,
   checkFreeSpinBoardInWindow,
@@ -932,10 +933,10 @@ test("a minute away, out of focus or minimized, closes the link at the first che
   }
 });
 
-test("a sign-in elsewhere opens its popup and keeps the link; an expired session loses it, and another error changes nothing", async (t) => {
+test("a sign-in elsewhere opens its popup with a click and keeps the link; an expired session loses it, and another error changes nothing", async (t) => {
   const game = await start(t);
   game.server.anotherDevice();
-  await game.untilVisible("AnotherDevicePopup", { within: 2 });
+  assert.deepEqual(await clipsOf(game, () => game.untilVisible("AnotherDevicePopup", { within: 2 })), ["click"]);
   const pings = game.server.received("ping").length;
   await game.step(4.1);
   assert.ok(game.server.received("ping").length >= pings + 2, "pings stopped");

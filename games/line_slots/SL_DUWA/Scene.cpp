@@ -36,7 +36,9 @@ SlotOptions Rules() {
             .tiers = {2, 5, 10},
             // Auto spin's pause follows the spin's own win: a wheel's prize alone makes no winning round of it.
             .pauseFollowsSpinWin = true,
-            .autoStopClicks = true};
+            .autoStopClicks = true,
+            // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
+            .refusalStopClicks = true};
 }
 
 // A samba night: emerald and gold under stage lights.
@@ -87,6 +89,8 @@ CabinetOptions CarnivalCabinet() {
             // A popup opens over whatever is up, and closes none of them. The game is in front while the window is
             // focused and not minimized: the sound and the background limit follow that alone.
             .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           .combinesFocus = true,
                           .quitGuardedAfterExit = true,
                           .about = "Five lines across three reels at the carnival. Any three bars pay, and the "

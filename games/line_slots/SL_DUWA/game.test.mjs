@@ -884,11 +884,11 @@ describe("the dancers of the wheel", () => {
 });
 
 describe("a refused spin and the pause after a wheel", () => {
-  test("a spin refused for the balance clicks after its press, and leaves the bulbs round the reels holding the spin's chase", async (t) => {
+  test("a spin refused for the balance clicks for its popup and for auto spin's stop after its press, and leaves the bulbs round the reels holding the spin's chase", async (t) => {
     const game = await start(t, 0.5);
     await spin(game, "loss");
     await game.rest();
-    assert.deepEqual(await clipsOf(game, () => game.tap("Spin"), { frames: 6 }), ["spin", "click"]);
+    assert.deepEqual(await clipsOf(game, () => game.tap("Spin"), { frames: 6 }), ["spin", "click", "click"]);
     await game.step(2);
     const seen = [];
     for (let step = 0; step < 30; step++) {

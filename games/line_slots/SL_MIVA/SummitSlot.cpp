@@ -23,6 +23,8 @@ SlotOptions Rules() {
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 2.2f,
             .pauseAfterLoss = 1.2f,
+            // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
+            .refusalStopClicks = true,
             .logsFreeSpinAward = true};
 }
 
@@ -226,11 +228,6 @@ void SummitSlot::Runs::AwardFreeSpins() {
     if (!first || !slot.result.freeSpin.isFreeSpin) return;
     slot.FP_startObject->SetActive(true);
     After(&slot, startPictureSeconds, [this] { slot.FP_startObject->SetActive(false); });
-}
-
-void SummitSlot::Runs::StopAutoSpinOnRefusal() {
-    slot.audio->PlayButtonAudio();
-    StopAutoSpin();
 }
 
 // The run starts under the night sky, with its music, and the day comes back when it ends.

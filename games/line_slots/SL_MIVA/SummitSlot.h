@@ -52,8 +52,6 @@ private:
     struct Runs : RunsOf<SummitSlot> {
         using RunsOf::RunsOf;
         void AwardFreeSpins() override;
-        /// A spin refused for the balance clicks as it stops auto spin, on or off.
-        void StopAutoSpinOnRefusal() override;
         void ShowFreeSpinsLeft(int left, int total) override;
     };
 

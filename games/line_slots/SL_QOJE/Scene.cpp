@@ -30,7 +30,9 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // Turbo, and a press of stop, land the reels a frame apart as soon as the result is in.
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
-            .tiers = {5, 10, 15}};
+            .tiers = {5, 10, 15},
+            // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
+            .refusalStopClicks = true};
 }
 
 // Midnight velvet and brass.
@@ -68,6 +70,8 @@ CabinetOptions VaultCabinet() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"big-win"}, Cut, "wl"}, {"diamond", {"diamond"}, Cut, "diamond"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
                           // The sound switch clicks before it turns: unheard as it silences, heard as the sound comes
                           // back.
                           .soundOnClickHeard = true,

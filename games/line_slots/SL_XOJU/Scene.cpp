@@ -32,7 +32,11 @@ SlotOptions Rules() {
             // Up to five frames after the answer; turbo and respins stop the reels at once.
             .hold = {.steps = 5, .step = 0, .hurried = 0, .hurriesStops = true},
             .tiers = {5, 10, 15},
-            .autoStopClicks = false};
+            .autoStopClicks = false,
+            // However it is stopped, by its button, a low balance or respins, auto spin stops with a click.
+            .autoSpinEndClicks = true,
+            // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
+            .refusalStopClicks = true};
 }
 
 // Neon over a dark switchboard: magenta and teal tubes, chrome rims.
@@ -79,6 +83,8 @@ CabinetOptions HotlineCabinet() {
         // The window's focus and pause join the host's focus message, which alone is logged.
         // A popup that opens by itself opens over whatever is up and puts nothing away.
         .interface = {.conflicts = PopupConflicts::None,
+                      // Every popup opened again while it shows clicks as its first opening did.
+                      .reopeningClicks = true,
                       .combinesFocus = true,
                       .logsHostFocus = true,
                       .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "

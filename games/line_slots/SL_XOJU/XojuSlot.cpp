@@ -72,12 +72,6 @@ void XojuSlot::Lines::ClearWins() {
 
 Routine XojuSlot::PresentTier(WinTier tier, double /*amount*/) { co_await parts.bigWin->PopulateWin(int(tier)); }
 
-// However it is stopped, by its button, a low balance or respins, auto spin stops with a click.
-void XojuSlot::Runs::StopAutoSpin() {
-    if (slot.IsAutoSpin()) slot.audio->PlayButtonAudio();
-    RunsOf::StopAutoSpin();
-}
-
 // A result that starts respins during a run starts the run again, after a new lead.
 void XojuSlot::Runs::AwardFreeSpins() {
     const auto& respins = slot.payload.respinBonus;

@@ -50,7 +50,6 @@ private:
     /// Respins are the game's free-spin run.
     struct Runs : RunsOf<XojuSlot> {
         using RunsOf::RunsOf;
-        void StopAutoSpin() override;
         void AwardFreeSpins() override;
         Routine RespinRun();
     };

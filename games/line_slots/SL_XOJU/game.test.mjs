@@ -693,7 +693,7 @@ test("the big win throws twelve coins at once and twelve more every 0.35 s, and 
   await game.checkBalance();
 });
 
-test("a spin refused for the balance clicks after the spin button's sound, as auto spin's stop does", async (t) => {
+test("a spin refused for the balance clicks after the spin button's sound, once as its popup opens and once as auto spin's stop does", async (t) => {
   const game = await start(t, 0.3);
   await game.untilVisible("LowBalancePopup", { within: 5 });
   await game.tap("LowBalancePopup/Ok");
@@ -702,7 +702,7 @@ test("a spin refused for the balance clicks after the spin button's sound, as au
   await game.step(0.2);
   assert.deepEqual(
     game.sounds.slice(before).map(({ clip }) => clip),
-    ["spin", "click"],
+    ["spin", "click", "click"],
   );
   assert.equal(game.server.requests.length, 0);
 });
