@@ -1425,3 +1425,16 @@ test("details: a single line in manual play goes without the pass of every win: 
   };
   near(await game.timeUntil(async () => (await label()) >= 0, { every: 0 }), 0.5, 0.03);
 });
+
+test("the screen takes no input while the link is being set up, and is free once the init has come", async (t) => {
+  const game = await launch(t, "SL_QOWE", {
+    ready: false,
+    before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+  });
+  assert.equal(await game.visible("RaycastBlocker"), true);
+  const entered = game.time;
+  await game.untilHidden("RaycastBlocker", { within: 10 });
+  // The init is held 3 s from the moment it is asked for, a little after the hand-off.
+  assert.ok(game.time - entered > 2.5, `free after ${game.time - entered} s`);
+  assert.equal(game.entered.length, 1);
+});

@@ -12,7 +12,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { describe } from "node:test";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, init } = {}) =>
   launch(t, "SL_BUXA", {
@@ -1058,4 +1058,16 @@ describe("a second ring, the turbo button and auto spin out of balance", () => {
     assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
     assert.equal(await game.tappable("Spin"), true);
   });
+});
+
+test("opened in an upright window the game fits and turns itself as its scene starts, before the platform says a size", async (t) => {
+  const game = await launch(t, "SL_BUXA", { size: PORTRAIT, ready: false });
+  const lines = game.log.map(({ text }) => text);
+  const matched = lines.findIndex((text) => text.startsWith("matchWidthOrHeight set to: "));
+  const told = lines.findIndex((text) => text.includes("Applying orientation change to active game"));
+  assert.ok(matched >= 0 && (told < 0 || matched < told), `matched at line ${matched}, told at line ${told}`);
+  // The platform's own size would turn it only after a 0.2 s wait; by then it stands turned already.
+  const toldAt = told < 0 ? Infinity : game.log[told].time;
+  assert.ok(game.time < toldAt + 0.2, `${game.time} is past the platform's wait`);
+  assert.equal((await game.node("OC/Stage")).rotation, -90);
 });

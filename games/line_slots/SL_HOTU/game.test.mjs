@@ -826,3 +826,27 @@ test("a button under the pointer swells to 1.1 in 0.2 s, past it and back as it 
   const settled = seen.findIndex((_, index) => values.slice(index).every((later) => Math.abs(later - 1.1) < 0.0015));
   near(seen[settled][0], 0.2, 0.04);
 });
+
+test("a jackpot round that is also a big win holds the jackpot's popup its 2 s, then opens the big win's afresh", async (t) => {
+  const game = await start(t);
+  game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+  await spin(game, "jackpot");
+  const seen = [];
+  await game.until(
+    async () => {
+      const tier = (await game.visible("WinPopup")) ? (await game.node("WinPopup/Card/Tier")).sprite : "none";
+      const { scale } = await game.node("WinPopup/Card");
+      if (seen.at(-1)?.tier !== tier) seen.push({ tier, at: game.time, scale: scale.x });
+      return seen.length > 2 && tier === "none";
+    },
+    { within: 40, every: 0 },
+  );
+  assert.deepEqual(
+    seen.map(({ tier }) => tier),
+    ["none", "tier/jackpot", "tier/mega", "none"],
+  );
+  // The big win's popup swells in again from nothing: the jackpot's was closed, not relabelled.
+  assert.equal(seen[2].scale, 0);
+  near(seen[2].at - seen[1].at, 2, 0.05);
+  near(seen[3].at - seen[2].at, 2, 0.05);
+});

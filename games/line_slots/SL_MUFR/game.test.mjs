@@ -1,4 +1,4 @@
-import { lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import {
   checkNothingGivesWay,
@@ -1177,4 +1177,24 @@ test("a bonus spin opens no win popup however large its win; the graves' last an
     await game.rest();
     assert.deepEqual([await game.text("Win/Value"), await game.tappable("Gamble")], [left.toFixed(3), offered]);
   }
+});
+
+test("a line button shows its own line alone, and beside a win's lines, which stay as the pointer leaves", async (t) => {
+  const game = await start(t);
+  const shown = () => drawnLines(game, 20);
+  await game.hover("LineButton3");
+  assert.deepEqual(await shown(), [3]);
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), []);
+  await spin(game, "one line");
+  await game.until(async () => (await shown()).length > 0, { within: 10 });
+  const won = await shown();
+  const other = [7, 8].find((line) => !won.includes(line));
+  await game.hover(`LineButton${other}`);
+  assert.deepEqual(
+    await shown(),
+    [...won, other].sort((a, b) => a - b),
+  );
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), won);
 });
