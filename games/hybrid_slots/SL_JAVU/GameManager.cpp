@@ -322,6 +322,8 @@ Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
     // Moons that trigger or pay are heard as the presentation begins, though only a trigger plays them.
     if (extras.awardsFreeGames || extras.scatterTriggered || extras.scatterWin > 0) client.audio->Play("moon");
+    // A win is heard with it, before Santa and the gifts; within free games, only a free game that won itself.
+    if (runs.IsInFreeSpins() ? result.winAmount > 0 : ShownWin(result) > 0) client.audio->Play("win");
     co_await PresentSanta();
     co_await PresentGifts();
     // The moons that start free games play once, unless Santa stands over a reel.
@@ -337,7 +339,9 @@ Routine GameManager::PresentResult() {
     // Moons that pay without a trigger are boxed with the lines, in no turn of their own.
     const std::vector<int> paidMoons =
         extras.scatterWin > 0 && !extras.awardsFreeGames ? extras.scatterPositions : std::vector<int>();
-    const bool hasLines = win > 0 && (!result.winLines.empty() || !paidMoons.empty());
+    // Free games that start without Santa show their moons alone, with no boxes or lines after them.
+    const bool movesToFreeGames = extras.awardsFreeGames && extras.expandedWilds.empty();
+    const bool hasLines = win > 0 && !movesToFreeGames && (!result.winLines.empty() || !paidMoons.empty());
     // A big win's readout waits for its panel; a win with lines counts up beside them.
     if (!celebrates && !hasLines) showWin();
     if (celebrates) {

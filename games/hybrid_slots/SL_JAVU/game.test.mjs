@@ -2160,6 +2160,82 @@ describe("details from the middle of the rules", () => {
     await game.rest();
   });
 
+  test("a win is heard as the reels come to rest, before Santa and the gifts, and once only; a loss is not", async (t) => {
+    const game = await open(t);
+    const heard = (clip, from) => game.sounds.slice(from).filter((sound) => sound.clip === clip);
+    for (const [outcome, after] of [
+      ["santa and gifts", "wild"],
+      ["win without lines", null],
+    ]) {
+      const mark = game.sounds.length;
+      const payload = await land(game, outcome);
+      assert.ok(Number(payload.winAmount) > 0, `${outcome} wins`);
+      const landed = game.time;
+      await game.until(() => heard("win", mark).length > 0, { within: 5, every: 0 });
+      const [first] = heard("win", mark);
+      assert.ok(first.time - landed < 0.1, `${outcome}: heard as the reels rest`);
+      if (after) assert.ok(first.time <= heard(after, mark)[0].time, `${outcome}: before Santa's own sound`);
+      await game.step(1.9);
+      assert.equal(heard("win", mark).length, 1, `${outcome}: the boxes add no second one`);
+      await game.rest();
+    }
+    const mark = game.sounds.length;
+    await land(game, "loss");
+    await game.step(1);
+    assert.equal(heard("win", mark).length, 0, "a loss is silent");
+  });
+
+  test("within free games a win is heard as a game that won rests, and a game that won nothing is silent", async (t) => {
+    const game = await open(t);
+    const wins = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "win");
+    game.server.force("free games");
+    for (const outcome of ["moonless lines", "moonless loss"]) game.server.force(outcome);
+    for (let round = 0; round < 20; round++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+    await game.tap("UniversalWinPopup/Take");
+    const before = game.sounds.length;
+    await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
+    const stops = () => game.sounds.slice(before).filter(({ clip }) => clip === "stop").length;
+    await game.until(() => stops() === 5, { within: 20, every: 0 });
+    const landed = game.time;
+    await game.until(() => wins(before).length > 0, { within: 1, every: 0 });
+    assert.ok(wins(before)[0].time - landed < 0.1, "heard as the reels rest");
+    await game.until(() => freeGamesAsked(game) === 2, { within: 20 });
+    assert.equal(wins(before).length, 1, "once, the boxes adding none");
+    const lost = game.sounds.length;
+    await game.until(() => freeGamesAsked(game) === 3, { within: 20 });
+    assert.equal(wins(lost).length, 0);
+  });
+
+  test("free games won with lines show the moons alone: no boxes, and the readout has the amount", async (t) => {
+    const game = await open(t);
+    const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+    const payload = await land(game, "free games", (payload) => {
+      if (payload.paylineWins.length) return;
+      // A line of three on the top row, paying 1 more.
+      const cells = [0, 1, 2].map((col) => ({ row: 0, col }));
+      payload.paylineWins.push({
+        lineIndex: 1,
+        lineDefinition: [0, 0, 0, 0, 0],
+        positions: cells,
+        symbolId: Number(payload.matrix[0][0]),
+        matchCount: 3,
+        winInCredits: 1,
+      });
+      for (const key of ["spinWin", "totalWin", "winAmount", "grandTotalWin"])
+        payload[key] = String(Number(payload[key]) + 1);
+    });
+    let boxed = 0;
+    for (const end = game.time + 2.5; game.time < end;) {
+      await game.step(0.1);
+      boxed = Math.max(boxed, await boxes());
+    }
+    assert.equal(boxed, 0, "no boxes");
+    assert.equal(Number(await game.text("Won/Win")), Number(payload.winAmount));
+    await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  });
+
   test("the gifts' reveal is heard once, as the first gift that the sleigh throws lands", async (t) => {
     const game = await open(t);
     const mark = game.sounds.length;
