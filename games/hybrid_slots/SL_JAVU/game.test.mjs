@@ -2185,6 +2185,26 @@ describe("details from the middle of the rules", () => {
     assert.equal(heard("win", mark).length, 0, "a loss is silent");
   });
 
+  test("a win counts up from 0 in 0.65 s as it is heard, easing out, also before Santa, the gifts and the moons", async (t) => {
+    const game = await open(t);
+    for (const outcome of ["win without lines", "santa and gifts", "free games"]) {
+      const mark = game.sounds.length;
+      const payload = await land(game, outcome);
+      const amount = Number(payload.winAmount);
+      assert.ok(amount > 0, `${outcome} wins`);
+      await game.until(() => game.sounds.slice(mark).some(({ clip }) => clip === "win"), { within: 5, every: 0 });
+      const heard = game.time;
+      await game.step(0.2);
+      const counted = Number(await game.text("Won/Win"));
+      // Eased out: two thirds of the way after a third of the time.
+      near(counted / amount, 1 - (1 - (game.time - heard) / 0.65) ** 3, 0.12, `${outcome} counted`);
+      await game.step(heard + 0.7 - game.time);
+      assert.equal(Number(await game.text("Won/Win")), amount, `${outcome} counted in full`);
+      if (outcome === "free games") await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+      else await game.rest();
+    }
+  });
+
   test("within free games a win is heard as a game that won rests, and a game that won nothing is silent", async (t) => {
     const game = await open(t);
     const wins = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "win");
