@@ -496,6 +496,29 @@ test("a later init shows none of an earlier init's pays for a symbol that it sen
   }
 });
 
+test("each init tells how many symbols' pays the rules took from it, once however often the rules open; none, that it kept their own", async (t) => {
+  const updated = (game) =>
+    game.log
+      .map(({ text }) => text.match(/^\[UIManager\] Updated (\d+) Info page symbol paytables from init data\.$/)?.[1])
+      .filter(Boolean)
+      .map(Number);
+  const kept = "[UIManager] Init did not provide symbol paytable values; the Info page defaults were retained.";
+  const game = await open(t);
+  const [first] = updated(game);
+  assert.ok(first > 0, "the init's symbols were written");
+  for (let visit = 0; visit < 2; visit++) {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    await game.tapThrough("RulesPanel/Back");
+    await game.step(0.5);
+  }
+  assert.deepEqual(updated(game), [first]);
+  await pushInitAgain(game, ({ uiData }) => (uiData.paylines.symbols = []));
+  await game.step(0.5);
+  assert.deepEqual(updated(game), [first, 0]);
+  assert.equal(game.log.filter(({ text }) => text === kept).length, 1);
+});
+
 test("an init that names no symbols draws each id as the picture at its place in the cast", async (t) => {
   const game = await launch(t, "SL_JAVU", {
     before: (server) => server.fault("game:init", { edit: ({ uiData }) => (uiData.paylines.symbols = []) }),
@@ -1366,6 +1389,19 @@ test("the dark before the free-games offer comes and goes at an even pace, 2 s e
   assert.equal(await darkness(game), 1);
   await at(4);
   near(await darkness(game), 0.5, 0.05);
+});
+
+test("the free games' music starts as the dark before their offer is whole, 2 s in, and the offer shows 1 s later", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.until(async () => (await darkness(game)) > 0, { within: 30, every: 0 });
+  const began = game.time - 1 / 60;
+  const music = () => game.sounds.find(({ clip, loop, time }) => clip === "free-spins-music" && loop && time >= began);
+  await game.until(music, { within: 5, every: 0 });
+  near(music().time - began, 2, 0.05);
+  await game.until(() => game.visible("UniversalWinPopup"), { within: 5, every: 0 });
+  near(game.time - began, 3, 0.05);
 });
 
 const bigWin = (game) =>
