@@ -2320,3 +2320,39 @@ describe("barrels, trains and turning cells move at an even pace", () => {
     even([first, ...rest], stride, stride * 0.05);
   });
 });
+
+test("autoplay asks for its next round 0.5 s after a loss lands, and at the quickest speed 0.3 s after its 0.5 s stop", async (t) => {
+  for (const [presses, pause] of [
+    [[], 0.5],
+    [["NormalSpeed", "TurboSpeed"], 0.1 + 0.5 + 0.3],
+  ]) {
+    const game = await open(t);
+    for (const press of presses) await game.tap(press);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await startAutoPlay(game, 10);
+    await game.until(() => spins(game).length === 2, { within: 20, every: 0 });
+    const asked = game.time;
+    await game.until(() => spins(game).length === 3, { within: 20, every: 0 });
+    // From the last reel's stop, or at the quickest speed from the request, which stops all reels at once.
+    const from = presses.length ? asked : stops(game).at(-1);
+    near(game.time - from, pause, 0.05);
+    await game.tap("AutoStop");
+    await game.rest();
+  }
+});
+
+test("the autoplay panel slides up from 600 below in 0.35 s, easing out; the menu opened over it hides it at once", async (t) => {
+  const game = await open(t);
+  const y = async () => (await game.node("AutoPlayPanel")).position.y;
+  const slide = (elapsed) => -600 * (1 - Math.min(elapsed, 0.35) / 0.35) ** 3;
+  await game.hold("Spin", 3.05);
+  // Where the slide is now tells how long it has run.
+  const began = game.time - 0.35 * (1 - Math.cbrt(-(await y()) / 600));
+  for (let sample = 0; sample < 4; sample++) {
+    await game.step(0.1);
+    near(await y(), slide(game.time - began), 3);
+  }
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.equal(await game.visible("AutoPlayPanel"), false, "gone at once");
+});

@@ -134,7 +134,11 @@ std::string GameManager::FormatFreeGamesWin(double amount) const {
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
     const bool awards = result.freeSpinData.isTriggered && !runs.IsInFreeSpins();
-    ShowWin(awards ? triggerWin : ShownWin(result));
+    const double shown = awards ? triggerWin : ShownWin(result);
+    // A count that is still on its way to this amount goes on; one to another ends here.
+    if (counting && counted == shown) return;
+    counting.Stop();
+    ShowWin(shown);
 }
 
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
@@ -210,6 +214,7 @@ Slot::ControlState GameManager::Controls() const {
 }
 
 Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
+    counting.Stop();
     if (answer) {
         const double start = Clock::RealTime();
         while (!answer->IsSettled()) {
@@ -322,6 +327,17 @@ Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
     // Moons that trigger or pay are heard as the presentation begins, though only a trigger plays them.
     if (extras.awardsFreeGames || extras.scatterTriggered || extras.scatterWin > 0) client.audio->Play("moon");
+    // A win is heard with it, before Santa and the gifts; within free games, only a free game that won itself.
+    if (runs.IsInFreeSpins() ? result.winAmount > 0 : ShownWin(result) > 0) client.audio->Play("win");
+    const double win = winCelebration.WinOf(result);
+    const bool celebrates = !runs.IsInFreeSpins() && winCelebration.IsBigWin(win);
+    // The readout counts up from here, alongside Santa, the gifts and the boxes; a big win's waits for its panel.
+    const double from = runs.IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
+    const double to = ShownWin(result);
+    if (!celebrates && to > 0 && std::abs(to - from) > 0.0000001) {
+        counted = to;
+        counting = StartRoutine(CountUp(from, to));
+    }
     co_await PresentSanta();
     co_await PresentGifts();
     // The moons that start free games play once, unless Santa stands over a reel.
@@ -330,14 +346,17 @@ Routine GameManager::PresentResult() {
     if (extras.awardsFreeGames && !santaStands)
         co_await board->PlayFreeGameMoonTriggerAnimation(extras.scatterPositions);
 
-    const double win = winCelebration.WinOf(result);
-    const bool celebrates = !runs.IsInFreeSpins() && winCelebration.IsBigWin(win);
     wallet.SetBalance(result.balance - wallet.HeldBack());
-    const auto showWin = [this, &result] { ShowWin(ShownWin(result)); };
+    // A readout that counts ends on the same amount by itself.
+    const auto showWin = [this, &result] {
+        if (!counting) ShowWin(ShownWin(result));
+    };
     // Moons that pay without a trigger are boxed with the lines, in no turn of their own.
     const std::vector<int> paidMoons =
         extras.scatterWin > 0 && !extras.awardsFreeGames ? extras.scatterPositions : std::vector<int>();
-    const bool hasLines = win > 0 && (!result.winLines.empty() || !paidMoons.empty());
+    // Free games that start without Santa show their moons alone, with no boxes or lines after them.
+    const bool movesToFreeGames = extras.awardsFreeGames && extras.expandedWilds.empty();
+    const bool hasLines = win > 0 && !movesToFreeGames && (!result.winLines.empty() || !paidMoons.empty());
     // A big win's readout waits for its panel; a win with lines counts up beside them.
     if (!celebrates && !hasLines) showWin();
     if (celebrates) {
@@ -351,7 +370,6 @@ Routine GameManager::PresentResult() {
     }
     // In the base game the boxes over Santa's reels wait for the end of the round, after any big-win panel.
     if (hasLines && !runs.IsInFreeSpins() && !extras.expandedWilds.empty()) {
-        if (!celebrates) co_await CountUp(0, ShownWin(result));
         showWin();
         co_await winCelebration.WaitForCelebration();
         std::set<int> positions;
@@ -373,14 +391,9 @@ Routine GameManager::PresentResult() {
                 if (board) board->ReportMissingWinLineVisual(line.lineId);
                 return false;
             };
-        const double from = runs.IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
-        const double to = ShownWin(result);
-        // All the boxes stand their time together, the count-up within it.
-        const float together = runs.IsInFreeSpins() ? freeGameBoxSeconds : allWinBoxesSeconds;
-        show.countUpSeconds = together;
-        show.countUp = [this, from, to, celebrates, share = together / countUpSeconds](float progress) {
-            if (!celebrates) ShowCounted(from, to, std::min(progress * share, 1.0f));
-        };
+        // All the boxes stand their time together.
+        show.countUpSeconds = runs.IsInFreeSpins() ? freeGameBoxSeconds : allWinBoxesSeconds;
+        show.countUp = [](float) {};
         const double boxesShown = Clock::Time();
         co_await board->ShowWins(result.winLines, show);
         // In free games the boxes stand their time from when they show, the count-up within it.

@@ -46,6 +46,8 @@ private:
     Matrix StartMatrix() const override;
     void OnInitialized() override;
     void OnResultArrived() override;
+    /// The round's end writes the readout in its own digits, leaving a count still on its way alone.
+    void ShowWinAtRoundEnd(const Slot::SpinResult&) override {}
     void OnRoundEnded(const Slot::SpinResult& result) override;
     void OnServerBalanceSync(double amount) override;
     void EndFailedRound(const RoundFailure& failure) override;
@@ -85,6 +87,9 @@ private:
     double triggerWin = 0;
     int triggerDecimals = 2;
     std::optional<Answer<Json>> lateAnswer;
+    /// The readout's count-up of the round's win, and the amount it ends on.
+    RoutineHandle counting;
+    double counted = 0;
     std::string resultText;
     bool waitingForLateResult = false;
 };

@@ -203,6 +203,8 @@ StripOptions ReelLook() {
                      .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                      .amountCell = AmountCell::None,
                      // The boxes of all the wins together go unlogged.
+                     // The win is heard as the result shows, not as the boxes do.
+                     .phaseOneCue = "",
                      .logsPhaseOne = false,
                      .lineCue = "win",
                      .showsTotal = false}};

@@ -496,6 +496,29 @@ test("a later init shows none of an earlier init's pays for a symbol that it sen
   }
 });
 
+test("each init tells how many symbols' pays the rules took from it, once however often the rules open; none, that it kept their own", async (t) => {
+  const updated = (game) =>
+    game.log
+      .map(({ text }) => text.match(/^\[UIManager\] Updated (\d+) Info page symbol paytables from init data\.$/)?.[1])
+      .filter(Boolean)
+      .map(Number);
+  const kept = "[UIManager] Init did not provide symbol paytable values; the Info page defaults were retained.";
+  const game = await open(t);
+  const [first] = updated(game);
+  assert.ok(first > 0, "the init's symbols were written");
+  for (let visit = 0; visit < 2; visit++) {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    await game.tapThrough("RulesPanel/Back");
+    await game.step(0.5);
+  }
+  assert.deepEqual(updated(game), [first]);
+  await pushInitAgain(game, ({ uiData }) => (uiData.paylines.symbols = []));
+  await game.step(0.5);
+  assert.deepEqual(updated(game), [first, 0]);
+  assert.equal(game.log.filter(({ text }) => text === kept).length, 1);
+});
+
 test("an init that names no symbols draws each id as the picture at its place in the cast", async (t) => {
   const game = await launch(t, "SL_JAVU", {
     before: (server) => server.fault("game:init", { edit: ({ uiData }) => (uiData.paylines.symbols = []) }),
@@ -1368,6 +1391,19 @@ test("the dark before the free-games offer comes and goes at an even pace, 2 s e
   near(await darkness(game), 0.5, 0.05);
 });
 
+test("the free games' music starts as the dark before their offer is whole, 2 s in, and the offer shows 1 s later", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.until(async () => (await darkness(game)) > 0, { within: 30, every: 0 });
+  const began = game.time - 1 / 60;
+  const music = () => game.sounds.find(({ clip, loop, time }) => clip === "free-spins-music" && loop && time >= began);
+  await game.until(music, { within: 5, every: 0 });
+  near(music().time - began, 2, 0.05);
+  await game.until(() => game.visible("UniversalWinPopup"), { within: 5, every: 0 });
+  near(game.time - began, 3, 0.05);
+});
+
 const bigWin = (game) =>
   land(game, "lines", (payload) => Object.assign(payload, { spinWin: 8, winAmount: 8, grandTotalWin: 8, totalWin: 8 }));
 
@@ -2158,6 +2194,102 @@ describe("details from the middle of the rules", () => {
     assert.ok(heardAt("scatter", mark) - landed < 0.1, "heard as the reels rest");
     assert.ok(heardAt("scatter", mark) <= heardAt("wild", mark), "before Santa's own sound");
     await game.rest();
+  });
+
+  test("a win is heard as the reels come to rest, before Santa and the gifts, and once only; a loss is not", async (t) => {
+    const game = await open(t);
+    const heard = (clip, from) => game.sounds.slice(from).filter((sound) => sound.clip === clip);
+    for (const [outcome, after] of [
+      ["santa and gifts", "wild"],
+      ["win without lines", null],
+    ]) {
+      const mark = game.sounds.length;
+      const payload = await land(game, outcome);
+      assert.ok(Number(payload.winAmount) > 0, `${outcome} wins`);
+      const landed = game.time;
+      await game.until(() => heard("win", mark).length > 0, { within: 5, every: 0 });
+      const [first] = heard("win", mark);
+      assert.ok(first.time - landed < 0.1, `${outcome}: heard as the reels rest`);
+      if (after) assert.ok(first.time <= heard(after, mark)[0].time, `${outcome}: before Santa's own sound`);
+      await game.step(1.9);
+      assert.equal(heard("win", mark).length, 1, `${outcome}: the boxes add no second one`);
+      await game.rest();
+    }
+    const mark = game.sounds.length;
+    await land(game, "loss");
+    await game.step(1);
+    assert.equal(heard("win", mark).length, 0, "a loss is silent");
+  });
+
+  test("a win counts up from 0 in 0.65 s as it is heard, easing out, also before Santa, the gifts and the moons", async (t) => {
+    const game = await open(t);
+    for (const outcome of ["win without lines", "santa and gifts", "free games"]) {
+      const mark = game.sounds.length;
+      const payload = await land(game, outcome);
+      const amount = Number(payload.winAmount);
+      assert.ok(amount > 0, `${outcome} wins`);
+      await game.until(() => game.sounds.slice(mark).some(({ clip }) => clip === "win"), { within: 5, every: 0 });
+      const heard = game.time;
+      await game.step(0.2);
+      const counted = Number(await game.text("Won/Win"));
+      // Eased out: two thirds of the way after a third of the time.
+      near(counted / amount, 1 - (1 - (game.time - heard) / 0.65) ** 3, 0.12, `${outcome} counted`);
+      await game.step(heard + 0.7 - game.time);
+      assert.equal(Number(await game.text("Won/Win")), amount, `${outcome} counted in full`);
+      if (outcome === "free games") await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+      else await game.rest();
+    }
+  });
+
+  test("within free games a win is heard as a game that won rests, and a game that won nothing is silent", async (t) => {
+    const game = await open(t);
+    const wins = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "win");
+    game.server.force("free games");
+    for (const outcome of ["moonless lines", "moonless loss"]) game.server.force(outcome);
+    for (let round = 0; round < 20; round++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+    await game.tap("UniversalWinPopup/Take");
+    const before = game.sounds.length;
+    await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
+    const stops = () => game.sounds.slice(before).filter(({ clip }) => clip === "stop").length;
+    await game.until(() => stops() === 5, { within: 20, every: 0 });
+    const landed = game.time;
+    await game.until(() => wins(before).length > 0, { within: 1, every: 0 });
+    assert.ok(wins(before)[0].time - landed < 0.1, "heard as the reels rest");
+    await game.until(() => freeGamesAsked(game) === 2, { within: 20 });
+    assert.equal(wins(before).length, 1, "once, the boxes adding none");
+    const lost = game.sounds.length;
+    await game.until(() => freeGamesAsked(game) === 3, { within: 20 });
+    assert.equal(wins(lost).length, 0);
+  });
+
+  test("free games won with lines show the moons alone: no boxes, and the readout has the amount", async (t) => {
+    const game = await open(t);
+    const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+    const payload = await land(game, "free games", (payload) => {
+      if (payload.paylineWins.length) return;
+      // A line of three on the top row, paying 1 more.
+      const cells = [0, 1, 2].map((col) => ({ row: 0, col }));
+      payload.paylineWins.push({
+        lineIndex: 1,
+        lineDefinition: [0, 0, 0, 0, 0],
+        positions: cells,
+        symbolId: Number(payload.matrix[0][0]),
+        matchCount: 3,
+        winInCredits: 1,
+      });
+      for (const key of ["spinWin", "totalWin", "winAmount", "grandTotalWin"])
+        payload[key] = String(Number(payload[key]) + 1);
+    });
+    let boxed = 0;
+    for (const end = game.time + 2.5; game.time < end;) {
+      await game.step(0.1);
+      boxed = Math.max(boxed, await boxes());
+    }
+    assert.equal(boxed, 0, "no boxes");
+    assert.equal(Number(await game.text("Won/Win")), Number(payload.winAmount));
+    await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
   });
 
   test("the gifts' reveal is heard once, as the first gift that the sleigh throws lands", async (t) => {
