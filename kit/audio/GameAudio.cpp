@@ -363,10 +363,20 @@ void GameAudio::SetVolume(Level& level, float volume) {
     level.volume = Clamp01(volume);
     const bool stores = options.storesLevels && options.keepsLevels;
     if (stores) Preferences::SetFloat(level.volumeKey, level.volume);
+    if (options.levelMutesSources) MuteLevelSources(level);
     if (options.levelTurnsSwitchOn && level.volume > 0 && !level.enabled) return SetSwitch(level, true);
     ApplyLevels();
     FollowSilence(level);
     if (stores) Preferences::Save();
+}
+
+void GameAudio::MuteLevelSources(const Level& level) {
+    const bool isMusic = &level == &music;
+    // An effect that no cue lists plays on the standard source of its kind.
+    std::set<std::string, std::less<>> sources{isMusic ? "music" : "effects"};
+    for (const Cue& cue : options.cues)
+        if ((cue.kind == Cue::Kind::Music) == isMusic) sources.insert(SourceOf(cue));
+    for (const std::string& source : sources) SetSourceMuted(source, level.volume <= 0);
 }
 
 void GameAudio::SetSwitch(Level& level, bool on) {

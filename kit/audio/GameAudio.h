@@ -75,6 +75,10 @@ struct AudioOptions {
     /// With `mutesEachSource`, the end of `SetMuteAll` gives each source back the mute that it had when it began: a
     /// source's mute set under it is heard at once, and lost on the return.
     bool muteRestoresSourceMutes = false;
+    /// A level set to nothing also mutes the sources of its sounds, and any other unmutes them (`SetSourceMuted`):
+    /// the music's sources for the music level, every other source of the table's cues for the sound level. With
+    /// `mutesEachSource`, a level moved under `SetMuteAll` is so heard at once, and kept as the mute to come back to.
+    bool levelMutesSources = false;
     /// Without `mutesEachSource`: a music or sound switch turned under `SetMuteAll` is heard at once, so that a switch
     /// turned on lets its sounds through the mute until it ends. The mute then silences each sound by its level in
     /// place of the master volume.
@@ -220,6 +224,8 @@ private:
     void Load(Level& level) const;
     void SetVolume(Level& level, float volume);
     void SetSwitch(Level& level, bool on);
+    /// With `levelMutesSources`, the mute of the level's sources set by its volume.
+    void MuteLevelSources(const Level& level);
     /// The switch set and kept, lifting nothing.
     void Switch(Level& level, bool on);
     /// Mutes the source and all that plays for it.

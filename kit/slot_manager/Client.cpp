@@ -47,7 +47,8 @@ AudioOptions AudioOf(const ClientOptions& options) {
     return {.cues = std::move(cues),
             .storesLevels = !options.ui.soundSwitches,
             .keepsSwitches = false,
-            .mutesWithoutFocus = options.mutesWithoutFocus,
+            .mutesEachSource = options.slidersMuteSources,
+            .levelMutesSources = options.slidersMuteSources,
             .muteRestoresSwitches = options.muteRestoresSwitches};
 }
 

@@ -120,9 +120,10 @@ struct ClientOptions {
     std::vector<std::string> gameSounds = {};
     /// Cues of the game's own beyond those, such as loops on the game's source or on a source of their own.
     std::vector<Cue> cues = {};
-    /// The window's focus and pause reports silence the sound while the game is out of front. Without it they leave the
-    /// sound alone, and only the host's focus message (`UIManager::OnFocusChanged`) silences it.
-    bool mutesWithoutFocus = true;
+    /// The sliders also mute the sources of their sounds at nothing and unmute them above it, and the silence for the
+    /// focus mutes each source: a slider moved while the game is silenced for its focus is heard at once, and its mute
+    /// is kept as the sound comes back.
+    bool slidersMuteSources = false;
     /// A music or sound switch turned while the game is silenced for its focus is lost as the sound comes back: the
     /// switches return to where they stood as the silence began, though the settings show the turn.
     bool muteRestoresSwitches = false;

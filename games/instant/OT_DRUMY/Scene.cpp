@@ -11,7 +11,11 @@ void BuildScene(Node& root) {
     GameAudio& audio = root.Add<GameAudio>(AudioOptions{.cues = {{.name = "ball", .volume = 0.35f}},
                                                         .eachReportSetsMute = true,
                                                         .startsNothingMuted = true,
+                                                        .startsMusic = false,
                                                         .stopsSilenced = true});
+    Log::Info("[AudioManager] Audio sources initialized");
+    Log::Info("[AudioManager] Fresh start - Music: {0}, SFX: {1}", audio.MusicEnabled() ? "True" : "False",
+              audio.SfxEnabled() ? "True" : "False");
     Node& canvas = ScreenCanvas(root, "OC");
     SetTheme(canvas, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     const ScreenLayout horizontal = ScreenLayout::Build(canvas, audio, true);

@@ -142,12 +142,38 @@ void UIManager::SetMode(bool manual) {
     }
 }
 
+void UIManager::Start() {
+    PlayBackground();
+    Log::Info("[AudioManager] Start - Music enabled: {0}, Playing: {1}", audio->MusicEnabled() ? "True" : "False",
+              audio->IsPlaying("music") ? "True" : "False");
+}
+
+void UIManager::PlayBackground() {
+    if (!audio->HasClip("music")) return;
+    if (!Application::HasFocus()) {
+        // A switch that starts the music again would start it under the mute.
+        audio->Stop("music");
+        return Log::Info("[AudioManager] Skipping music play - application not focused");
+    }
+    if (audio->IsPlaying("music")) return;
+    audio->Play("music");
+    Log::Info("[AudioManager] Background music started");
+}
+
+void UIManager::StopBackground() {
+    if (!audio->IsPlaying("music")) return;
+    audio->Stop("music");
+    Log::Info("[AudioManager] Background music stopped");
+}
+
 void UIManager::ToggleMusic(bool on) {
+    // Switched off, the music stops: seen playing before the switch stops it.
+    if (!on) StopBackground();
     audio->SetMusicEnabled(on);
     // The music starts only while the game is in front: switched on while it is away, it waits for the switch to be
     // turned on again.
-    if (on && audio->IsForceMuted()) audio->Stop("music");
-    else if (on && !audio->IsPlaying("music")) audio->Play("music");
+    if (on && audio->IsForceMuted() && Application::HasFocus()) audio->Stop("music");
+    else if (on) PlayBackground();
     for (const Ref<SoundSwitch>& copy : musicSwitches) copy->Show(on);
     Log::Info("[AudioManager] Music toggled: {0}", on ? "True" : "False");
 }

@@ -54,7 +54,14 @@ public:
     Event<bool> onBetChanged;
     Event<int> onRiskChanged, onRowChanged;
 
+protected:
+    /// Starts the background music, unless the window is away.
+    void Start() override;
+
 private:
+    /// The music started, but not while the window has no focus: then it waits for the switch or the next launch.
+    void PlayBackground();
+    void StopBackground();
     void Bind(const ScreenLayout& layout);
     void BindList(const ScreenLayout& layout, Ref<Dropdown> ScreenLayout::* list, Event<int>& changed);
     void SetMode(bool manual);

@@ -1,5 +1,5 @@
 import { describe } from "node:test";
-import { assert, farBalances, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, logged, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 import { choose } from "./player.mjs";
 
@@ -359,10 +359,37 @@ test("the sound switch silences the effects only, and the music switch restarts 
   assert.deepEqual([...(await dimmed("Sound")), ...(await dimmed("Music"))], Array(4).fill("#ffffffff"));
   assert.deepEqual(toldSince(game, from, /^\[AudioManager\]/), [
     "[AudioManager] SFX toggled: False",
+    "[AudioManager] Background music stopped",
     "[AudioManager] Music toggled: False",
+    "[AudioManager] Background music started",
     "[AudioManager] Music toggled: True",
     "[AudioManager] SFX toggled: True",
   ]);
+});
+
+test("the sound tells of its start, and music switched on while the window is away is skipped", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const told = game.log.map(({ text }) => text).filter((text) => text.startsWith("[AudioManager]"));
+  assert.deepEqual(told.slice(0, 4), [
+    "[AudioManager] Audio sources initialized",
+    "[AudioManager] Fresh start - Music: True, SFX: True",
+    "[AudioManager] Background music started",
+    "[AudioManager] Start - Music enabled: True, Playing: True",
+  ]);
+  await game.tap("Horizontal/Music");
+  await game.focus(false);
+  await game.step(0.5);
+  const from = game.log.length;
+  await game.tap("Horizontal/Music");
+  await game.step(0.2);
+  assert.deepEqual(toldSince(game, from, /^\[AudioManager\]/), [
+    "[AudioManager] Skipping music play - application not focused",
+    "[AudioManager] Music toggled: True",
+  ]);
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "music"),
+    false,
+  );
 });
 
 test("the link warns at the second missed pong and is lost at the fifth", async (t) => {
@@ -1596,4 +1623,24 @@ test("the game info reopens where the player left its text", async (t) => {
   await game.tap("InfoButton");
   await game.step(0.2);
   assert.ok(Math.abs((await content()) - scrolled) < 1, `${await content()} after ${scrolled}`);
+});
+
+test("a game opened while the window is away starts no music, and says so", async (t) => {
+  const game = await prepare(t, "OT_DRUMY");
+  await game.focus(false);
+  await game.enter();
+  await game.step(1);
+  const told = game.log
+    .map(({ text }) => text)
+    .filter((text) => /^\[AudioManager\] (Skipping|Background|Start)/.test(text));
+  assert.deepEqual(told, [
+    "[AudioManager] Skipping music play - application not focused",
+    "[AudioManager] Start - Music enabled: True, Playing: False",
+  ]);
+  await game.focus(true);
+  await game.step(1);
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "music"),
+    false,
+  );
 });

@@ -39,7 +39,10 @@ public:
     }
 
 private:
+    /// The music of the scene's start: none while the window is away, nor after the host has said so.
     void Start() override {
+        if (MusicEnabled() && (!Engine::Application::HasFocus() || IsForceMuted()))
+            return Engine::Log::Info("[AudioManager] Skipping music play - application not focused");
         Play("music");
         TellMusicStarted();
     }

@@ -1,6 +1,6 @@
 import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
 import { describe } from "node:test";
-import { assert, FRAME, farBalances, launch, test } from "../../../tests/support/game.mjs";
+import { assert, FRAME, farBalances, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -1655,4 +1655,21 @@ describe("the scarab table's own log and its pay table between two draws", () =>
     await game.step(0.05);
     assert.deepEqual(await lit(), [2]);
   });
+});
+
+test("a game opened while the window is away starts no music, and says so", async (t) => {
+  const game = await prepare(t, "KN_MUVO");
+  await game.focus(false);
+  await game.enter();
+  await game.step(1);
+  const told = game.log
+    .map(({ text }) => text)
+    .filter((text) => /^\[AudioManager\] (Skipping|Background|Start)/.test(text));
+  assert.deepEqual(told, ["[AudioManager] Skipping music play - application not focused"]);
+  await game.focus(true);
+  await game.step(1);
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "music"),
+    false,
+  );
 });

@@ -48,6 +48,7 @@ Managed::ClientOptions GameOptions() {
                               {11, "Bonus Games are awarded when 3 or more scattered appear anywhere"},
                               {12, "Scatter & Free Spins are awarded appears on the 4th or 5th reel."}}},
             .card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 230}},
+            .slidersMuteSources = true,
             .bareBackdrop = "bare-backdrop"};
 }
 

@@ -51,8 +51,7 @@ Managed::ClientOptions GameOptions() {
         .levitation = {.enableJackpotPortraitLevitation = false},
         .gameSounds = std::move(sounds),
         .cues = {{"WheelArrowTick", {}, Cue::Kind::Loop, "game"}, {"rocketBackground", {}, Cue::Kind::Loop, "rocket"}},
-        // The session hears the window's focus for the background's time alone; only the host's message silences.
-        .mutesWithoutFocus = false,
+        .slidersMuteSources = true,
         .bareBackdrop = "bare-backdrop"};
 }
 

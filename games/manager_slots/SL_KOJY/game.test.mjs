@@ -815,23 +815,6 @@ test("a symbol's card labels each pay by its place in the list and stops at the 
   assert.equal(await game.text("SymbolInfoCard/Text"), "x5 2.5\nx4 1");
 });
 
-test("out of the window's focus the game is heard as before; the host's focus message alone silences it", async (t) => {
-  const game = await open(t, CODE);
-  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
-  assert.equal(await music(), 0.5);
-  await game.focus(false);
-  await game.step(1);
-  assert.equal(await music(), 0.5);
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.step(0.5);
-  assert.equal(await music(), 0);
-  await game.member("UIManager", "OnFocusChanged", "1");
-  await game.step(0.5);
-  assert.equal(await music(), 0.5);
-  await game.focus(true);
-  await game.play("loss");
-});
-
 describe("auto play's pauses, the rockets and the presses, at their rules' edges", () => {
   test("auto play pauses 0.3 s between rounds at normal speed, 0.2 s in turbo and 0.05 s in quick spin", async (t) => {
     const game = await open(t, CODE);

@@ -8,8 +8,13 @@ void BuildScene(Node& root) {
     const AudioOptions audio{.cues = {{.name = "ballRolling", .kind = Cue::Kind::Cut},
                                       {.name = "ballStopping", .kind = Cue::Kind::Cut},
                                       {.name = "winPopup", .kind = Cue::Kind::Cut}},
-                             // The focus and the pause reports each set the mute by their own value.
-                             .eachReportSetsMute = true};
+                             // The focus and the pause reports each set the mute by their own value, and mute each
+                             // source: a level moved while away mutes or unmutes its sources at once, and the return
+                             // gives each source the mute that it had when focus went.
+                             .eachReportSetsMute = true,
+                             .mutesEachSource = true,
+                             .muteRestoresSourceMutes = true,
+                             .levelMutesSources = true};
     TableOptions options{.audio = audio};
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
     // starts the minute over.

@@ -802,6 +802,22 @@ describe("the effect channel, the spots during a spin, the marker and the host's
   });
 });
 
+test("a music level raised while the window is away is heard at once, and the return gives back the mute that focus left", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await tapEach(game, "Menu/Settings");
+  await game.drag("SettingsPopup/MusicSlider", { x: -400 });
+  await game.focus(false);
+  await game.step(0.5);
+  assert.equal(await music(), 0);
+  await game.drag("SettingsPopup/MusicSlider", { x: 400 });
+  await game.step(0.2);
+  assert.equal(await music(), 1, "the raised level is heard while away");
+  await game.focus(true);
+  await game.step(0.5);
+  assert.equal(await music(), 0, "the music is muted again, as it was when focus went");
+});
+
 describe("the lost link", () => {
   test("the disconnection popup opens over the reconnection popup, which stays, with one click", async (t) => {
     const game = await start(t);

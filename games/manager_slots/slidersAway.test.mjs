@@ -1,0 +1,40 @@
+// Out of the window's focus every sound is silenced, and a slider moved meanwhile is heard at once: its mute, set by
+// the level at nothing or above it, is also the one that the sound comes back to.
+import { assert, test } from "../../tests/support/game.mjs";
+import { open } from "../../kit/slot_manager/scenarios.mjs";
+import { musicVolume } from "../../kit/slot_client/player.mjs";
+
+for (const code of ["SL_BUVI", "SL_KOJY"]) {
+  test(`${code}: a lost focus silences the game, and a slider moved while away is heard at once and kept`, async (t) => {
+    const game = await open(t, code);
+    assert.equal(await musicVolume(game), 0.5);
+    await game.focus(false);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 0, "the window's focus alone silences the music");
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 0.5);
+
+    // Turned down to nothing, then away: raised meanwhile, it is heard before focus comes back.
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    await game.drag("SoundPanel/Music", { x: -400 });
+    await game.focus(false);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 0);
+    await game.drag("SoundPanel/Music", { x: 400 });
+    await game.step(0.2);
+    assert.equal(await musicVolume(game), 1, "a slider raised while away is heard at once");
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 1);
+
+    // Turned down to nothing while away, it stays silent once focus is back.
+    await game.focus(false);
+    await game.step(0.5);
+    await game.drag("SoundPanel/Music", { x: -400 });
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 0);
+  });
+}
