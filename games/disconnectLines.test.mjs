@@ -1,5 +1,5 @@
 // A link that the transport drops under the game, once it has entered: the socket's disconnect told in the game's own
-// words and at its own level, a plain line for some and a warning for others.
+// words and at its own level, a plain line for some and a warning for others; a game that only shows it tells nothing.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const PLAIN = ["info", "[SocketIO] Disconnected"];
@@ -14,8 +14,11 @@ const TOLD = {
   OT_DRUMY: ["warning", "[DISCONNECT] Lost connection"],
   OT_NUVEX: WARNED,
   SL_BUVI: WARNED,
+  SL_CK: WARNED,
+  SL_CK2: WARNED,
   SL_DUKI: PLAIN,
   SL_DUMO: PLAIN,
+  SL_DUVA: WARNED,
   SL_FOXI: WARNED,
   SL_FUVI: WARNED,
   SL_GAVO: WARNED,
@@ -38,6 +41,8 @@ const TOLD = {
   SL_TOKRA: PLAIN,
   SL_VOZU: PLAIN,
   SL_VUNO: PLAIN,
+  SL_WUXA: null,
+  SL_YEBU: null,
   SL_ZEKU: PLAIN,
   SL_ZOKE: ["warning", "Disconnected from server."],
   SL_ZOWI: PLAIN,
@@ -46,16 +51,22 @@ const TOLD = {
 };
 
 for (const [code, expected] of Object.entries(TOLD)) {
-  test(`${code}: a dropped link is told as "${expected[1]}", ${expected[0] === "info" ? "a plain line" : "a warning"}`, async (t) => {
+  const how =
+    expected === null
+      ? "told nothing"
+      : `told as "${expected[1]}", ${expected[0] === "info" ? "a plain line" : "a warning"}`;
+  test(`${code}: a dropped link is ${how}`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     const from = game.log.length;
     game.server.drop();
     await game.step(2);
-    const told = game.log.slice(from).filter(({ text }) => text === expected[1]);
+    const told = game.log
+      .slice(from)
+      .filter(({ text }) => (expected === null ? /disconnect/i.test(text) : text === expected[1]));
     game.takeFaults();
     assert.deepEqual(
       told.map(({ level, text }) => [level, text]),
-      [expected],
+      expected === null ? [] : [expected],
     );
   });
 }

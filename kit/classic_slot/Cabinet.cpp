@@ -8,6 +8,7 @@ namespace Kit::Classic {
 SessionLog StandardLog() {
     return {.connected = "[SocketIO] Connected",
             .disconnected = "[SocketIO] Disconnected",
+            .disconnectedLevel = Log::Level::Info,
             .error = "[SocketIO] Error: {0}",
             .missedPong = "",
             .gaveUp = "[SocketIO] Max pongs missed - disconnecting",

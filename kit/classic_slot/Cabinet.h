@@ -7,7 +7,7 @@
 
 namespace Kit::Classic {
 
-/// The log lines of a classic slot's session.
+/// The log lines of a classic slot's session; the socket's disconnect is a plain line.
 SessionLog StandardLog();
 /// A link that checks its hand-off (an absolute address and a token, the namespace trimmed of its slashes), enters
 /// the game once for each hand-off, takes an answer's parsed id in any letter case and says which answers it ignores,

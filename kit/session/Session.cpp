@@ -43,7 +43,8 @@ Session::Session(SessionOptions chosen)
     background.onTimeout.Add(this, [this] {
         const bool toldAgain = (options.background.toldAgain || options.background.toldAtEveryCheck) && isLost;
         if (IsLeaving() || (!gameSocket && !toldAgain)) return;
-        lines.Write(Log::Level::Warning, options.log.backgroundTimeout, fmt::format("{}", options.background.limit));
+        lines.Write(options.log.backgroundTimeoutLevel, options.log.backgroundTimeout,
+                    fmt::format("{}", options.background.limit));
         CloseLink();
         if (toldAgain) onLost.Raise(LinkLoss::Background);
         else LoseLink(LinkLoss::Background);

@@ -115,6 +115,8 @@ struct SessionLog {
     bool gaveUpAsDisconnect = false;
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    /// The level of `backgroundTimeout`: a warning, or a plain line or an error for a game that logs it so.
+    Log::Level backgroundTimeoutLevel = Log::Level::Warning;
     /// Each host focus message on the session (`Session::OnFocusChanged`) as it reads: "{0}" its text, "{1}" the focus
     /// that it makes, "True" or "False".
     std::string focusMessage = "";

@@ -17,7 +17,6 @@ SessionOptions Link() {
     link.heartbeat.startsWithInit = true;
     link.heartbeat.warnAtMiss = 1;
     link.background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game};
-    link.log.disconnectedLevel = Log::Level::Info;
     link.log.authReceived = "[SocketIO] Auth received";
     link.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     link.log.newHandOff = renewedLinkLine;

@@ -13,7 +13,6 @@ SessionOptions Link() {
     // The popup counts from the second unanswered ping.
     link.heartbeat.warnAtMiss = 2;
     link.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
-    link.log.disconnectedLevel = Log::Level::Info;
     link.log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
     return link;
 }

@@ -67,6 +67,7 @@ void BuildScene(Node& root) {
     log.socketStateTrue = "my state is {0}";
     log.alert = SessionLog{}.alert;
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
+    log.backgroundTimeoutLevel = Log::Level::Info;
     const Keno::Table table = Keno::BuildTable(root,
                                                {.entering = Entering::EveryInit,
                                                 // Each stay away runs a check of its own, which tells of the time-out

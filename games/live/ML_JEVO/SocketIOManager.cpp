@@ -30,6 +30,7 @@ SessionOptions DiceRoomSession() {
     options.log.gaveUp = "[PING-PONG] Connection lost - max pongs missed";
     options.log.init = "[RESPONSE] game:init {0}";
     options.log.backgroundTimeout = "[SOCKET] Background timeout";
+    options.log.backgroundTimeoutLevel = Log::Level::Error;
     options.log.balanceSync = "[SOCKET] balance:sync {0}";
     options.log.closing = "";
     // An init that cannot be used is told in the room's own words alone.

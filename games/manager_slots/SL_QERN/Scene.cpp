@@ -18,6 +18,7 @@ Managed::ClientOptions GameOptions() {
     // starts the minute over.
     session.background.toldAtEveryCheck = true;
     session.background.repeatedLossRestarts = true;
+    session.log.backgroundTimeoutLevel = Log::Level::Info;
     // A pushed balance is shown without a word, and a request is sent without one.
     session.log.balanceSync = "";
     session.log.sent = "";
