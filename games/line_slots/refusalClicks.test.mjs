@@ -14,7 +14,8 @@ const GAMES = [
   ["SL_XOJU", 2, 2],
   ["SL_DUWA", 2, 2],
   ["SL_QOJE", 2, 2],
-  ["SL_MIVA", 2, 2],
+  // Its low-balance popup, opened again, is heard closing first too.
+  ["SL_MIVA", 3, 3],
   // Its low-balance popup opens in silence.
   ["SL_QUZA", 1, 1],
 ];

@@ -100,13 +100,12 @@ Node& Paytable::AddSpecials(Node& page, const GridOptions& grid,
 
 void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const {
     const std::optional<double> bet = showsAmounts ? std::optional(lineBet) : std::nullopt;
-    bool shortLogged = false;
     for (std::size_t index = 0; index < SymbolsText.size(); ++index) {
         const std::size_t symbol = fillsById ? std::size_t(ids[index]) : index;
-        if (logsShortPays && !shortLogged && (symbol >= symbols.size() || symbols[symbol].multiplier.size() < 3)) {
-            shortLogged = true;
+        if (stopsAtShortPays && (symbol >= symbols.size() || symbols[symbol].multiplier.size() < 3)) {
             Log::Error("The paytable has no three pays for its symbol {}: the server sends {} symbols", symbol,
                        symbols.size());
+            return;
         }
         if (keepsUnsentPays && (symbol >= symbols.size() || symbols[symbol].multiplier.size() < 3)) continue;
         // A card whose symbol the server no longer sends shows nothing rather than the pays of an earlier init.

@@ -77,8 +77,9 @@ public:
     /// otherwise it is emptied.
     bool keepsUnsentPays = false;
     /// A list of the server's that runs out before the cards, or a symbol of it with fewer than three pays, is logged
-    /// as the error it is, once for each filling.
-    bool logsShortPays = false;
+    /// as the error it is, and the filling stops there: that card, those after it and the special cards keep what
+    /// they showed.
+    bool stopsAtShortPays = false;
 
 private:
     std::vector<Ref<Label>> SymbolsText;

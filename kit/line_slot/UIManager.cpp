@@ -107,9 +107,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
       paytableCloseClicks(options.paytableCloseClicks), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
       closeClicks(options.closeClicks), steadyCloseClicks(options.steadyCloseClicks),
-      putAwayClicks(options.putAwayClicks), selfOpeningClicks(options.selfOpeningClicks),
-      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
-      logsHostFocus(options.logsHostFocus) {
+      putAwayClicks(options.putAwayClicks), openingClosesLast(options.openingClosesLast),
+      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
+      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
     lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
@@ -117,13 +117,22 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     Follow(session, options.showsAnotherDevice);
     onOpened.Add(this, [this](const Ref<Node>& popup) {
         HideConflicts(*popup);
+        // A close that made way for this opening in the same frame was that click already.
+        if (lastClosingClickFrame != Clock::FrameCount()) PlayLastClosingAgain();
         PlayOpeningClick(popup);
+        lastOpened = popup;
     });
     onClosed.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
     if (options.heldCloseClicks) onCloseHeld.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
     if (options.lostAgainClicks || options.reopeningClicks)
         onOpenedAgain.Add(this, [this, every = options.reopeningClicks](const Ref<Node>& popup) {
             if (every || popup == DisconnectPopup_Object) PlayOpeningClick(popup);
+        });
+    if (openingClosesLast)
+        onOpenedAgain.Add(this, [this](const Ref<Node>& popup) {
+            PlayLastClosingAgain();
+            PlayOpeningClick(popup);
+            lastOpened = popup;
         });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
     awards = Group(holder, "Awards");
@@ -177,8 +186,18 @@ void UIManager::PlayClosingClick(const Ref<Node>& popup) {
     if (givingWay && !putAwayClicks) return;
     if (ClosingAsLinkSteadies() && !steadyCloseClicks) return;
     if (popup && popup == PaytablePopup_Object && !paytableCloseClicks) return;
-    if (!closesInSilence && closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object))
+    if (!closesInSilence && closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object)) {
+        // A popup that gives way to one opened in this frame after its opening was heard closing already.
+        if (givingWay && std::exchange(closedAgainFrame, std::nullopt) == Clock::FrameCount()) return;
         audio->Play(ClickOf(popup));
+        lastClosingClickFrame = Clock::FrameCount();
+    }
+}
+
+void UIManager::PlayLastClosingAgain() {
+    if (!openingClosesLast || !lastOpened || !closeClicks) return;
+    audio->Play(ClickOf(lastOpened));
+    closedAgainFrame = Clock::FrameCount();
 }
 
 bool UIManager::OpensByItself(const Ref<Node>& popup) const {

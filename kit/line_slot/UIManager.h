@@ -52,6 +52,9 @@ struct InterfaceOptions {
     bool lostAgainClicks = false;
     /// Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     bool reopeningClicks = false;
+    /// Every opening after the first is heard as the popup opened last closing again, with its click, before the
+    /// opening's own click, whether that popup still shows or not: twice, where no popup's close clicked on the way.
+    bool openingClosesLast = false;
     /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
     /// leaves in silence.
     bool exitClicks = true;
@@ -236,6 +239,7 @@ protected:
     /// The click of a popup that closes; by default that popup's click, but for the low balance's without
     /// `lowBalanceCloseClicks`, none without `closeClicks`, and none for one put away without `putAwayClicks`.
     virtual void PlayClosingClick(const Ref<Node>& popup);
+    void PlayLastClosingAgain();
     /// A popup that opens by itself is putting away the panels that it takes the place of.
     bool IsGivingWay() const { return givingWay; }
     /// With `quitGuardedAfterExit`, the quit popup is barred: once the player has chosen to leave.
@@ -287,6 +291,10 @@ private:
     bool givingWay = false;
     /// While a win popup puts the paytable and the settings away without `WinPopupOptions::putAwayClicks`.
     bool closesInSilence = false;
+    /// With `openingClosesLast`: the popup opened last, the frame of the latest closing click, and that of the latest
+    /// click of the popup opened last closing again.
+    Ref<Node> lastOpened;
+    std::optional<std::uint64_t> lastClosingClickFrame, closedAgainFrame;
     Ref<AudioController> audio;
     Ref<Node> awards;
     std::vector<Ref<Node>> menuPopups;
@@ -312,7 +320,7 @@ private:
     bool lowBalanceCloseClicks;
     bool closeClicks;
     bool steadyCloseClicks;
-    bool putAwayClicks;
+    bool putAwayClicks, openingClosesLast;
     bool selfOpeningClicks;
     bool exitClicks;
     bool logsCombinedFocus;

@@ -393,6 +393,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (popup->IsSpecialWinActive()) return {runs.IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    if (board->IsAwaitingStart()) return {Shown::Nothing};
     // While a panel announces, retriggers or ends free games, the spin button stands dimmed in the spin place.
     if (board->IsPresenting() && !runs.IsAutoPlaying()) return {Shown::Spin, false};
     // Respins turn by themselves, as free games do: the stop button stands dimmed in the spin place.

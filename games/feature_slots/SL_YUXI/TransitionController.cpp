@@ -188,6 +188,8 @@ Routine TransitionController::PlayStartPresentation(std::string count, std::func
     button.SetScale(0);
     startPanel->Require<CanvasGroup>().alpha = 1;
     startPanel->SetActive(true);
+    // The panel's button stands for the bar's: spin, stop and autoplay-stop leave until the press.
+    isAwaitingStart = true;
     const float intro = rig && rig->Play("Symbol_3", false) ? rig->Duration("Symbol_3") : 0;
     const float popup = std::max(freeGamesStartButtonPopupDuration, 0.01f);
     Tweens::Scale(button, 1, popup).SetEase(Ease::OutBack).SetRealTime();
@@ -196,6 +198,7 @@ Routine TransitionController::PlayStartPresentation(std::string count, std::func
     startButton->SetInteractable(true);
     co_await WaitForPress(*startButton, "button");
     awaited = {};
+    isAwaitingStart = false;
     if (onStartRequested) onStartRequested();
     const float dissolve = rig && rig->Play("dissolved", false) ? rig->Duration("dissolved") : 0;
     Tweens::Kill(button);

@@ -71,6 +71,8 @@ public:
     Routine PlayCollectPanel(double total, std::function<void()> onCollect);
 
     bool IsPresenting() const { return isPresenting; }
+    /// The free games' start panel waits for its press.
+    bool IsAwaitingStart() const { return isAwaitingStart; }
     /// Ends a wait for the player's press.
     void Press() { isPressed = true; }
 
@@ -162,6 +164,7 @@ protected:
 private:
     Ref<Button> awaited;
     bool isPresenting = false;
+    bool isAwaitingStart = false;
     bool isPressed = false;
     bool isCountingFreeGames = false, isCountingRespins = false;
 };

@@ -305,7 +305,7 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   );
 });
 
-test("the start panel of free games and its track leave the spin button dimmed in its place; their games the stop", async (t) => {
+test("the start panel of free games empties the spin place; its track leaves the spin dimmed there; their games the stop", async (t) => {
   const game = await open(t);
   const spinPlace = async () => ({
     spin: await game.visible("SpinControls/Spin"),
@@ -317,8 +317,11 @@ test("the start panel of free games and its track leave the spin button dimmed i
   await game.tap("Spin");
   await game.untilVisible("FreeGamesStart");
   await game.step(0.1);
-  assert.deepEqual(await spinPlace(), dimmedSpin, "under the start panel");
+  assert.deepEqual(await spinPlace(), { spin: false, stop: false, usable: false }, "under the start panel");
+  assert.equal(await game.visible("SpinControls/AutoStop"), false);
   await pressStart(game);
+  await game.frames(1);
+  assert.deepEqual(await spinPlace(), dimmedSpin, "once start is pressed");
   await game.untilVisible("Track");
   assert.deepEqual(await spinPlace(), dimmedSpin, "as the track runs");
   await game.until(() => spins(game).length === 2, { every: 0.05 });

@@ -124,8 +124,8 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     // Five, four and three of a kind each keep their row, an empty one where the count pays nothing.
     paytable.keepsEmptyRows = true;
-    // Pays that the server's list leaves out are an error of its own, logged as such.
-    paytable.logsShortPays = true;
+    // Pays that the server's list leaves out are an error of its own, logged as such, and end the filling there.
+    paytable.stopsAtShortPays = true;
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true, .wraps = true});
     paytable.AddPays(pages.Page(0), 0, Id::wild,

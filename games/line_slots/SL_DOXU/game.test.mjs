@@ -9,6 +9,7 @@ import {
   clipsOf,
   litCells,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -134,14 +135,24 @@ test("a count that pays nothing leaves its row empty, the others in theirs, at t
   assert.deepEqual(await pays(), ["5x - 50\n\n3x - 10", "\n4x - 5\n3x - 2.5", "\n\n"]);
 });
 
-test("a pay list shorter than the paytable fills the rows it reaches, leaves the rest empty and is logged as an error", async (t) => {
-  const edit = ({ uiData }) => (uiData.paylines.symbols = uiData.paylines.symbols.slice(0, 4));
-  const game = await start(t, { before: (server) => ((server.balance = 1000), server.fault("game:init", { edit })) });
+test("a pay list shorter than the paytable stops the filling where it runs out, is logged, and leaves the rows after it as they were", async (t) => {
+  const game = await start(t, { before: (server) => (server.balance = 1000) });
+  const texts = () => Promise.all([3, 4, 8].map((id) => game.text(`Pays${id}/Text`)));
   await game.tapThrough("MenuOpen", "Menu/Paytable");
-  const texts = await Promise.all([3, 4, 8].map((id) => game.text(`Pays${id}/Text`)));
-  assert.deepEqual(texts, ["5x - 5\n4x - 1.5\n3x - 0.6", "", ""]);
-  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
-  assert.deepEqual(errors, ["The paytable has no three pays for its symbol 4: the server sends 4 symbols"]);
+  const full = await texts();
+  assert.ok(
+    full.every((text) => text.startsWith("5x - ")),
+    JSON.stringify(full),
+  );
+  const errors = () => game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  await pushInitAgain(game, (init) => {
+    init.uiData.paylines.symbols = init.uiData.paylines.symbols.slice(0, 4);
+    for (const symbol of init.uiData.paylines.symbols) symbol.multiplier = symbol.multiplier.map((pay) => pay * 2);
+  });
+  const [reached, ...after] = await texts();
+  assert.notEqual(reached, full[0], "a row that it reaches takes the new pays");
+  assert.deepEqual(after, full.slice(1), "the rows after it keep the last init's");
+  assert.deepEqual(errors(), ["The paytable has no three pays for its symbol 4: the server sends 4 symbols"]);
 });
 
 test("the reels start 0.1 s apart and land 0.2 s apart after a 1.5 s window, each placing its own column", async (t) => {

@@ -42,6 +42,8 @@ CabinetOptions Summit() {
             // One popup at a time: each that opens takes the place of whichever is up, but for the disconnection
             // popup, which stays (a win popup too, `SummitSlot`).
             .interface = {.conflicts = PopupConflicts::Current,
+                          // The popup opened last closes again, with its click, before each later one opens.
+                          .openingClosesLast = true,
                           // While the disconnection popup shows nothing closes: it and what came over it stay, a
                           // win popup too, and each close held back still clicks.
                           .lostHoldsPopups = true,

@@ -166,8 +166,9 @@ test("stopping auto spin clicks once, and so does a spin refused for the balance
   };
   await game.tap("LowBalancePopup/Ok");
   await game.rest();
-  // The low-balance popup clicks as it opens, and auto spin as it is stopped, though it was off.
-  assert.equal(await clicks(() => game.tap("Spin")), 2, "the refused spin");
+  // The low-balance popup opens again with the click of its close and its own, and auto spin clicks as it is stopped,
+  // though it was off.
+  assert.equal(await clicks(() => game.tap("Spin")), 3, "the refused spin");
   assert.equal(game.server.requests.length, 0);
   await game.tap("LowBalancePopup/Ok");
   game.server.balance = 1000;
@@ -179,11 +180,27 @@ test("stopping auto spin clicks once, and so does a spin refused for the balance
   await game.rest();
 });
 
-test("no menu: the pay table and the settings open from their own buttons, each with one click", async (t) => {
-  await checkPopupButtons(await start(t), [
-    ["Paytable_Button", "PaytablePopup"],
-    ["Settings_Button", "SettingsPopup"],
-  ]);
+test("no menu: the pay table and the settings open from their own buttons, the first with one click", async (t) => {
+  const game = await start(t);
+  await checkPopupButtons(game, [["Paytable_Button", "PaytablePopup"]]);
+  // The pay table, opened last, closes again with its click as the settings open.
+  assert.deepEqual(await clipsOf(game, () => game.tap("Settings_Button")), ["click", "click"]);
+  assert.equal(await game.visible("SettingsPopup"), true);
+});
+
+test("every opening after the first is heard twice, as the popup opened last closes again before the click of its own", async (t) => {
+  const game = await start(t);
+  const clicks = async (play) => (await clipsOf(game, play)).filter((clip) => clip === "click").length;
+  assert.equal(await clicks(() => game.tap("Paytable_Button")), 1, "the first opening");
+  assert.equal(await clicks(() => game.tap("PaytablePopup/Close")), 1, "its close");
+  assert.equal(await clicks(() => game.tap("Settings_Button")), 2, "an opening with nothing up");
+  assert.equal(await clicks(() => game.tap("SettingsPopup/About")), 2, "an opening over another");
+  await game.tap("AboutPopup/Close");
+  game.server.syncBalance(0.01);
+  assert.equal(await clicks(() => game.untilVisible("LowBalancePopup", { within: 1 })), 2, "the low balance");
+  game.server.syncBalance(0.005);
+  assert.equal(await clicks(() => game.step(0.3)), 2, "the low balance opened again while it shows");
+  assert.equal(await game.visible("LowBalancePopup"), true);
 });
 
 test("the pay table turns over two pages, round at either end, and opens again at the page last shown", async (t) => {
