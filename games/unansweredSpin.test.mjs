@@ -7,7 +7,9 @@ import { codeOf, SLOT_ROUNDS } from "../tests/support/slotRounds.mjs";
 
 const GAMES = [
   // The hybrid slot waits for a spin's answer by a limit of its own, and shows an answer that comes late.
-  ...SLOT_ROUNDS.filter((entry) => codeOf(entry) !== "SL_JAVU"),
+  ...SLOT_ROUNDS.filter((entry) => codeOf(entry) !== "SL_JAVU" && codeOf(entry) !== "SL_DUMO"),
+  // Its notice of the lost link closes the socket as it opens, so the late answer never reaches it.
+  ["SL_DUMO", { closedAtNotice: "[SocketIO] Closing socket" }],
   // the tables
   ["OT_SOVIK", { roundSeconds: 20 }],
   ["OT_ZYFO", { request: "DEAL", roundSeconds: 10 }],

@@ -330,7 +330,8 @@ const lateLine = "came after the wait had ended was dropped";
  * nobody, and the notice's way out (`leave`) leads to the lobby. `spin(game, holdBack)` starts a round by the request
  * `request`, once `holdBack()` has told the server to hold that request's answer back; `owed(server)` is the balance
  * that the player has with the server, for a round whose stake the server holds for the player;
- * `roundSeconds` is how long a round may play out behind the notice once its late answer has come.
+ * `roundSeconds` is how long a round may play out behind the notice once its late answer has come. A game whose notice
+ * closes the link as it opens (`closedAtNotice`, the line it writes as it closes) never hears the late answer.
  */
 export async function answerTooLate(
   game,
@@ -346,6 +347,7 @@ export async function answerTooLate(
     lost = (at) => at.visible("DisconnectPopup"),
     leave = "DisconnectPopup/Ok",
     owed = (server) => server.balance,
+    closedAtNotice,
   } = {},
 ) {
   const { server } = game;
@@ -369,10 +371,16 @@ export async function answerTooLate(
 
   // The server plays the round now and sends its answer, which nobody pays.
   await game.step(late);
-  assert.ok(
-    game.log.slice(logged).some(({ text }) => text.includes(lateLine)),
-    "the late answer is dropped with a line",
-  );
+  const lines = game.log.slice(logged).map(({ text }) => text);
+  if (closedAtNotice) {
+    assert.ok(lines.includes(closedAtNotice), "the notice closes the link");
+    assert.ok(!lines.some((text) => text.includes(lateLine)), "a late answer came over the closed link");
+  } else {
+    assert.ok(
+      lines.some((text) => text.includes(lateLine)),
+      "the late answer is dropped with a line",
+    );
+  }
   await game.step(roundSeconds);
   assert.equal(await game.shownBalance(), shown, "the late answer changed the balance shown");
   assert.equal(await lost(game), true);
