@@ -49,6 +49,20 @@ const blueAndYellow = (tierName) => (answer) => {
 };
 
 /** Each reading of the blue pig's meter and the Grand tier, as they change, until the coins above have landed. */
+/** A win of two lines, paying 2 and 1, with no coin or mystery. */
+const twoLines = (answer) => {
+  answer.matrix = [
+    ["1", "2", "3", "4", "5"],
+    ["5", "6", "7", "8", "1"],
+    ["1", "2", "3", "4", "5"],
+  ];
+  Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
+  answer.payload.lineWins = [
+    { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["1,0", "1,1", "1,2"] },
+    { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["0,0", "0,1", "0,2", "0,3"] },
+  ];
+};
+
 async function blueMeterAndGrand(game) {
   const seen = [];
   await game.until(
@@ -569,18 +583,7 @@ test("the WIN plaque fades in as its amount pops in, and never stands whole with
 
 test("a win darkens the grid and lifts its cells, its popup comes after a pass, and each line shows twice once it has gone", async (t) => {
   const game = await open(t, { balance: 1000 });
-  await spin(game, "lines", (answer) => {
-    answer.matrix = [
-      ["1", "2", "3", "4", "5"],
-      ["5", "6", "7", "8", "1"],
-      ["1", "2", "3", "4", "5"],
-    ];
-    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
-    answer.payload.lineWins = [
-      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["1,0", "1,1", "1,2"] },
-      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["0,0", "0,1", "0,2", "0,3"] },
-    ];
-  });
+  await spin(game, "lines", twoLines);
   await game.untilVisible("WinDarkenOverlay", { within: 15 });
   near(await game.timeUntil(() => game.visible("WinPopup/WinPanel"), { every: 0.05 }), 2, 0.3);
   const shown = [];
@@ -1441,18 +1444,7 @@ test("details: a coin's landing on its meter sounds the meter, a yellow coin's o
 
 test("details: a popup skipped during a pass of the wins lets that pass end and the pause after it pass before the lines come in turn", async (t) => {
   const game = await open(t, { balance: 1000 });
-  await spin(game, "lines", (answer) => {
-    answer.matrix = [
-      ["1", "2", "3", "4", "5"],
-      ["5", "6", "7", "8", "1"],
-      ["1", "2", "3", "4", "5"],
-    ];
-    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
-    answer.payload.lineWins = [
-      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["1,0", "1,1", "1,2"] },
-      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["0,0", "0,1", "0,2", "0,3"] },
-    ];
-  });
+  await spin(game, "lines", twoLines);
   // The popup opens as a pass of every win begins; the passes then come every 2 s, a second of frames and the pause.
   await game.untilVisible("WinPopup/WinPanel", { within: 20 });
   const opened = game.time;
