@@ -38,3 +38,43 @@ for (const code of ["SL_BUVI", "SL_KOJY"]) {
     assert.equal(await musicVolume(game), 0);
   });
 }
+
+for (const code of ["SL_BUVI", "SL_KOJY"]) {
+  test(`${code}: a paused window is silent whatever the sliders do, and its resume is heard as they stand`, async (t) => {
+    const game = await open(t, code);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    await game.drag("SoundPanel/Music", { x: -400 });
+    await game.step(0.2);
+    assert.equal(await musicVolume(game), 0);
+
+    // Raised while paused, the music is still unheard; the resume brings it in at the level.
+    await game.minimize(true);
+    await game.step(0.5);
+    await game.drag("SoundPanel/Music", { x: 400 });
+    await game.step(0.2);
+    assert.equal(await musicVolume(game), 0, "nothing is heard while the window is paused");
+    await game.minimize(false);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 1);
+
+    // Paused and out of focus: focus coming back leaves the paused window silent, the resume is heard.
+    await game.focus(false);
+    await game.minimize(true);
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 0, "focus back leaves a paused window silent");
+    await game.minimize(false);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 1);
+
+    // Turned down to nothing while paused, it stays silent after the resume.
+    await game.minimize(true);
+    await game.step(0.5);
+    await game.drag("SoundPanel/Music", { x: -400 });
+    await game.minimize(false);
+    await game.step(0.5);
+    assert.equal(await musicVolume(game), 0);
+  });
+}

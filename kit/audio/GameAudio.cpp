@@ -458,7 +458,7 @@ void GameAudio::SetMuteAll(bool forceMute) {
         music.turnedUnderMute = effects.turnedUnderMute = false;
         return ApplyLevels();
     }
-    if (!options.mutesEachSource) return Audio::SetMasterVolume(this, forceMute ? 0 : 1);
+    if (!options.mutesEachSource) return ApplyMaster();
     std::vector<std::string> sources;
     for (const auto& [name, channel] : channels)
         if (!name.ends_with(SecondOf(""))) sources.push_back(name);
@@ -483,13 +483,23 @@ void GameAudio::OnApplicationFocus(bool focused) {
 
 void GameAudio::OnApplicationPause(bool paused) {
     isPaused = paused;
+    if (options.mutesWithoutFocus && options.pauseSilencesMaster) {
+        reportedAway = paused;
+        masterPaused = paused;
+        return ApplyMaster();
+    }
     FollowReports(paused);
 }
 
 void GameAudio::FollowReports(bool muteNow) {
     reportedAway = muteNow;
     if (!options.mutesWithoutFocus) return;
-    SetMuteAll(options.eachReportSetsMute ? muteNow : !hasFocus || isPaused);
+    const bool pauseMutes = isPaused && !options.pauseSilencesMaster;
+    SetMuteAll(options.eachReportSetsMute ? muteNow : !hasFocus || pauseMutes);
+}
+
+void GameAudio::ApplyMaster() {
+    Audio::SetMasterVolume(this, masterPaused || (isForceMuted && MutesByMaster()) ? 0 : 1);
 }
 
 SourceGroups::SourceGroups(std::initializer_list<std::pair<std::string, std::vector<std::string>>> listed)

@@ -79,6 +79,10 @@ struct AudioOptions {
     /// the music's sources for the music level, every other source of the table's cues for the sound level. With
     /// `mutesEachSource`, a level moved under `SetMuteAll` is so heard at once, and kept as the mute to come back to.
     bool levelMutesSources = false;
+    /// With `mutesWithoutFocus`: a pause report silences the master volume until the resume, in place of the mute
+    /// that focus gives. What the sliders and switches do meanwhile acts on the sources, unheard, and is heard as it
+    /// stands at the resume, focus allowing.
+    bool pauseSilencesMaster = false;
     /// Without `mutesEachSource`: a music or sound switch turned under `SetMuteAll` is heard at once, so that a switch
     /// turned on lets its sounds through the mute until it ends. The mute then silences each sound by its level in
     /// place of the master volume.
@@ -248,6 +252,9 @@ private:
     void CrossfadeTo(const Cue& cue, const AudioClip& clip, float seconds);
     /// Sets the mute by the focus and pause reports.
     void FollowReports(bool muteNow);
+    /// Silences the master volume while `SetMuteAll` silences by it, or a pause does (`pauseSilencesMaster`).
+    void ApplyMaster();
+    bool MutesByMaster() const { return !options.mutesEachSource && !options.switchesHeardUnderMute; }
     /// Away by the window's own reports, as `eachReportSetsMute` reads them.
     bool IsAway() const { return options.eachReportSetsMute ? reportedAway : !hasFocus || isPaused; }
     /// Of the two sources that crossfade the music of that source, the one that carries it now.
@@ -265,6 +272,8 @@ private:
     std::set<std::string, std::less<>> musicOnSecond;
     bool isForceMuted = false;
     bool hasFocus = true, isPaused = false;
+    /// Silenced by a pause report, with `pauseSilencesMaster`.
+    bool masterPaused = false;
     /// What the last focus or pause report said: away, or in front.
     bool reportedAway = false;
     /// With `muteRestoresSwitches`: the music and sound switches as `SetMuteAll` found them.

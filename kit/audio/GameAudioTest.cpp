@@ -90,6 +90,49 @@ TEST_F(SceneTest, EachFocusAndPauseReportCanSetTheMuteByItsOwnValue) {
                     root.Add<GameAudio>(AudioOptions{.startsMusic = false, .eachReportSetsMute = true}), true);
 }
 
+TEST_F(SceneTest, APauseCanSilenceTheMasterApartFromTheMuteForFocus) {
+    using Application::SetFocus, Application::SetPaused;
+    Node& game = root.AddChild("Game");
+    GameAudio& audio =
+        game.Add<GameAudio>(AudioOptions{.startsMusic = false, .mutesEachSource = true, .pauseSilencesMaster = true});
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> steps;
+        bool forceMuted, masterSilent;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"paused alone", {[] { SetPaused(true); }}, false, true},
+             {"focus back while minimized",
+              {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetFocus(true); }},
+              false,
+              true},
+             {"a resume without focus",
+              {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetPaused(false); }},
+              true,
+              false},
+             {"minimized and restored",
+              {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetPaused(false); }, [] { SetFocus(true); }},
+              false,
+              false},
+         }) {
+        for (const auto& step : each.steps) step();
+        Frames(1);
+        EXPECT_EQ(audio.IsForceMuted(), each.forceMuted) << each.name;
+        EXPECT_EQ(Audio::MasterVolume(), each.masterSilent ? 0 : 1) << each.name;
+        SetPaused(false);
+        SetFocus(true);
+    }
+
+    // A game that ends while paused leaves the next one heard.
+    SetPaused(true);
+    Frames(1);
+    EXPECT_EQ(Audio::MasterVolume(), 0);
+    game.Destroy();
+    Frames(1);
+    EXPECT_EQ(Audio::MasterVolume(), 1);
+    SetPaused(false);
+}
+
 /// A switch that another game kept off, read by a game whose settings have only sliders.
 TEST_F(SceneTest, ALevelRaisedAboveNothingTurnsAKeptSwitchBackOnOnlyWhereTheGameAsksForIt) {
     const std::string prefix = "levelTurnsSwitchOn.";

@@ -49,6 +49,7 @@ AudioOptions AudioOf(const ClientOptions& options) {
             .keepsSwitches = false,
             .mutesEachSource = options.slidersMuteSources,
             .levelMutesSources = options.slidersMuteSources,
+            .pauseSilencesMaster = options.pauseSilencesAll,
             .muteRestoresSwitches = options.muteRestoresSwitches};
 }
 

@@ -124,6 +124,9 @@ struct ClientOptions {
     /// focus mutes each source: a slider moved while the game is silenced for its focus is heard at once, and its mute
     /// is kept as the sound comes back.
     bool slidersMuteSources = false;
+    /// A pause silences every sound until the resume, apart from the silence for the focus: a slider moved meanwhile
+    /// is heard only once the window is back, focus allowing.
+    bool pauseSilencesAll = false;
     /// A music or sound switch turned while the game is silenced for its focus is lost as the sound comes back: the
     /// switches return to where they stood as the silence began, though the settings show the turn.
     bool muteRestoresSwitches = false;

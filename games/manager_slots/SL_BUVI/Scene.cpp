@@ -49,6 +49,7 @@ Managed::ClientOptions GameOptions() {
                               {12, "Scatter & Free Spins are awarded appears on the 4th or 5th reel."}}},
             .card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 230}},
             .slidersMuteSources = true,
+            .pauseSilencesAll = true,
             .bareBackdrop = "bare-backdrop"};
 }
 

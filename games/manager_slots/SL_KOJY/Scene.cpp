@@ -52,6 +52,7 @@ Managed::ClientOptions GameOptions() {
         .gameSounds = std::move(sounds),
         .cues = {{"WheelArrowTick", {}, Cue::Kind::Loop, "game"}, {"rocketBackground", {}, Cue::Kind::Loop, "rocket"}},
         .slidersMuteSources = true,
+        .pauseSilencesAll = true,
         .bareBackdrop = "bare-backdrop"};
 }
 
