@@ -273,7 +273,7 @@ test("once the link is lost the back key still opens and closes the quit popup, 
 
 fountainScenario(CODE);
 
-test("the dial's end popup counts in the award's own decimals, and a stop that pays ends the dial", async (t) => {
+test("the dial's end popup counts in the award's own decimals, at most four, and a stop that pays ends the dial", async (t) => {
   const game = await open(t, CODE);
   const dial = (spins, totalAwardValue) =>
     game.server.fault("SPIN", {
@@ -281,9 +281,11 @@ test("the dial's end popup counts in the award's own decimals, and a stop that p
       edit: ({ payload }) => Object.assign(payload.megaDialBonus, { spins, totalAwardValue }),
     });
   const stop = (ring, stopIndex, multiplier) => ({ ring, stopIndex, multiplier, isPowerUp: false });
-  for (const [spins, award, counting, multiplier] of [
+  for (const [spins, award, counting, multiplier, ends = String(award)] of [
     [[stop("outer", 3, 50), stop("inner", 1, 3)], 125.5, /^\d+\.\d$/, "x50"],
     [[stop("sideways", 4, 5)], 40, /^\d+$/, "x5"],
+    // Rounded to four decimals it counts in four, and ends in three at most.
+    [[stop("outer", 8, 100)], 3.14159, /^\d+\.\d{4}$/, "x100", "3.142"],
   ]) {
     dial(spins, award);
     await spin(game, "dial");
@@ -297,14 +299,18 @@ test("the dial's end popup counts in the award's own decimals, and a stop that p
     const ring = spins[0].ring === "outer" ? "outer" : "inner";
     const { rotation } = await game.node(`BonusWheel/Ring${ring}/Face`);
     near((((rotation % 360) + 360) % 360) / 30, spins[0].stopIndex, 0.02);
-    await game.step(1.3);
-    const shown = await game.text("UniversalPopup/BonusWin");
-    assert.match(shown, counting, `${award} counts as ${shown}`);
-    await game.untilTappable("Take", { within: 5 });
+    const counted = [];
+    while (!(await game.tappable("Take"))) {
+      counted.push(await game.text("UniversalPopup/BonusWin"));
+      await game.step(0.1);
+    }
+    const midway = counted.filter((shown) => shown !== ends && Number(shown) > 0);
+    assert.ok(midway.length > 2, counted.join(" "));
+    for (const shown of midway) assert.match(shown, counting, `${award} counts as ${shown}`);
     await game.step(0.6);
     assert.deepEqual(
       [await game.text("UniversalPopup/BonusWin"), await game.text("UniversalPopup/Multiplier")],
-      [String(award), multiplier],
+      [ends, multiplier],
     );
     await game.tap("Take");
     await game.rest();
