@@ -47,6 +47,9 @@ Slot::InterfaceSounds BufferRowSounds() {
     Slot::InterfaceSounds sounds;
     sounds.spin = {};
     sounds.stop = "spin-button";
+    // The rules and the guide open silently, and their back buttons sound as a popup that closes.
+    sounds.pageOpen = {};
+    sounds.pageClose = sounds.popup;
     return sounds;
 }
 
