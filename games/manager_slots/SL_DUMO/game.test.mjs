@@ -57,6 +57,21 @@ test("the game starts with its link, bet, balance and jackpots, and hints after 
   assert.equal(await game.visible("AlertText"), false);
 });
 
+test("a bet press restarts the hint's wait and leaves a shown hint up; after a spin the hint waits 60 s", async (t) => {
+  const game = await open(t);
+  await game.step(20);
+  await game.tap("BetPlus");
+  near(await game.timeUntil(() => game.visible("AlertText"), { within: 40, every: 0.25 }), 30, 0.3);
+  await game.tap("BetMinus");
+  await game.step(0.5);
+  assert.equal(await game.visible("AlertText"), true, "a bet press does not hide the hint");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.visible("AlertText"), false);
+  near(await game.timeUntil(() => game.visible("AlertText"), { within: 70, every: 0.25 }), 60, 0.3);
+});
+
 test("a spin takes the stake at once, runs 2 s at least, and counts a small win in 0.8 s", async (t) => {
   const game = await open(t);
   game.server.force("lines");
