@@ -47,7 +47,8 @@ Slot::InterfaceSounds BufferRowSounds() {
     Slot::InterfaceSounds sounds;
     sounds.spin = {};
     sounds.stop = "spin-button";
-    // The rules and the guide open silently, and their back buttons sound as a popup that closes.
+    // The sound panel opens with the button's click, the rules and the guide silently; each closes as a popup.
+    sounds.soundPanelOpen = sounds.button;
     sounds.pageOpen = {};
     sounds.pageClose = sounds.popup;
     return sounds;
