@@ -1330,3 +1330,15 @@ describe("a thunder spin from the grid's set-up to its landing, and the grid's c
     await game.checkBalance();
   });
 });
+
+test("a spin's start writes the win as a bare 0, and its end as 0.000", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "line win");
+  await game.rest();
+  assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.text("Win/Value"), "0");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
+});
