@@ -412,6 +412,23 @@ test("the music slider levels the music, the sound slider the buttons, the reels
   await game.rest();
 });
 
+test("a level below a tenth silences its sounds, one of a tenth or more is heard at that level", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  const levels = [];
+  for (const x of [-130, -115, -110, -100]) {
+    await game.drag("SoundPanel/Music", { x });
+    await game.step(0.1);
+    const { value } = await game.node("SoundPanel/Music");
+    const music = (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+    levels.push(value);
+    if (value < 0.1) assert.equal(music, 0, `a level of ${value}`);
+    else assert.ok(music > 0, `a level of ${value} is heard`);
+  }
+  assert.ok(levels.some((value) => value < 0.1) && levels.some((value) => value >= 0.1), String(levels));
+});
+
 test("in auto play no stop button stands, and the reels keep their pace; the counter ends the run", async (t) => {
   const game = await open(t, "SL_DAKU");
   for (let spin = 0; spin < 3; spin++) game.server.force("loss");
