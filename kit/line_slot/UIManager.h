@@ -55,6 +55,14 @@ struct InterfaceOptions {
     /// Every opening after the first is heard as the popup opened last closing again, with its click, before the
     /// opening's own click, whether that popup still shows or not: twice, where no popup's close clicked on the way.
     bool openingClosesLast = false;
+    /// With `PopupConflicts::Current`, the win and free-spin popups take their turn as the current popup too: an
+    /// award's opening puts away the popup that is up and is heard as every opening is (with `openingClosesLast`, as
+    /// the popup opened last closing again, then its own click); a popup that opens over a shown award takes its place,
+    /// the award's time running on; and the award's close at its time, heard whether anything is left to close or not,
+    /// closes whichever popup is current then, itself or one opened over it. Under the disconnection popup
+    /// (`lostHoldsPopups`) nothing gives way. The awards' own clicks (`WinPopupOptions::openingClicks`,
+    /// `timedCloseClicks` and `skipClicks`, `FreeSpinPopupOptions::clicks`) are not played.
+    bool awardsTakeTurns = false;
     /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
     /// leaves in silence.
     bool exitClicks = true;
@@ -280,6 +288,14 @@ private:
     void CloseAllBut(const Node* kept);
     void HideForFreeSpins();
     void HideForWin();
+    /// With `awardsTakeTurns`: an award that opens as the current popup, and its close at its time.
+    void OpenAward(Node& award);
+    void CloseAwardInItsTurn(const Node& award);
+    /// With `awardsTakeTurns`: the award opened last, if it still shows, hides without a sound, for the popup that
+    /// takes its place.
+    void HideCurrentAward();
+    /// The disconnection popup shows already, with `lostHoldsPopups`, as `opened` opens.
+    bool OpensUnderHold(const Ref<Node>& opened) const;
     /// Low balance, link trouble and another device: the popups that nobody's press opens.
     bool OpensByItself(const Ref<Node>& popup) const;
     /// The click of that popup's opening and closing.
@@ -320,7 +336,8 @@ private:
     bool lowBalanceCloseClicks;
     bool closeClicks;
     bool steadyCloseClicks;
-    bool putAwayClicks, openingClosesLast;
+    bool putAwayClicks, openingClosesLast, awardsTakeTurns;
+    bool heldCloseClicks;
     bool selfOpeningClicks;
     bool exitClicks;
     bool logsCombinedFocus;
