@@ -145,17 +145,18 @@ void UIManager::BuildPaytable() {
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
-      logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), combinesFocus(options.combinesFocus),
-      hostFocusLeavesWindow(options.hostFocusLeavesWindow), logsWindowFocus(options.logsWindowFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
-      soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
-      paytableCloseClicks(options.paytableCloseClicks), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
-      closeClicks(options.closeClicks), steadyCloseClicks(options.steadyCloseClicks),
-      putAwayClicks(options.putAwayClicks), openingClosesLast(options.openingClosesLast),
-      awardsTakeTurns(options.awardsTakeTurns), heldCloseClicks(options.heldCloseClicks),
-      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
-      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
+      logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), logsWakeClick(options.logsWakeClick),
+      combinesFocus(options.combinesFocus), hostFocusLeavesWindow(options.hostFocusLeavesWindow),
+      logsWindowFocus(options.logsWindowFocus), soundOffHoldsMute(options.soundOffHoldsMute),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
+      musicSwitch(options.musicSwitch), soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard),
+      paytableCue(options.paytableCue), paytableCloseClicks(options.paytableCloseClicks),
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
+      steadyCloseClicks(options.steadyCloseClicks), putAwayClicks(options.putAwayClicks),
+      openingClosesLast(options.openingClosesLast), awardsTakeTurns(options.awardsTakeTurns),
+      heldCloseClicks(options.heldCloseClicks), selfOpeningClicks(options.selfOpeningClicks),
+      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
+      logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
     lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
@@ -212,10 +213,9 @@ void UIManager::HearQuitButtons() {
 }
 
 void UIManager::Awake() {
-    if (!logsWake) return;
-    Log::Info("Awaken The Game...");
+    if (logsWake) Log::Info("Awaken The Game...");
     // The wake button's click, raised once by the interface itself.
-    Log::Info("Called The Game...");
+    if (logsWake || logsWakeClick) Log::Info("Called The Game...");
 }
 
 void UIManager::OnWayOutPressed(std::string_view button) {

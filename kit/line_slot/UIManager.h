@@ -126,6 +126,8 @@ struct InterfaceOptions {
     /// As the interface wakes it logs "Awaken The Game...", then the first click of its wake button,
     /// "Called The Game...".
     bool logsWake = false;
+    /// Without `logsWake`, the first click of the wake button alone logs its line as the interface wakes.
+    bool logsWakeClick = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -321,7 +323,7 @@ private:
     bool quitGuardedAfterExit;
     bool logsWayOut;
     bool logsQuitYes;
-    bool logsWake;
+    bool logsWake, logsWakeClick;
     bool combinesFocus, hostFocusLeavesWindow;
     bool logsWindowFocus;
     bool soundOffHoldsMute;
