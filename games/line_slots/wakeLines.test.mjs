@@ -4,24 +4,31 @@ import { assert, launch, test } from "../../tests/support/game.mjs";
 const wake = "Awaken The Game...";
 const called = "Called The Game...";
 
-for (const { code, logsWake } of [
+for (const { code, logsWake, clickAlone = false } of [
   { code: "SL_ZOXI", logsWake: true },
   { code: "SL_FIRO", logsWake: true },
   { code: "SL_VUKO", logsWake: true },
   { code: "SL_PAVU", logsWake: true },
   { code: "SL_KAPI", logsWake: true },
+  // A wake that is not told, and the wake button's listener, whose line is our own.
+  { code: "SL_KOTI", logsWake: false, clickAlone: true },
   // Interfaces of their own that wake without a word, or whose wake button's listener logs nothing of these.
   { code: "SL_MIVA", logsWake: false },
   { code: "SL_QOXE", logsWake: false },
   { code: "SL_ZOKY", logsWake: false },
   { code: "SL_OKRU", logsWake: false },
-  { code: "SL_KOTI", logsWake: false },
 ]) {
-  test(`${code}: the interface ${logsWake ? "logs its wake and then its first click, once each" : "wakes without those lines"}`, async (t) => {
+  const says = logsWake
+    ? "logs its wake and then its first click, once each"
+    : clickAlone
+      ? "logs its first click alone"
+      : "wakes without those lines";
+  test(`${code}: the interface ${says}`, async (t) => {
     const game = await launch(t, code);
     await game.step(1);
     const lines = game.log.map(({ text }) => text);
     const told = lines.filter((text) => text === wake || text === called);
+    if (clickAlone) return assert.deepEqual(told, [called]);
     if (!logsWake) return assert.deepEqual(told, []);
     assert.deepEqual(told, [wake, called]);
     const at = lines.indexOf(wake);

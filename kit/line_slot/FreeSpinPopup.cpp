@@ -36,7 +36,8 @@ void FreeSpinPopup::Hide() {
 
 Routine FreeSpinPopup::Announce(int extra, bool retriggered) {
     started = false;
-    if (extra > 0 || options.showsNoneAdded) {
+    const bool opens = extra > 0 || options.showsNoneAdded;
+    if (opens) {
         onOpening.Raise();
         heading->SetSprite("tier/free-spins");
         const bool added = retriggered && !options.retriggerText.empty();
@@ -48,6 +49,7 @@ Routine FreeSpinPopup::Announce(int extra, bool retriggered) {
     co_await WaitUntil([this] { return started; }, options.seconds, TimeBase::Real);
     if (options.closeSeconds > 0 && FreeSpinPopup_Object->IsActive())
         co_await Tweens::Scale(*card, 0, options.closeSeconds).SetEase(Ease::InBack);
+    if (opens) onTimeUp.Raise();
     Hide();
 }
 

@@ -53,10 +53,13 @@ public:
     void Hide();
 
     const FreeSpinPopupOptions& Options() const { return options; }
+    Node& Popup() const { return *FreeSpinPopup_Object; }
 
     Event<> onOpening;
     /// As it goes, when it was up.
     Event<> onClosed;
+    /// As the time of a popup that opened comes, just before it goes, whether it still shows or not.
+    Event<> onTimeUp;
 
 private:
     FreeSpinPopupOptions options;

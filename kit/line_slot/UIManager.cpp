@@ -56,19 +56,64 @@ void UIManager::BuildPopups(const InterfaceOptions& options) {
 }
 
 void UIManager::BuildAwards(const InterfaceOptions& options) {
-    winPopup = AddWinPopup(options.winPopup);
+    WinPopupOptions win = options.winPopup;
+    // Taking their turn, the awards click as the other popups do.
+    if (awardsTakeTurns) win.openingClicks = win.timedCloseClicks = win.skipClicks = false;
+    winPopup = AddWinPopup(win);
     freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
-    freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
     if (options.freeSpinPopup.closeHidesBackdrop)
         freeSpinPopup->onClosed.Add(this, [this, underNotices = options.freeSpinPopup.closeHidesBackdropUnderNotices] {
             TakeBackdrop(underNotices);
         });
+    if (awardsTakeTurns) {
+        winPopup->onOpening.Add(this, [this] { OpenAward(winPopup->Popup()); });
+        winPopup->onClosing.Add(this, [this] { CloseAwardInItsTurn(winPopup->Popup()); });
+        freeSpinPopup->onOpening.Add(this, [this] { OpenAward(freeSpinPopup->Popup()); });
+        freeSpinPopup->onTimeUp.Add(this, [this] { CloseAwardInItsTurn(freeSpinPopup->Popup()); });
+        return;
+    }
+    freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
     if (options.freeSpinPopup.clicks) {
         freeSpinPopup->onOpening.Add(this, [this] { audio->PlayButtonAudio(); });
         freeSpinPopup->onClosed.Add(this, [this] { audio->PlayButtonAudio(); });
     }
     winPopup->onOpening.Add(this, &UIManager::HideForWin);
+}
+
+void UIManager::OpenAward(Node& award) {
+    const Ref<Node> opened(award);
+    // Under the disconnection popup the close that comes first is heard and closes nothing.
+    if (!OpensUnderHold(opened)) {
+        HideConflicts(award);
+        HideCurrentAward();
+    }
+    if (lastClosingClickFrame != Clock::FrameCount()) PlayLastClosingAgain();
+    PlayOpeningClick(opened);
+    lastOpened = opened;
+}
+
+void UIManager::CloseAwardInItsTurn(const Node& award) {
+    const bool held = IsHeld();
+    if (closeClicks && (!held || heldCloseClicks)) audio->PlayButtonAudio();
+    // The award itself hides as it closes.
+    if (held || !lastOpened || lastOpened.Get() == &award) return;
+    if (lastOpened == winPopup->Popup() || lastOpened == freeSpinPopup->Popup()) return HideCurrentAward();
+    if (std::ranges::find(OpenPopups(), lastOpened) == OpenPopups().end()) return;
+    // Its click was the award's.
+    const bool wasSilent = std::exchange(closesInSilence, true);
+    ClosePopup(*lastOpened);
+    closesInSilence = wasSilent;
+}
+
+void UIManager::HideCurrentAward() {
+    if (!lastOpened || !lastOpened->IsActiveSelf()) return;
+    if (lastOpened == winPopup->Popup()) lastOpened->SetActive(false);
+    else if (lastOpened == freeSpinPopup->Popup()) freeSpinPopup->Hide();
+}
+
+bool UIManager::OpensUnderHold(const Ref<Node>& opened) const {
+    return lostHoldsPopups && opened != DisconnectPopup_Object && DisconnectPopup_Object->IsActiveSelf();
 }
 
 void UIManager::OnPaytable(Owner owner, std::function<void(bool open)> shown) {
@@ -100,16 +145,18 @@ void UIManager::BuildPaytable() {
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
-      logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), combinesFocus(options.combinesFocus),
-      hostFocusLeavesWindow(options.hostFocusLeavesWindow), logsWindowFocus(options.logsWindowFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
-      soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
-      paytableCloseClicks(options.paytableCloseClicks), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
-      closeClicks(options.closeClicks), steadyCloseClicks(options.steadyCloseClicks),
-      putAwayClicks(options.putAwayClicks), openingClosesLast(options.openingClosesLast),
-      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
-      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
+      logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), logsWakeClick(options.logsWakeClick),
+      combinesFocus(options.combinesFocus), hostFocusLeavesWindow(options.hostFocusLeavesWindow),
+      logsWindowFocus(options.logsWindowFocus), soundOffHoldsMute(options.soundOffHoldsMute),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
+      musicSwitch(options.musicSwitch), soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard),
+      paytableCue(options.paytableCue), paytableCloseClicks(options.paytableCloseClicks),
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
+      steadyCloseClicks(options.steadyCloseClicks), putAwayClicks(options.putAwayClicks),
+      openingClosesLast(options.openingClosesLast), awardsTakeTurns(options.awardsTakeTurns),
+      heldCloseClicks(options.heldCloseClicks), selfOpeningClicks(options.selfOpeningClicks),
+      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
+      logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
     lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
@@ -117,13 +164,14 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     Follow(session, options.showsAnotherDevice);
     onOpened.Add(this, [this](const Ref<Node>& popup) {
         HideConflicts(*popup);
+        if (awardsTakeTurns && !OpensUnderHold(popup)) HideCurrentAward();
         // A close that made way for this opening in the same frame was that click already.
         if (lastClosingClickFrame != Clock::FrameCount()) PlayLastClosingAgain();
         PlayOpeningClick(popup);
         lastOpened = popup;
     });
     onClosed.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
-    if (options.heldCloseClicks) onCloseHeld.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
+    if (heldCloseClicks) onCloseHeld.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
     if (options.lostAgainClicks || options.reopeningClicks)
         onOpenedAgain.Add(this, [this, every = options.reopeningClicks](const Ref<Node>& popup) {
             if (every || popup == DisconnectPopup_Object) PlayOpeningClick(popup);
@@ -165,10 +213,9 @@ void UIManager::HearQuitButtons() {
 }
 
 void UIManager::Awake() {
-    if (!logsWake) return;
-    Log::Info("Awaken The Game...");
+    if (logsWake) Log::Info("Awaken The Game...");
     // The wake button's click, raised once by the interface itself.
-    Log::Info("Called The Game...");
+    if (logsWake || logsWakeClick) Log::Info("Called The Game...");
 }
 
 void UIManager::OnWayOutPressed(std::string_view button) {

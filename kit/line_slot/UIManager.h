@@ -55,6 +55,14 @@ struct InterfaceOptions {
     /// Every opening after the first is heard as the popup opened last closing again, with its click, before the
     /// opening's own click, whether that popup still shows or not: twice, where no popup's close clicked on the way.
     bool openingClosesLast = false;
+    /// With `PopupConflicts::Current`, the win and free-spin popups take their turn as the current popup too: an
+    /// award's opening puts away the popup that is up and is heard as every opening is (with `openingClosesLast`, as
+    /// the popup opened last closing again, then its own click); a popup that opens over a shown award takes its place,
+    /// the award's time running on; and the award's close at its time, heard whether anything is left to close or not,
+    /// closes whichever popup is current then, itself or one opened over it. Under the disconnection popup
+    /// (`lostHoldsPopups`) nothing gives way. The awards' own clicks (`WinPopupOptions::openingClicks`,
+    /// `timedCloseClicks` and `skipClicks`, `FreeSpinPopupOptions::clicks`) are not played.
+    bool awardsTakeTurns = false;
     /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
     /// leaves in silence.
     bool exitClicks = true;
@@ -118,6 +126,8 @@ struct InterfaceOptions {
     /// As the interface wakes it logs "Awaken The Game...", then the first click of its wake button,
     /// "Called The Game...".
     bool logsWake = false;
+    /// Without `logsWake`, the first click of the wake button alone logs its line as the interface wakes.
+    bool logsWakeClick = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -280,6 +290,14 @@ private:
     void CloseAllBut(const Node* kept);
     void HideForFreeSpins();
     void HideForWin();
+    /// With `awardsTakeTurns`: an award that opens as the current popup, and its close at its time.
+    void OpenAward(Node& award);
+    void CloseAwardInItsTurn(const Node& award);
+    /// With `awardsTakeTurns`: the award opened last, if it still shows, hides without a sound, for the popup that
+    /// takes its place.
+    void HideCurrentAward();
+    /// The disconnection popup shows already, with `lostHoldsPopups`, as `opened` opens.
+    bool OpensUnderHold(const Ref<Node>& opened) const;
     /// Low balance, link trouble and another device: the popups that nobody's press opens.
     bool OpensByItself(const Ref<Node>& popup) const;
     /// The click of that popup's opening and closing.
@@ -305,7 +323,7 @@ private:
     bool quitGuardedAfterExit;
     bool logsWayOut;
     bool logsQuitYes;
-    bool logsWake;
+    bool logsWake, logsWakeClick;
     bool combinesFocus, hostFocusLeavesWindow;
     bool logsWindowFocus;
     bool soundOffHoldsMute;
@@ -320,7 +338,8 @@ private:
     bool lowBalanceCloseClicks;
     bool closeClicks;
     bool steadyCloseClicks;
-    bool putAwayClicks, openingClosesLast;
+    bool putAwayClicks, openingClosesLast, awardsTakeTurns;
+    bool heldCloseClicks;
     bool selfOpeningClicks;
     bool exitClicks;
     bool logsCombinedFocus;

@@ -139,6 +139,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
     count.Stop();
     if (!skipped && options.timedCloseAmount) Win_Text->SetText(*options.timedCloseAmount);
     else if (options.closedAmount) Win_Text->SetText(*options.closedAmount);
+    onClosing.Raise();
     // One that was put away meanwhile has nothing left to close at its time.
     if (skipped ? options.skipClicks : options.timedCloseClicks && popup->IsActiveSelf()) audio->PlayButtonAudio();
     if (closeHeld && closeHeld()) {

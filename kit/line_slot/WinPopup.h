@@ -118,7 +118,8 @@ struct WinPopupOptions {
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
-/// plays instead) over an amount that counts up. A tap anywhere closes it.
+/// plays instead) over an amount that counts up. A tap anywhere closes it. `onClosing` comes as its time comes or a tap
+/// closes it, before its click, whether it still shows or not.
 class WinPopup : public WinCelebration {
 public:
     WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options);

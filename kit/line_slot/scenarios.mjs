@@ -313,9 +313,11 @@ export async function lostAgainOnReturn(game, { again, cue = "click" }) {
 /**
  * Under the disconnection popup of a game whose popups it holds, a close is heard, with the popups' `cue`, and closes
  * nothing: a big win's popup, come before the link was lost, stays up at its time with its amount as `amount` gives it
- * (the text that it shows once held), and the quit popup, opened over it by the back key, stays after its "No".
+ * (the text that it shows once held), and the quit popup, opened over it by the back key, stays after its "No". With
+ * `winGoes` the disconnection popup takes the win popup's place as it opens, as it does any other popup's, and the win
+ * popup's close at its time is heard all the same.
  */
-export async function closesHeldUnderLostLink(game, { amount, cue = "click" }) {
+export async function closesHeldUnderLostLink(game, { amount, cue = "click", winGoes = false }) {
   const heard = (from) => game.sounds.slice(from).filter(({ clip }) => clip === cue).length;
   game.server.force("big win");
   await game.tap("Spin");
@@ -326,8 +328,8 @@ export async function closesHeldUnderLostLink(game, { amount, cue = "click" }) {
   const before = game.sounds.length;
   await game.step(opened + 7 - game.time);
   assert.equal(heard(before), 1, "the win popup's close at its time, held back, is heard");
-  assert.equal(await game.visible("WinPopup"), true, "the win popup stays up under the disconnection popup");
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount);
+  assert.equal(await game.visible("WinPopup"), !winGoes, "the win popup under the disconnection popup");
+  if (!winGoes) assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount);
   await game.back();
   await game.untilVisible("QuitPopup", { within: 2 });
   await game.step(1);

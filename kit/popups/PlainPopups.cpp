@@ -151,4 +151,23 @@ void PlainPopups::Restack() {
     onRestacked.Raise();
 }
 
+PopupOnLayer::PopupOnLayer(PlainPopups& popups, Node& popup) : popups(popups), popup(popup) {
+    popups.onOpened.Add(this, [this](const Ref<Node>& opened) {
+        const Ref<Node>& lost = this->popups->DisconnectPopup_Object;
+        if (opened == lost || !lost->IsActiveSelf()) this->popup->SetActive(false);
+    });
+}
+
+void PopupOnLayer::Open() {
+    const std::vector<Ref<Node>>& open = popups->OpenPopups();
+    if (!open.empty() && !popups->DisconnectPopup_Object->IsActiveSelf()) popups->ClosePopup(*open.back());
+    popup->SetActive(true);
+}
+
+void PopupOnLayer::CloseInItsTurn() {
+    if (popup->IsActiveSelf()) return popup->SetActive(false);
+    const std::vector<Ref<Node>>& open = popups->OpenPopups();
+    if (!open.empty() && !popups->DisconnectPopup_Object->IsActiveSelf()) popups->ClosePopup(*open.back());
+}
+
 } // namespace Kit

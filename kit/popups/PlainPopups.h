@@ -98,4 +98,19 @@ private:
     std::vector<Ref<Node>> open;
 };
 
+/// A popup of the game's own drawn on a layer outside the holder (under a bar that stays in reach, say), which takes
+/// its turn among these as the popup current: as it opens it puts away the popup on top; a popup that opens over it
+/// takes its place, hiding it while its time runs on; and its close in its turn closes whichever shows then, itself or
+/// the one on top. Under the disconnection popup nothing gives way to it, and nothing opened there hides it.
+class PopupOnLayer : public Component {
+public:
+    PopupOnLayer(PlainPopups& popups, Node& popup);
+    void Open();
+    void CloseInItsTurn();
+
+private:
+    Ref<PlainPopups> popups;
+    Ref<Node> popup;
+};
+
 } // namespace Kit

@@ -120,10 +120,11 @@ void Jackpots::SetMajorMiniText(const Features& features) const {
     Grandtxt->SetText(std::to_string(features.grandMultiplier));
 }
 
-WinPopup& WinPopup::Build(Node& layer) {
+WinPopup& WinPopup::Build(Node& layer, UIManager& ui) {
     Node& node = layer.AddChild("WinPopup", {.anchor = Anchor::Fill});
     WinPopup& popup = node.Add<WinPopup>();
     popup.WinPopup_Object = node;
+    popup.turn = node.Add<PopupOnLayer>(ui, node);
     Panel(node, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x020617, 0.6f)});
     CelebrationRays(
         node,
@@ -137,7 +138,7 @@ WinPopup& WinPopup::Build(Node& layer) {
 }
 
 void WinPopup::EnableWinPopUp(int tier) {
-    WinPopup_Object->SetActive(true);
+    turn->Open();
     specialWinObject->SetActive(tier > 0);
     static constexpr std::array titles{"title-big", "title-huge", "title-mega", "title-thunder"};
     if (tier >= 1 && tier <= 4) specialWinTitle->SetSprite(titles[tier - 1]);
@@ -152,7 +153,7 @@ Routine WinPopup::WinTextAnim(double amount) {
 }
 
 void WinPopup::Close() {
-    WinPopup_Object->SetActive(false);
+    turn->CloseInItsTurn();
     specialWinObject->SetActive(false);
     Win_Text->SetText("0");
 }

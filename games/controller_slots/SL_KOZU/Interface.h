@@ -45,12 +45,15 @@ struct Jackpots {
 /// The win popup, with the title of its tier and the amount counting up.
 class WinPopup : public Component {
 public:
-    static WinPopup& Build(Node& layer);
+    /// Under the bar, and one of the popups all the same: it takes the place of the popup that is up as it opens, and
+    /// one opened over it takes its place in turn.
+    static WinPopup& Build(Node& layer, UIManager& ui);
 
     /// Tiers 1 to 3 by the size of a win, 4 for the thunder spins; 0 shows no title.
     void EnableWinPopUp(int tier);
     /// Counts the amount up over 2 s and closes the popup 3 s later.
     Routine WinTextAnim(double amount);
+    /// The close without a popup: whichever popup shows goes, this one or one opened over it.
     void Close();
     bool IsShowing() const { return WinPopup_Object->IsActiveSelf(); }
 
@@ -58,6 +61,7 @@ public:
 
 private:
     Ref<Node> WinPopup_Object, specialWinObject;
+    Ref<PopupOnLayer> turn;
     Ref<Image> specialWinTitle;
     Ref<Label> Win_Text;
 };

@@ -62,7 +62,7 @@ void BuildScene(Node& root) {
     SlotController& reels = SlotController::Build(cabinet, flags);
     PaylineController& paylines = PaylineController::Build(reels.GetNode());
     Jackpots jackpots = Jackpots::Build(*cabinet.board);
-    WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations);
+    WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations, *cabinet.ui);
     FreeSpinUi& freeSpins = FreeSpinUi::Build(*cabinet.panels, *cabinet.ui, *cabinet.audio, cabinet.hud);
     BetPopup bets = BetPopup::Build(*cabinet.ui, *cabinet.hud.centre);
     // The bet is chosen from its popup.

@@ -1342,3 +1342,32 @@ test("a spin's start writes the win as a bare 0, and its end as 0.000", async (t
   await game.rest();
   assert.equal(await game.text("Win/Value"), "0.000");
 });
+
+describe("the win popup takes its turn among the popups", () => {
+  test("the quit popup opened over it takes its place, and the win's close at 3 s closes the quit popup", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const opened = game.time;
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.equal(await game.visible("WinPopup"), false, "the win popup under the quit popup");
+    const due = opened + 3 - game.time;
+    near(await game.timeUntil(async () => !(await game.visible("QuitPopup")), { within: 5 }), due, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a skipped win's close, still due at 3 s, closes the paytable opened since", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const opened = game.time;
+    await game.tap("WinPopup/Skip");
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.tap("Info");
+    assert.ok(await game.visible("Paytable"));
+    const due = opened + 3 - game.time;
+    near(await game.timeUntil(async () => !(await game.visible("Paytable")), { within: 5 }), due, 0.1);
+  });
+});

@@ -12,6 +12,7 @@ WinPopup& WinPopup::Build(Node& layer, UIManager& ui) {
     Node& node = layer.AddChild("WinPopup", {.anchor = Anchor::Fill});
     WinPopup& popup = node.Add<WinPopup>(ui);
     popup.WinPopup_Object = node;
+    popup.turn = node.Add<PopupOnLayer>(ui, node);
     Panel(node, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x090104, 0.55f)});
     const auto rig = [&](std::string name, std::string_view asset) {
         Node& holder = node.AddChild(std::move(name)).AddChild("Rig");
@@ -38,7 +39,7 @@ Routine WinPopup::WinPopupRoutine(bool isBigWin, double amount) {
     // Under the title's last line, clear of its letters, and still over the reels.
     text.SetPosition({0, isBigWin ? -280.0f : -270.0f});
     text.SetScale(1);
-    WinPopup_Object->SetActive(true);
+    turn->Open();
 
     shown->SetBoneData(Assets::GetRig(isBigWin ? "win-big" : "win-normal"), "appear");
     shown->Restart(false);
@@ -63,7 +64,8 @@ Routine WinPopup::WinPopupRoutine(bool isBigWin, double amount) {
     Tweens::Kill(text);
     text.SetScale(1);
     Win_Text->SetText("0");
-    WinPopup_Object->SetActive(false);
+    // Whatever popup shows now goes: this one, or one opened over it.
+    turn->CloseInItsTurn();
 }
 
 Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {

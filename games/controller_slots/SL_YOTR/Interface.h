@@ -9,6 +9,8 @@ namespace Platform::Games::SL_YOTR {
 /// The win popup: a rig that appears, loops while the amount counts up, and closes; big from ten total bets.
 class WinPopup : public Component {
 public:
+    /// Under the bar, and one of the popups all the same: it takes the place of the popup that is up as it opens, and
+    /// one opened over it takes its place in turn.
     static WinPopup& Build(Node& layer, UIManager& ui);
     explicit WinPopup(UIManager& ui) : ui(ui) {}
 
@@ -21,6 +23,7 @@ public:
 private:
     Ref<UIManager> ui;
     Ref<Node> WinPopup_Object;
+    Ref<PopupOnLayer> turn;
     Ref<SkeletalAnimController> NormalWin, BigWin;
     Ref<Label> Win_Text;
     Ref<Button> cancelWinButton;

@@ -1585,3 +1585,41 @@ test("the back key closes the quit popup that it opened, and opens it again at t
     assert.equal(await game.visible("QuitPopup"), shown);
   }
 });
+
+describe("the win popup takes its turn among the popups", () => {
+  test("the paytable opened as the reels turn closes as the win popup opens", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "big win");
+    await game.tap("Info");
+    assert.ok(await game.visible("Paytable"));
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.visible("Paytable"), false);
+    await game.untilHidden("WinPopup", { within: 15 });
+    await game.rest();
+    assert.equal(await game.visible("Paytable"), false);
+  });
+
+  test("the quit popup opened over it takes its place, and the win's end closes the quit popup", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.equal(await game.visible("WinPopup"), false, "the win popup under the quit popup");
+    await game.untilHidden("QuitPopup", { within: 15 });
+    await game.rest();
+    assert.ok(await game.tappable("Spin"), "the round has gone on");
+    await game.checkBalance();
+  });
+
+  test("the disconnection popup takes its place", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.step(8);
+    assert.ok(await game.visible("DisconnectPopup"));
+  });
+});

@@ -109,6 +109,8 @@ CabinetOptions ForgeCabinet() {
                       // each change is logged.
                       .combinesFocus = true,
                       .logsCombinedFocus = true,
+                      // The wake button's listener logs as the interface wakes.
+                      .logsWakeClick = true,
                       // The win popup closes in silence, by its time or by a tap.
                       .winPopup = {.countSeconds = 3,
                                    .closeSeconds = 4,

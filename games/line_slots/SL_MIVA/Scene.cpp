@@ -40,10 +40,13 @@ CabinetOptions Summit() {
             .muteRestoresSwitches = true,
             .switchesHeardUnderMute = true,
             // One popup at a time: each that opens takes the place of whichever is up, but for the disconnection
-            // popup, which stays (a win popup too, `SummitSlot`).
+            // popup, which stays.
             .interface = {.conflicts = PopupConflicts::Current,
                           // The popup opened last closes again, with its click, before each later one opens.
                           .openingClosesLast = true,
+                          // The win and free-spin popups too: each is the current popup in its turn, and its close at
+                          // its time closes whichever popup is current then.
+                          .awardsTakeTurns = true,
                           // While the disconnection popup shows nothing closes: it and what came over it stay, a
                           // win popup too, and each close held back still clicks.
                           .lostHoldsPopups = true,
@@ -52,10 +55,8 @@ CabinetOptions Summit() {
                           .soundOnClickHeard = true,
                           // The way out logs each press on its way.
                           .logsWayOut = true,
-                          // The amount counts up in 3 s; the popup closes 6 s after it opened. It opens with the
-                          // click of the other popups, as does the free-spin award, which closes with it too.
-                          .winPopup = {.countSeconds = 3, .closeSeconds = 6, .openingClicks = true},
-                          .freeSpinPopup = {.clicks = true},
+                          // The amount counts up in 3 s; the popup closes 6 s after it opened.
+                          .winPopup = {.countSeconds = 3, .closeSeconds = 6},
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
                                    "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
                                    "the mixed amount. Three cowbells on a row award free spins under the night sky; "

@@ -53,11 +53,6 @@ void SummitSlot::Awake() {
     Button& spin = *controls.SlotStart_Button;
     spin.onClick.Clear();
     spin.GetNode().Add<CustomBtn>(spin, [this] { StartSlots(); }, [this] { runs->AutoSpin(); });
-    // A win popup takes the place of whichever popup is up, as every other popup does; over the disconnection popup
-    // nothing gives way.
-    ui->winPopup->onOpening.Add(this, [this] {
-        if (!ui->DisconnectPopup_Object->IsActiveSelf()) ui->PutAway(ui->OpenPopups());
-    });
     strips = SummitReels::Build(*reels);
     night = NightScenery::Build(*stage);
     BuildHighlights();

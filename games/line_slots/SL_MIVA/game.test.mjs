@@ -592,25 +592,89 @@ test("the buttons of the top corners and the turbo stand clear of the pays, the 
   assert.deepEqual(faults, []);
 });
 
-test("the win and free-spin popups click as they open and as they close", async (t) => {
+test("the win and free-spin popups open and close as the others do: after the first opening each is heard twice", async (t) => {
   const game = await start(t);
   const clicksUntil = async (condition) => {
     const from = game.sounds.length;
     await game.until(condition, { within: 10 });
     return game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
   };
+  const clicks = async (play) => (await clipsOf(game, play)).filter((clip) => clip === "click").length;
   game.server.force("big win");
   await game.tap("Spin");
-  assert.equal(await clicksUntil(() => game.visible("WinPopup")), 1, "the win popup opening");
+  assert.equal(await clicksUntil(() => game.visible("WinPopup")), 1, "the win popup, the first popup opened");
   assert.equal(await clicksUntil(async () => !(await game.visible("WinPopup"))), 1, "its timed close");
   await game.rest();
   game.server.force("free spins");
   for (let round = 0; round < 10; round++) game.server.force("loss");
   await game.tap("Spin");
-  assert.equal(await clicksUntil(() => game.visible("FreeSpinPopup")), 1, "the free-spin popup opening");
+  assert.equal(await clicksUntil(() => game.visible("FreeSpinPopup")), 2, "the free-spin popup after the win popup");
   assert.equal(await clicksUntil(async () => !(await game.visible("FreeSpinPopup"))), 1, "its close");
   await game.rest({ within: 200 });
+  assert.equal(await clicks(() => game.tap("Paytable_Button")), 2, "the pay table after the free-spin popup");
+  await game.tap("PaytablePopup/Close");
+  await game.step(0.5);
+  game.server.force("big win");
+  await game.tap("Spin");
+  assert.equal(await clicksUntil(() => game.visible("WinPopup")), 2, "the win popup after the pay table");
+  await game.rest();
   await game.checkBalance();
+});
+
+describe("a popup opened over a win or free-spin popup takes its place", () => {
+  test("the quit popup hides the win popup, and the win's close at its time takes the quit popup away", async (t) => {
+    const game = await start(t);
+    game.server.force("big win");
+    await game.tap("Spin");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const opened = game.time;
+    await game.step(1);
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.equal(await game.visible("WinPopup"), false, "the win popup under the quit popup");
+    const before = game.sounds.length;
+    const due = opened + 6 - game.time;
+    near(await game.timeUntil(async () => !(await game.visible("QuitPopup")), { within: 6 }), due, 0.1);
+    assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "click").length, 1, "one close, heard once");
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.rest();
+    assert.ok(await game.tappable("Spin"), "the round has gone on");
+  });
+
+  test("a no in the quit popup over the win popup goes back to the reels; the win's time still clicks", async (t) => {
+    const game = await start(t);
+    game.server.force("big win");
+    await game.tap("Spin");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const opened = game.time;
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    await game.tap("QuitPopup/No");
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("WinPopup")], [false, false]);
+    const before = game.sounds.length;
+    await game.step(opened + 6.2 - game.time);
+    assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "click").length, 1, "the close at 6 s");
+    await game.rest();
+    assert.ok(await game.tappable("Spin"));
+  });
+
+  test("the quit popup hides the free-spin popup, whose close at 2 s takes it away as the run starts", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    for (let round = 0; round < 10; round++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    const opened = game.time;
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.equal(await game.visible("FreeSpinPopup"), false, "the free-spin popup under the quit popup");
+    const due = opened + 2 - game.time;
+    near(await game.timeUntil(async () => !(await game.visible("QuitPopup")), { within: 3 }), due, 0.1);
+    await game.until(() => game.server.requests.length === 2, { within: 5 });
+    await game.rest({ within: 200 });
+    await game.checkBalance();
+  });
 });
 
 test("the spin button's sound goes with its tap alone: auto spin's and the free spins' rounds play none", async (t) => {
@@ -851,10 +915,17 @@ describe("the round's show, its sounds and its popups", () => {
     await game.untilVisible("FreeSpinPopup", { within: 10 });
     server.balance = 0.05;
     server.syncBalance(0.05);
+    // The low balance takes the award's place, and the award's close at its time takes it away.
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.visible("FreeSpinPopup"), false);
     for (let spin = 0; spin < 10; spin++) server.force("loss");
+    await game.untilHidden("LowBalancePopup", { within: 2 });
     await game.until(() => server.requests.length === 11, { within: 60 });
-    assert.equal(await game.visible("LowBalancePopup"), true);
     await game.rest({ within: 30 });
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.step(2);
+    assert.equal(server.requests.length, 11);
   });
 });
 
@@ -882,9 +953,9 @@ describe("away from the game", () => {
   });
 });
 
-test("under the disconnection popup a close clicks and closes nothing: a big win stays up with its amount", async (t) => {
+test("under the disconnection popup a close clicks and closes nothing; the big win's popup gives way to it", async (t) => {
   const game = await start(t);
-  await closesHeldUnderLostLink(game, { amount: "2.500" });
+  await closesHeldUnderLostLink(game, { amount: "2.500", winGoes: true });
 });
 
 test("turbo whitens its button while on and greys it to 0.86 when off", async (t) => {

@@ -115,6 +115,8 @@ CabinetOptions RomixCabinet() {
                  .paytableCue = "info",
                  .lostAgainClicks = true,
                  .quitGuardedAfterExit = true,
+                 // The quit popup's yes alone logs its press.
+                 .logsQuitYes = true,
                  // The window's focus and pause, joined, reach the sound first and then the link.
                  .combinesFocus = true,
                  // The host's word of focus is applied as it reads; the window's own focus and pause stay as they were.
@@ -175,8 +177,6 @@ void BuildScene(Node& root) {
     // The menu's items slide out as one strip, 250 up over 0.1 s.
     cabinet.ui->AddMenu(game).strip = {0, 250};
     cabinet.ui->AddExitButton(game);
-    (*cabinet.ui->QuitPopup_Object)["Yes"].Require<Button>().onClick.Add(
-        cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
 
     RomixParts parts{
         .lines = LineImages::Build(*cabinet.reels, {.count = machineLines,
