@@ -39,7 +39,8 @@ BackgroundController::BackgroundController(Node& parent, GameAudio& audio)
                            .pointerOverlap = 40});
     for (const Ref<Node>& spoke : face.spokes) {
         Picture(*spoke, "Icon", {.at = {0, 370}, .size = {116, 116}}).GetNode().SetActive(false);
-        // Wide enough that a turning slot overlaps the pointer in some frame, however fast it goes.
+        // A slot is matched a frame or so after it first touches the pointer, and the wheel rests where it was
+        // matched: at this width the pointer then stands on that slot, near its middle, at 60 frames a second and up.
         Node& point = spoke->AddChild("Point", {.at = {0, 400}, .size = {150, 60}});
         point.Add<Collider>(ColliderOptions{.isTrigger = true});
     }
@@ -181,14 +182,10 @@ void BackgroundController::OnContact(Collider& other) {
     StopWheel();
 }
 
-// One more turn, coming to rest with the slot's middle under the pointer.
+// One last turn from where the slot touched the pointer, coming to rest at that same angle.
 void BackgroundController::StopWheel() {
     wheelRoutine.Kill();
-    Node& wheel = *face.wheel;
-    const int index = int(std::ranges::find(face.spokes, ImageTransform) - face.spokes.begin());
-    const float at = wheelOptions.AngleOf(index) + wheel.Rotation();
-    const float ahead = Wrap(at - wheelOptions.pointerAngle, 360.0f);
-    wheelRoutine = Tweens::Rotate(wheel, wheel.Rotation() - ahead - 360, 0.8f).SetEase(Ease::OutCubic);
+    wheelRoutine = Tweens::RotateBy(*face.wheel, -360, 0.8f).SetEase(Ease::OutCubic);
 }
 
 void BackgroundController::FadeOutChildren() {

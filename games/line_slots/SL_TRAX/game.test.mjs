@@ -772,8 +772,11 @@ describe("the booster's banner, its closing spin and the free spins' start", () 
     assert.equal(come.at(-1).value, 0, "it holds at the middle");
 
     await game.until(async () => (await game.node("Movement")).active, { within: 30 });
-    // It sets out from the picked slot's text, under the pointer on the rim 370 over the wheel's middle.
-    const from = { x: 0, y: 370 };
+    // It sets out from the picked slot's text, 370 from the wheel's middle and under the pointer: the slot rests
+    // where it met the pointer, within its own half of a twelfth of the wheel.
+    const { x } = (await game.node("Movement")).position;
+    const from = { x, y: Math.sqrt(370 ** 2 - x ** 2) };
+    assert.ok(Math.abs(Math.atan2(from.x, from.y)) < Math.PI / 12, JSON.stringify(from));
     const drop = [];
     while ((await game.node("Movement")).active) {
       const { position, scale, box } = await game.node("Movement");
@@ -1167,6 +1170,45 @@ test("a level-up's wheel shows its climb on one slot at least, levels on the oth
   assert.equal(after.filter((name) => name === "Empty").length, 1, after.join());
   assert.equal(after.filter((name) => name === "3").length, threes - 1, after.join());
   await game.rest({ within: 60 });
+});
+
+test("a wheel runs out one whole turn from where the slot met the pointer, out-cubic over 0.8 s, and rests with it there", async (t) => {
+  const game = await start(t);
+  const names = async () => (await game.tree("Scenery/Wheel"))[0].children.map(({ name }) => name);
+  for (const outcome of ["level-up", "booster"]) {
+    await spin(game, outcome);
+    await game.until(async () => (await game.node("Scenery/Pointer")).alpha === 1, { within: 20 });
+    // Frame by frame until the wheel has stood still for a second.
+    const turns = [];
+    let still = 0;
+    while (still < 60) {
+      turns.push({ time: game.time, rotation: (await game.node("Scenery/Wheel")).rotation });
+      const [last, before] = [turns.at(-1), turns.at(-2)];
+      still = before && last.rotation === before.rotation && turns.length > 400 ? still + 1 : 0;
+      assert.ok(turns.length < 60 * 20, "the wheel comes to rest");
+      await game.frames(1);
+    }
+    // It turns a slot each 1/24 s at full speed; the first frame that goes another pace starts the run-out.
+    const steps = turns.slice(1).map(({ rotation }, index) => rotation - turns[index].rotation);
+    const first = steps.findLastIndex(
+      (step) => Math.abs(step + 12) > 0.01 && Math.abs(step - 348) > 0.01 && step !== 0,
+    );
+    let start = first;
+    while (start > 0 && Math.abs(steps[start - 1] + 12) > 0.01 && Math.abs(steps[start - 1] - 348) > 0.01) start--;
+    const met = turns[start];
+    const rest = turns.at(-1).rotation;
+    near(rest - met.rotation, -360, 0.01);
+    for (const { time, rotation } of turns.slice(start, start + 48)) {
+      const share = Math.min(1, (time - met.time) / 0.8);
+      near(rotation, met.rotation - 360 * (1 - (1 - share) ** 3), 0.6);
+    }
+    // The slot that met it is the one that then flies off, and the pointer stands on it.
+    await game.until(async () => (await names()).includes("Empty"), { within: 20 });
+    const picked = (await names()).indexOf("Empty");
+    const apart = ((((rest - 30 * picked) % 360) + 540) % 360) - 180;
+    assert.ok(Math.abs(apart) < 15, `the picked slot ${picked} rests ${apart} degrees from the pointer`);
+    await game.rest({ within: 120 });
+  }
 });
 
 describe("the paytable's empty pays", () => {
