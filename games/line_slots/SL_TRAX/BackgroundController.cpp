@@ -29,14 +29,23 @@ BackgroundController::BackgroundController(Node& parent, GameAudio& audio)
     Node& root = *layer;
     scenery = Group(root, "Lights");
     glow = Picture(*scenery, "Glow", {.at = wheelAt, .size = {1700, 1700}, .sprite = "fx/rays"});
-    face = BuildWheelFace(root, wheelAt, wheelOptions,
-                          {.picture = "wheel",
+    const FaceOptions look{.picture = "wheel",
                            .diameter = diameter,
                            .labelRadius = 370,
                            .labelSize = {130, 80},
                            .labelTurn = 0,
                            .pointerSize = {100, 120},
-                           .pointerOverlap = 40});
+                           .pointerOverlap = 40};
+    // The wheel of the scenery left behind, which fades out under the new one as that fades in.
+    fading = BuildWheelFace(root, wheelAt, wheelOptions, look);
+    fading.wheel->SetName("WheelLeaving");
+    fading.pointer->Destroy();
+    fading.pointer = nullptr;
+    for (const Ref<Node>& spoke : fading.spokes)
+        Picture(*spoke, "Icon", {.at = {0, 370}, .size = {116, 116}}).GetNode().SetActive(false);
+    fading.wheel->GetOrAdd<CanvasGroup>().alpha = 0;
+    fading.wheel->SetActive(false);
+    face = BuildWheelFace(root, wheelAt, wheelOptions, look);
     for (const Ref<Node>& spoke : face.spokes) {
         Picture(*spoke, "Icon", {.at = {0, 370}, .size = {116, 116}}).GetNode().SetActive(false);
         // A slot is matched a frame or so after it first touches the pointer, and the wheel rests where it was
@@ -58,6 +67,7 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
     if (type == BackgroundType::BlueFR || type == BackgroundType::GoldenFR || type == BackgroundType::PurpleFR)
         audio->Play("bgChange");
     const BackgroundType previous = std::exchange(currentBG, type);
+    if (previous != type) CrossFadeWheels();
     if (previous != BackgroundType::Base && previous != type) ResetSlots();
     // The lights take the scenery's colour over a second and turn fast while a feature plays.
     fade.Kill();
@@ -88,6 +98,35 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
         return;
     }
     if (!values.empty() || kind.starts_with("JOKER")) PopulateWheel(values, kind);
+}
+
+// Each scenery has a wheel of its own: the one left behind keeps its slots and its angle as it fades out over a second,
+// while the new one, upright, fades in over the same second.
+void BackgroundController::CrossFadeWheels() {
+    Node& leaving = *fading.wheel;
+    leaving.SetRotation(face.wheel->Rotation());
+    for (int slot = 0; slot < int(face.spokes.size()); ++slot) {
+        Node& from = *face.spokes.at(slot);
+        Node& to = *fading.spokes.at(slot);
+        const Label& text = LabelOf(from);
+        LabelOf(to).SetText(text.GetText());
+        LabelOf(to).SetFontSize(text.FontSize());
+        const Image& icon = IconOf(from);
+        Image& copy = IconOf(to);
+        copy.GetNode().SetActive(icon.GetNode().IsActiveSelf());
+        copy.SetSprite(icon.GetSprite());
+        copy.SetColor(icon.GetColor());
+        to.GetOrAdd<CanvasGroup>().alpha = from.GetOrAdd<CanvasGroup>().alpha;
+    }
+    CanvasGroup& before = leaving.GetOrAdd<CanvasGroup>();
+    Tweens::Kill(before);
+    before.alpha = 1;
+    leaving.SetActive(true);
+    Tweens::Fade(before, 0, 1).OnComplete([this] { fading.wheel->SetActive(false); });
+    CanvasGroup& after = face.wheel->GetOrAdd<CanvasGroup>();
+    Tweens::Kill(after);
+    after.alpha = 0;
+    Tweens::Fade(after, 1, 1);
 }
 
 void BackgroundController::SetSlot(Node& slot, std::string name, std::string text, std::string icon) {

@@ -46,11 +46,12 @@ private:
     void PopulateWheel(const std::vector<int>& values, std::string_view kind);
     void SetSlot(Node& slot, std::string name, std::string text, std::string icon);
     void ResetSlots();
+    void CrossFadeWheels();
 
     Ref<GameAudio> audio;
     Ref<Node> layer, scenery;
     Ref<Image> glow;
-    WheelFace face;
+    WheelFace face, fading;
     WheelOptions wheelOptions;
     Ref<Collider> pointerBox;
     Tween wheelRoutine, sceneryTurn, fade;

@@ -1211,6 +1211,42 @@ test("a wheel runs out one whole turn from where the slot met the pointer, out-c
   }
 });
 
+test("a change of scenery fades the wheel left behind out over 1 s, its slots and angle kept, as the new one fades in upright", async (t) => {
+  const game = await start(t);
+  const alphas = async () => [
+    (await game.node("Scenery/Wheel")).alpha,
+    (await game.node("Scenery/WheelLeaving")).alpha,
+  ];
+  const prizes = async (wheel) =>
+    (await game.tree(`Scenery/${wheel}`))[0].children.map(
+      ({ children }) => children.find(({ name }) => name === "Prize").text,
+    );
+  await spin(game, "level-up");
+  // In: the base game's empty wheel leaves as the levels come.
+  await game.untilVisible("Scenery/WheelLeaving", { within: 20, every: 1 / 60 });
+  assert.ok((await prizes("WheelLeaving")).every((text) => text === ""));
+  assert.ok((await prizes("Wheel")).every((text) => /^\+\d$/.test(text)));
+  const [coming] = await alphas();
+  assert.ok(coming < 0.1, `the levels' wheel at ${coming} as it starts to come`);
+  await game.step(0.5);
+  const [halfIn, halfOut] = await alphas();
+  assert.ok(halfIn > 0.3 && halfIn < 0.95 && halfOut > 0.05 && halfOut < 0.7, `${halfIn} in, ${halfOut} out half way`);
+  await game.step(0.55);
+  assert.equal(await game.visible("Scenery/WheelLeaving"), false);
+  near((await game.node("Scenery/Wheel")).alpha, 1, 0.001);
+  // Out: the levels' wheel leaves at the angle it rested at, its levels on it, as the empty one comes back upright.
+  await game.until(async () => (await game.node("Scenery/Wheel")).rotation !== 0, { within: 20 });
+  await game.untilVisible("Scenery/WheelLeaving", { within: 60, every: 1 / 60 });
+  const levels = await prizes("WheelLeaving");
+  assert.ok(levels.filter((text) => /^\+\d$/.test(text)).length >= 10, levels.join());
+  assert.notEqual((await game.node("Scenery/WheelLeaving")).rotation % 360, 0);
+  assert.equal((await game.node("Scenery/Wheel")).rotation, 0);
+  assert.ok((await prizes("Wheel")).every((text) => text === ""));
+  await game.step(1.05);
+  assert.equal(await game.visible("Scenery/WheelLeaving"), false);
+  await game.rest({ within: 60 });
+});
+
 describe("the paytable's empty pays", () => {
   test("a symbol that pays nothing leaves its pay empty, at every bet", async (t) => {
     const edit = (init) => (init.uiData.paylines.symbols[3].payout = 0);
