@@ -29,6 +29,12 @@ BackgroundController::BackgroundController(Node& parent, GameAudio& audio)
     Node& root = *layer;
     scenery = Group(root, "Lights");
     glow = Picture(*scenery, "Glow", {.at = wheelAt, .size = {1700, 1700}, .sprite = "fx/rays"});
+    for (int pulse = 0; pulse < int(pulses.size()); ++pulse) {
+        Image& light = Picture(*scenery, fmt::format("Pulse{}", pulse + 1),
+                               {.at = wheelAt, .size = {1000, 1000}, .sprite = "fx/glow"});
+        light.GetNode().SetActive(false);
+        pulses.at(pulse) = light;
+    }
     const FaceOptions look{.picture = "wheel",
                            .diameter = diameter,
                            .labelRadius = 370,
@@ -76,6 +82,7 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
     fade = Tweens::Colorize(*glow, SceneryColor(type).WithAlpha(calm ? 0.35f : 0.6f), 1);
     sceneryTurn =
         Tweens::RotateBy(glow->GetNode(), -360, calm ? 30.0f : 5.0f).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    Pulse(calm ? std::nullopt : std::optional(SceneryColor(type)));
     if (previous != type) {
         wheelRoutine.Kill();
         face.wheel->SetRotation(0);
@@ -98,6 +105,27 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
         return;
     }
     if (!values.empty() || kind.starts_with("JOKER")) PopulateWheel(values, kind);
+}
+
+// A lit scenery's two lights grow from 0.1 to 1.8 over a second, evenly, and start again, the second half a second
+// after the first. At a change of scenery they stop where they are and fade out with the scenery they lit.
+void BackgroundController::Pulse(std::optional<Color> color) {
+    for (const Ref<Image>& light : pulses) {
+        Node& node = light->GetNode();
+        Tweens::Kill(node);
+        Tweens::Kill(*light);
+        if (node.IsActiveSelf()) Tweens::Fade(*light, 0, 1).OnComplete([&node] { node.SetActive(false); });
+    }
+    if (!color) return;
+    for (int pulse = 0; pulse < int(pulses.size()); ++pulse) {
+        Image& light = *pulses.at(pulse);
+        Node& node = light.GetNode();
+        Tweens::Kill(light);
+        light.SetColor(color->WithAlpha(0.4f));
+        node.SetActive(true);
+        node.SetScale(0.1f);
+        Tweens::Scale(node, 1.8f, 1).SetEase(Ease::Linear).SetLoops(Tween::endless).SetDelay(0.5f * float(pulse));
+    }
 }
 
 // Each scenery has a wheel of its own: the one left behind keeps its slots and its angle as it fades out over a second,

@@ -47,10 +47,12 @@ private:
     void SetSlot(Node& slot, std::string name, std::string text, std::string icon);
     void ResetSlots();
     void CrossFadeWheels();
+    void Pulse(std::optional<Color> color);
 
     Ref<GameAudio> audio;
     Ref<Node> layer, scenery;
     Ref<Image> glow;
+    std::array<Ref<Image>, 2> pulses;
     WheelFace face, fading;
     WheelOptions wheelOptions;
     Ref<Collider> pointerBox;

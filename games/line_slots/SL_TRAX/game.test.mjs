@@ -1247,6 +1247,49 @@ test("a change of scenery fades the wheel left behind out over 1 s, its slots an
   await game.rest({ within: 60 });
 });
 
+test("a lit scenery's two lights grow from 0.1 to 1.8 in 1 s, evenly, over and over, the second half a second behind", async (t) => {
+  const game = await start(t);
+  const scales = async () => [(await game.node("Scenery/Pulse1")).scale.x, (await game.node("Scenery/Pulse2")).scale.x];
+  assert.equal(await game.visible("Scenery/Pulse1"), false, "none in the base game");
+  await spin(game, "booster");
+  await game.untilVisible("Scenery/Pulse1", { within: 20, every: 1 / 60 });
+  const samples = [];
+  for (let frame = 0; frame <= 150; frame++) {
+    samples.push({ time: game.time, scales: await scales() });
+    await game.frames(1);
+  }
+  // Each starts again from 0.1 as it reaches 1.8, once a second, the second light 0.5 s after the first.
+  const restarts = [0, 1].map((light) =>
+    samples
+      .slice(1)
+      .filter(({ scales }, index) => scales[light] < samples[index].scales[light])
+      .map(({ time }) => time),
+  );
+  assert.deepEqual(
+    restarts.map((times) => times.length),
+    [2, 2],
+    JSON.stringify(restarts),
+  );
+  for (const times of restarts) near(times[1] - times[0], 1, 0.02);
+  near(restarts[1][0] - restarts[0][0], 0.5, 0.02);
+  for (let index = 1; index < samples.length; index++)
+    for (const light of [0, 1]) {
+      const grown = samples[index].scales[light] - samples[index - 1].scales[light];
+      if (grown > 1e-4) near(grown, 1.7 / 60, 0.002);
+    }
+  for (const { scales } of samples) for (const scale of scales) assert.ok(scale >= 0.1 - 1e-3 && scale <= 1.8 + 1e-3);
+  // Back in the base scenery they stop and fade out with it over a second.
+  await game.until(async () => (await game.node("Scenery/Wheel")).rotation !== 0, { within: 30 });
+  await game.until(async () => (await game.node("Scenery/Pulse1")).alpha < 0.35, { within: 60 });
+  const still = await scales();
+  await game.step(0.3);
+  assert.deepEqual(await scales(), still);
+  await game.step(0.75);
+  assert.equal(await game.visible("Scenery/Pulse1"), false);
+  assert.equal(await game.visible("Scenery/Pulse2"), false);
+  await game.rest({ within: 60 });
+});
+
 describe("the paytable's empty pays", () => {
   test("a symbol that pays nothing leaves its pay empty, at every bet", async (t) => {
     const edit = (init) => (init.uiData.paylines.symbols[3].payout = 0);
