@@ -29,17 +29,33 @@ BackgroundController::BackgroundController(Node& parent, GameAudio& audio)
     Node& root = *layer;
     scenery = Group(root, "Lights");
     glow = Picture(*scenery, "Glow", {.at = wheelAt, .size = {1700, 1700}, .sprite = "fx/rays"});
-    face = BuildWheelFace(root, wheelAt, wheelOptions,
-                          {.picture = "wheel",
+    for (int pulse = 0; pulse < int(pulses.size()); ++pulse) {
+        Image& light = Picture(*scenery, fmt::format("Pulse{}", pulse + 1),
+                               {.at = wheelAt, .size = {1000, 1000}, .sprite = "fx/glow"});
+        light.GetNode().SetActive(false);
+        pulses.at(pulse) = light;
+    }
+    const FaceOptions look{.picture = "wheel",
                            .diameter = diameter,
                            .labelRadius = 370,
                            .labelSize = {130, 80},
                            .labelTurn = 0,
                            .pointerSize = {100, 120},
-                           .pointerOverlap = 40});
+                           .pointerOverlap = 40};
+    // The wheel of the scenery left behind, which fades out under the new one as that fades in.
+    fading = BuildWheelFace(root, wheelAt, wheelOptions, look);
+    fading.wheel->SetName("WheelLeaving");
+    fading.pointer->Destroy();
+    fading.pointer = nullptr;
+    for (const Ref<Node>& spoke : fading.spokes)
+        Picture(*spoke, "Icon", {.at = {0, 370}, .size = {116, 116}}).GetNode().SetActive(false);
+    fading.wheel->GetOrAdd<CanvasGroup>().alpha = 0;
+    fading.wheel->SetActive(false);
+    face = BuildWheelFace(root, wheelAt, wheelOptions, look);
     for (const Ref<Node>& spoke : face.spokes) {
         Picture(*spoke, "Icon", {.at = {0, 370}, .size = {116, 116}}).GetNode().SetActive(false);
-        // Wide enough that a turning slot overlaps the pointer in some frame, however fast it goes.
+        // A slot is matched a frame or so after it first touches the pointer, and the wheel rests where it was
+        // matched: at this width the pointer then stands on that slot, near its middle, at 60 frames a second and up.
         Node& point = spoke->AddChild("Point", {.at = {0, 400}, .size = {150, 60}});
         point.Add<Collider>(ColliderOptions{.isTrigger = true});
     }
@@ -57,6 +73,7 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
     if (type == BackgroundType::BlueFR || type == BackgroundType::GoldenFR || type == BackgroundType::PurpleFR)
         audio->Play("bgChange");
     const BackgroundType previous = std::exchange(currentBG, type);
+    if (previous != type) CrossFadeWheels();
     if (previous != BackgroundType::Base && previous != type) ResetSlots();
     // The lights take the scenery's colour over a second and turn fast while a feature plays.
     fade.Kill();
@@ -65,6 +82,7 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
     fade = Tweens::Colorize(*glow, SceneryColor(type).WithAlpha(calm ? 0.35f : 0.6f), 1);
     sceneryTurn =
         Tweens::RotateBy(glow->GetNode(), -360, calm ? 30.0f : 5.0f).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    Pulse(calm ? std::nullopt : std::optional(SceneryColor(type)));
     if (previous != type) {
         wheelRoutine.Kill();
         face.wheel->SetRotation(0);
@@ -87,6 +105,56 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
         return;
     }
     if (!values.empty() || kind.starts_with("JOKER")) PopulateWheel(values, kind);
+}
+
+// A lit scenery's two lights grow from 0.1 to 1.8 over a second, evenly, and start again, the second half a second
+// after the first. At a change of scenery they stop where they are and fade out with the scenery they lit.
+void BackgroundController::Pulse(std::optional<Color> color) {
+    for (const Ref<Image>& light : pulses) {
+        Node& node = light->GetNode();
+        Tweens::Kill(node);
+        Tweens::Kill(*light);
+        if (node.IsActiveSelf()) Tweens::Fade(*light, 0, 1).OnComplete([&node] { node.SetActive(false); });
+    }
+    if (!color) return;
+    for (int pulse = 0; pulse < int(pulses.size()); ++pulse) {
+        Image& light = *pulses.at(pulse);
+        Node& node = light.GetNode();
+        Tweens::Kill(light);
+        light.SetColor(color->WithAlpha(0.4f));
+        node.SetActive(true);
+        node.SetScale(0.1f);
+        Tweens::Scale(node, 1.8f, 1).SetEase(Ease::Linear).SetLoops(Tween::endless).SetDelay(0.5f * float(pulse));
+    }
+}
+
+// Each scenery has a wheel of its own: the one left behind keeps its slots and its angle as it fades out over a second,
+// while the new one, upright, fades in over the same second.
+void BackgroundController::CrossFadeWheels() {
+    Node& leaving = *fading.wheel;
+    leaving.SetRotation(face.wheel->Rotation());
+    for (int slot = 0; slot < int(face.spokes.size()); ++slot) {
+        Node& from = *face.spokes.at(slot);
+        Node& to = *fading.spokes.at(slot);
+        const Label& text = LabelOf(from);
+        LabelOf(to).SetText(text.GetText());
+        LabelOf(to).SetFontSize(text.FontSize());
+        const Image& icon = IconOf(from);
+        Image& copy = IconOf(to);
+        copy.GetNode().SetActive(icon.GetNode().IsActiveSelf());
+        copy.SetSprite(icon.GetSprite());
+        copy.SetColor(icon.GetColor());
+        to.GetOrAdd<CanvasGroup>().alpha = from.GetOrAdd<CanvasGroup>().alpha;
+    }
+    CanvasGroup& before = leaving.GetOrAdd<CanvasGroup>();
+    Tweens::Kill(before);
+    before.alpha = 1;
+    leaving.SetActive(true);
+    Tweens::Fade(before, 0, 1).OnComplete([this] { fading.wheel->SetActive(false); });
+    CanvasGroup& after = face.wheel->GetOrAdd<CanvasGroup>();
+    Tweens::Kill(after);
+    after.alpha = 0;
+    Tweens::Fade(after, 1, 1);
 }
 
 void BackgroundController::SetSlot(Node& slot, std::string name, std::string text, std::string icon) {
@@ -181,14 +249,10 @@ void BackgroundController::OnContact(Collider& other) {
     StopWheel();
 }
 
-// One more turn, coming to rest with the slot's middle under the pointer.
+// One last turn from where the slot touched the pointer, coming to rest at that same angle.
 void BackgroundController::StopWheel() {
     wheelRoutine.Kill();
-    Node& wheel = *face.wheel;
-    const int index = int(std::ranges::find(face.spokes, ImageTransform) - face.spokes.begin());
-    const float at = wheelOptions.AngleOf(index) + wheel.Rotation();
-    const float ahead = Wrap(at - wheelOptions.pointerAngle, 360.0f);
-    wheelRoutine = Tweens::Rotate(wheel, wheel.Rotation() - ahead - 360, 0.8f).SetEase(Ease::OutCubic);
+    wheelRoutine = Tweens::RotateBy(*face.wheel, -360, 0.8f).SetEase(Ease::OutCubic);
 }
 
 void BackgroundController::FadeOutChildren() {

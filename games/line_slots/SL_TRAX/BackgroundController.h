@@ -46,11 +46,14 @@ private:
     void PopulateWheel(const std::vector<int>& values, std::string_view kind);
     void SetSlot(Node& slot, std::string name, std::string text, std::string icon);
     void ResetSlots();
+    void CrossFadeWheels();
+    void Pulse(std::optional<Color> color);
 
     Ref<GameAudio> audio;
     Ref<Node> layer, scenery;
     Ref<Image> glow;
-    WheelFace face;
+    std::array<Ref<Image>, 2> pulses;
+    WheelFace face, fading;
     WheelOptions wheelOptions;
     Ref<Collider> pointerBox;
     Tween wheelRoutine, sceneryTurn, fade;

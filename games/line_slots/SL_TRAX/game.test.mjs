@@ -772,8 +772,11 @@ describe("the booster's banner, its closing spin and the free spins' start", () 
     assert.equal(come.at(-1).value, 0, "it holds at the middle");
 
     await game.until(async () => (await game.node("Movement")).active, { within: 30 });
-    // It sets out from the picked slot's text, under the pointer on the rim 370 over the wheel's middle.
-    const from = { x: 0, y: 370 };
+    // It sets out from the picked slot's text, 370 from the wheel's middle and under the pointer: the slot rests
+    // where it met the pointer, within its own half of a twelfth of the wheel.
+    const { x } = (await game.node("Movement")).position;
+    const from = { x, y: Math.sqrt(370 ** 2 - x ** 2) };
+    assert.ok(Math.abs(Math.atan2(from.x, from.y)) < Math.PI / 12, JSON.stringify(from));
     const drop = [];
     while ((await game.node("Movement")).active) {
       const { position, scale, box } = await game.node("Movement");
@@ -1166,6 +1169,124 @@ test("a level-up's wheel shows its climb on one slot at least, levels on the oth
   const after = await names();
   assert.equal(after.filter((name) => name === "Empty").length, 1, after.join());
   assert.equal(after.filter((name) => name === "3").length, threes - 1, after.join());
+  await game.rest({ within: 60 });
+});
+
+test("a wheel runs out one whole turn from where the slot met the pointer, out-cubic over 0.8 s, and rests with it there", async (t) => {
+  const game = await start(t);
+  const names = async () => (await game.tree("Scenery/Wheel"))[0].children.map(({ name }) => name);
+  for (const outcome of ["level-up", "booster"]) {
+    await spin(game, outcome);
+    await game.until(async () => (await game.node("Scenery/Pointer")).alpha === 1, { within: 20 });
+    // Frame by frame until the wheel has stood still for a second.
+    const turns = [];
+    let still = 0;
+    while (still < 60) {
+      turns.push({ time: game.time, rotation: (await game.node("Scenery/Wheel")).rotation });
+      const [last, before] = [turns.at(-1), turns.at(-2)];
+      still = before && last.rotation === before.rotation && turns.length > 400 ? still + 1 : 0;
+      assert.ok(turns.length < 60 * 20, "the wheel comes to rest");
+      await game.frames(1);
+    }
+    // It turns a slot each 1/24 s at full speed; the first frame that goes another pace starts the run-out.
+    const steps = turns.slice(1).map(({ rotation }, index) => rotation - turns[index].rotation);
+    const first = steps.findLastIndex(
+      (step) => Math.abs(step + 12) > 0.01 && Math.abs(step - 348) > 0.01 && step !== 0,
+    );
+    let start = first;
+    while (start > 0 && Math.abs(steps[start - 1] + 12) > 0.01 && Math.abs(steps[start - 1] - 348) > 0.01) start--;
+    const met = turns[start];
+    const rest = turns.at(-1).rotation;
+    near(rest - met.rotation, -360, 0.01);
+    for (const { time, rotation } of turns.slice(start, start + 48)) {
+      const share = Math.min(1, (time - met.time) / 0.8);
+      near(rotation, met.rotation - 360 * (1 - (1 - share) ** 3), 0.6);
+    }
+    // The slot that met it is the one that then flies off, and the pointer stands on it.
+    await game.until(async () => (await names()).includes("Empty"), { within: 20 });
+    const picked = (await names()).indexOf("Empty");
+    const apart = ((((rest - 30 * picked) % 360) + 540) % 360) - 180;
+    assert.ok(Math.abs(apart) < 15, `the picked slot ${picked} rests ${apart} degrees from the pointer`);
+    await game.rest({ within: 120 });
+  }
+});
+
+test("a change of scenery fades the wheel left behind out over 1 s, its slots and angle kept, as the new one fades in upright", async (t) => {
+  const game = await start(t);
+  const alphas = async () => [
+    (await game.node("Scenery/Wheel")).alpha,
+    (await game.node("Scenery/WheelLeaving")).alpha,
+  ];
+  const prizes = async (wheel) =>
+    (await game.tree(`Scenery/${wheel}`))[0].children.map(
+      ({ children }) => children.find(({ name }) => name === "Prize").text,
+    );
+  await spin(game, "level-up");
+  // In: the base game's empty wheel leaves as the levels come.
+  await game.untilVisible("Scenery/WheelLeaving", { within: 20, every: 1 / 60 });
+  assert.ok((await prizes("WheelLeaving")).every((text) => text === ""));
+  assert.ok((await prizes("Wheel")).every((text) => /^\+\d$/.test(text)));
+  const [coming] = await alphas();
+  assert.ok(coming < 0.1, `the levels' wheel at ${coming} as it starts to come`);
+  await game.step(0.5);
+  const [halfIn, halfOut] = await alphas();
+  assert.ok(halfIn > 0.3 && halfIn < 0.95 && halfOut > 0.05 && halfOut < 0.7, `${halfIn} in, ${halfOut} out half way`);
+  await game.step(0.55);
+  assert.equal(await game.visible("Scenery/WheelLeaving"), false);
+  near((await game.node("Scenery/Wheel")).alpha, 1, 0.001);
+  // Out: the levels' wheel leaves at the angle it rested at, its levels on it, as the empty one comes back upright.
+  await game.until(async () => (await game.node("Scenery/Wheel")).rotation !== 0, { within: 20 });
+  await game.untilVisible("Scenery/WheelLeaving", { within: 60, every: 1 / 60 });
+  const levels = await prizes("WheelLeaving");
+  assert.ok(levels.filter((text) => /^\+\d$/.test(text)).length >= 10, levels.join());
+  assert.notEqual((await game.node("Scenery/WheelLeaving")).rotation % 360, 0);
+  assert.equal((await game.node("Scenery/Wheel")).rotation, 0);
+  assert.ok((await prizes("Wheel")).every((text) => text === ""));
+  await game.step(1.05);
+  assert.equal(await game.visible("Scenery/WheelLeaving"), false);
+  await game.rest({ within: 60 });
+});
+
+test("a lit scenery's two lights grow from 0.1 to 1.8 in 1 s, evenly, over and over, the second half a second behind", async (t) => {
+  const game = await start(t);
+  const scales = async () => [(await game.node("Scenery/Pulse1")).scale.x, (await game.node("Scenery/Pulse2")).scale.x];
+  assert.equal(await game.visible("Scenery/Pulse1"), false, "none in the base game");
+  await spin(game, "booster");
+  await game.untilVisible("Scenery/Pulse1", { within: 20, every: 1 / 60 });
+  const samples = [];
+  for (let frame = 0; frame <= 150; frame++) {
+    samples.push({ time: game.time, scales: await scales() });
+    await game.frames(1);
+  }
+  // Each starts again from 0.1 as it reaches 1.8, once a second, the second light 0.5 s after the first.
+  const restarts = [0, 1].map((light) =>
+    samples
+      .slice(1)
+      .filter(({ scales }, index) => scales[light] < samples[index].scales[light])
+      .map(({ time }) => time),
+  );
+  assert.deepEqual(
+    restarts.map((times) => times.length),
+    [2, 2],
+    JSON.stringify(restarts),
+  );
+  for (const times of restarts) near(times[1] - times[0], 1, 0.02);
+  near(restarts[1][0] - restarts[0][0], 0.5, 0.02);
+  for (let index = 1; index < samples.length; index++)
+    for (const light of [0, 1]) {
+      const grown = samples[index].scales[light] - samples[index - 1].scales[light];
+      if (grown > 1e-4) near(grown, 1.7 / 60, 0.002);
+    }
+  for (const { scales } of samples) for (const scale of scales) assert.ok(scale >= 0.1 - 1e-3 && scale <= 1.8 + 1e-3);
+  // Back in the base scenery they stop and fade out with it over a second.
+  await game.until(async () => (await game.node("Scenery/Wheel")).rotation !== 0, { within: 30 });
+  await game.until(async () => (await game.node("Scenery/Pulse1")).alpha < 0.35, { within: 60 });
+  const still = await scales();
+  await game.step(0.3);
+  assert.deepEqual(await scales(), still);
+  await game.step(0.75);
+  assert.equal(await game.visible("Scenery/Pulse1"), false);
+  assert.equal(await game.visible("Scenery/Pulse2"), false);
   await game.rest({ within: 60 });
 });
 
