@@ -30,6 +30,7 @@ SessionLog CabinetLog() {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     AudioOptions sounds{.cues = {{.name = "click", .kind = Cue::Kind::Cut, .source = "button"}},
+                        .eachReportSetsMute = options.eachReportSetsMute,
                         .muteRestoresSwitches = options.muteRestoresSwitches,
                         .switchesHeardUnderMute = options.switchesHeardUnderMute};
     for (const std::string& effect : options.effects) sounds.cues.push_back({.name = effect, .kind = Cue::Kind::Cut});

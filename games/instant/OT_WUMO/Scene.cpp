@@ -25,7 +25,8 @@ void BuildScene(Node& root) {
                             // A switch turned while the window is away is heard at once, and given back as it
                             // stood once focus returns.
                             .muteRestoresSwitches = true,
-                            .switchesHeardUnderMute = true});
+                            .switchesHeardUnderMute = true,
+                            .eachReportSetsMute = true});
     cabinet.ui->oneAtATime = true;
     // A popup that closes takes the backdrop along, unless the lost link's notice stays.
     cabinet.ui->closingHidesBackdrop = true;
