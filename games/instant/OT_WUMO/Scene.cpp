@@ -26,7 +26,9 @@ void BuildScene(Node& root) {
                             // stood once focus returns.
                             .muteRestoresSwitches = true,
                             .switchesHeardUnderMute = true,
-                            .eachReportSetsMute = true});
+                            .eachReportSetsMute = true,
+                            // The settings' switches slide for a quarter of a second, easing in and out.
+                            .switchSlide = Toggle::Slide{.seconds = 0.25f, .ease = Ease::InOutSine}});
     cabinet.ui->oneAtATime = true;
     // A popup that closes takes the backdrop along, unless the lost link's notice stays.
     cabinet.ui->closingHidesBackdrop = true;
