@@ -16,7 +16,9 @@ void BuildScene(Node& root) {
     session.log.expiredAsDisconnect = true;
     const AudioOptions audio{.cues = {{.name = "playerWins", .kind = Cue::Kind::Cut},
                                       {.name = "bankerWins", .kind = Cue::Kind::Cut},
-                                      {.name = "gameTie", .kind = Cue::Kind::Cut}}};
+                                      {.name = "gameTie", .kind = Cue::Kind::Cut}},
+                             // Each focus and pause report sets the mute by its own value.
+                             .eachReportSetsMute = true};
     // Each size that the platform gives is logged, and the match that the table's fit moves to.
     const OrientationOptions orientation{.receivedLog = "Received width: {0}, height: {1}",
                                          .matchLog = "Match value set to: {0}"};
