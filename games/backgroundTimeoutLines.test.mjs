@@ -8,8 +8,25 @@ const byHost = (game, hidden) => game.member("UIManager", "OnFocusChanged", hidd
 const byWindow = (game, hidden) => game.focus(!hidden);
 
 const TOLD = {
+  KN_MUVO: { told: null },
+  KN_QUOB: { told: ["warning", dash] },
   KN_SOBE: { told: ["info", dash] },
+  KN_ZOTU: { told: ["warning", dash] },
   ML_JEVO: { told: ["error", "[SOCKET] Background timeout"] },
+  ML_KUV: { told: ["warning", dash] },
+  ML_KUVX: {
+    told: ["warning", dash],
+    away: (game, hidden) => game.member("UiManager", "OnFocusChanged", hidden ? "0" : "1"),
+  },
+  ML_PIRO: { told: ["warning", dash], away: byWindow },
+  OT_DRUMY: { told: ["warning", dash] },
+  OT_MIRAJ: { told: ["warning", dash] },
+  OT_NUVEX: { told: ["warning", dash] },
+  OT_SOVIK: { told: ["warning", dash] },
+  OT_WUMO: { told: ["warning", dash] },
+  OT_ZENTI: { told: ["warning", dash] },
+  OT_ZYFO: { told: ["warning", dash] },
+  OT_ZYQE: { told: ["warning", dash] },
   SL_BIRQ: { told: ["warning", dash] },
   SL_DUKI: { told: ["warning", dash] },
   SL_KOMZ: { told: ["warning", "[SL-KOMZ] Background timeout: closing connection."], away: byWindow },

@@ -8,7 +8,10 @@ constexpr const char* PREF_SOUND_MUTED = "AudioManager_SoundMuted";
 constexpr double BET_SOUND_COOLDOWN = 0.15;
 
 AudioOptions TableSounds() {
-    AudioOptions options{.musicVolume = 0.35f, .startsMusic = false};
+    // A pause and its resume, and a loss of focus and its return, each set the forced mute by their own value. It
+    // mutes each source, and gives each back the player's choice: a switch turned under it is heard at once.
+    AudioOptions options{
+        .musicVolume = 0.35f, .eachReportSetsMute = true, .mutesEachSource = true, .startsMusic = false};
     const auto add = [&](const char* source, Cue::Kind kind, std::initializer_list<const char*> names) {
         for (const char* name : names) options.cues.push_back({.name = name, .kind = kind, .source = source});
     };

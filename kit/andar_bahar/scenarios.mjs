@@ -866,6 +866,30 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(await rankShares(), [rank, "50%", "50%"]);
   });
 
+  test("a music switch turned while the window is away is heard at once, and stands when focus returns", async (t) => {
+    const game = await launch(t, code, { ready: false });
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.tapThrough("DontShow", "Intropage/Close", "Menu", "MenuPanel/Music");
+    await game.step(0.5);
+    const heard = [await music()];
+    await game.focus(false);
+    await game.step(0.3);
+    heard.push(await music());
+    await game.tap("MenuPanel/Music");
+    await game.step(0.5);
+    heard.push(await music());
+    await game.focus(true);
+    await game.step(0.3);
+    heard.push(await music());
+    await game.focus(false);
+    await game.step(0.3);
+    await game.tap("MenuPanel/Music");
+    await game.focus(true);
+    await game.step(0.3);
+    heard.push(await music());
+    assert.deepEqual(heard, [false, false, true, true, false]);
+  });
+
   test("the mutes and the choice to skip the intro are kept", async (t) => {
     const game = await launch(t, code, { ready: false });
     await game.tapThrough("DontShow", "Intropage/Close", "Menu", "MenuPanel/Music", "MenuPanel/Sound");

@@ -30,6 +30,7 @@ SessionLog CabinetLog() {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     AudioOptions sounds{.cues = {{.name = "click", .kind = Cue::Kind::Cut, .source = "button"}},
+                        .eachReportSetsMute = options.eachReportSetsMute,
                         .muteRestoresSwitches = options.muteRestoresSwitches,
                         .switchesHeardUnderMute = options.switchesHeardUnderMute};
     for (const std::string& effect : options.effects) sounds.cues.push_back({.name = effect, .kind = Cue::Kind::Cut});
@@ -50,7 +51,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     // Over both blockers, so that a player can leave a game that never starts or never answers.
     Button& exit = RoundButton(stage, "GameExit", {.anchor = Anchor::TopRight, .at = {-32, -24}, .icon = "log-out"});
     Node& popups = Group(stage, "Popups");
-    cabinet.ui = popups.Add<UIManager>(popups, *cabinet.session, *cabinet.audio);
+    cabinet.ui = popups.Add<UIManager>(popups, *cabinet.session, *cabinet.audio, options.switchSlide);
     cabinet.ui->OpenOnClick(exit, *cabinet.ui->QuitPopup_Object);
     exit.onClick.Add(cabinet.ui.Get(), [ui = cabinet.ui] {
         if (ui->logsQuitChoices) Log::Info("Quit event: pressed Big_X button");

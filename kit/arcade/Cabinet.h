@@ -20,6 +20,12 @@ struct CabinetOptions {
     /// A music or sound switch turned under that mute is heard at once, and kept when it ends; what the player did not
     /// switch comes back with the focus.
     bool switchesHeardUnderMute = false;
+    /// Each focus and pause report sets that mute by its own value, so that a resume is heard while focus is still
+    /// away; otherwise it holds while either report says the window is away.
+    bool eachReportSetsMute = false;
+    /// The slide of the settings' music and sound switches, on the real clock; without one they close in on their end
+    /// as the other controls' looks do.
+    std::optional<Toggle::Slide> switchSlide = {};
 };
 
 /// What an arcade game stands in: its session, sound and popups, and a landscape stage that is turned in a tall window.

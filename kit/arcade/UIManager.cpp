@@ -11,7 +11,7 @@ const auto info = Reflect<UIManager, GamePopups>("Kit.Arcade", "UIManager")
 
 } // namespace
 
-UIManager::UIManager(Node& holder, Session& link, GameAudio& sound)
+UIManager::UIManager(Node& holder, Session& link, GameAudio& sound, std::optional<Toggle::Slide> switchSlide)
     : GamePopups(holder, link, sound, {.cue = {}, .logsFocus = true}) {
     onOpened.Add(this, &UIManager::Opened);
     onClosed.Add(this, [this] {
@@ -28,7 +28,7 @@ UIManager::UIManager(Node& holder, Session& link, GameAudio& sound)
     const Sheet settings = BuildSheet(holder, "Settings", "Settings", {.size = {760, 400}});
     SettingsPopup_Object = settings.node;
     settings.close->onClick.Add(this, [this] { ClosePopup(*SettingsPopup_Object); });
-    BuildSettings();
+    BuildSettings(switchSlide);
     HearQuitButtons();
 }
 
@@ -40,12 +40,14 @@ void UIManager::HearQuitButtons() {
     });
 }
 
-void UIManager::BuildSettings() {
+void UIManager::BuildSettings(const std::optional<Toggle::Slide>& switchSlide) {
     const auto addSwitch = [&](const std::string& name, const std::string& icon, float y) -> Toggle& {
         Node& row = Panel(*SettingsPopup_Object, name + "Row",
                           {.at = {0, y}, .size = {660, 100}, .style = Well(*SettingsPopup_Object)});
         Icon(row, "Icon", {.anchor = Anchor::Left, .at = {28, 0}, .icon = icon});
-        return Switch(row, name, {.at = {34, 0}, .size = {536, 90}, .text = name, .on = true});
+        Toggle& toggle = Switch(row, name, {.at = {34, 0}, .size = {536, 90}, .text = name, .on = true});
+        toggle.slide = switchSlide;
+        return toggle;
     };
     SoundToggles toggles;
     toggles.music.Add(addSwitch("Music", "music", 10));

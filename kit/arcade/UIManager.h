@@ -9,7 +9,8 @@ namespace Kit::Arcade {
 /// opens and closes.
 class UIManager : public GamePopups {
 public:
-    UIManager(Node& holder, Session& session, GameAudio& audio);
+    /// Without a `switchSlide`, the settings' switches close in on their end as the other controls' looks do.
+    UIManager(Node& holder, Session& session, GameAudio& audio, std::optional<Toggle::Slide> switchSlide = {});
 
     /// One that is filled with marked-up text. It opens where the player last left its text, or at its top with
     /// `opensAtTop`.
@@ -27,7 +28,7 @@ public:
     Ref<Node> SettingsPopup_Object;
 
 private:
-    void BuildSettings();
+    void BuildSettings(const std::optional<Toggle::Slide>& switchSlide);
     void HearQuitButtons();
     void Opened(const Ref<Node>& popup);
 

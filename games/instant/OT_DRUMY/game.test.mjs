@@ -647,6 +647,36 @@ test("the help's tables: a thousand and more in K, the sixteen rows' best in bol
   );
 });
 
+test("the help's best payout keeps the chance of the first row that reaches it, and the last one its list can give", async (t) => {
+  const edit = (init) => {
+    init.gameData.risks = [
+      { id: 0, name: "LOW", description: "calm" },
+      { id: 1, name: "MEDIUM", description: "lively" },
+    ];
+    init.gameData.rows = [
+      {
+        id: "8",
+        risks: [
+          { multipliers: [1, 5, 2, 5, 3], probability: [9, 0.3, 9, 0.9, 9] },
+          { multipliers: [2, 4], probability: [1, 0.25] },
+        ],
+      },
+      {
+        id: "10",
+        risks: [
+          { multipliers: [5, 1], probability: [0.7, 1] },
+          { multipliers: [1, 1, 6], probability: [1] },
+        ],
+      },
+    ];
+  };
+  const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tap("InfoButton");
+  const { markup } = await game.node("Info/Text");
+  assert.match(markup, /Low-Risk Options[^]*?Max Payout: 5x \(0\.3% chance\)/);
+  assert.match(markup, /Medium-Risk Options[^]*?Max Payout: 6x \(0\.25% chance\)/);
+});
+
 describe("the peg board at the edges of its rules", () => {
   test("a second win within 2 s rewrites the popup, which still closes 2 s after the first", async (t) => {
     const game = await launch(t, "OT_DRUMY");

@@ -128,7 +128,8 @@ void BuildScene(Node& root) {
                             // A switch turned while the window is away is heard at once, and given back as it
                             // stood once focus returns.
                             .muteRestoresSwitches = true,
-                            .switchesHeardUnderMute = true});
+                            .switchesHeardUnderMute = true,
+                            .eachReportSetsMute = true});
     Node& play = *cabinet.play;
     EdgeScenery::Build(Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover}),
                        "bare-backdrop");

@@ -85,7 +85,8 @@ void BuildScene(Node& root) {
     // A switch turned while the window is away is heard at once, and given back as it stood once focus returns.
     CabinetOptions options{.effects = {"bet", "win", "lose", "plusminus", "toggle"},
                            .muteRestoresSwitches = true,
-                           .switchesHeardUnderMute = true};
+                           .switchesHeardUnderMute = true,
+                           .eachReportSetsMute = true};
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     options.session.log.expiredAsDisconnect = true;
     options.session.keys = JsonKeys::AnyCase;

@@ -25,7 +25,10 @@ void BuildScene(Node& root) {
                             // A switch turned while the window is away is heard at once, and given back as it
                             // stood once focus returns.
                             .muteRestoresSwitches = true,
-                            .switchesHeardUnderMute = true});
+                            .switchesHeardUnderMute = true,
+                            .eachReportSetsMute = true,
+                            // The settings' switches slide for a quarter of a second, easing in and out.
+                            .switchSlide = Toggle::Slide{.seconds = 0.25f, .ease = Ease::InOutSine}});
     cabinet.ui->oneAtATime = true;
     // A popup that closes takes the backdrop along, unless the lost link's notice stays.
     cabinet.ui->closingHidesBackdrop = true;

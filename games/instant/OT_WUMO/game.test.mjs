@@ -1,6 +1,6 @@
 import { createHash } from "node:crypto";
 import { describe } from "node:test";
-import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
@@ -372,6 +372,32 @@ test("a double press stakes once, bet presses while the round is out change noth
     bet: "Stake/Value",
     outcome: "crash on the first lane",
   }));
+
+test("the settings' switches slide for a quarter of a second on the real clock, easing in and out", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  await game.tapThrough("OpenMenu", "SettingsButton");
+  await game.step(0.5);
+  const x = async () => (await game.node("Settings/Music/Knob")).box.x;
+  const on = await x();
+  await game.tap("Settings/Music");
+  // The tap's own frame is the slide's first.
+  const start = game.time - FRAME;
+  const travelled = [];
+  await game.until(
+    async () => {
+      travelled.push([game.time - start, await x()]);
+      return game.time - start >= 0.3;
+    },
+    { every: 1 / 60 },
+  );
+  const off = travelled.at(-1)[1];
+  const smooth = (t) => 3 * t * t - 2 * t * t * t;
+  for (const [seconds, at] of travelled) {
+    const share = (at - on) / (off - on);
+    const wanted = smooth(Math.min(seconds / 0.25, 1));
+    assert.ok(Math.abs(share - wanted) < 0.02, `${share.toFixed(3)} of the way at ${seconds.toFixed(3)} s`);
+  }
+});
 
 test("the settings' music switch silences the music alone, and the sound switch the effects alone", async (t) => {
   const game = await launch(t, "OT_WUMO");

@@ -81,7 +81,8 @@ void BuildScene(Node& root) {
                                         .log = log},
                             .effects = {"car", "numberchange"},
                             // A switch ends the mute of a lost focus for what it switches.
-                            .switchesHeardUnderMute = true});
+                            .switchesHeardUnderMute = true,
+                            .eachReportSetsMute = true});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     View view{.car = Car::Build(play)};

@@ -49,6 +49,11 @@ void QuickPickView::ScrollTo(float position) {
     }).SetRealTime();
 }
 
+Routine QuickPickView::CountAtStart() {
+    co_await NextFrame();
+    lastVisibleButtonCount = CountVisibleButtons();
+}
+
 int QuickPickView::CountVisibleButtons() const {
     const Node& viewport = scrollStrip->Viewport();
     return int(std::ranges::count_if(quickPickButtons, [&](const Ref<Button>& button) {
@@ -65,7 +70,7 @@ void QuickPickView::Update() {
     if (std::abs(position - lastScrollPosition) <= 0.02f) return;
     lastScrollPosition = position;
     const int visible = CountVisibleButtons();
-    if (std::exchange(lastVisibleButtonCount, visible).value_or(visible) != visible) game.audio->Play("scroll-drag");
+    if (std::exchange(lastVisibleButtonCount, visible) != visible) game.audio->Play("scroll-drag");
 }
 
 } // namespace Platform::Games::KN_MUVO

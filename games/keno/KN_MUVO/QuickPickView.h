@@ -13,6 +13,9 @@ private:
     void Pick(int count, Button& pressed);
     void ScrollTo(float position);
     int CountVisibleButtons() const;
+    void Start() override { StartRoutine(CountAtStart()); }
+    /// A frame on, once the strip has its layout: what the first scroll's sound is weighed against.
+    Routine CountAtStart();
     void Update() override;
 
     Game game;
@@ -21,7 +24,7 @@ private:
     Ref<Button> shuffleButton, scrollLeftButton, scrollRightButton;
     bool isLocked = false;
     float lastScrollPosition = 0;
-    std::optional<int> lastVisibleButtonCount;
+    int lastVisibleButtonCount = 0;
 };
 
 } // namespace Platform::Games::KN_MUVO

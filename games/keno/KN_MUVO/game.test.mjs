@@ -1550,6 +1550,20 @@ describe("the menu, the balls, auto-play and the link at their edges", () => {
 });
 
 describe("a fourth look at the scarab board", () => {
+  test("the strip clicks each time its count of shown buttons changes, the first scroll's first change too", async (t) => {
+    const game = await start(t);
+    await game.step(4);
+    const drags = async (arrow) => {
+      const from = game.sounds.length;
+      await game.tap(arrow);
+      await game.step(0.6);
+      return game.sounds.slice(from).filter(({ clip }) => clip === "scroll-drag").length;
+    };
+    const right = await drags("ScrollRight");
+    assert.ok(right > 0);
+    assert.equal(await drags("ScrollLeft"), right, "the way back passes as many changes");
+  });
+
   test("an arrow scrolls the strip to its end in 0.3 s, easing out", async (t) => {
     const game = await start(t);
     await game.step(0.1);

@@ -1937,3 +1937,36 @@ describe("the dice room, a fresh look at its bonus badges", () => {
     assert.ok(await game.visible("BonusIndicator_small"), "the won badge rests before it leaves");
   });
 });
+
+test("the chip selector fans out over 0.5 s as the main chip rises 30 in 0.3 s, and folds in over 0.4 s; its press sounds twice", async (t) => {
+  const { game } = await atTable(t);
+  await game.untilTappable("MainChip");
+  const rest = (await game.node("MainChip")).position.y;
+  const from = game.sounds.length;
+  await game.tap("MainChip");
+  const frame = async () => ({
+    turn: (await game.node("ChipOption1")).rotation,
+    rise: (await game.node("MainChip")).position.y - rest,
+  });
+  const opening = [await frame()];
+  for (let at = 1; at < 30; at++) {
+    await game.frames(1);
+    opening.push(await frame());
+  }
+  const outQuad = (t) => 1 - (1 - t) ** 2;
+  // The tap's own frame is the first of both.
+  for (const [index, { turn, rise }] of opening.entries()) {
+    const seconds = (index + 1) / 60;
+    near(turn, 180 * (1 - outQuad(Math.min(seconds / 0.5, 1))), 0.5);
+    near(rise, 30 * outQuad(Math.min(seconds / 0.3, 1)), 0.2);
+  }
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["chip-selection", "chip-selection"],
+  );
+  const picked = game.sounds.length;
+  await game.tap("ChipOption1");
+  near(await game.timeUntil(async () => !(await game.visible("ChipSelector")), { every: 0 }), 0.4 - 1 / 60, 0.02);
+  assert.equal((await game.node("ChipOption1")).rotation, 180);
+  assert.deepEqual(game.sounds.slice(picked), [], "a chip chosen sounds nothing of its own");
+});

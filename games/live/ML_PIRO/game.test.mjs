@@ -360,6 +360,23 @@ test("other players' chips come from their rows and go back to them, or pop", as
   assert.deepEqual(await game.texts("Chips/K_spades/OtherChip"), []);
 });
 
+test("a player at the top of both lists wears the richest mark, and his chip writes its amount in full", async (t) => {
+  const { game, push } = await atTable(t);
+  const leaderboards = {
+    richest: [{ username: "player7", balance: 12345 }],
+    winners: [{ username: "player7", totalWins: 999.5 }],
+  };
+  await push("game:leaderboard_update", { leaderboards });
+  await push("game:bet_placed", { username: "player7", betOption: "K_spades", amount: 12345 });
+  await game.step(1);
+  const chip = "Chips/K_spades/OtherChip";
+  assert.deepEqual(
+    [await game.visible(`${chip}/richest-mark`), await game.visible(`${chip}/winner-mark`)],
+    [true, false],
+  );
+  assert.deepEqual(await game.texts(`${chip}/Value`), ["12345"]);
+});
+
 test("a player who no longer tops a list has his chips unmarked, and the one who tops it now has them marked", async (t) => {
   const { game, push } = await atTable(t);
   await push("game:leaderboard_update", {

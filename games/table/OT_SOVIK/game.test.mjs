@@ -650,6 +650,16 @@ describe("a further look from the middle of the roulette's rules", () => {
     assert.deepEqual([await total(game), await game.nodes("straight_up_7_stack/Chip")], ["0", []]);
   });
 
+  test("undo after five chips of 1 takes the stack's one chip of 5, and with it all five", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip1", ...Array(5).fill("straight_up_7"));
+    await game.step(0.5);
+    assert.deepEqual([await total(game), await game.texts("straight_up_7_stack")], ["5", ["5"]]);
+    await game.tap("Undo");
+    await game.step(0.5);
+    assert.deepEqual([await total(game), await game.nodes("straight_up_7_stack/Chip")], ["0", []]);
+  });
+
   test("a stack chip drops in from 40 above, grows from 0.3 to 0.7 and tilts by no more than 5 degrees", async (t) => {
     const game = await start(t);
     await game.tap("straight_up_7");

@@ -16,7 +16,11 @@ void BuildScene(Node& root) {
     session.log.expiredAsDisconnect = true;
     const AudioOptions audio{.cues = {{.name = "playerWins", .kind = Cue::Kind::Cut},
                                       {.name = "bankerWins", .kind = Cue::Kind::Cut},
-                                      {.name = "gameTie", .kind = Cue::Kind::Cut}}};
+                                      {.name = "gameTie", .kind = Cue::Kind::Cut}},
+                             // Each focus and pause report sets the mute by its own value; a switch turned under
+                             // it is heard at once, and stands when it ends.
+                             .eachReportSetsMute = true,
+                             .switchesHeardUnderMute = true};
     // Each size that the platform gives is logged, and the match that the table's fit moves to.
     const OrientationOptions orientation{.receivedLog = "Received width: {0}, height: {1}",
                                          .matchLog = "Match value set to: {0}"};

@@ -770,6 +770,29 @@ test("details: the losing stack goes 1.5 s after the pile's text on a player win
   }
 });
 
+test("details: music switched on while the window is away is heard at once, and switched off there stays off", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
+  await game.step(1);
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Music");
+  await game.step(0.3);
+  const heard = [await music()];
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.3);
+  heard.push(await music());
+  await game.focus(true);
+  await game.step(0.3);
+  heard.push(await music());
+  await game.focus(false);
+  await game.tap("SettingsPopup/Music");
+  await game.focus(true);
+  await game.step(0.3);
+  heard.push(await music());
+  assert.deepEqual(heard, [false, true, true, false]);
+});
+
 test("details: music switched off stays off through a loss and return of focus, the game sounds play", async (t) => {
   const game = await start(t);
   const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
