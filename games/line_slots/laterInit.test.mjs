@@ -149,7 +149,7 @@ test("SL_NUXO: a later init without a player takes its bets and pays and keeps t
     bets = init.gameData.bets = init.gameData.bets.map((bet) => bet * 2);
   });
   assert.equal(await game.text("Balance/Value"), balance);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Info_button");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays0/Text"), "x - 40x\nx - 16x\nx - 6x");
   await game.tap("PaytablePopup/Close");

@@ -2,7 +2,7 @@
 // clear of it, and each can be tapped.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
-for (const code of ["SL_BIRQ", "SL_FAXU", "SL_JOVU", "SL_NUXO"]) {
+for (const code of ["SL_BIRQ", "SL_FAXU", "SL_JOVU"]) {
   test(`${code}: the open menu's items can be tapped beside the gamble button of a 16:9 window`, async (t) => {
     const game = await launch(t, code, { size: [1280, 720] });
     await game.play("one line");

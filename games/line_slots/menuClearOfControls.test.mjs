@@ -28,11 +28,9 @@ const MENUS = {
   SL_MIRU: null,
   SL_NAVO: null,
   SL_NIRA: null,
-  SL_NUXO: "one line",
   SL_PAFO: null,
   SL_PAVU: null,
   SL_QOZU: "one line",
-  SL_QULA: null,
   SL_QUZA: null,
   SL_ROMIX: null,
   SL_TRAX: null,
@@ -51,7 +49,19 @@ const MENUS = {
 };
 
 test("the table holds every line slot with a pull-out menu", () => {
-  const menuless = ["SL_JEZU", "SL_JOXU", "SL_MIVA", "SL_MUFR", "SL_OKRU", "SL_PINWE", "SL_QOJE", "SL_QOXE", "SL_VUXO"];
+  const menuless = [
+    "SL_JEZU",
+    "SL_JOXU",
+    "SL_MIVA",
+    "SL_MUFR",
+    "SL_NUXO",
+    "SL_OKRU",
+    "SL_PINWE",
+    "SL_QOJE",
+    "SL_QOXE",
+    "SL_QULA",
+    "SL_VUXO",
+  ];
   const folders = [...gameFolders()].filter(([, folder]) => folder.startsWith("games/line_slots/"));
   const codes = folders.map(([code]) => code).filter((code) => !menuless.includes(code));
   assert.deepEqual(Object.keys(MENUS), codes.sort());

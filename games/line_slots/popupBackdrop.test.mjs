@@ -41,7 +41,7 @@ const GAMES = [
   hides("SL_JOXU", { paytable: fromButton("Info_button", "PaytablePopup") }),
   hides("SL_NIRA"),
   hides("SL_DOXU"),
-  hides("SL_QULA"),
+  hides("SL_QULA", { paytable: fromButton("Paytable_Button", "PaytablePopup") }),
   hides("SL_VUXO"),
   hides("SL_ROMIX"),
   hides("SL_MIRU"),

@@ -68,7 +68,13 @@ CabinetOptions Grove() {
 
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    BuildPanelControls(cabinet, {.spin = Rgb(0x16a34a), .layout = {.tintsTurbo = false}});
+    // No menu panel: the paytable and the settings each open from a button of their own, side by side where the menu
+    // would stand, clear of the offered gamble above them.
+    BuildPanelControls(cabinet, {.spin = Rgb(0x16a34a), .layout = {.tintsTurbo = false}},
+                       {.paytable = "Info_button",
+                        .paytableAt = UIManager::menuCorner,
+                        .settings = "Setting_button",
+                        .settingsAt = {Anchor::BottomRight, UIManager::menuCorner.at - Vec2{110, 0}, {92, 92}}});
     return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xea580c)});
 }
 

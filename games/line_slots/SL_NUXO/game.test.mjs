@@ -4,27 +4,26 @@ import {
   checkGambleTableOverFrame,
   checkLevelSliders,
   checkNoticesAndExpiredSession,
+  clipsOf,
+  checkPopupButtons,
   checkQuietLinkLog,
   checkSilentAutoStop,
-  checkSilentPageTurns,
   checkSilentServer,
   checkTurnTimes,
   editPick,
   isPlaying,
   litCells,
   near,
-  paytableOfLaterInit,
   sentOf,
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
   checkAutoSpinPacing,
   checkHandOffWithoutRecord,
-  checkPaytableRewinds,
   closesAMinuteAway,
   drawnLines,
   focusWhilePausedIsNoReturn,
@@ -58,7 +57,7 @@ test("a spin sends betIndex, Event and index; bets read in the general form, mon
 
 test('the paytable: each line "x - " and a multiplier, a zero pay a blank line; four pages that turn round', async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Info_button");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays0/Text"), "x - 20x\nx - 8x\nx - 3x");
   const page = async () => {
@@ -78,9 +77,35 @@ test('the paytable: each line "x - " and a multiplier, a zero pay a blank line; 
   assert.match(await game.text("AboutWILD"), /gorilla/);
 });
 
+test("no menu panel: the paytable and the settings open from buttons of their own, each with one click", async (t) => {
+  const game = await start(t);
+  await checkPopupButtons(game, [
+    ["Info_button", "PaytablePopup"],
+    ["Setting_button", "SettingsPopup"],
+  ]);
+  // Each window is measured once the turn that a tall one brings has ended, a second and a half on.
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(2);
+    assert.equal(await game.visible("MenuOpen"), false, `${width}x${height}: a menu`);
+    assert.deepEqual(await game.offscreen(), [], `${width}x${height}`);
+    for (const button of ["Info_button", "Setting_button", "GameExit_Button"])
+      assert.equal(await game.tappable(button), true, `${width}x${height}: ${button}`);
+  }
+  // Beside the gamble that a win offers, both stand clear of it and can be tapped.
+  await game.resize(...LANDSCAPE);
+  await game.play("one line");
+  await checkClearOf(game, ["Gamble"], ["Info_button", "Setting_button"], [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet]);
+  await game.tap("Info_button");
+  await game.untilVisible("PaytablePopup");
+});
+
 test("the paytable's arrows turn its pages silently, either way round", async (t) => {
-  const turns = ["PaytablePopup/Previous", "PaytablePopup/Next"];
-  await checkSilentPageTurns(await start(t), { first: "PaytablePopup/Pages/Page0", turns });
+  const game = await start(t);
+  await game.tap("Info_button");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await clipsOf(game, () => game.tapThrough("PaytablePopup/Previous", "PaytablePopup/Next")), []);
+  assert.equal(await game.visible("PaytablePopup/Pages/Page0"), true);
 });
 
 test("a win lights the reels that its positions name on its line's rows, and no popup opens even at 50 x", async (t) => {
@@ -162,7 +187,7 @@ test("coconuts: a tap waits under the cover, prizes show in two decimals, GAME O
 test("a paytable open as the grove opens is closed first", async (t) => {
   const game = await start(t);
   game.server.force("coconuts, then nothing");
-  await game.tapThrough("Spin", "MenuOpen", "Menu/Paytable");
+  await game.tapThrough("Spin", "Info_button");
   await game.untilVisible("PaytablePopup");
   await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
   assert.equal(await game.visible("PaytablePopup"), false);
@@ -337,7 +362,11 @@ test("turbo keeps its button's colour, on and off", async (t) => {
 });
 
 test("music, sound and button clicks follow their own sliders, and a slider at nothing silences its group", async (t) => {
-  await checkLevelSliders(await start(t), { levels: [0.5, 1] });
+  await checkLevelSliders(await start(t), {
+    levels: [0.5, 1],
+    open: ["Setting_button"],
+    close: ["SettingsPopup/Close"],
+  });
 });
 
 test("the coconuts and the gamble each have a way out of their own, which asks first", async (t) => {
@@ -394,7 +423,7 @@ describe("the stake, the balance, turbo, the grove, the gamble and the link, at 
 
   test("a pushed balance below the bet puts the paytable away for the low-balance popup", async (t) => {
     const game = await start(t);
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tap("Info_button");
     await game.untilVisible("PaytablePopup");
     game.server.syncBalance(0.5);
     await game.step(0.2);
@@ -429,13 +458,18 @@ describe("the stake, the balance, turbo, the grove, the gamble and the link, at 
 
   test("a later init rebuilds only the paytable: a lone pay, no pay, and a bonus named in small letters", async (t) => {
     const game = await start(t);
-    await paytableOfLaterInit(game, server, (init) => {
-      const { symbols } = init.uiData.paylines;
-      symbols[0].multiplier = [100, 0, 0];
-      symbols[1].multiplier = [0, 0, 0];
-      symbols[8].name = "bonus";
-      symbols[8].description = "Drums now open it.";
-    });
+    // A later init with a balance of its own, which the game does not show.
+    const init = server.init({ player: { balance: 5 } });
+    const { symbols } = init.uiData.paylines;
+    symbols[0].multiplier = [100, 0, 0];
+    symbols[1].multiplier = [0, 0, 0];
+    symbols[8].name = "bonus";
+    symbols[8].description = "Drums now open it.";
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.1);
+    assert.equal(game.entered.length, 1);
+    await game.tap("Info_button");
+    await game.untilVisible("PaytablePopup");
     assert.equal(await game.text("Pays0/Text"), "x - 100x");
     assert.equal(await game.text("Pays1/Text"), "");
     await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
@@ -591,7 +625,17 @@ describe("the stake, the balance, turbo, the grove, the gamble and the link, at 
   });
 
   test("the paytable opens at its first page again, wherever it was closed", async (t) => {
-    await checkPaytableRewinds(await start(t), { pages: 4, page: (index) => `PaytablePopup/Pages/Page${index}` });
+    const game = await start(t);
+    const page = (index) => game.visible(`PaytablePopup/Pages/Page${index}`);
+    await game.tap("Info_button");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await page(3), true, "back from the first page is the last");
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    await game.tap("Info_button");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual([await page(0), await page(3)], [true, false]);
   });
 
   test("a portrait size turns the screen 1 s later over 0.5 s, unlogged; an empty one asks nothing, a bad one is warned of", async (t) => {
@@ -777,7 +821,7 @@ test("the grove closes the settings open as it comes, and the coconuts that open
   };
   game.server.fault("SPIN", { edit, times: 1 });
   game.server.force("coconuts, then nothing");
-  await game.tapThrough("Spin", "MenuOpen", "Menu/Settings");
+  await game.tapThrough("Spin", "Setting_button");
   assert.equal(await game.visible("SettingsPopup"), true);
   await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
   assert.equal(await game.visible("SettingsPopup"), false);
@@ -799,7 +843,7 @@ test("the grove closes the settings open as it comes, and the coconuts that open
 
 test("the sliders at nothing silence the grove too: its music with the music, its coconuts with the sound", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tap("Setting_button");
   await game.drag("MusicSlider", { x: -600 });
   await game.drag("SoundSlider", { x: -600 });
   await game.tap("SettingsPopup/Close");
@@ -869,7 +913,7 @@ test("an answer that comes on the init's event ends its spin, and an init that c
   init.uiData.paylines.symbols[0].multiplier = [7, 0, 0];
   game.server.push("result", JSON.stringify(init));
   await game.step(0.3);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Info_button");
   await game.untilVisible("PaytablePopup");
   assert.deepEqual([await game.text("Pays0/Text"), game.entered.length], ["x - 7x", 1]);
   game.takeFaults();
@@ -882,7 +926,7 @@ test("the server's notices are logged word for word; another device opens its po
 test("the settings panel gives way to the low-balance popup, and to the disconnection popup", async (t) => {
   for (const lose of [(game) => game.server.syncBalance(0.5), (game) => game.server.drop()]) {
     const game = await start(t);
-    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.tap("Setting_button");
     await game.untilVisible("SettingsPopup");
     lose(game);
     await game.until(async () => (await game.visible("LowBalancePopup")) || game.visible("DisconnectPopup"), {

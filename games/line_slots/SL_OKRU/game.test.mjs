@@ -868,3 +868,16 @@ test("a minute away warns of the background timeout in its words and opens the d
     .map(({ level, text }) => `${level} ${text}`);
   assert.deepEqual(warned, ["warning [SOCKET] Background timeout — closing connection"]);
 });
+
+test("a big win closes 4 s after it opened in real time: a sleep past that closes it as the game wakes", async (t) => {
+  const game = await start(t);
+  wins(game, 13);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  await game.step(1);
+  await game.suspend(4);
+  await game.frames(2);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});

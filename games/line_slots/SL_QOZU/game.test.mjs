@@ -1023,3 +1023,28 @@ test("details: a chest's button goes as it starts to open, once its answer is in
   await game.frames(2);
   assert.deepEqual(await looks(), [false, true]);
 });
+
+test("an init that comes on the answers' event writes the pays and enters nothing again", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 555 } });
+  init.uiData.paylines.symbols[3].multiplier = [200, 60, 20];
+  game.server.push("result", JSON.stringify(init));
+  await game.step(0.3);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(
+    [await game.text("Pays3/Text"), game.entered.length, await game.text("Balance/Value")],
+    ["5x - 10x\n4x - 3x\n3x - 1x", 1, "1000.000"],
+  );
+});
+
+test("a balance pushed before the first init shows at once", async (t) => {
+  const game = await launch(t, "SL_QOZU", {
+    ready: false,
+    before: (stand) => stand.fault("game:init", { silence: true, times: 1 }),
+  });
+  await game.step(1);
+  game.server.push("balance:sync", JSON.stringify({ balance: 77.5 }));
+  await game.step(0.3);
+  assert.equal(await game.text("Balance/Value"), "77.500");
+});

@@ -121,7 +121,10 @@ void BuildHud(Cabinet& cabinet, NovaParts& parts) {
     cabinet.controls.lockedWithGroup.push_back(parts.FastSpinSpeed_Button);
     // Under the total bet's number, as far in from the foot as the bar keeps from the window's edges.
     parts.gauge = ProgressBar(game, "BetGauge", {.at = {-420, -504}, .size = {200, 10}, .fill = Rgb(0x7cf3ff)});
-    cabinet.ui->AddMenu(game);
+    // No sliding menu: the paytable and the settings each open from a button of their own, where the menu would stand.
+    cabinet.ui->AddPopupButtons(
+        game, {.paytableAt = UIManager::menuCorner,
+               .settingsAt = {Anchor::BottomRight, UIManager::menuCorner.at + Vec2{0, 125}, {92, 92}}});
     cabinet.ui->AddExitButton(game);
 }
 

@@ -1,9 +1,10 @@
 import {
+  checkButtonsInPlaceOfMenu,
   checkFocusLog,
   checkLongAbsence,
   checkNoticesLog,
+  checkPopupButtons,
   checkSilentServer,
-  checkSwitchTravel,
   clipsOf,
   near,
   nearEdges,
@@ -100,9 +101,18 @@ test("a spin sends the four keys; the line and total bet buttons step alike, wra
   await game.rest();
 });
 
-test("the line bet's buttons keep as far from the window's sides as the menu does, in every window", async (t) => {
+test("no sliding menu: the paytable and the settings open from buttons of their own, each with one click", async (t) => {
   const game = await start(t);
-  const controls = ["LineMinus", "LinePlus", "LineBet", "BetMinus", "BetPlus", "TotalBet", "MaxBet", "Menu"];
+  await checkPopupButtons(game, [
+    ["Paytable_Button", "PaytablePopup"],
+    ["Settings_Button", "SettingsPopup"],
+  ]);
+  await checkButtonsInPlaceOfMenu(game, ["Paytable_Button", "Settings_Button", "GameExit_Button"]);
+});
+
+test("the line bet's buttons keep as far from the window's sides as the corner buttons do, in every window", async (t) => {
+  const game = await start(t);
+  const controls = ["LineMinus", "LinePlus", "LineBet", "BetMinus", "BetPlus", "TotalBet", "MaxBet", "Paytable_Button"];
   const near = [];
   for (const [name, [width, height]] of Object.entries({ LANDSCAPE, PORTRAIT, ...ODD_WINDOWS })) {
     await game.resize(width, height);
@@ -110,7 +120,7 @@ test("the line bet's buttons keep as far from the window's sides as the menu doe
     for (const control of controls) {
       if (!(await game.visible(control))) continue;
       const { x, width: w } = (await game.node(control)).box;
-      // The menu and exit buttons stand 21 px in from the sides of a window as narrow as the game.
+      // The corner and exit buttons stand 21 px in from the sides of a window as narrow as the game.
       const room = Math.min(x, width - x - w);
       if (room < 20) near.push(`${control} ${Math.round(room)} px from a side in ${name}`);
     }
@@ -517,10 +527,6 @@ test("each focus report logs one line: the window's focus and pause as one, the 
   );
 });
 
-test("each switch of the settings slides its knob 108 off and back on", async (t) => {
-  await checkSwitchTravel(await start(t), 108);
-});
-
 test("win visuals still up a while after the game comes back to the front are reset, unless a big win still shows", async (t) => {
   const STUCK = "[UI] Stuck win visual detected on focus regain - force resetting.";
   const resets = (game) => game.log.filter(({ text }) => text === STUCK).length;
@@ -585,7 +591,7 @@ test("a symbol short of its three pays stops the paytable's filling there with a
   });
   const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
   assert.deepEqual(errors, ["The paytable's symbol 3 has 2 pays, not three: its filling stops there"]);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Paytable_Button");
   assert.deepEqual(await Promise.all([0, 2, 3, 4].map((id) => game.text(`Pays${id}/Text`))), [
     "40x\n10x\n4x",
     "60x\n15x\n6x",
@@ -607,7 +613,7 @@ test("the paytable reads the multipliers of five, four and three, and the wild's
         },
       }),
   });
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Paytable_Button");
   assert.equal(await game.text("Pays0/Text"), "40x\n10x\n4x");
   assert.equal(await game.text("Pays1/Text"), "\n10x\n5x");
   assert.equal(await game.text("Pays7/Text"), "The <b>star</b> stands in for every symbol.");
@@ -784,7 +790,7 @@ test("the paytable turns from the pays to the rules with arrows that stop at eit
     (await game.node("PaytablePopup/Next")).interactable,
   ];
   const open = async () => {
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tap("Paytable_Button");
     await game.step(0.6);
   };
   await open();
@@ -794,7 +800,7 @@ test("the paytable turns from the pays to the rules with arrows that stop at eit
   assert.equal(await game.visible("Rules"), true);
   assert.equal(await game.visible("Pays7"), false);
   assert.deepEqual(await arrows(), [true, false], "the last page greys its arrow");
-  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await game.tap("PaytablePopup/Close");
   await open();
   assert.equal(await game.visible("Pays7"), true, "every opening starts on the pays");
   assert.deepEqual(await arrows(), [false, true]);
@@ -1025,9 +1031,9 @@ test("with fast spins every reel sounds its stop as it lands", async (t) => {
   assert.equal(clips.filter((clip) => clip === "stop").length, 5, `${clips}`);
 });
 
-test("a switch's knob slides 108 across in 0.1 s, eased, without a click; the sound switch logs its press", async (t) => {
+test("a switch's knob slides 108 across in 0.1 s, eased, without a click, and back; the sound switch logs its press", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tap("Settings_Button");
   for (const [name, logged] of [
     ["Sound", ["Here"]],
     ["Music", []],
@@ -1053,6 +1059,7 @@ test("a switch's knob slides 108 across in 0.1 s, eased, without a click; the so
     );
     await game.tap(`SettingsPopup/${name}`);
     await game.step(0.2);
+    near((await at()) - on, 0, 0.5);
   }
 });
 
@@ -1113,7 +1120,7 @@ test("the overlay runs through the colours at 40 % every 5 s; a skip shrinks the
 test("a switch turned while the game is away ends the silence of the lost focus, and holds for its own sounds", async (t) => {
   const game = await start(t);
   const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
-  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tap("Settings_Button");
   await game.focus(false);
   await game.frames(2);
   assert.equal(await music(), 0, "silent while away");

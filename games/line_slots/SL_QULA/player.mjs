@@ -1,4 +1,4 @@
-import { fromMenu, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { fromButton, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 
 /** The opacity of a colour written "#rrggbbaa". */
 const alphaOf = (color) => parseInt(color.slice(7, 9), 16) / 255;
@@ -10,11 +10,13 @@ export default {
     speed: ["SpeedNormal", "SpeedFast"],
     bet: ["BetPlus", "LinePlus", "LineMinus", "MaxBet"],
   },
+  // No sliding menu: a button of its own opens each.
   panels: {
     ...lineSlotPlayer.panels,
+    settings: fromButton("Settings_Button", "SettingsPopup"),
     /** The pays, then the page of rules. */
     async paytable(game, shot) {
-      const { open, close } = fromMenu("Paytable", "PaytablePopup");
+      const { open, close } = fromButton("Paytable_Button", "PaytablePopup");
       await game.tapThrough(...open);
       await shot();
       await game.tap("PaytablePopup/Next");

@@ -1441,3 +1441,64 @@ test("the portrait layout takes the round's win, balance and stake as the landsc
   await game.step(1);
   assert.deepEqual(await texts(game, "Win", "Balance", "TotalBet"), shown);
 });
+
+test("a win in manual play shows each line's cells on their own for 1.5 s, then stills them", async (t) => {
+  const game = await start(t, 1000);
+  shape(game, (answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map(() => "3"));
+    answer.payload.winAmount = 0.3;
+    answer.payload.wins = [
+      { line: 0, positions: [0, 1, 2], amount: 0.1 },
+      { line: 1, positions: [0, 1, 2], amount: 0.2 },
+    ];
+  });
+  const rows = game.server.session.game.rules.init(game.server.session).gameData.lines;
+  const frame = (row, reel) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`).then(({ frame }) => frame);
+  // A line's cells turn their frames while it shows, and rest on their first frame once it is stilled.
+  const turning = async (line) => {
+    const before = await Promise.all([0, 1, 2].map((reel) => frame(rows[line][reel], reel)));
+    await game.step(0.1);
+    const after = await Promise.all([0, 1, 2].map((reel) => frame(rows[line][reel], reel)));
+    return before.some((value, reel) => value !== after[reel]);
+  };
+  await spin(game, "loss");
+  await game.until(() => turning(0), { within: 10 });
+  const first = game.time;
+  assert.equal(await turning(1), false, "the second line beside the first");
+  await game.until(() => turning(1), { within: 3 });
+  near(game.time - first, 1.5, 0.25);
+  assert.equal(await turning(0), false, "the first line beside the second");
+  await game.step(1.6);
+  assert.deepEqual([await turning(0), await turning(1)], [false, false]);
+  await game.rest();
+});
+
+test("the fireballs cross two at a time every 2 s, each for 2.5 s", async (t) => {
+  const game = await start(t);
+  const counts = [];
+  for (let step = 0; step < 40; step++) {
+    counts.push((await game.nodes("Fireball")).filter(({ visible }) => visible).length);
+    await game.step(0.1);
+  }
+  // Two in flight, and four for the half second in which the next pair has set out before the last has arrived.
+  assert.deepEqual([Math.min(...counts), Math.max(...counts)], [2, 4]);
+  near(counts.filter((count) => count === 4).length / counts.length, 0.5 / 2, 0.06);
+});
+
+test("the slide to the Ember Chain crosses at an even pace, 1.5 s each way", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("SlideChangePopup", { within: 10, every: 1 / 60 });
+  const y = async () => (await game.node("SlideChangeObj")).position.y;
+  const from = await y();
+  const trail = [];
+  for (let quarter = 0; quarter < 6; quarter++) {
+    await game.step(0.25);
+    trail.push(await y());
+  }
+  const steps = trail.map((at, index) => at - (index ? trail[index - 1] : from));
+  for (const step of steps) near(step, -from / 6, 1);
+  await game.rest({ within: 120 });
+});
