@@ -58,8 +58,10 @@ CabinetOptions VaultCabinet() {
                         .exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // Each socket state is told by its value; a pushed balance and the way out are not logged.
+                        // Each socket state is told by its value, the minute away by a plain line; a pushed
+                        // balance and the way out are not logged.
                         .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
+                                .backgroundTimeoutLevel = Log::Level::Info,
                                 .balanceSync = "",
                                 .closing = "",
                                 .expiredAsDisconnect = true,
