@@ -44,13 +44,12 @@ SessionOptions LinkOptions() {
                          .repeatsWarning = true,
                          .steadyAtPong = true,
                          .pongTimeout = 5};
-    options.background = {
-        .source = FocusSource::HostMessage,
-        .limit = 60,
-        .clock = TimeBase::Game,
-        // Each stay away runs a check of its own, which tells of the time-out again; the popup, once shown, stays.
-        .toldAtEveryCheck = true,
-        .repeatedLossRestarts = true};
+    options.background = {.source = FocusSource::HostMessage,
+                          .limit = 60,
+                          .clock = TimeBase::Game,
+                          // A word of lost focus while away starts the minute over. Once the disconnection popup has
+                          // closed the link, the game counts as leaving, and a later stay away tells of nothing.
+                          .repeatedLossRestarts = true};
     options.exitWait = 0.5;
     options.log.connected = "[SocketIO] Connected";
     options.log.disconnected = "[SocketIO] Disconnected";
