@@ -54,6 +54,8 @@ SessionOptions LinkOptions() {
     options.log.connected = "[SocketIO] Connected";
     options.log.disconnected = "[SocketIO] Disconnected";
     options.log.disconnectedLevel = Log::Level::Info;
+    // The ping that gives a silent link up is told as an error.
+    options.log.gaveUpLevel = Log::Level::Error;
     options.log.error = "[SocketIO] Error: {0}";
     options.log.missedPong = "[SocketIO] Pong missed #{0}/{1}";
     options.log.gaveUp = "[SocketIO] Max pongs missed - disconnecting";
