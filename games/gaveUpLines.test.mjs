@@ -49,3 +49,21 @@ for (const [code, [level, line]] of Object.entries(TOLD)) {
     );
   });
 }
+
+// The games whose link gives a silent server up with the disconnection popup alone: neither the misses nor the
+// give-up are logged.
+for (const code of ["SL_FOXI", "SL_GAVO", "SL_PEXU", "SL_CK", "SL_CK2"]) {
+  test(`${code}: the pings that give a silent link up are not logged`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    const from = game.log.length;
+    game.server.fault("ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 90 });
+    await game.step(3);
+    game.takeFaults();
+    const told = game.log.slice(from).filter(({ text }) => /pong|unable to connect/i.test(text));
+    assert.deepEqual(
+      told.map(({ level, text }) => [level, text]),
+      [],
+    );
+  });
+}
