@@ -31,6 +31,9 @@ const TOLD = {
   SL_FAXU: ["error", unable()],
   SL_MUFR: ["info", unable()],
   SL_QOJE: ["info", unable()],
+  SL_FUVI: ["error", unable(10)],
+  KN_MUVO: ["info", "[Socket] Connection timeout - 15 pongs missed"],
+  OT_DRUMY: ["info", "[PING] Max pongs missed"],
 };
 
 for (const [code, [level, line]] of Object.entries(TOLD)) {
