@@ -6,6 +6,14 @@ const dash = "[SOCKET] Background timeout — closing connection";
 const hyphen = "[SOCKET] Background timeout - closing connection";
 const byHost = (game, hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
 const byWindow = (game, hidden) => game.focus(!hidden);
+// The window's focus and the host's word both: for a game that hears either.
+const byEither = async (game, hidden) => {
+  await game.focus(!hidden);
+  await byHost(game, hidden)
+    .catch(() => game.member("UiManager", "OnFocusChanged", hidden ? "0" : "1"))
+    .catch(() => {});
+};
+const socketIo = "[SocketIO] Background timeout - closing connection";
 
 const TOLD = {
   KN_MUVO: { told: null },
@@ -39,6 +47,44 @@ const TOLD = {
   SL_RG: { told: ["warning", dash] },
   SL_TIKO: { told: ["warning", hyphen], away: byWindow },
   SL_ZUNO: { told: ["warning", "[SL-ZUNO] Background timeout — closing connection"], away: byWindow },
+  SL_KOMZ: { told: ["warning", "[SL-KOMZ] Background timeout: closing connection."], away: byEither },
+  SL_ZEKU: { told: ["warning", "[SL-ZEKU] Background timeout: closing connection."], away: byEither },
+  SL_MIXO: { told: ["warning", socketIo], away: byEither },
+  SL_DAKU: { told: ["warning", dash], away: byEither },
+  SL_JAVU: { told: ["warning", socketIo], away: byEither },
+  SL_SV: { told: ["warning", socketIo], away: byEither },
+  SL_VUNO: { told: ["warning", socketIo], away: byEither },
+  SL_FIRO: { told: ["warning", socketIo], away: byEither },
+  SL_QULA: { told: ["warning", socketIo], away: byEither },
+  SL_VUXO: { told: ["warning", "[Socket] Background timeout - closing connection"], away: byEither },
+  SL_QOWE: { told: ["warning", "[Socket] Background timeout - closing connection"], away: byEither },
+  SL_ROJA: { told: ["warning", "[Socket] Background timeout - closing connection"], away: byEither },
+  SL_ZEXA: { told: ["warning", "[Socket] Background timeout - closing connection"], away: byEither },
+  SL_QOJE: { told: ["info", "[Socket] Background timeout - closing connection"], away: byEither },
+  SL_BUXA: { told: ["info", dash], away: byEither },
+  SL_FAXU: { told: null, away: byEither },
+  SL_QOXE: { told: null, away: byEither },
+  SL_MIVA: { told: null, away: byEither },
+  SL_YOTR: { told: null, away: byEither },
+  SL_QADO: { told: null, away: byEither },
+  SL_VOZU: { told: ["warning", hyphen], away: byEither },
+  SL_XOJU: { told: ["warning", hyphen], away: byEither },
+  SL_WERN: { told: ["warning", hyphen], away: byEither },
+  SL_KOJY: { told: ["warning", hyphen], away: byEither },
+  SL_BUVI: { told: ["warning", "[SL-BUVI] Background timeout: closing connection."], away: byEither },
+  SL_ROMIX: { told: ["warning", "[SL-ROMIX] Background timeout: closing connection."], away: byEither },
+  SL_ZOKE: { told: ["warning", "⚠️ Backgrounded for 60s — force-closing socket."], away: byEither },
+  ...Object.fromEntries(
+    [
+      // The line-slot template's five games, the instant, keno, table and live games on their sessions, and the
+      // slots whose own sessions warn in the template's words.
+      ...["SL_ZIPA", "SL_NAVO", "SL_ZIJO", "SL_HOTU", "SL_KANU"],
+      ...["OT_DRUMY", "OT_MIRAJ", "OT_NUVEX", "OT_WUMO", "OT_ZENTI", "KN_QUOB", "KN_ZOTU"],
+      ...["OT_SOVIK", "OT_ZYFO", "OT_ZYQE", "ML_KUV", "ML_KUVX", "ML_PIRO"],
+      ...["SL_TRAX", "SL_GOKI", "SL_QUZA", "SL_JOXU", "SL_OKRU", "SL_TRUV", "SL_JEZU", "SL_DUMO", "SL_TOKRA"],
+      ...["SL_JOQE", "SL_KOZU", "SL_QAZU", "SL_PAVU", "SL_ZOKY", "SL_KAPI"],
+    ].map((code) => [code, { told: ["warning", dash], away: byEither }]),
+  ),
 };
 
 for (const [code, { told: expected, away = byHost }] of Object.entries(TOLD)) {

@@ -40,8 +40,6 @@ const EVERY_CHECK = {
   SL_JOZA: { away: byHost(), line: dash, cue: "click" },
   SL_ZOWI: { away: byHost(), line: dash, cue: "click" },
   SL_TOKRA: { away: byHost(), line: dash, cue: "popup" },
-  // The popup, still showing, is not shown again.
-  SL_DUMO: { away: byHost(), line: dash },
 };
 
 // The close finds no link left to close, and tells nothing.
@@ -56,6 +54,8 @@ const ONCE = {
   SL_VOZU: { line: hyphen },
   SL_WERN: { line: hyphen },
   SL_KOJY: { line: hyphen },
+  // The disconnection popup closed the link as it opened, and the game counts as leaving: no check starts again.
+  SL_DUMO: { line: dash, away: byHost() },
 };
 
 for (const [code, { away, line, cue = null }] of Object.entries(EVERY_CHECK)) {
@@ -65,9 +65,9 @@ for (const [code, { away, line, cue = null }] of Object.entries(EVERY_CHECK)) {
   });
 }
 
-for (const [code, { line }] of Object.entries(ONCE)) {
+for (const [code, { line, away = byWindow() }] of Object.entries(ONCE)) {
   test(`${code}: a second minute away, on a link already closed, tells nothing more`, async (t) => {
     const game = await launch(t, code);
-    await secondMinuteAway(game, { away: byWindow()(game), line, again: false, cue: null });
+    await secondMinuteAway(game, { away: away(game), line, again: false, cue: null });
   });
 }

@@ -17,6 +17,8 @@ SessionOptions AckSession(const AckLinkOptions& options) {
     session.logsNotices = true;
     session.authGameId = options.authGameId;
     session.heartbeat = {.interval = 2, .warnAtMiss = 3, .lostAtMiss = 5};
+    // The ping that gives a silent link up is told as an error.
+    session.log.gaveUpLevel = Log::Level::Error;
     session.background = {.source = options.focus, .limit = 60, .clock = options.backgroundClock};
     session.exitWait = 0.5;
     session.exitClock = options.exitClock;

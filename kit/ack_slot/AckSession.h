@@ -10,7 +10,7 @@ struct AckLinkOptions {
     std::string authGameId = {};
     Entering entering = Entering::Once;
     /// `DropLink` closes the socket and leaves the game on screen without a popup, until the unanswered pings give the
-    /// link up; `CloseLink` closes it and shows the disconnection popup at once; `LeaveGame` goes back to the lobby.
+    /// link up; `LeaveGame` goes back to the lobby.
     ExitUser exitUser = ExitUser::DropLink;
     /// The application's own focus reports, on real time and checked again on return; or the host's focus message
     /// alone, on game time, so that time the game spends suspended does not count.

@@ -7,20 +7,20 @@ import { played } from "../slot_controller/scenarios.mjs";
 export const ackOpeningLines = [handOffLine, "Namespace used :playground", "✅ Connected to server."];
 
 /**
- * The server's "ExitUser" closes the link and the player learns of it at once: "Dispose my Socket" is logged, the
- * disconnection popup opens without the reconnection popup before it, no ping goes out over the closed link, and the
- * popup's button leads back to the lobby.
+ * The server's "ExitUser" closes the socket and leaves the game on screen without a popup: "Dispose my Socket" is
+ * logged, and only the pings that go unanswered tell the player, the reconnection popup at the third miss and the
+ * disconnection popup at the fifth, whose button leads back to the lobby.
  */
-export async function checkExitUserCloses(game) {
-  const pings = () => game.server.received("ping").length;
+export async function checkExitUserDrops(game) {
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.frames(3);
   assert.ok(game.log.some(({ text }) => text.includes("Dispose my Socket")));
-  assert.ok(await game.visible("DisconnectPopup"), "the popup comes with the close, not after the missed pings");
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), false, "no popup comes with the close");
   assert.equal(await game.visible("ReconnectPopup"), false);
-  const sent = pings();
-  await game.step(6);
-  assert.equal(pings(), sent, "no ping goes out over the closed link");
+  assert.ok(await game.visible("Spin"), "the game stays on screen");
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  await game.untilVisible("DisconnectPopup", { within: 10 });
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
 }

@@ -4,10 +4,13 @@
 namespace Platform::Games::SL_CK {
 namespace {
 
-/// Its server may write its keys in another letter case than the records name them.
+/// Its server may write its keys in another letter case than the records name them. A silent server is given up with
+/// the disconnection popup alone: neither the misses nor the give-up are logged.
 SessionOptions Link() {
     SessionOptions session = StandardSession();
     session.keys = JsonKeys::AnyCase;
+    session.log.missedPong = "";
+    session.log.gaveUp = "";
     return session;
 }
 

@@ -9,6 +9,8 @@ SessionOptions Session() {
     SessionOptions session = StandardSession();
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    session.log.gaveUpLevel = Log::Level::Error;
     session.errors = SocketErrors::Log;
     // The game is entered once, by its first init (see `SlotController::ReadInit`), which lifts the blocker; a later
     // hand-off connects anew and leaves it down.

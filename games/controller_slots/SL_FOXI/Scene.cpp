@@ -14,9 +14,18 @@ static Node& BuildMascot(Node& board) {
     return mascot;
 }
 
+/// A silent server is given up with the disconnection popup alone: neither the misses nor the give-up are logged.
+static SessionOptions Link() {
+    SessionOptions session = StandardSession();
+    session.log.missedPong = "";
+    session.log.gaveUp = "";
+    return session;
+}
+
 void BuildScene(Node& root) {
     const Cabinet cabinet =
-        BuildCabinet(root, {.sound = {.entries = {{"bg", "music", true, 0.5f}, {"fbg", "music", true, 0.5f}}},
+        BuildCabinet(root, {.session = Link(),
+                            .sound = {.entries = {{"bg", "music", true, 0.5f}, {"fbg", "music", true, 0.5f}}},
                             .interface = {.backdropSounds = true},
                             .orientation = {.ignoresEmptyText = true}});
     FreeSpinController& freeSpins = root.Add<FreeSpinController>(cabinet, BuildMascot(*cabinet.board));

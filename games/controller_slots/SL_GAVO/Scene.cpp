@@ -15,10 +15,19 @@ static void DressSpinButton(const Hud& hud) {
     Text(*hud.centre, "HoldHint", {.at = spin.Position() + Vec2(0, 146), .text = "HOLD FOR AUTO", .style = small});
 }
 
+/// A silent server is given up with the disconnection popup alone: neither the misses nor the give-up are logged.
+static SessionOptions Link() {
+    SessionOptions session = StandardSession();
+    session.log.missedPong = "";
+    session.log.gaveUp = "";
+    return session;
+}
+
 void BuildScene(Node& root) {
     const Cabinet cabinet = BuildCabinet(
         root,
-        {.sound = {.entries = {{.type = "reelspin", .loop = true, .volume = 0.6f}}, .startupType = ""},
+        {.session = Link(),
+         .sound = {.entries = {{.type = "reelspin", .loop = true, .volume = 0.6f}}, .startupType = ""},
          .interface = {.hud = {.showsLineBet = false, .hasAutoSpinButton = false},
                        .buttonSound = "uibutton",
                        .lossHidesReconnection = true,

@@ -8,10 +8,9 @@
 namespace Platform::Games::SL_KOZU {
 
 static SessionOptions Link() {
-    // The server's "ExitUser" closes the link, and the player learns of it at once from the disconnection popup,
-    // whose button leads back to the lobby, rather than from pings that can no longer be answered.
+    // The server's "ExitUser" closes the socket and leaves the game on screen; the unanswered pings tell the player.
     SessionOptions session = Ack::AckSession({.entering = Entering::EveryInit,
-                                              .exitUser = ExitUser::CloseLink,
+                                              .exitUser = ExitUser::DropLink,
                                               .focus = FocusSource::HostMessage,
                                               .backgroundClock = TimeBase::Game,
                                               .exitClock = TimeBase::Game});

@@ -16,7 +16,7 @@ import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
   checkBackKeyOnTheWayOut,
-  checkExitUserCloses,
+  checkExitUserDrops,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
   checkQuitNoHeldOverLoss,
@@ -636,9 +636,9 @@ test("the tree, the storm cloud and the blackbird stand at the backdrop's edges 
   await checkEdgeScenery(game);
 });
 
-test("ExitUser closes the socket and tells the player at once, whose popup's button leads back to the lobby", async (t) => {
+test("ExitUser closes the socket and leaves the game on screen until the unanswered pings give the link up", async (t) => {
   const game = await open(t, "SL_KOZU");
-  await checkExitUserCloses(game);
+  await checkExitUserDrops(game);
 });
 
 autoSpinPopupScenario("SL_KOZU", { presets: [15, 20, 25, 30, 40, 100], count: 1 });

@@ -14,8 +14,11 @@ static CabinetOptions Options() {
                     // Each stay away runs the check anew, and tells of the time-out each time; focus back looks at
                     // nothing. A word of lost focus while away starts the minute over.
                     .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
-                    // The hand-off and the end of the way out are told; a pushed balance and a sign-in elsewhere not.
-                    .log = {.anotherDevice = "",
+                    // The hand-off and the end of the way out are told; a pushed balance, a sign-in elsewhere and the
+                    // pings that give a silent server up not.
+                    .log = {.missedPong = "",
+                            .gaveUp = "",
+                            .anotherDevice = "",
                             .balanceSync = "",
                             // An expired session is handled as the socket's disconnect, and told with its warning.
                             .expiredAsDisconnect = true,

@@ -8,9 +8,8 @@
 namespace Platform::Games::SL_YOTR {
 
 static SessionOptions Link() {
-    // The server's "ExitUser" closes the link, and the player learns of it at once from the disconnection popup,
-    // whose button leads back to the lobby, rather than from pings that can no longer be answered.
-    SessionOptions session = Ack::AckSession({.authGameId = "SL-YOTR", .exitUser = ExitUser::CloseLink});
+    // The server's "ExitUser" closes the socket and leaves the game on screen; the unanswered pings tell the player.
+    SessionOptions session = Ack::AckSession({.authGameId = "SL-YOTR", .exitUser = ExitUser::DropLink});
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
     // Each init's game data and each spin's result are told as they are read; neither the background's limit nor the

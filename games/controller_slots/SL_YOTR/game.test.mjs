@@ -16,7 +16,7 @@ import {
   ackOpeningLines,
   checkAuthOnSocketState,
   checkBackKeyOnTheWayOut,
-  checkExitUserCloses,
+  checkExitUserDrops,
   clicksCutEachOther,
   checkFirstTurnIntoPortrait,
   checkNoticesOnlyLogged,
@@ -102,9 +102,9 @@ test("unanswered pings warn at the third and give the link up at the fifth; the 
   await game.untilLeft();
 });
 
-test("ExitUser closes the socket and tells the player at once, whose popup's button leads back to the lobby", async (t) => {
+test("ExitUser closes the socket and leaves the game on screen until the unanswered pings give the link up", async (t) => {
   const game = await open(t, "SL_YOTR");
-  await checkExitUserCloses(game);
+  await checkExitUserDrops(game);
 });
 
 test("a plain socket error is only logged, an expired session loses the link, and a refused connect says so", async (t) => {

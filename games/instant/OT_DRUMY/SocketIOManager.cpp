@@ -27,6 +27,8 @@ SessionOptions PegDropSession() {
                     .disconnected = "[DISCONNECT] Lost connection",
                     .missedPong = "[PING] Missed pong {0}/{1}",
                     .gaveUp = "[PING] Max pongs missed",
+                    // The misses warn; the one that gives the link up is a plain line.
+                    .gaveUpLevel = Log::Level::Info,
                     // A warning, written as the notice is shown, below.
                     .anotherDevice = "",
                     .balanceSync = "",

@@ -89,6 +89,8 @@ void BuildScene(Node& root) {
                            .eachReportSetsMute = true};
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     options.session.log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    options.session.log.gaveUpLevel = Log::Level::Error;
     options.session.keys = JsonKeys::AnyCase;
     options.session.messageEvents.emplace_back("message");
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away

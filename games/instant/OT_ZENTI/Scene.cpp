@@ -68,6 +68,8 @@ void BuildScene(Node& root) {
     SessionLog log = CabinetLog();
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    log.gaveUpLevel = Log::Level::Error;
     log.received = "ParseResponse JSON: {0}";
     // A message that does not read is told by the game's own reader alone.
     log.dropped = "";

@@ -22,6 +22,8 @@ SessionOptions SocketBackendService::Options() {
                 .error = "[Socket] Error: {0}",
                 .missedPong = "[Socket] Pong missed #{0}/{1}",
                 .gaveUp = "[Socket] Connection timeout - {0} pongs missed",
+                // The misses warn; the one that gives the link up is a plain line.
+                .gaveUpLevel = Log::Level::Info,
                 .backgroundTimeout = "",
                 .anotherDevice = "[Socket] Another device login",
                 // Told with the amount as it was read, below.

@@ -143,6 +143,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAtEveryCheck = true;
     // A word of lost focus while away starts the minute over.
     options.session.background.repeatedLossRestarts = true;
+    // The minute away's line is a plain one.
+    options.session.log.backgroundTimeoutLevel = Log::Level::Info;
     // The blocker stands from the start until the game is entered; a later hand-off leaves the game in play at hand.
     options.session.handOffShowsBlocker = false;
     options.interface.lostAgainClicks = true;

@@ -94,10 +94,12 @@ SessionOptions Guarded() {
             .deafAfterBackground = true,
             .freesInputOnLoss = true,
             .exitClock = TimeBase::Real,
-            // Every socket error is a warning, and handled as the socket's disconnect.
+            // Every socket error is a warning, and handled as the socket's disconnect; the minute away closes the
+            // link without a line.
             .log = {.error = "[SocketIO] Connection error: {0}",
                     .errorLevel = Log::Level::Warning,
-                    .errorAsDisconnect = true}};
+                    .errorAsDisconnect = true,
+                    .backgroundTimeout = ""}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -69,8 +69,9 @@ CabinetOptions Sunfall() {
                     .exitClock = TimeBase::Real,
                     // The link is set up, left in the background and closed without a word; a pushed
                     // balance and a false socket state are not logged. A socket error is heard twice, as the
-                    // error and as its text.
+                    // error and as its text. The link given up is told by a plain line.
                     .log = QuietLinkLog({.errorAsText = "Error: {0}",
+                                         .gaveUpLevel = Log::Level::Info,
                                          .everyInit = "----------Init----------",
                                          .expiredAsDisconnect = true,
                                          .handOff = handOffLine,

@@ -58,8 +58,11 @@ CabinetOptions VaultCabinet() {
                         .exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // Each socket state is told by its value; a pushed balance and the way out are not logged.
-                        .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
+                        // Each socket state is told by its value, the link given up and the minute away by plain
+                        // lines; a pushed balance and the way out are not logged.
+                        .log = {.gaveUpLevel = Log::Level::Info,
+                                .backgroundTimeout = "[Socket] Background timeout - closing connection",
+                                .backgroundTimeoutLevel = Log::Level::Info,
                                 .balanceSync = "",
                                 .closing = "",
                                 .expiredAsDisconnect = true,

@@ -12,6 +12,8 @@ SessionOptions GameSession() {
     SessionOptions session = Featured::FeatureSession();
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    session.log.gaveUpLevel = Log::Level::Error;
     session.heartbeat.warnAtMiss = 3;
     session.heartbeat.lostAtMiss = 15;
     session.exitUser = ExitUser::CloseLink;

@@ -44,17 +44,18 @@ SessionOptions LinkOptions() {
                          .repeatsWarning = true,
                          .steadyAtPong = true,
                          .pongTimeout = 5};
-    options.background = {
-        .source = FocusSource::HostMessage,
-        .limit = 60,
-        .clock = TimeBase::Game,
-        // Each stay away runs a check of its own, which tells of the time-out again; the popup, once shown, stays.
-        .toldAtEveryCheck = true,
-        .repeatedLossRestarts = true};
+    options.background = {.source = FocusSource::HostMessage,
+                          .limit = 60,
+                          .clock = TimeBase::Game,
+                          // A word of lost focus while away starts the minute over. Once the disconnection popup has
+                          // closed the link, the game counts as leaving, and a later stay away tells of nothing.
+                          .repeatedLossRestarts = true};
     options.exitWait = 0.5;
     options.log.connected = "[SocketIO] Connected";
     options.log.disconnected = "[SocketIO] Disconnected";
     options.log.disconnectedLevel = Log::Level::Info;
+    // The ping that gives a silent link up is told as an error.
+    options.log.gaveUpLevel = Log::Level::Error;
     options.log.error = "[SocketIO] Error: {0}";
     options.log.missedPong = "[SocketIO] Pong missed #{0}/{1}";
     options.log.gaveUp = "[SocketIO] Max pongs missed - disconnecting";

@@ -14,6 +14,8 @@ SessionOptions GameSession() {
     SessionOptions session = Managed::StrictSession();
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    session.log.gaveUpLevel = Log::Level::Error;
     session.log.balanceSync = "";
     // The background limit closes the link without a word.
     session.log.backgroundTimeout = "";

@@ -11,6 +11,8 @@ SessionOptions GameSession() {
     SessionOptions session = Featured::FeatureSession();
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    session.log.gaveUpLevel = Log::Level::Error;
     session.heartbeat.warnAtMiss = 3;
     session.heartbeat.lostAtMiss = 5;
     // Each stay away runs a check of its own, and a return after the minute tells of the time-out again too.

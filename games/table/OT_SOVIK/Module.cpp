@@ -20,6 +20,8 @@ void BuildScene(Node& root) {
     // starts the minute over.
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     options.session.log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    options.session.log.gaveUpLevel = Log::Level::Error;
     options.session.background.toldAtEveryCheck = true;
     options.session.background.repeatedLossRestarts = true;
     root.Add<RouletteController>(TableRoom::Build(root, options));

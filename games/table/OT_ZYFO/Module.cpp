@@ -65,6 +65,8 @@ void BuildScene(Node& root) {
     };
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    session.log.gaveUpLevel = Log::Level::Error;
     session.log.sent = "JSON data sent: request :{0}";
     // The focus and the pause reports each set the mute by their own value, and while muted no effect starts.
     TableRoom& room =

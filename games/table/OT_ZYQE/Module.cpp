@@ -14,6 +14,8 @@ void BuildScene(Node& root) {
                            .log = TableLog()};
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
+    // The ping that gives a silent link up is told as an error.
+    session.log.gaveUpLevel = Log::Level::Error;
     const AudioOptions audio{.cues = {{.name = "playerWins", .kind = Cue::Kind::Cut},
                                       {.name = "bankerWins", .kind = Cue::Kind::Cut},
                                       {.name = "gameTie", .kind = Cue::Kind::Cut}},
