@@ -11,6 +11,8 @@ using Id = FruitSlot::SymbolId;
 SlotOptions Rules() {
     // Reel by reel: 9 1 2, 1 9 2, 9 8 8, 2 9 1, 2 9 1.
     return {.Lines = 20,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .maxBetChecksBalance = true,
             .initialMatrix = {{9, 1, 9, 2, 2}, {1, 9, 8, 9, 9}, {2, 2, 8, 1, 1}},
             .spinSound = SpinSound::None,

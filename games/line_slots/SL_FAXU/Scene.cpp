@@ -10,6 +10,8 @@ namespace {
 SlotOptions Rules() {
     return {.Lines = 10,
             .openingBalanceFormat = "F2",
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},

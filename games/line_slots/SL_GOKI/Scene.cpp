@@ -12,6 +12,8 @@ namespace {
 SlotOptions Rules() {
     return {.Lines = 1,
             .hasPayLines = false,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{0, 7, 3, 9, 2}, {6, 11, 8, 11, 5}, {4, 1, 12, 10, 3}},
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
