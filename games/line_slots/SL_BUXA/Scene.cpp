@@ -147,7 +147,8 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // The blocker stands from the start until the game is entered; a later hand-off leaves the game in play at hand.
     options.session.handOffShowsBlocker = false;
-    options.interface.lostAgainClicks = true;
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     AudioController& audio = **sound;
     cabinet.game->AddChild("Bubbles", {.at = {0, -600}})

@@ -118,7 +118,10 @@ Button& BuildHud(Cabinet& cabinet) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Study(Guarded()));
+    CabinetOptions options = Study(Guarded());
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     cabinet.game->AddChild("Dust", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 6,
