@@ -13,6 +13,14 @@ const CLICKING = [
   "SL_XOJU",
   "SL_DUWA",
   "SL_QOJE",
+  "SL_BIRQ",
+  "SL_JOVU",
+  "SL_FAXU",
+  "SL_JOXU",
+  "SL_BUXA",
+  "SL_KAPI",
+  "SL_JEZU",
+  "SL_GOKI",
 ];
 
 for (const code of CLICKING) {

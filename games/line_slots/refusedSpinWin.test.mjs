@@ -1,10 +1,10 @@
 // A spin refused for the balance: the games that write the win's 0 as the press comes, before the balance is checked,
 // take the last win off the bar ("clears", in the game's own form of 0); the others write it only as a round that
-// they play starts ("keeps").
+// they play starts ("keeps"). A game whose pushed balance opens no popup (`told` false) tells it at the press alone.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { sentOf, spin } from "../../kit/line_slot/player.mjs";
 
-for (const [code, rule, { win = "one line", zero = "0.000" } = {}] of [
+for (const [code, rule, { win = "one line", zero = "0.000", told = true } = {}] of [
   ["SL_ZIJO", "keeps"],
   ["SL_ZIPA", "clears"],
   ["SL_FIRO", "clears"],
@@ -18,6 +18,16 @@ for (const [code, rule, { win = "one line", zero = "0.000" } = {}] of [
   ["SL_BIRQ", "clears", { zero: "0.00" }],
   ["SL_MIVA", "clears", { win: "three alike" }],
   ["SL_ZOXI", "keeps"],
+  ["SL_KOTI", "keeps", { zero: "0.00" }],
+  ["SL_JOXU", "clears"],
+  ["SL_BUXA", "clears"],
+  ["SL_DUWA", "clears"],
+  ["SL_FAXU", "clears"],
+  ["SL_HOTU", "clears"],
+  ["SL_KANU", "clears"],
+  ["SL_GOKI", "clears", { win: "one combination" }],
+  ["SL_MIRU", "clears", { win: "ways win", told: false }],
+  ["SL_JEZU", "keeps", { win: "one combination" }],
 ]) {
   const name = rule === "clears" ? "takes the last win off the bar" : "leaves the last win on the bar";
   test(`${code}: a spin refused for its balance ${name}`, async (t) => {
@@ -29,8 +39,10 @@ for (const [code, rule, { win = "one line", zero = "0.000" } = {}] of [
     const short = Number(await game.text("TotalBet/Value")) / 2;
     game.server.balance = short;
     game.server.syncBalance(short);
-    await game.untilVisible("LowBalancePopup");
-    await game.tap("LowBalancePopup/Ok");
+    if (told) {
+      await game.untilVisible("LowBalancePopup");
+      await game.tap("LowBalancePopup/Ok");
+    } else await game.step(0.1);
     await game.tap("Spin");
     await game.step(0.1);
     assert.equal(await game.visible("LowBalancePopup"), true);

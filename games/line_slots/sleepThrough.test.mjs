@@ -8,6 +8,17 @@ const wonOnNoLine = (amount) => async (game) => {
   game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: amount }), times: 1 });
   await spin(game, "loss");
 };
+/** A spin whose whole win, on no line, is `total`, where the game tells the round's win apart from its lines'. */
+const wonInAll = (total) => async (game) => {
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer.payload, { winAmount: 0, wins: [] });
+      answer.features.totalWinAmount = total;
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+};
 const played = (outcome) => (game) => spin(game, outcome);
 /** A belt of suitcases whose first holds nothing: its total shows as the belt ends. */
 async function emptyBelt(game) {
@@ -75,6 +86,12 @@ const REAL_TIME = [
   ],
   ["SL_TRAX", "joker ending's close", played("jokers 3, 1"), shows("JokerEnd"), 2, music("music")],
   ["SL_WIXO", "bonus level box's prize", levelBox, atOnce, 0.5, shown("PaytablePopup/BonusLevels/Box6/Prize")],
+  ["SL_KOTI", "big win's close", wonOnNoLine(25), shows("WinPopup"), 4, hidden("WinPopup")],
+  ["SL_KOTI", "free spins' announcement", played("free spins"), shows("FreeSpinPopup"), 2, hidden("FreeSpinPopup")],
+  ["SL_JOXU", "big win's close", wonInAll(10), shows("WinPopup"), 5, hidden("WinPopup")],
+  ["SL_FIRO", "big win's close", wonOnNoLine(30), shows("WinPopup"), 6, hidden("WinPopup")],
+  ["SL_KAPI", "big win's close", wonOnNoLine(30), shows("WinPopup"), 3.3, hidden("WinPopup")],
+  ["SL_KAPI", "free spins' start", played("free spins"), shows("FreeSpinPopup"), 2, hidden("FreeSpinPopup")],
 ];
 
 for (const [code, wait, round, begun, seconds, then] of REAL_TIME) {

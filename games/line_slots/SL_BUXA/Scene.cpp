@@ -11,6 +11,8 @@ using Id = FruitSlot::SymbolId;
 SlotOptions Rules() {
     // Reel by reel: 9 1 2, 1 9 2, 9 8 8, 2 9 1, 2 9 1.
     return {.Lines = 20,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .maxBetChecksBalance = true,
             .initialMatrix = {{9, 1, 9, 2, 2}, {1, 9, 8, 9, 9}, {2, 2, 8, 1, 1}},
             .spinSound = SpinSound::None,
@@ -147,7 +149,8 @@ void BuildScene(Node& root) {
     options.session.log.backgroundTimeoutLevel = Log::Level::Info;
     // The blocker stands from the start until the game is entered; a later hand-off leaves the game in play at hand.
     options.session.handOffShowsBlocker = false;
-    options.interface.lostAgainClicks = true;
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     AudioController& audio = **sound;
     cabinet.game->AddChild("Bubbles", {.at = {0, -600}})

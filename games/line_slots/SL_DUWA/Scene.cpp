@@ -18,6 +18,8 @@ SlotOptions Rules() {
     return {.Lines = 5,
             .moneyFormat = "F3",
             .clearedWinFormat = "F3",
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             // Max bet leaves the payout table's amounts at the bet before, until the next bet button.
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::Data,

@@ -10,6 +10,8 @@ namespace {
 SlotOptions Rules() {
     return {.Lines = 10,
             .openingBalanceFormat = "F2",
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},
@@ -118,7 +120,10 @@ Button& BuildHud(Cabinet& cabinet) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Study(Guarded()));
+    CabinetOptions options = Study(Guarded());
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
+    Cabinet cabinet = BuildCabinet(root, options);
     cabinet.game->AddChild("Dust", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 6,

@@ -12,6 +12,8 @@ namespace {
 SlotOptions Rules() {
     return {.Lines = 1,
             .hasPayLines = false,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{0, 7, 3, 9, 2}, {6, 11, 8, 11, 5}, {4, 1, 12, 10, 3}},
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
@@ -208,8 +210,8 @@ void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
 
 void BuildScene(Node& root) {
     CabinetOptions options = TempleCabinet();
-    // The disconnection popup opened again by a later stay away clicks as its first opening did.
-    options.interface.lostAgainClicks = true;
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -10,6 +10,8 @@ enum SymbolId { freeSpin = 9, wild, scatter, jackpot, bonus };
 
 SlotOptions Rules() {
     return {.Lines = 20,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             // Max bet leaves the paytable's amounts at the bet before; the wheel takes the bet as its bonus starts.
             .maxBetRefreshesPays = false,
             .initialMatrix = {{8, 11, 11, 12, 8}, {11, 8, 8, 8, 12}, {12, 12, 12, 11, 11}},

@@ -13,12 +13,12 @@ GambleController& GambleController::Build(Node& parent, Node& mainPanel, Node& a
                                         std::move(hooks));
 }
 
-// The first gamble of a win waits for "init"; the card turns for 2 s and its face shows 2 s after, and a lost draw
-// closes 2 s later without a request; the take waits for its answer.
+// The first gamble of a win waits for "init"; the card turns for 2 s and its face shows as the turn ends, and a lost
+// draw closes 2 s later without a request; the take waits for its answer.
 GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRef, Toggle& toggle, Session& session,
                                    AudioController& audio, CardGamble::CallHost host, GambleHooks hooks)
     : CallGamble(session, audio, std::move(host),
-                 {.awaitsInit = true, .turnSeconds = 4, .collectWithCalls = false, .awaitsCollect = true}),
+                 {.awaitsInit = true, .turnSeconds = 2, .collectWithCalls = false, .awaitsCollect = true}),
       m_Main_Game_Panel(mainPanel), m_Gamble_Game_Panel(node), m_AutoPlayRef(autoPlayRef), m_GambleToggle(toggle),
       hooks(std::move(hooks)), m_Card_Sprites(Assets::GetSprites("suit-card")),
       m_Mini_Card_Sprites(Assets::GetSprites("suit-mini")) {

@@ -1435,18 +1435,24 @@ test("the paytable opens on its first page again, wherever it was closed", async
 });
 
 describe("the red-or-black table's pace and its hand-back", () => {
-  test("the card turns to 900° in 2 s and its face shows 2 s after, 4 s after the draw's answer", async (t) => {
+  test("the card turns to 900° in 2 s, its face showing as the turn ends; a loss gives the slot back 2 s later", async (t) => {
     const game = await start(t);
-    await spin(game, "gamble won");
+    await spin(game, "gamble lost");
     await game.untilTappable("Gamble", { within: 15 });
     await game.tap("Gamble");
     await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
     await game.tap("GamblePanel/Table/Red");
     await game.until(() => sent(game, "GAMBLE").length === 2, { within: 1, every: 1 / 60 });
-    await game.step(2.3);
-    assert.equal((await game.node("GamblePanel/Table/ShowCard")).tilt.y, 900);
+    // The answer comes with the next frame, and the card starts to turn as it does.
+    await game.frames(1);
+    await game.step(1.9);
     assert.equal(await game.visible("GamblePanel/Table/ResultCard"), false);
-    near(2.3 + (await game.timeUntil(() => game.visible("GamblePanel/Table/ResultCard"))), 4, 0.15);
+    near(1.9 + (await game.timeUntil(() => game.visible("GamblePanel/Table/ResultCard"))), 2, 0.05);
+    assert.equal((await game.node("GamblePanel/Table/ShowCard")).tilt.y, 900);
+    near(2 + (await game.timeUntil(async () => !(await game.visible("GamblePanel")))), 4, 0.05);
+    assert.equal(sent(game, "GAMBLE").length, 2, "a loss asks nothing");
+    await game.rest();
+    await game.checkBalance();
   });
 
   test("gambling on after a won draw holds take until the next card; a loss gives the bet and spin back", async (t) => {

@@ -7,6 +7,8 @@ constexpr float boostDuration = 2;
 
 SlotOptions Rules() {
     return {.Lines = 50,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,

@@ -42,6 +42,8 @@ SessionOptions Link() {
 InterfaceOptions Interface() {
     return {.conflicts = PopupConflicts::None,
             .paytableCloseClicks = false,
+            // Each miss of the link opens the reconnection popup again, and every opening clicks.
+            .reopeningClicks = true,
             .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
             .make = InterfaceOf<ClickingSwitchesUIManager>()};
 }

@@ -321,13 +321,17 @@ test("a result without payload ends the spin on the server's balance", async (t)
 test("unanswered pings show nothing at the first, 2/15 at the second, and lose the link at the fifteenth", async (t) => {
   const game = await start(t);
   const missed = (count) => game.log.some(({ text }) => text.includes(`Pong missed #${count}/15`));
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const quiet = clicks();
   game.server.fault("game:ping", { silence: true });
   await game.until(() => missed(1), { within: 5 });
   assert.equal(await game.visible("ReconnectPopup"), false);
   near(await game.timeUntil(() => game.visible("ReconnectPopup")), 2, 0.1);
   assert.equal(await game.text("ReconnectPopup/Attempts"), "2/15");
+  assert.equal(clicks() - quiet, 1, "its opening clicks");
   await game.until(() => missed(3), { within: 3 });
   assert.equal(await game.text("ReconnectPopup/Attempts"), "3/15");
+  assert.equal(clicks() - quiet, 2, "opened again at the next miss, it clicks again");
   near(await game.timeUntil(() => game.visible("DisconnectPopup")), 24, 0.1);
   // The reconnection popup stays up under it.
   assert.equal(await game.visible("ReconnectPopup"), true);
