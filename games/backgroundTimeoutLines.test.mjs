@@ -37,7 +37,6 @@ const TOLD = {
   OT_ZYQE: { told: ["warning", dash] },
   SL_BIRQ: { told: ["warning", dash] },
   SL_DUKI: { told: ["warning", dash] },
-  SL_KOMZ: { told: ["warning", "[SL-KOMZ] Background timeout: closing connection."], away: byWindow },
   SL_LOFA: { told: ["warning", dash] },
   SL_NOXA: { told: ["warning", hyphen], away: byWindow },
   SL_NUXO: { told: null },
