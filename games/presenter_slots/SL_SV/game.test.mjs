@@ -1592,3 +1592,19 @@ test("details: more jackpot tiers moved than yellow coins landed is warned of, a
   ])
     assert.equal(Number(await game.text(tier(name))), value * 0.04, name);
 });
+
+test("details: leaving shows no loading popup on its way to the lobby", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  let loading = false;
+  await game.until(
+    async () => {
+      loading ||= await game.visible("LoadingPopup");
+      return !(await game.isInGame());
+    },
+    { every: 0 },
+  );
+  assert.equal(loading, false);
+});

@@ -2195,3 +2195,20 @@ test("details: in turn a line whose index names no pay line shows none, and a li
   assert.equal(round.filter(({ points }) => points === "none").length, 1, "the line of index 99 draws nothing");
   near(round.at(-1).at - round[0].at, 2 * (lines - 1), 0.1);
 });
+
+test("details: leaving shows the loading popup as the link closes, its dots counting from one, until the game is gone", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  // The question shrinks away over 0.3 s, and the loading popup takes its place.
+  await game.untilVisible("LoadingPopup", { within: 0.4, every: 0 });
+  assert.equal(await game.text("LoadingPopup/Message"), ".");
+  let frames = 0;
+  while (await game.isInGame()) {
+    assert.equal(await game.visible("LoadingPopup"), true, `${frames} frames on`);
+    await game.frames(1);
+    frames++;
+  }
+  assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
+});
