@@ -1644,3 +1644,19 @@ test("details: the scatters' celebration swells their cells to 1.75 in 0.25 s, h
   near(end - start, 1.2 + 0.2, 0.04);
   await game.rest();
 });
+
+test("details: leaving shows the loading popup as the link closes, until the game is gone", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  // The question shrinks away over 0.2 s, and the loading popup takes its place.
+  await game.untilVisible("LoadingPopup", { within: 0.3, every: 0 });
+  let frames = 0;
+  while (await game.isInGame()) {
+    assert.equal(await game.visible("LoadingPopup"), true, `${frames} frames on`);
+    await game.frames(1);
+    frames++;
+  }
+  assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
+});
