@@ -2376,3 +2376,16 @@ test("details: at the quick speed autoplay's losses follow 0.1 s of spin, the qu
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("details: a sign-in elsewhere is logged and warned of in the game's words, and its button leaves", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+  );
+  assert.ok(game.log.some(({ level, text }) => level === "info" && text === "[SocketIO] Another device login"));
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});

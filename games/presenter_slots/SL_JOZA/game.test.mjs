@@ -4,11 +4,12 @@ import path from "node:path";
 import {
   amountOn,
   cellsShowing,
-  counterClearOfTheTop,
-  freeBackdropUpright,
   checkAutoPlayClicks,
+  checkPanelMotions,
+  counterClearOfTheTop,
   crossesOver,
   fadesOut,
+  freeBackdropUpright,
   musicFrom,
   rulesWithPayout,
   settlingFrames,
@@ -2089,3 +2090,6 @@ test("details: leaving shows the loading popup as the link closes, its dots coun
   }
   assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
 });
+
+test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
+  checkPanelMotions(await open(t)));

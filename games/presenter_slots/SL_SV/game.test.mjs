@@ -2,6 +2,7 @@ import {
   amountOn,
   cellsShowing,
   checkAutoPlayClicks,
+  checkPanelMotions,
   rulesWithPayout,
   settlingFrames,
   spin,
@@ -1608,3 +1609,6 @@ test("details: leaving shows no loading popup on its way to the lobby", async (t
   );
   assert.equal(loading, false);
 });
+
+test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
+  checkPanelMotions(await open(t)));

@@ -1,10 +1,11 @@
 import { describe } from "node:test";
 import {
   cellsShowing,
+  checkPanelMotions,
   counterClearOfTheTop,
-  freeBackdropUpright,
   crossesOver,
   fadesOut,
+  freeBackdropUpright,
   musicFrom,
   rulesWithPayout,
   spin,
@@ -2212,3 +2213,6 @@ test("details: leaving shows the loading popup as the link closes, its dots coun
   }
   assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
 });
+
+test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
+  checkPanelMotions(await open(t)));

@@ -1943,3 +1943,16 @@ test("details: the free spins' award, taken, fades away over 0.3 s, easing in, a
   near(await alphaAt(0.25), 1 - (0.25 / 0.3) ** 2, 0.03);
   await game.untilHidden("WinPopup", { within: 0.1 });
 });
+
+test("details: a sign-in elsewhere is logged and warned of in the game's words, and its button leaves", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+  );
+  assert.ok(game.log.some(({ level, text }) => level === "info" && text === "[SocketIO] Another device login"));
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
