@@ -2093,3 +2093,18 @@ test("details: leaving shows the loading popup as the link closes, its dots coun
 
 test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
   checkPanelMotions(await open(t)));
+
+test("details: the reconnection popup comes over the exit question, which stands under it and once it has gone", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 10 });
+  assert.equal(await game.visible("QuitPopup"), true);
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 3 });
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+  assert.equal(await game.tappable("Spin"), true);
+});
