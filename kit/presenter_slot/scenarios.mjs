@@ -468,3 +468,23 @@ export async function checkPanelMotions(game) {
   assert.ok(opening < 0.35 && closing < 0.35 && closing > 0.2, `${opening}, ${closing}`);
   near(fading, 0.35, 0.04);
 }
+
+/**
+ * Leaving by the exit question shows the loading popup as the link closes, its dots from one, and it stands until the
+ * game is gone.
+ */
+export async function checkLeavingUnderLoading(game) {
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  // The question shrinks away over 0.3 s, and the loading popup takes its place.
+  await game.untilVisible("LoadingPopup", { within: 0.4, every: 0 });
+  assert.equal(await game.text("LoadingPopup/Message"), ".");
+  let frames = 0;
+  while (await game.isInGame()) {
+    assert.equal(await game.visible("LoadingPopup"), true, `${frames} frames on`);
+    await game.frames(1);
+    frames++;
+  }
+  assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
+}

@@ -5,6 +5,7 @@ import {
   amountOn,
   cellsShowing,
   checkAutoPlayClicks,
+  checkLeavingUnderLoading,
   checkPanelMotions,
   counterClearOfTheTop,
   crossesOver,
@@ -2074,22 +2075,8 @@ test("details: the free games' end screen comes 1 s after their last game is don
   assert.equal(game.sounds.at(-1).clip, "fanfare");
 });
 
-test("details: leaving shows the loading popup as the link closes, its dots counting from one, until the game is gone", async (t) => {
-  const game = await open(t);
-  await game.back();
-  await game.untilTappable("QuitPopup/Yes");
-  await game.tap("QuitPopup/Yes");
-  // The question shrinks away over 0.3 s, and the loading popup takes its place.
-  await game.untilVisible("LoadingPopup", { within: 0.4, every: 0 });
-  assert.equal(await game.text("LoadingPopup/Message"), ".");
-  let frames = 0;
-  while (await game.isInGame()) {
-    assert.equal(await game.visible("LoadingPopup"), true, `${frames} frames on`);
-    await game.frames(1);
-    frames++;
-  }
-  assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
-});
+test("details: leaving shows the loading popup as the link closes, its dots counting from one, until the game is gone", async (t) =>
+  checkLeavingUnderLoading(await open(t)));
 
 test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
   checkPanelMotions(await open(t)));
