@@ -442,3 +442,49 @@ export async function readoutsAtWideAmounts(t, code, { divisor, lines = "lines",
   assert.deepEqual(await game.overflows(), []);
   await game.screenshot(t.shot("wide-portrait.png"));
 }
+
+/**
+ * The autoplay panel slides up from 600 below over 0.35 s, easing out, and back down there over 0.35 s, easing in,
+ * before it hides; the settings panel fades in over 0.35 s.
+ */
+export async function checkPanelMotions(game) {
+  const y = async () => (await game.nodes("AutoPlayPanel"))[0]?.position.y;
+  // How far along each ease a height stands, and the time that two frames' heights tell.
+  const frameGap = async (along) => {
+    const first = along(await y());
+    await game.frames(1);
+    return (along(await y()) - first) * 0.35;
+  };
+  await game.hold("Spin", 3.1);
+  near(await frameGap((at) => 1 - Math.cbrt(-at / 600)), 1 / 60, 0.002);
+  const opening = await game.timeUntil(async () => (await y()) === 0, { every: 0, within: 1 });
+  await game.tap("AutoPlayPanel/Close");
+  await game.frames(3);
+  near(await frameGap((at) => Math.cbrt(-at / 600)), 1 / 60, 0.002);
+  const closing = await game.timeUntil(async () => !(await game.visible("AutoPlayPanel")), { every: 0, within: 1 });
+  await game.tap("SettingsOpen");
+  const fading = await game.timeUntil(async () => (await game.node("SettingsPanel")).alpha === 1, { every: 0 });
+  // Over the rest of each 0.35 s.
+  assert.ok(opening < 0.35 && closing < 0.35 && closing > 0.2, `${opening}, ${closing}`);
+  near(fading, 0.35, 0.04);
+}
+
+/**
+ * Leaving by the exit question shows the loading popup as the link closes, its dots from one, and it stands until the
+ * game is gone.
+ */
+export async function checkLeavingUnderLoading(game) {
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  // The question shrinks away over 0.3 s, and the loading popup takes its place.
+  await game.untilVisible("LoadingPopup", { within: 0.4, every: 0 });
+  assert.equal(await game.text("LoadingPopup/Message"), ".");
+  let frames = 0;
+  while (await game.isInGame()) {
+    assert.equal(await game.visible("LoadingPopup"), true, `${frames} frames on`);
+    await game.frames(1);
+    frames++;
+  }
+  assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
+}

@@ -2359,3 +2359,33 @@ test("the autoplay panel slides up from 600 below in 0.35 s, easing out; the men
   await game.frames(1);
   assert.equal(await game.visible("AutoPlayPanel"), false, "gone at once");
 });
+
+test("details: at the quick speed autoplay's losses follow 0.1 s of spin, the quick stop's 0.5 s and 0.3 s more", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const times = [];
+  for (let count = 0; times.length < 3; await game.step(1 / 60))
+    if (spins() > count) {
+      count = spins();
+      times.push(game.time);
+    }
+  for (let index = 1; index < times.length; index++) near(times[index] - times[index - 1], 0.1 + 0.5 + 0.3, 0.04);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: a sign-in elsewhere is logged and warned of in the game's words, and its button leaves", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+  );
+  assert.ok(game.log.some(({ level, text }) => level === "info" && text === "[SocketIO] Another device login"));
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});

@@ -1335,3 +1335,37 @@ test("details: back from the first page of the rules the last slides in from the
   assert.deepEqual(await pages(), [0]);
   assert.equal(await lit(), 2);
 });
+
+test("details: lines without cells fall back to their pay lines, each warned of; a line past the drawn ones lights no marker", async (t) => {
+  const game = await open(t);
+  const lit = async () => {
+    const markers = await Promise.all([0, 1, 2, 3, 4].map((id) => game.nodes(`Paylines/Marker${id}`)));
+    return markers.flat().filter(({ sprite }) => sprite === "line-marker-lit").length;
+  };
+  game.server.force("lines without positions");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[ConvertWinningLines]")).map(({ level, text }) => [level, text]),
+    [0, 1, 2].map((line) => [
+      "warning",
+      `[ConvertWinningLines] No positions from server for lineIndex ${line}, falling back to payline table`,
+    ]),
+  );
+  assert.equal(await lit(), 2, "the first line's markers");
+  await game.rest();
+
+  const mark = game.log.length;
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.lineWins[0].lineIndex = 45), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(2);
+  assert.equal(await lit(), 0);
+  assert.deepEqual(
+    game.log.slice(mark).filter(({ level }) => level !== "info"),
+    [],
+  );
+  await game.rest();
+});

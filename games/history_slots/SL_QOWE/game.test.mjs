@@ -1438,3 +1438,33 @@ test("the screen takes no input while the link is being set up, and is free once
   assert.ok(game.time - entered > 2.5, `free after ${game.time - entered} s`);
   assert.equal(game.entered.length, 1);
 });
+
+test("details: an answer of two rows lands on zeros; a cell's metadata stands for its text; a token in capitals is no token", async (t) => {
+  const game = await open(t, 1000);
+  const shown = async (reel, row) => (await game.node(`Reels/Window/Reel${reel}/Strip/Row${row}`)).sprite;
+  const errors = (mark) =>
+    game.log
+      .slice(mark)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text);
+
+  let mark = game.log.length;
+  await spin(game, "loss", (answer) => answer.matrix.pop());
+  await game.rest();
+  assert.deepEqual(errors(mark), ["Invalid server matrix: expected 3 rows, got 2"]);
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++) assert.equal(await shown(reel, row), "symbol/0");
+
+  mark = game.log.length;
+  await spin(game, "loss", (answer) => (answer.cellMetadata = { "1:2": "stwild", "0:4": "7" }));
+  await game.rest();
+  assert.deepEqual([await shown(2, 1), await shown(4, 0)], ["symbol/14", "symbol/7"]);
+  assert.deepEqual(errors(mark), []);
+
+  mark = game.log.length;
+  await spin(game, "loss", (answer) => (answer.matrix[2][3] = "STWILD"));
+  await game.rest();
+  assert.equal(await shown(3, 2), "symbol/0");
+  assert.deepEqual(errors(mark), ["Failed to parse symbol: STWILD"]);
+  game.takeFaults();
+});

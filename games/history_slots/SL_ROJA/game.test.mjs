@@ -1932,3 +1932,22 @@ test("details: the quit question's Yes and No stand side by side, each 0.8 of th
   near(no.x + no.width / 2, middle + 0.6 * width, 1);
   near(yes.y, no.y, 1);
 });
+
+test("details: at the quick speed autoplay's rounds of losses follow 0.8 s of spin, the quick stop's 0.5 s and 0.3 s more", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SettingsQuickSpin");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  await openAutoPlay(game);
+  await game.tap("AutoPlayStart");
+  const times = [];
+  for (let count = 0; times.length < 3; await game.step(1 / 60))
+    if (sent(game, "SPIN").length > count) {
+      count = sent(game, "SPIN").length;
+      times.push(game.time);
+    }
+  for (let index = 1; index < times.length; index++) near(times[index] - times[index - 1], 0.8 + 0.5 + 0.3, 0.1);
+  await game.tap("AutoStop");
+  await game.rest();
+});

@@ -147,14 +147,16 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
     return result.grandTotalWin > 0 ? result.grandTotalWin : std::max(result.winAmount, 0.0);
 }
 
+// A balance below nothing, from the init, a result or a push, shows as nothing.
 double GameManager::DisplayBalance() const {
-    if (!heldBalance) return wallet.Balance();
-    return pushedWhileHeld.value_or(*heldBalance);
+    return std::max(0.0, heldBalance ? pushedWhileHeld.value_or(*heldBalance) : wallet.Balance());
 }
 
-// A pushed balance shows at once, also while free games hold theirs; their results leave it as it stands.
+// A pushed balance shows at once, also while free games hold theirs; their results leave it as it stands. One below
+// nothing is taken as nothing.
 void GameManager::OnServerBalanceSync(double amount) {
-    if (heldBalance) pushedWhileHeld = std::max(0.0, amount);
+    amount = std::max(0.0, amount);
+    if (heldBalance) pushedWhileHeld = amount;
     Slot::GameManager::OnServerBalanceSync(amount);
 }
 

@@ -2548,6 +2548,32 @@ test("details: a balance pushed with five decimals reads to four, rounded, after
   assert.equal(await game.text("Balance"), "BALANCE:  1.2346");
 });
 
+test("details: a balance below nothing, from a push, a result or an init, reads 0.00", async (t) => {
+  const game = await open(t);
+  game.server.push("balance:sync", { balance: -5 });
+  await game.step(0.2);
+  assert.equal(await game.text("Balance"), "BALANCE:  0.00");
+  // Nothing pays for a spin.
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(game.server.requests.length, sent);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  game.server.syncBalance(100);
+  await game.step(0.2);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = -5), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.text("Balance"), "BALANCE:  0.00");
+  await game.leave();
+  game.server.fault("game:init", { edit: (init) => (init.player.balance = -3), times: 1 });
+  await game.enter();
+  assert.equal(await game.text("Balance"), "BALANCE:  0.00");
+  game.takeFaults();
+});
+
 test("details: the reconnection popup opens once, with one sound, and only its count changes from 2 of 5 to 3", async (t) => {
   const game = await open(t);
   game.server.fault("game:ping", { silence: true });

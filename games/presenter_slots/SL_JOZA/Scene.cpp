@@ -66,6 +66,8 @@ void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
     Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
+    // Leaving shows the loading popup while the link closes, until the lobby takes over.
+    client.popups->ShowLoadingOn(client.session->onClosing);
     // The tree and the snowman, and the free games' star and snowflake, stand at their backdrops' edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free");

@@ -4,11 +4,13 @@ import path from "node:path";
 import {
   amountOn,
   cellsShowing,
-  counterClearOfTheTop,
-  freeBackdropUpright,
   checkAutoPlayClicks,
+  checkLeavingUnderLoading,
+  checkPanelMotions,
+  counterClearOfTheTop,
   crossesOver,
   fadesOut,
+  freeBackdropUpright,
   musicFrom,
   rulesWithPayout,
   settlingFrames,
@@ -1993,4 +1995,103 @@ test("details: the reels' sound plays on 0.6 s past the last reel's thud and is 
   assert.equal(tensions().length, 3);
   assert.equal(await volume("tension"), 0);
   await game.rest();
+});
+
+test("details: a stop pressed in autoplay only ends it, and the spin under way turns its full 3.5 s", async (t) => {
+  const game = await open(t, 1000);
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  const started = game.time;
+  game.sounds.length = 0;
+  await game.step(0.5);
+  await game.tap("AutoStop");
+  await game.until(() => stops(game).length > 0, { every: 0, within: 10 });
+  assert.ok(stops(game)[0] - started >= 3.5 - 1e-6, `the first reel landed after ${stops(game)[0] - started} s`);
+  await game.rest();
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+});
+
+test("details: in autoplay a loss's next round goes 0.5 s after its reels have landed, 0.3 s at the quick speed", async (t) => {
+  const game = await open(t, 1000);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  for (const [speeds, pause] of [
+    [[], 0.5],
+    [["NormalSpeed", "TurboSpeed"], 0.3],
+  ]) {
+    for (const speed of speeds) await game.tapThrough(speed);
+    for (let round = 0; round < 2; round++) game.server.force("loss");
+    await startAutoPlay(game, 10);
+    const sent = spins();
+    game.sounds.length = 0;
+    await game.until(() => spins() > sent, { every: 0, within: 15 });
+    // The last reel's landing takes 0.665 s from its thud.
+    near(game.time - stops(game).at(-1), 0.665 + pause, 0.04);
+    await game.tap("AutoStop");
+    await game.rest();
+  }
+});
+
+test("details: a sign-in elsewhere is logged and warned of in the game's words, and the link stays open", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+  );
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Another device login"));
+  await game.step(3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.text("Ping").then((text) => text === "-- ms"), false, "the link went down");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("details: a pong after two late ones closes the reconnection popup, and the ping reads -- ms once the link is lost", async (t) => {
+  const game = await open(t);
+  await game.step(2.5);
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 10 });
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 3 });
+  // The count starts over: a further 6 s with pongs bring nothing.
+  await game.step(6);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(await game.text("Ping"), "-- ms");
+});
+
+test("details: the free games' end screen comes 1 s after their last game is done, with the total's sound", async (t) => {
+  const game = await open(t);
+  await awardOneEmptyFreeGame(game);
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  game.sounds.length = 0;
+  await game.until(() => game.visible("FreeGamesEnd"), { within: 60, every: 0 });
+  // Its reels land over 0.665 s, and the free games' 0.5 s goes before their end.
+  near(game.time - stops(game).at(-1), 0.665 + 0.5 + 1, 0.04);
+  assert.equal(game.sounds.at(-1).clip, "fanfare");
+});
+
+test("details: leaving shows the loading popup as the link closes, its dots counting from one, until the game is gone", async (t) =>
+  checkLeavingUnderLoading(await open(t)));
+
+test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
+  checkPanelMotions(await open(t)));
+
+test("details: the reconnection popup comes over the exit question, which stands under it and once it has gone", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 10 });
+  assert.equal(await game.visible("QuitPopup"), true);
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 3 });
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+  assert.equal(await game.tappable("Spin"), true);
 });

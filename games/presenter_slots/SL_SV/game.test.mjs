@@ -2,6 +2,7 @@ import {
   amountOn,
   cellsShowing,
   checkAutoPlayClicks,
+  checkPanelMotions,
   rulesWithPayout,
   settlingFrames,
   spin,
@@ -1490,3 +1491,124 @@ test("details: through free spins the stop stands in the spin button's place, pr
   }
   assert.deepEqual([...seen].sort(), ["[false,false,true,false]", "[false,false,true,true]"]);
 });
+
+test("details: coins without an action step their meter in even shares, one moving nothing where the steps run short", async (t) => {
+  const game = await open(t);
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [0, 1, 2].map((index) => ({
+      position: [index, index],
+      coin: "BlueCoin",
+      coinId: 12,
+    }));
+    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 10 } };
+  });
+  const readings = [];
+  await game.until(
+    async () => {
+      const shown = await game.text(meter("BluePig"));
+      if (readings.at(-1) !== shown) readings.push(shown);
+      return game.tappable("Spin");
+    },
+    { within: 30, every: 0 },
+  );
+  assert.deepEqual(readings, ["3", "4", "5"]);
+  const warned = game.log.filter(({ text }) => text.startsWith("[Meters] coinOverlays["));
+  assert.deepEqual(
+    warned.map(({ level, text }) => [level, text.slice(0, 45)]),
+    [["warning", '[Meters] coinOverlays[0] has no "action" fiel']],
+  );
+});
+
+test("details: coins that the server words oddly are told of one by one, and move no meter the words do not give", async (t) => {
+  const game = await open(t);
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "doubled" },
+      { position: [1, 1], coin: "YellowCoin", coinId: 13, action: "added_to_meter", jackpotMultiplierAdded: 2 },
+      { position: [2, 2], coin: "RedCoin", coinId: 14, action: "ADDED_TO_METER" },
+      { position: [1], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
+      { position: [0, 3], coin: "Purple", coinId: 99, action: "added_to_meter" },
+    ];
+    answer.payload.meters = { blue: 3, red: 9, yellow: { Grand: 10 } };
+  });
+  const red = new Set();
+  await game.until(
+    async () => {
+      red.add(await game.text(meter("RedPig")));
+      return game.tappable("Spin");
+    },
+    { within: 30, every: 0 },
+  );
+  // The red coin's meter waits for the resync, which lands it on the server's value.
+  assert.deepEqual([...red], ["7", "9"]);
+  assert.equal(await game.text(meter("BluePig")), "3");
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[Meters] ")).map(({ level, text }) => [level, text]),
+    [
+      [
+        "warning",
+        '[Meters] coinOverlays[0] has an unrecognised action "doubled". The coin will fly and jump its pig, but no meter will move. Add the new action to CoinPlanBuilder.',
+      ],
+      [
+        "warning",
+        '[Meters] coinOverlays[1] is a yellow coin marked "added_to_meter" but names no addedToJackpot tier, so no jackpot coin can be sent on. The coin still flies to the Yellow Pig.',
+      ],
+      [
+        "warning",
+        '[Meters] coinOverlays[2] says "added_to_meter" but carries no meterValueAfter, so its meter text cannot be ticked as it lands. The end-of-beat resync will still land the meter on the server\'s value.',
+      ],
+      ["error", "[Meters] coinOverlays entry has no usable [row, col] position."],
+      [
+        "error",
+        '[Meters] coinOverlays entry has neither a coin id (99) nor a recognised name ("Purple"). Skipping it.',
+      ],
+    ],
+  );
+  game.takeFaults();
+});
+
+test("details: more jackpot tiers moved than yellow coins landed is warned of, and each tier still reaches the server's value", async (t) => {
+  const tiers = { Mega: 1000, Grand: 200, Major: 50, Maxi: 25, Minor: 10, Mini: 5 };
+  const game = await open(t, { meters: { blue: 3, red: 7, yellow: tiers } });
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "YellowCoin", coinId: 13 },
+      { position: [1, 1], coin: "YellowCoin", coinId: 13 },
+    ];
+    answer.payload.meters = { blue: 3, red: 7, yellow: { ...tiers, Grand: 202, Major: 52, Maxi: 27 } };
+  });
+  await game.untilTappable("Spin", { within: 30 });
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text ===
+          "[Meters] 3 jackpot tiers moved but only 2 yellow coin(s) landed. Some coins will send more than one jackpot coin onward.",
+    ),
+  );
+  for (const [name, value] of [
+    ["Grand", 202],
+    ["Major", 52],
+    ["Maxi", 27],
+  ])
+    assert.equal(Number(await game.text(tier(name))), value * 0.04, name);
+});
+
+test("details: leaving shows no loading popup on its way to the lobby", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  let loading = false;
+  await game.until(
+    async () => {
+      loading ||= await game.visible("LoadingPopup");
+      return !(await game.isInGame());
+    },
+    { every: 0 },
+  );
+  assert.equal(loading, false);
+});
+
+test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
+  checkPanelMotions(await open(t)));

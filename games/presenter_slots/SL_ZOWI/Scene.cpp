@@ -138,6 +138,8 @@ void PulseWinPopup(Slot::TieredWinPopup& popup, Node& celebrations) {
 void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
+    // Leaving shows the loading popup while the link closes, until the lobby takes over.
+    client.popups->ShowLoadingOn(client.session->onClosing);
     Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
     // The cats and the yarn stand at their backdrops' edges.
     EdgeScenery::OnStage(client.orientation->Stage());

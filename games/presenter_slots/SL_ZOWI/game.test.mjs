@@ -1,10 +1,12 @@
 import { describe } from "node:test";
 import {
   cellsShowing,
+  checkLeavingUnderLoading,
+  checkPanelMotions,
   counterClearOfTheTop,
-  freeBackdropUpright,
   crossesOver,
   fadesOut,
+  freeBackdropUpright,
   musicFrom,
   rulesWithPayout,
   spin,
@@ -2168,3 +2170,36 @@ test("details: in autoplay a win without lines holds the next round only for the
   }
   near(gaps[3] - gaps[0], 1, 0.05);
 });
+
+test("details: in turn a line whose index names no pay line shows none, and a line without cells is passed over", async (t) => {
+  const game = await open(t, 1000);
+  let lines;
+  await spin(game, "lines", ({ payload }) => {
+    payload.lineWins[0].lineIndex = 99;
+    payload.lineWins.push({ ...payload.lineWins[1], matchedPositions: [] });
+    lines = payload.lineWins.length;
+  });
+  // Each line that has cells stands 2 s; one round of the turns, from its second line to its second again.
+  const drawn = [];
+  await game.until(
+    async () => {
+      const line = await game.node("PayLine");
+      const points = line.visible ? JSON.stringify(line.points) : "none";
+      if (drawn.at(-1)?.points !== points) drawn.push({ points, at: game.time });
+      return (
+        drawn.filter(({ points: shown }) => shown === drawn.find(({ points }) => points !== "none")?.points).length > 1
+      );
+    },
+    { within: 40, every: 0.05 },
+  );
+  const round = drawn.slice(drawn.findIndex(({ points }) => points !== "none"));
+  assert.equal(round.length, lines - 1 + 1, JSON.stringify(round.map(({ points }) => points.slice(0, 20))));
+  assert.equal(round.filter(({ points }) => points === "none").length, 1, "the line of index 99 draws nothing");
+  near(round.at(-1).at - round[0].at, 2 * (lines - 1), 0.1);
+});
+
+test("details: leaving shows the loading popup as the link closes, its dots counting from one, until the game is gone", async (t) =>
+  checkLeavingUnderLoading(await open(t)));
+
+test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
+  checkPanelMotions(await open(t)));

@@ -1022,3 +1022,50 @@ test("details: a single line in turn shows its amount on its rightmost cell, as 
     [["Cell7", "0.015"]],
   );
 });
+
+test("details: at the quick speed autoplay's next round goes 0.3 s after the reels settle, which takes them 0.2 s", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  const pauses = [];
+  for (let count = game.server.requests.length; pauses.length < 2; await game.step(1 / 60))
+    if (game.server.requests.length > count) {
+      count = game.server.requests.length;
+      pauses.push(game.time - stops(game).at(-1));
+    }
+  for (const pause of pauses) near(pause, 0.2 + 0.3, 0.04);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: a link lost while the free spins wait for their start takes the start away", async (t) => {
+  const game = await open(t);
+  await spin(game, "bonus only");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(await game.visible("SpinControls/Start"), false);
+});
+
+test("details: a later init that gives a symbol of the rules' first eight no pays empties its text; the eighth's multiples stay", async (t) => {
+  let first;
+  const game = await launch(t, "SL_RG", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => void (first = structuredClone(init)), times: 1 });
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const multiples = await game.text("RuleSymbol8/Pays");
+  assert.notEqual(await game.text("RuleSymbol2/Pays"), "");
+  await game.tap("RulesPanel/Back");
+  const later = structuredClone(first);
+  for (const symbol of later.uiData.paylines.symbols) if ([3, 8].includes(symbol.id)) symbol.multiplier = [];
+  game.server.push("game:init", later);
+  await game.step(0.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol2/Pays"), "");
+  assert.equal(await game.text("RuleSymbol7/Pays"), "");
+  assert.equal(await game.text("RuleSymbol8/Pays"), multiples);
+});

@@ -1888,3 +1888,71 @@ test("details: a big win counts on an out-quad ease over its 2.5 s, and its card
   near((await game.node("WinPopup/Card")).scale.x, 1, 0.005);
   await game.rest();
 });
+
+test("details: the first phase is logged with the cells its lines share counted once", async (t) => {
+  const game = await open(t);
+  await land(game, "winning", (payload) => {
+    const [first] = payload.lineWins;
+    const other = { ...first, lineIndex: 1, positions: [...first.positions.slice(0, 2), { row: 1, col: 3 }] };
+    payload.lineWins = [first, other];
+  });
+  await game.rest();
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")).map(({ level, text }) => [level, text]),
+    [["info", "[PlayTwoPhaseWinLines] Phase 1: Showing all 4 winning icons at once for 2 win lines"]],
+  );
+});
+
+test("details: a symbol id past the eleven pictures lands as symbol 0, warned of with their count", async (t) => {
+  const game = await open(t);
+  await land(game, "losing", (payload, answer) => ((answer.matrix ?? payload.reels)[1][0] = "20"));
+  await game.rest();
+  assert.equal((await game.node("Reel0/Row1")).sprite, "symbol/0");
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" && text === "[SlotView] Invalid symbolId 20, using default sprite 0. Total sprites: 11",
+    ),
+  );
+  game.takeFaults();
+});
+
+test("details: the music plays at half on a first visit", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  const music = (await game.playing()).filter(({ clip }) => clip === "music");
+  assert.deepEqual(
+    music.map(({ volume, loop }) => [volume, loop]),
+    [[0.5, true]],
+  );
+});
+
+test("details: the free spins' award, taken, fades away over 0.3 s, easing in, at its size", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilTappable("WinPopup/Take", { within: 10 });
+  await game.step(0.5);
+  await game.tap("WinPopup/Take");
+  const taken = game.time;
+  const alphaAt = async (seconds) => {
+    await game.step(taken + seconds - game.time);
+    assert.equal((await game.node("WinPopup/Card")).scale.x, 1);
+    return (await game.node("WinPopup")).alpha;
+  };
+  near(await alphaAt(0.15), 0.75, 0.02);
+  near(await alphaAt(0.25), 1 - (0.25 / 0.3) ** 2, 0.03);
+  await game.untilHidden("WinPopup", { within: 0.1 });
+});
+
+test("details: a sign-in elsewhere is logged and warned of in the game's words, and its button leaves", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+  );
+  assert.ok(game.log.some(({ level, text }) => level === "info" && text === "[SocketIO] Another device login"));
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});

@@ -211,6 +211,8 @@ void BuildScene(Node& root) {
                                     .popupScaleOutPeak = 0});
     session.popupManager = popups;
     popups.onLeave.Add(&session, &Session::CloseSocket);
+    // Leaving shows the loading popup while the link closes, until the lobby takes over.
+    popups.ShowLoadingOn(session.onClosing);
     popups.onAnimation.Add(&popups, [] { WithAudio([](AudioManager& sound) { sound.PlayPopupOpenClose(); }); });
     popups.onButton.Add(&popups, [] { WithAudio([](AudioManager& sound) { sound.PlayButton(); }); });
 

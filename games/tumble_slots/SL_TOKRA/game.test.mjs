@@ -1573,3 +1573,90 @@ test("details: a pop sounds at 0.9 of the effects with its pitch within 0.05, a 
   }
   assert.ok(new Set(heard["reel-stop"].map(({ pitch }) => pitch)).size > 1, "the landings vary in pitch");
 });
+
+test("details: a group's amount stands on the cell at half its count in the server's order of its cells", async (t) => {
+  const game = await open(t);
+  const kept = forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }], (answer) =>
+    answer.payload.tumbles[0].winningGroups[0].positions.reverse(),
+  );
+  await game.tap("Spin");
+  await untilStatus(game, /^TUMBLE #1/);
+  await game.step(0.6);
+  const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+  const labelled = grid.children
+    .filter((cell) => cell.children.some(({ name, scale }) => name === "WinAmount" && scale?.x > 0.05))
+    .map(({ position }) => ({ row: 4 - Math.round(position.y / 118 + 2), col: Math.round(position.x / 118 + 2.5) }));
+  const { positions } = kept.payload.tumbles[0].winningGroups[0];
+  assert.deepEqual(labelled, [positions[Math.floor(positions.length / 2)]]);
+  await game.rest();
+});
+
+test("details: three scatters that complete only in the last column hold nothing back; in the fifth they hold the last", async (t) => {
+  const game = await open(t);
+  for (const [lastColumn, anticipates] of [
+    [5, false],
+    [4, true],
+  ]) {
+    const cells = [
+      { row: 4, col: 1, id: 10 },
+      { row: 3, col: 3, id: 10 },
+      { row: 4, col: lastColumn, id: 10 },
+    ];
+    game.server.force({ scatters: 0, cells, noBombs: true });
+    let held = false;
+    await game.tap("Spin");
+    await game.until(
+      async () => {
+        held ||= /LOOKING FOR 4TH/.test(await status(game));
+        return game.tappable("Spin");
+      },
+      { within: 20, every: 0 },
+    );
+    assert.equal(held, anticipates, `the third scatter in column ${lastColumn}`);
+  }
+});
+
+test("details: the scatters' celebration swells their cells to 1.75 in 0.25 s, holds them to 1.2 s and shrinks them back in 0.2 s", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  const samples = [];
+  // The landing's punch stays under 1.2: what rises past it is the celebration.
+  while (!samples.some(({ scale }) => scale > 1.3) || samples.at(-1).scale > 1.001) {
+    const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+    const cell = grid.children.find(
+      (node) => node.alpha > 0.5 && node.children.find(({ name }) => name === "Symbol")?.sprite === "symbol/9",
+    );
+    samples.push({ at: game.time, scale: cell?.scale.x ?? 1 });
+    await game.frames(1);
+    assert.ok(samples.length < 20 * 60, "no celebration");
+  }
+  const peak = samples.findIndex(({ scale }) => scale > 1.3);
+  let first = peak;
+  while (samples[first - 1].scale > 1.001) first--;
+  const start = samples[first].at - 1 / 60;
+  const grown = samples.slice(first, -1);
+  const end = grown.at(-1).at + 1 / 60;
+  // An out-back swell passes its size before it settles there.
+  assert.ok(Math.max(...grown.map(({ scale }) => scale)) > 1.75);
+  near(grown.find(({ at }) => at >= start + 0.3).scale, 1.75, 0.01);
+  near(grown.findLast(({ at }) => at <= start + 1.2).scale, 1.75, 0.01);
+  near(end - start, 1.2 + 0.2, 0.04);
+  await game.rest();
+});
+
+test("details: leaving shows the loading popup as the link closes, until the game is gone", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  // The question shrinks away over 0.2 s, and the loading popup takes its place.
+  await game.untilVisible("LoadingPopup", { within: 0.3, every: 0 });
+  let frames = 0;
+  while (await game.isInGame()) {
+    assert.equal(await game.visible("LoadingPopup"), true, `${frames} frames on`);
+    await game.frames(1);
+    frames++;
+  }
+  assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
+});

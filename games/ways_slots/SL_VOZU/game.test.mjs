@@ -895,3 +895,36 @@ test("the first free spin is asked for 0.5 s after the announcement has closed, 
   assert.deepEqual([game.server.requests.at(-1).type, game.server.requests.at(-1).payload.isFreeSpin], ["SPIN", true]);
   await game.rest({ within: 120 });
 });
+
+test("details: the wheel's labels run down their slice, a multiplier of 0 keeping 20 and a slice past the wheel passed over; its turn is logged", async (t) => {
+  const game = await launch(t, "SL_VOZU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ features: { uSpin } }) => {
+          uSpin.segments = uSpin.segments.map((segment) => ({ ...segment }));
+          uSpin.segments[0] = { sliceIndex: 0, type: "MULTIPLIER", multiplier: 0, freeGames: 0 };
+          uSpin.segments.push({ sliceIndex: 40, type: "MULTIPLIER", multiplier: 7, freeGames: 0 });
+        },
+        times: 1,
+      });
+    },
+  });
+  assert.equal((await game.node("Slice0/Prize")).text, "2\n0\nX");
+  assert.equal((await game.node("Slice2/Prize")).text, "2\n.\n5\nX");
+  assert.equal((await game.node("Slice3/Prize")).markup, "<size= 30>Free</size>\nG\nA\nM\nE\nS");
+  game.server.force("wheel cash");
+  await game.tap("Spin");
+  await game.untilTappable("HubSpin", { within: 20 });
+  await game.tap("HubSpin");
+  await game.step(0.2);
+  const turns = game.log.filter(({ text }) => text.startsWith("[WheelSpin]")).map(({ text }) => text);
+  assert.equal(turns.length, 1);
+  assert.match(
+    turns[0],
+    /^\[WheelSpin\] Target Index: \d+, Arrow Angle: -?\d+\.\d, Target Local Z: -?\d+\.\d, Total Rotation: -\d+\.\d$/,
+  );
+  await untilShown(game, POPUP);
+  await take(game);
+  await game.rest();
+});

@@ -1890,3 +1890,73 @@ test("the init's own jackpot values show as money before any sync", async (t) =>
   await game.step(1);
   assert.deepEqual(await game.texts("Jackpots/Value"), ["$5,000.00", "$750.50", "$120.00", "$25.00"]);
 });
+
+test("details: an ultra answer against its rules is cancelled in the rule's own words, and the balance is the server's", async (t) => {
+  const game = await open(t, 1000);
+  const ultra =
+    (change) =>
+    ({ payload }) =>
+      change(payload.ultraBonus, payload);
+  const reel = (index, fields) => ultra((bonus) => Object.assign(bonus.reelResults[index], fields));
+  for (const [edit, why] of [
+    [
+      ultra((bonus) => (bonus.isTriggered = "yes")),
+      "The server Ultra result must explicitly contain isTriggered=true.",
+    ],
+    [ultra((bonus) => delete bonus.totalAward), "The server Ultra result is missing a valid totalAward."],
+    [ultra((bonus) => (bonus.totalAward = -1)), "The server Ultra result is missing a valid totalAward."],
+    [ultra((bonus) => bonus.reelResults.pop()), "The server Ultra result must contain exactly 3 reelResults."],
+    [reel(1, { reelIndex: 1 }), "The server Ultra reelIndex 1 is invalid or duplicated."],
+    [reel(0, { wheelState: "spinning" }), "The server Ultra reel 1 has an unsupported wheelState 'spinning'."],
+    [
+      reel(0, { wheelState: " ACTIVE_Multiplier ", multiplierValue: 0 }),
+      "The server Ultra reel 1 contains an invalid multiplierValue 0.",
+    ],
+    [
+      ultra((bonus) => bonus.reelResults.forEach((result) => (result.wheelState = "inactive"))),
+      "The server triggered Ultra without an active wheel.",
+    ],
+    [
+      ultra((bonus) => bonus.activeWheels.pop()),
+      "The server Ultra activeWheels results do not exactly match the active reel assignments.",
+    ],
+    [ultra((bonus) => (bonus.activeWheels[0].stopIndex = 21)), "Server Ultra wheel 2 has invalid stopIndex 21."],
+    [
+      ultra((bonus) => (bonus.activeWheels[0].baseAward += 1)),
+      "Server Ultra wheel 2 contains a baseAward that does not match its stopIndex.",
+    ],
+    [ultra((bonus) => (bonus.reelResults = {})), "ultraBonus.reelResults must be a server array."],
+    [ultra((bonus) => (bonus.activeWheels[0] = 3)), "ultraBonus.activeWheels[0] must be an object."],
+    [
+      ultra((bonus, payload) => (payload.scatterBonus = { isTriggered: true, wheelSpins: [] })),
+      "The server response triggered Ultra and Scatter in the same round. No bonus result will be displayed.",
+    ],
+  ]) {
+    const mark = game.log.length;
+    await spinOnce(game, "ultra two wheels", edit);
+    await game.rest();
+    const errors = game.log
+      .slice(mark)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text);
+    assert.deepEqual(errors, [`[GameManager] Spin cancelled: ${why}`]);
+    assert.equal(await game.visible("UltraBonusCaption"), false, why);
+    await game.checkBalance();
+  }
+  // A plain active reel may carry a multiplier of 0, and a multiplier state may carry none.
+  for (const edit of [
+    reel(0, { multiplierValue: 0 }),
+    reel(0, { wheelState: "active_multiplier", multiplierValue: undefined }),
+  ]) {
+    const mark = game.log.length;
+    await spinOnce(game, "ultra two wheels", edit);
+    await game.untilVisible("UltraBonusCaption", { within: 20 });
+    assert.deepEqual(
+      game.log.slice(mark).filter(({ level }) => level === "error"),
+      [],
+    );
+    await game.leave();
+    await game.enter();
+  }
+  game.takeFaults();
+});
