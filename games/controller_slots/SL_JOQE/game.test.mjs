@@ -1419,3 +1419,15 @@ test("details: the paytable's arrows go round, from the last page to the first a
   }
   assert.deepEqual(seen, [0, 2, 0, 1, 2, 0]);
 });
+
+test("a new link closes the reconnecting popup and counts its missed pongs from none", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+  await game.handOffAgain();
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 2, every: 0 });
+  // Three more pings go unanswered, at 2 s apart, before it opens again.
+  const again = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 20, every: 0 });
+  assert.ok(again > 5.5 && again <= 8.1, `the reconnecting popup again after ${again} s`);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+});

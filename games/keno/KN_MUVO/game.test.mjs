@@ -1687,3 +1687,19 @@ test("a game opened while the window is away starts no music, and says so", asyn
     false,
   );
 });
+
+test("picks left above a later init's limit empty every row of the pay table", async (t) => {
+  const game = await start(t);
+  await game.untilTappable("Board/Number1", { within: 10 });
+  await pick(game, 1, 2, 3, 4, 5);
+  await game.step(0.5);
+  assert.deepEqual(await payAmounts(game, 7), ["0", "0", "0.30", "0.80", "2.40", "20.00", ""]);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.gameData.maximumPicks = 4;
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(1);
+  assert.equal((await showing(game, "picked")).length, 5);
+  assert.deepEqual(await payAmounts(game, 7), Array(7).fill(""));
+  await chooseBet(game, 2);
+  assert.deepEqual(await payAmounts(game, 7), Array(7).fill(""), "a bet change keeps them empty");
+});

@@ -1148,3 +1148,26 @@ describe("a winning symbol's size", () => {
     await game.checkBalance();
   });
 });
+
+test("a button under the pointer swells to 1.1 in 0.2 s, overshooting on its way, and one that takes no input keeps its size", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  await game.hover("BetPlus");
+  await game.step(0.1);
+  // Out-back stands at 1.088 of the way halfway, where out-quad would stand at 0.75.
+  near(await scale(), 1.1088, 0.004);
+  await game.step(0.15);
+  near(await scale(), 1.1, 1e-4);
+  await game.hover("Spin");
+  await game.step(0.25);
+  near(await scale(), 1, 1e-4);
+
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  near(await scale(), 1, 1e-4);
+  await game.rest();
+});

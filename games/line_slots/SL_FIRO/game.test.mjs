@@ -481,6 +481,22 @@ test("61 s away from the game close the link on return; a new hand-off sets the 
   await checkLongAbsence(game, "[SocketIO] Background timeout - closing connection");
 });
 
+test("a sleep of 60 s out of focus closes the link as focus comes back; one of 58 s keeps it", async (t) => {
+  const game = await start(t);
+  for (const [seconds, closes] of [
+    [58, false],
+    [60, true],
+  ]) {
+    await game.focus(false);
+    await game.suspend(seconds);
+    await game.focus(true);
+    await game.frames(1);
+    assert.equal(await game.visible("DisconnectPopup"), closes, `${seconds} s asleep`);
+    await game.step(1);
+  }
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Background timeout - closing connection"));
+});
+
 test("a new hand-off ends the spin or the pick that waited on the old link, and the game plays on", async (t) => {
   const game = await start(t);
   const handOff = async () => {

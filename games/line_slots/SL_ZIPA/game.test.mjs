@@ -402,6 +402,23 @@ test("a portrait window turns the game a quarter to the right a second later, ov
   assert.equal(await turned(), -90);
 });
 
+test("sizes from the platform within a second of each other turn the game once, a second after the last", async (t) => {
+  const game = await start(t);
+  const turned = async () => (await game.node("OC/Stage")).rotation;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.6);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.6);
+  assert.equal(await turned(), 0, "the first size's turn is withdrawn");
+  await game.step(0.5);
+  assert.ok((await turned()) < 0, "turning a second after the second size");
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(2);
+  assert.equal(await turned(), -90, "the burst ends on its last size");
+});
+
 describe("the lagoon's menu, its auto spin's arrow and a big win over the coins", () => {
   test("the menu slides its paytable 125 and its settings 250 out in 0.1 s, and folds them away 0.1 s after its close", async (t) => {
     const game = await start(t);

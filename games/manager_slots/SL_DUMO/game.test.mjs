@@ -1797,3 +1797,19 @@ test("a notice that ends the game closes the socket as it opens, and its button 
     await game.untilLeft();
   }
 });
+
+test("a link symbol's cell fades in over 0.1 s as its reel lands", async (t) => {
+  const game = await open(t);
+  game.server.force("link from base");
+  await game.tap("Spin");
+  const cell = "AnimationLayer/Anim00";
+  await game.untilVisible(cell, { within: 10, every: 0 });
+  const alpha = async () => parseInt((await game.node(cell)).color.slice(7), 16) / 255;
+  assert.equal(await alpha(), 0);
+  await game.step(0.05);
+  const halfway = await alpha();
+  assert.ok(halfway > 0.5 && halfway < 1, `${halfway} halfway`);
+  await game.step(0.06);
+  assert.equal(await alpha(), 1);
+  await playOut(game);
+});
