@@ -31,6 +31,7 @@ const GAMES = [
   ["SL_MIRU", "each"],
   ["SL_ZUQI", "each"],
   ["SL_TRAX", "each"],
+  ["SL_MIVA", "each"],
   ["SL_BUVI", "both"],
   ["OT_ZYFO", "each"],
   ["OT_SOVIK", "each"],

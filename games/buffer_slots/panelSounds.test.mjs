@@ -1,5 +1,6 @@
 // The settings' panels open and close with the sounds of the buffer row: the sound panel opens with the button's
-// click and closes as a popup, the rules and the guide open silently and close as a popup.
+// click and closes as a popup, the rules and the guide open silently and close as a popup. The autoplay panel opens
+// from a held spin button with its click and the panel's own sound, and every closing of it sounds as a popup's.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
 for (const code of ["SL_KOMZ", "SL_MIXO", "SL_ZEKU", "SL_LOFA"]) {
@@ -25,5 +26,28 @@ for (const code of ["SL_KOMZ", "SL_MIXO", "SL_ZEKU", "SL_LOFA"]) {
       assert.deepEqual(await heard(`SettingsPanel/${page}`), [], `${page} opens silently`);
       assert.deepEqual(await heard("Back"), ["open"], `${page} closes as a popup`);
     }
+  });
+}
+
+for (const code of ["SL_KOMZ", "SL_MIXO", "SL_ZEKU", "SL_LOFA"]) {
+  test(`${code}: the held spin button clicks and opens autoplay with its sound; its close and a round choice close as a popup`, async (t) => {
+    const game = await launch(t, code);
+    const heard = async (act) => {
+      const from = game.sounds.length;
+      await act();
+      await game.frames(3);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "whoosh"], "the hold");
+    await game.step(0.5);
+    assert.deepEqual(await heard(() => game.tap("AutoPlayPanel/Close")), ["open"], "the close");
+    await game.step(0.5);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.hold("Spin", 3.1);
+    await game.step(0.5);
+    // The choice clicks, the panel slides away as a popup closes, and the first round starts its reels.
+    assert.deepEqual(await heard(() => game.tap("Auto10")), ["click", "open", "spin-loop"], "a round choice");
+    await game.step(0.5);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
   });
 }

@@ -29,6 +29,7 @@ for (const [code, settings, music = "music"] of [
   ["SL_ZIPA", switches()],
   ["SL_MIVA", switches()],
   ["SL_TRUV", switches()],
+  ["SL_QULA", switches()],
   ["SL_WIXO", sliders("SoundSettings/Music", "SoundSettings/Sound", [0.5, 1])],
   ["SL_WUPE", sliders("SettingsPopup/MusicSlider", "SettingsPopup/SoundSlider", [0.3, 1])],
 ]) {

@@ -1,7 +1,7 @@
 // Out of the window's focus every sound is silenced, and a slider moved meanwhile is heard at once: its mute, set by
 // the level at nothing or above it, is also the one that the sound comes back to.
 import { assert, test } from "../../tests/support/game.mjs";
-import { open } from "../../kit/slot_manager/scenarios.mjs";
+import { open, spin } from "../../kit/slot_manager/scenarios.mjs";
 import { musicVolume } from "../../kit/slot_client/player.mjs";
 
 for (const code of ["SL_BUVI", "SL_KOJY"]) {
@@ -76,5 +76,36 @@ for (const code of ["SL_BUVI", "SL_KOJY"]) {
     await game.minimize(false);
     await game.step(0.5);
     assert.equal(await musicVolume(game), 0);
+  });
+}
+
+for (const code of ["SL_BUVI", "SL_KOJY"]) {
+  test(`${code}: paused mid-spin, the reels' loop runs on unheard and is heard at the resume, focus allowing`, async (t) => {
+    const game = await open(t, code);
+    const heard = async () => Object.fromEntries((await game.playing()).map(({ clip, volume }) => [clip, volume]));
+    await spin(game, "loss");
+    await game.step(0.3);
+    await game.minimize(true);
+    await game.step(0.2);
+    assert.deepEqual([(await heard()).reelSpinning, await musicVolume(game)], [0, 0]);
+    await game.minimize(false);
+    await game.step(0.1);
+    assert.deepEqual(
+      [(await heard()).reelSpinning, await musicVolume(game)],
+      [1, 0.5],
+      "the loop plays on at the resume",
+    );
+    await game.rest();
+
+    // Resumed with focus still away, it stays silent until focus is back.
+    await game.minimize(true);
+    await game.step(0.3);
+    await game.focus(false);
+    await game.minimize(false);
+    await game.step(0.3);
+    assert.equal(await musicVolume(game), 0, "a resume without focus");
+    await game.focus(true);
+    await game.step(0.3);
+    assert.equal(await musicVolume(game), 0.5);
   });
 }

@@ -1351,3 +1351,24 @@ describe("the paytable's pages", () => {
     assert.deepEqual(await page(), [true, false]);
   });
 });
+
+test("a wheel winds back and turns once in 1 s, in-back, then on at a turn each half second, evenly", async (t) => {
+  const game = await start(t);
+  await spin(game, "booster");
+  await game.until(async () => (await game.node("Scenery/Wheel")).rotation !== 0, { within: 20, every: 1 / 60 });
+  const started = game.time - 1 / 60;
+  const turns = [];
+  for (let frame = 0; frame < 78; frame++) {
+    turns.push({ elapsed: game.time - started, rotation: (await game.node("Scenery/Wheel")).rotation });
+    await game.frames(1);
+  }
+  // In-back with an overshoot of 2.5 first swings back by 68 degrees, half a second in.
+  const back = 2.5;
+  const inBack = (share) => share * share * ((back + 1) * share - back);
+  for (const { elapsed, rotation } of turns.filter(({ elapsed }) => elapsed < 1))
+    near(rotation, -360 * inBack(elapsed), 3);
+  near(Math.max(...turns.map(({ rotation }) => rotation)), 68, 1.5);
+  for (const [index, { elapsed, rotation }] of turns.entries())
+    if (elapsed > 1.02 && index > 0) near(rotation - turns[index - 1].rotation, -12, 0.01);
+  await game.rest({ within: 120 });
+});
