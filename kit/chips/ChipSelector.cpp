@@ -68,7 +68,7 @@ void ChipSelector::OnChipSelected(int index) {
     if (options.arrows != ChipRailOptions::Arrows::StepSelection) return;
     leftButton->SetInteractable(selected > 0);
     rightButton->SetInteractable(selected + 1 < int(chips.size()));
-    ScrollTo(selected - options.visible / 2);
+    ScrollToChip(selected);
 }
 
 void ChipSelector::Step(int direction) {
@@ -85,6 +85,15 @@ void ChipSelector::ScrollTo(int first) {
     currentIndex = std::clamp(first, 0, std::max(0, int(chips.size()) - options.visible));
     Tweens::Kill(*content);
     Tweens::MoveX(*content, -float(currentIndex) * options.pitch, 0.2f).SetEase(Ease::OutCubic);
+}
+
+void ChipSelector::ScrollToChip(int index) {
+    // The strip moves at once by the chip's own width for each chip before it, as far as it reaches; a strip whose
+    // chips all fit stays.
+    const float range = float(int(chips.size()) - options.visible) * options.pitch;
+    if (range <= 0) return;
+    Tweens::Kill(*content);
+    content->SetPosition({-std::min(options.chipSize * float(index), range), content->Position().y});
 }
 
 const ChipButton* ChipSelector::GetChipByValue(double value) const {

@@ -56,6 +56,8 @@ private:
     void OnChipSelected(int index);
     void Step(int direction);
     void ScrollTo(int first);
+    /// With `StepSelection`: shows the chosen chip.
+    void ScrollToChip(int index);
     void LabelChip(Node& chip, double value) const;
 
     ChipRailOptions options;

@@ -1200,3 +1200,20 @@ describe("the double's question switched off", () => {
     quarter(await game.timeUntil(async () => !(await game.visible("ActionPopup")), { every: 0 }));
   });
 });
+
+test("with more chips than the strip shows, each step moves it at once by the chip's width for each chip before the chosen one, as far as it reaches", async (t) => {
+  const edit = (init) => (init.gameData.bets = [1, 2, 5, 10, 25, 50, 100, 500]);
+  const game = await start(t, (server) => server.fault("game:init", { edit }));
+  await game.untilTappable("ChipRail/Right", { within: 10 });
+  const offset = async () => (await game.node("ChipRail/Viewport/Chips")).position.x;
+  near(await offset(), 0);
+  // Six of the eight chips fit, so the strip reaches two chips' places; each chip is 88 wide.
+  for (const expected of [-88, -176, -232, -232, -232, -232, -232]) {
+    await game.tap("ChipRail/Right");
+    near(await offset(), expected);
+  }
+  await game.tap("ChipRail/Left");
+  near(await offset(), -232);
+  await game.tap("ChipRail/Viewport/Chips/Chip5");
+  near(await offset(), -176);
+});
