@@ -1932,3 +1932,16 @@ test("details: the quit question's Yes and No stand side by side, each 0.8 of th
   near(no.x + no.width / 2, middle + 0.6 * width, 1);
   near(yes.y, no.y, 1);
 });
+
+test("the loading popup's dots start at one and grow by one every 0.5 s, back to one after three", async (t) => {
+  const game = await open(t);
+  game.server.fault("BET_HISTORY", { silence: true });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilVisible("LoadingPopup", { every: 0 });
+  const dots = [];
+  for (let step = 0; step < 8; step++) {
+    dots.push((await game.texts("LoadingPopup")).at(-1));
+    await game.step(0.25);
+  }
+  assert.deepEqual(dots, [".", ".", "..", "..", "...", "...", ".", "."]);
+});
