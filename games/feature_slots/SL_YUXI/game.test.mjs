@@ -2389,3 +2389,19 @@ test("details: a sign-in elsewhere is logged and warned of in the game's words, 
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
+
+test("music kept off plays its tune silent, and the music slider brings it in where it stands", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_music_enabled: 0 }));
+  const game = await open(t, { dataDir });
+  await game.step(1);
+  const [silent] = (await game.playing()).filter(({ loop }) => loop);
+  assert.equal(silent?.volume, 0);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.step(0.5);
+  const tune = (await game.playing()).find(({ clip }) => clip === silent.clip);
+  assert.ok(tune?.volume > 0, "the tune is not heard");
+  assert.ok(tune.at > silent.at + 0.5, "the tune started again");
+});

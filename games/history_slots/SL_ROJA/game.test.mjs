@@ -1951,3 +1951,16 @@ test("details: at the quick speed autoplay's rounds of losses follow 0.8 s of sp
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("the loading popup's dots start at one and grow by one every 0.5 s, back to one after three", async (t) => {
+  const game = await open(t);
+  game.server.fault("BET_HISTORY", { silence: true });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilVisible("LoadingPopup", { every: 0 });
+  const dots = [];
+  for (let step = 0; step < 8; step++) {
+    dots.push((await game.texts("LoadingPopup")).at(-1));
+    await game.step(0.25);
+  }
+  assert.deepEqual(dots, [".", ".", "..", "..", "...", "...", ".", "."]);
+});

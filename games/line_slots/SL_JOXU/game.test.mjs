@@ -5,6 +5,7 @@ import {
   checkPopupButtons,
   checkWinOverPaytable,
   clipsOf,
+  heardNow,
   near,
   sentOf,
   spin,
@@ -1061,4 +1062,26 @@ describe("the vault's run and the bins, as they end", () => {
     assert.equal(await game.text("TotalBet/Value"), "40");
     assert.equal(await game.visible("LowBalancePopup"), true);
   });
+});
+
+test("music switched off before the game goes to the background stays off on its return, and the effects come back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Settings_Button", "SettingsPopup/Music");
+  await game.step(0.3);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.focus(false);
+  await game.step(0.5);
+  await game.focus(true);
+  await game.step(0.5);
+  assert.equal((await heardNow(game)).music ?? 0, 0, "the music came back");
+  const mark = game.sounds.length;
+  await game.tapThrough("SettingsPopup/Music", "SettingsPopup/Close");
+  await game.step(0.5);
+  await spin(game, "loss");
+  await game.step(1);
+  assert.ok(
+    game.sounds.slice(mark).some(({ volume }) => volume > 0),
+    "the effects stayed silent",
+  );
+  assert.ok((await heardNow(game)).music > 0);
 });

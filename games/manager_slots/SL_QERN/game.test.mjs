@@ -931,3 +931,18 @@ test("the sound panel opens on the levels as they stand", async (t) => {
   await game.step(0.5);
   assert.deepEqual(await levels(), set);
 });
+
+test("the stop lands every reel at once, and the next spin lands at its own pace again", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "loss");
+  const own = await stopGaps(game, 3);
+  await game.rest();
+  await spin(game, "loss");
+  await game.untilTappable("SpinControls/Stop", { within: 5, every: 0 });
+  await game.tap("SpinControls/Stop");
+  for (const gap of await stopGaps(game, 3)) near(gap, 0, 0.035);
+  await game.rest();
+  await spin(game, "loss");
+  for (const [index, gap] of (await stopGaps(game, 3)).entries()) near(gap, own[index], 0.035);
+  await game.rest();
+});

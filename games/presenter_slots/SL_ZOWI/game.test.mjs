@@ -2203,3 +2203,17 @@ test("details: leaving shows the loading popup as the link closes, its dots coun
 
 test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
   checkPanelMotions(await open(t)));
+
+test("the taxi crosses for 2.5 s, and its black screen then fades in 0.5 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = 0), times: 1 });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 60 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilVisible("CatCarTransitionBlackScreen/CatCar", { within: 5, every: 0 });
+  const gone = (selector) => game.timeUntil(async () => !(await game.visible(selector)), { every: 0 });
+  near(await gone("CatCarTransitionBlackScreen/CatCar"), 2.5, 0.05);
+  near(await gone("CatCarTransitionBlackScreen"), 0.5, 0.05);
+});

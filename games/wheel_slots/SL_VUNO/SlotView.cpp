@@ -13,6 +13,32 @@ constexpr float turboDipBack = 0.14f;
 constexpr int greenHat = 6;
 constexpr int queen = 2;
 
+/// How large a frame draws its picture: the larger side, in its pose.
+float VisualExtent(const Sprite& frame) {
+    if (!frame) return 0;
+    const Vec2 size = frame.Size();
+    const Vec2 scale = frame.Pose() ? glm::abs(frame.Pose()->scale) : Vec2(1, 1);
+    return std::max(size.x * scale.x, size.y * scale.y);
+}
+
+/// Where the picture that a win animation shows now stands between its smallest frame and its largest, from 0 to 1;
+/// 0 when none plays or when every frame is as large.
+float VisualSizeOf(const Kit::ImageAnimation* animation) {
+    if (!animation || !animation->IsPlaying()) return 0;
+    const std::vector<Sprite>& frames = animation->textureArray;
+    const int current = animation->CurrentFrame();
+    if (current < 0 || current >= int(frames.size())) return 0;
+    float least = std::numeric_limits<float>::max(), most = 0;
+    for (const Sprite& frame : frames)
+        if (const float extent = VisualExtent(frame); extent > 0) {
+            least = std::min(least, extent);
+            most = std::max(most, extent);
+        }
+    const float extent = VisualExtent(frames[std::size_t(current)]);
+    if (extent <= 0 || most - least <= std::numeric_limits<float>::min()) return 0;
+    return std::clamp((extent - least) / (most - least), 0.0f, 1.0f);
+}
+
 } // namespace
 
 std::vector<bool> SlotView::BuildAnticipationColumns(const Matrix& matrix) {
@@ -110,17 +136,20 @@ void SlotView::HideWildMultiplierIcons() {
     }
 }
 
-void SlotView::Update() {
-    // A badge rocks a few times each loop of its wild, and swells with it.
+void SlotView::LateUpdate() {
+    // After the frames have stepped: a badge rocks a few times each loop of its wild, and swells as the wild's own
+    // picture grows.
     const float loop = std::max(winSymbolLoopDuration, 0.01f);
     const float phase = float(std::fmod(Clock::RealTime() - badgeStart, double(loop))) / loop;
     const float angle = std::clamp(wildMultiplierShakeAngle, 0.0f, 2.0f) *
                         std::sin(2 * float(M_PI) * float(std::max(wildMultiplierShakesPerSymbolLoop, 1)) * phase);
-    const float swell = 1 + (std::max(wildMultiplierPopScale, 1.0f) - 1) * std::abs(std::sin(float(M_PI) * phase));
-    for (const Ref<Image>& badge : wildBadges) {
-        if (!badge->GetNode().IsActiveSelf()) continue;
-        badge->GetNode().SetRotation(angle);
-        badge->GetNode().SetScale(swell);
+    const float pop = std::max(wildMultiplierPopScale, 1.0f);
+    for (std::size_t position = 0; position < wildBadges.size(); ++position) {
+        Node& badge = wildBadges[position]->GetNode();
+        if (!badge.IsActiveSelf()) continue;
+        const Node* wild = GetNode().Find(fmt::format("WinAnimations/Cell{}/WinAnimation", position));
+        badge.SetRotation(angle);
+        badge.SetScale(1 + (pop - 1) * VisualSizeOf(wild ? wild->Get<Kit::ImageAnimation>() : nullptr));
     }
 }
 

@@ -76,7 +76,7 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
+    void LateUpdate() override;
     /// On the wilds that multiplied the line: those that the server names, or else its one wild.
     void ShowWildMultiplierIcons(const WinLine& line);
     void ShowWildMultiplierIcon(int position, int multiplier);

@@ -1088,6 +1088,41 @@ test("a wild that the server names carries the badge of its own multiplier while
   assert.deepEqual([badge.active, badge.sprite], [true, "wild-badge/4"]);
 });
 
+test("a wild's badge swells as the wild's own picture grows, to 1.1 at its largest", async (t) => {
+  const game = await open(t, 1000);
+  let cell;
+  await spinOnce(game, "lines with wilds", (answer) => {
+    const grid = answer.matrix.map((row) => row.map(Number));
+    const line = answer.payload.lineWins.find((win) => win.positions.some(([row, col]) => grid[row][col] === 9));
+    const [row, col] = line.positions.find(([r, c]) => grid[r][c] === 9);
+    for (const win of answer.payload.lineWins) delete win.wildDetails;
+    line.wildDetails = [{ row, col, multiplier: 4 }];
+    cell = row * 5 + col;
+  });
+  await game.until(async () => cell !== undefined && (await game.node(`WildMultiplier${cell}`)).active, {
+    every: 0,
+    within: 20,
+  });
+  // The wild swings, from its size at rest to 1.08 times it halfway through its loop.
+  const seen = [];
+  for (let sample = 0; sample < 24; sample++) {
+    const [badge, wild] = [
+      await game.node(`WildMultiplier${cell}`),
+      await game.node(`WinAnimations/Cell${cell}/WinAnimation`),
+    ];
+    if (!badge.active) break;
+    const grown = ((wild.pose?.scale.x ?? 1) - 1) / 0.08;
+    seen.push([badge.scale.x, 1 + 0.1 * grown]);
+    await game.step(1 / 24);
+  }
+  assert.ok(seen.length >= 12, `${seen.length} samples`);
+  for (const [badge, expected] of seen) assert.ok(Math.abs(badge - expected) < 0.006, JSON.stringify(seen));
+  assert.ok(
+    seen.some(([badge]) => badge > 1.095),
+    "it never reached 1.1",
+  );
+});
+
 test("a wheel given only by its awards shows their least and most on the paytable", async (t) => {
   const edit = (init) => {
     const wheels = init.features.ultraWheel;
