@@ -1,6 +1,28 @@
-// A screen size from the platform that does not read is warned of in each game's own words, and changes nothing.
+// A screen size from the platform that does not read is warned of in each game's own words, or in none, and changes
+// nothing.
 import { checkMalformedSizes } from "../kit/slot_client/player.mjs";
-import { launch, test } from "../tests/support/game.mjs";
+import { assert, launch, test } from "../tests/support/game.mjs";
+
+/** As `checkMalformedSizes`, for a game that says nothing of them: an empty text drops a size still waiting too. */
+async function checkSilentSizes(game, { wait }) {
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const turned = await rotation();
+  const from = game.log.length;
+  for (const text of ["1920", "1920x1080", "1920;1080", ",1080", "abc,1080", "1920,1080,1", ""]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(wait + 0.3);
+    assert.equal(await rotation(), turned, text);
+  }
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(wait / 2);
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(wait + 0.3);
+  assert.equal(await rotation(), turned, "the size still waiting, with an empty text");
+  const said = game.log
+    .slice(from)
+    .filter(({ level, text }) => level === "warning" || /SwitchDisplay|Invalid/.test(text));
+  assert.deepEqual(said, []);
+}
 
 const bare = () => "Invalid format received in SwitchDisplay";
 const withText = (text) => `[OrientationChange] Invalid dimensions: ${text}`;
@@ -14,7 +36,12 @@ for (const [code, options] of [
   ["SL_QEJU", { warning: withText, empty: "warned" }],
   ["SL_ROJA", { warning: withText, empty: "warned" }],
   ["SL_VUNO", { warning: () => "Tovrin: Invalid format received in SwitchDisplay", empty: "warned" }],
+  ["SL_ZUQI", { silent: true, wait: 0.2 }],
 ]) {
-  test(`${code} warns of a size that does not read in its own words`, async (t) =>
-    checkMalformedSizes(await launch(t, code, { before: (server) => (server.balance = 1000) }), options));
+  const check = options.silent ? checkSilentSizes : checkMalformedSizes;
+  const what = options.silent
+    ? "says nothing of a size that does not read"
+    : "warns of a size that does not read in its own words";
+  test(`${code} ${what}`, async (t) =>
+    check(await launch(t, code, { before: (server) => (server.balance = 1000) }), options));
 }

@@ -54,6 +54,7 @@ float In(Family family, float t, float overshoot, Elastic elastic, bool isTail =
 float Eased(Ease ease, float t, float strength, Elastic elastic) {
     if (ease == Ease::Linear) return t;
     if (ease == Ease::Flash) return PingPong(t * (strength == defaultOvershoot ? 1 : strength), 1);
+    if (ease == Ease::SmoothStep) return SmoothStep(0, 1, t);
     const int index = int(ease) - int(Ease::InQuad);
     const auto family = Family(index / 3);
     if (index % 3 == 0) return In(family, t, strength, elastic);

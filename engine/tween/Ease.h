@@ -19,6 +19,8 @@ enum class Ease {
     InCirc, OutCirc, InOutCirc,
     /// Goes there and back; its strength is the number of legs.
     Flash,
+    /// 3t² - 2t³: level at both ends, as a curve with flat tangents from (0, 0) to (1, 1) is.
+    SmoothStep,
 };
 // clang-format on
 

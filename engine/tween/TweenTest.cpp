@@ -17,14 +17,15 @@ struct TweenTest : SceneTest {
 };
 
 TEST(EaseTest, EveryEaseSpansZeroToOneAndKnownPointsHold) {
-    for (int ease = 0; ease <= int(Ease::Flash); ++ease) {
+    for (int ease = 0; ease <= int(Ease::SmoothStep); ++ease) {
         EXPECT_EQ(Eased(Ease(ease), 0), 0) << ease;
         EXPECT_EQ(Eased(Ease(ease), 1), 1) << ease;
     }
     const std::tuple<Ease, float, float> points[] = {
-        {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InCubic, 0.5f, 0.125f},     {Ease::InOutQuart, 0.25f, 0.03125f},
-        {Ease::OutSine, 1 / 3.f, 0.5f}, {Ease::OutBack, 0.5f, 1.0877f},    {Ease::OutBounce, 1 / 2.75f, 1},
-        {Ease::InExpo, 0.9f, 0.5f},     {Ease::OutElastic, 0.15f, 1.3536f}};
+        {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InCubic, 0.5f, 0.125f},      {Ease::InOutQuart, 0.25f, 0.03125f},
+        {Ease::OutSine, 1 / 3.f, 0.5f}, {Ease::OutBack, 0.5f, 1.0877f},     {Ease::OutBounce, 1 / 2.75f, 1},
+        {Ease::InExpo, 0.9f, 0.5f},     {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::SmoothStep, 0.25f, 0.15625f},
+        {Ease::SmoothStep, 0.5f, 0.5f}, {Ease::SmoothStep, 0.8f, 0.896f}};
     for (const auto& [ease, t, expected] : points) EXPECT_NEAR(Eased(ease, t), expected, 1e-3) << int(ease);
     EXPECT_NEAR((Curve{{{0, 0, 0, 2}, {2, 4, 2, 0}}}.Evaluate(0.5f)), 1, 1e-5);
 }

@@ -60,3 +60,43 @@ for (const { code, givenBack, open = openSettings } of [
     assert.equal(await music(), !givenBack, "focus back");
   });
 }
+
+// Each report of focus or pause, the window's own and the host's message alike, sets the mute by its own word: a
+// resume lifts it while the focus is still away, a word of being away again changes nothing, and the host's message
+// counts "1" alone as focus.
+for (const { code, open = openSettings } of [
+  { code: "OT_MIRAJ" },
+  { code: "OT_NUVEX" },
+  { code: "OT_WUMO", open: fromMenu },
+  { code: "OT_ZENTI" },
+]) {
+  test(`${code}: each word of focus or pause sets the mute by itself`, async (t) => {
+    const game = await launch(t, code);
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    const host = (text) => game.member("UIManager", "OnFocusChanged", text);
+    const after = async (action, heard, what) => {
+      await action();
+      await game.step(0.5);
+      assert.equal(await music(), heard, what);
+    };
+    await game.step(1);
+    await after(() => game.focus(false), false, "focus lost");
+    await after(() => game.minimize(true), false, "paused");
+    await after(() => game.minimize(false), true, "resumed while the focus is still away");
+    await after(() => game.focus(true), true, "focus back");
+    await after(() => host("true"), false, "the host's word other than 1");
+    await after(() => host("1"), true, "the host's 1");
+    await after(() => game.focus(false), false, "focus lost again");
+    await after(() => host("1"), true, "the host's 1 while the window has no focus");
+    await after(() => game.focus(true), true, "focus back again");
+
+    await open(game);
+    await game.step(0.5);
+    await game.focus(false);
+    await game.step(0.5);
+    await game.tapThrough("Settings/Music", "Settings/Music");
+    await after(() => game.step(0), true, "switched off and on again while away");
+    await after(() => host("0"), true, "a second word of being away");
+    await after(() => game.focus(true), true, "focus back at last");
+  });
+}

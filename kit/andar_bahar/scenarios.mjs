@@ -890,6 +890,30 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(heard, [false, false, true, true, false]);
   });
 
+  test("each word of focus or pause sets the mute by itself, the host's alike, and a second word of being away changes nothing", async (t) => {
+    const game = await launch(t, code, { ready: false });
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    const host = (text) => game.member(interfaceClass, "OnFocusChanged", text);
+    const after = async (action, heard, what) => {
+      await action();
+      await game.step(0.3);
+      assert.equal(await music(), heard, what);
+    };
+    await game.tapThrough("DontShow", "Intropage/Close", "Menu");
+    await after(() => game.step(0.2), true, "at the start");
+    await after(() => game.focus(false), false, "focus lost");
+    await after(() => game.minimize(true), false, "paused");
+    await after(() => game.minimize(false), true, "resumed while the focus is still away");
+    await after(() => game.focus(true), true, "focus back");
+    await after(() => host("true"), false, "the host's word other than 1");
+    await after(() => host("1"), true, "the host's 1");
+    await game.tap("MenuPanel/Music");
+    await after(() => game.focus(false), false, "switched off, then away");
+    await after(() => game.tap("MenuPanel/Music"), true, "switched on while away");
+    await after(() => host("0"), true, "a second word of being away");
+    await after(() => game.focus(true), true, "focus back at last");
+  });
+
   test("the mutes and the choice to skip the intro are kept", async (t) => {
     const game = await launch(t, code, { ready: false });
     await game.tapThrough("DontShow", "Intropage/Close", "Menu", "MenuPanel/Music", "MenuPanel/Sound");

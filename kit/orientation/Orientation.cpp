@@ -38,6 +38,7 @@ void Orientation::SwitchDisplay(std::string dimensions) {
 }
 
 void Orientation::WarnOfInvalidSize(const std::string& dimensions) const {
+    if (options.invalidFormatWarning.empty()) return;
     Log::Warning("{}", fmt::format(fmt::runtime(options.invalidFormatWarning), dimensions));
 }
 

@@ -58,7 +58,8 @@ struct OrientationOptions {
     bool capitalisedFlags = false;
     /// For `OrientationChange`: the line logged at each `DeviceCheck`; "{}" stands for the code. Empty for none.
     std::string_view deviceLog = "[OrientationChange] Device detected: {}";
-    /// Logged when `SwitchDisplay` gets something other than "width,height"; "{}" stands for the text it got.
+    /// Logged when `SwitchDisplay` gets something other than "width,height"; "{}" stands for the text it got. Empty for
+    /// none.
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
     /// An empty text changes nothing and is not logged as invalid.
     bool ignoresEmptyText = false;

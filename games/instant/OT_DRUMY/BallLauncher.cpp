@@ -20,6 +20,18 @@ BallLauncher::BallLauncher(BoardController& ownBoard, GameAudio& sound) : board(
             onBallLanded.Raise(catcher);
         });
     }
+    board->onRebuilt.Add(this, &BallLauncher::OnBoardRebuilt);
+}
+
+void BallLauncher::OnBoardRebuilt() {
+    Log::Info("[BallLauncher] === Board rebuilt, updating launcher ===");
+    FitBalls();
+    Log::Info("[BallLauncher] === Launcher update complete ===");
+}
+
+void BallLauncher::FitBalls() {
+    for (const PooledBall& pooled : ballPool)
+        if (pooled.ball->GetNode().Scale().x != board->BallScale()) pooled.ball->GetNode().SetScale(board->BallScale());
 }
 
 BallController* BallLauncher::FreeBall() const {
@@ -36,8 +48,8 @@ int BallLauncher::OnBoard(int catcher) const {
 }
 
 void BallLauncher::Update() {
-    for (const PooledBall& pooled : ballPool)
-        if (pooled.ball->GetNode().Scale().x != board->BallScale()) pooled.ball->GetNode().SetScale(board->BallScale());
+    // The board's fit follows its parent's size from frame to frame.
+    FitBalls();
     if (held || spawnQueue.empty() || Clock::Time() < nextSpawn) return;
     BallController* ball = FreeBall();
     if (!ball) return;
@@ -66,15 +78,21 @@ void BallLauncher::UpdateBallSprites(const std::string& risk) {
     for (const PooledBall& pooled : ballPool) pooled.ball->GetNode().Require<Image>().SetSprite(look);
 }
 
-std::vector<BallState> BallLauncher::CaptureBalls() {
+std::vector<BallState> BallLauncher::CaptureBalls() const {
     std::vector<BallState> captured;
+    for (const PooledBall& pooled : ballPool)
+        if (pooled.ball->GetNode().IsActiveSelf())
+            captured.push_back(
+                {pooled.ball->TargetCatcher(), board->GetPyramid().RowsAbove(pooled.ball->Position().y)});
+    return captured;
+}
+
+std::size_t BallLauncher::StopAllBalls() {
     for (auto& [ball, freeAt] : ballPool) {
         freeAt = 0;
-        if (!ball->GetNode().IsActiveSelf()) continue;
-        captured.push_back({ball->TargetCatcher(), board->GetPyramid().RowsAbove(ball->Position().y)});
         ball->GetNode().SetActive(false);
     }
-    return captured;
+    return ballPool.size();
 }
 
 void BallLauncher::TakeQueue(BallLauncher& other) {

@@ -27,8 +27,13 @@ public:
     bool HasAvailableBalls() const { return FreeBall() != nullptr; }
     void UpdateBallSprites(const std::string& risk);
 
-    /// Takes the balls in flight off the board, without a landing.
-    std::vector<BallState> CaptureBalls();
+    /// Brings the balls' size up to the board's rows; the board tells it after each of its rebuilds.
+    void OnBoardRebuilt();
+
+    /// The balls in flight, where they are.
+    std::vector<BallState> CaptureBalls() const;
+    /// Takes every ball off the board, without a landing, and gives the number of balls in the pool.
+    std::size_t StopAllBalls();
     /// Takes over the drops that wait in the other launcher.
     void TakeQueue(BallLauncher& other);
 
@@ -44,6 +49,7 @@ private:
     };
 
     void Update() override;
+    void FitBalls();
     BallController* FreeBall() const;
     int OnBoard(int catcher) const;
 

@@ -15,21 +15,35 @@ BoardController& BoardController::Build(Node& fitArea) {
         pointer.onClick.Add(&board, [&board, index] { board.onCatcherClick.Raise(index); });
         pointer.onExit.Add(&board, [&board] { board.onCatcherExit.Raise(); });
     }
-    board.SetRows(PegDropRow::fewest);
+    // A peg for every place of the most rows, each at its place for good: more rows only add pegs below.
+    for (int row = 0; row < PegDropRow::most; ++row) {
+        for (int column = 0; column < Pyramid::PegCount(row); ++column) {
+            board.pegPool.emplace_back(PegHitAnimation::Build(*board.pegHolder).GetNode());
+            board.pegPool.back()->SetPosition(Pyramid::Peg(row, column) * unit);
+            board.pegPool.back()->SetActive(false);
+        }
+    }
+    Log::Info("[BoardController] Initialized {0} pegs in pool", board.pegPool.size());
+    board.Rebuild();
     return board;
 }
 
 void BoardController::SetRows(int rows) {
     pyramid.rows = std::clamp(rows, PegDropRow::fewest, PegDropRow::most);
-    // More rows only add pegs below, so each peg keeps its place for good.
+    Rebuild();
+    onRebuilt.Raise();
+    Log::Info("[BoardController] Rebuild complete");
+}
+
+void BoardController::StartCompleteFreshRebuild() {
+    Log::Info("[BoardController] === STARTING FRESH PYRAMID BUILD ===");
+    Rebuild();
+    Log::Info("[BoardController] === FRESH PYRAMID BUILD COMPLETE ===");
+}
+
+void BoardController::Rebuild() {
     std::size_t used = 0;
-    for (int row = 0; row < pyramid.rows; ++row) {
-        for (int column = 0; column < Pyramid::PegCount(row); ++column, ++used) {
-            if (used < pegPool.size()) continue;
-            pegPool.emplace_back(PegHitAnimation::Build(*pegHolder).GetNode());
-            pegPool.back()->SetPosition(Pyramid::Peg(row, column) * unit);
-        }
-    }
+    for (int row = 0; row < pyramid.rows; ++row) used += std::size_t(Pyramid::PegCount(row));
     for (std::size_t index = 0; index < pegPool.size(); ++index) pegPool[index]->SetActive(index < used);
 
     for (const Ref<BallCatcher>& catcher : catchers) {
@@ -37,6 +51,9 @@ void BoardController::SetRows(int rows) {
         catcher->GetNode().SetPosition(pyramid.Catcher(catcher->Index()) * unit);
         catcher->Fit(pyramid.rows);
     }
+    Fit();
+    // Each peg in use has its reaction.
+    Log::Info("[BoardController] Generated {0} pegs, {1} animations", used, used);
 }
 
 void BoardController::UpdateCatcherMultipliers(const std::vector<double>& multipliers) {
@@ -60,7 +77,9 @@ float BoardController::FitScale(int rows) const {
     return std::max(std::min(fits.x, fits.y), 0.1f);
 }
 
-void BoardController::LateUpdate() {
+void BoardController::LateUpdate() { Fit(); }
+
+void BoardController::Fit() {
     const float scale = FitScale(pyramid.rows);
     const float more = Clamp01(float(pyramid.rows - PegDropRow::fewest) / 8);
     ballScale =

@@ -13,7 +13,10 @@ public:
     static constexpr float unit = 100;
     static BoardController& Build(Node& fitArea);
 
+    /// Lays the board out for that many rows, and tells the launcher.
     void SetRows(int rows);
+    /// Lays the board out anew for the rows it has, after a change of layout; the change tells the launcher.
+    void StartCompleteFreshRebuild();
     const Pyramid& GetPyramid() const { return pyramid; }
     /// From the left; catchers beyond the list keep their labels.
     void UpdateCatcherMultipliers(const std::vector<double>& multipliers);
@@ -25,9 +28,15 @@ public:
     /// With the catcher's index.
     Event<int> onCatcherEnter, onCatcherClick;
     Event<> onCatcherExit;
+    /// After each `SetRows`.
+    Event<> onRebuilt;
 
 private:
+    /// Shows the pegs and catchers of `pyramid.rows`.
+    void Rebuild();
     void LateUpdate() override;
+    /// Scales the board to fit its parent, and the balls with it.
+    void Fit();
     /// The scale at which a board of that many rows fits its parent.
     float FitScale(int rows) const;
 

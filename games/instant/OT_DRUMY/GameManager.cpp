@@ -41,11 +41,13 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
     });
     ui->onRiskChanged.Add(this, [this](int index) {
         currentRiskIndex = index;
-        ShowBoards();
+        ShowMultipliers();
     });
+    // The board of the other layout gets its rows as the layout changes.
     ui->onRowChanged.Add(this, [this](int index) {
         currentRowIndex = index;
-        ShowBoards();
+        ui->Active().board->SetRows(GetRowCountFromIndex(currentRowIndex));
+        ShowMultipliers();
     });
     for (const ScreenLayout& layout : ui->Layouts()) {
         layout.launcher->onBallLanded.Add(this, &GameManager::OnBallLanded);
@@ -69,7 +71,8 @@ void GameManager::OnInitDataReceived(const PegDropGameData& received) {
     ui->UpdateBalance(session->ServerBalance());
     ui->UpdateBetDisplay(bets.Value());
     popups->SetInfoText(GenerateInfoText(data));
-    ShowBoards();
+    for (const ScreenLayout& layout : ui->Layouts()) layout.board->SetRows(GetRowCountFromIndex(currentRowIndex));
+    ShowMultipliers();
 }
 
 void GameManager::OnDataRefreshed(const PegDropGameData& received) {
@@ -93,10 +96,9 @@ const MultiplierMapping* GameManager::MappingOf(int rowIndex, int riskIndex) con
     return multiplierService.Find(GetRowCountFromIndex(rowIndex), GetRiskNameFromIndex(riskIndex));
 }
 
-void GameManager::ShowBoards() {
+void GameManager::ShowMultipliers() {
     const MultiplierMapping* mapping = MappingOf(currentRowIndex, currentRiskIndex);
     for (const ScreenLayout& layout : ui->Layouts()) {
-        layout.board->SetRows(GetRowCountFromIndex(currentRowIndex));
         if (mapping) layout.board->UpdateCatcherMultipliers(mapping->fullMultipliers);
         layout.launcher->UpdateBallSprites(GetRiskNameFromIndex(currentRiskIndex));
     }
@@ -132,11 +134,14 @@ void GameManager::ForceRowAndRiskSettings(int rowCount, const std::string& riskL
     currentRowIndex = int(row - data.rows.begin());
     currentRiskIndex = int(risk - data.risks.begin());
     ui->ShowChoices(currentRiskIndex, currentRowIndex);
-    ShowBoards();
+    // The boards keep their rows: the change has given the new one those of the balls already.
+    ShowMultipliers();
     Log::Info("[GameManager] Settings enforced: rowIndex={0}, riskIndex={1}", currentRowIndex, currentRiskIndex);
 }
 
-void GameManager::OnLayoutSwitched(bool isHorizontal) const {
+// The new board has just been built afresh with the rows in force, and keeps them.
+void GameManager::OnLayoutSwitched(bool isHorizontal) {
+    ShowMultipliers();
     Log::Info("[GameManager] Layout switched to {0}", isHorizontal ? "HORIZONTAL" : "VERTICAL");
 }
 

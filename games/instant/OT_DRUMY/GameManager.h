@@ -16,7 +16,7 @@ public:
     void LockSettingsDuringOrientationChange(bool locked);
     /// Puts the choices back to those under which the balls in flight were dropped.
     void ForceRowAndRiskSettings(int rowCount, const std::string& riskLevel);
-    void OnLayoutSwitched(bool isHorizontal) const;
+    void OnLayoutSwitched(bool isHorizontal);
     int GetCurrentRowCount() const { return GetRowCountFromIndex(currentRowIndex); }
     std::string GetCurrentRiskLevel() const { return GetRiskNameFromIndex(currentRiskIndex); }
 
@@ -35,7 +35,8 @@ private:
     int GetRowCountFromIndex(int rowIndex) const;
     std::string GetRiskNameFromIndex(int riskIndex) const;
     const MultiplierMapping* MappingOf(int rowIndex, int riskIndex) const;
-    void ShowBoards();
+    /// Both boards' labels and both launchers' balls, for the rows and risk chosen.
+    void ShowMultipliers();
     void ShowCatcher(int catcher);
     /// The balance does not lock the bet button, except when a popup has just closed.
     void UpdateControls(bool affordable = true);

@@ -72,6 +72,7 @@ Routine LayoutChange::Change(glm::ivec2 size) {
     if (capturedBallStates.empty())
         Log::Info("[OrientationChange] Using current GameManager settings: {0} rows, {1} risk", rows, risk);
     else Log::Info("[OrientationChange] Using captured settings from balls: {0} rows, {1} risk", rows, risk);
+    CleanUpOldLayout();
 
     const float match = MatchFor(size);
     Log::Info("[OrientationChange] >>> MATCH VALUE SELECTED: {0:.3f} <<<", match);
@@ -80,13 +81,21 @@ Routine LayoutChange::Change(glm::ivec2 size) {
     matchTween = Tweens::Number(this, scaler->Match(), match, transitionDuration, setMatch).SetEase(Ease::InOutQuad);
     co_await matchTween;
     ShowLayout(size);
+    const ScreenLayout& layout = ui->Active();
     Log::Info("[OrientationChange] >>> ENFORCING {0} rows on new board BEFORE rebuild <<<", rows);
-    ui->Active().board->SetRows(rows);
+    layout.board->SetRows(rows);
     Log::Info("[OrientationChange] >>> ENFORCING {0} rows + {1} risk in GameManager <<<", rows, risk);
     game->ForceRowAndRiskSettings(rows, risk);
-    game->OnLayoutSwitched(size.x > size.y);
+    const bool landscape = size.x > size.y;
+    Log::Info("[OrientationChange] Building FRESH pyramid on {0} board with {1} rows...",
+              landscape ? "HORIZONTAL" : "VERTICAL", layout.board->GetPyramid().rows);
+    layout.board->StartCompleteFreshRebuild();
+    game->OnLayoutSwitched(landscape);
+    layout.launcher->OnBoardRebuilt();
+    Log::Info("[OrientationChange] Syncing autoplay state after layout switch");
+    ui->SyncAutoplayStateAfterOrientationChange();
     co_await RestoreBalls();
-    ui->Active().launcher->held = false;
+    layout.launcher->held = false;
     lastSize = size;
     isTransitioning = false;
     Log::Info("[OrientationChange] ========== ORIENTATION CHANGE COMPLETE ==========");
@@ -132,7 +141,6 @@ void LayoutChange::CaptureBalls() {
     const ScreenLayout& layout = ui->Active();
     const int rows = layout.board->GetPyramid().rows;
     const std::string risk = game->GetCurrentRiskLevel();
-    Log::Info("[OrientationChange] === STARTING AGGRESSIVE CLEANUP ===");
     std::size_t count = 0;
     for (BallState ball : layout.launcher->CaptureBalls()) {
         ball.rowCountWhenDropped = rows;
@@ -143,6 +151,13 @@ void LayoutChange::CaptureBalls() {
         ++count;
     }
     Log::Info("[OrientationChange] Total balls captured: {0}", count);
+}
+
+void LayoutChange::CleanUpOldLayout() const {
+    Log::Info("[OrientationChange] === STARTING AGGRESSIVE CLEANUP ===");
+    BallLauncher& launcher = *ui->Active().launcher;
+    Log::Info("[OrientationChange] Cleaning up {0} balls from old layout", launcher.StopAllBalls());
+    Log::Info("[OrientationChange] All old balls stopped and deactivated with proper event cleanup");
     Log::Info("[OrientationChange] === CLEANUP COMPLETE ===");
 }
 

@@ -22,8 +22,10 @@ private:
     Routine Change(glm::ivec2 size);
     void ShowLayout(glm::ivec2 size);
     void AdjustVerticalLayout(float aspect) const;
-    /// Takes the balls in flight off the board that is shown, with the choices that they were dropped under.
+    /// Keeps the balls in flight on the board that is shown, with the choices that they were dropped under.
     void CaptureBalls();
+    /// Takes every ball off the board that is shown.
+    void CleanUpOldLayout() const;
     Routine RestoreBalls();
     float MatchFor(glm::ivec2 size) const;
 

@@ -99,6 +99,7 @@ void UIManager::UpdateBetDisplay(double bet) {
 }
 
 void UIManager::UpdateControlStates(const ControlState& state) {
+    isAutoplayActive = state.isAutoplayActive;
     const bool isFree = !state.isLocked && !state.isAutoplayActive;
     for (const ScreenLayout& layout : layouts) {
         layout.betButton->SetInteractable(isFree && state.canBet);
@@ -132,6 +133,14 @@ void UIManager::SetAutoplayRounds(int rounds) {
         layout.autoplayRoundsInput->SetTextWithoutNotify(std::to_string(autoplayRounds));
         layout.infinityIcon->SetActive(autoplayRounds == 0);
     }
+}
+
+void UIManager::SyncAutoplayStateAfterOrientationChange() {
+    if (!isAutoplayActive) return;
+    Log::Info("[UIManager] Syncing autoplay state after orientation change - Active: {0}, Count: {1}, Infinite: {2}",
+              "True", autoplayRounds, autoplayRounds == 0 ? "True" : "False");
+    SetAutoplayRounds(autoplayRounds);
+    Log::Info("[UIManager] Autoplay state sync complete");
 }
 
 void UIManager::SetMode(bool manual) {

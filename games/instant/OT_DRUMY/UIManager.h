@@ -39,6 +39,8 @@ public:
     void LockControlsDuringOrientationChange(const ControlState& state);
     /// The rounds that are chosen, or left while autoplay runs; 0 is without limit.
     void SetAutoplayRounds(int rounds);
+    /// While autoplay runs, shows its rounds in both layouts again.
+    void SyncAutoplayStateAfterOrientationChange();
     void AddToHistory(double multiplier, int distanceFromCenter) {
         history.AddToHistory(multiplier, distanceFromCenter);
     }
@@ -76,6 +78,7 @@ private:
     Twin<SoundSwitch> musicSwitches, sfxSwitches;
     HistoryManager history;
     int autoplayRounds = 0;
+    bool isAutoplayActive = false;
 };
 
 } // namespace Platform::Games::OT_DRUMY

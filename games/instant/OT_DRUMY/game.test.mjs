@@ -540,9 +540,11 @@ test("a change of layout tells the balls it carries, the choices it keeps and th
   const from = game.log.length;
   await game.resize(...PORTRAIT);
   await game.until(() => toldSince(game, from, /Controls unlocked/).length === 1, { within: 5 });
-  const told = toldSince(game, from, /^\[(OrientationChange|GameManager|UIManager\] =)/).filter(
-    (text) => !/Dynamic target|Layout: Top|Adjusted Vertical|Ball landed/.test(text),
-  );
+  const told = toldSince(
+    game,
+    from,
+    /^\[(OrientationChange|GameManager|UIManager\] =|BoardController|BallLauncher\] =)/,
+  ).filter((text) => !/Dynamic target|Layout: Top|Adjusted Vertical|Ball landed/.test(text));
   const captured = told.filter((text) => text.includes("Captured ball"));
   assert.equal(captured.length, 2);
   for (const line of captured)
@@ -554,23 +556,41 @@ test("a change of layout tells the balls it carries, the choices it keeps and th
       line,
       /^\[OrientationChange\] Ball mirror: OldRow=\d+\/12 → NewRow=\d+\/12 \(progress=0\.\d\d, settings=12rows\+MEDIUM\)$/,
     );
+  // The balls are captured before the old layout is cleaned up, and the new board is built twice: for the rows
+  // carried over, and afresh.
+  const launcherUpdated = [
+    "[BallLauncher] === Board rebuilt, updating launcher ===",
+    "[BallLauncher] === Launcher update complete ===",
+  ];
   assert.deepEqual(
-    told.filter((text) => !/Captured ball|Ball mirror/.test(text)),
+    told.filter((text) => !/Ball mirror/.test(text)),
     [
       "[OrientationChange] ========== NEW ORIENTATION: 720x1560 ==========",
       "[UIManager] ========== LOCKING CONTROLS: True ==========",
       "[UIManager] ========== CONTROLS LOCK COMPLETE: True ==========",
       "[GameManager] Orientation change controls lock: True",
-      "[OrientationChange] === STARTING AGGRESSIVE CLEANUP ===",
+      ...captured,
       "[OrientationChange] Total balls captured: 2",
-      "[OrientationChange] === CLEANUP COMPLETE ===",
       "[OrientationChange] Using captured settings from balls: 12 rows, MEDIUM risk",
+      "[OrientationChange] === STARTING AGGRESSIVE CLEANUP ===",
+      "[OrientationChange] Cleaning up 20 balls from old layout",
+      "[OrientationChange] All old balls stopped and deactivated with proper event cleanup",
+      "[OrientationChange] === CLEANUP COMPLETE ===",
       "[OrientationChange] >>> MATCH VALUE SELECTED: 0.427 <<<",
       "[OrientationChange] >>> ENFORCING 12 rows on new board BEFORE rebuild <<<",
+      "[BoardController] Generated 102 pegs, 102 animations",
+      ...launcherUpdated,
+      "[BoardController] Rebuild complete",
       "[OrientationChange] >>> ENFORCING 12 rows + MEDIUM risk in GameManager <<<",
       "[GameManager] FORCING settings: 12 rows, MEDIUM risk",
       "[GameManager] Settings enforced: rowIndex=4, riskIndex=1",
+      "[OrientationChange] Building FRESH pyramid on VERTICAL board with 12 rows...",
+      "[BoardController] === STARTING FRESH PYRAMID BUILD ===",
+      "[BoardController] Generated 102 pegs, 102 animations",
+      "[BoardController] === FRESH PYRAMID BUILD COMPLETE ===",
       "[GameManager] Layout switched to VERTICAL",
+      ...launcherUpdated,
+      "[OrientationChange] Syncing autoplay state after layout switch",
       "[OrientationChange] Restoring 2 balls with row mirroring...",
       "[OrientationChange] Old layout: 12 rows, New layout: 12 rows",
       "[OrientationChange] Successfully restored 2 balls with enforced settings",
@@ -584,6 +604,59 @@ test("a change of layout tells the balls it carries, the choices it keeps and th
   await game.rest();
   await game.leave();
   assert.equal(toldSince(game, from, /^Multiplier cache cleared$/).length, 1);
+});
+
+test("each board fills its pool of pegs at once and tells each rebuild: both at the init, the one shown at a row change, none at a risk change", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const board = /^\[(BoardController|BallLauncher\] =)/;
+  const rebuilt = (pegs) => [
+    `[BoardController] Generated ${pegs} pegs, ${pegs} animations`,
+    "[BallLauncher] === Board rebuilt, updating launcher ===",
+    "[BallLauncher] === Launcher update complete ===",
+    "[BoardController] Rebuild complete",
+  ];
+  const built = [
+    "[BoardController] Initialized 168 pegs in pool",
+    "[BoardController] Generated 52 pegs, 52 animations",
+  ];
+  // The first size is a change of layout too, before the init: the board shown is built for it, and afresh.
+  const firstLayout = [
+    ...rebuilt(52),
+    "[BoardController] === STARTING FRESH PYRAMID BUILD ===",
+    "[BoardController] Generated 52 pegs, 52 animations",
+    "[BoardController] === FRESH PYRAMID BUILD COMPLETE ===",
+    ...rebuilt(52).slice(1, 3),
+  ];
+  assert.deepEqual(toldSince(game, 0, board), [...built, ...built, ...firstLayout, ...rebuilt(52), ...rebuilt(52)]);
+  const from = game.log.length;
+  await choose(game, "Rows", 8);
+  await choose(game, "Risk", 2);
+  assert.deepEqual(toldSince(game, from, board), rebuilt(168));
+  assert.equal((await game.texts("Board")).length, 17);
+});
+
+test("autoplay without limit that runs through a change of layout is told again, and shown so in the new one", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.tapThrough("Auto", "AutoplayToggle");
+  await game.step(0.5);
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.until(() => toldSince(game, from, /Controls unlocked/).length === 1, { within: 5 });
+  assert.deepEqual(toldSince(game, from, /^\[(UIManager\] (Syncing|Autoplay state)|OrientationChange\] Syncing)/), [
+    "[OrientationChange] Syncing autoplay state after layout switch",
+    "[UIManager] Syncing autoplay state after orientation change - Active: True, Count: 0, Infinite: True",
+    "[UIManager] Autoplay state sync complete",
+  ]);
+  assert.deepEqual(
+    [
+      await game.text("Vertical/Rounds"),
+      await game.visible("Vertical/Infinity"),
+      await game.text("Vertical/AutoplayToggle"),
+    ],
+    ["0", true, "STOP"],
+  );
+  await game.tap("Vertical/AutoplayToggle");
+  await game.rest();
 });
 
 test("the balance, the stake and the win are written with two decimals, the win's multiplier too", async (t) => {

@@ -27,8 +27,8 @@ void BuildScene(Node& root) {
                             .muteRestoresSwitches = true,
                             .switchesHeardUnderMute = true,
                             .eachReportSetsMute = true,
-                            // The settings' switches slide for a quarter of a second, easing in and out.
-                            .switchSlide = Toggle::Slide{.seconds = 0.25f, .ease = Ease::InOutSine}});
+                            // The settings' switches slide for a quarter of a second, easing in and out: 3t² - 2t³.
+                            .switchSlide = Toggle::Slide{.seconds = 0.25f, .ease = Ease::SmoothStep}});
     cabinet.ui->oneAtATime = true;
     // A popup that closes takes the backdrop along, unless the lost link's notice stays.
     cabinet.ui->closingHidesBackdrop = true;

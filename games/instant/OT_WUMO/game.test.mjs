@@ -395,7 +395,7 @@ test("the settings' switches slide for a quarter of a second on the real clock, 
   for (const [seconds, at] of travelled) {
     const share = (at - on) / (off - on);
     const wanted = smooth(Math.min(seconds / 0.25, 1));
-    assert.ok(Math.abs(share - wanted) < 0.02, `${share.toFixed(3)} of the way at ${seconds.toFixed(3)} s`);
+    assert.ok(Math.abs(share - wanted) < 0.004, `${share.toFixed(3)} of the way at ${seconds.toFixed(3)} s`);
   }
 });
 

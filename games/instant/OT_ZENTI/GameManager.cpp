@@ -20,6 +20,12 @@ GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)
     EnterOnEveryInit<GameData>(*cabinet.session, this, [this](const GameData& data) { SetInitialUI(data); });
     TellUnreadableMessages<Root<GameData, Payload>>(*cabinet.session, this);
     WarnOfUnknownIds(*cabinet.session, this, {"ResultData"});
+    // Every result's balance is the server's latest, also that of one that no bet waits for: a round in its count
+    // shows it at its end, though its count, colour and win stay those of its own answer.
+    cabinet.session->onMessage.Add(this, [this](const Json& message) {
+        const std::optional<double> balance = message["player"]["balance"].ToDouble();
+        if (message["id"].AsString() == "ResultData" && balance) cabinet.session->SetServerBalance(*balance);
+    });
     cabinet.session->onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
 
     const auto choose = [this](Button& button, std::function<void()> change) {

@@ -706,3 +706,19 @@ test("a bet above the balance asks nothing, tells of the low balance, and leaves
   await game.untilHidden("LowBalancePopup");
   assert.equal(await game.tappable("Bet"), true);
 });
+
+test("a second result during the count leaves the round to its own: counted, coloured and won by the first, the balance the newest", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  game.server.force({ crashPoint: 7.35 });
+  await game.tap("Bet");
+  await game.step(1);
+  const balance = game.server.balance + 40;
+  game.server.push("result", { id: "ResultData", payload: { winAmount: 0, crashPoint: 1.2 }, player: { balance } });
+  await game.until(async () => (await colorOf(game)) !== "#ffffffff", { within: 10 });
+  assert.deepEqual(
+    [await game.text("Multiplier"), await colorOf(game), await game.text("Win"), await game.shownBalance()],
+    ["7.35X", "#00ff00ff", "WIN:0.20", balance],
+  );
+  await game.untilTappable("Bet");
+  assert.deepEqual(game.takeFaults(), []);
+});

@@ -144,7 +144,9 @@ CabinetOptions ZuqiCabinet() {
             .orientation = {.supports = Supports::Both,
                             .transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
-                            .waitClock = TimeBase::Game},
+                            .waitClock = TimeBase::Game,
+                            // A size that does not read changes nothing, without a word.
+                            .invalidFormatWarning = ""},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,

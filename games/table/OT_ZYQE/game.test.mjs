@@ -793,6 +793,29 @@ test("details: music switched on while the window is away is heard at once, and 
   assert.deepEqual(heard, [false, true, true, false]);
 });
 
+test("details: each word of focus or pause sets the mute by itself, the host's alike, and a second word of being away changes nothing", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
+  const host = (text) => game.member("UIManager", "OnFocusChanged", text);
+  const after = async (action, heard, what) => {
+    await action();
+    await game.step(0.3);
+    assert.equal(await music(), heard, what);
+  };
+  await game.step(1);
+  await after(() => game.focus(false), false, "focus lost");
+  await after(() => game.minimize(true), false, "paused");
+  await after(() => game.minimize(false), true, "resumed while the focus is still away");
+  await after(() => game.focus(true), true, "focus back");
+  await after(() => host("true"), false, "the host's word other than 1");
+  await after(() => host("1"), true, "the host's 1");
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Music");
+  await after(() => game.focus(false), false, "switched off, then away");
+  await after(() => game.tap("SettingsPopup/Music"), true, "switched on while away");
+  await after(() => host("0"), true, "a second word of being away");
+  await after(() => game.focus(true), true, "focus back at last");
+});
+
 test("details: music switched off stays off through a loss and return of focus, the game sounds play", async (t) => {
   const game = await start(t);
   const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
