@@ -14,6 +14,7 @@ PinataSlot::PinataSlot(const Cabinet& cabinet, SlotOptions options, FiestaParts 
     bets = std::make_unique<Bets>(*this);
     reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
 }
 
 void PinataSlot::Awake() {
@@ -220,6 +221,19 @@ void PinataSlot::Bets::CompareGivenBalance() {
     if (!slot.IsAutoSpin() || !slot.IsBalanceShort()) return;
     slot.runs->StopAutoSpin();
     slot.ui->LowBalPopup();
+}
+
+void PinataSlot::Runs::AutoSpin() {
+    const bool starts = !slot.IsAutoSpin() && !slot.IsSpinning() && !slot.IsFreeSpin() && !slot.session->IsLost();
+    if (starts && slot.IsBalanceShort()) return slot.ui->LowBalPopup();
+    RunsOf::AutoSpin();
+}
+
+bool PinataSlot::Runs::AutoSpinGoesOn() const {
+    if (slot.IsFreeSpin() || !slot.IsBalanceShort()) return true;
+    // The loop ends here, and auto spin with it.
+    slot.ui->LowBalPopup();
+    return false;
 }
 
 Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {

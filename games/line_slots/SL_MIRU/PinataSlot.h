@@ -64,11 +64,21 @@ private:
         Routine StopReel(int reel) override;
     };
 
+    /// The reels' loop is the spin's only sound: the press has none of its own.
+    void PlaySpinPress() override {}
     void Debit() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     /// The pause that the last spin's own win set; the answers of a feature in it change nothing.
     float PauseAfterRound(bool failed) const override;
+
+    /// Auto spin looks at the balance before it starts a round, at its press and before each next round: short of the
+    /// bet it opens the low-balance popup, and no round starts to clear the last win.
+    struct Runs : RunsOf<PinataSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+        bool AutoSpinGoesOn() const override;
+    };
 
     struct Lines : LinesOf<PinataSlot> {
         using LinesOf::LinesOf;

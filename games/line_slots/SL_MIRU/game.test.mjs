@@ -411,6 +411,44 @@ test("a short balance from the server stops a running auto spin at once and says
   assert.equal(typesSent(game).filter((type) => type === "SPIN").length, 1);
 });
 
+test("a spin is heard by the reels' loop alone: a press makes no sound of its own, a refused one none at all", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  assert.deepEqual(await clipsOf(game, () => game.tap("Spin"), { frames: 10 }), ["spin-loop"]);
+  await game.rest();
+  await game.server.syncBalance(0.05);
+  await game.step(0.2);
+  // The popup that tells why clicks as every popup's opening does.
+  assert.deepEqual(await clipsOf(game, () => game.tap("Spin"), { frames: 10 }), ["click"]);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
+test("auto spin short of the bet only opens the popup, at its press or before its next round: the last win stays", async (t) => {
+  const pressed = await start(t);
+  await spin(pressed, "ways win");
+  await pressed.rest();
+  const won = await pressed.text("Win/Value");
+  assert.ok(Number(won) > 0, won);
+  await pressed.server.syncBalance(0.05);
+  await pressed.step(0.2);
+  assert.deepEqual(await clipsOf(pressed, () => pressed.tap("AutoSpin"), { frames: 10 }), ["click"]);
+  assert.equal(await pressed.visible("LowBalancePopup"), true);
+  assert.equal(await pressed.text("Win/Value"), won);
+  assert.deepEqual([await pressed.visible("AutoSpin"), await pressed.visible("AutoSpinStop")], [true, false]);
+  assert.equal(typesSent(pressed).filter((type) => type === "SPIN").length, 1);
+
+  // The round that auto spin plays leaves less than the bet: the next finds it short before it starts.
+  const game = await start(t);
+  game.server.force("ways win");
+  game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = game.server.balance = 0.05), times: 1 });
+  await game.tap("AutoSpin");
+  await game.untilVisible("LowBalancePopup", { within: 20 });
+  await game.rest();
+  assert.ok(Number(await game.text("Win/Value")) > 0, "the auto round's win");
+  assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+  assert.equal(typesSent(game).filter((type) => type === "SPIN").length, 1);
+});
+
 test("the pick screen has a way out that asks first", async (t) => {
   const game = await start(t);
   await checkFeatureExit(game, { outcome: "jackpot pick", screen: "PickJackpot", exit: "GameExitBonus_Button" });
