@@ -68,8 +68,6 @@ CabinetOptions Parlour() {
                           // Levels for sound and music; only a level of nothing silences its group.
                           .volumeSliders = true,
                           .sliderMutesBelow = 0,
-                          .about = "Twenty lines in a snowbound toy shop. Three gifts open the gift pick, and any win "
-                                   "of a manual spin may be staked on a higher card than the dealer's.",
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
