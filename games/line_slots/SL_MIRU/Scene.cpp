@@ -42,6 +42,8 @@ SessionOptions Link() {
 InterfaceOptions Interface() {
     return {.conflicts = PopupConflicts::None,
             .paytableCloseClicks = false,
+            // The host's focus message is taken without a log line.
+            .logsFocus = false,
             .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
             .make = InterfaceOf<ClickingSwitchesUIManager>()};
 }
