@@ -21,6 +21,8 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // A spin refused for the balance gives the buttons back at once.
             .refusalLock = 0,
+            // With turbo the reels wait 0.1 s after the result, then stop as the stop button stops them.
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20},
             // The win text stays still.
             .winPulseScale = 1,
