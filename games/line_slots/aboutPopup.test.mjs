@@ -1,8 +1,23 @@
-// The settings offer an "About" popup only in the games that have one; the others' settings hold their sound alone.
+// The settings offer an "About" popup in the games that have one; the others' settings hold their sound alone.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { fromMenu } from "../../kit/line_slot/player.mjs";
 
-const WITH_ABOUT = ["SL_ZIPA", "SL_NAVO", "SL_HOTU", "SL_KANU", "SL_FIRO", "SL_KAPI", "SL_ZOXI", "SL_MIVA", "SL_XOJU"];
+const WITH_ABOUT = [
+  "SL_ZIPA",
+  "SL_NAVO",
+  "SL_HOTU",
+  "SL_KANU",
+  "SL_FIRO",
+  "SL_KAPI",
+  "SL_ZOXI",
+  "SL_MIVA",
+  "SL_XOJU",
+  "SL_TRUV",
+  "SL_QUZA",
+  "SL_PAFO",
+  "SL_ROMIX",
+  "SL_MIRU",
+];
 const WITHOUT = ["SL_BIRQ", "SL_FAXU", "SL_JOVU", "SL_QOZU", "SL_NUXO", "SL_MUFR", "SL_WUPE", "SL_PAVU", "SL_ZOKY"];
 /** Where the settings are a panel of the game's own. */
 const SETTINGS = { SL_JEZU: "SettingsPanel" };

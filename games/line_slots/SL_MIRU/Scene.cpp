@@ -44,6 +44,8 @@ InterfaceOptions Interface() {
             .paytableCloseClicks = false,
             // The host's focus message is taken without a log line.
             .logsFocus = false,
+            .about = "Five reels of ways at the fiesta. Piñatas fill three meters for a wheel, a jackpot "
+                     "pick and a link bonus.",
             .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
             .make = InterfaceOf<ClickingSwitchesUIManager>()};
 }
