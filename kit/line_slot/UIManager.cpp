@@ -147,16 +147,16 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
       logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), logsWakeClick(options.logsWakeClick),
       combinesFocus(options.combinesFocus), hostFocusLeavesWindow(options.hostFocusLeavesWindow),
-      logsWindowFocus(options.logsWindowFocus), soundOffHoldsMute(options.soundOffHoldsMute),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
-      musicSwitch(options.musicSwitch), soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard),
-      paytableCue(options.paytableCue), paytableCloseClicks(options.paytableCloseClicks),
-      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
-      steadyCloseClicks(options.steadyCloseClicks), putAwayClicks(options.putAwayClicks),
-      openingClosesLast(options.openingClosesLast), awardsTakeTurns(options.awardsTakeTurns),
-      heldCloseClicks(options.heldCloseClicks), selfOpeningClicks(options.selfOpeningClicks),
-      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
-      logsHostFocus(options.logsHostFocus) {
+      logsFocus(options.logsFocus), logsWindowFocus(options.logsWindowFocus),
+      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
+      soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
+      paytableCloseClicks(options.paytableCloseClicks), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
+      closeClicks(options.closeClicks), steadyCloseClicks(options.steadyCloseClicks),
+      putAwayClicks(options.putAwayClicks), openingClosesLast(options.openingClosesLast),
+      awardsTakeTurns(options.awardsTakeTurns), heldCloseClicks(options.heldCloseClicks),
+      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
+      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
     lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
@@ -516,7 +516,7 @@ void UIManager::OnFocusChanged(std::string value) {
         applicationFocused = focused;
         return ApplyFocus(logsHostFocus);
     }
-    LogFocus(value, focused);
+    if (logsFocus) LogFocus(value, focused);
     audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(focused);
 }

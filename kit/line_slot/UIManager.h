@@ -91,6 +91,8 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// The host's focus message is logged with what it makes of it: "OnFocusChanged: 0 (focused: False)".
+    bool logsFocus = true;
     /// The window's focus and pause are logged as the host's focus message is: "1" as the window gains focus or
     /// resumes, "0" as it loses focus or pauses.
     bool logsWindowFocus = false;
@@ -325,6 +327,7 @@ private:
     bool logsQuitYes;
     bool logsWake, logsWakeClick;
     bool combinesFocus, hostFocusLeavesWindow;
+    bool logsFocus;
     bool logsWindowFocus;
     bool soundOffHoldsMute;
     /// The sound switch's state, when the switch is handed to the game's own sound.

@@ -141,9 +141,19 @@ export async function checkAutoSpinEndClicks(game, begin) {
   await game.checkBalance();
 }
 
-/** The paytable's arrows, tapped in the order of `turns`, change its page without a sound and come back to `first`. */
-export async function checkSilentPageTurns(game, { first, turns = ["PaytablePopup/Next", "PaytablePopup/Previous"] }) {
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+/**
+ * The paytable's arrows, tapped in the order of `turns`, change its page without a sound and come back to `first`.
+ * `open` are the taps that open the paytable.
+ */
+export async function checkSilentPageTurns(
+  game,
+  {
+    first,
+    turns = ["PaytablePopup/Next", "PaytablePopup/Previous"],
+    open = fromMenu("Paytable", "PaytablePopup").open,
+  },
+) {
+  await game.tapThrough(...open);
   await game.untilVisible("PaytablePopup");
   assert.deepEqual(await clipsOf(game, () => game.tapThrough(...turns)), []);
   assert.equal(await game.visible(first), true);
@@ -227,16 +237,21 @@ export async function pushInitAgain(game, edit) {
 }
 
 /**
- * A later init from `rules`, with a balance of 5 and changed by `edit`, and the paytable opened on it; it enters
- * nothing. Gives the init.
+ * A later init from `rules`, with a balance of 5 and changed by `edit`, and the paytable opened on it by the taps of
+ * `open`; it enters nothing. Gives the init.
  */
-export async function paytableOfLaterInit(game, rules, edit) {
+export async function paytableOfLaterInit(
+  game,
+  rules,
+  edit,
+  { open = fromMenu("Paytable", "PaytablePopup").open } = {},
+) {
   const init = rules.init({ player: { balance: 5 } });
   edit(init);
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
   assert.equal(game.entered.length, 1);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tapThrough(...open);
   await game.untilVisible("PaytablePopup");
   return init;
 }
@@ -857,10 +872,10 @@ export async function checkWinSoundOnReturn(game, { resumes, win = "one line" })
 
 /**
  * Two presses of each switch of the settings, sound and then music, slide its knob `travel` to the left, off, and back
- * to the right, on.
+ * to the right, on. `open` and `close` are the taps that open and close the settings.
  */
-export async function checkSwitchTravel(game, travel) {
-  const { open, close } = fromMenu("Settings", "SettingsPopup");
+export async function checkSwitchTravel(game, travel, taps = {}) {
+  const { open, close } = { ...fromMenu("Settings", "SettingsPopup"), ...taps };
   await game.tapThrough(...open);
   for (const name of ["Sound", "Music"]) {
     const knob = `SettingsPopup/${name}/Knob`;

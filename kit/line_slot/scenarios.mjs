@@ -1,6 +1,6 @@
 // Scenarios that several line slots play alike, each game giving its own names, texts and timings.
 import { assert } from "../../tests/support/game.mjs";
-import { heardNow, near, sentOf, spin } from "./player.mjs";
+import { fromMenu, heardNow, near, sentOf, spin } from "./player.mjs";
 
 /** Of the pay lines `lines` (their numbers, from 1, or a count of them from the first), those drawn now. */
 export async function drawnLines(game, lines) {
@@ -127,21 +127,22 @@ export async function checkAutoSpinPacing(game, { asksAfter = 0.5, winOutlastsLo
 
 /**
  * The paytable of `pages` pages (`page(index)` names each) opens at its first page again after it was closed on its
- * last, which its previous arrow reaches from the first.
+ * last, which its previous arrow reaches from the first. `open` and `close` are the taps that open and close it.
  */
-export async function checkPaytableRewinds(game, { pages, page = (index) => `PaytablePopup/Page${index}` }) {
+export async function checkPaytableRewinds(game, { pages, page = (index) => `PaytablePopup/Page${index}`, ...taps }) {
+  const { open, close } = { ...fromMenu("Paytable", "PaytablePopup"), ...taps };
   const shown = async () => {
     for (let index = 0; index < pages; index++) if (await game.visible(page(index))) return index;
     return -1;
   };
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tapThrough(...open);
   await game.untilVisible("PaytablePopup");
   await game.tap("PaytablePopup/Previous");
   assert.equal(await shown(), pages - 1);
-  await game.tap("PaytablePopup/Close");
+  await game.tap(close[0]);
   await game.untilHidden("PaytablePopup");
-  if (await game.visible("MenuClose")) await game.tap("MenuClose");
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  for (const tap of close.slice(1)) if (await game.visible(tap)) await game.tap(tap);
+  await game.tapThrough(...open);
   await game.untilVisible("PaytablePopup");
   assert.equal(await shown(), 0);
 }

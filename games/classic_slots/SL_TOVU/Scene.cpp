@@ -94,8 +94,6 @@ CabinetOptions LuckyCabinet() {
             .interface = {.conflicts = Kit::LineSlot::PopupConflicts::None,
                           .lowBalanceCloseClicks = false,
                           .showsAnotherDevice = false,
-                          .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
-                                   "respins, all on one line.",
                           .make = InterfaceOf<NeonPopups>()}};
 }
 

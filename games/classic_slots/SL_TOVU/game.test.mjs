@@ -399,7 +399,7 @@ test("the settings' SOUND switch silences the effects and its MUSIC switch the m
   const music = (await heard()).filter((clip) => clip.endsWith("~"));
   assert.ok(music.length > 0, "music plays");
   await game.tapThrough("MenuOpen", "Menu/Settings");
-  assert.deepEqual(await game.texts("SettingsPopup"), ["Settings", "ABOUT", "SOUND", "ON", "MUSIC", "ON"]);
+  assert.deepEqual(await game.texts("SettingsPopup"), ["Settings", "SOUND", "ON", "MUSIC", "ON"]);
   await game.tap("SettingsPopup/Music_On");
   assert.equal(await game.visible("SettingsPopup/Music_Off"), true);
   assert.equal(await game.visible("SettingsPopup/Music_On"), false);

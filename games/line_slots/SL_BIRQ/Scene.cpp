@@ -74,8 +74,6 @@ CabinetOptions Hollow() {
                           // Levels for sound and music; only a level of nothing silences its group.
                           .volumeSliders = true,
                           .sliderMutesBelow = 0,
-                          .about = "Twenty lines in a moonlit churchyard. Any win of a manual spin may be staked on a "
-                                   "card against the gravedigger's: beat it to double the win.",
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,

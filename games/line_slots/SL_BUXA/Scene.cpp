@@ -70,7 +70,9 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
                           .volumeSliders = true,
                           .musicLevel = 0.6f,
                           .musicSlider = [sound](float level) { UpdateMusicVolume(**sound, level); },
-                          .soundSlider = [sound](float level) { UpdateSoundVolume(**sound, level); }},
+                          .soundSlider = [sound](float level) { UpdateSoundVolume(**sound, level); },
+                          // The host's focus message is taken without a log line.
+                          .logsFocus = false},
             .audio = OwnAudio(sound, BarSound())};
 }
 

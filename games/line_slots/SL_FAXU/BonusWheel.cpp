@@ -37,8 +37,9 @@ BonusController& BonusController::Build(Node& parent, AudioController& audio, st
     parts.win = Picture(panel, "Win", {.size = {640, 320}, .sprite = "sign/win"}).GetNode();
     parts.lose = Picture(panel, "Lose", {.size = {640, 320}, .sprite = "sign/lose"}).GetNode();
     Node& face = *parts.face.wheel;
+    // A turn from 359 degrees to 0 in each second.
     LineSlot::BonusController& wheel = holder.Add<LineSlot::BonusController>(
-        audio, std::move(parts), BonusWheelOptions{.slices = segments, .leastTurn = 2});
+        audio, std::move(parts), BonusWheelOptions{.slices = segments, .degreesPerSecond = 359, .leastTurn = 2});
     wheel.PopulateWheel({-1, 5, 10, 25, -1, 50, 15, 100}, 1);
     return holder.Add<BonusController>(wheel, face, std::move(done));
 }

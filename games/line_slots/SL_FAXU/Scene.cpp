@@ -67,9 +67,6 @@ CabinetOptions Study(SessionOptions session) {
                           // Each report of the window's focus or pause is logged as the host's focus message is, with
                           // what the two make together: in front only while focused and not paused.
                           .logsCombinedFocus = true,
-                          .about =
-                              "Ten lines in an alchemist's study. Three almanacs open the book of free spins, "
-                              "whose symbol fills whole reels; any manual win may be gambled on a colour or a suit.",
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 5.5f,
                                        .timedCloseClicks = false,

@@ -1178,7 +1178,7 @@ describe("the rules' pays at each bet, and the bonuses' music", () => {
 });
 
 describe("the wheel's turn, the tomes' picks, the banner's fade and the link's popups", () => {
-  test("the wheel turns a whole turn a second, its angles falling", async (t) => {
+  test("the wheel turns 359 degrees a second, its angles falling", async (t) => {
     const game = await start(t);
     await game.member("BonusController", "StartBonus", 5);
     await game.untilVisible("BonusPanel");
@@ -1187,7 +1187,11 @@ describe("the wheel's turn, the tomes' picks, the banner's fade and the link's p
     const angle = async () => (await game.node("BonusPanel/Wheel")).rotation;
     const from = await angle();
     await game.step(0.25);
-    near((((from - (await angle())) % 360) + 360) % 360, 90, 3);
+    near((((from - (await angle())) % 360) + 360) % 360, 89.75, 0.1);
+    // Each turn starts again from 359 degrees: a second and a half on, before the stop is looked for, it has passed
+    // one such start and come 359 × 1.5 degrees round and one more.
+    await game.step(1.25);
+    near((((from - (await angle())) % 360) + 360) % 360, 179.5, 0.1);
     await game.untilHidden("BonusPanel", { within: 8 });
   });
 

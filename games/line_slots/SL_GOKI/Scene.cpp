@@ -85,6 +85,8 @@ CabinetOptions TempleCabinet() {
                           .switchTravel = 105,
                           // What an opening puts away goes in silence: the opening clicks once for all.
                           .putAwayClicks = false,
+                          // The host's focus message is taken without a log line.
+                          .logsFocus = false,
                           .winPopup = {.countSeconds = 2,
                                        .closeSeconds = 2.8f,
                                        // It opens as a popup that closes the paytable first does, with a click.

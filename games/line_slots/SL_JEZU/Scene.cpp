@@ -68,8 +68,6 @@ CabinetOptions Jetset() {
                          {Sound::m_BG_Audio, Sound::m_Click_Audio, Sound::m_Spin_Clicked_Audio, Sound::m_Spin_Audio,
                           Sound::m_Win_Audio, Sound::m_Bonus_Audio}}},
             .interface = {.conflicts = PopupConflicts::None,
-                          .about = "243 ways from the leftmost reel. Three champagne bottles pour ten free spins with "
-                                   "multipliers; a manual win may ride on red or black.",
                           .winPopup = Awards::Popup("WinPopup"),
                           .freeSpinPopup = Awards::FreeSpins()}};
 }

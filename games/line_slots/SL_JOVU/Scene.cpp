@@ -21,6 +21,8 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // A spin refused for the balance gives the buttons back at once.
             .refusalLock = 0,
+            // With turbo the reels wait 0.1 s after the result, then stop as the stop button stops them.
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20},
             // The win text stays still.
             .winPulseScale = 1,
@@ -68,8 +70,6 @@ CabinetOptions Parlour() {
                           // Levels for sound and music; only a level of nothing silences its group.
                           .volumeSliders = true,
                           .sliderMutesBelow = 0,
-                          .about = "Twenty lines in a snowbound toy shop. Three gifts open the gift pick, and any win "
-                                   "of a manual spin may be staked on a higher card than the dealer's.",
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,

@@ -2,6 +2,7 @@ import {
   heardNow,
   checkExitLog,
   checkTurnTimes,
+  checkTurboStops,
   clipsOf,
   checkLevelSliders,
   checkLostInPick,
@@ -445,6 +446,13 @@ test("a second gift pick starts with every gift closed, no prize shown and the t
     await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
     await game.rest();
   }
+});
+
+test("with turbo the first reel stops 0.1 s after the result and the others one frame apart", async (t) => {
+  const game = await start(t);
+  await checkTurboStops(game, { first: 0.1 });
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("a big win hidden after 1 s leaves no timed close behind: the next one stays its own 3.5 s", async (t) => {

@@ -44,6 +44,10 @@ InterfaceOptions Interface() {
             .paytableCloseClicks = false,
             // Each miss of the link opens the reconnection popup again, and every opening clicks.
             .reopeningClicks = true,
+            // The host's focus message is taken without a log line.
+            .logsFocus = false,
+            .about = "Five reels of ways at the fiesta. Piñatas fill three meters for a wheel, a jackpot "
+                     "pick and a link bonus.",
             .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
             .make = InterfaceOf<ClickingSwitchesUIManager>()};
 }

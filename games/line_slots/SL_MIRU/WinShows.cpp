@@ -77,14 +77,10 @@ WinShows::WinShows(Node& awards, Label& winField, GameAudio& audio) : audio(audi
     Node& panel = Panel(awards, "SpinWin", {.at = {0, 40}, .size = {560, 190}});
     Text(panel, "Caption", {.at = {0, 50}, .size = {400, 40}, .text = "WIN", .fontSize = 34});
     Label& amount = Title(panel, "Amount", {.at = {0, -20}, .size = {480, 90}, .fontSize = 80});
-    spinWin = panel.Add<SpinWinCountUp>(panel, amount, winField, audio,
-                                        SpinWinCountUpOptions{.seconds = 1,
-                                                              .glyphFormat = "F3",
-                                                              .loopCue = "",
-                                                              .stopCue = "",
-                                                              .startCue = "win",
-                                                              .growTo = 1.2f,
-                                                              .splash = splash});
+    spinWin = panel.Add<SpinWinCountUp>(
+        panel, amount, winField, audio,
+        SpinWinCountUpOptions{
+            .seconds = 1, .glyphFormat = "F3", .loopCue = "", .stopCue = "", .growTo = 1.2f, .splash = splash});
 
     bonusWin = Celebration(awards, "BonusWin");
     bonusTier = Picture(*bonusWin, "Tier", {.at = {0, 150}, .size = {640, 320}, .sprite = "tier/big"});

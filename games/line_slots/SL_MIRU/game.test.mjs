@@ -865,6 +865,17 @@ test("the stake counts down in 0.8 s once the columns have started; a spin win c
   await game.checkBalance();
 });
 
+test("a spin win shows in silence: the reels' stops are the last sounds before it", async (t) => {
+  const game = await start(t);
+  const from = game.sounds.length;
+  await spin(game, "ways win");
+  await game.untilVisible("SpinWin", { within: 6 });
+  await game.step(0.3);
+  const clips = game.sounds.slice(from).map(({ clip }) => clip);
+  assert.deepEqual(clips.slice(clips.indexOf("stop")), ["stop", "stop", "stop", "stop", "stop"]);
+  await game.rest();
+});
+
 test("a pinata grows at a third and two thirds of its threshold, counted in whole numbers, and a meter that drops keeps it", async (t) => {
   const game = await start(t);
   const stageOf = async () => Number((await game.node("RedPinata/Picture")).sprite.match(/pinata\/red\/(\d)/)?.[1]);

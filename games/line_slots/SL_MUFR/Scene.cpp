@@ -90,8 +90,6 @@ CabinetOptions Sunfall() {
             .lostAgainClicks = true,
             .combinesFocus = true,
             .showsAnotherDevice = false,
-            .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
-                     "headstones open the graves, and any win of a manual spin may be doubled on a card.",
             .winPopup = {
                 .countSeconds = 5, .closeSeconds = 6, .closeHidesBackdrop = true, .shower = "fx/coin", .skipLog = {}}}};
 }

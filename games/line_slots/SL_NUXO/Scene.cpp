@@ -59,11 +59,7 @@ CabinetOptions Grove() {
             // An empty size is no request at all: a size still waiting turns the screen as ever.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             // Levels for sound and music; only a level of nothing silences its group.
-            .interface = {.volumeSliders = true,
-                          .sliderMutesBelow = 0,
-                          .quitGuardedAfterExit = true,
-                          .about = "Nine lines in a jungle clearing. Three drums open the coconut grove, and any win "
-                                   "of a manual spin may be staked on a card against the dealer's."}};
+            .interface = {.volumeSliders = true, .sliderMutesBelow = 0, .quitGuardedAfterExit = true}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

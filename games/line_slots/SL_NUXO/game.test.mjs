@@ -4,16 +4,18 @@ import {
   checkGambleTableOverFrame,
   checkLevelSliders,
   checkNoticesAndExpiredSession,
-  clipsOf,
   checkPopupButtons,
   checkQuietLinkLog,
   checkSilentAutoStop,
+  checkSilentPageTurns,
   checkSilentServer,
   checkTurnTimes,
   editPick,
+  fromButton,
   isPlaying,
   litCells,
   near,
+  paytableOfLaterInit,
   sentOf,
   spin,
   timeToHide,
@@ -24,6 +26,7 @@ import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs
 import {
   checkAutoSpinPacing,
   checkHandOffWithoutRecord,
+  checkPaytableRewinds,
   closesAMinuteAway,
   drawnLines,
   focusWhilePausedIsNoReturn,
@@ -101,11 +104,8 @@ test("no menu panel: the paytable and the settings open from buttons of their ow
 });
 
 test("the paytable's arrows turn its pages silently, either way round", async (t) => {
-  const game = await start(t);
-  await game.tap("Info_button");
-  await game.untilVisible("PaytablePopup");
-  assert.deepEqual(await clipsOf(game, () => game.tapThrough("PaytablePopup/Previous", "PaytablePopup/Next")), []);
-  assert.equal(await game.visible("PaytablePopup/Pages/Page0"), true);
+  const turns = ["PaytablePopup/Previous", "PaytablePopup/Next"];
+  await checkSilentPageTurns(await start(t), { first: "PaytablePopup/Pages/Page0", turns, open: ["Info_button"] });
 });
 
 test("a win lights the reels that its positions name on its line's rows, and no popup opens even at 50 x", async (t) => {
@@ -458,18 +458,14 @@ describe("the stake, the balance, turbo, the grove, the gamble and the link, at 
 
   test("a later init rebuilds only the paytable: a lone pay, no pay, and a bonus named in small letters", async (t) => {
     const game = await start(t);
-    // A later init with a balance of its own, which the game does not show.
-    const init = server.init({ player: { balance: 5 } });
-    const { symbols } = init.uiData.paylines;
-    symbols[0].multiplier = [100, 0, 0];
-    symbols[1].multiplier = [0, 0, 0];
-    symbols[8].name = "bonus";
-    symbols[8].description = "Drums now open it.";
-    game.server.push("game:init", JSON.stringify(init));
-    await game.step(0.1);
-    assert.equal(game.entered.length, 1);
-    await game.tap("Info_button");
-    await game.untilVisible("PaytablePopup");
+    const edit = (init) => {
+      const { symbols } = init.uiData.paylines;
+      symbols[0].multiplier = [100, 0, 0];
+      symbols[1].multiplier = [0, 0, 0];
+      symbols[8].name = "bonus";
+      symbols[8].description = "Drums now open it.";
+    };
+    await paytableOfLaterInit(game, server, edit, { open: ["Info_button"] });
     assert.equal(await game.text("Pays0/Text"), "x - 100x");
     assert.equal(await game.text("Pays1/Text"), "");
     await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
@@ -625,17 +621,11 @@ describe("the stake, the balance, turbo, the grove, the gamble and the link, at 
   });
 
   test("the paytable opens at its first page again, wherever it was closed", async (t) => {
-    const game = await start(t);
-    const page = (index) => game.visible(`PaytablePopup/Pages/Page${index}`);
-    await game.tap("Info_button");
-    await game.untilVisible("PaytablePopup");
-    await game.tap("PaytablePopup/Previous");
-    assert.equal(await page(3), true, "back from the first page is the last");
-    await game.tap("PaytablePopup/Close");
-    await game.untilHidden("PaytablePopup");
-    await game.tap("Info_button");
-    await game.untilVisible("PaytablePopup");
-    assert.deepEqual([await page(0), await page(3)], [true, false]);
+    await checkPaytableRewinds(await start(t), {
+      pages: 4,
+      page: (index) => `PaytablePopup/Pages/Page${index}`,
+      ...fromButton("Info_button", "PaytablePopup"),
+    });
   });
 
   test("a portrait size turns the screen 1 s later over 0.5 s, unlogged; an empty one asks nothing, a bad one is warned of", async (t) => {

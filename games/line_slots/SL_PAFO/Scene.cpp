@@ -77,6 +77,9 @@ CabinetOptions MoonCabinet() {
                           .lostAgainClicks = true,
                           // The window's focus and pause reach the sound first, and then the link.
                           .combinesFocus = true,
+                          .about =
+                              "Four reels of four under the moon, revealed row by row, with lotus, freeze and moon "
+                              "mystery features.",
                           .winPopup = {.countSeconds = 0.5f,
                                        .closeSeconds = 1.2f,
                                        .shower = "fx/coin",

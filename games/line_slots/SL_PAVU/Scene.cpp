@@ -65,9 +65,6 @@ CabinetOptions Forge() {
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Loop, "spin", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,
                           .logsWake = true,
-                          .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
-                                   "open the smith's chests, flames on the reels pay anywhere, and five "
-                                   "crowns win the jackpot.",
                           // Its close at its time empties the amount; a tap leaves the figure reached.
                           .winPopup = {.closeHidesBackdrop = true, .timedCloseAmount = ""}}};
 }

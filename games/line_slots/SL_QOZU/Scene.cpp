@@ -82,9 +82,6 @@ CabinetOptions Reef() {
                           .musicLevel = musicLevel,
                           .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
                           .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
-                          .about =
-                              "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
-                              "and any win of a manual spin may be staked on a card against the dealer's.",
                           .winPopup = {.closeHidesBackdrop = true, .timedCloseAmount = ""}},
             .audio = OwnAudio(sound, ReefSound())};
 }

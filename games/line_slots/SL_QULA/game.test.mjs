@@ -5,7 +5,9 @@ import {
   checkNoticesLog,
   checkPopupButtons,
   checkSilentServer,
+  checkSwitchTravel,
   clipsOf,
+  fromButton,
   near,
   nearEdges,
   pushInitAgain,
@@ -527,6 +529,10 @@ test("each focus report logs one line: the window's focus and pause as one, the 
   );
 });
 
+test("each switch of the settings slides its knob 108 off and back on", async (t) => {
+  await checkSwitchTravel(await start(t), 108, fromButton("Settings_Button", "SettingsPopup"));
+});
+
 test("win visuals still up a while after the game comes back to the front are reset, unless a big win still shows", async (t) => {
   const STUCK = "[UI] Stuck win visual detected on focus regain - force resetting.";
   const resets = (game) => game.log.filter(({ text }) => text === STUCK).length;
@@ -1031,7 +1037,7 @@ test("with fast spins every reel sounds its stop as it lands", async (t) => {
   assert.equal(clips.filter((clip) => clip === "stop").length, 5, `${clips}`);
 });
 
-test("a switch's knob slides 108 across in 0.1 s, eased, without a click, and back; the sound switch logs its press", async (t) => {
+test("a switch's knob slides 108 across in 0.1 s, eased, without a click; the sound switch logs its press", async (t) => {
   const game = await start(t);
   await game.tap("Settings_Button");
   for (const [name, logged] of [
@@ -1059,7 +1065,6 @@ test("a switch's knob slides 108 across in 0.1 s, eased, without a click, and ba
     );
     await game.tap(`SettingsPopup/${name}`);
     await game.step(0.2);
-    near((await at()) - on, 0, 0.5);
   }
 });
 

@@ -128,6 +128,7 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                           .musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
                           .soundSwitch = [switches](bool on) { switches->ToggleSound(on); },
                           .logsWayOut = true,
+                          .about = "Fifty lines of burning suns. Five fires light the free spins and the Ember Chain.",
                           .winPopup = {.countSeconds = 5,
                                        .closeSeconds = 3,
                                        .closeHidesBackdrop = true,

@@ -125,6 +125,8 @@ CabinetOptions RomixCabinet() {
                  // the two join, the host's as it reads.
                  .logsCombinedFocus = true,
                  .logsHostFocus = true,
+                 .about = "Three reels of five rows, and a pinball board that three pinballs on a line set "
+                          "going.",
                  // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
                  .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
                  // The music and sound switches click before they change, so that turning the sound off

@@ -73,6 +73,8 @@ CabinetOptions BarqueCabinet() {
                           // while the sound is off, a return to the front leaves the music silent too.
                           .combinesFocus = true,
                           .soundOffHoldsMute = true,
+                          .about = "Twenty lines along the river. The sun barque strikes its jackpot, scrolls pay "
+                                   "anywhere, and sparks light the free spins.",
                           .winPopup = {.closeHidesBackdrop = true, .shower = "fx/spark", .skipLog = {}, .cue = "win"},
                           .freeSpinPopup = {.seconds = 2, .closeHidesBackdrop = true, .hasStartButton = true}}};
 }

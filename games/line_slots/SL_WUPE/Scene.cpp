@@ -88,8 +88,6 @@ CabinetOptions Mine() {
                           .quitGuardedAfterExit = true,
                           // The window's focus and pause join the host's message, which is taken without a log line.
                           .combinesFocus = true,
-                          .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
-                                   "of a manual spin may be doubled on a card.",
                           .winPopup = {.countSeconds = 5,
                                        .closeSeconds = 6,
                                        .timedCloseClicks = false,

@@ -81,7 +81,8 @@ CabinetOptions CanyonCabinet() {
         // A switch turned while the game is away is heard at once; the return sets each group by its switch.
         .switchesHeardUnderMute = true,
         // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
-        .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false}};
+        // The host's focus message is taken without a log line.
+        .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false, .logsFocus = false}};
 }
 
 std::vector<WinTierSpec> Tiers() {

@@ -88,8 +88,6 @@ CabinetOptions Lounge() {
         .interface = {.exitClicks = false,
                       .combinesFocus = true,
                       .logsCombinedFocus = true,
-                      .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
-                               "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
                       // A popup counts its win up in 3 s and closes itself 4 s after opening.
                       .winPopup = {.exitName = "WinExitBtn",
                                    .countSeconds = 3,

@@ -150,6 +150,8 @@ CabinetOptions ZuqiCabinet() {
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
+                          // The host's focus message is taken without a log line.
+                          .logsFocus = false,
                           .about = "Mooncoil Bars: three columns, five lines, multiplier wilds and a wild reel in the "
                                    "free spins. Every outcome is the server's.",
                           .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},

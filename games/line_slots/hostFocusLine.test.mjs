@@ -1,0 +1,22 @@
+// The host's focus message is logged with what it makes of it, in the games whose interface writes that line; the
+// others take it in silence.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+
+const LOGGED = ["SL_JOVU", "SL_WIXO", "SL_QOZU", "SL_JEZU", "SL_KAPI", "SL_PAVU", "SL_MIVA", "SL_TRAX"];
+const SILENT = ["SL_BUXA", "SL_GOKI", "SL_ZUQI", "SL_MIRU", "SL_ZOKE"];
+
+for (const [code, logged] of [...LOGGED.map((code) => [code, true]), ...SILENT.map((code) => [code, false])])
+  test(`${code}: the host's focus message ${logged ? "logs its value and flag" : "logs nothing"}`, async (t) => {
+    const game = await launch(t, code);
+    await game.step(0.5);
+    for (const [value, flag] of [
+      ["0", "False"],
+      ["1", "True"],
+    ]) {
+      const from = game.log.length;
+      await game.member("UIManager", "OnFocusChanged", value);
+      await game.step(0.2);
+      const lines = game.log.slice(from).map(({ text }) => text);
+      assert.deepEqual(lines, logged ? [`OnFocusChanged: ${value} (focused: ${flag})`] : [], value);
+    }
+  });
