@@ -11,7 +11,7 @@ Node& BuildTurningStage(Node& root, const OrientationOptions& orientation) {
     return stage;
 }
 
-Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
+Table BuildTable(Node& root, SessionOptions session, AudioOptions audio, bool logsFocus) {
     session.exitUser = ExitUser::LeaveGame;
     Table table{.session = root.Add<Session>(std::move(session)), .audio = root.Add<GameAudio>(std::move(audio))};
     // Each size that the platform reports is told as it applies, and so is the match that the scaler moves to.
@@ -21,8 +21,9 @@ Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
     table.session->RaycastBlocker = InputBlocker(stage);
     table.doubt = table.session->Doubt();
     Node& holder = Group(stage, "Popups");
-    table.popups = holder.Add<GamePopups>(holder, *table.session, *table.audio,
-                                          GamePopupOptions{.cue = "button", .showsAnotherDevice = false});
+    table.popups =
+        holder.Add<GamePopups>(holder, *table.session, *table.audio,
+                               GamePopupOptions{.cue = "button", .showsAnotherDevice = false, .logsFocus = logsFocus});
     return table;
 }
 

@@ -18,7 +18,8 @@ struct Table {
     /// The balance readout's text in that format: empty while the balance is in doubt, as no figure is the server's.
     std::string BalanceText(double amount, std::string_view format = "F2") const;
 };
-Table BuildTable(Node& root, SessionOptions session, AudioOptions audio);
+/// With `logsFocus`, the host's focus message is logged as it comes (`GamePopupOptions::logsFocus`).
+Table BuildTable(Node& root, SessionOptions session, AudioOptions audio, bool logsFocus = false);
 
 /// The lines of a pick-grid game's link: its errors, missed pongs, background limit, requests and the server's
 /// "internalError" and "AnotherDevice", and none of its connects, messages, balances, notices or way out.

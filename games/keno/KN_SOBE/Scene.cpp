@@ -74,7 +74,8 @@ void BuildScene(Node& root) {
                                                 // again; a word of lost focus while away starts the minute over.
                                                 .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                                 .log = log},
-                                               Cues());
+                                               Cues(),
+                                               /* logsFocus */ true);
     Node& play = *table.play;
     Picture(play, "Title", {.at = {-550, 420}, .size = {660, 150}, .sprite = "title"});
     Picture(play, "Frame", {.at = gridAt, .sprite = "frame"});

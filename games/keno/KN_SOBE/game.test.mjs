@@ -955,6 +955,14 @@ describe("a fresh look at the auto runs and the faces", () => {
       game.log.map(({ text }) => text).join("\n"),
     );
   });
+  test("the host's focus message is logged as it comes", async (t) => {
+    const game = await start(t);
+    const told = () => game.log.filter(({ text }) => text.startsWith("[UIManager] Focus changed: ")).length;
+    await game.member("UIManager", "OnFocusChanged", "0");
+    assert.equal(told(), 1);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    assert.equal(told(), 2);
+  });
   test("the token that opens the link is never written to the log", async (t) => {
     const game = await start(t);
     const [connect] = game.server.received("connect /playground");
