@@ -64,7 +64,9 @@ CabinetOptions Pond() {
             // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
-                          .lostAgainClicks = true,
+                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup among them.
+                          .reopeningClicks = true,
                           .combinesFocus = true,
                           // Its close, by its time or a skip, takes the backdrop as every other close does.
                           .winPopup = {.closeHidesBackdrop = true}}};
