@@ -14,6 +14,8 @@ SlotOptions Rules() {
     // Turbo stops the reels as soon as the result is placed, a frame apart, and a spin refused for the balance gives
     // the buttons back at once.
     return {.Lines = 0,
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::Data,
             // Back at the front, the game silences a win's sound once its symbols have lit.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
