@@ -35,7 +35,6 @@ const CLICKING = [
   "SL_ZUQI",
   "SL_TRAX",
   "SL_PAFO",
-  "SL_ZOKE",
   "SL_QULA",
   "SL_VUXO",
   "SL_ROMIX",

@@ -81,11 +81,7 @@ CabinetOptions CanyonCabinet() {
         // A switch turned while the game is away is heard at once; the return sets each group by its switch.
         .switchesHeardUnderMute = true,
         // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
-        .interface = {.conflicts = PopupConflicts::None,
-                      .putAwayClicks = false,
-                      // Every popup opened again while it shows clicks as its first opening did, the disconnection
-                      // popup among them.
-                      .reopeningClicks = true}};
+        .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false}};
 }
 
 std::vector<WinTierSpec> Tiers() {
