@@ -21,6 +21,23 @@ const CLICKING = [
   "SL_KAPI",
   "SL_JEZU",
   "SL_GOKI",
+  "SL_MUFR",
+  "SL_NUXO",
+  "SL_QOZU",
+  "SL_TRUV",
+  "SL_VUKO",
+  "SL_OKRU",
+  "SL_ZOXI",
+  "SL_PAVU",
+  "SL_QOXE",
+  "SL_ZOKY",
+  "SL_PINWE",
+  "SL_ZUQI",
+  "SL_TRAX",
+  "SL_PAFO",
+  "SL_QULA",
+  "SL_VUXO",
+  "SL_ROMIX",
 ];
 
 for (const code of CLICKING) {

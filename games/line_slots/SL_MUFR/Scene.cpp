@@ -87,7 +87,9 @@ CabinetOptions Sunfall() {
         // Popups open over each other; only a win popup puts the paytable and the settings away.
         .interface = {
             .conflicts = PopupConflicts::WinOnly,
-            .lostAgainClicks = true,
+            // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among
+            // them.
+            .reopeningClicks = true,
             .combinesFocus = true,
             .showsAnotherDevice = false,
             .winPopup = {

@@ -59,7 +59,12 @@ CabinetOptions Grove() {
             // An empty size is no request at all: a size still waiting turns the screen as ever.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             // Levels for sound and music; only a level of nothing silences its group.
-            .interface = {.volumeSliders = true, .sliderMutesBelow = 0, .quitGuardedAfterExit = true}};
+            .interface = {// Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup among them.
+                          .reopeningClicks = true,
+                          .volumeSliders = true,
+                          .sliderMutesBelow = 0,
+                          .quitGuardedAfterExit = true}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -128,7 +128,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAtEveryCheck = true;
     // A word of lost focus while away starts the minute over.
     options.session.background.repeatedLossRestarts = true;
-    options.interface.lostAgainClicks = true;
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -74,7 +74,9 @@ CabinetOptions MoonCabinet() {
                      {"megaWin", {"fanfare"}, Cut, "wl"}},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
-                          .lostAgainClicks = true,
+                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup among them.
+                          .reopeningClicks = true,
                           // The window's focus and pause reach the sound first, and then the link.
                           .combinesFocus = true,
                           .about =

@@ -14,6 +14,8 @@ SlotOptions Rules() {
     // Turbo stops the reels as soon as the result is placed, a frame apart, and a spin refused for the balance gives
     // the buttons back at once.
     return {.Lines = 0,
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::Data,
             // Back at the front, the game silences a win's sound once its symbols have lit.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
@@ -64,7 +66,9 @@ CabinetOptions Pond() {
             // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
-                          .lostAgainClicks = true,
+                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup among them.
+                          .reopeningClicks = true,
                           .combinesFocus = true,
                           // Its close, by its time or a skip, takes the backdrop as every other close does.
                           .winPopup = {.closeHidesBackdrop = true}}};

@@ -79,6 +79,9 @@ CabinetOptions NovaCabinet() {
             // The window's focus and pause make one focus, which also looks the win visuals over on each return.
             .interface = {
                 .conflicts = PopupConflicts::None,
+                // Every popup opened again while it shows clicks as its first opening did, the disconnection popup
+                // among them.
+                .reopeningClicks = true,
                 // Each switch's knob slides 108 across.
                 .switchTravel = 108,
                 .combinesFocus = true,

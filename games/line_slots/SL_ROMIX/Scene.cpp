@@ -113,7 +113,9 @@ CabinetOptions RomixCabinet() {
             .interface =
                 {.conflicts = PopupConflicts::None,
                  .paytableCue = "info",
-                 .lostAgainClicks = true,
+                 // Every popup opened again while it shows clicks as its first opening did, the disconnection popup
+                 // among them.
+                 .reopeningClicks = true,
                  .quitGuardedAfterExit = true,
                  // The quit popup's yes alone logs its press.
                  .logsQuitYes = true,

@@ -149,8 +149,8 @@ void BuildScene(Node& root) {
                                                     .muteRestoresSwitches = restores,
                                                     .switchesHeardUnderMute = heard});
     };
-    // The disconnection popup opened again by a later stay away clicks as its first opening did.
-    options.interface.lostAgainClicks = true;
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

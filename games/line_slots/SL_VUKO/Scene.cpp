@@ -8,6 +8,8 @@ namespace {
 
 SlotOptions Rules() {
     return {.Lines = 20,
+            // The press zeroes the win before the balance is checked: a refused spin clears it too.
+            .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{0, 10, 9, 9, 0}, {1, 9, 9, 9, 10}, {2, 10, 0, 10, 1}},
             // Every spin clicks before its spin sound.
             .spinPressClicks = true,
@@ -61,7 +63,10 @@ CabinetOptions QuarryCabinet() {
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             // A switch turned while the game is away is heard at once, and is what the return keeps.
             .switchesHeardUnderMute = true,
-            .interface = {.quitGuardedAfterExit = true,
+            .interface = {// Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup among them.
+                          .reopeningClicks = true,
+                          .quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
                           // It wakes with a click of its first button, which calls the game up.

@@ -85,7 +85,9 @@ CabinetOptions RegattaCabinet() {
             .settingsLiftMute = true,
             .interface = {
                 .conflicts = PopupConflicts::None,
-                .lostAgainClicks = true,
+                // Every popup opened again while it shows clicks as its first opening did, the disconnection popup
+                // among them.
+                .reopeningClicks = true,
                 .combinesFocus = true,
                 // The host's word of focus is applied as it reads; the window's own focus and pause stay as they were.
                 .hostFocusLeavesWindow = true,

@@ -130,8 +130,8 @@ void BuildScene(Node& root) {
     auto sounds = std::make_shared<Ref<AudioController>>();
     options.audio = OwnAudio(sounds, LoungeSound());
     auto lounge = std::make_shared<Ref<UIManager>>();
-    // The disconnection popup opened again by a later stay away clicks as its first opening did.
-    options.interface.lostAgainClicks = true;
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.

@@ -146,7 +146,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAtEveryCheck = true;
     // A word of lost focus while away starts the minute over.
     options.session.background.repeatedLossRestarts = true;
-    options.interface.lostAgainClicks = true;
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // A popup that closes takes the backdrop with it, also from under one shown beside it, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -204,7 +204,8 @@ void BuildScene(Node& root) {
     // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
     // disconnection popup again, with its click as every opening has; focus back looks at nothing.
     options.session.background.toldAtEveryCheck = true;
-    options.interface.lostAgainClicks = true;
+    // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
+    options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
