@@ -15,6 +15,8 @@ for (const [code, before = []] of [
   ["SL_WUPE"],
   ["SL_PAFO"],
   ["SL_VUQI"],
+  ["SL_GOKI"],
+  ["SL_QOJE"],
 ]) {
   test(`${code}: a round that auto spin starts by itself plays the spin button's sound`, async (t) => {
     const game = await launch(t, code);

@@ -1746,3 +1746,22 @@ describe("a coin value of naught and a board short of saucers", () => {
     await game.checkBalance();
   });
 });
+
+test("the spin and stop presses click; auto spin's button and the rounds it starts play the reels' loop alone", async (t) => {
+  const game = await start(t);
+  const spins = () => sentOf(game, "SPIN").length;
+  const heard = (play) => clipsOf(game, play, { frames: 3 });
+  game.server.force("loss");
+  assert.deepEqual(await heard(() => game.tap("Spin")), ["click", "spin-loop"]);
+  await game.step(0.5);
+  assert.deepEqual((await heard(() => game.tap("Stop"))).slice(0, 1), ["click"]);
+  await game.rest();
+
+  for (let round = 0; round < 2; round++) game.server.force("loss");
+  assert.deepEqual(await heard(() => game.tap("AutoSpin")), ["spin-loop"]);
+  const next = await heard(() => game.until(() => spins() === 3, { within: 15 }));
+  assert.deepEqual(next.slice(-1), ["spin-loop"]);
+  assert.equal(next.includes("click"), false, next.join());
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});

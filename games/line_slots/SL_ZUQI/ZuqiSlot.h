@@ -46,6 +46,11 @@ public:
 
 private:
     void Awake() override;
+    /// The spin button's press clicks as the other buttons do; the rounds that auto spin and the free spins start, and
+    /// the auto-spin button, go without. The reels' own sound follows in every round.
+    void PlaySpinPress() override {
+        if (!IsAutoSpin() && !IsFreeSpin()) audio->PlayButtonAudio();
+    }
 
     struct Bets : BetsOf<ZuqiSlot> {
         using BetsOf::BetsOf;

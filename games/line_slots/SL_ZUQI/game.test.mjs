@@ -59,8 +59,8 @@ test("a spin sends its bet index in the four keys; the stake counts down in 0.8 
     await game.rest();
   });
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
-  // The press and the reels' sound alone: the columns land without a sound of their own.
-  assert.deepEqual(clips, ["spin", "spin-loop"]);
+  // The press's click and the reels' sound alone: the columns land without a sound of their own.
+  assert.deepEqual(clips, ["click", "spin-loop"]);
   await game.checkBalance();
 });
 
@@ -142,7 +142,7 @@ test("two inner scatters in the first column punch twice; the third column glows
     near(await timeToStop(game, 2), 1.67, 0.1);
   });
   // The glow and the zoom are silent, and so are the columns as they land.
-  assert.deepEqual(clips, ["spin", "spin-loop"]);
+  assert.deepEqual(clips, ["click", "spin-loop"]);
   await game.untilHidden("LastReelGlow", { within: 1 });
   await game.untilVisible("FreeSpinTrigger", { within: 5 });
   // The trigger's sequence takes the zoom back over 0.3 s.
@@ -948,4 +948,29 @@ describe("the slides' ends and the clicks of the menu and the settings", () => {
     await game.rest({ within: 150 });
     await game.checkBalance();
   });
+});
+
+test("the spin and stop presses click as buttons; auto spin's button and rounds and the free spins play the reels' sound alone", async (t) => {
+  const game = await start(t);
+  const heard = (play) => clipsOf(game, play, { frames: 3 });
+  game.server.force("loss");
+  assert.deepEqual(await heard(() => game.tap("Spin")), ["click", "spin-loop"]);
+  await game.step(0.5);
+  assert.deepEqual(await heard(() => game.tap("Stop")), ["click"]);
+  await game.rest();
+
+  for (let round = 0; round < 2; round++) game.server.force("loss");
+  assert.deepEqual(await heard(() => game.tap("AutoSpin")), ["spin-loop"]);
+  const next = await heard(() => game.until(() => spins(game).length === 3, { within: 15 }));
+  assert.deepEqual(next.slice(-1), ["spin-loop"]);
+  assert.equal(next.includes("click"), false, next.join());
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  await spin(game, "free spins");
+  await game.until(() => spins(game).length === 5, { within: 30 });
+  const free = await heard(() => game.until(() => spins(game).length === 6, { within: 30 }));
+  assert.equal(free.includes("click"), false, free.join());
+  assert.equal(free.filter((clip) => clip === "spin-loop").length, 2, "the columns' sound and the wild reel's");
+  await game.rest();
 });

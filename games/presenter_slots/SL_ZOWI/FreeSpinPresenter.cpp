@@ -117,8 +117,10 @@ Routine FreeSpinPresenter::PlayCatCar() {
     car.SetActive(true);
     PlayFromStart(*catCar, "animation");
     client.audio->Play("cat-car");
+    // The crossing lasts as long as the taxi's animation; the base look comes back at the set share of the set
+    // duration, whatever the animation's own length, and never after the taxi has gone.
     const float crossing = LengthOf(*catCar, "animation", catCarDuration);
-    const float switchAt = std::clamp(catCarBackgroundSwitchAt, 0.0f, 1.0f) * crossing;
+    const float switchAt = std::min(std::max(catCarDuration * catCarBackgroundSwitchAt, 0.0f), crossing);
     if (switchAt > 0) co_await Wait(switchAt);
     SwitchLook(false);
     co_await Wait(crossing - switchAt);

@@ -31,8 +31,9 @@ public:
     float congratsEndDuration = 0.5f;
     /// Without a rig for the paws.
     float transitionSeconds = 1.5f;
-    /// The taxi's crossing without a rig, and when in it the base look comes back.
+    /// The taxi's crossing when its animation gives no length of its own.
     float catCarDuration = 2.5f;
+    /// The base look comes back this share of `catCarDuration` into the crossing: 1 s, however long the animation.
     float catCarBackgroundSwitchAt = 0.4f;
     float blackScreenFadeOutDuration = 0.5f;
 
