@@ -103,7 +103,7 @@ struct SessionLog {
     /// Each socket error that loses the link handled as the socket's disconnect: `disconnected` follows
     /// `error` (and an expired session's `sessionExpired`).
     bool errorAsDisconnect = false;
-    /// The same socket error heard again as plain text, after `error`.
+    /// The same socket error heard again as plain text, after `error` and all that the error's handling writes.
     std::string errorAsText = "";
     std::string missedPong = "⚠️ Pong missed #{0}/{1}";
     /// The miss that gives the link up writes `missedPong` too, before `gaveUp`; otherwise only `gaveUp`.
