@@ -218,7 +218,7 @@ void Session::HandleError(const std::string& message) {
     if (options.takesError && options.takesError(message)) {
         onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {
-        lines.Write(Log::Level::Warning, options.log.sessionExpired);
+        lines.Write(options.log.sessionExpiredLevel, options.log.sessionExpired);
         if (options.log.expiredAsDisconnect || options.log.errorAsDisconnect)
             lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         if (options.reportsExpiredError && options.errors == SocketErrors::Report) onError.Raise(message);

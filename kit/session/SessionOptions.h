@@ -165,6 +165,8 @@ struct SessionLog {
     bool exitUserAsDisconnect = false;
     /// A socket error that says "Session expired".
     std::string sessionExpired = "Session expired detected";
+    /// The level of `sessionExpired`: a warning, or a plain line for a game that logs it so.
+    Log::Level sessionExpiredLevel = Log::Level::Warning;
     /// An expired session handled as the socket's disconnect, whose `disconnected` follows `sessionExpired`.
     bool expiredAsDisconnect = false;
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
