@@ -31,6 +31,7 @@ const TOLD = {
   SL_MIXO: PLAIN,
   SL_NOXA: PLAIN,
   SL_PEXU: WARNED,
+  SL_QOJE: ["info", "⚠️ Disconnected from server."],
   SL_QOWE: PLAIN,
   SL_QOXE: WARNED,
   SL_RG: PLAIN,

@@ -13,7 +13,7 @@ for (const code of ["SL_QADO", "SL_VOZU", "SL_NOXA", "SL_DUMO", "SL_JAVU"]) {
     }
     const { "holds its id": withId, "holds no id": withoutId } = ends;
     // The client cannot tell whether the server played it: the player is told.
-    assert.ok(withId.popups.length > 0 && withId.lines.length > 0, JSON.stringify(withId));
+    assert.ok(withId.popups.length > 0, JSON.stringify(withId));
     assert.deepEqual(withoutId, withId);
   });
 }

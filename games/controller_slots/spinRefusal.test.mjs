@@ -1,6 +1,6 @@
-// A spin that the server refuses is told as its refusal, not as an answer that cannot be read. A run of free spins is
-// not lost by one: the server did not play that spin, so the run asks for it again and plays on to its end, and the
-// next paid spin after it is staked, as the server owes no free spin any more.
+// A spin that the server refuses is told neither as an answer that cannot be read nor as a failed round. A run of
+// free spins is not lost by one: the server did not play that spin, so the run asks for it again and plays on to its
+// end, and the next paid spin after it is staked, as the server owes no free spin any more.
 import { logged, open, spin } from "../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../tests/support/game.mjs";
 
@@ -26,7 +26,7 @@ async function untilRest(game) {
 }
 
 for (const [code, kind, trigger, filler = "loss"] of RUNS)
-  test(`${code}: a refused ${kind} is logged as the server's refusal and the run plays on to its end`, async (t) => {
+  test(`${code}: a refused ${kind} is logged as no failed round and the run plays on to its end`, async (t) => {
     const game = await open(t, code);
     for (const outcome of [trigger, ...Array(14).fill(filler)]) game.server.force(outcome);
     await game.tap("Spin");
@@ -35,7 +35,7 @@ for (const [code, kind, trigger, filler = "loss"] of RUNS)
     game.server.fault("SPIN", { refuse: "Bet is locked", times: 1 });
     await untilRest(game);
     const told = game.log.filter(({ text }) => text.startsWith("[Round]")).map(({ level, text }) => `${level} ${text}`);
-    assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
+    assert.deepEqual(told, []);
     assert.ok(!logged(game, "expected a matrix"));
     const played = game.server.requests.length;
     assert.ok(played >= 4, `the run played on after its refused spin: ${played} requests`);
@@ -49,14 +49,14 @@ for (const [code, kind, trigger, filler = "loss"] of RUNS)
   });
 
 for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"])
-  test(`${code}: a refused spin logs the server's refusal, costs nothing and leaves the next spin to play as usual`, async (t) => {
+  test(`${code}: a refused spin is logged as no failed round, costs nothing and leaves the next spin to play as usual`, async (t) => {
     const game = await open(t, code);
     const before = game.server.balance;
     game.server.fault("SPIN", { refuse: "Bet is locked", times: 1 });
     await game.tap("Spin");
     await game.untilTappable("Spin", { within: 30 });
     const told = game.log.filter(({ text }) => text.startsWith("[Round]")).map(({ level, text }) => `${level} ${text}`);
-    assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
+    assert.deepEqual(told, []);
     assert.equal(game.server.balance, before, "a refusal costs nothing");
     await game.checkBalance();
     await spin(game, "loss");

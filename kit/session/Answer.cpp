@@ -1,32 +1,16 @@
 #include "kit/session/Answer.h"
 
 namespace Kit {
-namespace {
-
-/// What a failure's line tells: its own text, or its kind where it has none (a refusal that gave no reason).
-std::string_view Told(const RoundFailure& failure) {
-    if (*failure.what() != '\0') return failure.what();
-    switch (failure.kind) {
-    case RoundFailure::Kind::Refused: return "refused, without a reason";
-    case RoundFailure::Kind::Unusable: return "an answer that cannot be used";
-    case RoundFailure::Kind::TimedOut: return "no answer in time";
-    case RoundFailure::Kind::LinkLost: return "the link is lost";
-    }
-    return "unknown";
-}
-
-} // namespace
 
 void Expect(bool holds, std::string_view what) {
     if (!holds) throw RoundFailure(RoundFailure::Kind::Unusable, fmt::format("expected {}", what));
 }
 
-Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail, bool logsFailure) {
+Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail) {
     std::optional<RoundFailure> failure;
     try {
         co_await round;
     } catch (const RoundFailure& known) {
-        if (logsFailure) Log::Error("[Round] Failed: {}", Told(known));
         failure = known;
     } catch (const std::exception& unforeseen) {
         // With a sound server this is a bug of ours.

@@ -26,11 +26,11 @@ struct RoundFailure : std::runtime_error {
 void Expect(bool holds, std::string_view what);
 
 /// The one way in which a round meets a bad answer. It runs `round`; when that throws (a failed request, `Expect`,
-/// an index from the server that is out of range) the failure is logged and `fail` ends the round the game's way.
-/// A game that tells each failure in its own words leaves out the platform's line for it (`logsFailure` off).
+/// an index from the server that is out of range) `fail` ends the round the game's way, and tells of it in the game's
+/// own words where it has any. Only a failure that no answer explains, a bug of ours, is logged here.
 ///
 ///     StartRoutine(GuardRound(Round(), [this](const RoundFailure&) { EndFailedRound(); }));
-Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail, bool logsFailure = true);
+Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail);
 
 /// Throws a `RoundFailure` when the message does not read as the record. `Json` reads as itself.
 template <class Record> Record ReadMessage(const Json& message) {

@@ -205,7 +205,12 @@ void Session::Failed(const SocketError& error) {
     const std::string& message = !options.blankError.empty() && IsBlank(reported) ? options.blankError : reported;
     lines.Write(Log::Level::Error, options.log.errorBefore);
     lines.Write(options.log.errorLevel, options.log.error, message);
-    lines.Write(Log::Level::Info, options.log.errorAsText, message);
+    HandleError(message);
+    // The same error heard again as plain text comes once the error's own handling has run.
+    if (!IsDeaf()) lines.Write(Log::Level::Info, options.log.errorAsText, message);
+}
+
+void Session::HandleError(const std::string& message) {
     const auto loseLink = [this](LinkLoss loss, bool asDisconnect) {
         if (asDisconnect) lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         LoseLink(loss);
@@ -213,7 +218,7 @@ void Session::Failed(const SocketError& error) {
     if (options.takesError && options.takesError(message)) {
         onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {
-        lines.Write(Log::Level::Warning, options.log.sessionExpired);
+        lines.Write(options.log.sessionExpiredLevel, options.log.sessionExpired);
         if (options.log.expiredAsDisconnect || options.log.errorAsDisconnect)
             lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         if (options.reportsExpiredError && options.errors == SocketErrors::Report) onError.Raise(message);

@@ -211,6 +211,7 @@ private:
     void Listen(const std::string& event);
     void Connected();
     void Failed(const SocketError& error);
+    void HandleError(const std::string& message);
     void Received(const std::string& event, const std::string& text);
     void ParseResponse(const std::string& event, const std::string& text);
     void ApplyInit(const Result<Json>& message, const std::string& text);

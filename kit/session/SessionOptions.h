@@ -103,7 +103,7 @@ struct SessionLog {
     /// Each socket error that loses the link handled as the socket's disconnect: `disconnected` follows
     /// `error` (and an expired session's `sessionExpired`).
     bool errorAsDisconnect = false;
-    /// The same socket error heard again as plain text, after `error`.
+    /// The same socket error heard again as plain text, after `error` and all that the error's handling writes.
     std::string errorAsText = "";
     std::string missedPong = "⚠️ Pong missed #{0}/{1}";
     /// The miss that gives the link up writes `missedPong` too, before `gaveUp`; otherwise only `gaveUp`.
@@ -165,6 +165,8 @@ struct SessionLog {
     bool exitUserAsDisconnect = false;
     /// A socket error that says "Session expired".
     std::string sessionExpired = "Session expired detected";
+    /// The level of `sessionExpired`: a warning, or a plain line for a game that logs it so.
+    Log::Level sessionExpiredLevel = Log::Level::Warning;
     /// An expired session handled as the socket's disconnect, whose `disconnected` follows `sessionExpired`.
     bool expiredAsDisconnect = false;
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.

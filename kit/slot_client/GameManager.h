@@ -139,9 +139,6 @@ protected:
     /// The server's last balance on the readout, for a failed round's end; while the client does not know it (an
     /// answer that could not be read), the readout stays as the round left it, until the server gives one.
     void ShowServerBalance();
-    /// Whether a failed round is logged as the platform's "[Round] Failed" before the round's own line, or told by its
-    /// own line alone.
-    virtual bool LogsFailedRound() const { return true; }
 
     void Awake() override;
     /// Starts playing rounds, for a game that restores free spins at its init.

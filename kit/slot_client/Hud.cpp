@@ -242,9 +242,12 @@ private:
                  .text = "HOLD FOR AUTO",
                  .style = TextStyle{.font = Font::Bold, .size = 17, .outline = {0.08f, Color::Black.WithAlpha(0.4f)}}});
         }
-        hud.stopButton.Add(main("Stop", "square-filled", Rgb(0xe0342c)));
-
+        Node& stop = hud.stopButton.Add(main("Stop", "square-filled", Rgb(0xe0342c))).GetNode();
         Node& autoStop = hud.autoSpinStopButton.Add(main("AutoStop", "", Rgb(0xe0342c))).GetNode();
+        if (options.stopHeldIsNoPress) {
+            stop.Add<HoldHandler>(options.holdDuration);
+            autoStop.Add<HoldHandler>(options.holdDuration);
+        }
         hud.autoSpinRemainingText.Add(
             Text(autoStop, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = Gold(84)}));
         Text(autoStop, "Hint", {.at = {0, -50}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});

@@ -118,6 +118,9 @@ struct InterfaceOptions {
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
     float holdDuration = 3;
+    /// The stop and autoplay-stop buttons are the one spin button in its other modes: a press of either held for
+    /// `holdDuration` is no press, and its release does nothing.
+    bool stopHeldIsNoPress = false;
     /// A press of the spin button (or of the space key) plays the spin's cue as it is pressed, also when no round
     /// comes of it (the balance does not pay the stake, a feature holds the round back), and the spin's start plays
     /// nothing more. A press while the reels turn or autoplay runs stays unheard, and so do the rounds that start

@@ -9,8 +9,7 @@ void GameManager::StartPlaying() {
     playing.Stop();
     if (lastResult) FinishRound();
     isFreeSpinHalted = false;
-    playing = StartRoutine(
-        GuardRound(Play(), [this](const RoundFailure& failure) { EndFailedRound(failure); }, LogsFailedRound()));
+    playing = StartRoutine(GuardRound(Play(), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
 }
 
 Routine GameManager::Play() {

@@ -94,8 +94,16 @@ void UIManager::BindSpinButtons() {
             if (std::exchange(heldWithoutStake, false)) OnSpinButtonPressed();
         });
     }
-    hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
-    hud.autoSpinStopButton.OnClick(this, [this] { OnAutoPlayStopPressed(); });
+    // A stop button that stands for the spin button in another mode is pressed only by a release before the hold.
+    const auto pressed = [this](const Twin<Button>& twin, void (UIManager::*press)()) {
+        for (const Ref<Button>& button : twin) {
+            const auto listener = [this, press] { (this->*press)(); };
+            if (HoldHandler* handler = button->GetNode().Get<HoldHandler>()) handler->onClick.Add(this, listener);
+            else button->onClick.Add(this, listener);
+        }
+    };
+    pressed(hud.stopButton, &UIManager::OnStopButtonPressed);
+    pressed(hud.autoSpinStopButton, &UIManager::OnAutoPlayStopPressed);
     hud.autoPlayButton.OnClick(this, [this] {
         Sounds().PlayButton();
         if (gameManager->runs.IsAutoPlaying()) gameManager->runs.StopAutoPlay();

@@ -38,6 +38,8 @@ Slot::ClientOptions Options() {
     options.orientation.tallWindow = TallWindow::Fitted;
     // Each full-screen report, the platform's or the host's, is logged.
     options.ui.logsFullscreen = true;
+    // The stop and the autoplay stop are the spin button in its other modes: a press held for its hold is no press.
+    options.ui.stopHeldIsNoPress = true;
     options.orientation.hearsDevice = false;
     return options;
 }

@@ -1055,7 +1055,6 @@ test("a trigger whose book symbol is no whole number ends its round, and the gam
   await spin(game, "free spins");
   await game.rest({ within: 20 });
   assert.equal(await game.visible("FreeSpinBoard"), false);
-  assert.ok(game.log.some(({ text }) => text === "[Round] Failed: expected the expanding symbol"));
   await game.play("loss");
   await game.checkBalance();
 });

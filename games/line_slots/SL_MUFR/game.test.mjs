@@ -988,14 +988,28 @@ describe("the gamble's offer and its opening answer", () => {
   });
 });
 
-test("a socket error is logged as the error and again as its text", async (t) => {
+test("a socket error is logged as the error, its handling, then again as its text", async (t) => {
   const game = await launch(t, "SL_MUFR");
-  const from = game.log.length;
-  game.server.socketError("Something broke");
-  await game.step(0.2);
-  const lines = [...game.takeFaults(), ...game.log.slice(from)].map(({ text }) => text);
-  assert.ok(lines.includes("[ERROR] Socket error: Something broke"), lines.join("\n"));
-  assert.ok(lines.includes("Error: Something broke"), `only: ${lines.join(" / ")}`);
+  // The error's own handler runs to its end before the same error is heard as text.
+  const cases = [
+    ["Something broke", []],
+    ["Balance too LOW", ["Low balance error detected — stopping spin loop instead of exiting"]],
+    ["Session expired", ["Session expired detected", "⚠️ Disconnected from server."]],
+  ];
+  for (const [error, handled] of cases) {
+    const from = game.log.length;
+    game.server.socketError(error);
+    await game.step(0.2);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    const expected = [`[ERROR] Socket error: ${error}`, ...handled, `Error: ${error}`];
+    assert.deepEqual(
+      lines.filter((line) => expected.includes(line)),
+      expected,
+      lines.join("\n"),
+    );
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  }
+  game.takeFaults();
 });
 
 test("focus back after the link was closed away closes it once more: the disconnection popup opens again with its click", async (t) => {

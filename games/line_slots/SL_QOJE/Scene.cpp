@@ -58,13 +58,16 @@ CabinetOptions VaultCabinet() {
                         .exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // Each socket state is told by its value, the link given up and the minute away by plain
-                        // lines; a pushed balance and the way out are not logged.
-                        .log = {.gaveUpLevel = Log::Level::Info,
+                        // Each socket state is told by its value, the link given up, the minute away, an expired
+                        // session and the socket's disconnect by plain lines; a pushed balance and the way out are
+                        // not logged.
+                        .log = {.disconnectedLevel = Log::Level::Info,
+                                .gaveUpLevel = Log::Level::Info,
                                 .backgroundTimeout = "[Socket] Background timeout - closing connection",
                                 .backgroundTimeoutLevel = Log::Level::Info,
                                 .balanceSync = "",
                                 .closing = "",
+                                .sessionExpiredLevel = Log::Level::Info,
                                 .expiredAsDisconnect = true,
                                 .authReceived = "[Socket] Authentication received.",
                                 .socketNamespace = "Namespace used :{0}",

@@ -1028,3 +1028,14 @@ describe("the win sound", () => {
     }
   });
 });
+
+test("an expired session is told by plain lines after the error, and the disconnection popup opens", async (t) => {
+  const game = await launch(t, "SL_QOJE");
+  const from = game.log.length;
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  const told = game.log.slice(from).map(({ level, text }) => `${level} ${text}`);
+  assert.equal(told[0].split(" ").slice(1).join(" "), "[ERROR] Socket error: Session expired");
+  assert.deepEqual(told.slice(1, 3), ["info Session expired detected", "info ⚠️ Disconnected from server."]);
+  game.takeFaults();
+});

@@ -509,10 +509,6 @@ test("a link whose coin lies off the grid is no result: the spin ends with the s
   await game.play("link from base");
   await game.checkBalance();
   assert.equal(await game.visible("BonusSlot"), false);
-  assert.ok(
-    game.log.some(({ text }) => text.includes("coins on the grid")),
-    "the round failed on its coins",
-  );
   await game.play("lines");
   await game.checkBalance();
 });

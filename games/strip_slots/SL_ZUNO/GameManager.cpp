@@ -97,8 +97,7 @@ void GameManager::OnInitialized() {
             "Server Error", "Pending nudge data could not be recovered. Please reload or contact support.", false);
         return;
     }
-    StartRoutine(
-        GuardRound(RestorePendingNudge(), [this](const RoundFailure& failure) { EndFailedRound(failure); }, false));
+    StartRoutine(GuardRound(RestorePendingNudge(), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
 }
 
 bool GameManager::ReadPendingNudge(const Json& pending) {

@@ -49,8 +49,6 @@ private:
     void OnResultArrived() override;
     void OnDisconnected() override;
     void EndFailedRound(const RoundFailure& failure) override;
-    /// A failed round is told by its own line alone.
-    bool LogsFailedRound() const override { return false; }
     WinShow ShowFor(const Slot::SpinResult& result) const override;
     bool ShowsWinLines(const Slot::SpinResult& result) const override;
     double ShownWin(const Slot::SpinResult& result) const override;
