@@ -12,7 +12,7 @@ import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
-import { pageSounds } from "../../../kit/classic_slot/player.mjs";
+import { checkSoundLevelsKept, pageSounds } from "../../../kit/classic_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -941,21 +941,5 @@ describe("autoplay that the balance does not cover, a win below nothing, and the
 });
 
 test("the music starts at half volume; each slider takes effect at once and is kept for the next visit", async (t) => {
-  const game = await open(t);
-  await game.step(1);
-  assert.deepEqual(game.sounds.map(({ clip, volume }) => [clip, volume]), [["music", 0.5]]);
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
-  await game.step(0.5);
-  await game.drag("SoundPanel/Music", { x: 400 });
-  await game.drag("SoundPanel/Effects", { x: -400 });
-  assert.equal((await game.playing()).find(({ clip }) => clip === "music").volume, 1);
-  const mark = game.sounds.length;
-  await game.tap("SoundPanel/Close");
-  const effects = game.sounds.slice(mark);
-  assert.ok(effects.length > 0 && effects.every(({ volume }) => volume === 0), JSON.stringify(effects));
-  await game.leave();
-  const again = game.sounds.length;
-  await game.enter();
-  await game.step(1);
-  assert.deepEqual(game.sounds.slice(again).map(({ clip, volume }) => [clip, volume]), [["music", 1]]);
+  await checkSoundLevelsKept(await open(t));
 });
