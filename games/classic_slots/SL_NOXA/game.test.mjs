@@ -1126,7 +1126,7 @@ test("the music level set here is the one that the other classic slots play at",
   await game.step(0.5);
   await game.drag("SoundPanel/Music", { x: 400 });
   await game.leave();
-  for (const code of ["SL_DUKI", "SL_WUXA"]) {
+  for (const code of ["SL_DUKI", "SL_WUXA", "SL_YEBU"]) {
     await chooseGame(game, code);
     await game.enter();
     await game.step(1);
