@@ -960,7 +960,9 @@ test("the wild chilli is heard once for each reel whose result holds it, as that
   await game.rest({ within: 20 });
   const heard = game.sounds.slice(mark).filter(({ clip }) => clip === "wild" || clip === "stop");
   const columns = await Promise.all(
-    [0, 1, 2].map((reel) => Promise.all([4, 5, 6].map(async (cell) => (await game.node(`Reel${reel}/Cell${cell}`)).sprite))),
+    [0, 1, 2].map((reel) =>
+      Promise.all([4, 5, 6].map(async (cell) => (await game.node(`Reel${reel}/Cell${cell}`)).sprite)),
+    ),
   );
   const withWild = columns.flatMap((column, reel) => (column.includes("symbol/1") ? [reel] : []));
   const wilds = heard.filter(({ clip }) => clip === "wild");
