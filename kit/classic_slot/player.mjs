@@ -302,3 +302,32 @@ export async function checkMidPanelClear(game) {
   }
   assert.deepEqual(faults, []);
 }
+
+/**
+ * On a first visit the music plays at half volume; the sound panel's music slider raises it at once, its effects slider
+ * silences the next effect, and both levels are kept for the next visit.
+ */
+export async function checkSoundLevelsKept(game) {
+  await game.step(1);
+  assert.deepEqual(
+    game.sounds.map(({ clip, volume }) => [clip, volume]),
+    [["music", 0.5]],
+  );
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  assert.equal((await game.playing()).find(({ clip }) => clip === "music").volume, 1);
+  const mark = game.sounds.length;
+  await game.tap("SoundPanel/Close");
+  const effects = game.sounds.slice(mark);
+  assert.ok(effects.length > 0 && effects.every(({ volume }) => volume === 0), JSON.stringify(effects));
+  await game.leave();
+  const again = game.sounds.length;
+  await game.enter();
+  await game.step(1);
+  assert.deepEqual(
+    game.sounds.slice(again).map(({ clip, volume }) => [clip, volume]),
+    [["music", 1]],
+  );
+}

@@ -12,7 +12,7 @@ import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
-import { pageSounds } from "../../../kit/classic_slot/player.mjs";
+import { checkSoundLevelsKept, pageSounds } from "../../../kit/classic_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -938,4 +938,8 @@ describe("autoplay that the balance does not cover, a win below nothing, and the
     assert.equal(stops.length, 4);
     stops.slice(1).forEach((at, reel) => near(at, reel * 0.06, 0.02));
   });
+});
+
+test("the music starts at half volume; each slider takes effect at once and is kept for the next visit", async (t) => {
+  await checkSoundLevelsKept(await open(t));
 });

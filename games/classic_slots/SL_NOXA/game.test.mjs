@@ -13,7 +13,7 @@ import {
   spinBelowAPushedBalance,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import { assert, chooseGame, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { describe } from "node:test";
@@ -1118,4 +1118,23 @@ describe("the kept sound switches and the first levels", () => {
     );
     assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume, 0.5);
   });
+});
+
+test("the music level set here is the one that the other classic slots play at", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.leave();
+  for (const code of ["SL_DUKI", "SL_WUXA", "SL_YEBU"]) {
+    await chooseGame(game, code);
+    await game.enter();
+    await game.step(1);
+    assert.deepEqual(
+      (await game.playing()).map(({ clip, volume }) => [clip, volume]),
+      [["music", 1]],
+      code,
+    );
+    await game.leave();
+  }
 });

@@ -952,3 +952,24 @@ test("an upright window stands the game upright for a phone's code in any case, 
   ])
     assert.deepEqual(await turn(code), [rotation, upright], code);
 });
+
+test("the wild chilli is heard once for each reel whose result holds it, as that reel's stop begins", async (t) => {
+  const game = await open(t);
+  const mark = game.sounds.length;
+  await spin(game, { line: [1, 6, 1] });
+  await game.rest({ within: 20 });
+  const heard = game.sounds.slice(mark).filter(({ clip }) => clip === "wild" || clip === "stop");
+  const columns = await Promise.all(
+    [0, 1, 2].map((reel) =>
+      Promise.all([4, 5, 6].map(async (cell) => (await game.node(`Reel${reel}/Cell${cell}`)).sprite)),
+    ),
+  );
+  const withWild = columns.flatMap((column, reel) => (column.includes("symbol/1") ? [reel] : []));
+  const wilds = heard.filter(({ clip }) => clip === "wild");
+  assert.equal(wilds.length, withWild.length);
+  // Each reel's stop begins 0.25 s after the one before it, and its wild comes before it touches down.
+  const first = wilds[0].time;
+  withWild.forEach((reel, index) => near(wilds[index].time - first, (reel - withWild[0]) * 0.25, 0.02));
+  const stops = heard.filter(({ clip }) => clip === "stop");
+  assert.ok(stops[withWild[0]].time > wilds[0].time);
+});

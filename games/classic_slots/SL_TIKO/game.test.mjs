@@ -1,4 +1,5 @@
 import { describe } from "node:test";
+import { checkSoundLevelsKept } from "../../../kit/classic_slot/player.mjs";
 import {
   checkBoardBetweenJackpotsAndWin,
   checkSoundPanelClosesThrough,
@@ -1109,4 +1110,8 @@ test("the ping reads its whole milliseconds, and a pushed balance reads after BA
   game.server.syncBalance(12.5);
   await game.frames(2);
   assert.equal(await game.text("Balance"), "BALANCE : 12.5");
+});
+
+test("the music starts at half volume; each slider takes effect at once and is kept for the next visit", async (t) => {
+  await checkSoundLevelsKept(await open(t));
 });

@@ -1072,3 +1072,24 @@ describe("auto spin past its count, messages that change nothing, a tall window'
     }
   });
 });
+
+test("a hand-off without a namespace links again on the one it had, the first time on playground", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  for (const [nameSpace, opened] of [
+    ["", "connect /playground"],
+    ["other", "connect /other"],
+    ["", "connect /other"],
+  ]) {
+    const from = server.record.length;
+    const handOff = { cookie: await server.launchToken("SL_TOVU"), socketURL: server.url, nameSpace };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+    await game.step(0.5);
+    const connects = server.record.slice(from).filter(({ name }) => String(name).startsWith("connect"));
+    assert.deepEqual(
+      connects.map(({ name }) => String(name)),
+      [opened],
+      `after "${nameSpace}"`,
+    );
+  }
+});

@@ -1088,3 +1088,18 @@ test("details: a spin press let go short of 3 s spins; one held 3 s opens autopl
   await game.step(0.3);
   assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, true]);
 });
+
+test("a machine asleep for exactly a minute out of focus wakes without its link; one that slept less keeps it", async (t) => {
+  for (const [seconds, linked] of [
+    [59.9, true],
+    [60, false],
+  ]) {
+    const game = await launch(t, "SL_YEBU");
+    await game.focus(false);
+    await game.suspend(seconds);
+    await game.focus(true);
+    await game.step(1);
+    assert.equal(game.server.world.host.sessions.size > 0, linked, `${seconds} s`);
+    assert.equal(await game.visible("DisconnectPopup"), !linked, `${seconds} s`);
+  }
+});
