@@ -59,7 +59,11 @@ CabinetOptions Grove() {
             // An empty size is no request at all: a size still waiting turns the screen as ever.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             // Levels for sound and music; only a level of nothing silences its group.
-            .interface = {.volumeSliders = true, .sliderMutesBelow = 0, .quitGuardedAfterExit = true}};
+            .interface = {.volumeSliders = true,
+                          .sliderMutesBelow = 0,
+                          .quitGuardedAfterExit = true,
+                          // The window's focus alone mutes the game; the host sends it no focus message.
+                          .takesHostFocus = false}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {
