@@ -20,3 +20,23 @@ for (const [code, logged] of [...LOGGED.map((code) => [code, true]), ...SILENT.m
       assert.deepEqual(lines, logged ? [`OnFocusChanged: ${value} (focused: ${flag})`] : [], value);
     }
   });
+
+// Games whose interface takes no such message: it is neither logged nor heard, and starts no background count.
+for (const code of ["SL_NUXO", "SL_QUZA"])
+  test(`${code}: the host's focus message is ignored`, async (t) => {
+    const game = await launch(t, code);
+    await game.step(0.5);
+    const from = game.log.length;
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log.slice(from).map(({ text }) => text),
+      [],
+    );
+    assert.ok(
+      (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0),
+      "the music plays on",
+    );
+    await game.step(61);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });

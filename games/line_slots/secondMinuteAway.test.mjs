@@ -6,6 +6,7 @@ import { secondMinuteAway } from "../../kit/session/scenarios.mjs";
 const timeoutLine = "[SOCKET] Background timeout — closing connection";
 const byHost = (game) => (hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
 const byWindow = (game) => (hidden) => game.focus(!hidden);
+const bySlot = (game) => (hidden) => game.member("SlotBehaviour", "HandleFocus", !hidden);
 const RULES = {
   SL_ZIJO: { away: byHost },
   SL_ZIPA: { away: byHost },
@@ -29,7 +30,7 @@ const RULES = {
   SL_OKRU: { away: byWindow },
   SL_ZOXI: { away: byHost },
   SL_KAPI: { away: byHost },
-  SL_QUZA: { away: byHost, cue: null },
+  SL_QUZA: { away: bySlot, cue: null },
   SL_KOTI: { away: byWindow, line: null, cue: null },
   SL_ZOKY: { away: byWindow },
   SL_GOKI: { away: byHost },

@@ -13,7 +13,7 @@ Routine SlotAwards::ShowJackpot() {
 
 std::optional<WinTier> SlotAwards::WinTierOfResult() const {
     if (slot.options.jackpotSkipsTiers && slot.result.jackpot.isTriggered) return std::nullopt;
-    return TierOf(slot.result.winAmount, slot.TotalBet(), slot.options.tiers);
+    return TierOf(slot.result.winAmount, slot.bets->CheckedTotalBet(), slot.options.tiers);
 }
 
 Routine SlotAwards::CheckWinPopups() {

@@ -43,6 +43,11 @@ public:
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     virtual double TotalBet() const;
+    /// The total bet that the balance's check and the win's tier measure against; by default `TotalBet`.
+    virtual double CheckedTotalBet() const { return TotalBet(); }
+    /// Each press that may start a round, free spins' too, before its balance check; a game whose press measures the
+    /// stake otherwise than the bar shows it takes it here.
+    virtual void TakePress() {}
     /// The line bet's text that each bet writes; by default the line bet in `SlotOptions::betFormat`.
     virtual std::string ShownLineBet() const;
     /// The total bet's text that each bet writes; by default the total bet in `SlotOptions::betFormat`.

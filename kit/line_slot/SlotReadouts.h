@@ -42,7 +42,7 @@ protected:
     /// The lines played, as the bets tell them (`SlotBets::LineCount`).
     int LineCount() const { return bets->LineCount(); }
     /// The balance does not cover the total bet; one in doubt is the server's to judge.
-    bool IsBalanceShort() const { return IsBalanceShortOf(TotalBet()); }
+    bool IsBalanceShort() const { return IsBalanceShortOf(bets->CheckedTotalBet()); }
     /// The balance does not cover this total bet, such as one that a game keeps from an earlier bet.
     bool IsBalanceShortOf(double totalBet) const;
 

@@ -28,6 +28,7 @@ void SlotRound::StartSlots() {
     PlaySpinPress();
     winLines->ClearWins();
     WithdrawGamble();
+    if (HasBet()) bets->TakePress();
     // No spin is sent with a bet that the server never offered.
     if (!HasBet() || (!isFreeSpin && IsBalanceShort())) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());

@@ -147,7 +147,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
       logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), logsWakeClick(options.logsWakeClick),
       combinesFocus(options.combinesFocus), hostFocusLeavesWindow(options.hostFocusLeavesWindow),
-      logsFocus(options.logsFocus), logsWindowFocus(options.logsWindowFocus),
+      takesHostFocus(options.takesHostFocus), logsFocus(options.logsFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
       soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
@@ -506,6 +506,7 @@ void UIManager::LogFocus(std::string_view value, bool focused) {
 }
 
 void UIManager::OnFocusChanged(std::string value) {
+    if (!takesHostFocus) return;
     const bool focused = value == "1";
     if (combinesFocus) {
         if (logsHostFocus) LogFocus(value, focused);

@@ -91,6 +91,8 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// The interface takes the host's focus message; without it the message changes nothing and is not logged.
+    bool takesHostFocus = true;
     /// The host's focus message is logged with what it makes of it: "OnFocusChanged: 0 (focused: False)".
     bool logsFocus = true;
     /// The window's focus and pause are logged as the host's focus message is: "1" as the window gains focus or
@@ -327,6 +329,7 @@ private:
     bool logsQuitYes;
     bool logsWake, logsWakeClick;
     bool combinesFocus, hostFocusLeavesWindow;
+    bool takesHostFocus;
     bool logsFocus;
     bool logsWindowFocus;
     bool soundOffHoldsMute;

@@ -53,6 +53,7 @@ void AlmanacSlot::StartBonus() {
 
 void AlmanacSlot::Bets::RefreshPays() {
     BetsOf::RefreshPays();
+    pressed.reset();
     slot.Bet_text->SetText(slot.controls.TotalBet_text->GetText());
 }
 

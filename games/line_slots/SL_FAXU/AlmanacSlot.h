@@ -40,6 +40,12 @@ private:
         void RefreshPays() override;
         /// The line bet reads the ten lines, whatever the bet.
         std::string ShownLineBet() const override { return "10"; }
+        /// The bar shows the bet on the ten lines; a press measures it on the server's lines, and so do the checks and
+        /// the win's tier after it, until the bet is set again.
+        void TakePress() override { pressed = slot.LineBet() * double(slot.initialData.gameData.lines.size()); }
+        double CheckedTotalBet() const override { return pressed.value_or(TotalBet()); }
+
+        std::optional<double> pressed;
     };
 
     SpinResult ReadResult(const Json& message) override;

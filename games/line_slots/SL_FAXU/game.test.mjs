@@ -562,6 +562,46 @@ test("a balance equal to the bet spins; below it a spin is refused and gives the
   assert.equal(spins(), 1);
 });
 
+test("a press measures the stake on the init's lines while the bar shows the bet on ten", async (t) => {
+  // Five lines at 0.1 make 0.5, which 0.7 covers, though the bar says 1.
+  const edit = (init) => (init.gameData.lines = init.gameData.lines.slice(0, 5));
+  const game = await launch(t, "SL_FAXU", {
+    before: (server) => {
+      server.balance = 0.7;
+      server.fault("game:init", { edit });
+    },
+  });
+  // The init measures its balance on the bar's bet.
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilTappable("Spin", { within: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.step(1);
+  assert.equal(sentTexts(game).filter((text) => text.includes('"SPIN"')).length, 1);
+  assert.equal(await game.text("TotalBet/Value"), "1");
+});
+
+for (const [lines, win, opens] of [
+  [5, 2.5, true],
+  [5, 2.4, false],
+  [10, 2.5, false],
+]) {
+  test(`after a press the win's tier is measured on the init's lines: ${win} on ${lines} lines at 0.1`, async (t) => {
+    const edit = (init) => (init.gameData.lines = init.gameData.lines.slice(0, lines));
+    const game = await launch(t, "SL_FAXU", { before: (server) => server.fault("game:init", { edit }) });
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = win), times: 1 });
+    await spin(game, "loss");
+    let seen = false;
+    for (let waited = 0; waited < 6 && !seen; waited += 0.25) {
+      await game.step(0.25);
+      seen = await game.visible("WinPopup");
+    }
+    assert.equal(seen, opens);
+  });
+}
+
 test("an empty size report changes nothing and is not logged; a size turns the game a second later, in 0.5 s", async (t) => {
   const game = await start(t);
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);

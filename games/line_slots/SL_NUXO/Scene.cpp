@@ -64,7 +64,9 @@ CabinetOptions Grove() {
                           .reopeningClicks = true,
                           .volumeSliders = true,
                           .sliderMutesBelow = 0,
-                          .quitGuardedAfterExit = true}};
+                          .quitGuardedAfterExit = true,
+                          // The window's focus alone mutes the game; the host sends it no focus message.
+                          .takesHostFocus = false}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

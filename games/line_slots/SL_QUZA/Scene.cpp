@@ -127,6 +127,8 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                           .selfOpeningClicks = false,
                           .musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
                           .soundSwitch = [switches](bool on) { switches->ToggleSound(on); },
+                          // The host's focus reaches the slot's own call; the interface takes no focus message.
+                          .takesHostFocus = false,
                           .logsWayOut = true,
                           .about = "Fifty lines of burning suns. Five fires light the free spins and the Ember Chain.",
                           .winPopup = {.countSeconds = 5,

@@ -1,7 +1,6 @@
 #include "Scene.h"
 
 #include "SlotBehaviour.h"
-#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_ZOKE {
 namespace {
@@ -113,26 +112,23 @@ TossOptions Coins() {
             .fallToY = -700};
 }
 
+// One card: the pays four to a row under the heading, and the free spins by number of buffalo beside them.
 void BuildPaytable(Cabinet& cabinet, UIManager& canyon) {
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    Node& card = cabinet.ui->paytable->GetNode();
+    Title(card, "Title", {.at = {-140, 355}, .size = {1200, 70}, .text = "WAYS PAYS", .fontSize = 52});
     constexpr int paying = 11;
     for (int id = 0; id < paying; ++id) {
-        Node& page = pages.Page(id / 6);
-        if (id % 6 == 0)
-            Title(page, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "WAYS PAYS", .fontSize = 52});
-        const Vec2 at{-500 + 500.f * float(id % 6 % 3), 150 - 280.f * float(id % 6 / 3)};
-        Picture(page, fmt::format("Symbol{}", id),
-                {.at = at + Vec2{-110, 0}, .size = {150, 150}, .sprite = fmt::format("symbol/{}", id)});
+        const Vec2 at{-635 + 330.f * float(id % 4), 205 - 230.f * float(id / 4)};
+        Picture(card, fmt::format("Symbol{}", id),
+                {.at = at + Vec2{-90, 0}, .size = {130, 130}, .sprite = fmt::format("symbol/{}", id)});
         canyon.SymbolsText.push_back(
-            Text(page, fmt::format("SymbolsText{}", id),
-                 {.at = at + Vec2{100, 0}, .size = {260, 200}, .fontSize = 36, .markup = true}));
+            Text(card, fmt::format("SymbolsText{}", id),
+                 {.at = at + Vec2{75, 0}, .size = {190, 200}, .fontSize = 36, .markup = true}));
     }
-    // The free spins by number of buffalo take the place left free under the last pays.
-    Node& rules = pages.Page(1);
-    Picture(rules, "FreeSpinSymbol",
-            {.at = {325, -170}, .size = {140, 140}, .sprite = fmt::format("symbol/{}", int(goldBuffalo))});
-    canyon.FreeSpin_Text = Text(rules, "FreeSpin_Text", {.at = {560, -65}, .size = {300, 190}, .fontSize = 28});
-    canyon.FreeSpin_Text2 = Text(rules, "FreeSpin_Text2", {.at = {560, -265}, .size = {300, 190}, .fontSize = 28});
+    Picture(card, "FreeSpinSymbol",
+            {.at = {670, 230}, .size = {130, 130}, .sprite = fmt::format("symbol/{}", int(goldBuffalo))});
+    canyon.FreeSpin_Text = Text(card, "FreeSpin_Text", {.at = {670, 40}, .size = {270, 190}, .fontSize = 26});
+    canyon.FreeSpin_Text2 = Text(card, "FreeSpin_Text2", {.at = {670, -190}, .size = {270, 190}, .fontSize = 26});
 }
 
 } // namespace

@@ -607,9 +607,11 @@ test("each layout that the turn applies is logged with its size, True or False a
   );
 });
 
-test("the paytable's pays read at 18 px or more in every shape of window, each in the card and clear of the others", async (t) => {
+test("the paytable is one card without pages: its pays read at 18 px or more in every shape of window, none over another", async (t) => {
   const game = await start(t);
   const small = [];
+  const names = ["Title", "FreeSpinSymbol", "FreeSpin_Text", "FreeSpin_Text2"];
+  for (let id = 0; id < 11; id++) names.push(`Symbol${id}`, `SymbolsText${id}`);
   for (const [width, height] of [LANDSCAPE, [1280, 720], PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
     await game.resize(width, height);
     await game.step(1);
@@ -617,26 +619,25 @@ test("the paytable's pays read at 18 px or more in every shape of window, each i
     await game.step(0.2);
     await game.tap("Menu/Paytable");
     await game.step(0.5);
+    assert.deepEqual(
+      [await game.visible("PaytablePopup/Next"), await game.visible("PaytablePopup/Previous")],
+      [false, false],
+      `${width}x${height}: page arrows`,
+    );
     const card = (await game.node("PaytablePopup")).box;
-    for (let id = 0; id < 6; id++) {
-      const text = await game.node(`PaytablePopup/Page0/SymbolsText${id}`);
-      const picture = (await game.node(`PaytablePopup/Page0/Symbol${id}`)).box;
+    for (let id = 0; id < 11; id++) {
+      const text = await game.node(`PaytablePopup/SymbolsText${id}`);
       // A turned window turns the card, so its letters' height is the box's narrower side.
       const pixels = (text.fontSize * Math.min(text.box.width, text.box.height)) / Math.min(text.size.x, text.size.y);
       if (pixels < 18) small.push(`${width}x${height}: SymbolsText${id} at ${pixels.toFixed(1)} px`);
-      assert.ok(inside(text.box, card), `${width}x${height}: SymbolsText${id} runs out of the card`);
-      assert.ok(apart(text.box, picture), `${width}x${height}: SymbolsText${id} over its picture`);
     }
-    // The second page: the last pays and the free spins by number of buffalo, none over another.
-    await game.tap("PaytablePopup/Next");
-    const names = ["FreeSpinSymbol", "FreeSpin_Text", "FreeSpin_Text2"];
-    for (let id = 6; id < 11; id++) names.push(`Symbol${id}`, `SymbolsText${id}`);
-    const boxes = await Promise.all(names.map(async (name) => (await game.node(`PaytablePopup/Page1/${name}`)).box));
+    const boxes = await Promise.all(names.map(async (name) => (await game.node(`PaytablePopup/${name}`)).box));
     for (const [index, box] of boxes.entries()) {
       assert.ok(inside(box, card), `${width}x${height}: ${names[index]} runs out of the card`);
       for (const [other, next] of boxes.entries())
         if (other > index) assert.ok(apart(box, next), `${width}x${height}: ${names[index]} over ${names[other]}`);
     }
+    assert.deepEqual(await game.overflows(), [], `${width}x${height}`);
     await game.tap("PaytablePopup/Close");
     await game.step(0.4);
   }
