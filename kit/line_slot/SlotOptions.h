@@ -109,6 +109,8 @@ struct SlotOptions {
     /// The spin button's sound goes with a press alone, of spin or of auto spin: the rounds that auto spin and free
     /// spins start by themselves play none.
     bool spinSoundOnPressOnly = false;
+    /// Auto spin goes without the spin press's sound: the press that starts it, and every round it starts.
+    bool silentInAutoSpin = false;
     /// The lines count as shown once the template's `CheckPayoutLineBackend` has run, or a game's own step has called
     /// `LiftWinSoundGuard`.
     WinSoundOnReturn winSoundOnReturn = WinSoundOnReturn::PlaysOn;

@@ -29,6 +29,7 @@ protected:
     /// The sound of a press that starts a round; the default is the spin button's.
     virtual void PlaySpinPress() {
         if (options.spinSoundOnPressOnly && (isAutoSpin || isFreeSpin)) return;
+        if (options.silentInAutoSpin && isAutoSpin) return;
         if (options.spinPressClicks) audio->PlayButtonAudio();
         audio->PlaySpinButtonAudio();
     }

@@ -16,10 +16,6 @@ public:
     enum SymbolId { scatter = 10 };
 
 private:
-    /// A round of auto spin starts without the spin button's sound, and so does the press that starts auto spin.
-    void PlaySpinPress() override {
-        if (!IsAutoSpin()) SlotBehaviour::PlaySpinPress();
-    }
     SpinResult ReadResult(const Json& message) override;
 
     struct Lines : LinesOf<PondSlot> {

@@ -30,10 +30,6 @@ public:
 
 private:
     void Awake() override;
-    /// The spin button's press clicks; the rounds that auto spin starts, and its own button, go without.
-    void PlaySpinPress() override {
-        if (!IsAutoSpin()) SlotBehaviour::PlaySpinPress();
-    }
 
     struct Bets : BetsOf<RomixSlot> {
         using BetsOf::BetsOf;

@@ -18,6 +18,8 @@ SlotOptions Rules() {
             .handOffSetsUpAgain = true,
             .payload = Kit::LineSlot::SpinPayload::Data,
             .spinSound = SpinSound::None,
+            // The spin button's press clicks; the rounds that auto spin starts, and its own button, go without.
+            .silentInAutoSpin = true,
             .startGap = 0.1f,
             .debitSeconds = 0.8f,
             // A spin that the balance refuses gives the controls back at once.
