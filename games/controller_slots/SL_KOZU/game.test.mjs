@@ -1393,3 +1393,40 @@ describe("the win popup takes its turn among the popups", () => {
     await game.checkBalance();
   });
 });
+
+test("a balance synced below the bet during free spins opens the low-balance popup", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "corvin spins");
+  await game.untilVisible("CorvinReel", { within: 30 });
+  const paid = game.server.requests.length;
+  await game.until(() => game.server.requests.length >= paid + 1, { within: 30 });
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  game.server.syncBalance(0.5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), "0.500");
+  assert.ok(await game.visible("LowBalancePopup"));
+  await game.checkBalance();
+});
+
+test("a free spin without three matching reels shows no colossal symbol and no frame", async (t) => {
+  const grid = [
+    [1, 2, 3, 4, 5],
+    [6, 7, 8, 9, 10],
+    [2, 3, 4, 5, 6],
+  ];
+  for (const [mode, frame] of [
+    ["fennick spins", "FennickLayer/Colossal"],
+    ["maeve spins", "MaeveLayer/Border"],
+  ]) {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, mode);
+    const paid = game.server.requests.length;
+    for (let each = 0; each < 12; each++) game.server.force({ grid });
+    let seen = false;
+    for (const deadline = game.time + 25; game.time < deadline; await game.step(0.1))
+      seen ||= await game.visible(frame);
+    assert.ok(game.server.requests.length > paid + 1, `${mode} were played`);
+    assert.equal(seen, false, mode);
+    await game.checkBalance();
+  }
+});

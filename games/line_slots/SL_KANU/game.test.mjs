@@ -988,3 +988,27 @@ test("a size is laid out 1 s after the platform gives it, and the tablet scale t
     assert.equal(Number((await scale()).toFixed(3)), shown, `${width}x${height}`);
   }
 });
+
+test("the stop pressed during an automatic spin lets that spin end with its popup, and starts no other", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 12.5), times: 1 });
+  for (const outcome of ["golden bonus", "loss", "loss"]) server.force(outcome);
+  await game.hold("Game/Spin", 2.1);
+  await game.until(() => server.requests.length === 1, { within: 5 });
+  await game.untilVisible("AutoSpinStop");
+  await game.tap("AutoSpinStop");
+  await game.untilVisible("WinPopup", { within: 12 });
+  await game.untilHidden("WinPopup", { within: 10 });
+  let spinBack = null;
+  for (const deadline = game.time + 10; game.time < deadline; await game.frames(1)) {
+    if ((await game.node("Game/Spin")).interactable) {
+      spinBack = game.time;
+      break;
+    }
+  }
+  assert.ok(spinBack !== null, "the controls come back");
+  await game.step(5);
+  assert.equal(server.requests.length, 1);
+  await game.checkBalance();
+});

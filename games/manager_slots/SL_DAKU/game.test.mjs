@@ -1272,3 +1272,10 @@ test("a carousel stopped on the segment at 0 degrees settles a tenth of a segmen
   near(angle, 357, 0.5);
   await game.rest({ within: 30 });
 });
+
+test("a focus report other than 1 counts as away", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.member("UIManager", "OnFocusChanged", "true");
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.25 }), 60, 1.1);
+  assert.equal(isLinked(game), false);
+});

@@ -1522,3 +1522,22 @@ test("a line win's popup lets the round end 1.8 s in, and shrinks away over the 
   near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object")), { within: 2, every: 0 }), 0.5, 0.05);
   await game.checkBalance();
 });
+
+test("a trail blasts the meter half a second after it lands", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "four moons");
+  await game.untilVisible("Trails/Trail", { within: 10, every: 1 / 60 });
+  let last, arrived, blast;
+  while (blast === undefined && (await game.visible("Trails/Trail"))) {
+    const [trail] = await game.nodes("Trails/Trail");
+    const at = JSON.stringify(trail.position);
+    if (at === last && arrived === undefined) arrived = game.time - 1 / 60;
+    if (at !== last) arrived = undefined;
+    last = at;
+    if ((await game.nodes("MoonBlastParent/MoonBlast")).length > 0) blast = game.time;
+    await game.frames(1);
+  }
+  assert.ok(arrived !== undefined && blast !== undefined, `${arrived} ${blast}`);
+  near(blast - arrived, 0.5, 0.05);
+  await game.rest();
+});
