@@ -121,6 +121,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
                       : root.Add<AudioController>(AudioTable{.cues = options.cues,
                                                              .settingsLiftMute = options.settingsLiftMute,
                                                              .mutesWithoutFocus = !combined,
+                                                             .eachReportSetsMute = options.eachReportSetsMute,
                                                              .muteRestoresSwitches = options.muteRestoresSwitches,
                                                              .switchesHeardUnderMute = options.switchesHeardUnderMute});
     audio.sources = options.sources;

@@ -60,6 +60,8 @@ struct CabinetOptions {
     bool muteRestoresSwitches = false;
     /// A switch turned while focus is away is heard at once, the mute of a lost focus notwithstanding.
     bool switchesHeardUnderMute = false;
+    /// Each focus and pause report of the window sets the mute by its own value (`AudioTable::eachReportSetsMute`).
+    bool eachReportSetsMute = false;
     InterfaceOptions interface = {};
     /// Adds a game's own sound component to the root in place of the template's; `cues` and the rules of the
     /// mute above are then the game's business.

@@ -113,15 +113,8 @@ Label& BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     CabinetOptions options = Summit();
-    // Each focus and pause report tells the sound by its own value: a window restored with focus still away is heard,
-    // and so is focus found again while the window stays minimized.
-    options.audio = [cues = options.cues, restores = options.muteRestoresSwitches,
-                     heard = options.switchesHeardUnderMute](Node& root) -> AudioController& {
-        return root.Add<AudioController>(AudioTable{.cues = cues,
-                                                    .eachReportSetsMute = true,
-                                                    .muteRestoresSwitches = restores,
-                                                    .switchesHeardUnderMute = heard});
-    };
+    // Each focus and pause report sets the mute by its own value: a window restored with focus still away is heard.
+    options.eachReportSetsMute = true;
     Cabinet cabinet = BuildCabinet(root, options);
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {-250, 40},
                                                  .reels = 3,

@@ -141,14 +141,8 @@ Node& Announcement(Node& awards, std::string name, std::string heading, std::str
 
 void BuildScene(Node& root) {
     CabinetOptions options = TraxCabinet();
-    // Each focus and pause report sets the mute by its own value; the rest is the cabinet's own table.
-    options.audio = [cues = options.cues, restores = options.muteRestoresSwitches,
-                     heard = options.switchesHeardUnderMute](Node& root) -> AudioController& {
-        return root.Add<AudioController>(AudioTable{.cues = cues,
-                                                    .eachReportSetsMute = true,
-                                                    .muteRestoresSwitches = restores,
-                                                    .switchesHeardUnderMute = heard});
-    };
+    // Each focus and pause report sets the mute by its own value.
+    options.eachReportSetsMute = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
