@@ -148,7 +148,9 @@ void BuildScene(Node& root) {
                             // Each symbol's frames run faster the more of them it has.
                             .symbols = {.speedOfFrames = [](int frames) { return float(std::max(frames - 5, 5)); },
                                         .scaleOf = WinScale,
-                                        .pulseScale = 1.18f}});
+                                        .pulseScale = 1.18f},
+                            // Each pass of a turning strip sets off fast and slows into its end.
+                            .motion = {.loopEase = Ease::OutQuad}});
     XojuParts parts{.lines = SceneLines::Build(*cabinet.reels)};
     AddTitle(game, {reelsAt.x, 456}, {700, 128});
     BonusController::Build(game, wheelAt, 560);

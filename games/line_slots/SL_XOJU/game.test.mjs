@@ -1073,3 +1073,20 @@ describe("the win's own figure", () => {
     }
   });
 });
+
+test("a turning strip starts each 0.2 s pass fast and slows into its end, three quarters of the way at halfway", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.5);
+  const ys = [];
+  for (let frame = 0; frame < 40; frame++, await game.frames(1)) ys.push((await game.node("Reel0")).position.y);
+  // A pass begins where the strip jumps back; the next one after 12 frames, 0.2 s at 60 frames a second.
+  const begun = ys.findIndex((y, index) => index > 0 && Math.abs(y - ys[index - 1]) > Math.abs(ys[1] - ys[0]) * 4);
+  assert.ok(begun > 0 && begun + 12 < ys.length, `${ys}`);
+  // Against the last frame of the pass, 0.993 of its way out-quad: halfway it has gone 0.75, where an even pace goes 0.5.
+  const gone = (frame) => (ys[begun + frame] - ys[begun]) / (ys[begun + 11] - ys[begun]);
+  near(gone(6), 0.755, 0.08, `${ys}`);
+  await game.rest({ within: 15 });
+});
