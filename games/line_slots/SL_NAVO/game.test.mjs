@@ -643,6 +643,17 @@ describe("the stake against the balance, auto spin's rhythm and a second init", 
     await game.checkBalance();
   });
 
+  test("auto spin ends by itself once the balance no longer covers the total bet", async (t) => {
+    const game = await launch(t, "SL_NAVO", { before: (server) => (server.balance = 2) });
+    for (const outcome of ["loss", "loss", "loss"]) game.server.force(outcome);
+    await game.hold("Game/Spin", 2.1);
+    await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20 });
+    await game.step(10);
+    assert.equal(sentOf(game, "SPIN").length, 2, "0.20 left does not cover 0.90");
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    await game.checkBalance();
+  });
+
   test("a second init on the same link writes the paytable anew for the bet that stands", async (t) => {
     const game = await start(t);
     await game.tap("BetPlus");
