@@ -699,3 +699,20 @@ test("the music falls silent while the window is away and comes back at its leve
   await game.step(0.5);
   assert.deepEqual(await music(), level);
 });
+
+test("pongs withheld from a ping at 0 bring the reconnection popup at 6 s and lose the link at 10 s, each miss told", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const before = pings();
+  await game.until(() => pings() > before, { every: 0 });
+  near(await game.timeUntil(() => game.visible("ReconnectPopup"), { every: 0 }), 6, 0.05);
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0, within: 20 }), 4, 0.05);
+  assert.deepEqual(
+    game.log.filter(({ text }) => /Pong missed|Unable to connect/.test(text)).map(({ text, level }) => [level, text]),
+    [
+      ...[1, 2, 3, 4, 5].map((miss) => ["warning", `⚠️ Pong missed #${miss}/5`]),
+      ["error", "❌ Unable to connect to server — 5 consecutive pongs missed."],
+    ],
+  );
+});

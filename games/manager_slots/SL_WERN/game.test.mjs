@@ -859,6 +859,18 @@ test("the design is turned in a tall window, and no portrait controls or backdro
 });
 
 describe("the link, the sound and the wheel at their edges", () => {
+  test("the host's word of lost focus alone counts the minute away, and its word of focus back shows the link lost", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(59);
+    const kept = isLinked(game);
+    await game.step(1.5);
+    const away = isLinked(game);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.5);
+    assert.deepEqual([kept, away, await game.visible("DisconnectPopup")], [true, false, true]);
+  });
+
   test("a pause of the window counts as the focus lost: a minute of it closes the link", async (t) => {
     const game = await open(t, "SL_WERN");
     await game.minimize(true);
