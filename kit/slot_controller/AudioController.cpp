@@ -10,6 +10,7 @@ void AudioController::Awake() {
     const bool ends = options.userMuteEndsForcedMute;
     audio = GetNode().Add<GameAudio>(Kit::AudioOptions{.musicVolume = 1,
                                                        .settingsLiftMute = ends,
+                                                       .eachReportSetsMute = options.eachReportSetsMute,
                                                        .muteRestoresSwitches = !ends,
                                                        .mutesEachSource = options.channelsHeardUnderMute,
                                                        .muteRestoresSourceMutes = options.muteRestoresChannels,

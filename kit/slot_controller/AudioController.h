@@ -33,6 +33,9 @@ struct SoundOptions {
     /// With it, the end of the forced mute gives each channel back the mute that it had when the mute began, so that
     /// a toggle made meanwhile is lost, though the settings show it.
     bool muteRestoresChannels = false;
+    /// Each focus and pause report sets the mute by its own value, so that a restored window is heard while focus is
+    /// still away; otherwise the mute holds while either says the game is away.
+    bool eachReportSetsMute = false;
 };
 
 /// Plays a game's sounds by key, each on a source of its own of the game's `GameAudio`, and is silent while the

@@ -146,6 +146,24 @@ void UIManager::CallOnExitFunction() {
 void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
     if (options.logsFocusMessages) Log::Info("[UIManager] Focus message '{}': focused is {}", value, focused);
+    if (!options.focusMessageKeepsPause) return ReportFocus(focused);
+    applicationFocused = focused;
+    ReportFocus(applicationFocused && !applicationPaused);
+}
+
+void UIManager::OnApplicationFocus(bool focused) {
+    if (!options.focusMessageKeepsPause) return;
+    applicationFocused = focused;
+    ReportFocus(applicationFocused && !applicationPaused);
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+    if (!options.focusMessageKeepsPause) return;
+    applicationPaused = paused;
+    ReportFocus(applicationFocused && !applicationPaused);
+}
+
+void UIManager::ReportFocus(bool focused) {
     // The settings' sound switch mutes the channel of every sound but the music.
     audio->SetMuteAll(!focused || (options.soundsOffHoldFocusMute && audio->IsChannelMuted("")));
     hud.ShowSound(!audio->IsUserMuted());

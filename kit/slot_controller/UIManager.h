@@ -47,6 +47,10 @@ struct InterfaceOptions {
     std::string wakeClickLine = {};
     /// A host's focus message writes the text it brought and what it made of it.
     bool logsFocusMessages = true;
+    /// A host's focus message is the application's focus, which the interface keeps with the pause: after each focus
+    /// or pause report and each message, the mute and the session's background watch take whether the game is
+    /// focused and not paused. Otherwise the message alone gives them the focus it brought.
+    bool focusMessageKeepsPause = false;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".
@@ -85,6 +89,10 @@ private:
     void Awake() override;
     void Start() override;
     void SetSound(bool soundOn);
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    /// Hands the focus on to the mute and the session.
+    void ReportFocus(bool focused);
 
     Ref<Session> session;
     Ref<AudioController> audio;
@@ -94,6 +102,8 @@ private:
     /// Clicked once by the interface itself as it wakes, so that whatever is bound to it runs then.
     Ref<Button> m_FirstClickButton;
     bool isExit = false;
+    /// With `focusMessageKeepsPause`: the last focus report or message, and the last pause report.
+    bool applicationFocused = true, applicationPaused = false;
     bool ExitLocksCloses() const { return isExit && options.exitLocksPopups && options.exitLocksCloseByName; }
 };
 

@@ -42,7 +42,9 @@ void BuildScene(Node& root) {
                                {"big", "big", false, 1, 1.2f}},
                    // A channel toggled while the game is away from the window is heard at once, and lost on the return.
                    .channelsHeardUnderMute = true,
-                   .muteRestoresChannels = true},
+                   .muteRestoresChannels = true,
+                   // A resume is heard at once, though focus is still away.
+                   .eachReportSetsMute = true},
          // Sound and music are switched in the settings popup.
          .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
                        .lossHidesReconnection = true,

@@ -40,7 +40,9 @@ void BuildScene(Node& root) {
                                      {"spin", "clicks"},
                                      {"button", "clicks"}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
-                         .channelsHeardUnderMute = true},
+                         .channelsHeardUnderMute = true,
+                         // A resume is heard at once, though focus is still away.
+                         .eachReportSetsMute = true},
                // Sound and music are switched in the settings popup.
                .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
                              .lossHidesReconnection = true,

@@ -40,7 +40,9 @@ void BuildScene(Node& root) {
                                {"megawin", "wins"}},
                    // A channel toggled while the game is away from the window is heard at once, and lost on the return.
                    .channelsHeardUnderMute = true,
-                   .muteRestoresChannels = true},
+                   .muteRestoresChannels = true,
+                   // A resume is heard at once, though focus is still away.
+                   .eachReportSetsMute = true},
          // Sound and music are switched in the settings popup.
          .interface = {.hud = {.hasSoundButton = false},
                        // A connect after an earlier one closes the disconnection popup as well.

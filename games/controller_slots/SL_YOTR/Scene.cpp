@@ -47,7 +47,9 @@ void BuildScene(Node& root) {
                              .quitNoClosesOverLoss = false,
                              .wakeClickLine = "Called The Game...",
                              // A host's focus message is heard without a line.
-                             .logsFocusMessages = false},
+                             .logsFocusMessages = false,
+                             // A focus message while minimized leaves the game away until it is restored.
+                             .focusMessageKeepsPause = true},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The castle, the bat and the moon stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

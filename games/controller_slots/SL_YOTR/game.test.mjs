@@ -1645,3 +1645,14 @@ describe("the win popup takes its turn among the popups", () => {
     await game.checkBalance();
   });
 });
+
+test('the host\'s focus message counts only out of a pause: minimized, a "1" keeps the music silent and the minute runs', async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const music = async () => (await game.playing()).filter(({ clip }) => clip === "bg").map(({ volume }) => volume);
+  await game.minimize(true);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.deepEqual(await music(), [0], "the music stays silent while the game is paused");
+  await game.step(61);
+  assert.ok(await game.visible("DisconnectPopup"), "the minute in the background closes the link");
+});
