@@ -38,6 +38,7 @@ const CLICKING = [
   "SL_QULA",
   "SL_VUXO",
   "SL_ROMIX",
+  "SL_ZOKE",
 ];
 
 for (const code of CLICKING) {

@@ -173,8 +173,10 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     onClosed.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
     if (heldCloseClicks) onCloseHeld.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
     if (options.lostAgainClicks || options.reopeningClicks)
-        onOpenedAgain.Add(this, [this, every = options.reopeningClicks](const Ref<Node>& popup) {
-            if (every || popup == DisconnectPopup_Object) PlayOpeningClick(popup);
+        onOpenedAgain.Add(this, [this, every = options.reopeningClicks,
+                                 sparesLost = options.reopeningSparesLost](const Ref<Node>& popup) {
+            const bool lost = popup == DisconnectPopup_Object;
+            if (lost ? !(every && sparesLost) : every) PlayOpeningClick(popup);
         });
     if (openingClosesLast)
         onOpenedAgain.Add(this, [this](const Ref<Node>& popup) {

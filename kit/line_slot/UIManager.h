@@ -52,6 +52,9 @@ struct InterfaceOptions {
     bool lostAgainClicks = false;
     /// Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     bool reopeningClicks = false;
+    /// With `reopeningClicks`, the disconnection popup is left out: once it has shown, the player is on the way out
+    /// and the link given up again opens nothing to hear.
+    bool reopeningSparesLost = false;
     /// Every opening after the first is heard as the popup opened last closing again, with its click, before the
     /// opening's own click, whether that popup still shows or not: twice, where no popup's close clicked on the way.
     bool openingClosesLast = false;

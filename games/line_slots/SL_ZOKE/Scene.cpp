@@ -80,8 +80,13 @@ CabinetOptions CanyonCabinet() {
         // A switch turned while the game is away is heard at once; the return sets each group by its switch.
         .switchesHeardUnderMute = true,
         // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
-        // The host's focus message is taken without a log line.
-        .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false, .logsFocus = false}};
+        // The host's focus message is taken without a log line. A popup opened again clicks as its first opening
+        // did, but for the disconnection popup: once it has shown, the player is on the way out.
+        .interface = {.conflicts = PopupConflicts::None,
+                      .putAwayClicks = false,
+                      .reopeningClicks = true,
+                      .reopeningSparesLost = true,
+                      .logsFocus = false}};
 }
 
 std::vector<WinTierSpec> Tiers() {
