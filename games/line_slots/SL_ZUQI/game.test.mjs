@@ -977,8 +977,7 @@ test("the spin and stop presses click as buttons; auto spin's button and rounds 
 
 test("switching auto spin off goes without a click, while a round runs and between its rounds", async (t) => {
   const game = await start(t);
-  const clicks = (play) =>
-    clipsOf(game, play, { frames: 2 }).then((clips) => clips.filter((clip) => clip === "click"));
+  const clicks = (play) => clipsOf(game, play, { frames: 2 }).then((clips) => clips.filter((clip) => clip === "click"));
   for (const between of [false, true]) {
     for (let round = 0; round < 3; round++) game.server.force("loss");
     await game.tap("AutoSpin");
