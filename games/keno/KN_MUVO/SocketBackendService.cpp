@@ -2,6 +2,16 @@
 
 namespace Platform::Games::KN_MUVO {
 
+namespace {
+
+/// An answer that reads as nothing at all, which is no failure to read it.
+bool IsNullAnswer(std::string_view text) {
+    const Result<Json> message = Json::Parse(text);
+    return message && message->IsNull();
+}
+
+} // namespace
+
 SessionOptions SocketBackendService::Options() {
     // The game's own popup tells of an init that does not come.
     return {
@@ -141,11 +151,16 @@ Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vect
         events->OnError.Raise(ErrorMessages::INVALID_BET);
         co_return GameResultData{.balance = session->ServerBalance(), .told = true};
     }
+    const Json payload{{"betIndex", betIndex}, {"picks", picks}};
+    const Answer<Keno::ResultMessage> answer =
+        session->Request<Keno::ResultMessage>("DRAW", payload, {.failsWhenLost = true});
     try {
-        const Json payload{{"betIndex", betIndex}, {"picks", picks}};
-        const Keno::ResultMessage result =
-            co_await session->Request<Keno::ResultMessage>("DRAW", payload, {.failsWhenLost = true});
-        Expect(result.success && result.payload && result.player, "success, payload and player");
+        const Keno::ResultMessage result = co_await answer;
+        if (!result.success || !result.payload || !result.player) {
+            Log::Error("Invalid result data");
+            Log::Info("[Socket] Failed to parse result data");
+            co_return GameResultData{.balance = session->ServerBalance()};
+        }
         co_return GameResultData{.success = true,
                                  .currentWinning = result.payload->currenWinning,
                                  .hits = result.payload->hits,
@@ -154,7 +169,15 @@ Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vect
     } catch (const RoundFailure& failure) {
         if (failure.kind == RoundFailure::Kind::LinkLost)
             co_return GameResultData{.balance = session->ServerBalance(), .told = true};
-        Log::Error("[Round] Failed: Invalid result data: {}", failure.what());
+        if (failure.kind == RoundFailure::Kind::Refused || IsNullAnswer(answer.Text())) {
+            Log::Error("Invalid result data");
+        } else if (failure.kind != RoundFailure::Kind::TimedOut) {
+            Log::Error("Error parsing result data: {}", failure.what());
+            // An exception carries no trace of its own: the place where it is caught stands for one.
+            Log::Error("Stack trace: at SocketBackendService::ParseResultData");
+            Log::Error("JSON that failed: {}", MaskSecrets(std::string(answer.Text())));
+        }
+        if (failure.kind != RoundFailure::Kind::TimedOut) Log::Info("[Socket] Failed to parse result data");
         if (failure.unread) co_return GameResultData{.balance = session->ServerBalance(), .isUnread = true};
     }
     co_return GameResultData{.balance = session->ServerBalance()};

@@ -231,6 +231,42 @@ test("a result during the intro is shown, and unsound results end the round", as
   await game.checkBalance();
 });
 
+test("a result that cannot be used is told in the game's own lines, and the round ends", async (t) => {
+  const unreadable = ["Error parsing result data: ", "Stack trace: ", "JSON that failed: "];
+  const unsound = ["Invalid result data"];
+  for (const [fault, lines] of [
+    ["no success", unsound],
+    ["no payload", unsound],
+    [{ edit: (answer) => delete answer.player }, unsound],
+    [{ body: "null" }, unsound],
+    [{ malformed: true }, unreadable],
+    [{ edit: (answer) => (answer.payload.hits = "1, 2") }, unreadable],
+  ]) {
+    const game = await start(t);
+    if (typeof fault === "string") game.server.force(fault);
+    else game.server.fault("DRAW", { ...fault, times: 1 });
+    await game.player.playRound(game);
+    await game.untilVisible("ErrorPopup/Message");
+    const texts = game.log.map(({ text }) => text);
+    const from = texts.findLastIndex((text) => text.startsWith("[Socket] Sending request: ")) + 1;
+    const told = game.log
+      .slice(from, texts.indexOf("[Socket] Failed to parse result data") + 1)
+      .filter(({ level }) => level !== "warning");
+    // An answer cut off is not written out as it came.
+    const received = lines === unsound || fault.edit ? ["[Socket] result received: "] : [];
+    const wanted = [...received, ...lines, "[Socket] Failed to parse result data"];
+    assert.equal(told.length, wanted.length, JSON.stringify(told));
+    told.forEach(({ text }, index) => assert.ok(text.startsWith(wanted[index]), text));
+    assert.deepEqual(
+      told.slice(received.length, -1).map(({ level }) => level),
+      lines.map(() => "error"),
+    );
+    if (received.length && lines === unreadable)
+      assert.equal(told.at(-2).text, `JSON that failed: ${told[0].text.slice(received[0].length)}`);
+    assert.ok(!texts.some((text) => text.startsWith("[Round]")), JSON.stringify(fault));
+  }
+});
+
 test("a server error is told and play goes on; a login elsewhere is told and leaves after 2 s", async (t) => {
   const game = await start(t);
   game.server.push("internalError", "boom");

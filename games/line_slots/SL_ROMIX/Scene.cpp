@@ -27,7 +27,9 @@ SlotOptions Rules() {
             .hold = {.minimumSpin = 1.5f},
             .stopGap = 0.2f,
             .pauseAfterWin = 3,
-            .pauseAfterLoss = 2};
+            .pauseAfterLoss = 2,
+            // Switching auto spin off has no sound of its own.
+            .autoStopClicks = false};
 }
 
 // Deep violet space, neon pink and the gold of the lamps.

@@ -57,7 +57,9 @@ SlotOptions Rules() {
             .hold = {.minimumSpin = 1.5f, .stopStaysUntilRest = true},
             .stopGap = 0.2f,
             .pauseAfterWin = 3,
-            .pauseAfterLoss = 2};
+            .pauseAfterLoss = 2,
+            // Switching auto spin off has no sound of its own.
+            .autoStopClicks = false};
 }
 
 // Jade felt, old gold and the red of the sevens.
