@@ -1,6 +1,6 @@
 // Scenarios that several line slots play alike, each game giving its own names, texts and timings.
 import { assert } from "../../tests/support/game.mjs";
-import { fromMenu, heardNow, near, sentOf, spin } from "./player.mjs";
+import { clipsOf, fromMenu, heardNow, near, sentOf, spin } from "./player.mjs";
 
 /** Of the pay lines `lines` (their numbers, from 1, or a count of them from the first), those drawn now. */
 export async function drawnLines(game, lines) {
@@ -339,4 +339,18 @@ export async function closesHeldUnderLostLink(game, { amount, cue = "click", win
   await game.step(1);
   assert.equal(heard(asked), 1, "the quit popup's No, held back, is heard");
   assert.deepEqual([await game.visible("QuitPopup"), await game.visible("DisconnectPopup")], [true, true]);
+}
+
+/// Auto spin switched off makes no click, while a round runs and in the pause between two rounds; `turning` tells
+/// whether the game's last reel still turns.
+export async function autoSpinStopsSilently(game, turning) {
+  const clicks = (play) => clipsOf(game, play, { frames: 2 }).then((clips) => clips.filter((clip) => clip === "click"));
+  for (const between of [false, true]) {
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => game.tappable("AutoSpinStop"), { within: 3 });
+    if (between) await game.until(async () => !(await turning(game)), { within: 5 });
+    assert.deepEqual(await clicks(() => game.tap("AutoSpinStop")), [], between ? "between rounds" : "mid-round");
+    await game.rest();
+  }
 }

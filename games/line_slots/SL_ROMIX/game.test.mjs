@@ -1,5 +1,6 @@
 import { lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import {
+  autoSpinStopsSilently,
   menuButtonBackAfterClose,
   pushedBalanceInThreeDecimals,
   uncoveredSpinKeepsButtons,
@@ -1766,15 +1767,5 @@ test("the spin and stop presses click; auto spin's button and the rounds it star
   await game.rest();
 });
 
-test("switching auto spin off goes without a click, while a round runs and between its rounds", async (t) => {
-  const game = await start(t);
-  const clicks = (play) => clipsOf(game, play, { frames: 2 }).then((clips) => clips.filter((clip) => clip === "click"));
-  for (const between of [false, true]) {
-    for (let round = 0; round < 3; round++) game.server.force("loss");
-    await game.tap("AutoSpin");
-    await game.until(() => game.tappable("AutoSpinStop"), { within: 3 });
-    if (between) await game.until(async () => !(await isTurning(game, 2)), { within: 5 });
-    assert.deepEqual(await clicks(() => game.tap("AutoSpinStop")), [], between ? "between rounds" : "mid-round");
-    await game.rest();
-  }
-});
+test("switching auto spin off goes without a click, while a round runs and between its rounds", async (t) =>
+  autoSpinStopsSilently(await start(t), (game) => isTurning(game, 2)));
