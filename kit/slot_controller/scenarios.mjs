@@ -281,3 +281,25 @@ export async function reconnectedByPongs(game) {
   await game.step(6);
   assert.equal(await game.visible("DisconnectPopup"), false);
 }
+
+/// Over a shown win popup, the back key opens the quit popup and closes it again with `sounds`; the win popup stays put
+/// away, and the round goes on.
+export async function quitClosedOverWinPopup(game, sounds) {
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 2 });
+  await game.step(1);
+  const from = game.sounds.length;
+  await game.back();
+  await game.frames(3);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    sounds,
+  );
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("WinPopup")], [false, false]);
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.ok(await game.tappable("Spin"), "the round has gone on");
+  await game.checkBalance();
+}

@@ -6,6 +6,7 @@ import {
   near,
   nearEach,
   open,
+  quitClosedOverWinPopup,
   outOfFocusAcrossSuspension,
   played,
   reconnectedByPongs,
@@ -1371,27 +1372,8 @@ describe("the win popup takes its turn among the popups", () => {
     near(await game.timeUntil(async () => !(await game.visible("Paytable")), { within: 5 }), due, 0.1);
   });
 
-  test("the back key's close of the quit popup over it leaves the win popup put away, and the round goes on", async (t) => {
-    const game = await open(t, "SL_KOZU");
-    await spin(game, "big win");
-    await game.untilVisible("WinPopup", { within: 10 });
-    await game.back();
-    await game.untilVisible("QuitPopup", { within: 2 });
-    await game.step(1);
-    const from = game.sounds.length;
-    await game.back();
-    await game.frames(3);
-    assert.deepEqual(
-      game.sounds.slice(from).map(({ clip }) => clip),
-      ["button"],
-      "the button sound",
-    );
-    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("WinPopup")], [false, false]);
-    await game.rest();
-    assert.equal(await game.visible("WinPopup"), false);
-    assert.ok(await game.tappable("Spin"), "the round has gone on");
-    await game.checkBalance();
-  });
+  test("the back key's close of the quit popup over it leaves the win popup put away, and the round goes on", async (t) =>
+    quitClosedOverWinPopup(await open(t, "SL_KOZU"), ["button"]));
 });
 
 test("a balance synced below the bet during free spins opens the low-balance popup", async (t) => {

@@ -7,6 +7,7 @@ import {
   near,
   nearEach,
   open,
+  quitClosedOverWinPopup,
   played,
   spin,
   stripTurns,
@@ -1623,27 +1624,8 @@ describe("the win popup takes its turn among the popups", () => {
     assert.ok(await game.visible("DisconnectPopup"));
   });
 
-  test("the back key's close of the quit popup over it leaves the win popup put away, and the round goes on", async (t) => {
-    const game = await open(t, "SL_YOTR");
-    await spin(game, "big win");
-    await game.untilVisible("WinPopup", { within: 10 });
-    await game.back();
-    await game.untilVisible("QuitPopup", { within: 2 });
-    await game.step(1);
-    const from = game.sounds.length;
-    await game.back();
-    await game.frames(3);
-    assert.deepEqual(
-      game.sounds.slice(from).map(({ clip }) => clip),
-      [],
-      "no sound",
-    );
-    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("WinPopup")], [false, false]);
-    await game.rest();
-    assert.equal(await game.visible("WinPopup"), false);
-    assert.ok(await game.tappable("Spin"), "the round has gone on");
-    await game.checkBalance();
-  });
+  test("the back key's close of the quit popup over it leaves the win popup put away, and the round goes on", async (t) =>
+    quitClosedOverWinPopup(await open(t, "SL_YOTR"), []));
 });
 
 test('the host\'s focus message counts only out of a pause: minimized, a "1" keeps the music silent and the minute runs', async (t) => {
