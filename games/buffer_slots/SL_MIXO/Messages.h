@@ -41,7 +41,8 @@ RECORD(ServerLineWin, lineIndex, positions, win)
 struct ServerPayload {
     double currentWinning = 0;
     std::vector<std::optional<ServerLineWin>> lineWins;
-    std::map<std::string, double> orbPrizeMap;
+    /// In the answer's order: of two keys for one cell, the later holds.
+    OrderedMap<std::string, double> orbPrizeMap;
 };
 RECORD(ServerPayload, currentWinning, lineWins, orbPrizeMap)
 
@@ -71,7 +72,7 @@ struct ServerSpinResponse {
     std::optional<ServerPayload> payload;
     std::optional<ServerResultFeatures> features;
     Slot::ServerPlayer player;
-    std::map<std::string, std::string> cellMetadata;
+    OrderedMap<std::string, std::string> cellMetadata;
 };
 RECORD(ServerSpinResponse, matrix, payload, features, player, cellMetadata)
 

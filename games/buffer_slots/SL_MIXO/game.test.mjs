@@ -128,6 +128,23 @@ test("a mystery cell lands as the gate, opens after the last reel onto the resul
   await game.checkBalance();
 });
 
+test("of two prize keys that name one cell, the one the answer gives last holds", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][1] = "2";
+      // Both name row 0, column 1; the second sorts before the first.
+      answer.payload.orbPrizeMap = { "0:1": 1, "00:1": 2 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Orbs/Orb1", { within: 10 });
+  assert.equal(await glyphs(game, "Orbs/Orb1"), "2.00");
+  await game.rest();
+});
+
 test("a landed orb pulses towards a warm tint until the next spin, and a held one does not", async (t) => {
   const game = await open(t);
   game.server.force("loss");
