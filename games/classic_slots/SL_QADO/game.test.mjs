@@ -953,6 +953,28 @@ test("an upright window stands the game upright for a phone's code in any case, 
     assert.deepEqual(await turn(code), [rotation, upright], code);
 });
 
+test("a size from the platform may carry blanks around its numbers and a plus sign; one that does not read is warned of", async (t) => {
+  const game = await launch(t, "SL_QADO");
+  for (const [text, warned] of [
+    [" 1080 , 2340 ", false],
+    ["+1080,+2340", false],
+    ["10 80,2340", true],
+    ["-1080,2340", true],
+    ["1080,2340,1", true],
+  ]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    const warnings = game.log.slice(from).filter(({ level }) => level === "warning");
+    assert.deepEqual(
+      warnings.map(({ text }) => text),
+      warned ? ["[OrientationChange] Invalid format received in SwitchDisplay"] : [],
+      text,
+    );
+  }
+  game.takeFaults();
+});
+
 test("the wild chilli is heard once for each reel whose result holds it, as that reel's stop begins", async (t) => {
   const game = await open(t);
   const mark = game.sounds.length;

@@ -431,6 +431,25 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   await game.checkBalance();
 });
 
+test("a free spin's blood splash stands on the cell its index names, row first", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "free spins");
+  const paid = game.server.requests.length;
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.features.freeSpin.substitutions.bloodSplash = [{ index: "0,4", symbolId: "11" }]),
+    times: 1,
+  });
+  game.server.force("loss");
+  await game.until(() => game.server.requests.length === paid + 1, { within: 20 });
+  await game.untilVisible("Blood", { within: 10 });
+  await game.step(0.6);
+  const splashed = (await game.nodes("Blood")).filter(({ visible }) => visible !== false).map(({ path }) => path);
+  assert.deepEqual(
+    splashed.map((path) => path.split("/").at(-2)),
+    ["Reel4Row0"],
+  );
+});
+
 test("auto spin runs through free spins and goes on with the spins that were left", async (t) => {
   const game = await open(t, "SL_YOTR");
   for (let spin = 0; spin < 4; spin++) game.server.force("loss");

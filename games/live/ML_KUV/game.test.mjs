@@ -375,6 +375,23 @@ describe("a second look", () => {
     assert.deepEqual(scales.slice(1), [false, false, true, false]);
   });
 
+  test("a round's start pops the betting badge even when it is the picture already shown", async (t) => {
+    const { game, server } = await seated(t);
+    const popping = async () => {
+      await game.frames(1);
+      await game.step(0.1);
+      return (await game.node("RoundInfo/Badge")).scale.x > 1.01;
+    };
+    server.push("game:betting_timer", { timeRemaining: 12 });
+    await game.step(1);
+    server.push("game:betting_timer", { timeRemaining: 11 });
+    assert.equal(await popping(), false);
+    await game.step(1);
+    server.push("game:round_start", { roundId: "again", middleCard: { rank: "7", suit: "SPADES" }, playerCount: 3 });
+    assert.equal(await popping(), true);
+    assert.equal((await game.node("RoundInfo/Badge")).sprite, "phase/0");
+  });
+
   test("a second init keeps the player's avatar and writes the table's caption with the user name", async (t) => {
     const table = await seated(t);
     const { game, server } = table;

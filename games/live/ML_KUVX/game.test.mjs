@@ -327,6 +327,24 @@ describe("a further look from the middle of the table's rules", () => {
     assert.deepEqual([await game.visible("BetLimitPanel"), server.requests.length], [false, sent]);
   });
 
+  test("a repeat whose bets come back at 0 lays no chip, and the bet options show", async (t) => {
+    const table = await seat(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen);
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    await until(table, () => room.timeRemaining === 1);
+    await game.step(1.2);
+    await until(table, () => room.state.phase === "cashout");
+    await until(table, () => room.isOpen && room.timeRemaining === 25);
+    const chips = async () => (await game.nodes("PlayerChips/Chip")).length;
+    const before = await chips();
+    server.fault("REPEAT_BET", { edit: ({ payload }) => payload.bets.forEach((bet) => (bet.amount = 0)), times: 1 });
+    await game.tap("Repeat");
+    await game.step(0.5);
+    assert.deepEqual([await chips(), await game.visible("BetOptions")], [before, true]);
+  });
+
   test("an undo that leaves no stake offers the repeat again", async (t) => {
     const table = await seat(t);
     const { game, room } = table;

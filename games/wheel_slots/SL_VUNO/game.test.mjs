@@ -1731,6 +1731,32 @@ test("a round that opens the ultra slot ends autoplay", async (t) => {
   assert.equal(await game.visible("AutoStop"), false);
 });
 
+test("autoplay ends at a spin the server turns down, and at one the balance no longer covers, which says so", async (t) => {
+  const autoTen = async (game) => {
+    await game.hold("Spin", 0.8);
+    await game.step(0.4);
+    await game.tap("Auto10");
+  };
+  const refused = await open(t, 1000);
+  refused.server.force("loss");
+  refused.server.force("refused");
+  await autoTen(refused);
+  await refused.until(() => refused.server.requests.length === 2, { within: 30 });
+  await refused.step(10);
+  assert.deepEqual([refused.server.requests.length, await refused.visible("AutoStop")], [2, false]);
+  assert.equal(await refused.visible("ErrorPopup"), false);
+  await refused.leave();
+
+  // Two stakes of 30 leave 10.
+  const short = await open(t, 70);
+  for (let spin = 0; spin < 2; spin++) short.server.force("loss");
+  await autoTen(short);
+  await short.untilVisible("ErrorPopup", { within: 30 });
+  assert.match(await short.text("ErrorPopup"), /INSUFFICIENT BALANCE/);
+  await short.step(10);
+  assert.deepEqual([short.server.requests.length, await short.visible("AutoStop")], [2, false]);
+});
+
 test("details: an init's totalLines of 0 counts its lines, and a game id in lower case fails the start", async (t) => {
   const counted = await launch(t, "SL_VUNO", {
     before: (server) => server.fault("game:init", { edit: (init) => (init.features.totalLines = 0), times: 1 }),
