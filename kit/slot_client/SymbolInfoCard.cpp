@@ -41,7 +41,7 @@ void SymbolInfoCard::LateUpdate() {
 void SymbolInfoCard::RefreshCard() {
     if (!active) return;
     const CardContent content = describe(active->symbolId);
-    if (content.isUnknown || (content.text.empty() && !options.opensWhenEmpty)) return HideCard();
+    if (content.isUnknown) return HideCard();
     infoText->SetAlign(content.isProse ? Align::Center : Align::Flush);
     infoText->SetFontSize(content.isProse ? 40 : 58);
     infoText->SetWrap(content.isProse);

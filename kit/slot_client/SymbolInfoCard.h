@@ -11,8 +11,6 @@ struct CardOptions {
     Vec2 size{300, 200};
     /// The columns before this one open the card to their right, the others to their left.
     int rightOfColumnsBelow = 2;
-    /// A symbol of which `describe` gives no text opens the card empty for its time, rather than none.
-    bool opensWhenEmpty = false;
 };
 
 struct CardContent {
@@ -20,7 +18,7 @@ struct CardContent {
     std::string text;
     /// Centred and wrapped, for a sentence; otherwise each line is spread to both sides, for payouts.
     bool isProse = false;
-    /// No card at all, even where an empty one opens: a symbol that the game does not know.
+    /// No card at all: a symbol that the game does not know. One of which `describe` gives no text opens empty.
     bool isUnknown = false;
 };
 
@@ -31,8 +29,8 @@ public:
     static SymbolInfoCard& Build(Node& parent, const CardOptions& options);
     SymbolInfoCard(Node& card, const CardOptions& options);
 
-    /// A second tap on the same cell closes it; a symbol of which `describe` gives no text opens none, unless the
-    /// options say that it opens empty.
+    /// A second tap on the same cell closes it; a symbol of which `describe` gives no text opens the card empty, for
+    /// its time.
     void ShowCard(const SymbolTap& tap);
     void HideCard();
     /// After a change of bet; an open card also gets its full time again.

@@ -34,7 +34,7 @@ void BuildScene(Node& root) {
                                      // given, and in a turned desktop window as well.
                                      .ui = {.jackpotFloatRule = Classic::JackpotFloatRule::AnewAtEveryTallSize},
                                      // A symbol that the init leaves out opens its card empty.
-                                     .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .opensWhenEmpty = true},
+                                     .card = {.xSpacing = 330, .autoCloseDuration = 1.5f},
                                      // The reels show three whole rows, and so stand smaller.
                                      .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
                                      .portraitBoard = {.at = {0, -40}, .scale = 0.7f},

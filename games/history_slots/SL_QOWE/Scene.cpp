@@ -50,6 +50,9 @@ Slot::ClientOptions Options() {
                                const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {
         return root.Add<ControlSounds>(audio, cues);
     };
+    // The game's effects take turns on one source: each cuts off the one that plays.
+    for (Cue& cue : options.audio.cues)
+        if (cue.kind == Cue::Kind::Effect) cue.kind = Cue::Kind::Cut;
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;
     // A toggle turned while focus is away is heard at once, and given back as it stood once focus returns.

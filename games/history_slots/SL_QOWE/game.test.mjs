@@ -1468,3 +1468,23 @@ test("details: an answer of two rows lands on zeros; a cell's metadata stands fo
   assert.deepEqual(errors(mark), ["Failed to parse symbol: STWILD"]);
   game.takeFaults();
 });
+
+test("the effects take turns on one source: a second bonus's pop cuts the first, a press cuts the line's sound", async (t) => {
+  const game = await open(t);
+  const effects = async () => (await game.playing()).filter(({ loop }) => !loop).map(({ clip }) => clip);
+  game.server.force("two bonus");
+  await game.tap("Spin");
+  let most = 0;
+  while (game.sounds.filter(({ clip }) => clip === "scatter").length < 2) {
+    most = Math.max(most, (await effects()).length);
+    await game.frames(1);
+  }
+  assert.deepEqual([most, await effects()], [1, ["scatter"]]);
+  await game.rest();
+
+  await spin(game, "one line");
+  await game.until(async () => (await effects()).includes("win"), { within: 20, every: 0 });
+  await game.tap("BetPlus");
+  await game.frames(1);
+  assert.deepEqual(await effects(), ["click"]);
+});

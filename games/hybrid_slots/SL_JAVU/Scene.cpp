@@ -144,8 +144,7 @@ Slot::ClientOptions Options() {
                    .popupScaleOutPeak = 1.05f,
                    .popupScaleOutSwellDuration = 0.08f,
                    .spinnerTime = TimeBase::Real},
-        // A symbol without pays opens an empty card.
-        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}, .opensWhenEmpty = true}};
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.interface = Slot::InterfaceOf<Interface>();
     options.panels = Slot::PanelsOf<Panels>();
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";

@@ -31,7 +31,7 @@ Managed::ClientOptions GameOptions() {
                          .payLine = "<color=red>{0}</color>  {1}",
                          .DescriptionOnlySymbols = {{SyringeSymbolId, "\"Virus\"" + explodes},
                                                     {MedKitWildSymbolId, "\"Medical kit\"" + explodes}}},
-            .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {380, 260}, .opensWhenEmpty = true}};
+            .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {380, 260}}};
 }
 
 int StartSymbol(int index) {

@@ -44,8 +44,8 @@ Paytable::Paytable(Node& page, Node& whirlPage, const Managed::Client& parts, Sl
     client.card->describe = [this](int symbolId) {
         if (symbolId == CoinSymbolId) return Slot::CardContent{.text = "Three coins anywhere start the coin whirl."};
         const auto row = std::ranges::find(rowSymbols, symbolId);
-        // The blank between symbols has nothing to tell.
-        if (row == rowSymbols.end()) return Slot::CardContent{};
+        // The blank between symbols has nothing to tell, and opens no card.
+        if (row == rowSymbols.end()) return Slot::CardContent{.isUnknown = true};
         return Slot::CardContent{
             .text = fmt::format("3  {}", PayAmount(PayoutOfRow(std::size_t(row - rowSymbols.begin()))))};
     };

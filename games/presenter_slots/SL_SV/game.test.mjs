@@ -1612,3 +1612,22 @@ test("details: leaving shows no loading popup on its way to the lobby", async (t
 
 test("details: the autoplay panel slides up over 0.35 s and back down before it hides; the settings fade in over 0.35 s", async (t) =>
   checkPanelMotions(await open(t)));
+
+test("a symbol without pays opens an empty card, whatever its description, for its 1.5 s", async (t) => {
+  const game = await launch(t, "SL_SV", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) =>
+          Object.assign(init.uiData.paylines.symbols[1], { payout: {}, description: "High value symbol." }),
+        times: 1,
+      }),
+  });
+  await spin(game, "loss", twoLines);
+  await game.rest();
+  await game.tap("Reel0/Row0");
+  assert.deepEqual([await game.visible("SymbolInfoCard"), await game.text("SymbolInfoCard")], [true, ""]);
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.2);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});

@@ -170,6 +170,8 @@ test("the symbol card: the game's rule texts for the specials whatever the init 
     ["Reel4/Row1", "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."],
   ]) {
     await game.tap(cell);
+    // A symbol without pays or words opens the card empty.
+    assert.equal(await game.visible("SymbolInfoCard"), true, cell);
     assert.equal((await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(), shown, cell);
   }
 });

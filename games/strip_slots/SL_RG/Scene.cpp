@@ -7,36 +7,34 @@ namespace Platform::Games::SL_RG {
 namespace {
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"win-count", {"count"}, Cue::Kind::Loop},
-                                      {"after-win", {"coin"}},
-                                      {"total-win", {"fanfare"}},
-                                      {"take", {"click"}},
-                                      {"trigger", {"bonus"}},
-                                      {"inferno-landing", {"reveal"}},
-                                      {"bonus-landing", {"scatter"}},
-                                      {"line-replay", {"tick"}},
-                                      {"free-spins-music", {}, Cue::Kind::Music}}),
-        .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
-        // The spin button stays usable, held too, while the settings panel stands open.
-        .ui = {.settingsBackdropUnderControls = true,
-               .readsFullscreen = true,
-               // Each report of full screen, the launcher's or the host's, is logged,
-               // the window's own as the game starts too.
-               .logsFullscreen = true,
-               .reportsFullscreenAtStart = true,
-               .sounds = {.speed = "button",
-                          .autoPlaySelect = "",
-                          .soundPanelOpen = "button",
-                          .pageClose = "popup",
-                          .autoPlayClose = "autoplay-open",
-                          .autoPlayHold = "",
-                          .menuOverAutoPlay = "autoplay-open",
-                          .stop = "button",
-                          .symbolTap = "button",
-                          .jackpotOpen = "button"}},
-        // A symbol without pays, or one that the table leaves out, opens an empty card.
-        .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}, .opensWhenEmpty = true}};
+    Slot::ClientOptions options{.audio = Slot::StandardAudio({{"win-count", {"count"}, Cue::Kind::Loop},
+                                                              {"after-win", {"coin"}},
+                                                              {"total-win", {"fanfare"}},
+                                                              {"take", {"click"}},
+                                                              {"trigger", {"bonus"}},
+                                                              {"inferno-landing", {"reveal"}},
+                                                              {"bonus-landing", {"scatter"}},
+                                                              {"line-replay", {"tick"}},
+                                                              {"free-spins-music", {}, Cue::Kind::Music}}),
+                                .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
+                                // The spin button stays usable, held too, while the settings panel stands open.
+                                .ui = {.settingsBackdropUnderControls = true,
+                                       .readsFullscreen = true,
+                                       // Each report of full screen, the launcher's or the host's, is logged,
+                                       // the window's own as the game starts too.
+                                       .logsFullscreen = true,
+                                       .reportsFullscreenAtStart = true,
+                                       .sounds = {.speed = "button",
+                                                  .autoPlaySelect = "",
+                                                  .soundPanelOpen = "button",
+                                                  .pageClose = "popup",
+                                                  .autoPlayClose = "autoplay-open",
+                                                  .autoPlayHold = "",
+                                                  .menuOverAutoPlay = "autoplay-open",
+                                                  .stop = "button",
+                                                  .symbolTap = "button",
+                                                  .jackpotOpen = "button"}},
+                                .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;
     options.session.repeatedHandOff = RepeatedHandOff::SameLogin;
     options.session.connectTimeout = 3;
