@@ -900,3 +900,16 @@ test("details: a big win's amount pops in 0.23 s into its appearance over 0.6 s,
   await game.step(0.05);
   assert.equal(await scale(), 0);
 });
+
+test("the host's focus message mutes the lobby's music too, and leaving the muted game gives the lobby back its sound", async (t) => {
+  const game = await launch(t, "SL_KOMZ", { road: "lobby" });
+  const lobbyMusic = async () => (await game.playing()).find(({ path }) => path.startsWith("AudioManager/"))?.volume;
+  const heard = await lobbyMusic();
+  assert.ok(heard > 0);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.5);
+  assert.equal(await lobbyMusic(), 0);
+  await game.leave();
+  await game.step(1);
+  assert.equal(await lobbyMusic(), heard);
+});

@@ -1369,3 +1369,21 @@ test("details: lines without cells fall back to their pay lines, each warned of;
   );
   await game.rest();
 });
+
+test("a broken later init and a link error each tell their own server error; the way out's loading dots step every 0.5 s", async (t) => {
+  for (const [fault, told] of [
+    [(server) => server.push("game:init", "{broken"), "Failed to parse game initialization data."],
+    [(server) => server.socketError("boom"), "Unable to connect to the game server."],
+  ]) {
+    const game = await open(t);
+    fault(game.server);
+    await game.step(0.5);
+    assert.deepEqual(await game.texts("ErrorPopup"), ["Server Error", told, "Exit Game"]);
+    game.takeFaults();
+  }
+  const game = await open(t);
+  await game.back();
+  await game.tap("QuitPopup/Buttons/Yes");
+  await game.untilVisible("LoadingPopup/text=.", { every: 0 });
+  near(await game.timeUntil(() => game.visible("LoadingPopup/text=.."), { every: 0 }), 0.5, 0.05);
+});

@@ -219,18 +219,20 @@ test("big wins open at five and ten times the total bet, and only in the base ga
   const game = await open(t);
   const setWin = (amount) => (payload) =>
     Object.assign(payload, { spinWin: amount, winAmount: amount, grandTotalWin: amount, totalWin: amount });
+  let mark = game.sounds.length;
+  const tierSounds = () => game.sounds.slice(mark).filter(({ clip }) => ["fanfare", "bonus"].includes(clip));
   await land(game, "lines", setWin(4.99));
   await game.step(0.3);
   assert.match(await game.text("Won/Win"), /^\d+\.\d\d$/, "the count-up goes in cents");
   await game.rest();
   assert.equal(await game.visible("BigWinPanel"), false);
+  assert.deepEqual(tierSounds(), [], "a win under the tiers plays neither tier's sound");
 
-  let mark = game.sounds.length;
+  mark = game.sounds.length;
   await land(game, "lines", setWin(5));
   await game.untilVisible("BigWinPanel/Card/BigWin");
   const closing = await game.timeUntil(async () => !(await game.visible("BigWinPanel")), { within: 10 });
   near(closing, 0.3 + 0.15 + 4 + 0.5 + 0.2, 0.4);
-  const tierSounds = () => game.sounds.slice(mark).filter(({ clip }) => ["fanfare", "bonus"].includes(clip));
   assert.deepEqual(
     tierSounds().map(({ clip }) => clip),
     ["fanfare"],

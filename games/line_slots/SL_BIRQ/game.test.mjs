@@ -17,6 +17,8 @@ import { describe } from "node:test";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { largeWin, openAtEdges, pushBalances, texts, withCent } from "../edgeFigures.mjs";
+import server from "./server.mjs";
+import { litCells } from "../../../kit/line_slot/player.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
 const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
@@ -1124,4 +1126,28 @@ describe("the gamble's cards as they turn, and the win popup's count", () => {
     near(halfway / amount, 0.75, 0.05);
     await game.rest();
   });
+});
+
+test("every winning line shows, and lights its cells on as many reels as its win has positions", async (t) => {
+  const game = await start(t);
+  let answer;
+  // The first win names two cells only: its third reel stays dark unless another line lights it.
+  const edit = (sent) => {
+    sent.payload.wins[0].positions.pop();
+    answer = structuredClone(sent);
+  };
+  game.server.fault("SPIN", { edit, times: 1 });
+  await spin(game, "several lines");
+  await game.rest();
+  const { lines } = server.init({ player: {} }).gameData;
+  const { wins } = answer.payload;
+  const cells = new Set(
+    wins.flatMap(({ line, positions }) => positions.map((_, reel) => `${lines[line][reel]},${reel}`)),
+  );
+  const drawn = JSON.stringify(await game.tree("Lines")).match(/Lines\/Line\d+"/g) ?? [];
+  assert.deepEqual(
+    drawn.map((name) => Number(name.slice(10, -1))),
+    wins.map(({ line }) => line + 1),
+  );
+  assert.deepEqual((await litCells(game)).sort(), [...cells].sort());
 });

@@ -1015,3 +1015,20 @@ test("details: free spins in an answer open no popup and ask for no free spin: t
   await game.rest();
   assert.deepEqual([popup, game.server.requests.length], [false, 1]);
 });
+
+test("a tapped card takes every card's taps away until its draw is shown, so a second tap asks nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => game.tappable(`${card(0)}/Pick`));
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  const asked = sent(game, "GAMBLE").length;
+  await game.tap(`${card(2)}/Pick`);
+  await game.step(0.5);
+  const takers = await Promise.all([0, 1, 2].map((index) => game.tappable(`${card(index)}/Pick`)));
+  assert.deepEqual(takers, [false, false, false]);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  assert.equal(sent(game, "GAMBLE").length, asked + 1);
+  await game.rest();
+});

@@ -688,11 +688,20 @@ test("a win popup left alone closes at its time without a click", async (t) => {
   await game.rest({ within: 20 });
 });
 
-test("pointing at line button 7 shows line 7 alone", async (t) => {
+test("pointing at line button 7 shows line 7 alone; on a desktop a press there changes nothing, and leaving hides it", async (t) => {
   const game = await start(t);
   await game.hover("Button7");
   assert.equal(await game.visible("PayoutLine7"), true);
   assert.equal(await game.visible("PayoutLine6"), false);
+  await game.tap("Button7");
+  await game.step(0.3);
+  assert.equal(await game.visible("PayoutLine7"), true);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("@@ lines index")),
+    [],
+  );
+  await game.hover("Spin");
+  assert.equal(await game.visible("PayoutLine7"), false);
 });
 
 describe("the free spins' jingle and start, the menu's slide, the win's swell and a bet over the balance", () => {

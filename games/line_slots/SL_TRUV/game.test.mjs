@@ -774,3 +774,28 @@ describe("the reels' start, and an award over the open paytable", () => {
     await game.rest({ within: 120 });
   });
 });
+
+test("a message that cannot be read, or has no id of the game's in its exact case, changes nothing and opens no popup", async (t) => {
+  const game = await start(t);
+  for (const message of [
+    "{not json",
+    JSON.stringify({ success: false, message: "Bet is locked", player: { balance: 5 } }),
+    JSON.stringify({ id: "resultdata", success: false, player: { balance: 5 } }),
+    JSON.stringify({ id: "Unknown", player: { balance: 5 } }),
+  ]) {
+    game.server.push("result", message);
+    game.server.push("game:init", message);
+    await game.step(1);
+    assert.deepEqual(
+      [await game.visible("Popups/Backdrop"), await game.balanceText(), await game.tappable("Spin")],
+      [false, "1000.00", true],
+      message,
+    );
+  }
+  game.takeFaults();
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  await game.checkBalance();
+});

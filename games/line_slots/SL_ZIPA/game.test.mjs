@@ -627,3 +627,22 @@ test("the wheel stops on its slice's contact with an elastic wobble, and rests w
   assert.ok(still / 60 <= 1.05, `still moving after ${still} frames`);
   await game.rest();
 });
+
+test("a won round's line, lit cells and swelling win stay until the next spin starts, which clears them", async (t) => {
+  const game = await start(t);
+  const drawnLines = async () =>
+    (JSON.stringify(await game.tree("Reels/Lines")).match(/Lines\/Line\d+"/g) ?? []).length;
+  const shown = async () => [await drawnLines(), (await slot.litCells(game)).length];
+  await spin(game, "one line");
+  await game.rest();
+  await game.step(20);
+  assert.deepEqual(await shown(), [1, 3]);
+  let highest = 1;
+  for (let step = 0; step < 30; step++, await game.step(0.1))
+    highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+  assert.ok(highest > 1.2, `the win swells to ${highest} only`);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.deepEqual([...(await shown()), (await game.node("Win/Value")).scale.x], [0, 0, 1]);
+  await game.rest();
+});

@@ -590,3 +590,24 @@ test("each plus of the bet clicks, the one onto the top bet plays the top bet's 
 });
 
 jackpotLogScenario("SL_FUVI");
+
+test("a square window counts as a tall one: a phone's takes the portrait layout, a desktop's turns by -90 degrees", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const layout = async () => [
+    (await game.node("OC/Stage")).rotation,
+    await game.visible("LandscapePanel"),
+    await game.visible("PortraitPanel"),
+  ];
+  await game.resize(1200, 1200);
+  await game.step(0.5);
+  assert.deepEqual(await layout(), [0, false, true]);
+  assert.ok(
+    game.log.some(
+      ({ text }) =>
+        text === "[OrientationChange] Dimensions: 1200x1200, Mode: MobilePortrait, isLandscape: false, isMobile: true",
+    ),
+  );
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.step(0.5);
+  assert.deepEqual(await layout(), [-90, true, false]);
+});

@@ -1176,3 +1176,35 @@ test("a tap beside the open menu closes it as its close button does, and the aut
 });
 
 jackpotLogScenario("SL_KOJY");
+
+test("each line of the loop first resets every cell: dimmed, without frame or moving symbol, the result shown", async (t) => {
+  const game = await open(t, CODE);
+  // Lines 0, 1 and 18: the middle row's first three cells, then the top row's, twice.
+  game.server.force("two lines");
+  await game.tap("Spin");
+  await game.untilVisible("PayLines/Line0", { within: 5 });
+  // Each cell as dimmed, framed, moving and shown, 1 or 0; a row's reels apart.
+  const grid = async () => {
+    const rows = [];
+    for (let row = 0; row < 3; row++) {
+      const cells = [];
+      for (let reel = 0; reel < 5; reel++) {
+        const parts = [
+          `Dims/Dim${row}${reel}`,
+          `WinFrames/Frame${row}${reel}`,
+          `Wins/Win${row}${reel}`,
+          `Reel${reel}/Symbol${row}`,
+        ];
+        cells.push((await Promise.all(parts.map((part) => game.visible(part)))).map(Number).join(""));
+      }
+      rows.push(cells.join(" "));
+    }
+    return rows;
+  };
+  const [dark, lit] = ["1001 1001 1001 1001 1001", "0111 0111 0111 1001 1001"];
+  await game.step(0.2);
+  assert.deepEqual(await grid(), [dark, lit, dark]);
+  await game.step(2);
+  assert.equal(await game.visible("PayLines/Line1"), true);
+  assert.deepEqual(await grid(), [lit, dark, dark]);
+});

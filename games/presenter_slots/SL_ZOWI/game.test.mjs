@@ -2219,3 +2219,19 @@ test("the taxi crosses for 2.5 s, and its black screen then fades in 0.5 s", asy
   near(await gone("CatCarTransitionBlackScreen/CatCar"), 2.5, 0.05);
   near(await gone("CatCarTransitionBlackScreen"), 0.5, 0.05);
 });
+
+test("the free games' start clicks and plays their reward once, then takes no more presses", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.step(0.5);
+  const from = game.sounds.length;
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.frames(3);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click", "bonus"],
+  );
+  assert.equal(await game.tappable("FreeSpinsPopup/Card/Start"), false);
+  await game.rest({ within: 200 });
+});
