@@ -185,7 +185,7 @@ void PopupManager::OpenOnTop(Node& popup) {
     popupParent->SetActive(true);
     popup.SetActive(true);
     popup.GetOrAdd<CanvasGroup>().interactable = true;
-    onAnimation.Raise();
+    if (options.openingSounds) onAnimation.Raise();
     PopIn(popup, 1, options.popupScaleInDuration);
 }
 

@@ -140,6 +140,8 @@ Slot::ClientOptions Options() {
                    .loadingTitle = "LOADING",
                    .loadingText = "Please wait",
                    .exitQuestionStandsAlone = true,
+                   // A popup sounds as it opens and closes silently.
+                   .closingSounds = false,
                    // A closing popup swells a little, briefly, before it shrinks away.
                    .popupScaleOutPeak = 1.05f,
                    .popupScaleOutSwellDuration = 0.08f,
