@@ -56,3 +56,30 @@ for (const [code, [opening, closing], closeSeconds = 0.3] of GAMES)
     assert.ok(Math.abs(gone - closeSeconds) < 0.04, `gone ${gone} s after its close began`);
     assert.deepEqual(heardSince(game, shown), closing ? [closing] : [], "as it closes");
   });
+
+// What the exit question's No sounds like, pressed and by the back key, where it differs from the popups' close.
+const ANSWERS = [
+  ["SL_QADO", { pressed: ["open"], back: ["open"] }],
+  // The popup's button clicks as a button; the back key's close is silent.
+  ["SL_QOVI", { pressed: ["click"], back: [] }],
+  ["SL_JAVU", { pressed: ["click"], back: [] }],
+  ["SL_TOKRA", { pressed: ["click", "popup"], back: ["popup"] }],
+];
+
+for (const [code, { pressed, back }] of ANSWERS)
+  test(`${code}: the exit question's No sounds ${JSON.stringify(pressed)}, the back key's ${JSON.stringify(back)}`, async (t) => {
+    const game = await launch(t, code);
+    await game.step(1);
+    const answered = async (answer) => {
+      await game.back();
+      await game.untilTappable("QuitPopup/No");
+      await game.step(0.5);
+      const from = game.sounds.length;
+      await answer();
+      await game.untilHidden("QuitPopup");
+      await game.step(0.5);
+      return heardSince(game, from);
+    };
+    assert.deepEqual(await answered(() => game.tap("QuitPopup/No")), pressed, "No pressed");
+    assert.deepEqual(await answered(() => game.back()), back, "the back key");
+  });
