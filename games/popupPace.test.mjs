@@ -60,8 +60,9 @@ for (const [code, [opening, closing], closeSeconds = 0.3] of GAMES)
 // What the exit question's No sounds like, pressed and by the back key, where it differs from the popups' close.
 const ANSWERS = [
   ["SL_QADO", { pressed: ["open"], back: ["open"] }],
+  // The popup's button clicks as a button, and the back key answers as No does.
+  ["SL_QOVI", { pressed: ["click"], back: ["click"] }],
   // The popup's button clicks as a button; the back key's close is silent.
-  ["SL_QOVI", { pressed: ["click"], back: [] }],
   ["SL_JAVU", { pressed: ["click"], back: [] }],
   ["SL_TOKRA", { pressed: ["click", "popup"], back: ["popup"] }],
 ];

@@ -40,6 +40,9 @@ struct PopupOptions {
     bool exitQuestionStandsAlone = false;
     /// "No" and the back key take the exit question away at once, without the closing animation.
     bool exitQuestionClosesAtOnce = false;
+    /// The exit question closed by the back key or the interface (`OnExitGameNoClicked`) is heard as a press of its
+    /// "No" (`onButton`).
+    bool exitQuestionClosedAsNo = false;
     /// `onAnimation` is raised as a popup opens.
     bool openingSounds = true;
     /// `onAnimation` is raised as a popup closes.
@@ -122,6 +125,8 @@ public:
     Ref<Node> exitGamePopup;
 
 private:
+    /// What "No" does, pressed or not.
+    void AnswerNo();
     void Open(Node& popup);
     void OpenOnTop(Node& popup);
     void Close(Node& popup, std::function<void()> then = {});
