@@ -37,8 +37,9 @@ const EVERY_CHECK = {
   SL_LOFA: { away: byHost(), line: dash, cue: "open" },
   SL_DUKI: { away: byHost(), line: dash, cue: "open" },
   SL_TOVU: { away: byHost("GameManager"), line: dash },
-  SL_JOZA: { away: byHost(), line: dash, cue: "click" },
-  SL_ZOWI: { away: byHost(), line: dash, cue: "click" },
+  // Their popups open silently.
+  SL_JOZA: { away: byHost(), line: dash },
+  SL_ZOWI: { away: byHost(), line: dash },
   SL_TOKRA: { away: byHost(), line: dash, cue: "popup" },
 };
 

@@ -47,7 +47,7 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
         exitConfirmed = currentActivePopup == exitGamePopup;
         Close(*exitGamePopup, leave);
     });
-    exit.cancel->onClick.Add(this, &PopupManager::OnExitGameNoClicked);
+    exit.cancel->onClick.Add(this, &PopupManager::AnswerNo);
     disconnection.confirm->onClick.Add(this, [this, leave] { Close(*disconnection.node, leave); });
     error.confirm->onClick.Add(this, [this] {
         Close(*error.node, [this] {
@@ -146,6 +146,13 @@ void PopupManager::ShowExitGamePopup() {
 }
 
 void PopupManager::OnExitGameNoClicked() {
+    if (options.exitQuestionClosedAsNo && exitGamePopup->IsActiveSelf() &&
+        exitGamePopup->Require<CanvasGroup>().interactable)
+        onButton.Raise();
+    AnswerNo();
+}
+
+void PopupManager::AnswerNo() {
     if (!options.exitQuestionClosesAtOnce) return Close(*exitGamePopup, [this] { BringNoticeBack(); });
     if (!exitGamePopup->IsActiveSelf()) return;
     if (options.closingSounds) onAnimation.Raise();
@@ -185,7 +192,7 @@ void PopupManager::OpenOnTop(Node& popup) {
     popupParent->SetActive(true);
     popup.SetActive(true);
     popup.GetOrAdd<CanvasGroup>().interactable = true;
-    onAnimation.Raise();
+    if (options.openingSounds) onAnimation.Raise();
     PopIn(popup, 1, options.popupScaleInDuration);
 }
 

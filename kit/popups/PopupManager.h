@@ -40,7 +40,12 @@ struct PopupOptions {
     bool exitQuestionStandsAlone = false;
     /// "No" and the back key take the exit question away at once, without the closing animation.
     bool exitQuestionClosesAtOnce = false;
-    /// `onAnimation` is raised as a popup closes too, not only as it opens.
+    /// The exit question closed by the back key or the interface (`OnExitGameNoClicked`) is heard as a press of its
+    /// "No" (`onButton`).
+    bool exitQuestionClosedAsNo = false;
+    /// `onAnimation` is raised as a popup opens.
+    bool openingSounds = true;
+    /// `onAnimation` is raised as a popup closes.
     bool closingSounds = true;
     float popupScaleInDuration = 0.3f;
     float popupScaleOutDuration = 0.2f;
@@ -111,7 +116,7 @@ public:
 
     /// The player has chosen to leave, or has no other way.
     Event<> onLeave;
-    /// For a sound, at every opening and, unless `closingSounds` is off, every closing.
+    /// For a sound, at every opening unless `openingSounds` is off, and every closing unless `closingSounds` is.
     Event<> onAnimation;
     /// For a sound, when a button of these popups is pressed, before it acts.
     Event<> onButton;
@@ -120,6 +125,8 @@ public:
     Ref<Node> exitGamePopup;
 
 private:
+    /// What "No" does, pressed or not.
+    void AnswerNo();
     void Open(Node& popup);
     void OpenOnTop(Node& popup);
     void Close(Node& popup, std::function<void()> then = {});

@@ -35,6 +35,8 @@ Slot::ClientOptions Options() {
                    .closingSounds = false},
         // The back key finds the quit popup through the interface.
         .quitQuestion = Slot::QuitQuestion::OfPopupsThroughInterface};
+    // Closed by the back key, the quit popup is answered as by its No, which clicks.
+    options.popups.exitQuestionClosedAsNo = true;
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
     ui.autoPlayToggle = true;

@@ -6,11 +6,10 @@
 namespace Platform::Games::SL_QOWE {
 namespace {
 
-/// The game's popups come and go without a sound, and the bet buttons click as every other button of the interface.
+/// The bet buttons click as every other button of the interface.
 class ControlSounds final : public Slot::ControlSounds {
 public:
     using Slot::ControlSounds::ControlSounds;
-    void PlayPopupOpenClose() override {}
     void PlayBetPlusMinus() override { PlayButton(); }
     void PlayMaxBetReached() override { PlayButton(); }
 };
@@ -45,6 +44,8 @@ Slot::ClientOptions Options() {
     // other popups' swell.
     options.quitQuestion = Slot::QuitQuestion::OfInterface;
     options.popups.exitQuestionClose = PopupClose{.peak = 0, .duration = 0.25f};
+    // The game's popups come and go without a sound.
+    options.popups.openingSounds = options.popups.closingSounds = false;
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     options.controlSounds = [](Node& root, GameAudio& audio,
                                const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {

@@ -42,8 +42,9 @@ Slot::ClientOptions Options() {
                                       {"game-start", {"fanfare"}}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}},
         .ui = Slot::BetHistoryInterface(),
-        // The quit question goes at once, so that the back key can bring it straight back.
-        .popups = {.exitQuestionClosesAtOnce = true}};
+        // The quit question goes at once, so that the back key can bring it straight back. The popups open and close
+        // without a sound: the game has none for them.
+        .popups = {.exitQuestionClosesAtOnce = true, .openingSounds = false, .closingSounds = false}};
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
     ui.autoPlayRounds = {10, 25, 50, 100, 250, 500};

@@ -70,9 +70,9 @@ test("a pushed balance that does not read is logged as an error of the link, and
   assert.equal(await game.shownBalance(), shown);
 });
 
-test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
+test("focus back after the link was closed away opens the disconnection popup again, silently", async (t) => {
   const game = await launch(t, "SL_ROJA");
-  await popupAgainOnReturn(game);
+  await popupAgainOnReturn(game, { cue: null });
 });
 
 test("details: a refused spin is logged as failed; the fifth silent ping as the link given up, then as the disconnect", async (t) => {

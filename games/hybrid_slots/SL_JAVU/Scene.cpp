@@ -140,6 +140,8 @@ Slot::ClientOptions Options() {
                    .loadingTitle = "LOADING",
                    .loadingText = "Please wait",
                    .exitQuestionStandsAlone = true,
+                   // A popup sounds as it opens and closes silently.
+                   .closingSounds = false,
                    // A closing popup swells a little, briefly, before it shrinks away.
                    .popupScaleOutPeak = 1.05f,
                    .popupScaleOutSwellDuration = 0.08f,
@@ -219,6 +221,10 @@ void BuildScene(Node& root) {
     Slot::StandardGuide(*client.guide);
     // The way out waits half a second behind the loading popup.
     client.popups->ShowLoadingOn(client.popups->onLeave);
+    // The exit question's answers click as buttons; the other popups' buttons make no sound.
+    for (const char* answer : {"Yes", "No"})
+        (*client.popups->exitGamePopup)[answer].Require<Button>().onClick.Add(
+            client.sounds, [sounds = client.sounds] { sounds->PlayButton(); });
 
     StarRain& snow = client.scenery->AddChild("Snow", {.anchor = Anchor::Fill})
                          .Add<StarRain>(RainOptions{.looks = {{"snowflake-icon", 2},

@@ -33,6 +33,8 @@ Slot::ClientOptions Options() {
     options.ui.balanceWaits = Slot::BalanceWait::Features;
     // Each full-screen report, the platform's or the host's, is logged.
     options.ui.logsFullscreen = true;
+    // The system popups open silently and sound as they close.
+    options.popups.openingSounds = false;
     options.orientation.capitalisedFlags = true;
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
     // starts the minute over.

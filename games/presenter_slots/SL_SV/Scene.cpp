@@ -45,6 +45,8 @@ Slot::ClientOptions Options() {
     options.ui.showsJackpots = false;
     // Each full-screen report, the platform's or the host's, is logged.
     options.ui.logsFullscreen = true;
+    // The system popups open silently and sound as they close.
+    options.popups.openingSounds = false;
     options.orientation.capitalisedFlags = true;
     return options;
 }

@@ -1205,10 +1205,21 @@ test("details: a second stop within the second is not taken, and unanswered ping
 
   game.server.fault("game:ping", { silence: true });
   from = game.sounds.length;
-  await game.untilVisible("ReconnectPopup/text=4 / 5", { within: 20 });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 20, every: 0 });
+  await game.step(0.5);
+  // Grown once, it only changes its count; a popup opens without a sound.
+  const scales = [];
+  await game.until(
+    async () => {
+      scales.push((await game.node("ReconnectPopup")).scale.x);
+      return game.visible("ReconnectPopup/text=4 / 5");
+    },
+    { within: 10, every: 0 },
+  );
+  assert.deepEqual([...new Set(scales)], [1]);
   assert.deepEqual(
     game.sounds.slice(from).map(({ clip }) => clip),
-    ["click"],
+    [],
   );
 });
 
