@@ -126,7 +126,7 @@ test("declined insurance sends nothing, and refused insurance and split say why"
   assert.deepEqual([await game.visible("Split"), await game.visible("Insurance")], [false, false]);
 });
 
-test("the chip strip's arrows step the chosen chip, and neither steps past its end", async (t) => {
+test("the chip strip's arrows step the chosen chip, neither steps past its end, and no choice is logged", async (t) => {
   const game = await start(t);
   const state = async () => [
     (await game.node("Chip1")).scale.x,
@@ -145,6 +145,11 @@ test("the chip strip's arrows step the chosen chip, and neither steps past its e
   assert.equal(await game.text("TotalBet/Value"), "500.00");
   await game.tap("Chip1");
   assert.deepEqual(await state(), [1.5, 1, false, true]);
+  // The table's chip strip writes nothing of the chosen chip, by a tap or by an arrow.
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("Selected Chip")),
+    [],
+  );
 });
 
 test("stakes keep to their limits and to the balance", async (t) => {
