@@ -1027,6 +1027,26 @@ export function tableScenarios(code, interfaceClass) {
       assert.deepEqual([await game.visible("BetOptions/Undo"), await game.visible("RepeatPanel")], [true, false]);
     });
 
+    test("the fan's sparks light one after another, 0.05 s apart, each fading in over 0.2 s, easing out", async (t) => {
+      const { game, room } = await seated(t);
+      room.stepUntil(() => room.isOpen);
+      await game.frames(2);
+      // A spark's light is the alpha of its colour.
+      const alphas = async () =>
+        (await game.nodes("ChipPanel/Separator")).slice(0, 4).map(({ color }) => parseInt(color.slice(7), 16) / 255);
+      await game.tap("CoinSelector");
+      const lit = async (spark, alpha) => (await alphas())[spark] >= alpha;
+      await game.until(() => lit(0, 0.01), { every: 0 });
+      const begun = game.time - 1 / 60;
+      // On out-quad a fade of 0.2 s is three quarters of the way at half its time; at an even pace, at 0.15 s.
+      await game.until(() => lit(0, 0.75), { every: 0 });
+      within(game.time - begun, 0.1, 0.02);
+      within(await game.timeUntil(() => lit(1, 0.75), { every: 0 }), 0.05, 0.02);
+      within(await game.timeUntil(() => lit(2, 0.75), { every: 0 }), 0.05, 0.02);
+      await game.step(0.3);
+      assert.deepEqual(await alphas(), [1, 1, 1, 1]);
+    });
+
     test("a history side written in capitals is bahar's, and an empty one andar's", async (t) => {
       const { game, server } = await seated(t);
       server.session.shared.fillHistory(server.session, 4);
