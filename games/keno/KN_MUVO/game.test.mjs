@@ -1547,6 +1547,26 @@ describe("the menu, the balls, auto-play and the link at their edges", () => {
     near(await untilMarked(game, 1), 0.4 + 0.5 + 0.15 + 0.2, 0.06);
   });
 
+  test("a ball falls for 0.4 s on in-quad, gathering speed to the end", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await pick(game, 5);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    // The ball starts above the tray's window, so its fall is read back from where it lands.
+    await game.until(() => game.visible("Tray/Ball"), { within: 5, every: 0 });
+    const heights = [];
+    for (let y = Infinity; y > 0.01; await game.frames(1)) {
+      y = (await game.node("Tray/Ball")).position.y;
+      heights.push([game.time, y]);
+    }
+    const landed = heights.at(-1)[0];
+    const heightAt = (before) => heights.find(([time]) => Math.abs(landed - before - time) < 0.001)[1];
+    // Left to fall: 3/4 of the height at half its time, 7/16 at three quarters; 1/2 and 1/4 at an even pace.
+    const ratio = heightAt(0.1) / heightAt(0.2);
+    assert.ok(Math.abs(ratio - 7 / 12) < 0.03, `${ratio}`);
+  });
+
   test("the bet popup writes its bets with two decimals; a pushed balance below the bet refuses Play", async (t) => {
     const game = await start(t);
     await game.step(3);
