@@ -355,6 +355,22 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(types(game).filter((type) => type === "PLACE_BET").length, 4);
   });
 
+  test("an undone bet's chips fly to the player's row in 0.25 s, and the stake drops as they arrive", async (t) => {
+    const { game, server } = await atTable(t, code);
+    server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 150) });
+    await bet(game, "andar");
+    await game.step(0.4);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["100", "50"]);
+    assert.deepEqual([await game.visible("andar/MyBet"), await game.text("andar/MyBet")], [true, "150"]);
+    await game.tap("Undo");
+    await game.until(() => server.received("request").at(-1).payload.includes("UNDO_BET"), { every: 0 });
+    const asked = game.time;
+    await game.until(async () => (await chipsOn(game, "PlayerChips")).length === 0, { within: 2, every: 0 });
+    // The answer comes a frame after the request, and the flight takes a quarter of a second from it.
+    assert.ok(Math.abs(game.time - asked - (1 / 60 + 0.25)) < 0.04, `${game.time - asked} s`);
+    assert.ok(!(await game.visible("andar/MyBet")), "the own stake is gone with the chips");
+  });
+
   test("a refusal without words still sends the message plaque across the table, empty", async (t) => {
     const { game, server } = await atTable(t, code);
     server.fault("PLACE_BET", { refuse: "", times: 1 });
