@@ -1149,6 +1149,21 @@ describe("the deal's reveal and the counts, closer", () => {
     assert.ok(flip && Math.abs(flip.time - (game.time - 1 / 60)) < 0.05, JSON.stringify(flip));
   });
 
+  test("a double's card turns, then half a second passes before the dealer's hole card turns", async (t) => {
+    const game = await start(t);
+    await deal(game, "double");
+    await game.untilTappable("Double");
+    await game.tapThrough("Double", "ActionPopup/Yes");
+    const asked = game.time;
+    await game.until(() => game.sounds.filter(({ clip, time }) => clip === "flip" && time > asked).length >= 2, {
+      within: 5,
+      every: 0,
+    });
+    const [doubled, hole] = game.sounds.filter(({ clip, time }) => clip === "flip" && time > asked);
+    // The doubled card's face goes on 0.1 s into its 0.3 s turn; the hole card's 0.1 s into its own, after the pause.
+    assert.ok(Math.abs(hole.time - doubled.time - (0.2 + 0.5 + 0.1)) < 0.05, `${hole.time - doubled.time} s`);
+  });
+
   test("the rebet clears a card after 0.5 s, shrinking it to 0.7 and fading it out over 0.3 s", async (t) => {
     const game = await start(t);
     await game.play("lose");
