@@ -77,6 +77,32 @@ test("the pay table follows the picks, the bet and the hits", async (t) => {
   near(await game.timeUntil(async () => (await colorOf(3)) === white), 2 / 1.3);
 });
 
+test("the row of the hits so far jumps by a tenth as each hit comes, and the row won by a fifth at the end", async (t) => {
+  const game = await start(t);
+  await game.step(3);
+  await pick(game, 1, 2, 3);
+  game.server.force({ drawn: twenty(1) });
+  await game.tap("Play");
+  const peak = async (row, seconds) => {
+    let largest = 0;
+    for (let frame = 0; frame < Math.round(seconds * 60); frame++) {
+      largest = Math.max(largest, (await game.node(`PayTable/Row${row}/Hits`)).scale.x);
+      await game.frames(1);
+    }
+    return largest;
+  };
+  await untilMarked(game, 1);
+  const lit = await peak(1, 0.3);
+  assert.ok(lit > 1.06 && lit < 1.11, `row 1 rose to ${lit}`);
+  // Twenty balls at the normal pace take 32 s.
+  await game.until(async () => (await game.node("PayTable/Row3/Amount")).color.startsWith("#00ff00"), {
+    within: 40,
+    every: 0,
+  });
+  const won = await peak(3, 0.3);
+  assert.ok(won > 1.14 && won < 1.21, `row 3 rose to ${won}`);
+});
+
 test("with twelve to fifteen picks, each round pays what the pay table shows for its hits", async (t) => {
   const game = await start(t, { before: (server) => (server.balance = 100000) });
   await playInstantly(game);
