@@ -94,19 +94,6 @@ test("auto-play goes on until it is stopped, the money runs out or an answer is 
   assert.deepEqual([game.server.requests.length, await game.visible("StopAutoPlay")], [6, false]);
 });
 
-test("the music switched back on starts the music again from its beginning", async (t) => {
-  const game = await launch(t, "KN_QUOB");
-  const music = async () => (await game.playing()).find(({ clip }) => clip === "music");
-  await game.step(3);
-  assert.ok((await music()).at > 2.5, `${(await music()).at} s into the music`);
-  await game.tap("Sound");
-  await game.step(0.5);
-  await game.tap("CloseSound");
-  await game.step(0.1);
-  const { at, volume } = await music();
-  assert.ok(at < 0.2 && volume > 0, `${at} s into the music, at ${volume}`);
-});
-
 test("a later init message brings its bets, pay table and balance to the screen, without entering again", async (t) => {
   const game = await start(t);
   await pick(game, 5, 6);

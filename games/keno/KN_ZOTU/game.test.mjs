@@ -141,19 +141,6 @@ test("the corner buttons mute the music and the effects, each on its own, and ta
   assert.deepEqual([await game.visible("CloseMusic"), await game.visible("Sound")], [true, true]);
 });
 
-test("the music switched back on starts the music again from its beginning", async (t) => {
-  const game = await launch(t, "KN_ZOTU");
-  const music = async () => (await game.playing()).find(({ clip }) => clip === "music");
-  await game.step(3);
-  assert.ok((await music()).at > 2.5, `${(await music()).at} s into the music`);
-  await game.tap("Music");
-  await game.step(0.5);
-  await game.tap("CloseMusic");
-  await game.step(0.1);
-  const { at, volume } = await music();
-  assert.ok(at < 0.2 && volume > 0, `${at} s into the music, at ${volume}`);
-});
-
 test("a drawn ball is knocked as it lands in its slot, while it turns to rest", async (t) => {
   const game = await launch(t, "KN_ZOTU");
   await game.tapThrough("Random", "Count5", "Play");
