@@ -1033,8 +1033,10 @@ describe("a further look from the middle of the road crossing's rules", () => {
     assert.equal(start, -1170);
     game.server.force("crash");
     await game.tapThrough("Play", "Go", "Go");
-    await game.untilVisible("HittingCar", { within: 5, every: 1 / 60 });
-    near(await game.timeUntil(async () => !(await game.visible("HittingCar")), { every: 1 / 60 }), 0.25, 0.05);
+    // The car starts and ends its path beyond the window's edges, so its drive is timed by its being there at all.
+    const there = async () => (await game.node("HittingCar")).active;
+    await game.until(there, { within: 5, every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await there()), { every: 1 / 60 }), 0.25, 0.05);
     assert.notEqual(await road(), start);
     await untilReset(game);
     assert.equal(await road(), -1170);
