@@ -355,6 +355,22 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(types(game).filter((type) => type === "PLACE_BET").length, 4);
   });
 
+  test("an undone bet's chips fly to the player's row in 0.25 s, and the stake drops as they arrive", async (t) => {
+    const { game, server } = await atTable(t, code);
+    server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 150) });
+    await bet(game, "andar");
+    await game.step(0.4);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["100", "50"]);
+    assert.deepEqual([await game.visible("andar/MyBet"), await game.text("andar/MyBet")], [true, "150"]);
+    await game.tap("Undo");
+    await game.until(() => server.received("request").at(-1).payload.includes("UNDO_BET"), { every: 0 });
+    const asked = game.time;
+    await game.until(async () => (await chipsOn(game, "PlayerChips")).length === 0, { within: 2, every: 0 });
+    // The answer comes a frame after the request, and the flight takes a quarter of a second from it.
+    assert.ok(Math.abs(game.time - asked - (1 / 60 + 0.25)) < 0.04, `${game.time - asked} s`);
+    assert.ok(!(await game.visible("andar/MyBet")), "the own stake is gone with the chips");
+  });
+
   test("a refusal without words still sends the message plaque across the table, empty", async (t) => {
     const { game, server } = await atTable(t, code);
     server.fault("PLACE_BET", { refuse: "", times: 1 });
@@ -1025,6 +1041,26 @@ export function tableScenarios(code, interfaceClass) {
       await game.tap("CoinSelector");
       await game.step(0.4);
       assert.deepEqual([await game.visible("BetOptions/Undo"), await game.visible("RepeatPanel")], [true, false]);
+    });
+
+    test("the fan's sparks light one after another, 0.05 s apart, each fading in over 0.2 s, easing out", async (t) => {
+      const { game, room } = await seated(t);
+      room.stepUntil(() => room.isOpen);
+      await game.frames(2);
+      // A spark's light is the alpha of its colour.
+      const alphas = async () =>
+        (await game.nodes("ChipPanel/Separator")).slice(0, 4).map(({ color }) => parseInt(color.slice(7), 16) / 255);
+      await game.tap("CoinSelector");
+      const lit = async (spark, alpha) => (await alphas())[spark] >= alpha;
+      await game.until(() => lit(0, 0.01), { every: 0 });
+      const begun = game.time - 1 / 60;
+      // On out-quad a fade of 0.2 s is three quarters of the way at half its time; at an even pace, at 0.15 s.
+      await game.until(() => lit(0, 0.75), { every: 0 });
+      within(game.time - begun, 0.1, 0.02);
+      within(await game.timeUntil(() => lit(1, 0.75), { every: 0 }), 0.05, 0.02);
+      within(await game.timeUntil(() => lit(2, 0.75), { every: 0 }), 0.05, 0.02);
+      await game.step(0.3);
+      assert.deepEqual(await alphas(), [1, 1, 1, 1]);
     });
 
     test("a history side written in capitals is bahar's, and an empty one andar's", async (t) => {

@@ -5,7 +5,8 @@ import { launch } from "../../tests/support/game.mjs";
 export { backdropAfterQuestion } from "../popups/scenarios.mjs";
 
 /** Seconds, to within a few frames. */
-export const near = (actual, wanted) => assert.ok(Math.abs(actual - wanted) < 0.15, `${actual} instead of ${wanted}`);
+export const near = (actual, wanted, margin = 0.15) =>
+  assert.ok(Math.abs(actual - wanted) < margin, `${actual} instead of ${wanted}`);
 
 /** What follows `start` in each line of the client's log that holds it. */
 export const logged = (game, start) =>

@@ -50,7 +50,7 @@ void ChipSelector::SetChips(const std::vector<double>& values, int first) {
         button.onClick.Add(this, [this, index] {
             onChipTapped.Raise();
             OnChipSelected(index);
-            Log::Info("Selected Chip: {}", GetSelectedChipValue());
+            if (options.logsSelection) Log::Info("Selected Chip: {}", GetSelectedChipValue());
         });
         chips.push_back({values[index], face, button});
     }

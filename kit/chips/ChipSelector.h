@@ -28,6 +28,8 @@ struct ChipRailOptions {
     Arrows arrows = Arrows::None;
     /// Writes amounts with `ChipFormatUtility`, not in full.
     bool shortTexts = false;
+    /// Logs "Selected Chip: " and the value of each chip tapped.
+    bool logsSelection = true;
 };
 
 /// The rail on which a player chooses a chip, and the maker of the chips that lie on the table. The faces are the

@@ -28,8 +28,12 @@ void BuildCornerButtons(const Table& table, Vec2 right, Node& info, bool crossed
     const auto muting = [audio = table.audio](bool music) {
         return [audio, music](bool muted) {
             audio->Play("button");
-            if (music) audio->SetMusicEnabled(!muted);
-            else audio->SetSfxEnabled(!muted);
+            if (!music) return audio->SetSfxEnabled(!muted);
+            audio->SetMusicEnabled(!muted);
+            // Switched on, the music plays again from its beginning; switched off, it only falls silent.
+            if (muted) return;
+            audio->Stop("music");
+            audio->Play("music");
         };
     };
     table.popups->OpenOnClick(RoundButton(*table.play, "Info", look(3, "info")), info);

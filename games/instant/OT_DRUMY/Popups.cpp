@@ -95,7 +95,11 @@ void Popups::ShowWinPopup(double winAmount, double multiplier) {
     winAmountText->SetText(Money(winAmount));
     winMultiplierText->SetText(Money(multiplier) + "x");
     win.Show();
-    After(this, 2, [this] { win.Close(); });
+    // Each win closes the popup 2 s after it showed; a shrink already under way runs to its end, so that of two wins
+    // within 2 s the popup goes with the first one's close.
+    After(this, 2, [this] {
+        if (!winClosing.IsActive()) winClosing = win.Close();
+    });
 }
 
 void Popups::ShowErrorPopup(const std::string& message) {

@@ -40,6 +40,8 @@ private:
     Ref<Session> session;
     Ref<GameAudio> audio;
     ScalingPopup win, error, reconnection, disconnection, quit;
+    /// The win popup's shrink under way.
+    Tween winClosing;
     Ref<Node> gameInfo;
     Ref<Label> winAmountText, winMultiplierText, errorMessageText, infoPanelText;
 };

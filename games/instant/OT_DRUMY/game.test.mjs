@@ -441,10 +441,10 @@ test("the sound and music buttons switch their own, and a server error is told",
   assert.equal(await game.text("ErrorPopup/Message"), "Server error occurred");
 });
 
-test("on 16 rows a ball falls at 0.6 of its size on 8 rows, while the board shrinks further", async (t) => {
+test("on 16 rows a ball falls at 0.6 of its size on 8 rows, on 12 at 0.8, while the board shrinks further", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   const sizes = [];
-  for (const index of [0, 8]) {
+  for (const index of [0, 8, 4]) {
     await choose(game, "Rows", index);
     await drop(game, 1);
     const [ball, board] = [await game.node("Ball"), await game.node("Board")];
@@ -452,9 +452,10 @@ test("on 16 rows a ball falls at 0.6 of its size on 8 rows, while the board shri
     sizes.push({ ball: ball.size.x * ball.scale.x * board.scale.x, board: board.scale.x });
     await game.rest();
   }
-  const [eight, sixteen] = sizes;
+  const [eight, sixteen, twelve] = sizes;
   const shrunk = sixteen.ball / eight.ball;
   assert.ok(Math.abs(shrunk - 0.6) < 0.01, `the ball shrinks to ${shrunk}`);
+  assert.ok(Math.abs(twelve.ball / eight.ball - 0.8) < 0.01, `on 12 rows to ${twelve.ball / eight.ball}`);
   assert.ok(sixteen.board / eight.board < shrunk - 0.02, "the pegs close up more than the ball shrinks");
 });
 

@@ -567,6 +567,23 @@ describe("the dial, a third look", () => {
     assert.ok(numbers.size > 5, "the number moves with the pointer");
   });
 
+  test("while the answer is out the pointer turns at an even pace, a whole turn each second", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    game.server.fault("MIRAJ_SPIN", { delay: 3000, times: 1 });
+    await game.tap("BlueSide/Bet");
+    await game.step(0.2);
+    // The angle on the screen is the pointer's own, mirrored, so each reading is taken from where the last one stood.
+    const angle = async () => (await game.node("Pointer")).rotation;
+    let [last, then] = [await angle(), game.time];
+    for (let sample = 0; sample < 6; sample++) {
+      await game.step(0.125);
+      const [now, time] = [await angle(), game.time];
+      const turned = (((last - now) % 360) + 360) % 360;
+      assert.ok(Math.abs(turned - 360 * (time - then)) < 1, `${turned} degrees in ${time - then} s`);
+      [last, then] = [now, time];
+    }
+  });
+
   test("from a dragged split, plus and minus go to the next tenth up or down", async (t) => {
     const game = await launch(t, "OT_MIRAJ");
     const slider = async () => (parseFloat(await game.text("BlueSide/Chance/Value")) - 0.01) / 94.98;

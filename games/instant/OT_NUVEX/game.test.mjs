@@ -371,6 +371,17 @@ describe("the sounds, the round's controls and the cubes' turn", () => {
       await game.rest();
     }
   });
+  test("a cube turns on the tweening's own ease, out-quad: half its way in 0.22 s of its 0.75 s", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    // The second cube opens on colour 4, tilted 90 about x, and turns to colour 3, upright.
+    game.server.force("two colours");
+    await game.tap("Bet");
+    await game.frames(1);
+    const halfway = async () => (await game.node("Cube[1]/Body")).tilt.x <= 45;
+    const seconds = await game.timeUntil(halfway, { every: 0 });
+    assert.ok(Math.abs(seconds - 0.22) < 0.04, `halfway after ${seconds} s`);
+  });
+
   test("in a portrait window the turned interface keeps every part on screen, and its controls still play", async (t) => {
     const game = await launch(t, "OT_NUVEX");
     await game.resize(...PORTRAIT);

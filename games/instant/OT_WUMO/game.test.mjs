@@ -1033,8 +1033,10 @@ describe("a further look from the middle of the road crossing's rules", () => {
     assert.equal(start, -1170);
     game.server.force("crash");
     await game.tapThrough("Play", "Go", "Go");
-    await game.untilVisible("HittingCar", { within: 5, every: 1 / 60 });
-    near(await game.timeUntil(async () => !(await game.visible("HittingCar")), { every: 1 / 60 }), 0.25, 0.05);
+    // The car starts and ends its path beyond the window's edges, so its drive is timed by its being there at all.
+    const there = async () => (await game.node("HittingCar")).active;
+    await game.until(there, { within: 5, every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await there()), { every: 1 / 60 }), 0.25, 0.05);
     assert.notEqual(await road(), start);
     await untilReset(game);
     assert.equal(await road(), -1170);
@@ -1055,6 +1057,28 @@ describe("a further look from the middle of the road crossing's rules", () => {
     const there = (await game.node("Hopper")).position.x;
     await game.step(0.3);
     assert.equal((await game.node("Hopper")).position.x, there, "and stands after half a second");
+  });
+
+  test("at the finish the character's run eases out-back: it runs past its place and comes back to it", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tap("Hardcore");
+    game.server.force("finish");
+    await game.tapThrough("Play", ...Array(8).fill("Go"));
+    await game.until(() => game.tappable("Go"), { within: 5 });
+    await game.tap("Go");
+    await game.step(0.9);
+    const from = (await game.node("Hopper")).position.x;
+    const xs = [];
+    for (let frame = 0; frame < 48; frame++) {
+      xs.push((await game.node("Hopper")).position.x);
+      await game.frames(1);
+    }
+    const there = xs.at(-1);
+    const way = Math.sign(there - from);
+    const farthest = Math.max(...xs.map((x) => (x - from) * way));
+    // Out-back overshoots by about a tenth of the way.
+    const past = farthest / ((there - from) * way) - 1;
+    assert.ok(past > 0.05 && past < 0.15, `past its place by ${past} of the way`);
   });
 
   test("a request while the link is closed is dropped with the socket's warning", async (t) => {

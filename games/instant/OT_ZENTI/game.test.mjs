@@ -468,6 +468,26 @@ describe("the track's finer points", () => {
     await game.until(() => game.sounds.some(({ clip }) => clip === "car"), { within: 2, every: 0 });
     near(game.time - ended, 0.3, 0.05);
   });
+
+  test("the car's sound cuts the count's, as both play on the one effect player", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 50 });
+    await game.tap("Bet");
+    const heard = async () => (await game.playing()).map(({ clip }) => clip);
+    await game.step(1);
+    assert.ok((await heard()).includes("numberchange"), `${await heard()}`);
+    await game.until(async () => (await heard()).includes("car"), { within: 10, every: 0 });
+    assert.ok(!(await heard()).includes("numberchange"), `${await heard()}`);
+  });
+
+  test("a win's sound has a source of its own, and plays on through the car's", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force("win");
+    await game.tap("Bet");
+    const heard = async () => (await game.playing()).map(({ clip }) => clip);
+    await game.until(async () => (await heard()).includes("car"), { within: 20, every: 0 });
+    assert.ok((await heard()).includes("win"), `${await heard()}`);
+  });
 });
 
 describe("the finer points of a round and its link", () => {

@@ -77,6 +77,32 @@ test("the pay table follows the picks, the bet and the hits", async (t) => {
   near(await game.timeUntil(async () => (await colorOf(3)) === white), 2 / 1.3);
 });
 
+test("the row of the hits so far jumps by a tenth as each hit comes, and the row won by a fifth at the end", async (t) => {
+  const game = await start(t);
+  await game.step(3);
+  await pick(game, 1, 2, 3);
+  game.server.force({ drawn: twenty(1) });
+  await game.tap("Play");
+  const peak = async (row, seconds) => {
+    let largest = 0;
+    for (let frame = 0; frame < Math.round(seconds * 60); frame++) {
+      largest = Math.max(largest, (await game.node(`PayTable/Row${row}/Hits`)).scale.x);
+      await game.frames(1);
+    }
+    return largest;
+  };
+  await untilMarked(game, 1);
+  const lit = await peak(1, 0.3);
+  assert.ok(lit > 1.06 && lit < 1.11, `row 1 rose to ${lit}`);
+  // Twenty balls at the normal pace take 32 s.
+  await game.until(async () => (await game.node("PayTable/Row3/Amount")).color.startsWith("#00ff00"), {
+    within: 40,
+    every: 0,
+  });
+  const won = await peak(3, 0.3);
+  assert.ok(won > 1.14 && won < 1.21, `row 3 rose to ${won}`);
+});
+
 test("with twelve to fifteen picks, each round pays what the pay table shows for its hits", async (t) => {
   const game = await start(t, { before: (server) => (server.balance = 100000) });
   await playInstantly(game);
@@ -1545,6 +1571,26 @@ describe("the menu, the balls, auto-play and the link at their edges", () => {
     game.server.force({ drawn: twenty(1) });
     await game.tap("Play");
     near(await untilMarked(game, 1), 0.4 + 0.5 + 0.15 + 0.2, 0.06);
+  });
+
+  test("a ball falls for 0.4 s on in-quad, gathering speed to the end", async (t) => {
+    const game = await start(t);
+    await game.step(3);
+    await pick(game, 5);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    // The ball starts above the tray's window, so its fall is read back from where it lands.
+    await game.until(() => game.visible("Tray/Ball"), { within: 5, every: 0 });
+    const heights = [];
+    for (let y = Infinity; y > 0.01; await game.frames(1)) {
+      y = (await game.node("Tray/Ball")).position.y;
+      heights.push([game.time, y]);
+    }
+    const landed = heights.at(-1)[0];
+    const heightAt = (before) => heights.find(([time]) => Math.abs(landed - before - time) < 0.001)[1];
+    // Left to fall: 3/4 of the height at half its time, 7/16 at three quarters; 1/2 and 1/4 at an even pace.
+    const ratio = heightAt(0.1) / heightAt(0.2);
+    assert.ok(Math.abs(ratio - 7 / 12) < 0.03, `${ratio}`);
   });
 
   test("the bet popup writes its bets with two decimals; a pushed balance below the bet refuses Play", async (t) => {

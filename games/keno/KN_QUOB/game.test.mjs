@@ -480,6 +480,38 @@ describe("the board's finer points", () => {
     near(Math.min(...scales), 1, 0.02);
   });
 
+  test("a hit's marker swells to 1.2 in a second, easing in and out: a thirtieth of the way at a quarter of it", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.until(() => game.visible("HitMarker"), { within: 10, every: 0 });
+    const scale = async () => (await game.node("HitMarker")).scale.x;
+    const from = game.time - 1 / 60;
+    await game.step(0.25 - (game.time - from));
+    // In-out-sine is 0.146 of the way at a quarter of its time, where an even pace would be at 0.25.
+    near(await scale(), 1 + 0.2 * 0.146, 0.01);
+    await game.until(async () => (await scale()) >= 1.199, { every: 0 });
+    near(game.time - from, 1, 0.05);
+  });
+
+  test("the numbers come 0.3 s apart, one for each ball", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.until(() => game.visible("Chute/Ball[0]"), { within: 10, every: 0 });
+    const shown = [];
+    let last = await game.text("MainNumber");
+    while (shown.length < 4) {
+      await game.frames(1);
+      const now = await game.text("MainNumber");
+      if (now !== last) shown.push(game.time);
+      last = now;
+    }
+    for (let ball = 1; ball < shown.length; ball++) near(shown[ball] - shown[ball - 1], 0.3, 0.02);
+  });
+
   test("the title plays a frame each 0.1 s, its first twice as long, and starts again after its last", async (t) => {
     const game = await start(t);
     await pick(game, 3, 42);

@@ -397,6 +397,27 @@ describe("the grid's finer points", () => {
     near(answered, 1 - 50 / 60 + 0.3);
   });
 
+  test("the pulse of a picked cell swells over 0.5 s and back, easing in and out", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    game.server.fault("DRAW", { delay: 3000, times: 1 });
+    await game.tapThrough("Start", "Cell7");
+    const trace = [];
+    for (let frame = 0; frame < 70; frame++) {
+      trace.push([game.time, (await game.node("Cell7/Cover")).scale.x]);
+      await game.frames(1);
+    }
+    // From the first frame that has grown, the pulse started a frame before.
+    const begun = trace.find(([, scale]) => scale > 1)[0] - 1 / 60;
+    const at = (seconds) => trace.find(([time]) => Math.abs(time - begun - seconds) < 0.001)[1];
+    // In-out-sine is 0.165 of the way 8 frames in, where an even pace would be at 0.267; it peaks at 0.5 s and is back
+    // at its size by 1 s.
+    const inOutSine = (share) => (1 - Math.cos(Math.PI * share)) / 2;
+    assert.ok(Math.abs(at(8 / 60) - (1 + 0.1 * inOutSine(8 / 30))) < 0.003, `${at(8 / 60)} 8 frames in`);
+    assert.ok(Math.abs(at(0.5) - 1.1) < 0.002, `${at(0.5)} at 0.5 s`);
+    assert.ok(Math.abs(at(1) - 1) < 0.002, `${at(1)} at 1 s`);
+  });
+
   test("a cell under the pointer swells to 1.07", async (t) => {
     const game = await start(t);
     await game.tap("Start");

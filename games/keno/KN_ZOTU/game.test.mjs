@@ -649,6 +649,30 @@ describe("a second look", () => {
     assert.ok(tilts.every((tilt) => Math.abs(tilt) <= 11) && tilts.some((tilt) => Math.abs(tilt) > 7), `${tilts}`);
   });
 
+  test("the large ball bounces in over 0.3 s: full size at a third of it, back to three quarters, then to rest", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.until(async () => (await game.text("MainNumber/Value")) === "1", { every: 1 / 60 });
+    const trace = [];
+    for (let frame = 0; frame < 24; frame++) {
+      trace.push([game.time, (await game.node("LargeBall")).scale.x]);
+      await game.frames(1);
+    }
+    // Out-bounce, from the last frame at nothing: its size at 0.109 s, back to 0.75 at 0.164 s, at rest from 0.3 s.
+    const begun = trace.findLast(([, scale]) => scale === 0)[0];
+    const scaleAt = (seconds) => trace.find(([time]) => Math.abs(time - begun - seconds) < 0.009)[1];
+    // Its first fall and its first bounce, up to two thirds of its time.
+    const outBounce = (share) =>
+      share < 1 / 2.75 ? 7.5625 * share * share : 7.5625 * (share - 1.5 / 2.75) ** 2 + 0.75;
+    for (const frames of [4, 6, 7, 9, 10, 12]) {
+      const seconds = frames / 60;
+      assert.ok(Math.abs(scaleAt(seconds) - outBounce(seconds / 0.3)) < 0.03, `${scaleAt(seconds)} at ${seconds} s`);
+    }
+    assert.equal(scaleAt(0.3), 1);
+  });
+
   test("the drifting balls stay inside their frame and move at 200 a second", async (t) => {
     const game = await launch(t, "KN_ZOTU");
     const places = async () => (await game.nodes("DriftingBalls/Drifter")).map(({ position }) => position);

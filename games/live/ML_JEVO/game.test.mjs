@@ -932,6 +932,25 @@ describe("the room's small rules", () => {
     assert.equal(await game.text("PlaceBets/Seconds"), "5");
   });
 
+  test("the betting banner's pop falls back to its size over half its 0.3 s, easing in and out", async (t) => {
+    const { game, push } = await atTable(t);
+    const scale = async () => (await game.node("PlaceBets")).scale.x;
+    await game.step(1);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+    const start = game.time - 2 / 60;
+    const trace = [];
+    for (let frame = 0; frame < 36; frame++) {
+      trace.push([game.time - start, await scale()]);
+      await game.frames(1);
+    }
+    // At 0.3 s it stands at 1.2; at 0.375 s, halfway down on in-out-quad, at 1.1; from 0.45 s at 1.
+    const at = (seconds) =>
+      trace.reduce((best, each) => (Math.abs(each[0] - seconds) < Math.abs(best[0] - seconds) ? each : best))[1];
+    near(at(0.3), 1.2, 0.02);
+    near(at(0.375), 1.1, 0.03);
+    near(at(0.47), 1, 0.001);
+  });
+
   test("the next round's count of its last five seconds has no beat, no tick and no highlight", async (t) => {
     const { game, push } = await atTable(t);
     await push("game:round_end", { nextRoundStartTime: 5_000, serverTime: 0 });

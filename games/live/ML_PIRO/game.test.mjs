@@ -1317,6 +1317,22 @@ describe("the chip selector of a room", () => {
       [0, -200],
     ]);
   });
+
+  test("a closing fan turns its chips a quarter as they fade onto the selector, which waits for the last of them", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    await game.tap("CoinSelector");
+    await game.step(0.25);
+    const [first] = await game.nodes("Coins/Coin");
+    // Halfway through the half second the chip has turned 45 degrees on in-out-sine, and faded three quarters of the
+    // way on the tweening's own out-quad.
+    assert.ok(Math.abs(Math.abs(first.rotation) - 45) < 5, `${first.rotation} degrees`);
+    assert.ok(Math.abs(first.alpha - 0.25) < 0.06, `alpha ${first.alpha}`);
+    assert.equal((await game.node("CoinSelector")).interactable, false);
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("Coins/Coin"), (await game.node("CoinSelector")).interactable], [false, true]);
+  });
 });
 
 test("the game's init writes the balance as the number it is; a broadcast writes it with two decimals", async (t) => {

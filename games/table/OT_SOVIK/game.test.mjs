@@ -199,6 +199,18 @@ test("the favourites stay open beside the settings, the rules and a spin, and th
   assert.equal(await total(game), "15");
 });
 
+test("the paytable and the statistics toggle over the settings and each other, each on its own", async (t) => {
+  const game = await start(t);
+  const shown = () =>
+    Promise.all(["SettingsPopup", "PaytablePopup", "StatisticsPopup"].map((popup) => game.visible(popup)));
+  await tapEach(game, "Menu/Settings", "Controls/Paytable");
+  assert.deepEqual(await shown(), [true, true, false]);
+  await game.tap("Controls/Statistics");
+  assert.deepEqual(await shown(), [true, true, true]);
+  await game.tap("Controls/Paytable");
+  assert.deepEqual(await shown(), [true, false, true]);
+});
+
 test("automatic spins count down, and end with stop or a short balance", async (t) => {
   const game = await start(t);
   const { requests } = game.server;

@@ -28,8 +28,10 @@ TableView::TableView(TableRoom& room) : readouts(*room.hud), doubt(room.doubt) {
     Node& table = *room.table;
     Picture(table, "Print", {.at = {0, 205}, .size = {880, 320}, .sprite = "print"});
     Picture(table, "Logo", {.at = {690, 150}, .size = {320, 160}, .sprite = "title"});
-    rail = ChipSelector::Build(
-        *room.hud, {.chipSize = 88, .chipSizeFactor = 1.5f, .arrows = ChipRailOptions::Arrows::StepSelection});
+    rail = ChipSelector::Build(*room.hud, {.chipSize = 88,
+                                           .chipSizeFactor = 1.5f,
+                                           .arrows = ChipRailOptions::Arrows::StepSelection,
+                                           .logsSelection = false});
     dragon = Dragon::Build(table, {-690, 290}, *room.audio);
     BuildBets(table);
     BuildHands(table, *room.audio);

@@ -126,7 +126,7 @@ test("declined insurance sends nothing, and refused insurance and split say why"
   assert.deepEqual([await game.visible("Split"), await game.visible("Insurance")], [false, false]);
 });
 
-test("the chip strip's arrows step the chosen chip, and neither steps past its end", async (t) => {
+test("the chip strip's arrows step the chosen chip, neither steps past its end, and no choice is logged", async (t) => {
   const game = await start(t);
   const state = async () => [
     (await game.node("Chip1")).scale.x,
@@ -145,6 +145,11 @@ test("the chip strip's arrows step the chosen chip, and neither steps past its e
   assert.equal(await game.text("TotalBet/Value"), "500.00");
   await game.tap("Chip1");
   assert.deepEqual(await state(), [1.5, 1, false, true]);
+  // The table's chip strip writes nothing of the chosen chip, by a tap or by an arrow.
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("Selected Chip")),
+    [],
+  );
 });
 
 test("stakes keep to their limits and to the balance", async (t) => {
@@ -1142,6 +1147,21 @@ describe("the deal's reveal and the counts, closer", () => {
     assert.ok(Math.abs(game.time - dealt - 0.4) < 0.05, `${game.time - dealt} s`);
     const flip = game.sounds.find(({ clip, time }) => clip === "flip" && time >= dealt);
     assert.ok(flip && Math.abs(flip.time - (game.time - 1 / 60)) < 0.05, JSON.stringify(flip));
+  });
+
+  test("a double's card turns, then half a second passes before the dealer's hole card turns", async (t) => {
+    const game = await start(t);
+    await deal(game, "double");
+    await game.untilTappable("Double");
+    await game.tapThrough("Double", "ActionPopup/Yes");
+    const asked = game.time;
+    await game.until(() => game.sounds.filter(({ clip, time }) => clip === "flip" && time > asked).length >= 2, {
+      within: 5,
+      every: 0,
+    });
+    const [doubled, hole] = game.sounds.filter(({ clip, time }) => clip === "flip" && time > asked);
+    // The doubled card's face goes on 0.1 s into its 0.3 s turn; the hole card's 0.1 s into its own, after the pause.
+    assert.ok(Math.abs(hole.time - doubled.time - (0.2 + 0.5 + 0.1)) < 0.05, `${hole.time - doubled.time} s`);
   });
 
   test("the rebet clears a card after 0.5 s, shrinking it to 0.7 and fading it out over 0.3 s", async (t) => {

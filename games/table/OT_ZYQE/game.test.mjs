@@ -715,6 +715,33 @@ describe("a further look from the middle of the baccarat's rules", () => {
     }
   });
 
+  test("a tie waits a second before its winnings and after each of its three collections but the last", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip5", ...times(2, "TieBet"), ...times(2, "PlayerBet"), ...times(2, "BankerBet"));
+    game.server.force("tie");
+    const from = game.log.length;
+    await game.tap("Deal");
+    await game.until(() => game.log.slice(from).some(({ text }) => text === "Collecting done"), { within: 30 });
+    await game.rest();
+    const told = game.log
+      .slice(from)
+      .filter(({ text }) => /^(Tie|Spawning done|Chip Count|Collecting done)/.test(text));
+    // Two chips of 5 lay on tie, and its winnings of 80 came as four chips.
+    assert.deepEqual(
+      told.map(({ text }) => text),
+      ["Tie", "Spawning done", "Chip Count: 6", "Collecting done", "Chip Count: 2", "Chip Count: 2"],
+    );
+    const at = told.map(({ time }) => time);
+    const chipSound = (after) => game.sounds.find(({ clip, time }) => clip === "chip" && time > after).time;
+    // A second from the tie to its first winnings chip, and from the winnings to the tie's collection.
+    near(chipSound(at[0]) - at[0], 1, 0.02);
+    near(at[2] - at[1], 1, 0.02);
+    // Each collection takes 0.1 s a chip; then a second to the banker's, and a second more to the player's.
+    near(at[3] - at[2], 6 * 0.1, 0.02);
+    near(at[4] - at[3], 1, 0.02);
+    near(at[5] - at[4], 2 * 0.1 + 1, 0.02);
+  });
+
   test("the cards are collected 3 s after the result begins, and done 1.9 s later", async (t) => {
     const game = await start(t);
     await game.tapThrough("Chip100", "PlayerBet");
