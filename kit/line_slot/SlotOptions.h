@@ -78,7 +78,8 @@ struct SlotOptions {
     std::string debitFormat = {};
     /// Otherwise the win keeps the last round's until the new round shows its own.
     bool winClearsAtSpin = true;
-    /// In the form of `clearedWinFormat`.
+    /// In the form of a round's start (`roundStartWinFormat`, else `clearedWinFormat`), written by the press itself
+    /// once the win lines are cleared, whatever a game's `ClearWins` does.
     WinAtPress winAtPress = WinAtPress::Kept;
     /// An init that offers no bet is taken, and the game entered, its first display cut short after the lines with
     /// this line in the log, followed by why; no spin is sent and no bet changes until an init offers one. Empty, such

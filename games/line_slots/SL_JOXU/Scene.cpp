@@ -10,6 +10,8 @@ using Id = AlleySlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 0,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .maxBetChecksBalance = true,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,

@@ -14,6 +14,8 @@ SlotOptions Rules() {
         .Lines = 0,
         // The win reads "0.00" from the spin's start until its own amount shows.
         .roundStartWinFormat = "F2",
+        // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+        .winAtPress = WinAtPress::Zeroed,
         .payload = SpinPayload::SentDeta,
         // The reels' loop has a source of its own, beside the lines' win sound, and both stop as the last reel rests.
         .spinSound = SpinSound::AtWins,

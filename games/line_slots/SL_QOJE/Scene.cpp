@@ -23,6 +23,8 @@ private:
 
 SlotOptions Rules() {
     return {.Lines = 15,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::Data,
             .debitSeconds = 0.5f,
             .debitsAtPress = true,

@@ -12,6 +12,8 @@ using Id = NovaSlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 10,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .maxBetChecksBalance = true,
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::Data,
