@@ -137,6 +137,9 @@ struct SlotOptions {
     /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
     /// `stopGap`; a stop lands all those left at once.
     bool landsAfterPass = false;
+    /// Each reel finishes the pass that it is on before it lands, and the next follows `stopGap` later; a stop lands
+    /// all those left at once. `landsAfterPass` finishes the pass too.
+    bool finishesPass = false;
     /// A cue played as each reel lands; after the stop button, only as the last one does, unless
     /// `stopCueEveryReel`. Empty plays none.
     std::string stopCue = {};

@@ -32,6 +32,8 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // Turbo, and a press of stop, land the reels a frame apart as soon as the result is in.
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
+            // Unhurried, each reel finishes its pass before it lands, 0.2 s after the one before.
+            .finishesPass = true,
             .tiers = {5, 10, 15},
             // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
             .refusalStopClicks = true};
