@@ -116,6 +116,8 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
+    // A switch turned while the game is away ends the silence for its own sounds, and the return keeps it.
+    options.switchesHeardUnderMute = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -229,6 +229,10 @@ void BuildScene(Node& root) {
     // disconnection popup again, with its click as every opening has; focus back looks at nothing.
     options.session.background.toldAtEveryCheck = true;
     options.interface.lostAgainClicks = true;
+    // A switch turned while the game is away sets its sounds at once, heard through the silence; the return gives
+    // every sound back as it stood when focus went, the switch's face notwithstanding.
+    options.switchesHeardUnderMute = true;
+    options.muteRestoresSwitches = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
