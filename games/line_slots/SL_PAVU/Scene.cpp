@@ -118,6 +118,9 @@ void BuildScene(Node& root) {
     options.interface.reopeningClicks = true;
     // A switch turned while the game is away ends the silence for its own sounds, and the return keeps it.
     options.switchesHeardUnderMute = true;
+    // Each focus and pause report of the window sets the silence by its own value: a resume is heard while focus is
+    // still away.
+    options.eachReportSetsMute = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
