@@ -13,32 +13,44 @@ const kept = {
   offAway: { music: "silent", switchOn: false },
   onAway: { away: "heard", back: "heard", switchOn: true },
 };
-const RULES = {
-  SL_ZIJO: lost,
-  SL_ZIPA: lost,
-  SL_KANU: kept,
-  SL_NAVO: kept,
-  SL_HOTU: kept,
-  SL_NIRA: lost,
-  SL_DOXU: lost,
-  SL_DUWA: kept,
-  SL_ZOKY: kept,
-  SL_VUKO: kept,
-  SL_ZOKE: kept,
-  SL_ZUQI: kept,
+// The switch is only recorded under the silencing, and takes effect on the return.
+const held = {
+  offAway: { music: "silent", switchOn: false },
+  onAway: { away: "silent", back: "heard", switchOn: true },
 };
+const ownButton = { open: [], music: "Music_Button", isOn: (game) => game.visible("Music_Button/Icon") };
+const RULES = [
+  ["SL_ZIJO", lost],
+  ["SL_ZIPA", lost],
+  ["SL_KANU", kept],
+  ["SL_NAVO", kept],
+  ["SL_HOTU", kept],
+  ["SL_NIRA", lost],
+  ["SL_DOXU", lost],
+  ["SL_DUWA", kept],
+  ["SL_ZOKY", kept],
+  ["SL_VUKO", kept],
+  ["SL_ZOKE", kept],
+  ["SL_ZUQI", kept],
+  ["SL_FIRO", kept, { music: "SettingsPopup/Music" }],
+  ["SL_QOXE", kept, { open: ["Settings_Button"] }],
+  ["SL_PAVU", kept],
+  ["SL_QOJE", lost, ownButton],
+  ["SL_GOKI", held],
+  ["SL_MUFR", kept, { open: ["SoundButton"] }],
+];
 
 const start = (t, code) => launch(t, code, { before: (server) => (server.balance = 1000) });
 const loudness = (volume) => (volume > 0 ? "heard" : "silent");
 
-for (const [code, { offAway, onAway }] of Object.entries(RULES)) {
+for (const [code, { offAway, onAway }, switches] of RULES) {
   test(`${code}: the music switched off while the game is away is ${offAway.music} on its return`, async (t) => {
-    const { music, switchOn } = await musicSwitchedOffAway(await start(t, code));
+    const { music, switchOn } = await musicSwitchedOffAway(await start(t, code), switches);
     assert.deepEqual({ music: loudness(music), switchOn }, offAway);
   });
 
   test(`${code}: the music switched back on while the game is away is ${onAway.away} at once, ${onAway.back} on its return`, async (t) => {
-    const { away, back, switchOn } = await musicSwitchedOnAway(await start(t, code));
+    const { away, back, switchOn } = await musicSwitchedOnAway(await start(t, code), switches);
     assert.deepEqual({ away: loudness(away), back: loudness(back), switchOn }, onAway);
   });
 }

@@ -28,6 +28,7 @@ const GAMES = [
   { code: "SL_XOJU", rule: "own, kept", settings: menu },
   { code: "SL_KAPI", rule: "own, kept", turn: slidDown },
   { code: "SL_JOVU", rule: "own, kept", turn: slidDown },
+  { code: "SL_KOTI", rule: "own, kept", turn: slidDown },
   { code: "SL_HOTU", rule: "lifts", settings: menu },
   { code: "SL_ROMIX", rule: "lifts", settings: menu },
   { code: "SL_VUXO", rule: "lifts", settings: ["Settings"] },

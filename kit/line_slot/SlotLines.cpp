@@ -53,9 +53,6 @@ void SlotLines::ClearWins() {
     slot.reels->StopAnimations();
     // A game whose lines are its own draws none here.
     if (slot.PayCalculator) slot.PayCalculator->ResetLines();
-    const WinAtPress atPress = slot.options.winAtPress;
-    if (atPress == WinAtPress::Zeroed || (atPress == WinAtPress::ZeroedOutsideFreeSpins && !slot.IsFreeSpin()))
-        slot.ShowWin(0, slot.options.clearedWinFormat);
 }
 
 } // namespace Kit::LineSlot

@@ -78,7 +78,8 @@ struct SlotOptions {
     std::string debitFormat = {};
     /// Otherwise the win keeps the last round's until the new round shows its own.
     bool winClearsAtSpin = true;
-    /// In the form of `clearedWinFormat`.
+    /// In the form of a round's start (`roundStartWinFormat`, else `clearedWinFormat`), written by the press itself
+    /// once the win lines are cleared, whatever a game's `ClearWins` does.
     WinAtPress winAtPress = WinAtPress::Kept;
     /// An init that offers no bet is taken, and the game entered, its first display cut short after the lines with
     /// this line in the log, followed by why; no spin is sent and no bet changes until an init offers one. Empty, such
@@ -136,6 +137,9 @@ struct SlotOptions {
     /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
     /// `stopGap`; a stop lands all those left at once.
     bool landsAfterPass = false;
+    /// Each reel finishes the pass that it is on before it lands, and the next follows `stopGap` later; a stop lands
+    /// all those left at once. `landsAfterPass` finishes the pass too.
+    bool finishesPass = false;
     /// A cue played as each reel lands; after the stop button, only as the last one does, unless
     /// `stopCueEveryReel`. Empty plays none.
     std::string stopCue = {};

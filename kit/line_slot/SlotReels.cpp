@@ -68,7 +68,8 @@ Routine SlotReels::StopReel(int reel) {
 }
 
 Routine SlotReels::ReachLanding(int reel, bool hurried) {
-    if (slot.options.landsAfterPass && !hurried) co_await slot.reels->PassEnd(reel);
+    const SlotOptions& options = slot.options;
+    if ((options.landsAfterPass || options.finishesPass) && !hurried) co_await slot.reels->PassEnd(reel);
 }
 
 Tween SlotReels::LandReel(int reel, bool /*hurried*/) { return slot.reels->StopReel(reel, RestOffset(reel)); }

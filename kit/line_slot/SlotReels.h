@@ -33,8 +33,8 @@ public:
     Routine StopReels();
     /// Ends when the next reel may stop.
     virtual Routine StopReel(int reel);
-    /// Within `StopReel`, before a reel lands: with `landsAfterPass`, unless the stop button (or turbo's) hurried the
-    /// reels as this one's stop began, the end of the pass that it is on.
+    /// Within `StopReel`, before a reel lands: with `landsAfterPass` or `finishesPass`, unless the stop button (or
+    /// turbo's) hurried the reels as this one's stop began, the end of the pass that it is on.
     virtual Routine ReachLanding(int reel, bool hurried);
     /// Within `StopReel`, the reel's landing on its rest, at `RestOffset`.
     virtual Tween LandReel(int reel, bool hurried);

@@ -27,11 +27,18 @@ void SlotRound::StartSlots() {
     if (isSpinning || session->IsLost()) return;
     PlaySpinPress();
     winLines->ClearWins();
+    ClearWinAtPress();
     WithdrawGamble();
     if (HasBet()) bets->TakePress();
     // No spin is sent with a bet that the server never offered.
     if (!HasBet() || (!isFreeSpin && IsBalanceShort())) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());
+}
+
+void SlotRound::ClearWinAtPress() {
+    const WinAtPress atPress = options.winAtPress;
+    if (atPress == WinAtPress::Zeroed || (atPress == WinAtPress::ZeroedOutsideFreeSpins && !IsFreeSpin()))
+        ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
 }
 
 void SlotRound::RefuseSpin() {

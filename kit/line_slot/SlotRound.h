@@ -33,6 +33,9 @@ protected:
         if (options.spinPressClicks) audio->PlayButtonAudio();
         audio->PlaySpinButtonAudio();
     }
+    /// The win of 0 that a press shows by `SlotOptions::winAtPress`, once the win lines are cleared and before the
+    /// balance is checked.
+    void ClearWinAtPress();
     virtual Routine Round();
     virtual void Debit();
     /// What the count-down of `Debit` takes from the balance.

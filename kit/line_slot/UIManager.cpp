@@ -146,8 +146,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
       logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), logsWakeClick(options.logsWakeClick),
-      combinesFocus(options.combinesFocus), hostFocusLeavesWindow(options.hostFocusLeavesWindow),
-      takesHostFocus(options.takesHostFocus), logsFocus(options.logsFocus), logsWindowFocus(options.logsWindowFocus),
+      combinesFocus(options.combinesFocus), eachReportApplies(options.eachReportApplies),
+      hostFocusLeavesWindow(options.hostFocusLeavesWindow), takesHostFocus(options.takesHostFocus),
+      logsFocus(options.logsFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
       soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
@@ -480,19 +481,19 @@ void UIManager::CallOnExitFunction() {
 void UIManager::OnApplicationFocus(bool focused) {
     if (logsWindowFocus) LogFocus(focused ? "1" : "0", focused);
     applicationFocused = focused;
-    ApplyFocus();
+    ApplyFocus(focused);
 }
 
 void UIManager::OnApplicationPause(bool paused) {
     if (logsWindowFocus) LogFocus(paused ? "0" : "1", !paused);
     applicationPaused = paused;
-    ApplyFocus();
+    ApplyFocus(!paused);
 }
 
 bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnabled()); }
 
-void UIManager::ApplyFocus(bool logged) {
-    const bool inFront = applicationFocused && !applicationPaused;
+void UIManager::ApplyFocus(bool report, bool logged) {
+    const bool inFront = eachReportApplies ? report : applicationFocused && !applicationPaused;
     if (logsCombinedFocus && !logged) LogFocus(inFront ? "1" : "0", inFront);
     if (combinesFocus) ApplyFront(inFront);
 }
@@ -517,7 +518,7 @@ void UIManager::OnFocusChanged(std::string value) {
             return ApplyFront(focused);
         }
         applicationFocused = focused;
-        return ApplyFocus(logsHostFocus);
+        return ApplyFocus(focused, logsHostFocus);
     }
     if (logsFocus) LogFocus(value, focused);
     audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));

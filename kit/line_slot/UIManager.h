@@ -94,6 +94,10 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// With `combinesFocus`, each report of the window's focus or pause, and the host's message, is applied by its own
+    /// value, as a host's message would be: the window gaining focus or resuming brings the game to the front, and
+    /// losing focus or pausing sends it away, the other flag notwithstanding.
+    bool eachReportApplies = false;
     /// The interface takes the host's focus message; without it the message changes nothing and is not logged.
     bool takesHostFocus = true;
     /// The host's focus message is logged with what it makes of it: "OnFocusChanged: 0 (focused: False)".
@@ -278,7 +282,8 @@ private:
     void OnApplicationPause(bool paused) override;
     /// Tells the sound and the session whether the game is in front, when the focus is combined; `logged` where the
     /// host's message that brought it was logged as it read, so that it is told once.
-    void ApplyFocus(bool logged = false);
+    /// `report` is the value of the report just taken, for `eachReportApplies`.
+    void ApplyFocus(bool report, bool logged = false);
     /// The sound and the session follow the game in front or not.
     void ApplyFront(bool inFront);
     /// The sound switch is on, the template's or one handed to the game's own sound.
@@ -331,7 +336,7 @@ private:
     bool logsWayOut;
     bool logsQuitYes;
     bool logsWake, logsWakeClick;
-    bool combinesFocus, hostFocusLeavesWindow;
+    bool combinesFocus, eachReportApplies, hostFocusLeavesWindow;
     bool takesHostFocus;
     bool logsFocus;
     bool logsWindowFocus;

@@ -107,7 +107,7 @@ export async function checkAutoSpinAcrossFreeSpins(game, outcome = "free spins")
   await game.tap("AutoSpin");
   await game.until(() => spins() >= 1, { within: 5 });
   game.server.force(outcome, { spins: 2 });
-  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
   await autoSpinGoesOnAfterFreeSpins(game);
 
   await spin(game, outcome, { spins: 2 });

@@ -239,11 +239,13 @@ export async function pushDuringDebit(game, { stops, endsOn }) {
 
 /**
  * The music switched off in the settings while the game is away from the window, silent all the while: how loud the
- * music is heard once the window is back in front, and whether the switch then shows on.
+ * music is heard once the window is back in front, and whether the switch then shows on. `open` are the taps that
+ * bring up the switch, `music` the switch, and `isOn` reads what it shows.
  */
-export async function musicSwitchedOffAway(game) {
+export async function musicSwitchedOffAway(game, switches = {}) {
+  const { open, music: musicSwitch, isOn } = musicSwitchOf(game, switches);
   const music = async () => (await heardNow(game)).music ?? 0;
-  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tapThrough(...open);
   await game.step(0.3);
   assert.ok((await music()) > 0);
   await game.focus(false);
@@ -252,12 +254,12 @@ export async function musicSwitchedOffAway(game) {
     Object.values(await heardNow(game)).filter((volume) => volume > 0),
     [],
   );
-  await game.tap("SettingsPopup/Music");
+  await game.tap(musicSwitch);
   await game.step(0.3);
   assert.equal(await music(), 0);
   await game.focus(true);
   await game.step(0.3);
-  return { music: await music(), switchOn: (await game.node("SettingsPopup/Music")).on };
+  return { music: await music(), switchOn: await isOn() };
 }
 
 /**
@@ -265,19 +267,25 @@ export async function musicSwitchedOffAway(game) {
  * how loud the music is heard while the game is still away, how loud once the window is back in front, and whether
  * the switch then shows on.
  */
-export async function musicSwitchedOnAway(game) {
+export async function musicSwitchedOnAway(game, switches = {}) {
+  const { open, music: musicSwitch, isOn } = musicSwitchOf(game, switches);
   const music = async () => (await heardNow(game)).music ?? 0;
-  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  await game.tapThrough(...open, musicSwitch);
   await game.step(0.3);
   assert.equal(await music(), 0);
   await game.focus(false);
   await game.step(0.3);
-  await game.tap("SettingsPopup/Music");
+  await game.tap(musicSwitch);
   await game.step(0.3);
   const away = await music();
   await game.focus(true);
   await game.step(0.3);
-  return { away, back: await music(), switchOn: (await game.node("SettingsPopup/Music")).on };
+  return { away, back: await music(), switchOn: await isOn() };
+}
+
+/** The taps to a game's music switch, the switch, and what it shows: by default the settings' from the menu. */
+function musicSwitchOf(game, { open = ["MenuOpen", "Menu/Settings"], music = "SettingsPopup/Music", isOn } = {}) {
+  return { open, music, isOn: isOn ? () => isOn(game) : async () => (await game.node(music)).on };
 }
 
 /**

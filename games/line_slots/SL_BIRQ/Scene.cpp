@@ -68,6 +68,9 @@ CabinetOptions Hollow() {
                                 .closed = "Socket Closed",
                                 .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           // The window's focus and pause are logged as the host's focus message is.
                           .logsWindowFocus = true,

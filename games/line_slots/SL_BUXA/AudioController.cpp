@@ -22,6 +22,9 @@ LineSlot::AudioTable BarSound() {
                      {.name = "spinButton", .clips = {"spin"}, .kind = Cut, .source = Sound::m_Spin_Button_Clicked},
                      // The music starts with the scene under the base music's name.
                      {.name = "music", .clips = {"music"}, .kind = Music, .source = Sound::m_BG_Audio}},
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             // A lost focus mutes each source by its own flag and gives each back the flag it had as focus went: a
             // switch turned meanwhile is heard at once and lost on the return.
             .mutesEachSource = true,

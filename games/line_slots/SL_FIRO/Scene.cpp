@@ -71,6 +71,9 @@ CabinetOptions Lodestar() {
                                 .onEvent = {{"bonus:result", "Bonus Result: {0}"}}}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
+            // A switch turned while the game is away sets its sounds at once, heard through the silence, and the
+            // return keeps it.
+            .switchesHeardUnderMute = true,
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
             // Popups open over each other, but a win popup takes the place of the paytable and the settings.
             .interface = {.conflicts = PopupConflicts::WinOnly,

@@ -71,6 +71,9 @@ CabinetOptions Longship() {
             // A switch pressed while the game is muted in the background ends that mute: each source follows the
             // player's switches at once.
             .settingsLiftMute = true,
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           // Every popup opened again while it shows clicks as its first opening did.
                           .reopeningClicks = true,

@@ -90,10 +90,8 @@ void GiftSlot::Bets::ShowFirstTexts() {
     slot.controls.TotalWin_text->SetText("0.00");
 }
 
-// Also for a spin that the balance refuses.
 void GiftSlot::Lines::ClearWins() {
     LinesOf::ClearWins();
-    slot.ShowWin(0);
     if (slot.gamble) slot.gamble->Withdraw();
 }
 

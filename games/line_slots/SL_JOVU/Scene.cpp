@@ -12,6 +12,8 @@ enum SymbolId { star = 10, gift, wild };
 
 SlotOptions Rules() {
     return {.Lines = 20,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{6, 5, 7, 6, 8}, {12, 12, 12, 12, 5}, {6, 5, 6, 5, 8}},
             .payload = SpinPayload::SentDeta,
             // Coming back, from another window or from a pause, after the win lines have been shown silences their
@@ -66,6 +68,9 @@ CabinetOptions Parlour() {
             // A level that the player sets is heard at once for its own group, even while the sound is silenced for
             // the background, and stands after the return; the other groups stay silent until then.
             .switchesHeardUnderMute = true,
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           // Levels for sound and music; only a level of nothing silences its group.
                           .volumeSliders = true,

@@ -92,11 +92,9 @@ void AlleySlot::ReelSteps::PlaceResult() {
     slot._bonusManager->ShowRows(rows);
 }
 
-// The press writes the win's 0 before the balance is looked at, so a spin refused for it clears the last win too.
 void AlleySlot::Lines::ClearWins() {
     slot.WinningsAnim(false);
     slot.ClearLinesAndSymbols();
-    slot.ShowWin(0, slot.options.clearedWinFormat);
 }
 
 void AlleySlot::ClearLinesAndSymbols() {

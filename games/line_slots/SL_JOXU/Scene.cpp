@@ -10,6 +10,8 @@ using Id = AlleySlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 0,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .maxBetChecksBalance = true,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
@@ -58,6 +60,9 @@ CabinetOptions AlleyCabinet() {
             .quitGuardedAfterExit = true,
             // The window's focus and pause mute the game and count towards the background limit.
             .combinesFocus = true,
+            // Each report of the window's focus or pause stands by its own value: a resume brings the game to the front
+            // while focus is still away.
+            .eachReportApplies = true,
             // A skip logs nothing.
             .winPopup = {
                 .countSeconds = 4, .closeSeconds = 5, .closeHidesBackdrop = true, .skipLog = {}, .cue = "megaWin"}}};

@@ -46,6 +46,9 @@ CabinetOptions Ranch() {
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
             // A switch turned while the game is away from the window is heard at once, and kept.
             .switchesHeardUnderMute = true,
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             .interface = {.conflicts = PopupConflicts::Strict,
                           // A popup opened again while it shows clicks as its first opening did.
                           .reopeningClicks = true,

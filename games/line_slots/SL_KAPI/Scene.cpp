@@ -68,6 +68,9 @@ CabinetOptions Festival() {
             // A slider moved while the game is in the background is heard at once for its own group, and stands after
             // the return; the other groups stay silent until then.
             .switchesHeardUnderMute = true,
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             // Popups open over each other: nothing gives way.
             .interface = {.conflicts = PopupConflicts::None,
                           .volumeSliders = true,

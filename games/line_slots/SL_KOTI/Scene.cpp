@@ -108,6 +108,9 @@ CabinetOptions ForgeCabinet() {
                       // The window's focus and pause mute the game and count towards the background limit;
                       // each change is logged.
                       .combinesFocus = true,
+                      // Each report of the window's focus or pause stands by its own value: a resume brings the game to
+                      // the front while focus is still away.
+                      .eachReportApplies = true,
                       .logsCombinedFocus = true,
                       // The wake button's listener logs as the interface wakes.
                       .logsWakeClick = true,

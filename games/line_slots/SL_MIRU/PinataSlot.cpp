@@ -63,9 +63,7 @@ void PinataSlot::Bets::ShowFirstTexts() {
 
 void PinataSlot::Bets::RefreshPays() { slot.parts.jackpots->UpdateBetDisplay(TotalBet()); }
 
-// The press writes the win's 0 before the balance is looked at, so a spin refused for it clears the last win too.
 void PinataSlot::Lines::ClearWins() {
-    slot.ShowWin(0, slot.options.clearedWinFormat);
     slot.reels->StopAnimations();
     slot.HideCoins();
     slot.parts.shows->HideSpinWin();

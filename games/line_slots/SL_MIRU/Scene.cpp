@@ -15,6 +15,8 @@ SlotOptions Rules() {
             .hasPayLines = false,
             .betFormat = "F2",
             .moneyFormat = "F3",
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{0, 0, 7, 0, 0}, {0, 6, 0, 5, 0}, {3, 0, 0, 0, 4}},
             .payload = SpinPayload::Data,
             // A spin that the balance refuses gives the controls back at once.

@@ -82,6 +82,9 @@ CabinetOptions Sunfall() {
                         .receivedLog = receivedSizeLog,
                         .matchLog = "matchWidthOrHeight set to: {0}"},
         .cues = Cues(),
+        // A switch turned while the game is away sets its sounds at once, heard through the silence, and the return
+        // keeps it.
+        .switchesHeardUnderMute = true,
         // A login elsewhere is not heard: the server refuses what follows.
         // The host's focus message, the window's focus and its pause together decide whether the game is in front.
         // Popups open over each other; only a win popup puts the paytable and the settings away.

@@ -63,6 +63,9 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             .interface = {.conflicts = PopupConflicts::None,
                           .soundOnClickHeard = true,
                           .combinesFocus = true,
+                          // Each report of the window's focus or pause stands by its own value: a resume brings the
+                          // game to the front while focus is still away.
+                          .eachReportApplies = true,
                           .logsWindowFocus = true,
                           .soundOffHoldsMute = true,
                           // Big or mega, shown 4 s: the tier's picture over the amount, at once in full as the win

@@ -27,13 +27,6 @@ SpinResult ForgeSlot::ReadResult(const Json& message) {
     return ReadFlaggedSpin(message, reels->Shape());
 }
 
-// The win's pulse stops at the press, before the balance is looked at, and leaves the win reading 0 in the round's
-// start form, so a spin refused for it clears the last win too.
-void ForgeSlot::Lines::ClearWins() {
-    LinesOf::ClearWins();
-    slot.ShowWin(0, slot.options.roundStartWinFormat.value_or(slot.options.clearedWinFormat));
-}
-
 // Each win's whole line, and its cells on the reels that the server names, each on the line's row for its reel.
 void ForgeSlot::Lines::CheckPayoutLineBackend() {
     const SpinResult& result = slot.result;

@@ -29,7 +29,6 @@ private:
     struct Lines : LinesOf<ForgeSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
-        void ClearWins() override;
     };
     Routine Tail() override;
     Routine PlayBonus() override;

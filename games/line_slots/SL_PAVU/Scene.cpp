@@ -14,6 +14,8 @@ SlotOptions Rules() {
         .Lines = 0,
         // The win reads "0.00" from the spin's start until its own amount shows.
         .roundStartWinFormat = "F2",
+        // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+        .winAtPress = WinAtPress::Zeroed,
         .payload = SpinPayload::SentDeta,
         // The reels' loop has a source of its own, beside the lines' win sound, and both stop as the last reel rests.
         .spinSound = SpinSound::AtWins,
@@ -114,6 +116,11 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
+    // A switch turned while the game is away ends the silence for its own sounds, and the return keeps it.
+    options.switchesHeardUnderMute = true;
+    // Each focus and pause report of the window sets the silence by its own value: a resume is heard while focus is
+    // still away.
+    options.eachReportSetsMute = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -27,6 +27,9 @@ LineSlot::AudioTable CarnivalSound() {
                         .otherwise = "bonus/bluebox",
                         .stops = {"bonus"},
                         .endsLoops = {"wl"}}}},
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             .startsMusic = false};
 }
 

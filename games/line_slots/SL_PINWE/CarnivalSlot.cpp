@@ -111,10 +111,8 @@ Routine CarnivalSlot::Round() {
     co_await SlotBehaviour::Round();
 }
 
-// The press writes the win's 0 before the balance is looked at, so a spin refused for it clears the last win too.
 void CarnivalSlot::Lines::ClearWins() {
     slot.WinningsAnim(false);
-    slot.ShowWin(0, slot.options.roundStartWinFormat.value_or(slot.options.clearedWinFormat));
     slot.lineCycle.Stop();
     for (const LineWin& win : slot.lineWins) slot.ToggleBoxes(win.positions, false);
     slot.StopGameAnimation();

@@ -13,6 +13,8 @@ SlotOptions Rules() {
             // The win opens at "0.00" and each round clears it to "0.000".
             .clearedWinFormat = "F2",
             .roundStartWinFormat = "F3",
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             // Max bet changes the total bet's text alone: the pays and the lever's prizes keep the bet before until the
             // next change of bet.
             .maxBetRefreshesPays = false,

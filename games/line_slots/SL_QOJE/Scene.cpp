@@ -23,6 +23,8 @@ private:
 
 SlotOptions Rules() {
     return {.Lines = 15,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::Data,
             .debitSeconds = 0.5f,
             .debitsAtPress = true,
@@ -30,6 +32,8 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // Turbo, and a press of stop, land the reels a frame apart as soon as the result is in.
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
+            // Unhurried, each reel finishes its pass before it lands, 0.2 s after the one before.
+            .finishesPass = true,
             .tiers = {5, 10, 15},
             // The stop of auto spin clicks whether auto spin was on or not, so a spin refused for the balance does.
             .refusalStopClicks = true};
@@ -225,6 +229,10 @@ void BuildScene(Node& root) {
     // disconnection popup again, with its click as every opening has; focus back looks at nothing.
     options.session.background.toldAtEveryCheck = true;
     options.interface.lostAgainClicks = true;
+    // A switch turned while the game is away sets its sounds at once, heard through the silence; the return gives
+    // every sound back as it stood when focus went, the switch's face notwithstanding.
+    options.switchesHeardUnderMute = true;
+    options.muteRestoresSwitches = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;

@@ -98,11 +98,7 @@ Routine VaultSlot::ReelSteps::StartReels() {
     co_await ReelsOf::StartReels();
 }
 
-// The press writes the win's 0 before the balance is looked at, so a spin refused for it clears the last win too.
-void VaultSlot::Lines::ClearWins() {
-    slot.ShowWin(0, slot.options.clearedWinFormat);
-    slot.StopLoopCoroutine();
-}
+void VaultSlot::Lines::ClearWins() { slot.StopLoopCoroutine(); }
 
 void VaultSlot::StopLoopCoroutine() {
     loopLinesCoroutine.Stop();

@@ -204,14 +204,14 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   const game = await start(t);
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinPopup", { within: 15 });
-  assert.equal(await game.text("FreeSpinPopup/Card/Message"), "10 Free spins awarded.");
+  // The card grows from nothing, so its words are read from the label itself.
+  assert.equal((await game.node("FreeSpinPopup/Card/Message")).text, "10 Free spins awarded.");
   // The card grows in for half a second with an overshoot, which first reaches full size 37% of the way in.
-  let grown = 0;
-  while ((await game.node("FreeSpinPopup/Card")).scale.x < 1 && grown < 0.5) {
-    await game.step(0.02);
-    grown += 0.02;
-  }
-  near(grown, 0.16, 0.05);
+  const grown = await game.timeUntil(async () => (await game.node("FreeSpinPopup/Card")).scale.x >= 1, {
+    within: 0.5,
+    every: 1 / 60,
+  });
+  near(grown, 0.185, 0.03);
   // Between the end of the triggering round and the first free spin no paid spin can start, under the popup or not.
   const spinEnabled = async () => (await game.node("Spin")).interactable;
   await game.step(0.5 - grown);
@@ -399,7 +399,7 @@ test("a sign-in elsewhere opens its popup, whose button leaves; ExitUser closes 
   await second.untilLeft();
 });
 
-test("turbo lands the reels a frame apart, and so does stop pressed while they hold", async (t) => {
+test("each reel finishes its pass and lands 0.2 s after the one before; turbo, or stop pressed while they hold, lands them a frame apart", async (t) => {
   const game = await start(t);
   const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
   const spread = async () => {
@@ -408,7 +408,9 @@ test("turbo lands the reels a frame apart, and so does stop pressed while they h
     return game.timeUntil(async () => !(await isTurning(4)), { within: 5 });
   };
   await spin(game, "loss");
-  near(await spread(), 0.8, 0.1);
+  // The reels turn their passes 0.1 s out of step, each in 0.2 s: 0.2 s after a landing the next reel is half a pass
+  // from its end, so each lands 0.3 s after the one before.
+  near(await spread(), 1.2, 0.1);
   await game.rest();
   await game.tap("Turbo");
   await spin(game, "loss");

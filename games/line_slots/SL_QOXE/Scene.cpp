@@ -67,6 +67,9 @@ CabinetOptions Pond() {
                                              .exitUserAsDisconnect = true})},
             // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // A switch turned while the game is away sets its sounds at once, heard through the silence, and the
+            // return keeps it.
+            .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           // Every popup opened again while it shows clicks as its first opening did, the disconnection
                           // popup among them.

@@ -46,6 +46,9 @@ LineSlot::AudioTable ReefSound() {
                       {"PlayButtonAudio",
                        {.cues = {{"spin", "spinButton"}}, .otherwise = "button", .source = Sound::audioPlayer_button}}},
             // Each source keeps a level of its own, so the music's is the music source's alone.
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             .musicVolume = 1,
             .sourceLevels = {{Sound::bg_adudio, musicLevel}}};
 }

@@ -228,9 +228,7 @@ void NovaSlot::UpdateGambleResult(double newBalance, double newWinAmount) {
     UpdateBalanceDisplay(newBalance);
 }
 
-// The press writes the win's 0 before the balance is looked at, so a spin refused for it clears the last win too.
 void NovaSlot::Lines::ClearWins() {
-    slot.ShowWin(0, slot.options.clearedWinFormat);
     slot.PaylinesRoutine.Stop();
     slot.BaseAnimationRoutine.Stop();
     slot.WinCount.Kill();

@@ -12,6 +12,8 @@ using Id = NovaSlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 10,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .maxBetChecksBalance = true,
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::Data,
@@ -22,8 +24,10 @@ SlotOptions Rules() {
             // Eight frames after the answer, which the stop button cuts short; none with fast spins or in the flare,
             // where every reel lands at once.
             .hold = {.steps = 8, .step = 0, .hurried = 0, .hurriesStops = true},
-            // A reel stops as its loop comes round.
-            .stopGap = 0.4f,
+            // A reel stops as its loop comes round: the first at the end of the pass it is on, each next one, a frame
+            // later, at the end of its next pass.
+            .stopGap = 0,
+            .finishesPass = true,
             // Every reel sounds its stop as it lands, also when a stop or fast spins hurry them.
             .stopCue = "spinStop",
             .stopCueEveryReel = true,

@@ -136,6 +136,22 @@ test("a minute away on the real clock closes the link with the game's own warnin
   assert.ok(!game.log.some(({ text }) => text === "Closing Socket"), "the way out writes no closing line");
 });
 
+test("unhurried, a reel lands as its loop comes round: the first at the end of the pass it is on, each next a loop later", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  const pressed = game.time;
+  // All start together with a lead of 0.4 s, then loop every 0.4 s; the answer is in, and the hold over, 0.5 s and eight
+  // frames after the press, in the loop's first pass.
+  const landed = [];
+  for (let reel = 0; reel < 5; reel++) {
+    await game.until(async () => !(await isTurning(game, reel)), { within: 5, every: 1 / 60 });
+    landed.push(game.time - pressed);
+  }
+  near(landed[0], 0.8, 0.04);
+  for (let reel = 1; reel < 5; reel++) near(landed[reel] - landed[reel - 1], 0.4, 0.04);
+  await game.rest();
+});
+
 test("the speed switch shows one button; fast spins land every reel at once, normal ones a loop apart", async (t) => {
   const game = await start(t);
   assert.equal(await game.visible("SpeedNormal"), true);

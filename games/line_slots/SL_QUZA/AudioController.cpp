@@ -19,7 +19,10 @@ Kit::LineSlot::AudioTable EmberSound() {
                      {"bonusSpin", {"roll"}, Cut, Sound::audioPlayer_wl},
                      {"button", {"click"}, Cut, Sound::audioPlayer_button},
                      {"spinButton", {"spin"}, Cut, Sound::audioSpin_button}},
-            .calls = {{"PlayWLAudio", std::move(wl)}}};
+            .calls = {{"PlayWLAudio", std::move(wl)}},
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true};
 }
 
 } // namespace Platform::Games::SL_QUZA

@@ -3,6 +3,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkSilentServer,
+  clipsOf,
   handOffLine,
   heardNow,
   near,
@@ -1501,4 +1502,16 @@ test("the slide to the Ember Chain crosses at an even pace, 1.5 s each way", asy
   const steps = trail.map((at, index) => at - (index ? trail[index - 1] : from));
   for (const step of steps) near(step, -from / 6, 1);
   await game.rest({ within: 120 });
+});
+
+test("a switch turned while the game is away ends the silence for every sound: the close after it clicks aloud", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Close"), { audible: true, frames: 2 }), []);
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Music");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Close"), { audible: true, frames: 2 }), ["click"]);
+  await game.focus(true);
 });

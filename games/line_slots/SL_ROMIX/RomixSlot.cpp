@@ -110,11 +110,9 @@ SpinResult RomixSlot::ReadResult(const Json& message) {
     return read;
 }
 
-// The press writes the win's 0 before the balance is looked at, so a spin refused for it clears the last win too.
 void RomixSlot::Lines::ClearWins() {
     slot.PaylineRoutine.Stop();
     slot.parts.interface->SkipWinSequences();
-    slot.ShowWin(0, slot.options.clearedWinFormat);
     slot.parts.LineWinPanel->SetActive(false);
     slot.parts.lines->DisableFrameHideLayout();
     slot.parts.lines->ResetPayoutLines();

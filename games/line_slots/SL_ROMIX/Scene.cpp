@@ -13,6 +13,8 @@ constexpr int machineLines = 5;
 
 SlotOptions Rules() {
     return {.Lines = 1,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .betCue = "bet",
             // A new hand-off's init sets the game up again, from the first bet, and enters it again.
             .handOffSetsUpAgain = true,

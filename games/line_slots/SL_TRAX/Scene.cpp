@@ -14,6 +14,8 @@ constexpr int purpleRow = 5;
 SlotOptions Rules() {
     return {.Lines = 1,
             .hasPayLines = false,
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = Kit::LineSlot::SpinPayload::Data,
             .startGap = 0,
             .debitSeconds = 0.8f,

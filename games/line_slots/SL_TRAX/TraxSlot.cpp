@@ -71,11 +71,7 @@ SpinResult TraxSlot::ReadResult(const Json& message) {
     return read;
 }
 
-// The press writes the win's 0 before the balance is looked at, so a spin refused for it clears the last win too.
-void TraxSlot::Lines::ClearWins() {
-    slot.ShowWin(0, slot.options.clearedWinFormat);
-    slot.CloseSlotWinningsUI(false);
-}
+void TraxSlot::Lines::ClearWins() { slot.CloseSlotWinningsUI(false); }
 
 // Auto spin comes back 1.2 s after a joker, level-up or booster round, whether it won or not.
 float TraxSlot::PauseAfterRound(bool failed) const {

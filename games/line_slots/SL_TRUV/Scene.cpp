@@ -72,6 +72,9 @@ CabinetOptions BarqueCabinet() {
                           // The window's focus and pause mute the game and count towards the background limit;
                           // while the sound is off, a return to the front leaves the music silent too.
                           .combinesFocus = true,
+                          // Each report of the window's focus or pause stands by its own value: a resume brings the
+                          // game to the front while focus is still away.
+                          .eachReportApplies = true,
                           .soundOffHoldsMute = true,
                           .about = "Twenty lines along the river. The sun barque strikes its jackpot, scrolls pay "
                                    "anywhere, and sparks light the free spins.",

@@ -102,9 +102,7 @@ SpinResult RegattaSlot::ReadResult(const Json& message) {
     return {.winAmount = payload["winAmount"].AsDouble()};
 }
 
-// The press writes the win's 0 before the balance is looked at, so a spin refused for it clears the last win too.
 void RegattaSlot::Lines::ClearWins() {
-    slot.ShowWin(0, slot.options.clearedWinFormat);
     slot.WinningsAnim(false);
     slot.HideWildReels();
     slot.parts.normal->StopAnimations();

@@ -24,6 +24,8 @@ const ReelOptions deckReels{.at = {0, 40}, .rows = 3, .reels = 6, .cell = {180, 
 SlotOptions Rules() {
     return {.Lines = 1,
             .betFormat = "F3",
+            // The press writes the win's 0 before the balance is looked at, a refused spin's too.
+            .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::Data,
             .startGap = 0.1f,
             .debitSeconds = 0.2f,

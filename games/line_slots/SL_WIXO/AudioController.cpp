@@ -62,6 +62,9 @@ LineSlot::AudioTable ManorSound() {
                     .stoppedBy = "StopApinBonusAudio"}},
                   {"PlayButtonAudio",
                    {.cues = {{"spin", std::string(clip::SpinButtonClip)}}, .otherwise = std::string(clip::Button)}}},
+        // Each focus and pause report of the window sets the silence by its own value: a resume is heard while focus
+        // is still away.
+        .eachReportSetsMute = true,
         // Each source keeps a level of its own, so the music's is the music source's alone.
         .musicVolume = 1,
         .sourceLevels = {{Sound::bg_adudio, Sound::musicLevel}}};

@@ -51,6 +51,9 @@ CabinetOptions Aquarium() {
             // A switch turned while the game is away from the window is heard at once, and lost on the return.
             .muteRestoresSwitches = true,
             .switchesHeardUnderMute = true,
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             .interface = {.conflicts = PopupConflicts::Strict,
                           // Every popup opened again while it shows clicks as its first opening did.
                           .reopeningClicks = true,

@@ -79,6 +79,9 @@ CabinetOptions CanyonCabinet() {
                  {"call10", {"jump"}, Cut, "calls"}},
         // A switch turned while the game is away is heard at once; the return sets each group by its switch.
         .switchesHeardUnderMute = true,
+        // Each focus and pause report of the window sets the silence by its own value: a resume is heard while focus is
+        // still away.
+        .eachReportSetsMute = true,
         // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
         // The host's focus message is taken without a log line. A popup opened again clicks as its first opening
         // did, but for the disconnection popup: once it has shown, the player is on the way out.

@@ -87,6 +87,9 @@ CabinetOptions Lounge() {
         // The way out is taken in silence.
         .interface = {.exitClicks = false,
                       .combinesFocus = true,
+                      // Each report of the window's focus or pause stands by its own value: a resume brings the game to
+                      // the front while focus is still away.
+                      .eachReportApplies = true,
                       .logsCombinedFocus = true,
                       // A popup counts its win up in 3 s and closes itself 4 s after opening.
                       .winPopup = {.exitName = "WinExitBtn",

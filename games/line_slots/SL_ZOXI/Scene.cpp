@@ -81,6 +81,9 @@ CabinetOptions Cove() {
             // A switch pressed while the game is muted in the background is heard at once for its own sounds, and
             // stands after the return; the other sounds stay silent until then.
             .switchesHeardUnderMute = true,
+            // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
+            // focus is still away.
+            .eachReportSetsMute = true,
             // A popup that opens closes the one that was up.
             .interface = {.conflicts = PopupConflicts::Current,
                           // While the disconnection popup shows nothing closes: it and what came over it stay, and
