@@ -35,7 +35,7 @@ Managed::ClientOptions GameOptions() {
         .orientation = {.followsSmallerRatio = true,
                         .capitalisedFlags = true,
                         .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
-        .ui = {.backKey = Managed::BackKey::TogglesAlways, .keepsWinCaptionInFreeSpins = true},
+        .ui = {.backKey = Managed::BackKey::TogglesAlways, .readsFullscreen = true, .keepsWinCaptionInFreeSpins = true},
         .paytable = {.lastSymbolId = 9,
                      .payLine = "<color=#ffb23c>{0}</color> {1}",
                      .firstRuleCount = 1,
