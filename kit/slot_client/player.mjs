@@ -689,6 +689,24 @@ export async function checkFullscreenReportsLogged(game, earlier = []) {
   assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
 }
 
+/**
+ * A game launched in a window that fills the screen: its full-screen indicator shows that from the start when it
+ * `reads` the window, or takes the window as not full screen until the platform says otherwise. Each report of the
+ * platform's then turns it.
+ */
+export async function checkFullscreenAtStart(game, reads) {
+  const shown = async () => [await game.visible("Expand"), await game.visible("Shrink")];
+  assert.deepEqual(await shown(), [!reads, reads], reads ? "the window's state from the start" : "not full screen");
+  for (const [value, expanded] of [
+    ["0", false],
+    ["1", true],
+  ]) {
+    await game.member("GameLauncherManager", "OnFullscreenChanged", value);
+    await game.frames(2);
+    assert.deepEqual(await shown(), [!expanded, expanded], `after the platform's ${value}`);
+  }
+}
+
 /** The rules, opened from the menu and left scrolled down, open at their top again; they are left closed. */
 export async function checkRulesOpenAtTop(game) {
   const near = (actual, expected) => assert.ok(Math.abs(actual - expected) <= 1, `${actual} is not about ${expected}`);
