@@ -14,7 +14,6 @@ const READS_THE_WINDOW = {
   SL_VOZU: true,
   SL_YUXI: true,
   SL_ZEKU: true,
-  SL_ZUNO: true,
   SL_JAVU: false,
   SL_KIRO: false,
   SL_QADO: false,

@@ -690,19 +690,20 @@ export async function checkFullscreenReportsLogged(game, earlier = []) {
 }
 
 /**
- * A game launched in a window that fills the screen: its full-screen indicator shows that from the start when it
- * `reads` the window, or takes the window as not full screen until the platform says otherwise. Each report of the
- * platform's then turns it.
+ * A game launched in a window that fills the screen, or with `reads` false in one that the game takes as not full
+ * screen: its full-screen indicator shows that from the start. Each report of the platform's then turns it, or with
+ * `followsWindow` stands a frame at most against the window's own state, which the indicator shows again.
  */
-export async function checkFullscreenAtStart(game, reads) {
+export async function checkFullscreenAtStart(game, reads, { followsWindow = false } = {}) {
   const shown = async () => [await game.visible("Expand"), await game.visible("Shrink")];
   assert.deepEqual(await shown(), [!reads, reads], reads ? "the window's state from the start" : "not full screen");
-  for (const [value, expanded] of [
+  for (const [value, reported] of [
     ["0", false],
     ["1", true],
   ]) {
     await game.member("GameLauncherManager", "OnFullscreenChanged", value);
     await game.frames(2);
+    const expanded = followsWindow ? reads : reported;
     assert.deepEqual(await shown(), [!expanded, expanded], `after the platform's ${value}`);
   }
 }
