@@ -41,6 +41,8 @@ Slot::ClientOptions Options() {
                .linesCaption = "LINES",
                .captionsLineCount = true,
                .readsFullscreen = true,
+               // The rules and the guide open again where they were left.
+               .pagesRewind = false,
                // The stop and the autoplay stop are the spin button in its other modes: a press held for its
                // hold is no press.
                .stopHeldIsNoPress = true,

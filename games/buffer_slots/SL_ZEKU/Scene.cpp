@@ -40,6 +40,8 @@ Slot::ClientOptions Options() {
     // unlogged.
     options.ui.logsFullscreen = true;
     options.ui.readsFullscreen = true;
+    // The rules and the guide open again where they were left.
+    options.ui.pagesRewind = false;
     // The stop and the autoplay stop are the spin button in its other modes: a press held for its hold is no press.
     options.ui.stopHeldIsNoPress = true;
     options.orientation.hearsDevice = false;
