@@ -54,6 +54,8 @@ Managed::ClientOptions GameOptions() {
                    .betTimesLines = false,
                    .amountFormat = "F3",
                    .stakeCountSeconds = 0.5f,
+                   // The bet and settings buttons keep their size, under the pointer or pressed.
+                   .buttonScaling = {.pressed = 1, .hovered = 1},
                    // The music slider levels the music; the sound slider the buttons and reels, then the wins.
                    .musicLevel = [](GameAudio& audio, float value) { AudioController(audio).ToggleMute(value, "bg"); },
                    .soundLevel =
