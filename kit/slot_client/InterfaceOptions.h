@@ -83,6 +83,10 @@ struct InterfaceOptions {
     std::string lineCountText = {};
 
     bool showsJackpots = true;
+    /// The link's latency at the top of the screen, and the indicator of full screen beside it; a game whose screen
+    /// tells neither goes without.
+    bool showsLatency = true;
+    bool showsFullscreen = true;
     /// Space spins and stops, as the buttons do.
     bool usesSpaceKey = false;
     /// The full-screen indicator starts from the window's state instead of "not expanded".

@@ -37,6 +37,8 @@ Slot::ClientOptions Options() {
         .quitQuestion = Slot::QuitQuestion::OfPopupsThroughInterface};
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
+    // Nothing tells of full screen.
+    ui.showsFullscreen = false;
     ui.autoPlayToggle = true;
     // The start waits for its init without a limit; only an init that fails is told.
     ui.initializationTimeout = 1e9f;
