@@ -3,7 +3,7 @@
 import { launch, test } from "../tests/support/game.mjs";
 import { checkRulesOpenedAgain } from "../kit/slot_client/player.mjs";
 
-const AT_TOP = { SL_KOMZ: false, SL_LOFA: false, SL_MIXO: false, SL_ZEKU: false };
+const AT_TOP = { SL_KOMZ: false, SL_LOFA: false, SL_MIXO: false, SL_RG: false, SL_ZEKU: false };
 
 for (const [code, atTop] of Object.entries(AT_TOP)) {
   test(`${code}: the rules and the guide open again ${atTop ? "at their top" : "where they were left"}`, async (t) => {
