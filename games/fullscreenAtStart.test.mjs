@@ -4,6 +4,7 @@ import { launch, test } from "../tests/support/game.mjs";
 import { checkFullscreenAtStart } from "../kit/slot_client/player.mjs";
 
 const READS_THE_WINDOW = {
+  SL_JAVU: true,
   SL_JOZA: true,
   SL_KOMZ: true,
   SL_LOFA: true,
@@ -14,7 +15,6 @@ const READS_THE_WINDOW = {
   SL_VOZU: true,
   SL_YUXI: true,
   SL_ZEKU: true,
-  SL_JAVU: false,
   SL_KIRO: false,
   SL_QADO: false,
 };
