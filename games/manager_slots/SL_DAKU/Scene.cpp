@@ -49,6 +49,9 @@ Managed::ClientOptions GameOptions() {
             .ui = {.backKey = Managed::BackKey::TogglesAlways,
                    .rapidStopCooldown = 0,
                    .showsJackpots = false,
+                   // The screen tells neither the latency nor full screen.
+                   .showsLatency = false,
+                   .showsFullscreen = false,
                    .countSeconds = 0.5f,
                    .countFormat = "F3",
                    .betTimesLines = false,
