@@ -56,6 +56,8 @@ InterfaceOptions BetHistoryInterface() {
             .captionsReadouts = true,
             .lineCountText = "{0} LINES",
             .showsJackpots = false,
+            // Nothing tells of the link's latency.
+            .showsLatency = false,
             // The bar has no speed control; every spin turns at the one speed.
             .showsSpeedButton = false,
             .soundPanel = false,

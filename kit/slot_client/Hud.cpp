@@ -139,16 +139,20 @@ private:
     void BuildStatus() {
         const TextStyle small{
             .font = Font::Bold, .size = 24, .color = Color::White.WithAlpha(0.85f), .outline = {0.08f}};
-        hud.pingText.Add(Text(Spot("Latency", Anchor::Top, plan.ping), "Ping",
-                              {.size = {110, 34}, .text = "-- ms", .style = small}));
-        Node& mode = Spot("ScreenMode", Anchor::Top, plan.fullscreen);
-        const auto indicator = [&](std::string name, std::string icon) -> Button& {
-            return RoundButton(mode, std::move(name), {.size = {56, 56}, .icon = icon, .style = ButtonStyle::Plain()});
-        };
-        hud.expandButton.Add(indicator("Expand", "maximize"));
-        hud.shrinkButton.Add(indicator("Shrink", "minimize"));
-        hud.expandButton.SetInteractable(false);
-        hud.shrinkButton.SetInteractable(false);
+        if (options.showsLatency)
+            hud.pingText.Add(Text(Spot("Latency", Anchor::Top, plan.ping), "Ping",
+                                  {.size = {110, 34}, .text = "-- ms", .style = small}));
+        if (options.showsFullscreen) {
+            Node& mode = Spot("ScreenMode", Anchor::Top, plan.fullscreen);
+            const auto indicator = [&](std::string name, std::string icon) -> Button& {
+                return RoundButton(mode, std::move(name),
+                                   {.size = {56, 56}, .icon = icon, .style = ButtonStyle::Plain()});
+            };
+            hud.expandButton.Add(indicator("Expand", "maximize"));
+            hud.shrinkButton.Add(indicator("Shrink", "minimize"));
+            hud.expandButton.SetInteractable(false);
+            hud.shrinkButton.SetInteractable(false);
+        }
 
         if (!options.showsLineCount) return;
         if (isPortrait) {

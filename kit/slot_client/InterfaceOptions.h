@@ -83,10 +83,17 @@ struct InterfaceOptions {
     std::string lineCountText = {};
 
     bool showsJackpots = true;
+    /// The link's latency at the top of the screen, and the indicator of full screen beside it; a game whose screen
+    /// tells neither goes without.
+    bool showsLatency = true;
+    bool showsFullscreen = true;
     /// Space spins and stops, as the buttons do.
     bool usesSpaceKey = false;
     /// The full-screen indicator starts from the window's state instead of "not expanded".
     bool readsFullscreen = false;
+    /// At the end of every frame the full-screen indicator takes the window's state where it shows another, unlogged:
+    /// a report that the window belies stands for that frame alone.
+    bool followsWindowFullscreen = false;
     /// Each report of the full-screen state, the platform's or the host's message, is logged with its flag written
     /// "True" or "False", and each change it makes to the indicator too (kit/widgets' `LoggedFullscreen`).
     bool logsFullscreen = false;

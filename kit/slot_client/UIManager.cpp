@@ -181,6 +181,10 @@ void UIManager::Update() {
 
 void UIManager::LateUpdate() {
     if (heldBalance && !HoldsBalance()) UpdateBalanceDisplay(*heldBalance);
+    if (options.followsWindowFullscreen && Screen::IsFullscreen() != expandedShown) {
+        if (options.logsFullscreen || options.logsFullscreenMessages) fullscreen.Take(Screen::IsFullscreen());
+        else SetExpandShrinkButtons(Screen::IsFullscreen());
+    }
     const ControlState controls = ShownControls();
     const auto show = [&](const Twin<Button>& button, ControlState::Shown which) {
         button.SetActive(controls.shown == which);

@@ -102,7 +102,10 @@ private:
     void OnSpinButtonPressed();
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
-    void SetExpandShrinkButtons(bool isExpanded) { hud.ShowFullscreen(isExpanded); }
+    void SetExpandShrinkButtons(bool isExpanded) {
+        hud.ShowFullscreen(isExpanded);
+        expandedShown = isExpanded;
+    }
     ControlSounds& Sounds() const;
     Routine WaitForInitialization();
     bool HoldsBalance() const;
@@ -116,6 +119,7 @@ private:
     bool heldWithoutStake = false;
     /// With `InterfaceOptions::logsFullscreen`.
     LoggedFullscreen fullscreen{false, true};
+    bool expandedShown = false;
     double currentWinDisplayValue = 0;
     Tween winCount;
     double winCountTarget = 0;

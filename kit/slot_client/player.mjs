@@ -689,21 +689,50 @@ export async function checkFullscreenReportsLogged(game, earlier = []) {
   assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
 }
 
+/**
+ * A game launched in a window that fills the screen, or with `reads` false in one that the game takes as not full
+ * screen: its full-screen indicator shows that from the start. Each report of the platform's then turns it, or with
+ * `followsWindow` stands a frame at most against the window's own state, which the indicator shows again.
+ */
+export async function checkFullscreenAtStart(game, reads, { followsWindow = false } = {}) {
+  const shown = async () => [await game.visible("Expand"), await game.visible("Shrink")];
+  assert.deepEqual(await shown(), [!reads, reads], reads ? "the window's state from the start" : "not full screen");
+  for (const [value, reported] of [
+    ["0", false],
+    ["1", true],
+  ]) {
+    await game.member("GameLauncherManager", "OnFullscreenChanged", value);
+    await game.frames(2);
+    const expanded = followsWindow ? reads : reported;
+    assert.deepEqual(await shown(), [!expanded, expanded], `after the platform's ${value}`);
+  }
+}
+
 /** The rules, opened from the menu and left scrolled down, open at their top again; they are left closed. */
-export async function checkRulesOpenAtTop(game) {
+export const checkRulesOpenAtTop = (game) => checkRulesOpenedAgain(game, { atTop: true });
+
+/**
+ * The rules and the guide, each opened from the menu and left scrolled down, open again at their top, or without
+ * `atTop` where they were left; they are left closed.
+ */
+export async function checkRulesOpenedAgain(game, { atTop, pages = ["Rules"] }) {
   const near = (actual, expected) => assert.ok(Math.abs(actual - expected) <= 1, `${actual} is not about ${expected}`);
-  const top = async () => (await game.tree("RulesPanel/Scroll"))[0].children[0].children[0].box.y;
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  await game.step(0.5);
-  const atTop = await top();
-  await game.wheel("RulesPanel/Scroll", -10);
-  await game.step(1);
-  assert.notEqual(await top(), atTop, "the rules did not scroll");
-  await game.tap("RulesPanel/Back");
-  await game.step(0.5);
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  await game.step(0.5);
-  near(await top(), atTop);
-  await game.tap("RulesPanel/Back");
-  await game.step(0.5);
+  for (const page of pages) {
+    const panel = `${page}Panel`;
+    const top = async () => (await game.tree(`${panel}/Scroll`))[0].children[0].children[0].box.y;
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${page}`);
+    await game.step(0.5);
+    const first = await top();
+    await game.wheel(`${panel}/Scroll`, -10);
+    await game.step(1);
+    const scrolled = await top();
+    assert.notEqual(scrolled, first, `the ${page.toLowerCase()} did not scroll`);
+    await game.tap(`${panel}/Back`);
+    await game.step(0.5);
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${page}`);
+    await game.step(0.5);
+    near(await top(), atTop ? first : scrolled);
+    await game.tap(`${panel}/Back`);
+    await game.step(0.5);
+  }
 }

@@ -67,6 +67,8 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui, bool hasGuide)
     Slot::InterfaceOptions options;
     options.guidePanel = hasGuide;
     options.showsJackpots = ui.showsJackpots;
+    options.showsLatency = ui.showsLatency;
+    options.showsFullscreen = ui.showsFullscreen;
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
     options.soundPanel = !ui.soundSwitches;

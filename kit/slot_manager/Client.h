@@ -39,6 +39,9 @@ struct InterfaceOptions {
     float rapidStopCooldown = 1;
     /// The four jackpot plates over the reels.
     bool showsJackpots = true;
+    /// The link's latency at the top of the screen, and the indicator of full screen beside it.
+    bool showsLatency = true;
+    bool showsFullscreen = true;
     /// The button that cycles the spin speed.
     bool showsSpeedButton = true;
     /// How long the balance and the win take to count to a new amount.

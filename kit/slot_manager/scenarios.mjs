@@ -434,7 +434,7 @@ const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : 
  * the pongs missed at the doubt and at the end; with `exitUserCloses` "ExitUser" only closes the link, whose loss the
  * player then leaves by; without `hearsAnotherDevice` a sign-in elsewhere is only logged; without `betWrap` the game
  * tests its bet itself; `noBet` is the total bet shown by an init without bets; `topBetSound` is the cue heard at the
- * highest bet.
+ * highest bet; without `latency` the screen tells no latency, which the pongs then leave untold.
  */
 export function linkScenarios(
   code,
@@ -447,6 +447,7 @@ export function linkScenarios(
     betWrap = true,
     noBet = "0",
     topBetSound = "maxBet",
+    latency = true,
   } = {},
 ) {
   if (jackpots) jackpotScenario(code);
@@ -455,7 +456,8 @@ export function linkScenarios(
   test(`the ${ordinal(warnAt)} missed pong raises a doubt that a pong lifts, and the ${ordinal(lostAt)} ends the game`, async (t) => {
     const game = await open(t, code);
     const missed = () => game.log.findLast(({ text }) => text.includes("Pong missed")).text.match(/#(\d+)/)[1];
-    assert.match(await game.text("Ping"), /^\d+ ms$/);
+    const ping = async () => ((await game.visible("Ping")) ? game.text("Ping") : "none");
+    assert.match(await ping(), latency ? /^\d+ ms$/ : /^none$/);
     const lift = game.server.fault("game:ping", { silence: true });
     await game.untilVisible("ReconnectPopup", { within: 20, every: 0.25 });
     assert.equal(missed(), String(warnAt));
@@ -464,7 +466,7 @@ export function linkScenarios(
 
     game.server.fault("game:ping", { silence: true });
     await game.untilVisible("DisconnectPopup", { within: Math.max(30, lostAt * 2 + 6), every: 0.25 });
-    assert.deepEqual([missed(), await game.text("Ping")], [String(lostAt), "-- ms"]);
+    assert.deepEqual([missed(), await ping()], [String(lostAt), latency ? "-- ms" : "none"]);
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
   });

@@ -30,8 +30,12 @@ Slot::ClientOptions Options() {
     // A window no wider than tall, a square one too, gets the portrait layout on any device, which the platform's
     // device code does not change; a change of layout is applied at once.
     options.orientation.tallWindow = TallWindow::Portrait;
-    // Each full-screen report, the platform's or the host's, is logged.
+    // Each full-screen report, the platform's or the host's, is logged; the window's state at the start is shown
+    // unlogged.
     options.ui.logsFullscreen = true;
+    options.ui.readsFullscreen = true;
+    // The rules and the guide open again where they were left.
+    options.ui.pagesRewind = false;
     // The stop and the autoplay stop are the spin button in its other modes: a press held for its hold is no press.
     options.ui.stopHeldIsNoPress = true;
     options.orientation.hearsDevice = false;

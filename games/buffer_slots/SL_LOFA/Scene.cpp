@@ -23,6 +23,9 @@ Slot::ClientOptions Options() {
         .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .captionsLineCount = true,
+               .readsFullscreen = true,
+               // The rules and the guide open again where they were left.
+               .pagesRewind = false,
                // The stop and the autoplay stop are the spin button in its other modes: a press held for its
                // hold is no press.
                .stopHeldIsNoPress = true,

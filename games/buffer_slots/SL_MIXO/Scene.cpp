@@ -40,6 +40,9 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "LINES",
                .captionsLineCount = true,
+               .readsFullscreen = true,
+               // The rules and the guide open again where they were left.
+               .pagesRewind = false,
                // The stop and the autoplay stop are the spin button in its other modes: a press held for its
                // hold is no press.
                .stopHeldIsNoPress = true,

@@ -36,8 +36,12 @@ Slot::ClientOptions Options() {
     // One layout at its own design size in every window, only ever fitted to it, whatever the device: the platform's
     // device code is not heard.
     options.orientation.tallWindow = TallWindow::Fitted;
-    // Each full-screen report, the platform's or the host's, is logged.
+    // Each full-screen report, the platform's or the host's, is logged; the window's state at the start is shown
+    // unlogged.
     options.ui.logsFullscreen = true;
+    options.ui.readsFullscreen = true;
+    // The rules and the guide open again where they were left.
+    options.ui.pagesRewind = false;
     // The stop and the autoplay stop are the spin button in its other modes: a press held for its hold is no press.
     options.ui.stopHeldIsNoPress = true;
     options.orientation.hearsDevice = false;

@@ -39,6 +39,8 @@ Slot::ClientOptions Options() {
     options.popups.exitQuestionClosedAsNo = true;
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
+    // Nothing tells of full screen.
+    ui.showsFullscreen = false;
     ui.autoPlayToggle = true;
     // The start waits for its init without a limit; only an init that fails is told.
     ui.initializationTimeout = 1e9f;

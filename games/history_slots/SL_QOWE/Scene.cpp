@@ -34,6 +34,8 @@ Slot::ClientOptions Options() {
     ui.formatAmount = [](double amount) { return FormatNumber(RoundHalfEven(amount, 3), "F3"); };
     // The stake in the general number format: 2.5 and 10.
     ui.formatBet = [](double amount) { return FormatNumber(amount); };
+    // Nothing tells of full screen.
+    ui.showsFullscreen = false;
     ui.autoPlayToggle = true;
     // The spin button is heard as it is pressed, also when the round is refused.
     ui.spinHeardAtPress = true;

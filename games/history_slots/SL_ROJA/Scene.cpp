@@ -50,8 +50,10 @@ Slot::ClientOptions Options() {
     ui.autoPlayRounds = {10, 25, 50, 100, 250, 500};
     // A press of the spin button spins however long it is held; the autoplay panel has a button of its own.
     ui.autoPlayOpenButton = true;
-    // The host's full-screen messages are logged; the platform's reports set the indicators unlogged.
+    // The host's full-screen messages are logged; the platform's reports, and the window's state at the start, set
+    // the indicators unlogged.
     ui.logsFullscreenMessages = true;
+    ui.readsFullscreen = true;
     // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.
     ui.autoPlayPanelClearsControls = true;
     // The autoplay panel and the pages' back buttons close as a popup closes.

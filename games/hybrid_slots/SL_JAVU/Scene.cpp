@@ -108,7 +108,8 @@ Slot::ClientOptions Options() {
                .portraitWinText = "{0}",
                .captionsPortraitStakeAndWin = true,
                .captionsLineCount = true,
-               .readsFullscreen = false,
+               // The indicator starts from the window's state.
+               .readsFullscreen = true,
                .fullscreenRefusal = "[Fullscreen] Ignored invalid browser state '{0}'. Expected '1' or '0'.",
                .autoPlayPanelClearsControls = true,
                .autoPlaySlideDuration = 0.6075f,

@@ -49,11 +49,16 @@ Managed::ClientOptions GameOptions() {
             .ui = {.backKey = Managed::BackKey::TogglesAlways,
                    .rapidStopCooldown = 0,
                    .showsJackpots = false,
+                   // The screen tells neither the latency nor full screen.
+                   .showsLatency = false,
+                   .showsFullscreen = false,
                    .countSeconds = 0.5f,
                    .countFormat = "F3",
                    .betTimesLines = false,
                    .amountFormat = "F3",
                    .stakeCountSeconds = 0.5f,
+                   // The bet and settings buttons keep their size, under the pointer or pressed.
+                   .buttonScaling = {.pressed = 1, .hovered = 1},
                    // The music slider levels the music; the sound slider the buttons and reels, then the wins.
                    .musicLevel = [](GameAudio& audio, float value) { AudioController(audio).ToggleMute(value, "bg"); },
                    .soundLevel =

@@ -481,6 +481,7 @@ linkScenarios("SL_DAKU", {
   exitUserCloses: true,
   hearsAnotherDevice: false,
   betWrap: false,
+  latency: false,
 });
 
 test("in landscape the carousel and its plate stand side by side, clear of the plates and the coin button it dims", async (t) => {

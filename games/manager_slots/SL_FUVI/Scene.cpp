@@ -26,7 +26,8 @@ SessionOptions GameSession() {
 
 Managed::ClientOptions GameOptions() {
     return {.session = GameSession(),
-            .ui = {.keepsWinCaptionInFreeSpins = true},
+            // The bet buttons grow under the pointer, and a press leaves them so.
+            .ui = {.keepsWinCaptionInFreeSpins = true, .hoverOnly = true},
             .paytable = {.lastSymbolId = 9,
                          .payLine = "<color=red>{0}</color>  {1}",
                          .DescriptionOnlySymbols = {{SyringeSymbolId, "\"Virus\"" + explodes},

@@ -35,7 +35,11 @@ Managed::ClientOptions GameOptions() {
         .orientation = {.followsSmallerRatio = true,
                         .capitalisedFlags = true,
                         .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
-        .ui = {.backKey = Managed::BackKey::TogglesAlways, .keepsWinCaptionInFreeSpins = true},
+        // The bet buttons grow under the pointer, and a press leaves them so.
+        .ui = {.backKey = Managed::BackKey::TogglesAlways,
+               .readsFullscreen = true,
+               .keepsWinCaptionInFreeSpins = true,
+               .hoverOnly = true},
         .paytable = {.lastSymbolId = 9,
                      .payLine = "<color=#ffb23c>{0}</color> {1}",
                      .firstRuleCount = 1,

@@ -43,6 +43,9 @@ Managed::ClientOptions GameOptions() {
                         .invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}"},
         .layout = {.portraitBoard = {.at = {0, -200}, .scale = 0.95f}, .portraitLogo = {.at = {0, 800}, .scale = 1.2f}},
         .ui = {.rapidStopCooldown = 0,
+               // The screen tells neither the latency nor full screen.
+               .showsLatency = false,
+               .showsFullscreen = false,
                .showsSpeedButton = false,
                .countSeconds = 1,
                .countFormat = "F3",

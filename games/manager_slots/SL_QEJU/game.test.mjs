@@ -637,6 +637,7 @@ linkScenarios("SL_QEJU", {
   exitUserCloses: true,
   hearsAnotherDevice: false,
   betWrap: false,
+  latency: false,
 });
 
 test("a link made anew by a new hand-off is watched as the first was: the back key asks, and a second loss is told", async (t) => {

@@ -26,7 +26,8 @@ Managed::ClientOptions GameOptions() {
             .orientation = {.alwaysPortrait = true,
                             .invalidFormatWarning = "Vorlit: Invalid format received in SwitchDisplay"},
             .layout = {.portraitBoard = {.at = {0, -35}}},
-            .ui = {.backKey = Managed::BackKey::Opens, .readsFullscreen = true},
+            // The bet buttons grow under the pointer, and a press leaves them so.
+            .ui = {.backKey = Managed::BackKey::Opens, .readsFullscreen = true, .hoverOnly = true},
             .paytable = {.lastSymbolId = 10,
                          .entrySize = {270, 220},
                          .DescriptionOnlySymbols =

@@ -31,6 +31,9 @@ Managed::ClientOptions GameOptions() {
         .ui = {.backKey = Managed::BackKey::TogglesAlways,
                .rapidStopCooldown = 0,
                .showsJackpots = false,
+               // The screen tells neither the latency nor full screen.
+               .showsLatency = false,
+               .showsFullscreen = false,
                .showsSpeedButton = false,
                .hoverOnly = true,
                // The bet reads as it is, with every decimal it has.

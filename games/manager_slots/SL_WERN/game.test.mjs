@@ -562,7 +562,7 @@ test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a
   near(await scale(), 1.1, 0.001);
 });
 
-linkScenarios("SL_WERN", { jackpots: false, topBet: "100", topBetSound: "uiButton" });
+linkScenarios("SL_WERN", { jackpots: false, topBet: "100", topBetSound: "uiButton", latency: false });
 noticeScenario("SL_WERN", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
   farewell: "[SOCKET] Background timeout - closing connection",

@@ -49,6 +49,9 @@ Managed::ClientOptions GameOptions() {
             .layout = {.landscapeBoard = {.at = {0, -20}, .scale = 0.86f}},
             // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
             .ui = {.rapidStopCooldown = 0,
+                   // The screen tells neither the latency nor full screen.
+                   .showsLatency = false,
+                   .showsFullscreen = false,
                    .showsSpeedButton = false,
                    .countSeconds = 0.7f,
                    // A press shrinks the bet and settings buttons to 0.8 in 0.2 s, and the pointer over them alone

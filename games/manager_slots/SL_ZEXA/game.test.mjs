@@ -566,6 +566,7 @@ linkScenarios("SL_ZEXA", {
   exitUserCloses: true,
   noBet: "0.00",
   topBetSound: "betButton",
+  latency: false,
 });
 
 test("a tap on a win popup ends its count at once, pays the balance and closes it", async (t) => {

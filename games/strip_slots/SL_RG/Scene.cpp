@@ -24,6 +24,8 @@ Slot::ClientOptions Options() {
                                        // the window's own as the game starts too.
                                        .logsFullscreen = true,
                                        .reportsFullscreenAtStart = true,
+                                       // The rules and the guide open again where they were left.
+                                       .pagesRewind = false,
                                        .sounds = {.speed = "button",
                                                   .autoPlaySelect = "",
                                                   .soundPanelOpen = "button",

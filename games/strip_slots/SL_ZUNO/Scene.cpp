@@ -47,6 +47,9 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "WAYS",
                .captionsLineCount = true,
+               // The indicator shows the window's state, at the start and after every frame.
+               .readsFullscreen = true,
+               .followsWindowFullscreen = true,
                // Each speed button clicks as any other button does.
                .sounds = {.speed = "button"}},
         // A server's error, a connection error's included, only closes: play goes on under it.

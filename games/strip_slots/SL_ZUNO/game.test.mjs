@@ -1,5 +1,6 @@
 import { describe } from "node:test";
 import {
+  checkFullscreenAtStart,
   checkMalformedSizes,
   checkRulesOpenAtTop,
   checkUprightSceneryClear,
@@ -1955,4 +1956,15 @@ test("details: a sign-in elsewhere is logged and warned of in the game's words, 
   assert.ok(game.log.some(({ level, text }) => level === "info" && text === "[SocketIO] Another device login"));
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
+});
+
+test("the full-screen indicator shows the window's own state at the start and after each frame, over the platform's word", async (t) => {
+  for (const fullscreen of [false, true]) {
+    const game = await launch(t, "SL_ZUNO", {
+      before: (server) => (server.balance = 100),
+      ...(fullscreen ? { args: ["--fullscreen"] } : {}),
+    });
+    await checkFullscreenAtStart(game, fullscreen, { followsWindow: true });
+    await game.close();
+  }
 });
