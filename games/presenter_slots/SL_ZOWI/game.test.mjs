@@ -2217,3 +2217,17 @@ test("the taxi crosses for 2.5 s, and its black screen then fades in 0.5 s", asy
   near(await gone("CatCarTransitionBlackScreen/CatCar"), 2.5, 0.05);
   near(await gone("CatCarTransitionBlackScreen"), 0.5, 0.05);
 });
+
+test("details: the reels' sound repeats for as long as the reels wait for a late answer", async (t) => {
+  const game = await open(t);
+  const reels = async () => (await game.playing()).find(({ clip }) => clip === "reel-spin");
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 12000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.2);
+  assert.equal((await reels())?.loop, true, "the reels' sound was not set to repeat");
+  // Past the clip's own length, still heard while nothing has landed.
+  await game.step(9);
+  assert.equal((await reels())?.volume, 1);
+  await game.rest();
+});
