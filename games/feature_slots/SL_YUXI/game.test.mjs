@@ -5,6 +5,7 @@ import {
   checkUprightSceneryClear,
   startAutoPlay,
   winReadout,
+  checkFullscreenReportsLogged,
 } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -2404,4 +2405,48 @@ test("music kept off plays its tune silent, and the music slider brings it in wh
   const tune = (await game.playing()).find(({ clip }) => clip === silent.clip);
   assert.ok(tune?.volume > 0, "the tune is not heard");
   assert.ok(tune.at > silent.at + 0.5, "the tune started again");
+});
+
+test("details: a round's win sounds its symbols: wilds, donkeys or boots among cards alone, else the small win", async (t) => {
+  const game = await open(t);
+  const way = (symbolId) => ({ symbolId, matchCount: 3, waysCount: 1, matchedPositions: [], winInCash: 0.04 });
+  const [DONKEY, BOOTS, MINER, ACE, KING, QUEEN, WILD] = [1, 3, 0, 5, 6, 7, 9];
+  for (const [symbols, clip] of [
+    [[WILD, ACE], "wild"],
+    [[DONKEY, KING], "jump"],
+    [[BOOTS, QUEEN], "bounce"],
+    [[WILD, DONKEY], "win"],
+    [[ACE, KING], "win"],
+    [[BOOTS, MINER], "win"],
+  ]) {
+    const earlier = game.sounds.length;
+    await land(game, "ways win", (answer) => {
+      answer.payload.lineWins = symbols.map(way);
+      answer.payload.winAmount = answer.payload.totalWin = 0.08 * symbols.length;
+    });
+    await game.step(1.5);
+    const heard = game.sounds.slice(earlier).map(({ clip }) => clip);
+    const wins = heard.filter((played) => ["wild", "jump", "bounce", "win"].includes(played));
+    assert.deepEqual(wins, [clip], `${symbols}: ${heard}`);
+    await game.rest();
+  }
+});
+
+test("details: the notice of a balance short of the stake stays until its OKAY, which closes it alone", async (t) => {
+  const game = await launch(t, "SL_YUXI", { before: (server) => (server.balance = 0.5) });
+  await game.tap("Spin");
+  await game.untilTappable("ErrorPopup/Ok");
+  await game.step(10);
+  assert.equal(await game.visible("ErrorPopup"), true);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup", { within: 1 });
+  await game.step(1);
+  assert.equal(game.hasQuit, false);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: each report of full screen is logged, a change with its buttons' new state; the buttons only show it", async (t) => {
+  const game = await open(t);
+  await checkFullscreenReportsLogged(game);
+  assert.deepEqual([await game.tappable("Expand"), await game.tappable("Shrink")], [false, false]);
 });
