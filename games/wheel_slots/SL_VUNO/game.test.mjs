@@ -1995,3 +1995,45 @@ test("details: an ultra answer against its rules is cancelled in the rule's own 
   }
   game.takeFaults();
 });
+
+test("details: a second tap restarts the card's time; a symbol with two multipliers is warned of and shows none; a spin hides the card at once", async (t) => {
+  const short = (init) =>
+    Object.assign(init.symbols[1], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [10, 2] });
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: short });
+    },
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) =>
+      (answer.matrix = [
+        [0, 1, 2, 3, 4],
+        [5, 6, 7, 8, 0],
+        [2, 3, 4, 5, 6],
+      ]),
+    times: 1,
+  });
+  await game.play("loss");
+  await game.tap("Reel0/Row0");
+  await game.step(1);
+  await game.tap("Reel0/Row0");
+  await game.step(1.4);
+  assert.equal(await game.visible("SlotInfoRoot"), true, "the second tap did not restart the card's time");
+
+  await game.tap("Reel1/Row0");
+  await game.frames(1);
+  assert.equal(await game.visible("SlotInfoRoot"), false);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[SlotSymbolInfo]")).map(({ text, level }) => [text, level]),
+    [["[SlotSymbolInfo] Init data contains no display information for symbol ID 1.", "warning"]],
+  );
+
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SlotInfoRoot"), true);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.visible("SlotInfoRoot"), false);
+  await game.rest();
+});
