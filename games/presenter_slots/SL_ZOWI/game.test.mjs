@@ -3,6 +3,7 @@ import {
   cellsShowing,
   checkLeavingUnderLoading,
   checkPanelMotions,
+  checkUnknownSymbolWarned,
   counterClearOfTheTop,
   crossesOver,
   fadesOut,
@@ -2231,3 +2232,6 @@ test("details: the reels' sound repeats for as long as the reels wait for a late
   assert.equal((await reels())?.volume, 1);
   await game.rest();
 });
+
+test("details: a symbol of the result that the game has no picture for is warned of and drawn as symbol 0", async (t) =>
+  checkUnknownSymbolWarned(await open(t)));
