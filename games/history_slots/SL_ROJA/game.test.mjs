@@ -2019,3 +2019,25 @@ test("details: a big win's amount counts on an out-quad ease over its tier's tim
   assert.equal(line, `WIN ${bar}`);
   await game.rest();
 });
+
+test("details: a winning cell whose symbol the game does not have is told as an error and left still, the rest of its line shown", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  let cell;
+  await spin(game, "one line", ({ payload }) => {
+    cell = payload.winningLines[0].positions[0];
+    payload.reels[cell[0]][cell[1]] = "20";
+  });
+  await untilLanded(game);
+  await game.step(1);
+  const [row, column] = cell;
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[AnimateWinSymbol]"))
+      .map(({ level, text }) => [level, text]),
+    [["error", `[AnimateWinSymbol] Invalid symbolId 20 at col: ${column}, row: ${row}`]],
+  );
+  assert.equal((await game.node(`Reel${column}/Row${row}`)).scale.x, 1, "the cell swells");
+  await game.rest();
+});
