@@ -378,6 +378,7 @@ Routine GameManager::OnReelsStoppedComplete() {
         SpinActivityChanged.Raise(false);
         GamePresentationChanged.Raise();
         UnlockUltraSlot(*answer.ultra);
+        Log::Info("[GameManager] SpinResult applied. Round returned to Idle.");
         co_return;
     }
     if (answer.scatter) {
@@ -398,6 +399,7 @@ Routine GameManager::OnReelsStoppedComplete() {
     // A plain round settles as the reels land, before its lines are shown.
     CompleteOptimisticBalanceTransaction(answer.spin.winAmount);
     GamePresentationChanged.Raise();
+    Log::Info("[GameManager] SpinResult applied. Round returned to Idle.");
     if (!answer.spin.winLines.empty()) {
         const std::vector<WinLine> lines = answer.spin.winLines;
         parts.slotView->SetWildMultipliers(answer.wildMultipliers, answer.wildDetails);
@@ -409,12 +411,14 @@ Routine GameManager::OnReelsStoppedComplete() {
 Routine GameManager::PresentScatter(ScatterBonus bonus, bool continuesAutoPlay) {
     // The scatter symbols become their wheels straight away: their intro is their win.
     parts.slotView->Wins().KillWinTweens();
+    Log::Info("[GameManager] SpinResult applied. Showing the server Scatter Wheel results.");
     co_await parts.scatterWheels->Play(bonus);
     // The panel, the readout and the local credit take what the wheels paid: a line win of the same round reaches
     // the balance with the server's.
     const double roundWin = bonus.totalAward;
     const Future<bool> shown;
     if (parts.popupManager->ShowScatterWin(bonus.totalAward, [shown] { shown.Set(true); })) {
+        Log::Info("[GameManager] Scatter wheels completed. Showing the Scatter total-win popup.");
         co_await shown;
         FinishScatterWinPresentation(continuesAutoPlay, roundWin, 0);
     } else {

@@ -2037,3 +2037,29 @@ test("details: a second tap restarts the card's time; a symbol with two multipli
   assert.equal(await game.visible("SlotInfoRoot"), false);
   await game.rest();
 });
+
+test("details: each round tells as its reels land how its result was applied, and the scatter wheels' end tells of their popup", async (t) => {
+  const game = await open(t, 1000);
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => /^\[GameManager\] (SpinResult applied|Scatter wheels completed)/.test(text))
+      .map(({ text }) => text);
+  let from = game.log.length;
+  await game.play("loss");
+  assert.deepEqual(told(from), ["[GameManager] SpinResult applied. Round returned to Idle."]);
+
+  from = game.log.length;
+  await spinOnce(game, "three scatters");
+  await game.until(() => told(from).length === 2, { within: 60 });
+  assert.deepEqual(told(from), [
+    "[GameManager] SpinResult applied. Showing the server Scatter Wheel results.",
+    "[GameManager] Scatter wheels completed. Showing the Scatter total-win popup.",
+  ]);
+  await game.rest({ within: 60 });
+
+  from = game.log.length;
+  await spinOnce(game, "ultra one wheel");
+  await game.untilTappable("Start", { within: 30 });
+  assert.deepEqual(told(from), ["[GameManager] SpinResult applied. Round returned to Idle."]);
+});
