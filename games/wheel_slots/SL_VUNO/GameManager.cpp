@@ -35,12 +35,20 @@ void GameManager::Awake() {
     session.onInitFailed.Add(this, &GameManager::OnInitializationFailed);
     session.onLost.Add(this, &GameManager::OnDisconnected);
     session.onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
-    // A result that no turning spin awaits is kept apart from the reels.
-    session.OnMessage<Json>("ResultData", this, [this](const Json&) {
-        if (currentState != GameState::Spinning)
-            Log::Warning("[GameManager] Stored a spin response while the game state was {0}; it will not affect the "
-                         "reels.",
-                         StateName(currentState));
+    // A result that no turning spin awaits is told as it came and kept apart from the reels; the answer of a turning
+    // spin is told by its request.
+    session.TextEvent("result").Add(this, [this](const std::string& text) {
+        if (currentState == GameState::Spinning || text.find(R"("id":"ResultData")") == std::string::npos) return;
+        Log::Info("[SocketIO] Result received: {0}", MaskSecrets(text));
+        const Result<Json> message = Json::Parse(text);
+        if (message && !(*message)["success"].AsBool(true)) {
+            Log::Error("[SocketIO] The server reported that the spin failed.");
+            Log::Error("[GameManager] Invalid spin response received while no round was active: The server reported "
+                       "that the spin failed.");
+            return;
+        }
+        Log::Warning("[GameManager] Stored a spin response while the game state was {0}; it will not affect the reels.",
+                     StateName(currentState));
     });
     session.onUnsteady.Add(this, [this](int, int) { parts.popupManager->ShowReconnectionPopup(); });
     session.onSteady.Add(this, [this] { parts.popupManager->CloseReconnectionPopup(); });

@@ -2063,3 +2063,42 @@ test("details: each round tells as its reels land how its result was applied, an
   await game.untilTappable("Start", { within: 30 });
   assert.deepEqual(told(from), ["[GameManager] SpinResult applied. Round returned to Idle."]);
 });
+
+test("details: a result that comes while no spin turns is told as it came, and one that says it failed as an answer of no round", async (t) => {
+  const game = await open(t);
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) =>
+        /^\[(SocketIO|GameManager)\] (Result received|The server reported|Invalid spin response|Stored a spin)/.test(
+          text,
+        ),
+      )
+      .map(({ level, text }) => [level, text]);
+  let from = game.log.length;
+  const failed = JSON.stringify({ id: "ResultData", success: false });
+  game.server.push("result", failed);
+  await game.step(1);
+  assert.deepEqual(told(from), [
+    ["info", `[SocketIO] Result received: ${failed}`],
+    ["error", "[SocketIO] The server reported that the spin failed."],
+    [
+      "error",
+      "[GameManager] Invalid spin response received while no round was active: The server reported that the spin failed.",
+    ],
+  ]);
+  let answer;
+  game.server.fault("SPIN", { edit: (message) => (answer = structuredClone(message)), times: 1 });
+  await game.play("loss");
+  from = game.log.length;
+  game.server.push("result", JSON.stringify(answer));
+  await game.step(1);
+  assert.deepEqual(
+    told(from).map(([level, text]) => [level, text.replace(/: \{.*$/, ": {…}")]),
+    [
+      ["info", "[SocketIO] Result received: {…}"],
+      ["warning", "[GameManager] Stored a spin response while the game state was Idle; it will not affect the reels."],
+    ],
+  );
+  assert.equal(await game.tappable("Spin"), true);
+});
