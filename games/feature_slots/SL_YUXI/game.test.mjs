@@ -2450,3 +2450,19 @@ test("details: each report of full screen is logged, a change with its buttons' 
   await checkFullscreenReportsLogged(game);
   assert.deepEqual([await game.tappable("Expand"), await game.tappable("Shrink")], [false, false]);
 });
+
+test("details: the symbols' mapping is built anew at the start, at each spin and before a win's symbols play, each time told with its count", async (t) => {
+  const game = await open(t);
+  const mapped = () => game.log.filter(({ text }) => /^\[SlotView\] Mapped all \d+ init symbols\.$/.test(text));
+  assert.deepEqual(
+    mapped().map(({ level, text }) => [level, text]),
+    [["info", "[SlotView] Mapped all 14 init symbols."]],
+  );
+  await land(game, "loss");
+  await game.rest();
+  assert.equal(mapped().length, 2, "the spin's start");
+  await land(game, "ways win");
+  await game.step(3);
+  assert.equal(mapped().length, 4, "the spin's start and its win");
+  await game.rest();
+});
