@@ -60,8 +60,8 @@ void StopWin(GameAudio& audio, const WinChannel& channel) {
 // The reels
 
 SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
-    : StripReels(area, audio, options), sound(AudioManager::Of(audio)),
-      squareWinHolder(Group(area, "SquareWinHolder")) {
+    : StripReels(area, audio, options), sound(AudioManager::Of(audio)), squareWinHolder(Group(area, "SquareWinHolder")),
+      pictureCount(int(Assets::GetSprites("symbol").size())) {
     // Over the cells' frames, under their amounts.
     if (const Node* amounts = area.Find("WinAmounts")) squareWinHolder->SetSiblingIndex(amounts->SiblingIndex());
     const int symbols = int(Assets::GetSprites("symbol").size());
@@ -92,6 +92,14 @@ void SlotView::StartSpin() {
         reelLoopFade.Stop();
     }
     StripReels::StartSpin();
+}
+
+Sprite SlotView::GetSymbolSprite(int column, int id) const {
+    if (id < 0 || id >= pictureCount) {
+        Log::Warning("[SlotView] symbolId {0} is outside symbolSprites (length {1}).", id, pictureCount);
+        id = 0;
+    }
+    return StripReels::GetSymbolSprite(column, id);
 }
 
 void SlotView::SetInitialMatrix(const Matrix& matrix) {

@@ -205,6 +205,8 @@ protected:
     void SetReelSymbols(int column) override;
     float StopDelay(int column, Landing landing) const override;
     Routine StopSingleReel(int column, Landing landing) override;
+    /// An id past the pictures is warned of in these games' words and drawn as symbol 0.
+    Sprite GetSymbolSprite(int column, int id) const override;
     /// On the reel channel: the spin's sound, which fades out as the last reel starts to land, and each reel's thud.
     void PlaySpinSound() override { sound->StartReelSpin(); }
     void StopSpinSound() override;
@@ -242,6 +244,8 @@ private:
     Routine GoOn(std::vector<WinLine> lines, double total);
 
     Ref<Node> squareWinHolder;
+    /// The symbols that the bundle has pictures for.
+    int pictureCount = 0;
     /// Column by column: the marker of a cell is column * rows + row.
     std::vector<Ref<Node>> squares;
 

@@ -488,3 +488,23 @@ export async function checkLeavingUnderLoading(game) {
   }
   assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
 }
+
+/**
+ * A result whose first cell holds a symbol that the game has no picture for: warned of in the template's words, with
+ * the table's length, and drawn as symbol 0; the round ends as ever.
+ */
+export async function checkUnknownSymbolWarned(game, outcome = "loss") {
+  const from = game.log.length;
+  await spin(game, outcome, (answer) => {
+    const matrix = answer.matrix ?? answer.payload.matrix;
+    matrix[0][0] = typeof matrix[0][0] === "string" ? "42" : 42;
+  });
+  await game.rest();
+  const warned = game.log.slice(from).filter(({ text }) => text.startsWith("[SlotView] ") && /42/.test(text));
+  assert.equal(warned.length > 0, true, "the symbol was not warned of");
+  for (const { level, text } of warned) {
+    assert.equal(level, "warning");
+    assert.match(text, /^\[SlotView\] symbolId 42 is outside symbolSprites \(length \d+\)\.$/);
+  }
+  assert.equal((await game.node("Reel0/Row0")).sprite, "symbol/0");
+}

@@ -23,7 +23,10 @@ void Ticker::ShowTicker() {
     move.Kill();
     text->SetText(options.tickerMessages.at(std::size_t(tickerIndex)));
     tickerIndex = (tickerIndex + 1) % int(options.tickerMessages.size());
-    const float edge = strip->Size().x / 2 + text->GetNode().Size().x / 2;
+    // The message as wide as its own text, so that it comes in at once and has just gone as the pass ends.
+    const float width = text->PreferredSize().x;
+    text->GetNode().SetSize({width, text->GetNode().Size().y});
+    const float edge = strip->Size().x / 2 + width / 2;
     text->GetNode().SetActive(true);
     text->GetNode().SetPosition({edge, 0});
     move = Tweens::MoveX(text->GetNode(), -edge, options.TickerDuration).SetEase(Ease::Linear);

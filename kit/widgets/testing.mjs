@@ -361,3 +361,44 @@ export async function checkKnobSlide(game, path, { travel, seconds }) {
     `it stands after: ${shown}`,
   );
 }
+
+/**
+ * A `Ticker` pass that has just started, in the strip `selector`: its message comes in at once from just beyond the
+ * right edge, crosses at an even pace and has just left by the left edge as the pass of `seconds` ends. The ink is
+ * read off the screen: the lit pixels inside the strip, brighter than its fill.
+ */
+export async function checkTickerPass(game, { selector = "Ticker", seconds = 3 } = {}) {
+  const { default: sharp } = await import("sharp");
+  const { tmpdir } = await import("node:os");
+  const { join } = await import("node:path");
+  const strip = (await game.node(selector)).box;
+  const file = join(tmpdir(), `ticker-${process.pid}.png`);
+  /** The leftmost and rightmost lit column inside the strip, as parts of its width; none when nothing is lit. */
+  const ink = async () => {
+    await game.screenshot(file);
+    const { data, info } = await sharp(file).raw().toBuffer({ resolveWithObject: true });
+    let [left, right] = [Infinity, -Infinity];
+    for (let y = Math.ceil(strip.y + 2); y < strip.y + strip.height - 2; y++)
+      for (let x = Math.ceil(strip.x + 1); x < strip.x + strip.width - 1; x++) {
+        const at = (y * info.width + x) * info.channels;
+        if (data[at] + data[at + 1] + data[at + 2] < 450) continue;
+        [left, right] = [Math.min(left, x), Math.max(right, x)];
+      }
+    return right < left ? null : { left: (left - strip.x) / strip.width, right: (right - strip.x) / strip.width };
+  };
+  const started = game.time;
+  await game.step(0.15);
+  const entering = await ink();
+  assert.ok(entering && entering.left > 0.8, `0.15 s into the pass the message shows ${JSON.stringify(entering)}`);
+  await game.step(seconds / 2 - (game.time - started));
+  const halfway = await ink();
+  assert.ok(
+    halfway && Math.abs((halfway.left + halfway.right) / 2 - 0.5) < 0.06,
+    `half-way: ${JSON.stringify(halfway)}`,
+  );
+  await game.step(seconds - 0.15 - (game.time - started));
+  const leaving = await ink();
+  assert.ok(leaving && leaving.right < 0.2, `0.15 s before the end the message shows ${JSON.stringify(leaving)}`);
+  await game.step(0.3);
+  assert.equal(await ink(), null, "the message has left the strip");
+}

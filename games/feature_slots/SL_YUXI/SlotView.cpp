@@ -77,12 +77,26 @@ void SlotView::Configure(const ReelSetup& newSetup) {
 void SlotView::SetConfig(const GameConfig& newConfig) {
     config = newConfig;
     hasConfig = true;
+    BuildServerSymbolMapping(false);
+}
+
+void SlotView::EnsureConfiguration() {
+    if (hasConfig) BuildServerSymbolMapping(true);
+}
+
+// Every run starts from nothing; `tells` logs what it found.
+void SlotView::BuildServerSymbolMapping(bool tells) {
     spritesByServerId.clear();
     mappedServerSymbolIds.clear();
     reportedUnknownSymbolIds.clear();
     winAnimationFramesByServerId.clear();
     winSkeletalAnimationsByServerId.clear();
     winSkeletalAliasesByServerId.clear();
+    if (config.symbols.empty()) {
+        if (tells) Log::Warning("[SlotView] Init did not provide symbol definitions.");
+        return;
+    }
+    bool failed = false;
     for (const Slot::SymbolInfo& symbol : config.symbols) {
         const std::string name = NormalizeSymbolName(symbol.name);
         MapWinAnimation(symbol.id, name);
@@ -90,16 +104,19 @@ void SlotView::SetConfig(const GameConfig& newConfig) {
             symbolNames, [&](const auto& names) { return std::ranges::find(names, name) != names.end(); });
         const std::size_t index = std::size_t(named - symbolNames.begin());
         if (named == symbolNames.end() || index >= pictures.size()) {
-            Log::Error("[SlotView] Assign a sprite for init symbol {0} ('{1}').", symbol.id, symbol.name);
+            if (tells) Log::Error("[SlotView] Assign a sprite for init symbol {0} ('{1}').", symbol.id, symbol.name);
+            failed = true;
             continue;
         }
         if (spritesByServerId.contains(symbol.id)) {
-            Log::Error("[SlotView] Init contains a null or duplicate symbol entry.");
+            if (tells) Log::Error("[SlotView] Init contains a null or duplicate symbol entry.");
+            failed = true;
             continue;
         }
         spritesByServerId[symbol.id] = pictures[index];
         mappedServerSymbolIds.push_back(symbol.id);
     }
+    if (tells && !failed) Log::Info("[SlotView] Mapped all {0} init symbols.", mappedServerSymbolIds.size());
 }
 
 Sprite SlotView::GetSymbolSprite(int symbolId) const {
@@ -264,6 +281,7 @@ bool SlotView::ApplyMatrix(const Matrix& matrix) {
 }
 
 void SlotView::SetInitialMatrix(const Matrix& matrix) {
+    EnsureConfiguration();
     if (!ApplyMatrix(matrix)) Log::Warning("[SlotView] Ignored an invalid initial matrix.");
 }
 
@@ -333,6 +351,7 @@ bool SlotView::BeginTurning() {
 
 void SlotView::StartSpin() {
     if (!BeginTurning()) return;
+    EnsureConfiguration();
     stoppedReels = 0;
     RestartRoutine(starting, StartReelsSequentially());
 }

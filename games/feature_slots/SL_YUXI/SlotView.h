@@ -57,6 +57,8 @@ public:
 
     /// The round's own knowledge, for the pictures, the anticipation and the speed.
     void SetConfig(const GameConfig& config);
+    /// The symbols' mapping built anew from the configuration, and told.
+    void EnsureConfiguration();
     /// The speed chosen now, which a landing under way follows.
     std::function<Landing()> speedNow = [] { return Landing::Normal; };
     void SetFeatureBoard(SlotFeatureController& board) { features = board; }
@@ -147,6 +149,7 @@ public:
     float trainBoxLeadInDelay = 0.5f;
 
 private:
+    void BuildServerSymbolMapping(bool tells);
     struct Reel {
         Ref<Node> strip;
         std::vector<Ref<Image>> images;

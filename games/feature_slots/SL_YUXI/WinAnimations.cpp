@@ -153,6 +153,7 @@ void SlotView::ShowWinningSymbolAnimations(const std::vector<WinLine>& lines, in
                                            std::function<void()> onFirstLoopComplete,
                                            std::function<void()> onRequiredLoopsComplete) {
     StopWinningSymbolAnimations();
+    EnsureConfiguration();
     firstWinAnimationLoopCallback = std::move(onFirstLoopComplete);
     winAnimationCompleteCallback = std::move(onRequiredLoopsComplete);
     requiredWinAnimationLoops = std::max(requiredLoops, 0);

@@ -89,6 +89,7 @@ Routine SlotView::PlayZazuVudorConversionAnimations(std::vector<ZazuVudorPrizePl
                                                     bool useDedicatedSingleSlotBlast,
                                                     std::function<void()> revealBeforeCompletion) {
     StopZazuVudorConversionAnimations();
+    EnsureConfiguration();
     loops = std::max(loops, 1);
     if (!features) co_return;
     const float fps = std::max(0.1f, barrelBlastPlaybackSpeed) * BarrelBlastSourceFramesPerSecond;

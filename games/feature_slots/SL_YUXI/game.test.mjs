@@ -5,6 +5,7 @@ import {
   checkUprightSceneryClear,
   startAutoPlay,
   winReadout,
+  checkFullscreenReportsLogged,
 } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -2404,4 +2405,64 @@ test("music kept off plays its tune silent, and the music slider brings it in wh
   const tune = (await game.playing()).find(({ clip }) => clip === silent.clip);
   assert.ok(tune?.volume > 0, "the tune is not heard");
   assert.ok(tune.at > silent.at + 0.5, "the tune started again");
+});
+
+test("details: a round's win sounds its symbols: wilds, donkeys or boots among cards alone, else the small win", async (t) => {
+  const game = await open(t);
+  const way = (symbolId) => ({ symbolId, matchCount: 3, waysCount: 1, matchedPositions: [], winInCash: 0.04 });
+  const [DONKEY, BOOTS, MINER, ACE, KING, QUEEN, WILD] = [1, 3, 0, 5, 6, 7, 9];
+  for (const [symbols, clip] of [
+    [[WILD, ACE], "wild"],
+    [[DONKEY, KING], "jump"],
+    [[BOOTS, QUEEN], "bounce"],
+    [[WILD, DONKEY], "win"],
+    [[ACE, KING], "win"],
+    [[BOOTS, MINER], "win"],
+  ]) {
+    const earlier = game.sounds.length;
+    await land(game, "ways win", (answer) => {
+      answer.payload.lineWins = symbols.map(way);
+      answer.payload.winAmount = answer.payload.totalWin = 0.08 * symbols.length;
+    });
+    await game.step(1.5);
+    const heard = game.sounds.slice(earlier).map(({ clip }) => clip);
+    const wins = heard.filter((played) => ["wild", "jump", "bounce", "win"].includes(played));
+    assert.deepEqual(wins, [clip], `${symbols}: ${heard}`);
+    await game.rest();
+  }
+});
+
+test("details: the notice of a balance short of the stake stays until its OKAY, which closes it alone", async (t) => {
+  const game = await launch(t, "SL_YUXI", { before: (server) => (server.balance = 0.5) });
+  await game.tap("Spin");
+  await game.untilTappable("ErrorPopup/Ok");
+  await game.step(10);
+  assert.equal(await game.visible("ErrorPopup"), true);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup", { within: 1 });
+  await game.step(1);
+  assert.equal(game.hasQuit, false);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: each report of full screen is logged, a change with its buttons' new state; the buttons only show it", async (t) => {
+  const game = await open(t);
+  await checkFullscreenReportsLogged(game);
+  assert.deepEqual([await game.tappable("Expand"), await game.tappable("Shrink")], [false, false]);
+});
+
+test("details: the symbols' mapping is built anew at the start, at each spin and before a win's symbols play, each time told with its count", async (t) => {
+  const game = await open(t);
+  const mapped = () => game.log.filter(({ text }) => /^\[SlotView\] Mapped all \d+ init symbols\.$/.test(text));
+  assert.deepEqual(
+    mapped().map(({ level, text }) => [level, text]),
+    [["info", "[SlotView] Mapped all 14 init symbols."]],
+  );
+  await land(game, "loss");
+  await game.rest();
+  assert.equal(mapped().length, 2, "the spin's start");
+  await land(game, "ways win");
+  await game.step(3);
+  assert.equal(mapped().length, 4, "the spin's start and its win");
+  await game.rest();
 });

@@ -1387,3 +1387,69 @@ test("a broken later init and a link error each tell their own server error; the
   await game.untilVisible("LoadingPopup/text=.", { every: 0 });
   near(await game.timeUntil(() => game.visible("LoadingPopup/text=.."), { every: 0 }), 0.5, 0.05);
 });
+
+test("details: a stop pressed in autoplay only ends the run; the spin under way lands at its own pace", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await game.until(() => game.visible("Stop"), { every: 0, within: 5 });
+  const [start, earlier] = [game.time, game.sounds.length];
+  await game.step(0.3);
+  await game.tap("Stop");
+  await untilLanded(game);
+  const stops = game.sounds.slice(earlier).filter(({ clip }) => clip === "stop");
+  assert.ok(stops[0].time - start >= 2, `the first reel stopped ${stops[0].time - start} s into the spin`);
+  near(stops[1].time - stops[0].time, 0.12, 0.07);
+});
+
+test("details: a stop pressed while the answer is late lands the reels quickly, 0.06 s apart, as it comes", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  const [start, earlier] = [game.time, game.sounds.length];
+  await game.step(2.4);
+  await game.tap("Stop");
+  await untilLanded(game);
+  const stops = game.sounds.slice(earlier).filter(({ clip }) => clip === "stop");
+  assert.equal(stops.length, 3);
+  assert.ok(stops[0].time - start >= 3, `the first reel stopped ${stops[0].time - start} s into the spin`);
+  assert.ok(stops[2].time - stops[0].time < 0.2, `the reels stopped ${stops.map(({ time }) => time)} `);
+});
+
+test("details: the balance counts to the answer's over 1 s, slowing as a cubic ease-out", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  assert.equal(await game.shownBalance(), 98);
+  await game.until(async () => (await game.shownBalance()) !== 98, { every: 0, within: 6 });
+  const began = game.time - 1 / 60;
+  const target = game.server.balance;
+  await game.step(0.5 - (game.time - began));
+  const half = await game.shownBalance();
+  const eased = 98 + (target - 98) * (1 - 0.5 ** 3);
+  near(half, eased, Math.max(0.02, (target - 98) * 0.05));
+  await game.rest();
+});
+
+test("details: a game minimized stays silent through a focus that comes back while it is still minimized", async (t) => {
+  const game = await open(t);
+  const loop = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop");
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 5000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal((await loop())?.volume, 1);
+  await game.minimize(true);
+  await game.frames(2);
+  assert.equal((await loop())?.volume ?? 0, 0, "muted while minimized");
+  await game.focus(false);
+  await game.frames(2);
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal((await loop())?.volume ?? 0, 0, "heard again with the window still minimized");
+  await game.minimize(false);
+  await game.frames(2);
+  assert.equal((await loop())?.volume, 1);
+  await game.rest();
+});

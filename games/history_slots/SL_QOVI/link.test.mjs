@@ -157,6 +157,22 @@ for (const [what, provoke] of [
       return ["[SocketIO] Max pongs missed - disconnecting", "warning"];
     },
   ],
+  [
+    "a sign-in elsewhere is logged as a plain line",
+    async (game) => {
+      game.server.anotherDevice();
+      await game.step(0.5);
+      return ["[SocketIO] Another device login", "info"];
+    },
+  ],
+  [
+    "a link error is warned of with its message",
+    async (game) => {
+      game.server.socketError("Gateway down");
+      await game.step(0.5);
+      return ["[SocketIO] Connection error: Gateway down", "warning"];
+    },
+  ],
 ]) {
   test(`details: ${what}`, async (t) => {
     const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 100) });

@@ -302,10 +302,9 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     next.reset();
 }
 
-void SlotView::Highlight(int position) {
+void SlotView::Highlight(int position, std::string_view presentation) {
     if (position < 0 || position >= reels * rows) {
-        Log::Warning("[PlayAllOnceThenLoopOneByOne] Invalid position! col: {0}, row: {1}", position % reels,
-                     position / reels);
+        Log::Warning("[{0}] Invalid position! col: {1}, row: {2}", presentation, position % reels, position / reels);
         return;
     }
     if (useFallbackPopAnimation) return Pop(position);
@@ -379,8 +378,10 @@ Routine SlotView::PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool i
         for (const int position : line.positions)
             if (std::ranges::find(positions, position) == positions.end()) positions.push_back(position);
     audio->Play("win-line");
+    // In autoplay and free games this is the presentation of all the wins at once, which tells of a cell by that name.
+    const std::string_view presentation = isUnattended ? "PlayAllWinLinesAtOnce" : "PlayAllOnceThenLoopOneByOne";
     if (isUnattended || lines.size() >= 2) {
-        for (const int position : positions) Highlight(position);
+        for (const int position : positions) Highlight(position, presentation);
         co_await Wait(1);
     }
     winsReported = true;
@@ -393,7 +394,7 @@ Routine SlotView::PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool i
             Node& label = *linePaysObject[labelRow];
             label["Amount"].Require<Label>().SetText(FormatNumber(line.winAmount, "F3"));
             label.SetActive(true);
-            for (const int position : line.positions) Highlight(position);
+            for (const int position : line.positions) Highlight(position, presentation);
             co_await Wait(1.2f);
             label.SetActive(false);
         }

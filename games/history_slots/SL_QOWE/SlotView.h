@@ -66,7 +66,8 @@ private:
     void ShowSticky(const std::set<std::string>& keys);
     Routine PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool isUnattended);
     /// In the form that the scene chose.
-    void Highlight(int position);
+    /// `presentation` names the routine in a warning of a cell off the board.
+    void Highlight(int position, std::string_view presentation);
     void Pop(int position);
     Routine EnableWinBox(int position);
     void AnimateWinSymbol(int position, int loops);

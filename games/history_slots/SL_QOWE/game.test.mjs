@@ -1488,3 +1488,35 @@ test("the effects take turns on one source: a second bonus's pop cuts the first,
   await game.frames(1);
   assert.deepEqual(await effects(), ["click"]);
 });
+
+test("details: a winning cell off the board is warned of by the presentation that meets it: the one of all at once in autoplay", async (t) => {
+  // A pay line of the init that leaves the board on its first reel.
+  const edit = (init) => init.gameData.lines.push([7, 1, 1, 1, 1]);
+  const game = await launch(t, "SL_QOWE", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  const offBoard = (answer) => {
+    answer.payload.lineWins = [{ lineIndex: 25, positions: [0, 1, 2], win: 0.1 }];
+    answer.payload.currentWinning = 0.1;
+  };
+  const warned = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.includes("Invalid position!"))
+      .map(({ level, text }) => [level, text]);
+  let from = game.log.length;
+  await spin(game, "loss", offBoard);
+  await untilLanded(game);
+  await game.step(1);
+  assert.deepEqual(warned(from), [["warning", "[PlayAllOnceThenLoopOneByOne] Invalid position! col: 0, row: 7"]]);
+  await game.rest();
+
+  from = game.log.length;
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: offBoard, times: 1 });
+  await game.tap("AutoPlay");
+  await game.until(() => game.server.requests.filter(({ type }) => type === "SPIN").length >= 3, { within: 30 });
+  await game.tap("AutoPlay");
+  await game.rest();
+  assert.deepEqual(warned(from), [["warning", "[PlayAllWinLinesAtOnce] Invalid position! col: 0, row: 7"]]);
+});

@@ -207,11 +207,16 @@ Routine SlotView::PlayWinLinesSequentially(std::vector<WinLine> lines, WinShow s
                 Tweens::Sequence(symbol)
                     .Append(Tweens::Scale(symbol, 1.2f, 0.2f).SetEase(Ease::OutBack))
                     .Append(Tweens::Scale(symbol, 1, 0.2f).SetEase(Ease::InBack));
-            } else if (cell.Cover(currentDisplayMatrix.at(position % reelCount).at(position / reelCount),
-                                  options.wins.winSymbolPace, frameFadeIn)) {
+            } else if (const int column = position % reelCount, row = position / reelCount,
+                       id = currentDisplayMatrix.at(column).at(row);
+                       id < 0 || id >= symbolCount) {
+                // A symbol that the game does not have is left still.
+                Log::Error("[AnimateWinSymbol] Invalid symbolId {0} at col: {1}, row: {2}", id, column, row);
+            } else if (cell.Cover(id, options.wins.winSymbolPace, frameFadeIn)) {
                 cell.PlayFor(perLine - 0.2f, options.wins.winLineBoxToAnimationDelay);
             } else {
-                cell.Swell();
+                Log::Warning("[AnimateWinSymbol] No animation sprites for symbolId {0} at col: {1}, row: {2}", id,
+                             column, row);
             }
         }
         previous = line.positions;

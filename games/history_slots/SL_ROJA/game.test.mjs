@@ -1964,3 +1964,80 @@ test("the loading popup's dots start at one and grow by one every 0.5 s, back to
   }
   assert.deepEqual(dots, [".", ".", "..", "..", "...", "...", ".", "."]);
 });
+
+test("details: a refused page of the history is logged as failed and leaves the page shown; a date that does not read is warned of", async (t) => {
+  const game = await open(t);
+  const page = (number, date) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [
+        { betSlipNumber: "A_1", gameMode: "BASE", startingBalance: 10, bet: 1, winLoss: -1, balance: 9, date },
+      ],
+      pagination: { page: number, limit: 10, total: 12, totalBetAmount: 12, totalWinLoss: -1, totalPages: 2 },
+    },
+  });
+  game.server.fault("BET_HISTORY", { body: page(1, "yesterday"), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame");
+  await game.step(0.4);
+  const warned = game.log.filter(({ text }) => text.startsWith("[HistoryRow] Date parse failed: "));
+  assert.deepEqual(
+    warned.map(({ level }) => level),
+    ["warning"],
+  );
+  game.server.fault("BET_HISTORY", { body: { id: "BetHistory", success: false, payload: {} }, times: 1 });
+  const earlier = game.sounds.length;
+  await game.tap("NextPage");
+  await game.step(0.5);
+  assert.ok(
+    game.sounds.slice(earlier).some(({ clip }) => clip === "whoosh"),
+    "the page turn was not heard",
+  );
+  assert.deepEqual(
+    game.log.filter(({ text }) => text === "[HistoryController] History request failed").map(({ level }) => level),
+    ["error"],
+  );
+  assert.equal(await game.text("PageInfo"), "1/2");
+  assert.equal(await game.text("HistoryRow0/DateTime"), "yesterday");
+  assert.equal(await game.tappable("NextPage"), true, "the next page can be asked for again");
+});
+
+test("details: a big win's amount counts on an out-quad ease over its tier's time less a second; the display's line opens at WIN 0.00 and counts along", async (t) => {
+  const game = await open(t);
+  // 10 at a stake of 1: the big-win tier of 8 s, counted over 7.
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 10));
+  await untilLanded(game);
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  const opened = game.time;
+  assert.equal(await game.text("WinDisplay/Text"), "WIN 0.00");
+  await game.step(3.5 - (game.time - opened));
+  const at = (game.time - opened) / 7;
+  near(Number(await game.text("WinPopup/Amount")), 10 * (1 - (1 - at) ** 2), 0.15);
+  const line = await game.text("WinDisplay/Text");
+  const bar = await game.text("WinReadout/Won/Win");
+  assert.equal(line, `WIN ${bar}`);
+  await game.rest();
+});
+
+test("details: a winning cell whose symbol the game does not have is told as an error and left still, the rest of its line shown", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  let cell;
+  await spin(game, "one line", ({ payload }) => {
+    cell = payload.winningLines[0].positions[0];
+    payload.reels[cell[0]][cell[1]] = "20";
+  });
+  await untilLanded(game);
+  await game.step(1);
+  const [row, column] = cell;
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[AnimateWinSymbol]"))
+      .map(({ level, text }) => [level, text]),
+    [["error", `[AnimateWinSymbol] Invalid symbolId 20 at col: ${column}, row: ${row}`]],
+  );
+  assert.equal((await game.node(`Reel${column}/Row${row}`)).scale.x, 1, "the cell swells");
+  await game.rest();
+});

@@ -66,7 +66,15 @@ Slot::RoundOptions Rules() {
 GameManager::GameManager(const Slot::Client& client, SlotBehaviour& board, BigWinPanel& bigWins, SantaCrossing& sleigh,
                          PaylineDrawing& paylines, Paytable paytable)
     : Slot::GameManager(client, board, bigWins, Rules()), board(board), bigWins(bigWins), sleigh(sleigh),
-      paylines(paylines), paytable(std::move(paytable)) {}
+      paylines(paylines), paytable(std::move(paytable)) {
+    // A spin's result that no spin waits for, neither under way nor late, is told and passed over.
+    client.session->TextEvent("result").Add(this, [this](const std::string& text) {
+        if (text.find(R"("id":"ResultData")") == std::string::npos || turns.IsSpinning() || waitingForLateResult)
+            return;
+        Log::Info("[SocketIO] Result received: {0}", MaskSecrets(text));
+        Log::Warning("[SlotBehaviour] Ignored an unexpected spin result because no spin is pending.");
+    });
+}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);

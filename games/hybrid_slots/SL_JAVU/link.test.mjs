@@ -51,3 +51,26 @@ test("a new hand-off ends the spin that waited on the old link at once, its stak
   // Within 9 s of the press, before the 12 s after which a late result is told of.
   await endsTheRoundThatAHandOffCutOff(game);
 });
+
+test("details: a spin's result that comes while no spin is pending is logged as it came and passed over with a warning", async (t) => {
+  const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 100) });
+  let answer;
+  game.server.fault("SPIN", { edit: (message) => (answer = structuredClone(message)), times: 1 });
+  await game.play("loss");
+  const balance = await game.shownBalance();
+  const from = game.log.length;
+  game.server.push("result", JSON.stringify({ ...answer, player: { balance: 7 } }));
+  await game.step(1);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => /^\[(SocketIO\] Result|SlotBehaviour\])/.test(text))
+      .map(({ level, text }) => [level, text.replace(/: \{.*$/, ": {…}")]),
+    [
+      ["info", "[SocketIO] Result received: {…}"],
+      ["warning", "[SlotBehaviour] Ignored an unexpected spin result because no spin is pending."],
+    ],
+  );
+  assert.equal(await game.shownBalance(), balance);
+  assert.equal(await game.tappable("Spin"), true);
+});

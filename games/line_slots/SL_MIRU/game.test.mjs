@@ -13,7 +13,7 @@ import {
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { drawOrder, draws, onScreen } from "../../../tests/support/drawOrder.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkTickerPass } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
 const typesSent = (game) => game.server.requests.map(({ type }) => type);
@@ -1788,4 +1788,11 @@ describe("auto spin on a short balance", () => {
     assert.deepEqual(typesSent(game), []);
     assert.equal(await isTurning(game, 0), false);
   });
+});
+
+test("details: the ticker's message comes in at once from just beyond the strip's right edge, and has just left by its left edge 3 s later", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await checkTickerPass(game);
+  await game.rest();
 });

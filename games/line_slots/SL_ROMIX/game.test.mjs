@@ -22,7 +22,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
-import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkTickerPass, inside } from "../../../kit/widgets/testing.mjs";
 import { describe } from "node:test";
 
 const start = (t, options = {}) =>
@@ -1769,3 +1769,10 @@ test("the spin and stop presses click; auto spin's button and the rounds it star
 
 test("switching auto spin off goes without a click, while a round runs and between its rounds", async (t) =>
   autoSpinStopsSilently(await start(t), (game) => isTurning(game, 2)));
+
+test("details: the ticker's message comes in at once from just beyond the strip's right edge, and has just left by its left edge 3 s later", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await checkTickerPass(game);
+  await game.rest();
+});

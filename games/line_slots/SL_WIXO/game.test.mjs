@@ -1028,3 +1028,22 @@ describe("what the lines panel and the coffins leave on the reels", () => {
     await game.checkBalance();
   });
 });
+
+test("details: a lost draw reads YOU LOSE and 0, and the table goes 4 s after the face shows, asking nothing more", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble lost");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.untilTappable(`${card(0)}/Pick`);
+  await game.tap(`${card(0)}/Pick`);
+  await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0", {
+    within: 5,
+    every: 0,
+  });
+  const asked = sent(game, "GAMBLE").length;
+  near(await game.timeUntil(async () => !(await game.visible("GambleGame")), { within: 8 }), 4, 0.15);
+  assert.equal(sent(game, "GAMBLE").length, asked);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.rest();
+  await game.checkBalance();
+});

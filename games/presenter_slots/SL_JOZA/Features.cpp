@@ -420,19 +420,38 @@ void BonusManager::TakeUnreadPick(int index) {
 }
 
 Routine BonusManager::Pick(int index) {
-    const Json message = co_await client.session->Request<Json>(
-        "BONUS", {{"Event", "tap"}, {"index", index}},
-        {.ids = {"bonusResult"}, .sentLine = "[SocketIO] Bonus request sent: {0}"});
-    Expect(message["success"].AsBool(true), "a successful pick");
-    const BonusResponse answer = ReadMessage<BonusResponse>(message);
-    Expect(answer.payload.has_value(), "a payload");
+    Answer<Json> asked =
+        client.session->Request<Json>("BONUS", {{"Event", "tap"}, {"index", index}},
+                                      {.ids = {"bonusResult"}, .sentLine = "[SocketIO] Bonus request sent: {0}"});
+    bool told = false;
+    const auto tell = [&] {
+        if (!std::exchange(told, true) && !asked.Text().empty())
+            Log::Info("[SocketIO] Bonus result received: {}", MaskSecrets(asked.Text()));
+    };
+    std::optional<BonusResponse> answer;
+    try {
+        const Json message = co_await asked;
+        tell();
+        if (message["success"].AsBool(true)) answer = ReadMessage<BonusResponse>(message);
+    } catch (const RoundFailure& failure) {
+        tell();
+        if (failure.kind == RoundFailure::Kind::Unusable)
+            Log::Error("[SocketIO] Bonus result parse failed: {}", failure.what());
+        // An answer that says it failed.
+        else if (failure.kind == RoundFailure::Kind::Refused && told)
+            Log::Error("[SocketIO] Bonus result failed or null");
+        throw;
+    }
+    if (!answer || !answer->payload) Log::Error("[SocketIO] Bonus result failed or null");
+    Expect(answer.has_value(), "a successful pick");
+    Expect(answer->payload.has_value(), "a payload");
     // A balance below zero or not a number is no balance: the last good one stands.
-    if (answer.player && answer.player->balance && Presenter::IsValidBalance(*answer.player->balance)) {
-        lastBalance = answer.player->balance;
+    if (answer->player && answer->player->balance && Presenter::IsValidBalance(*answer->player->balance)) {
+        lastBalance = answer->player->balance;
         if (onBalance) onBalance(*lastBalance);
     }
     waitingForResult = false;
-    RevealGift(*answer.payload);
+    RevealGift(*answer->payload);
 }
 
 void BonusManager::RevealGift(const BonusResultData& answer) {

@@ -7,6 +7,7 @@ import {
   checkAutoPlayClicks,
   checkLeavingUnderLoading,
   checkPanelMotions,
+  checkUnknownSymbolWarned,
   counterClearOfTheTop,
   crossesOver,
   fadesOut,
@@ -2095,3 +2096,6 @@ test("details: the reconnection popup comes over the exit question, which stands
   await game.untilHidden("QuitPopup");
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("details: a symbol of the result that the game has no picture for is warned of and drawn as symbol 0", async (t) =>
+  checkUnknownSymbolWarned(await open(t)));

@@ -121,9 +121,15 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
 void SlotView::ShowMysteryLockers(const std::vector<ServerMysteryReveal>& reveals) {
     for (const auto& [column, row] : std::exchange(activeLockers, {})) CellAt(column, row).HideLocker();
     for (const ServerMysteryReveal& reveal : reveals) {
-        if (reveal.position.size() < 2) continue;
+        if (reveal.position.size() < 2) {
+            Log::Error("[SlotView] mysteryReveals entry has no usable [row, col] position.");
+            continue;
+        }
         const int row = reveal.position[0], column = reveal.position[1];
-        if (row < 0 || row >= 3 || column < 0 || column >= 5) continue;
+        if (row < 0 || row >= 3 || column < 0 || column >= 5) {
+            Log::Error("[SlotView] Mystery reveal at row {0}, col {1} is outside the 5x3 grid.", row, column);
+            continue;
+        }
         CellAt(column, row).ShowLocker(Assets::GetSprite("locker"));
         activeLockers.emplace_back(column, row);
     }
@@ -138,7 +144,10 @@ void SlotView::ShowCoinOverlays(const std::vector<ServerCoinOverlay>& coins, con
     StampJackpotCoins(meterCoins);
     const MeterSnapshot shown = pigMeters ? pigMeters->Snapshot() : MeterSnapshot();
     for (CoinPlan& plan : CoinPlanBuilder::Build(shown, meters, meterCoins)) {
-        if (plan.row < 0 || plan.row >= 3 || plan.col < 0 || plan.col >= 5) continue;
+        if (plan.row < 0 || plan.row >= 3 || plan.col < 0 || plan.col >= 5) {
+            Log::Error("[SlotView] Coin overlay at row {0}, col {1} is outside the 5x3 grid.", plan.row, plan.col);
+            continue;
+        }
         SlotSymbolView& cell = CellAt(plan.col, plan.row);
         const Frames frames = Frames::Named(fmt::format("coin-spin/{}", plan.coinSymbolId));
         cell.ShowCoin(frames);

@@ -3,6 +3,7 @@ import {
   cellsShowing,
   checkAutoPlayClicks,
   checkPanelMotions,
+  checkUnknownSymbolWarned,
   rulesWithPayout,
   settlingFrames,
   spin,
@@ -1641,4 +1642,39 @@ test("a symbol without pays opens an empty card, whatever its description, for i
   assert.equal(await game.visible("SymbolInfoCard"), true);
   await game.step(0.2);
   assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
+test("details: a symbol of the result that the game has no picture for is warned of and drawn as symbol 0", async (t) =>
+  checkUnknownSymbolWarned(await open(t)));
+
+test("details: mystery lockers and coins that the board cannot hold are each told as errors, the rest shown", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  await spin(game, "mystery", (answer) => {
+    answer.payload.mysteryReveals.push(
+      { position: [1], revealedSymbolId: 3 },
+      { position: [4, 2], revealedSymbolId: 3 },
+      { position: [0, 5], revealedSymbolId: 3 },
+    );
+  });
+  await game.untilVisible("CellOverlays/Cell1_2/Locker", { within: 5 });
+  await game.rest();
+  await spin(game, "coins", (answer) => {
+    const coin = answer.payload.coinOverlays.find(({ coinId }) => coinId === answer.payload.coinOverlays[0].coinId);
+    answer.payload.coinOverlays.push({ ...coin, position: [3, 1] });
+  });
+  await game.rest();
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => /^\[SlotView\] (Mystery|mystery|Coin overlay)/.test(text))
+      .map(({ level, text }) => [level, text]),
+    [
+      ["error", "[SlotView] mysteryReveals entry has no usable [row, col] position."],
+      ["error", "[SlotView] Mystery reveal at row 4, col 2 is outside the 5x3 grid."],
+      ["error", "[SlotView] Mystery reveal at row 0, col 5 is outside the 5x3 grid."],
+      ["error", "[SlotView] Coin overlay at row 3, col 1 is outside the 5x3 grid."],
+    ],
+  );
+  await game.checkBalance();
 });

@@ -181,7 +181,9 @@ void BuildScene(Node& root) {
     AnimateWinPopupEntry(popup, *client.celebrations);
     PulseWinPopup(popup, *client.celebrations);
     popup.onSkipped.Add(&popup, [sound = reels.sound] { sound->PlayPopupClose(); });
-    // The anticipation's loop runs on from one held reel to the next, and no bonus holds it back.
+    // The reels' sound repeats until they stop; the anticipation's loop runs on from one held reel to the next, and no
+    // bonus holds it back.
+    reels.sound->reelSpinLoops = true;
     reels.sound->anticipationResumes = true;
     reels.sound->bonusHoldsAnticipation = false;
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));

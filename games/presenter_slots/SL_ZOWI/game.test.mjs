@@ -3,6 +3,7 @@ import {
   cellsShowing,
   checkLeavingUnderLoading,
   checkPanelMotions,
+  checkUnknownSymbolWarned,
   counterClearOfTheTop,
   crossesOver,
   fadesOut,
@@ -2235,3 +2236,20 @@ test("the free games' start clicks and plays their reward once, then takes no mo
   assert.equal(await game.tappable("FreeSpinsPopup/Card/Start"), false);
   await game.rest({ within: 200 });
 });
+
+test("details: the reels' sound repeats for as long as the reels wait for a late answer", async (t) => {
+  const game = await open(t);
+  const reels = async () => (await game.playing()).find(({ clip }) => clip === "reel-spin");
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 12000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.2);
+  assert.equal((await reels())?.loop, true, "the reels' sound was not set to repeat");
+  // Past the clip's own length, still heard while nothing has landed.
+  await game.step(9);
+  assert.equal((await reels())?.volume, 1);
+  await game.rest();
+});
+
+test("details: a symbol of the result that the game has no picture for is warned of and drawn as symbol 0", async (t) =>
+  checkUnknownSymbolWarned(await open(t)));

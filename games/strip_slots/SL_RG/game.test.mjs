@@ -1069,3 +1069,25 @@ test("details: a later init that gives a symbol of the rules' first eight no pay
   assert.equal(await game.text("RuleSymbol7/Pays"), "");
   assert.equal(await game.text("RuleSymbol8/Pays"), multiples);
 });
+
+test("details: the reconnection popup opens once, and a later miss only changes its count from 2 / 5 to 3 / 5", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 12 });
+  await game.step(1);
+  const mark = game.sounds.length;
+  const scales = new Set();
+  await game.until(
+    async () => {
+      scales.add((await game.node("ReconnectPopup")).scale.x);
+      return game.visible("ReconnectPopup/text=3 / 5");
+    },
+    { within: 3, every: 0 },
+  );
+  assert.deepEqual([...scales], [1]);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    [],
+  );
+  game.takeFaults();
+});

@@ -35,12 +35,20 @@ void GameManager::Awake() {
     session.onInitFailed.Add(this, &GameManager::OnInitializationFailed);
     session.onLost.Add(this, &GameManager::OnDisconnected);
     session.onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
-    // A result that no turning spin awaits is kept apart from the reels.
-    session.OnMessage<Json>("ResultData", this, [this](const Json&) {
-        if (currentState != GameState::Spinning)
-            Log::Warning("[GameManager] Stored a spin response while the game state was {0}; it will not affect the "
-                         "reels.",
-                         StateName(currentState));
+    // A result that no turning spin awaits is told as it came and kept apart from the reels; the answer of a turning
+    // spin is told by its request.
+    session.TextEvent("result").Add(this, [this](const std::string& text) {
+        if (currentState == GameState::Spinning || text.find(R"("id":"ResultData")") == std::string::npos) return;
+        Log::Info("[SocketIO] Result received: {0}", MaskSecrets(text));
+        const Result<Json> message = Json::Parse(text);
+        if (message && !(*message)["success"].AsBool(true)) {
+            Log::Error("[SocketIO] The server reported that the spin failed.");
+            Log::Error("[GameManager] Invalid spin response received while no round was active: The server reported "
+                       "that the spin failed.");
+            return;
+        }
+        Log::Warning("[GameManager] Stored a spin response while the game state was {0}; it will not affect the reels.",
+                     StateName(currentState));
     });
     session.onUnsteady.Add(this, [this](int, int) { parts.popupManager->ShowReconnectionPopup(); });
     session.onSteady.Add(this, [this] { parts.popupManager->CloseReconnectionPopup(); });
@@ -378,6 +386,7 @@ Routine GameManager::OnReelsStoppedComplete() {
         SpinActivityChanged.Raise(false);
         GamePresentationChanged.Raise();
         UnlockUltraSlot(*answer.ultra);
+        Log::Info("[GameManager] SpinResult applied. Round returned to Idle.");
         co_return;
     }
     if (answer.scatter) {
@@ -398,6 +407,7 @@ Routine GameManager::OnReelsStoppedComplete() {
     // A plain round settles as the reels land, before its lines are shown.
     CompleteOptimisticBalanceTransaction(answer.spin.winAmount);
     GamePresentationChanged.Raise();
+    Log::Info("[GameManager] SpinResult applied. Round returned to Idle.");
     if (!answer.spin.winLines.empty()) {
         const std::vector<WinLine> lines = answer.spin.winLines;
         parts.slotView->SetWildMultipliers(answer.wildMultipliers, answer.wildDetails);
@@ -409,12 +419,14 @@ Routine GameManager::OnReelsStoppedComplete() {
 Routine GameManager::PresentScatter(ScatterBonus bonus, bool continuesAutoPlay) {
     // The scatter symbols become their wheels straight away: their intro is their win.
     parts.slotView->Wins().KillWinTweens();
+    Log::Info("[GameManager] SpinResult applied. Showing the server Scatter Wheel results.");
     co_await parts.scatterWheels->Play(bonus);
     // The panel, the readout and the local credit take what the wheels paid: a line win of the same round reaches
     // the balance with the server's.
     const double roundWin = bonus.totalAward;
     const Future<bool> shown;
     if (parts.popupManager->ShowScatterWin(bonus.totalAward, [shown] { shown.Set(true); })) {
+        Log::Info("[GameManager] Scatter wheels completed. Showing the Scatter total-win popup.");
         co_await shown;
         FinishScatterWinPresentation(continuesAutoPlay, roundWin, 0);
     } else {

@@ -2021,3 +2021,110 @@ test("details: an ultra answer against its rules is cancelled in the rule's own 
   }
   game.takeFaults();
 });
+
+test("details: a second tap restarts the card's time; a symbol with two multipliers is warned of and shows none; a spin hides the card at once", async (t) => {
+  const short = (init) =>
+    Object.assign(init.symbols[1], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [10, 2] });
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: short });
+    },
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) =>
+      (answer.matrix = [
+        [0, 1, 2, 3, 4],
+        [5, 6, 7, 8, 0],
+        [2, 3, 4, 5, 6],
+      ]),
+    times: 1,
+  });
+  await game.play("loss");
+  await game.tap("Reel0/Row0");
+  await game.step(1);
+  await game.tap("Reel0/Row0");
+  await game.step(1.4);
+  assert.equal(await game.visible("SlotInfoRoot"), true, "the second tap did not restart the card's time");
+
+  await game.tap("Reel1/Row0");
+  await game.frames(1);
+  assert.equal(await game.visible("SlotInfoRoot"), false);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[SlotSymbolInfo]")).map(({ text, level }) => [text, level]),
+    [["[SlotSymbolInfo] Init data contains no display information for symbol ID 1.", "warning"]],
+  );
+
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SlotInfoRoot"), true);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.visible("SlotInfoRoot"), false);
+  await game.rest();
+});
+
+test("details: each round tells as its reels land how its result was applied, and the scatter wheels' end tells of their popup", async (t) => {
+  const game = await open(t, 1000);
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => /^\[GameManager\] (SpinResult applied|Scatter wheels completed)/.test(text))
+      .map(({ text }) => text);
+  let from = game.log.length;
+  await game.play("loss");
+  assert.deepEqual(told(from), ["[GameManager] SpinResult applied. Round returned to Idle."]);
+
+  from = game.log.length;
+  await spinOnce(game, "three scatters");
+  await game.until(() => told(from).length === 2, { within: 60 });
+  assert.deepEqual(told(from), [
+    "[GameManager] SpinResult applied. Showing the server Scatter Wheel results.",
+    "[GameManager] Scatter wheels completed. Showing the Scatter total-win popup.",
+  ]);
+  await game.rest({ within: 60 });
+
+  from = game.log.length;
+  await spinOnce(game, "ultra one wheel");
+  await game.untilTappable("Start", { within: 30 });
+  assert.deepEqual(told(from), ["[GameManager] SpinResult applied. Round returned to Idle."]);
+});
+
+test("details: a result that comes while no spin turns is told as it came, and one that says it failed as an answer of no round", async (t) => {
+  const game = await open(t);
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) =>
+        /^\[(SocketIO|GameManager)\] (Result received|The server reported|Invalid spin response|Stored a spin)/.test(
+          text,
+        ),
+      )
+      .map(({ level, text }) => [level, text]);
+  let from = game.log.length;
+  const failed = JSON.stringify({ id: "ResultData", success: false });
+  game.server.push("result", failed);
+  await game.step(1);
+  assert.deepEqual(told(from), [
+    ["info", `[SocketIO] Result received: ${failed}`],
+    ["error", "[SocketIO] The server reported that the spin failed."],
+    [
+      "error",
+      "[GameManager] Invalid spin response received while no round was active: The server reported that the spin failed.",
+    ],
+  ]);
+  let answer;
+  game.server.fault("SPIN", { edit: (message) => (answer = structuredClone(message)), times: 1 });
+  await game.play("loss");
+  from = game.log.length;
+  game.server.push("result", JSON.stringify(answer));
+  await game.step(1);
+  assert.deepEqual(
+    told(from).map(([level, text]) => [level, text.replace(/: \{.*$/, ": {…}")]),
+    [
+      ["info", "[SocketIO] Result received: {…}"],
+      ["warning", "[GameManager] Stored a spin response while the game state was Idle; it will not affect the reels."],
+    ],
+  );
+  assert.equal(await game.tappable("Spin"), true);
+});
