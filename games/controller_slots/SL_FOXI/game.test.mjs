@@ -132,6 +132,28 @@ test("two moons hold the last reel back, unless the player stops it", async (t) 
   await game.rest({ within: 1 });
 });
 
+test("the free spins' music takes the base music's place, and the base music comes back from its start", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip, at }) => ({ clip, at }));
+  await game.step(5);
+  for (const outcome of ["free spins", ...Array(10).fill("loss")]) game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("StartPanel/Ok", { within: 30 });
+  await game.tap("StartPanel/Ok");
+  await game.step(1);
+  assert.deepEqual(
+    (await music()).map(({ clip }) => clip),
+    ["fbg"],
+  );
+  await game.untilTappable("EndPanel/Ok", { within: 120 });
+  await game.tap("EndPanel/Ok");
+  await game.until(async () => (await music()).some(({ clip }) => clip === "bg"), { within: 5, every: 1 / 60 });
+  const [back, ...others] = await music();
+  assert.deepEqual([back.clip, others.length], ["bg", 0]);
+  assert.ok(back.at < 0.05, `the base music goes on from ${back.at} s`);
+  await game.rest();
+});
+
 test("free spins with a retrigger end auto spin and cost nothing", async (t) => {
   const game = await open(t, "SL_FOXI");
   for (const outcome of ["free spins", "loss", "one line", "free spins", ...Array(12).fill("loss")])

@@ -1632,6 +1632,32 @@ test("the grand prize's amount shows once the stash has begun, counts in 0.75 s 
   await playOut(game, 300);
 });
 
+test("free spins' first trigger turns the backdrop over 1 s and shows both plates with their readouts hidden", async (t) => {
+  const game = await open(t);
+  game.server.force("free-spin trigger");
+  await game.tap("Spin");
+  const alpha = async (name) => (await game.node(name)).alpha;
+  await game.until(async () => (await alpha("FreeSpinBackdrop")) > 0, { within: 40, every: 1 / 60 });
+  const turning = game.time - 1 / 60;
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "bonus-music"),
+    "the bonus music plays",
+  );
+  assert.deepEqual(
+    await Promise.all(
+      ["SpinCounter", "FeatureWin", "SpinCounter/Count", "FeatureWin/Amount"].map((n) => game.visible(n)),
+    ),
+    [true, true, false, false],
+  );
+  await game.until(async () => (await alpha("FreeSpinBackdrop")) === 1, { within: 3, every: 1 / 60 });
+  near(game.time - turning, 1, 1 / 60 + 1e-6);
+  assert.equal(await alpha("Backdrop"), 0);
+  // The counter shows once the coins' sum reaches it; the feature win only once the free spins start.
+  await game.untilVisible("SpinCounter/Count", { within: 10 });
+  assert.equal(await game.visible("FeatureWin/Amount"), false);
+  await playOut(game);
+});
+
 test("the free spins' sum reads a plus and its digits, swells to 1.8 in 0.4 s, settles to 1.4, and reaches the counter 3 s on", async (t) => {
   const game = await open(t);
   game.server.force("free-spin trigger");

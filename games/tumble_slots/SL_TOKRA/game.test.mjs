@@ -209,6 +209,38 @@ test("three scatters in the first two columns hold the rest back; four hit", asy
   await game.rest();
 });
 
+test("a bomb shakes through its colourful strip at 30 frames a second, bangs, and bursts at 40, keeping the last", async (t) => {
+  const game = await open(t);
+  game.server.force({ groups: [{ id: 9, count: 8 }], bombs: [2], noBombs: true, scatters: 0 });
+  await game.tap("Spin");
+  // Each picture the bomb's cell shows, as it changes: its sprite and the pose of the strip's frame.
+  const shown = [];
+  const bombCell = async () =>
+    (await game.nodes("Symbol")).find(({ sprite, pose }) => sprite === "burst" || (sprite === "symbol/10" && pose));
+  let bang;
+  await game.until(
+    async () => {
+      const cell = await bombCell();
+      bang ??= game.sounds.find(({ clip }) => clip === "bomb")?.time;
+      const key = cell && JSON.stringify([cell.sprite, cell.pose]);
+      if (key && key !== shown.at(-1)?.key) shown.push({ key, sprite: cell.sprite, at: game.time });
+      // The burst's last frame stays on the cell.
+      return shown.at(-1)?.sprite === "burst" && game.time - shown.at(-1).at >= 0.5 && key === shown.at(-1).key;
+    },
+    { within: 30, every: 1 / 60 },
+  );
+  const shakes = shown.filter(({ sprite }) => sprite === "symbol/10");
+  const bursts = shown.filter(({ sprite }) => sprite === "burst");
+  // The first frame of the shake is the symbol at rest; the eleven after it come 1/30 s apart, and the burst follows.
+  assert.equal(shakes.length, 11);
+  assert.ok(shown.indexOf(bursts[0]) === shakes.length, "the burst comes after the whole shake");
+  near(bursts[0].at - shakes[0].at, 11 / 30, 1 / 60 + 1e-6);
+  near(bang, bursts[0].at, 1e-6);
+  assert.equal(bursts.length, 10);
+  near(bursts.at(-1).at - bursts[0].at, 9 / 40, 1 / 60 + 1e-6);
+  await game.rest();
+});
+
 test("bombs go off only with a tumble win, each number flying into the banner", async (t) => {
   const game = await open(t, { betIndex: 4 });
   const kept = forceKept(game, [{ groups: [{ id: 9, count: 8 }], bombs: [2, 10], noBombs: true, scatters: 0 }]);

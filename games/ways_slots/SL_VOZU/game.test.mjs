@@ -249,6 +249,18 @@ test("free spins put autoplay aside, grow on the wheel, and hand it back", async
   assert.deepEqual(flags, [false, false, false, true, true, true, false]);
 });
 
+test("the end of free spins tells the server's total of the round, not a sum of its own", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  game.server.force("early round end");
+  await game.tap("Spin");
+  await take(game);
+  // The last free spin's answer names a total that its wins do not make.
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.totalRoundWin = 12.34) });
+  assert.equal(await take(game), "YOU WON 12.34 TAKE");
+  await game.rest();
+});
+
 test("the end of free spins covers the screen in 0.5 s, holds 0.2 s, brings the base game back and lifts in 0.5 s", async (t) => {
   const game = await open(t);
   game.server.force("free spins");
