@@ -1488,3 +1488,19 @@ test("the effects take turns on one source: a second bonus's pop cuts the first,
   await game.frames(1);
   assert.deepEqual(await effects(), ["click"]);
 });
+
+test("the next free game waits for the dancer's moves to end", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  await game.tap("FreeGamesStart");
+  await game.untilHidden("FeatureVideo", { within: 5 });
+  await game.untilVisible("Dancer", { within: 20 });
+  const requests = game.server.requests.length;
+  while (await game.visible("DancerStage")) {
+    assert.equal(game.server.requests.length, requests, "no free game while the character dances");
+    await game.step(0.05);
+  }
+  await game.until(() => game.server.requests.length > requests, { within: 20 });
+  await game.rest({ within: 200 });
+});
