@@ -1592,3 +1592,15 @@ test("details: the platform's full-screen reports turn the indicator, which take
     assert.deepEqual(await shown(), expected, `after ${report}`);
   }
 });
+
+test("an init without a player starts the game on a balance of 0", async (t) => {
+  const game = await launch(t, "SL_MIXO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => delete init.player, times: 1 });
+    },
+  });
+  await game.step(0.5);
+  assert.equal(await game.text("Balance"), "BALANCE : 0.00");
+  assert.equal(game.entered.length, 1);
+});

@@ -1115,3 +1115,22 @@ test("the ping reads its whole milliseconds, and a pushed balance reads after BA
 test("the music starts at half volume; each slider takes effect at once and is kept for the next visit", async (t) => {
   await checkSoundLevelsKept(await open(t));
 });
+
+test("the exit question's No closes it through its swell to 1.1 and does nothing more", async (t) => {
+  const game = await open(t, 100);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(1);
+  const requests = game.server.requests.length;
+  await game.tap("QuitPopup/No");
+  let swell = 0;
+  while (await game.visible("QuitPopup")) {
+    swell = Math.max(swell, (await game.node("QuitPopup")).scale.x);
+    await game.frames(1);
+  }
+  assert.ok(swell >= 1.1 - 1e-3, `${swell}`);
+  await game.step(2);
+  assert.equal(await game.isInGame(), true);
+  assert.equal(game.server.requests.length, requests);
+  assert.ok(await game.tappable("Spin"));
+});

@@ -1657,3 +1657,28 @@ test('the host\'s focus message counts only out of a pause: minimized, a "1" kee
   await game.step(61);
   assert.ok(await game.visible("DisconnectPopup"), "the minute in the background closes the link");
 });
+
+test("the gamble card's buttons stay locked from a draw until its answer has shown", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("line win");
+  await game.tap("Double");
+  game.server.force("coin lands right");
+  game.server.fault("GAMBLE", { delay: 2000, times: 1 });
+  await game.tap("Gamble/Card/Head");
+  const asked = game.server.requests.length;
+  const buttons = ["Head", "Tail", "Collect", "All", "Half"].map((name) => `Gamble/Card/${name}`);
+  // The answer comes at 2 s, the coin rests 1 s later and the card waits 0.5 s more.
+  for (const seconds of [0.1, 1.8, 0.6]) {
+    await game.step(seconds);
+    assert.deepEqual(await Promise.all(buttons.map((button) => game.tappable(button))), [
+      false,
+      false,
+      false,
+      false,
+      false,
+    ]);
+    for (const button of buttons) await game.tap(button).catch(() => {});
+  }
+  assert.equal(game.server.requests.length, asked);
+  await game.untilTappable("Gamble/Card/Head", { within: 10 });
+});

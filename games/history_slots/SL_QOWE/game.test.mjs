@@ -1520,3 +1520,19 @@ test("details: a winning cell off the board is warned of by the presentation tha
   await game.rest();
   assert.deepEqual(warned(from), [["warning", "[PlayAllWinLinesAtOnce] Invalid position! col: 0, row: 7"]]);
 });
+
+test("the next free game waits for the dancer's moves to end", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  await game.tap("FreeGamesStart");
+  await game.untilHidden("FeatureVideo", { within: 5 });
+  await game.untilVisible("Dancer", { within: 20 });
+  const requests = game.server.requests.length;
+  while (await game.visible("DancerStage")) {
+    assert.equal(game.server.requests.length, requests, "no free game while the character dances");
+    await game.step(0.05);
+  }
+  await game.until(() => game.server.requests.length > requests, { within: 20 });
+  await game.rest({ within: 200 });
+});

@@ -1168,3 +1168,40 @@ test("a button under the pointer swells to 1.1 in 0.2 s, overshooting on its way
   near(await scale(), 1, 1e-4);
   await game.rest();
 });
+
+test("a wheel trigger sounds the bonus once for each of its wheel symbols", async (t) => {
+  const game = await start(t);
+  const grid = [
+    [8, 5, 6],
+    [7, 8, 6],
+    [2, 3, 8],
+  ];
+  game.server.force({ wheel: 0, prize: 1, grid });
+  const before = game.sounds.length;
+  await game.tap("Spin");
+  await game.until(async () => !(await isTurning(game, 2)), { within: 9 });
+  await game.step(0.5);
+  assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "bonus").length, 3);
+  await game.rest();
+});
+
+test("a press shrinks a button to 0.8 in 0.2 s and its release takes it back to its rest size, both easing out", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  const on = await game.aim("BetPlus");
+  await game.pointer("move", on);
+  await game.step(0.3);
+  const hovered = await scale();
+  // A tween moves in the frame that starts it too.
+  const outQuad = 1 - (1 - (0.1 + 1 / 60) / 0.2) ** 2;
+  await game.pointer("down", on);
+  await game.step(0.1);
+  near(await scale(), hovered - (hovered - 0.8) * outQuad, 0.002);
+  await game.step(0.15);
+  near(await scale(), 0.8, 1e-3);
+  await game.pointer("up", on);
+  await game.step(0.1);
+  near(await scale(), 0.8 + 0.2 * outQuad, 0.002);
+  await game.step(0.15);
+  near(await scale(), 1, 1e-3);
+});

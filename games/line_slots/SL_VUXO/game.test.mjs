@@ -1075,3 +1075,33 @@ describe("the line routine's log", () => {
     await game.rest();
   });
 });
+
+test("a winning coin's 24 frames at its speed of 25 last 0.04 s each", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = [
+      ["2", "2", "2"],
+      ["0", "0", "0"],
+      ["5", "5", "5"],
+      ["1", "1", "1"],
+      ["3", "3", "3"],
+      ["4", "4", "4"],
+    ];
+    answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], payout: 0.05 }];
+    answer.payload.winAmount = 0.05;
+  });
+  await spin(game, "loss");
+  const cell = "MainSlot/Reel2/Cell1/Symbol";
+  await game.until(async () => (await game.node(cell)).frame >= 0, { within: 6, every: 1 / 60 });
+  const changes = [];
+  let last = (await game.node(cell)).frame;
+  for (let frame = 0; frame < 60; frame++) {
+    await game.frames(1);
+    const now = (await game.node(cell)).frame;
+    if (now !== last) changes.push(game.time);
+    last = now;
+  }
+  // A frame lasts 1/24 of a second times the 24 frames over the speed.
+  near((changes.at(-1) - changes[0]) / (changes.length - 1), 0.04, 0.003);
+  await game.rest();
+});

@@ -646,3 +646,25 @@ test("a won round's line, lit cells and swelling win stay until the next spin st
   assert.deepEqual([...(await shown()), (await game.node("Win/Value")).scale.x], [0, 0, 1]);
   await game.rest();
 });
+
+test("a press shrinks a button to 0.8, and one that takes no input keeps its size", async (t) => {
+  const game = await start(t);
+  const press = async (name) => {
+    const on = await game.aim(name);
+    await game.pointer("move", on);
+    await game.pointer("down", on);
+    await game.step(0.3);
+    const scale = (await game.node(name)).scale.x;
+    await game.pointer("up", on);
+    await game.pointer("move", { x: 0, y: 0 });
+    await game.step(0.3);
+    return scale;
+  };
+  assert.ok(Math.abs((await press("MaxBet")) - 0.8) < 0.01);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.2);
+  assert.equal((await game.node("MaxBet")).interactable, false);
+  assert.equal(await press("MaxBet"), 1);
+  await game.rest();
+});

@@ -1989,3 +1989,21 @@ test("the chip selector fans out over 0.5 s as the main chip rises 30 in 0.3 s, 
   assert.equal((await game.node("ChipOption1")).rotation, 180);
   assert.deepEqual(game.sounds.slice(picked), [], "a chip chosen sounds nothing of its own");
 });
+
+test("the history's page buttons send nothing while a page is awaited", async (t) => {
+  const { game, server } = await atTable(t);
+  server.session.shared.fillHistory(server.session, 65);
+  const pages = () => server.requests.filter(({ type }) => type === "BET_HISTORY").map(({ payload }) => payload.page);
+  await game.tapThrough("MenuOpen", "HistoryGame/Button");
+  await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+  server.fault("BET_HISTORY", { delay: 2000, times: 1 });
+  await game.tap("HistoryPanel/Next");
+  await game.step(0.3);
+  for (const name of ["Next", "Next5", "Next"]) {
+    assert.equal(await game.tappable(`HistoryPanel/${name}`), false, name);
+    await game.tap(`HistoryPanel/${name}`).catch(() => {});
+    await game.step(0.1);
+  }
+  await game.until(async () => (await game.text("HistoryPanel/PageInfo")) === "2 / 7", { within: 4 });
+  assert.deepEqual(pages(), [1, 2]);
+});

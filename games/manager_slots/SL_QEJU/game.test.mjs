@@ -1642,3 +1642,13 @@ describe("the link's lines, a click over a sound, and the green bonus's lights a
     await game.rest();
   });
 });
+
+test("a later init does not enter the game a second time", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  assert.equal(game.entered.length, 1);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(game.entered.length, 1);
+  assert.ok(await game.tappable("Spin"));
+});

@@ -1692,3 +1692,16 @@ test("details: leaving shows the loading popup as the link closes, until the gam
   }
   assert.ok(frames >= 30, `the game left ${frames} frames after the popup`);
 });
+
+test("leaving while a tumble's banner and wins play ends the view's motions without a fault", async (t) => {
+  const game = await open(t);
+  game.server.force("several tumbles");
+  await game.tap("Spin");
+  await game.untilVisible("TumbleBanner", { within: 15, every: 0 });
+  await game.step(0.2);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+  await game.step(2);
+});

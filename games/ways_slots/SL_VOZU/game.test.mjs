@@ -940,3 +940,45 @@ test("details: the wheel's labels run down their slice, a multiplier of 0 keepin
   await take(game);
   await game.rest();
 });
+
+test("details: a bag won in autoplay holds the next round back by autoplay's pause once the film has lifted", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  game.server.force("bag");
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("Bag0");
+  await game.tap("Bag0");
+  await take(game);
+  await game.untilHidden("MoneyBagScreen");
+  // The film's 0.5 s, and then the pause of the normal speed.
+  near(await game.timeUntil(() => game.server.requests.length >= 2, { every: 0 }), 1, 0.05);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: a second tap on a symbol closes its card, and a card opened after it counts its own 1.5 s", async (t) => {
+  const game = await open(t);
+  await game.tap("Reel0/Row0");
+  await game.step(1);
+  assert.ok(await game.visible("SymbolInfoCard"));
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.step(0.3);
+  await game.tap("Reel0/Row0");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+test("details: a stop pressed at once lands no reel before the last has lifted, dropped and stepped three times", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  game.server.force("loss");
+  const mark = game.sounds.length;
+  const stops = () => game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+  await game.tap("Spin");
+  const pressed = game.sounds.slice(mark).find(({ clip }) => clip === "spin").time;
+  await game.untilTappable("Stop", { within: 2, every: 0 });
+  await game.tap("Stop");
+  await game.until(() => stops().length >= 1, { within: 10, every: 0 });
+  // Reel 4 starts at 0.32 s, lifts and drops in 0.18 s and steps three times in 0.15 s; a tween's first frame counts.
+  assert.ok(stops()[0].time - pressed >= 0.65 - 1 / 60 - 1e-6, `${stops()[0].time - pressed}`);
+  await game.rest();
+});

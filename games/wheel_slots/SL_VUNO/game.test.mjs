@@ -2128,3 +2128,19 @@ test("details: a result that comes while no spin turns is told as it came, and o
   );
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("the wild's cap without a cumulative figure takes the multiplier's, and with neither the page keeps its words", async (t) => {
+  const texts = [];
+  for (const [maxCumulative, maxCumulativeMultiplier] of [
+    [0, 50],
+    [0, 0],
+  ]) {
+    const edit = (init) => Object.assign(init.features.wildMultiplier, { maxCumulative, maxCumulativeMultiplier });
+    const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    texts.push((await game.node("RulesPanel/WildMaximum")).text);
+  }
+  assert.match(texts[0], /More than 1 wild multiplier may substitute \nand multiply any win, up to 50x$/);
+  assert.equal(texts[1], "Wild stands in for every paying symbol. A line with wilds can be multiplied.");
+});
