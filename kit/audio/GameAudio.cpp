@@ -106,6 +106,8 @@ void GameAudio::Play(const Cue& cue, std::optional<float> crossfade) {
     player.loop = cue.kind != Cue::Kind::Cut && cue.kind != Cue::Kind::Effect;
     if (fade > 0) FadeIn(channel, fade);
     ApplyLevels();
+    // A cut or a loop takes its source over: the effects that still sound on it stop with its clip.
+    if (cue.kind == Cue::Kind::Cut || cue.kind == Cue::Kind::Loop) player.Stop();
     player.Play(clip, cue.startAt);
 }
 

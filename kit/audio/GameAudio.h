@@ -9,9 +9,9 @@ struct Cue {
     enum class Kind {
         /// Once, over whatever else plays.
         Effect,
-        /// Once, cutting off what its source plays.
+        /// Once, cutting off what its source plays, its effects too.
         Cut,
-        /// Until it is stopped, or its source is given another.
+        /// Until it is stopped, or its source is given another; like a cut, it stops what its source plays.
         Loop,
         /// A loop at the music's level, which is not restarted while it plays.
         Music,

@@ -250,6 +250,25 @@ struct SilencingAudioTest : SceneTest {
     }
 };
 
+TEST_F(SilencingAudioTest, ACutOrALoopStopsTheEffectsOfItsOwnSourceAndNoOther) {
+    for (const Cue::Kind kind : {Cue::Kind::Cut, Cue::Kind::Loop, Cue::Kind::Effect}) {
+        Node& node = root.AddChild("audio");
+        GameAudio& audio = Make({}, &node);
+        audio.Play(Cue{"click", {"hit"}, Cue::Kind::Effect, "ui"});
+        audio.Play(Cue{"elsewhere", {"hit"}, Cue::Kind::Effect, "other"});
+        Frames(1);
+        audio.Play(Cue{"popup", {"loop"}, kind, "ui"});
+        const std::vector<Audio::Played> heard = audio.Source("ui").Heard();
+        const bool clickHeard =
+            std::ranges::any_of(heard, [](const Audio::Played& each) { return each.clip == "hit"; });
+        EXPECT_EQ(clickHeard, kind == Cue::Kind::Effect) << int(kind);
+        EXPECT_TRUE(std::ranges::any_of(heard, [](const Audio::Played& each) { return each.clip == "loop"; }));
+        EXPECT_TRUE(audio.Source("other").IsPlaying()) << int(kind);
+        node.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(SilencingAudioTest, MusicTurnedToNothingStopsAndComesBackFromItsBeginningAsThePieceLastAskedFor) {
     GameAudio& audio = Make({.stopsSilenced = true});
     audio.Play("music");

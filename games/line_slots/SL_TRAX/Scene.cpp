@@ -74,14 +74,14 @@ SessionOptions Link() {
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
-    // The coins of the big-win popup, on the source of the wins.
+    // Every effect plays on the source of the wins, and cuts the one before.
     return {{"coin", {"coin"}, Cut, "wl"},
-            {"spinStop", {"stop"}, Effect, "overlap"},
-            {"bgChange", {"whoosh"}},
-            {"booster", {"fanfare"}},
-            {"levelUp", {"reveal"}},
-            {"pop", {"pop"}, Effect, "overlap"},
-            {"freeSpins", {"bonus"}},
+            {"spinStop", {"stop"}, Cut, "wl"},
+            {"bgChange", {"whoosh"}, Cut, "wl"},
+            {"booster", {"fanfare"}, Cut, "wl"},
+            {"levelUp", {"reveal"}, Cut, "wl"},
+            {"pop", {"pop"}, Cut, "wl"},
+            {"freeSpins", {"bonus"}, Cut, "wl"},
             {"bonusMusic", {"bonus-music"}, Music},
             {"freeSpinMusic", {"bonus-music"}, Music}};
 }

@@ -308,6 +308,20 @@ test("a round hides the spin and auto-spin buttons until it ends; auto spin stop
   assert.equal(spins(game).length, 2);
 });
 
+test("every effect is on the one source of the wins: a level-up's win popup in free spins cuts the scenery's change", async (t) => {
+  const game = await start(t);
+  const from = game.sounds.length;
+  await spin(game, "blue free spins", { spins: [{ symbol: 1, level: 8, booster: { type: "NONE", multipliers: [] } }] });
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "coin"), { within: 90, every: 1 / 60 });
+  assert.deepEqual(
+    game.sounds.slice(-2).map(({ clip }) => clip),
+    ["whoosh", "coin"],
+  );
+  const now = (await game.playing()).map(({ clip }) => clip).filter((clip) => !clip.includes("music"));
+  assert.deepEqual(now, ["coin"]);
+  await game.rest({ within: 120 });
+});
+
 test("each free spin's strip lands with the stop sound, as a round's does", async (t) => {
   const game = await start(t);
   const clips = await clipsOf(game, async () => {

@@ -79,8 +79,9 @@ Managed::ClientOptions GameOptions() {
         .hasGuide = false,
         .gameSounds = {"SpinStarts", "SpinStops", "RepeatSlotWin", "goldenCoin", "LightSound", "BonusStarted", "BigWin",
                        "rocket", "rocketBlast"},
-        // The last bet clicks as every other does.
-        .cues = {{"maxBet", {"uiButton"}, Cue::Kind::Effect}},
+        // A click plays over the game's sound on its source, and the next game sound cuts it off with the rest. The
+        // last bet clicks as every other does.
+        .cues = {{"uiButton", {}, Cue::Kind::Effect, "game"}, {"maxBet", {"uiButton"}, Cue::Kind::Effect, "game"}},
         // The sound comes back from a loss of focus as it stood when it went: a switch turned meanwhile is lost.
         .muteRestoresSwitches = true,
         .bareBackdrop = "bare-backdrop"};

@@ -631,6 +631,28 @@ noticeScenario("SL_QEJU", {
 });
 handOffLogScenario("SL_QEJU", { told: "[Socket] Authentication received." });
 lowBalanceScenario("SL_QEJU", { short: 0.4, wait: 0 });
+test("a click plays on the source of the game's sounds, whose next sound cuts it: the reels' stop just after a press", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const now = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip !== "music");
+  const startToStop = async () => {
+    await game.until(() => played(game, "SpinStarts") > starts, { within: 5, every: 0 });
+    return game.timeUntil(() => played(game, "SpinStops") > stops, { within: 10, every: 0 });
+  };
+  let [starts, stops] = [played(game, "SpinStarts"), played(game, "SpinStops")];
+  await spin(game, "loss");
+  const gap = await startToStop();
+  await game.rest();
+  [starts, stops] = [played(game, "SpinStarts"), played(game, "SpinStops")];
+  await spin(game, "loss");
+  await game.until(() => played(game, "SpinStarts") > starts, { within: 5, every: 0 });
+  await game.step(gap - 5 / 60);
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.deepEqual(await now(), ["uiButton"]);
+  await game.until(() => played(game, "SpinStops") > stops, { within: 1, every: 0 });
+  assert.deepEqual(await now(), ["SpinStops"], "the reels' stop over the click");
+});
+
 linkScenarios("SL_QEJU", {
   jackpots: false,
   misses: [3, 5],

@@ -51,8 +51,9 @@ Managed::ClientOptions GameOptions() {
         .hasGuide = false,
         .gameSounds = {"bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop", "WheelBlackOverlay", "BigWin",
                        "normalWin"},
-        // The last bet clicks as every other does.
-        .cues = {{"maxBet", {"uiButton"}, Cue::Kind::Effect}}};
+        // Every sound of the game, the clicks too, is on the one source: each cuts the one before. The last bet
+        // clicks as every other does.
+        .cues = {{"uiButton", {}, Cue::Kind::Cut, "game"}, {"maxBet", {"uiButton"}, Cue::Kind::Cut, "game"}}};
     return options;
 }
 

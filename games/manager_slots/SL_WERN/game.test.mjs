@@ -562,6 +562,28 @@ test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a
   near(await scale(), 1.1, 0.001);
 });
 
+test("every sound of the game is on one source: a click cuts the reels' spinning, and the win's sound", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const now = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip !== "music");
+  const clickOver = async (sound) => {
+    assert.deepEqual(await now(), [sound]);
+    await game.tap("SettingsOpen");
+    await game.frames(1);
+    assert.deepEqual(await now(), ["uiButton"], `a click over ${sound}`);
+  };
+  await spin(game, "loss");
+  await untilPlayed(game, "reelSpinning");
+  await game.step(0.2);
+  await clickOver("reelSpinning");
+  await game.tap("SettingsBgClose");
+  await game.rest();
+  await spin(game, "six times the bet");
+  await untilPlayed(game, "BigWin");
+  await game.step(0.3);
+  await clickOver("BigWin");
+  await game.rest();
+});
+
 linkScenarios("SL_WERN", { jackpots: false, topBet: "100", topBetSound: "uiButton", latency: false });
 noticeScenario("SL_WERN", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],

@@ -642,6 +642,26 @@ test("too little balance sends nothing and says so; a covering sync closes the p
   assert.equal(await game.shownBalance(), 30);
 });
 
+test("a panel's opening and the highest bet cut off what the buttons still play on their source", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  const now = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip !== "music");
+  await game.tap("BetPlus");
+  await game.frames(1);
+  assert.deepEqual(await now(), ["bet"]);
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.deepEqual(await now(), ["open"], "the panel's opening over the bet's");
+  await game.tap("SettingsClose");
+  await game.step(1);
+  // Press by press to the top, each a frame after the one before.
+  let presses = 0;
+  while (!game.sounds.some(({ clip }) => clip === "max-bet") && presses++ < 20) {
+    await game.tap("BetPlus");
+    await game.frames(1);
+  }
+  assert.deepEqual(await now(), ["max-bet"], "the highest bet's sound over the bet's");
+});
+
 test("details: the error popup's OK clicks once and shrinks it away in 0.25 s, easing in; a second press on the way is not heard", async (t) => {
   const game = await open(t, 20);
   await game.tap("Spin");
