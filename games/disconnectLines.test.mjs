@@ -8,7 +8,8 @@ const LIVE_ROOM = ["warning", "[DISCONNECT] Socket disconnected from server."];
 
 const TOLD = {
   KN_MUVO: ["info", "[Socket] Disconnected"],
-  ML_JEVO: ["warning", "[SOCKET] Disconnected"],
+  // Its debug line, off unless its debug lines are shown.
+  ML_JEVO: null,
   ML_KUV: LIVE_ROOM,
   ML_KUVX: LIVE_ROOM,
   OT_DRUMY: ["warning", "[DISCONNECT] Lost connection"],

@@ -11,7 +11,7 @@ const AFTER = {
   KN_QUOB: null,
   KN_SOBE: null,
   KN_ZOTU: null,
-  ML_JEVO: "[SOCKET] Disconnected",
+  ML_JEVO: null,
   ML_KUV: LIVE_ROOM,
   ML_KUVX: LIVE_ROOM,
   ML_PIRO: LIVE_ROOM,
