@@ -84,7 +84,9 @@ CabinetOptions LuckyCabinet() {
                         .background = {.source = FocusSource::HostMessage,
                                        .toldAtEveryCheck = true,
                                        .repeatedLossRestarts = true},
-                        .log = {.gaveUpLevel = Log::Level::Error,
+                        // The connect is not told.
+                        .log = {.connected = "",
+                                .gaveUpLevel = Log::Level::Error,
                                 .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

@@ -64,10 +64,10 @@ CabinetOptions MoonCabinet() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true},
                         .everyInitLiftsBlocker = true,
                         .exitClock = TimeBase::Real,
-                        // Neither missed pongs, nor the give-up, nor a pushed balance, nor the background's limit,
-                        // nor the way out is logged.
+                        // Neither the connect, nor missed pongs, nor the give-up, nor a pushed balance, nor the
+                        // background's limit, nor the way out is logged.
                         // The server's "ExitUser" drops the link without a word.
-                        .log = QuietLinkLog({.missedPong = "", .gaveUp = "", .disposeSocket = ""})},
+                        .log = QuietLinkLog({.connected = "", .missedPong = "", .gaveUp = "", .disposeSocket = ""})},
             .orientation = TurningOrientation::standard,
             .cues = {{"gold", {"coins"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},
