@@ -84,8 +84,9 @@ CabinetOptions LuckyCabinet() {
                         .background = {.source = FocusSource::HostMessage,
                                        .toldAtEveryCheck = true,
                                        .repeatedLossRestarts = true},
-                        // The connect is not told.
+                        // Neither the connect nor the disconnect is told.
                         .log = {.connected = "",
+                                .disconnected = "",
                                 .gaveUpLevel = Log::Level::Error,
                                 .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is {0}"}},
