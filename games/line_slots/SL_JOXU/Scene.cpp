@@ -43,6 +43,8 @@ CabinetOptions AlleyCabinet() {
         // told as a disconnect.
         .session = {.entering = Entering::ByGame,
                     .log = {.connected = "",
+                            // A sign-in elsewhere only opens its popup.
+                            .anotherDevice = "",
                             .balanceSync = "",
                             .exitUserAsDisconnect = true,
                             .expiredAsDisconnect = true,

@@ -123,6 +123,8 @@ SessionOptions Link() {
     link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
     // The connect is not told.
     link.log.connected = "";
+    // A sign-in elsewhere is told by its text alone.
+    link.log.anotherDevice = "{0}";
     link.log.balanceSync = "";
     link.log.socketStateTrue = "my state is {0}";
     return link;

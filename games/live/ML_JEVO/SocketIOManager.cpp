@@ -35,8 +35,10 @@ SessionOptions DiceRoomSession() {
     options.log.closing = "";
     // An init that cannot be used is told in the room's own words alone.
     options.log.initFailed = "";
-    // The room hears no notices.
+    // The room hears no notices, no sign-in elsewhere but its own "force-disconnect", and no jackpots.
     options.logsNotices = false;
+    options.hearsAnotherDevice = false;
+    options.hearsJackpotSync = false;
     // The link's own comings and goings are told only while the debug lines are shown.
     options.log.debugLines = {&SessionLog::connected, &SessionLog::disconnected, &SessionLog::gaveUp, &SessionLog::init,
                               &SessionLog::backgroundTimeout};
