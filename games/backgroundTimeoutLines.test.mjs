@@ -20,7 +20,8 @@ const TOLD = {
   KN_QUOB: { told: ["warning", dash] },
   KN_SOBE: { told: ["info", dash] },
   KN_ZOTU: { told: ["warning", dash] },
-  ML_JEVO: { told: ["error", "[SOCKET] Background timeout"] },
+  // Its debug line, off unless its debug lines are shown.
+  ML_JEVO: { told: null },
   ML_KUV: { told: ["warning", dash] },
   ML_KUVX: {
     told: ["warning", dash],

@@ -8,7 +8,8 @@ const LIVE_ROOM = ["warning", "[DISCONNECT] Socket disconnected from server."];
 
 const TOLD = {
   KN_MUVO: ["info", "[Socket] Disconnected"],
-  ML_JEVO: ["warning", "[SOCKET] Disconnected"],
+  // Its debug line, off unless its debug lines are shown.
+  ML_JEVO: null,
   ML_KUV: LIVE_ROOM,
   ML_KUVX: LIVE_ROOM,
   OT_DRUMY: ["warning", "[DISCONNECT] Lost connection"],
@@ -49,6 +50,24 @@ const TOLD = {
   SL_ZOWI: PLAIN,
   SL_ZOXI: WARNED,
   SL_ZUNO: PLAIN,
+  ML_PIRO: LIVE_ROOM,
+  ...Object.fromEntries(
+    [
+      ...["OT_MIRAJ", "OT_SOVIK", "OT_ZENTI", "OT_ZYFO", "OT_ZYQE", "SL_BIRQ", "SL_BUXA", "SL_DAKU", "SL_DOXU"],
+      ...["SL_DUWA", "SL_FAXU", "SL_FIRO", "SL_GOKI", "SL_HOTU", "SL_JOQE", "SL_JOVU", "SL_JOXU", "SL_KANU"],
+      ...["SL_KAPI", "SL_KOTI", "SL_KOZU", "SL_MIRU", "SL_MIVA", "SL_MUFR", "SL_NAVO", "SL_NIRA", "SL_NUXO"],
+      ...["SL_OKRU", "SL_PAVU", "SL_PINWE", "SL_QAZU", "SL_QEJU", "SL_QOZU", "SL_QULA", "SL_QUZA", "SL_TRAX"],
+      ...["SL_TRUV", "SL_VUKO", "SL_VUXO", "SL_WERN", "SL_WIXO", "SL_WUPE", "SL_XOJU", "SL_YOTR", "SL_ZEXA"],
+      ...["SL_ZIJO", "SL_ZIPA", "SL_ZOKY", "SL_ZUQI"],
+    ].map((code) => [code, WARNED]),
+  ),
+  // Their disconnect handlers write no line.
+  ...Object.fromEntries(
+    [
+      ...["KN_QUOB", "KN_SOBE", "KN_ZOTU", "OT_WUMO", "SL_KIRO", "SL_QADO", "SL_QOVI", "SL_YUXI", "SL_PAFO"],
+      ...["SL_QERN", "SL_TOVU", "SL_VUQI"],
+    ].map((code) => [code, null]),
+  ),
 };
 
 for (const [code, expected] of Object.entries(TOLD)) {

@@ -27,7 +27,8 @@ const EVERY_CHECK = {
   OT_WUMO: { away: byHost(), line: dash },
   OT_MIRAJ: { away: byHost(), line: dash },
   OT_ZENTI: { away: byHost(), line: dash },
-  ML_JEVO: { away: byHost(), line: "[SOCKET] Background timeout" },
+  // Its line is a debug line, off unless its debug lines are shown.
+  ML_JEVO: { away: byHost(), line: null },
   ML_PIRO: { away: byWindow(), line: dash, cue: "UiButton" },
   ML_KUV: { away: byHost(), line: dash, cue: "click" },
   ML_KUVX: { away: byHost("UiManager"), line: dash, cue: "click" },

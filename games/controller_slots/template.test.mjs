@@ -19,7 +19,8 @@ for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"]) {
     for (let step = 0; step < 3; step++) await game.tap("BetPlus");
     await spin(game, "loss");
     near(await game.timeUntil(() => game.server.requests.length > 0), code === "SL_PEXU" ? 1.05 : 0.72);
-    assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":3}}'));
+    assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 3 } }]);
+    assert.ok(!logged(game, '"type":"SPIN"'), "the request goes out without a word");
     assert.equal(await game.shownBalance(), 90);
     await game.rest();
 

@@ -43,14 +43,14 @@ void ServerWaits::WatchAnswer(const std::shared_ptr<OpenRequest>& request, std::
 }
 
 void ServerWaits::GiveUp(std::string_view awaited, double seconds) {
-    SessionLines::Write(Log::Level::Warning, options.log.noAnswer, awaited, static_cast<int>(std::lround(seconds)));
+    SessionLines::WriteLine(Log::Level::Warning, options.log.noAnswer, awaited, static_cast<int>(std::lround(seconds)));
     answerOverdue = true;
     onGaveUp.Raise();
 }
 
 bool ServerWaits::DropsLate(std::string_view event) const {
     if (!answerOverdue) return false;
-    SessionLines::Write(Log::Level::Warning, options.log.lateAnswer, event);
+    SessionLines::WriteLine(Log::Level::Warning, options.log.lateAnswer, event);
     return true;
 }
 

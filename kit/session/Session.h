@@ -74,6 +74,8 @@ public:
     bool isExiting = false;
     bool isBeingDestroyed = false;
     Ref<SessionLink> manager;
+    /// Writes the lines of `SessionLog::debugLines` too.
+    bool showDebugLogs = false;
 
     // Hearing. `Record` may be `Json`. A message that does not read as its record is logged and dropped.
 
@@ -223,7 +225,7 @@ private:
     Routine TellClosed();
 
     SessionOptions options;
-    SessionLines lines{options.log};
+    SessionLines lines{options.log, showDebugLogs};
     MessageReader reader{options};
     ServerWaits waits;
     Heartbeat heartbeat;

@@ -2,8 +2,14 @@
 
 namespace Kit {
 
-void SessionLines::Write(Log::Level level, const std::string& line, std::string_view first, int second) {
+void SessionLines::WriteLine(Log::Level level, const std::string& line, std::string_view first, int second) {
     if (!line.empty()) Log::Write(level, MaskSecrets(fmt::format(fmt::runtime(line), first, second)));
+}
+
+void SessionLines::Write(Log::Level level, const std::string& line, std::string_view first, int second) const {
+    const auto isLine = [&](std::string SessionLog::* member) { return &(log.*member) == &line; };
+    if (!showsDebugLines && std::ranges::any_of(log.debugLines, isLine)) return;
+    WriteLine(level, line, first, second);
 }
 
 void SessionLines::WriteAnswer(const std::string& text, const Json& message) const {

@@ -9,9 +9,11 @@ namespace Kit {
 /// what the server sent is masked, since a message may carry a secret in any field, of any shape.
 class SessionLines {
 public:
-    explicit SessionLines(const SessionLog& log) : log(log) {}
+    SessionLines(const SessionLog& log, const bool& showsDebugLines) : log(log), showsDebugLines(showsDebugLines) {}
 
-    static void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);
+    static void WriteLine(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);
+    /// One of the log's lines; one of `SessionLog::debugLines` only while they are shown.
+    void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0) const;
     /// An answer's `result` lines, for the ids of `resultIds`.
     void WriteAnswer(const std::string& text, const Json& message) const;
     /// The line of a request as it is sent: its own, or `SessionLog::sent` with its text.
@@ -21,6 +23,7 @@ public:
 
 private:
     const SessionLog& log;
+    const bool& showsDebugLines;
 };
 
 } // namespace Kit

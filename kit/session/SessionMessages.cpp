@@ -63,8 +63,8 @@ void Session::HearStandardEvents() {
     if (!options.logsNotices) return;
     for (const auto& [event, line] :
          {std::pair{"internalError", &options.log.internalError}, std::pair{"alert", &options.log.alert}})
-        TextEvent(event).Add(this,
-                             [line](const std::string& text) { SessionLines::Write(Log::Level::Info, *line, text); });
+        TextEvent(event).Add(
+            this, [line](const std::string& text) { SessionLines::WriteLine(Log::Level::Info, *line, text); });
 }
 
 Event<std::string>& Session::TextEvent(const std::string& event) {

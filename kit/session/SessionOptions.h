@@ -232,6 +232,9 @@ struct SessionLog {
     Log::Level refusedHandOff = Log::Level::Error;
     /// A line for each message on these events, "{0}" its text, before it is read: `{{"bonus:result", "..."}}`.
     std::map<std::string, std::string> onEvent = {};
+    /// The lines above that a game writes only while its `Session::showDebugLogs` is on, such as
+    /// `{&SessionLog::connected}`; the others are always written.
+    std::vector<std::string SessionLog::*> debugLines = {};
 };
 
 /// The `SessionLog::newHandOff` of the games that tell of a link set up anew.

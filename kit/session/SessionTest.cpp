@@ -69,6 +69,24 @@ TEST_F(SessionTest, AHandOffIsToldWithItsAddressAndNameSpaceAndARepeatedOneInThe
     }
 }
 
+TEST_F(SessionTest, ItsDebugLinesAreWrittenOnlyWhileTheyAreShownAndTheOthersAlways) {
+    for (const bool shown : {false, true}) {
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{
+            .log = {.setup = "Setting up.", .socketNamespace = "Into {0}.", .debugLines = {&SessionLog::setup}}});
+        // As the game's scene sets it, after the session is made.
+        session.showDebugLogs = shown;
+        session.ReceiveAuthToken(address, "token", "room");
+        const auto count = [this](std::string_view words) {
+            return std::ranges::count_if(logLines, [words](const std::string& line) { return Contains(line, words); });
+        };
+        EXPECT_EQ(count("Setting up."), shown ? 1 : 0) << shown;
+        EXPECT_EQ(count("Into room."), 1) << shown;
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, ACheckedHandOffOpensNothingWithoutAnAbsoluteAddressAndAToken) {
     const std::vector<std::tuple<std::string, std::string, bool>> cases{
         {address, "token", true}, {"127.0.0.1:9/game", "token", false}, {"", "token", false}, {address, "", false}};

@@ -14,6 +14,7 @@ constexpr float firstFreeSpinDelay = 0.5f;
 
 Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = BufferRowRules(BigWinMultiplierThreshold);
+    rules.spinLine = spinRequestLine;
     rules.nextFreeSpinDelay = 0.3f;
     // The answer's balance replaces one pushed while the reels turn.
     rules.endsOnAnswerBalance = true;

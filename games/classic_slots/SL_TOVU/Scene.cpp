@@ -84,7 +84,11 @@ CabinetOptions LuckyCabinet() {
                         .background = {.source = FocusSource::HostMessage,
                                        .toldAtEveryCheck = true,
                                        .repeatedLossRestarts = true},
-                        .log = {.gaveUpLevel = Log::Level::Error,
+                        // Neither the connect, nor the disconnect, nor a pushed balance is told.
+                        .log = {.connected = "",
+                                .disconnected = "",
+                                .gaveUpLevel = Log::Level::Error,
+                                .balanceSync = "",
                                 .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

@@ -484,9 +484,9 @@ test("the host's focus message goes to the game manager: away, the game is silen
   assert.equal(await game.visible("DisconnectPopup"), true);
 });
 
-test('a "socketState" is told only when it is true', async (t) => {
+test('a "socketState" is told only when it is true, and a pushed balance is shown without a word', async (t) => {
   const game = await launch(t, "SL_TOVU");
-  await checkNoticesLog(game, ["my state is true", '[SocketIO] Balance Sync received: {"balance":1234.5}']);
+  await checkNoticesLog(game, ["my state is true"]);
 });
 
 test("a respin trigger in auto spin waits out auto spin's pause before its run", async (t) => {

@@ -20,6 +20,8 @@ static SessionOptions Link() {
     SessionOptions session = StandardSession();
     session.log.missedPong = "";
     session.log.gaveUp = "";
+    // A request goes out without a word.
+    session.log.sent = "";
     return session;
 }
 

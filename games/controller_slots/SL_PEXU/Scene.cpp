@@ -20,6 +20,8 @@ static CabinetOptions Options() {
                             .gaveUp = "",
                             .anotherDevice = "",
                             .balanceSync = "",
+                            // A request goes out without a word.
+                            .sent = "",
                             // An expired session is handled as the socket's disconnect, and told with its warning.
                             .expiredAsDisconnect = true,
                             .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",

@@ -41,13 +41,13 @@ SessionOptions SocketBackendService::Options() {
                 .balanceSyncFailed = "[Socket] BalanceSync parse error: {0}",
                 .balanceSyncFailedLevel = Log::Level::Warning,
                 .sent = "[Socket] Sending request: {0}",
-                // Every init is told as it came, also one that cannot be read.
+                // Every init and every answer is told as it came, also one that cannot be read, before it is read.
                 .received = "[Socket] game:init received: {0}",
-                .receivedAnswer = "",
+                .receivedAnswer = "[Socket] result received: {0}",
                 .init = "",
                 // Its own reading tells why an init is not taken.
                 .initFailed = "",
-                .result = "[Socket] result received: {0}",
+                .result = "",
                 .closing = "",
                 .expiredAsDisconnect = true,
                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};

@@ -278,8 +278,8 @@ test("a result that cannot be used is told in the game's own lines, and the roun
     const told = game.log
       .slice(from, texts.indexOf("[Socket] Failed to parse result data") + 1)
       .filter(({ level }) => level !== "warning");
-    // An answer cut off is not written out as it came.
-    const received = lines === unsound || fault.edit ? ["[Socket] result received: "] : [];
+    // Every answer is written out as it came, also one cut off, before it is read.
+    const received = ["[Socket] result received: "];
     const wanted = [...received, ...lines, "[Socket] Failed to parse result data"];
     assert.equal(told.length, wanted.length, JSON.stringify(told));
     told.forEach(({ text }, index) => assert.ok(text.startsWith(wanted[index]), text));
@@ -287,7 +287,7 @@ test("a result that cannot be used is told in the game's own lines, and the roun
       told.slice(received.length, -1).map(({ level }) => level),
       lines.map(() => "error"),
     );
-    if (received.length && lines === unreadable)
+    if (lines === unreadable)
       assert.equal(told.at(-2).text, `JSON that failed: ${told[0].text.slice(received[0].length)}`);
     assert.ok(!texts.some((text) => text.startsWith("[Round]")), JSON.stringify(fault));
   }

@@ -53,7 +53,11 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
             // A pushed balance is not logged, nor a socket state of false.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
-                        .log = {.balanceSync = "", .expiredAsDisconnect = true, .socketStateTrue = "my state is {0}"}},
+                        // Neither the connect nor a pushed balance is told.
+                        .log = {.connected = "",
+                                .balanceSync = "",
+                                .expiredAsDisconnect = true,
+                                .socketStateTrue = "my state is {0}"}},
             .orientation = sizeLoggedQuickTurn,
             // The music switch mutes the base music alone; the sound switch spares the losing sound and the spin
             // buttons' click.

@@ -71,9 +71,10 @@ CabinetOptions CarnivalCabinet() {
                         // game in play at hand.
                         .handOffShowsBlocker = false,
                         .exitClock = TimeBase::Real,
-                        // Missed pongs and the give-up pass without a word, and the background limit and the way
-                        // out close the link without one.
-                        .log = QuietLinkLog({.missedPong = "",
+                        // The connect, missed pongs and the give-up pass without a word, and the background limit
+                        // and the way out close the link without one.
+                        .log = QuietLinkLog({.connected = "",
+                                             .missedPong = "",
                                              .gaveUp = "",
                                              .expiredAsDisconnect = true,
                                              .handOff = handOffLine,

@@ -94,11 +94,12 @@ SessionOptions Guarded() {
             .freesInputOnLoss = true,
             .exitClock = TimeBase::Real,
             // Every socket error is a warning, and handled as the socket's disconnect; the minute away closes the
-            // link without a line.
+            // link without a line, and a pushed balance is shown without one.
             .log = {.error = "[SocketIO] Connection error: {0}",
                     .errorLevel = Log::Level::Warning,
                     .errorAsDisconnect = true,
-                    .backgroundTimeout = ""}};
+                    .backgroundTimeout = "",
+                    .balanceSync = ""}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -52,7 +52,9 @@ CabinetOptions Parlour() {
             // read; the init that builds the game a third time.
             .session = {.trimsNameSpace = false,
                         .entering = Entering::ByGame,
-                        .log = {.received = "{0}",
+                        // A pushed balance is shown without a word.
+                        .log = {.balanceSync = "",
+                                .received = "{0}",
                                 .init = "",
                                 .firstInit = "{0}",
                                 .firstInitOnlyOnce = true,

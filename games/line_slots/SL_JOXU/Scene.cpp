@@ -41,9 +41,13 @@ CabinetOptions AlleyCabinet() {
     using enum Kit::Cue::Kind;
     return {
         .theme = Alley(),
-        // A pushed balance is not logged, nor a socket state of false; the server's "ExitUser" is told as a disconnect.
+        // Neither the connect nor a pushed balance is logged, nor a socket state of false; the server's "ExitUser" is
+        // told as a disconnect.
         .session = {.entering = Entering::ByGame,
-                    .log = {.balanceSync = "",
+                    .log = {.connected = "",
+                            // A sign-in elsewhere only opens its popup.
+                            .anotherDevice = "",
+                            .balanceSync = "",
                             .exitUserAsDisconnect = true,
                             .expiredAsDisconnect = true,
                             .socketStateTrue = "my state is {0}"}},

@@ -33,8 +33,12 @@ SessionOptions Link() {
             .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
             .exitWait = 0.5,
             .exitClock = TimeBase::Real,
-            // A true socket state is logged; a pushed balance, the background's limit and the way out are not.
-            .log = QuietLinkLog({.expiredAsDisconnect = true, .socketStateTrue = "my state is True"})};
+            // A true socket state is logged, and a sign-in elsewhere by its text alone; the connect, a pushed balance,
+            // the background's limit and the way out are not.
+            .log = QuietLinkLog({.connected = "",
+                                 .anotherDevice = "{0}",
+                                 .expiredAsDisconnect = true,
+                                 .socketStateTrue = "my state is True"})};
 }
 
 /// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.

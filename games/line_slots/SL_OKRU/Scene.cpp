@@ -52,7 +52,9 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
-                        .log = {.received = "Received some_event with data: {0}",
+                        // A pushed balance is shown without a word.
+                        .log = {.balanceSync = "",
+                                .received = "Received some_event with data: {0}",
                                 .firstInit = "{0}",
                                 .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is True"}},

@@ -54,7 +54,9 @@ CabinetOptions Midway() {
             .session = {.messageEvents = {"game:init", "result", "bonus:result"},
                         .entering = Entering::ByGame,
                         .background = {.source = FocusSource::Application},
-                        .log = {.init = "Received some_event with data: {0}",
+                        // A pushed balance is shown without a word.
+                        .log = {.balanceSync = "",
+                                .init = "Received some_event with data: {0}",
                                 .expiredAsDisconnect = true,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",

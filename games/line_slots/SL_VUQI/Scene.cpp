@@ -65,10 +65,11 @@ CabinetOptions OracleCabinet() {
                         // in silence.
                         .background = {.clock = TimeBase::Real, .toldAgain = true},
                         .exitClock = TimeBase::Real,
-                        // Each socket state is told by its value; the connect, a pushed balance, the background's
-                        // limit and the way out are not logged.
+                        // Each socket state is told by its value; the connect, the disconnect, a pushed balance, the
+                        // background's limit and the way out are not logged.
                         // The server's "ExitUser" closes the link without a word.
                         .log = QuietLinkLog({.connected = "",
+                                             .disconnected = "",
                                              .disposeSocket = "",
                                              .socketStateTrue = "my state is True",
                                              .socketStateFalse = "my state is False"})},

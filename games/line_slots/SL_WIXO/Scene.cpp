@@ -65,7 +65,9 @@ CabinetOptions Witching() {
                                        "bonusResult"},
                         // Nor does a pushed balance end a doubt of it.
                         .doubt = {.endsOnPush = false},
-                        .log = {.expiredAsDisconnect = true,
+                        // A pushed balance is not told either.
+                        .log = {.balanceSync = "",
+                                .expiredAsDisconnect = true,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",

@@ -61,41 +61,43 @@ std::vector<Cue> Cues() {
 }
 
 CabinetOptions HotlineCabinet() {
-    return {
-        .theme = Switchboard(),
-        .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
-        .session = {.emptyTokenTakesSetting = false,
-                    .keys = JsonKeys::AnyCase,
-                    .entering = Entering::ByGame,
-                    .exitUser = ExitUser::OrdinaryMessage,
-                    .background = {.clock = TimeBase::Real},
-                    .exitClock = TimeBase::Real,
-                    // Missed pongs and the give-up pass without a word, and the way out closes the link without one.
-                    .log = {.missedPong = "",
-                            .gaveUp = "",
-                            .backgroundTimeout = "[SOCKET] Background timeout - closing connection",
-                            .balanceSync = "",
-                            .closing = "",
-                            .expiredAsDisconnect = true,
-                            .handOff = handOffLine,
-                            .socketStateTrue = "my state is True"}},
-        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-        // The window's focus and pause join the host's focus message, which alone is logged.
-        // A popup that opens by itself opens over whatever is up and puts nothing away.
-        .interface = {.conflicts = PopupConflicts::None,
-                      // Every popup opened again while it shows clicks as its first opening did.
-                      .reopeningClicks = true,
-                      .combinesFocus = true,
-                      .logsHostFocus = true,
-                      .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
-                               "top row light the lamps, and a ringing line can win respins, which play free."},
-        // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes. A switch
-        // turned while the host still has the game muted is heard at once for its own sounds and stands after the
-        // return; the other sounds stay silent until then.
-        .audio = [](Node& root) -> AudioController& {
-            return root.Add<AudioController>(AudioTable{
-                .cues = Cues(), .mutesWithoutFocus = false, .switchesHeardUnderMute = true, .startsMusic = false});
-        }};
+    return {.theme = Switchboard(),
+            .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
+            .session = {.emptyTokenTakesSetting = false,
+                        .keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
+                        .exitUser = ExitUser::OrdinaryMessage,
+                        .background = {.clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        // The connect, missed pongs and the give-up pass without a word, and the way out closes the
+                        // link without one.
+                        .log = {.connected = "",
+                                .missedPong = "",
+                                .gaveUp = "",
+                                .backgroundTimeout = "[SOCKET] Background timeout - closing connection",
+                                .balanceSync = "",
+                                .closing = "",
+                                .expiredAsDisconnect = true,
+                                .handOff = handOffLine,
+                                .socketStateTrue = "my state is True"}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // The window's focus and pause join the host's focus message, which alone is logged.
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did.
+                          .reopeningClicks = true,
+                          .combinesFocus = true,
+                          .logsHostFocus = true,
+                          .about =
+                              "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
+                              "top row light the lamps, and a ringing line can win respins, which play free."},
+            // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes. A
+            // switch turned while the host still has the game muted is heard at once for its own sounds and stands
+            // after the return; the other sounds stay silent until then.
+            .audio = [](Node& root) -> AudioController& {
+                return root.Add<AudioController>(AudioTable{
+                    .cues = Cues(), .mutesWithoutFocus = false, .switchesHeardUnderMute = true, .startsMusic = false});
+            }};
 }
 
 void BuildBar(Cabinet& cabinet) {

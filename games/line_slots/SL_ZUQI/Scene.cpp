@@ -121,6 +121,10 @@ SessionOptions Link() {
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     link.log.expiredAsDisconnect = true;
     link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
+    // The connect is not told.
+    link.log.connected = "";
+    // A sign-in elsewhere is told by its text alone.
+    link.log.anotherDevice = "{0}";
     link.log.balanceSync = "";
     link.log.socketStateTrue = "my state is {0}";
     return link;

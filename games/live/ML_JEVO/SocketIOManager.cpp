@@ -35,8 +35,13 @@ SessionOptions DiceRoomSession() {
     options.log.closing = "";
     // An init that cannot be used is told in the room's own words alone.
     options.log.initFailed = "";
-    // The room hears no notices.
+    // The room hears no notices, no sign-in elsewhere but its own "force-disconnect", and no jackpots.
     options.logsNotices = false;
+    options.hearsAnotherDevice = false;
+    options.hearsJackpotSync = false;
+    // The link's own comings and goings are told only while the debug lines are shown.
+    options.log.debugLines = {&SessionLog::connected, &SessionLog::disconnected, &SessionLog::gaveUp, &SessionLog::init,
+                              &SessionLog::backgroundTimeout};
     return options;
 }
 
@@ -60,10 +65,11 @@ std::string ErrorMessageOf(const std::string& text) {
 } // namespace
 
 SocketIOManager::SocketIOManager(Room& parts) : RoomSession(DiceRoomSession()), room(parts) {
-    // Requests without a link are dropped without a word: no answer comes.
+    // Requests without a link are dropped without a word: no answer comes. Each request and its answer are told only
+    // while the debug lines are shown (`Ask`).
     logsUnsentRequests = false;
-    sentLine = "[EMIT] {0} {1}";
-    answerLine = "[ACK] {0} {1}";
+    sentLine = "";
+    answerLine = "";
     HearLink();
     HearRoom();
     HearRounds();
@@ -97,7 +103,7 @@ void SocketIOManager::HearLink() {
 template <class Record, class Handler> void SocketIOManager::Forward(const std::string& event, Handler handler) {
     TextEvent(event).Add(this, [this, event, handler](const std::string& text) {
         if (isBeingDestroyed) return;
-        Log::Info("[RESPONSE] {} {}", event, text);
+        if (showDebugLogs) Log::Info("[RESPONSE] {} {}", event, text);
         try {
             const Result<Record> message = ParseRecord<Record>(text);
             if (!message) throw std::runtime_error(message.Error());
@@ -111,7 +117,7 @@ template <class Record, class Handler> void SocketIOManager::Forward(const std::
 void SocketIOManager::HearRoom() {
     TextEvent("room:joined").Add(this, [this](const std::string& text) {
         if (isBeingDestroyed) return;
-        Log::Info("[RESPONSE] room:joined {}", text);
+        if (showDebugLogs) Log::Info("[RESPONSE] room:joined {}", text);
         const Result<RoomPayload> payload = ParseRecord<RoomPayload>(text);
         if (!payload) return Log::Error("[RESPONSE] room:joined parse error: {}", payload.Error());
         if (!payload->roomId.empty()) CurrentRoomId = payload->roomId;
@@ -120,12 +126,12 @@ void SocketIOManager::HearRoom() {
     });
     TextEvent("room:left").Add(this, [this](const std::string& text) {
         if (isBeingDestroyed) return;
-        Log::Info("[RESPONSE] room:left {}", text);
+        if (showDebugLogs) Log::Info("[RESPONSE] room:left {}", text);
         const Result<RoomPayload> payload = ParseRecord<RoomPayload>(text);
         if (!payload) return Log::Error("[RESPONSE] room:left parse error: {}", payload.Error());
         if (payload->roomId.empty() || CurrentRoomId.empty() || payload->roomId == CurrentRoomId) {
             room.uiManager->UpdatePlayerCountInLevel(payload->playerCount);
-        } else {
+        } else if (showDebugLogs) {
             Log::Info("[RESPONSE] room:left ignored — different room ({} vs {})", payload->roomId, CurrentRoomId);
         }
     });
@@ -237,7 +243,7 @@ void SocketIOManager::OnLinkLost(LinkLoss loss) {
 }
 
 void SocketIOManager::OnForceDisconnect() {
-    Log::Warning("[SOCKET] Force disconnect received");
+    if (showDebugLogs) Log::Warning("[SOCKET] Force disconnect received");
     hasForceDisconnected = true;
     StopWatchdogs();
     // Stops the pings; no later disconnect is heard. The link is left for the server to close.
@@ -246,7 +252,7 @@ void SocketIOManager::OnForceDisconnect() {
 }
 
 void SocketIOManager::OnErrorEvent(const std::string& text) {
-    Log::Info("[RESPONSE] error: {}", text);
+    if (showDebugLogs) Log::Info("[RESPONSE] error: {}", text);
     const std::string message = ErrorMessageOf(text);
     if (message.empty()) {
         room.uiManager->ShowErrorPopup("An error occurred. Please refresh.", "Error", ErrorButton::Exit);
@@ -272,8 +278,19 @@ void SocketIOManager::Stop() {
 
 // Requests
 
+bool SocketIOManager::Ask(const std::string& type, const Json& payload, Owner owner,
+                          std::function<void(const std::string&)> handler) {
+    if (!CanEmit()) return false;
+    if (showDebugLogs) Log::Info("[EMIT] {} {}", type, RequestText(type, payload));
+    return AskText(type, payload, std::move(owner),
+                   [this, type, handler = std::move(handler)](const std::string& text) {
+                       if (showDebugLogs) Log::Info("[ACK] {} {}", type, text);
+                       handler(text);
+                   });
+}
+
 void SocketIOManager::JoinLevel(const std::string& level) {
-    AskText("JOIN_LEVEL", Json(JoinLevelPayload{level}), this, [this](const std::string& text) { OnJoinAnswer(text); });
+    Ask("JOIN_LEVEL", Json(JoinLevelPayload{level}), this, [this](const std::string& text) { OnJoinAnswer(text); });
 }
 
 void SocketIOManager::OnJoinAnswer(const std::string& text) {
@@ -297,7 +314,7 @@ void SocketIOManager::PlaceBet(const std::string& betType, const std::string& be
 }
 
 void SocketIOManager::AskBetAction(const std::string& type, const Json& payload) {
-    AskText(type, payload, this, [this, type](const std::string& text) {
+    Ask(type, payload, this, [this, type](const std::string& text) {
         const Result<BetAckResponse> answer = ParseRecord<BetAckResponse>(text);
         if (!answer) Log::Error("[ACK] {} parse error: {}", type, answer.Error());
         room.gameManager->OnBetActionResponse(answer ? std::optional(*answer) : std::nullopt);
@@ -305,12 +322,12 @@ void SocketIOManager::AskBetAction(const std::string& type, const Json& payload)
 }
 
 bool SocketIOManager::RequestHistory(int page) {
-    const bool sent = AskText("BET_HISTORY", Json(HistoryRequestPayload{page}), this, [this](const std::string& text) {
+    const bool sent = Ask("BET_HISTORY", Json(HistoryRequestPayload{page}), this, [this](const std::string& text) {
         const Result<HistoryResponse> answer = ParseRecord<HistoryResponse>(text);
         if (!answer) Log::Error("[ACK] BET_HISTORY parse error: {}", answer.Error());
         if (answer && answer->success && answer->payload && answer->payload->history && answer->payload->meta)
             return room.gameManager->OnHistoryReceived(*answer->payload->history, *answer->payload->meta);
-        Log::Warning("[ACK] BET_HISTORY: invalid response or empty payload");
+        if (showDebugLogs) Log::Warning("[ACK] BET_HISTORY: invalid response or empty payload");
         // The panel waits for no page that will not come.
         room.gameManager->OnHistoryFailed();
     });
@@ -331,7 +348,7 @@ void SocketIOManager::HomeAttempt() {
         Log::Warning("[SOCKET] HOME acknowledgement timeout after {}s", HomeAckTimeout);
         HomeFailed();
     });
-    AskText("HOME", Json::Object(), this, [this](const std::string& text) { OnHomeAnswer(text); });
+    Ask("HOME", Json::Object(), this, [this](const std::string& text) { OnHomeAnswer(text); });
 }
 
 void SocketIOManager::OnHomeAnswer(const std::string& text) {

@@ -64,6 +64,9 @@ private:
     void OnForceDisconnect();
     void OnLinkLost(LinkLoss loss);
     void AskBetAction(const std::string& type, const Json& payload = Json::Object());
+    /// A request, told with its answer while the debug lines are shown. False when there was no link to send it on.
+    bool Ask(const std::string& type, const Json& payload, Owner owner,
+             std::function<void(const std::string&)> handler);
     /// Stops every watchdog; the link stays as it is.
     void StopWatchdogs();
     /// Nothing more is watched or sent, but the player can still leave.

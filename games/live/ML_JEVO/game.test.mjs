@@ -1247,18 +1247,27 @@ describe("the room's small rules", () => {
     game.takeFaults();
   });
 
-  test("each request is logged as it goes, its answer as it comes and each broadcast as it came", async (t) => {
-    const { game, push } = await atTable(t);
-    const lines = () => game.log.map(({ text }) => text);
-    assert.ok(lines().includes('[EMIT] JOIN_LEVEL {"type":"JOIN_LEVEL","payload":{"level":"casual"}}'), "the join");
-    assert.ok(
-      lines().some((text) => text.startsWith('[ACK] JOIN_LEVEL {"success":true')),
-      "its answer",
-    );
+  test("its debug lines are off as it starts: the link's comings and goings, each request, answer and broadcast go untold", async (t) => {
+    const { game, server, push } = await atTable(t);
     await push("game:bet_placed", { username: "Rohan", betOption: "big", amount: 5 });
-    const broadcast = lines().find((text) => text.startsWith("[RESPONSE] game:bet_placed "));
-    assert.deepEqual(JSON.parse(broadcast.slice("[RESPONSE] game:bet_placed ".length)).betOption, "big");
-    assert.ok(!lines().some((text) => /^\[ACK\] \S+ : /.test(text)), "no answer is told in other words");
+    await push("room:left", { roomId: "N00000", playerCount: 40 });
+    server.push("error", "Insufficient balance");
+    server.push("balance:sync", { balance: 1234.5 });
+    await game.frames(3);
+    server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 35 });
+    server.drop();
+    await game.frames(3);
+    const lines = game.log.map(({ text }) => text);
+    const debug =
+      /^\[(SOCKET\] (Connected|Disconnected|Force)|PING-PONG\]|RESPONSE\] (?!game:init (missing|parse))|EMIT\]|ACK\])/;
+    assert.deepEqual(
+      lines.filter((text) => debug.test(text)),
+      [],
+    );
+    assert.ok(lines.includes('[SOCKET] balance:sync {"balance":1234.5}'), "a pushed balance is always told");
+    assert.ok(lines.includes("[AUTH] Multiplayer namespace selected: playground-multiplayer (requested: playground)"));
+    game.takeFaults();
   });
 
   test("the player's chips wear the badge of the board the player leads, the richest first, and keep it through the dice", async (t) => {

@@ -12,6 +12,9 @@ namespace {
 Managed::ClientOptions GameOptions() {
     const std::string scatter = "Scatter Symbol";
     SessionOptions session = Managed::LenientSession();
+    // Neither the connect nor the disconnect is told.
+    session.log.connected = "";
+    session.log.disconnected = "";
     session.log.socketNamespace = "Namespace used :{0}";
     session.log.exitUser = "Dispose my Socket";
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
