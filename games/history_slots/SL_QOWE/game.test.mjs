@@ -1520,3 +1520,16 @@ test("details: a winning cell off the board is warned of by the presentation tha
   await game.rest();
   assert.deepEqual(warned(from), [["warning", "[PlayAllWinLinesAtOnce] Invalid position! col: 0, row: 7"]]);
 });
+
+test("the effects switch turned back on clicks as the sound returns", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  await game.tap("SettingsPanel/Effects");
+  await game.step(1);
+  await game.tap("SettingsPanel/Effects");
+  await game.frames(1);
+  assert.deepEqual(
+    (await game.playing()).filter(({ loop }) => !loop).map(({ clip, volume }) => [clip, volume]),
+    [["click", 1]],
+  );
+});
