@@ -1231,3 +1231,20 @@ describe("the bet's ends, autoplay stopped under a spin, a win that its ways do 
     await game.rest();
   });
 });
+
+test("a tap on a blank closes an open symbol card", async (t) => {
+  const game = await open(t);
+  const rows = [
+    [7, 7, 7],
+    [7, 7, 5],
+    [6, 7, 7],
+    [4, 7, 7],
+    [7, 7, 7],
+  ];
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.reels = rows.map((row) => row.map(String))), times: 1 });
+  await game.play("loss");
+  await game.tap("Reels/Reel0/Strip/Row2");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.tap("Reels/Reel1/Strip/Row2");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});

@@ -1016,6 +1016,20 @@ test("a later init redoes every paytable card, and a symbol that it gives no pay
   assert.equal(await game.text("RuleSymbol3"), "5-100\n4-30\n3-12");
 });
 
+test("a bet step closes an open symbol card", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][2] = "7"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  for (const step of ["BetPlus", "BetMinus"]) {
+    await game.tap("Cell7");
+    assert.equal(await game.visible("SymbolInfoCard"), true, step);
+    await game.tap(step);
+    assert.equal(await game.visible("SymbolInfoCard"), false, step);
+  }
+});
+
 test("the wild's and a scatter's cells open their cards in the game's own words", async (t) => {
   const game = await open(t);
   game.server.force("loss");

@@ -88,6 +88,14 @@ void BuildScene(Node& root) {
     // The music and effects toggles stand where the menu's SOUND entry would, after the paytable, both on at every
     // start.
     Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 1);
+    // The effects switch clicks before the sound goes, which silences its click; turned back on, its click is heard as
+    // the sound returns.
+    for (const Ref<Node>& panel : client.ui->hud.settingsPanel) {
+        Toggle& effects = (*panel)["Entries"]["Effects"].Require<Toggle>();
+        effects.onValueChanged.Add(client.audio, [audio = client.audio](bool on) {
+            if (on) audio->Play("button");
+        });
+    }
     // The quit panel's answers click; the buttons of the notices are silent.
     for (const Ref<Button>& answer : {client.quitPanel->dialog.confirm, client.quitPanel->dialog.cancel})
         answer->onClick.Add(client.quitPanel, [audio = client.audio] { audio->Play("button"); });

@@ -1536,3 +1536,16 @@ test("the next free game waits for the dancer's moves to end", async (t) => {
   await game.until(() => game.server.requests.length > requests, { within: 20 });
   await game.rest({ within: 200 });
 });
+
+test("the effects switch turned back on clicks as the sound returns", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  await game.tap("SettingsPanel/Effects");
+  await game.step(1);
+  await game.tap("SettingsPanel/Effects");
+  await game.frames(1);
+  assert.deepEqual(
+    (await game.playing()).filter(({ loop }) => !loop).map(({ clip, volume }) => [clip, volume]),
+    [["click", 1]],
+  );
+});

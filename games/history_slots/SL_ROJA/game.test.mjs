@@ -2041,3 +2041,27 @@ test("details: a winning cell whose symbol the game does not have is told as an 
   assert.equal((await game.node(`Reel${column}/Row${row}`)).scale.x, 1, "the cell swells");
   await game.rest();
 });
+
+test("the quit question takes a notice's place at once, and a warning the question's, all without a sound", async (t) => {
+  const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 0.1) });
+  const from = game.sounds.length;
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 5 });
+  await game.step(0.5);
+  await game.back();
+  await game.frames(1);
+  assert.equal(await game.visible("ErrorPopup"), false, "the notice goes at once");
+  await game.step(0.4);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/No");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("ErrorPopup")], [false, false]);
+  await game.back();
+  await game.step(0.4);
+  game.server.anotherDevice();
+  await game.step(0.1);
+  assert.equal(await game.visible("QuitPopup"), false, "the warning takes the question's place");
+  await game.step(0.5);
+  assert.equal(await game.visible("ErrorPopup/text=Warning"), true);
+  assert.deepEqual(game.sounds.slice(from), []);
+});

@@ -771,6 +771,24 @@ describe("the peg board at the edges of its rules", () => {
     await game.checkBalance();
   });
 
+  test("a win that lands as the popup shrinks away shows it again, and it closes 2 s after that win", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const drop = async (winAmount) => {
+      game.server.fault("SPIN", { edit: ({ payload }) => Object.assign(payload, { winAmount }), times: 1 });
+      game.server.force("edge");
+      await game.until(() => game.tappable("Bet"), { every: 0.02 });
+      await game.tap("Bet");
+    };
+    // Two balls of one fall, 2.1 s apart: the second lands 0.1 s into the first one's shrink.
+    const start = game.time;
+    await drop(5);
+    await game.step(2.1 - (game.time - start));
+    await drop(7);
+    await game.until(async () => (await game.text("WinPopup/Amount")) === "7.00", { within: 5, every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 4, every: 1 / 60 }), 2.2, 0.05);
+    await game.rest();
+  });
+
   test("a multiplier of exactly 1 pays back the stake without a win popup", async (t) => {
     const game = await launch(t, "OT_DRUMY");
     game.server.fault("SPIN", { edit: ({ payload }) => Object.assign(payload, { winAmount: 0.1, multiplier: 1 }) });

@@ -881,3 +881,30 @@ test("Play sounds its button before the last draw comes off the board, and the d
     ["button", "button", "pick", "pick", "draw"],
   );
 });
+
+test("the effects switch used out of focus waits for the focus to come back, either way", async (t) => {
+  const game = await start(t);
+  const heard = async (number) => {
+    await pick(game, number);
+    await game.frames(1);
+    return (await game.playing())
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip !== "music");
+  };
+  game.focus(false);
+  await game.step(0.1);
+  await game.tap("Music");
+  await game.step(0.1);
+  game.focus(true);
+  await game.step(0.1);
+  assert.deepEqual(await heard(5), [], "switched off while away, silent on the return");
+  game.focus(false);
+  await game.step(0.1);
+  await game.tap("CloseMusic");
+  await game.step(0.1);
+  assert.deepEqual(await heard(6), [], "switched on while away, still silent away");
+  game.focus(true);
+  await game.step(0.1);
+  assert.ok((await heard(7)).length > 0, "heard on the return");
+});

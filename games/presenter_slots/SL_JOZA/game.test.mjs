@@ -1295,6 +1295,20 @@ test("a press spins, a 3 s hold opens autoplay's six choices, and a press on the
   assert.equal(spinsSent(), 4);
 });
 
+test("a tap on a symbol clicks as it opens its card and as it closes it", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
+  await game.rest();
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = clicks();
+  await game.tap("Reel1/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.tap("Reel1/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.frames(1);
+  assert.equal(clicks(), before + 2);
+});
+
 test("the symbol card stands right of the two left reels and left of the others, and closes by itself after 1.5 s or at a second tap", async (t) => {
   const game = await open(t);
   await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));

@@ -1678,3 +1678,15 @@ test("details: mystery lockers and coins that the board cannot hold are each tol
   );
   await game.checkBalance();
 });
+
+test("a tap on a symbol clicks as it opens its card and as it closes it", async (t) => {
+  const game = await wildFirst(t, () => {});
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = clicks();
+  await game.tap("Reel2/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.tap("Reel2/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.frames(1);
+  assert.equal(clicks(), before + 2);
+});

@@ -1577,6 +1577,20 @@ describe("the link and the balance's pushes", () => {
     assert.notEqual(await card(), null, "a bet step starts its 1.5 s over");
   });
 
+  test("a tap on a symbol clicks as it opens its card and as it closes it", async (t) => {
+    const game = await open(t);
+    await spin(game, "loss");
+    await game.rest();
+    const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+    const before = clicks();
+    await game.tap("Reel2/Row1");
+    assert.equal(await game.visible("SymbolInfoCard"), true);
+    await game.tap("Reel2/Row1");
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+    await game.frames(1);
+    assert.equal(clicks(), before + 2);
+  });
+
   test("a sign-in elsewhere is logged and warned of in the game's words, whose button leaves; the link stays open", async (t) => {
     const game = await open(t);
     const from = game.log.length;
