@@ -913,3 +913,31 @@ test("the host's focus message mutes the lobby's music too, and leaving the mute
   await game.step(1);
   assert.equal(await lobbyMusic(), heard);
 });
+
+test("a later init leaves the rules and the guide where the player left them", async (t) => {
+  const game = await launch(t, "SL_KOMZ", { before: (server) => (server.balance = 100) });
+  const top = async (page) => (await game.tree(`${page}Panel/Scroll`))[0].children[0].children[0].box.y;
+  const left = {};
+  for (const page of ["Rules", "Guide"]) {
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${page}`);
+    await game.step(0.5);
+    const first = await top(page);
+    await game.wheel(`${page}Panel/Scroll`, -10);
+    await game.step(1);
+    left[page] = await top(page);
+    assert.ok(Math.abs(left[page] - first) > 1, `the ${page} did not scroll`);
+    await game.tap(`${page}Panel/Back`);
+    await game.step(0.5);
+  }
+  const entered = game.entered.length;
+  game.server.push("game:init", JSON.stringify(game.server.session.game.rules.init(game.server.session)));
+  await game.step(0.5);
+  assert.equal(game.entered.length, entered + 1, "the later init is taken");
+  for (const page of ["Rules", "Guide"]) {
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${page}`);
+    await game.step(0.5);
+    assert.ok(Math.abs((await top(page)) - left[page]) <= 1, page);
+    await game.tap(`${page}Panel/Back`);
+    await game.step(0.5);
+  }
+});

@@ -1240,3 +1240,19 @@ test("a winning spin's combinations give way to its coin game a second after it 
   await game.rest();
   await game.checkBalance();
 });
+
+test("in turbo the golden reels keep their anticipation: the third lands 1.5 s and a pass after the one before", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await spin(game, "3 golden reels");
+  await game.until(() => isTurning(game, 4), { within: 5 });
+  await game.until(async () => !(await isTurning(game, 1)), { within: 6 });
+  const waits = [];
+  for (const reel of [2, 3, 4])
+    waits.push(await game.timeUntil(async () => !(await isTurning(game, reel)), { within: 12 }));
+  // Without the landings' waits each reel lands at its next pass's end; reel 4, the third golden one, 1.5 s after it.
+  near(waits[0], 0.1, 0.05);
+  near(waits[1], 0.1, 0.05);
+  near(waits[2], 1.6, 0.1);
+  await game.rest();
+});

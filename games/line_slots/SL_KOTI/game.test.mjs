@@ -967,3 +967,18 @@ test("a win's sound plays on into the next spin, whose loop has a source of its 
   );
   await game.rest();
 });
+
+test("a resume while the window's focus is still away ends the minute's count, and the game is heard", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(30);
+  await game.minimize(true);
+  await game.step(0.2);
+  await game.minimize(false);
+  await game.step(45);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(
+    (await game.playing()).some(({ loop, volume }) => loop && volume > 0),
+    "the music",
+  );
+});

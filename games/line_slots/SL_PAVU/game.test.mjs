@@ -980,3 +980,26 @@ test("a link lost while a strongbox waits for its answer shows its popup over th
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("a switch turned while the game is away leaves the other switch's sounds to come back with the window", async (t) => {
+  for (const [turned, times, back] of [
+    ["SettingsPopup/Music", 1, "the clicks"],
+    ["SettingsPopup/Sound", 2, "the music and the clicks"],
+  ]) {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.focus(false);
+    await game.step(0.3);
+    for (let time = 0; time < times; time++) {
+      await game.tap(turned);
+      await game.step(0.3);
+    }
+    await game.focus(true);
+    await game.step(0.3);
+    const music = (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    assert.equal(music > 0, times === 2, `${back}: the music`);
+    await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), ["click"], back);
+    await game.close();
+  }
+});

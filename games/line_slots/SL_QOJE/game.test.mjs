@@ -1041,3 +1041,22 @@ test("an expired session is told by plain lines after the error, and the disconn
   assert.deepEqual(told.slice(1, 3), ["info Session expired detected", "info ⚠️ Disconnected from server."]);
   game.takeFaults();
 });
+
+test("auto spin and free spins land as a spin of the player's does: each reel at its pass's end, 0.2 s after the one before", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  const spread = async () => {
+    await game.until(() => isTurning(4), { within: 10 });
+    await game.until(async () => !(await isTurning(0)), { within: 10 });
+    return game.timeUntil(async () => !(await isTurning(4)), { within: 5 });
+  };
+  await game.tap("AutoSpin");
+  near(await spread(), 1.2, 0.1);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 20 });
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 15 });
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  near(await spread(), 1.2, 0.1);
+  await game.rest({ within: 120 });
+});

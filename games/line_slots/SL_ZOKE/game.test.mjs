@@ -1354,3 +1354,18 @@ test("a spin's request is logged as the text that went out", async (t) => {
     [["info", 'JSON data sent: {"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0}}']],
   );
 });
+
+test("the sound switched off and on while the game is away leaves the music to come back with the focus", async (t) => {
+  const game = await start(t);
+  const musicHeard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tapThrough("SettingsPopup/Sound", "SettingsPopup/Sound");
+  await game.step(0.3);
+  assert.equal(await musicHeard(), false, "away");
+  await game.focus(true);
+  await game.step(0.3);
+  assert.equal(await musicHeard(), true, "back");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Close"), { audible: true, frames: 2 }), ["click"]);
+});

@@ -1193,3 +1193,24 @@ test("in turbo and in quick spin a spin keeps its spin button in view and never 
 });
 
 jackpotLogScenario("SL_BUVI");
+
+test("a bet button under the pointer grows past a tenth and settles at it in 0.2 s, and going back dips under its size", async (t) => {
+  const game = await open(t, CODE);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  const frames = async () => {
+    const seen = [];
+    for (let frame = 0; frame < 15; frame++) {
+      await game.frames(1);
+      seen.push(await scale());
+    }
+    return seen;
+  };
+  await game.send("pointer", { action: "move", ...(await game.aim("BetPlus")) });
+  const grow = await frames();
+  assert.ok(Math.max(...grow) > 1.105, `${grow}`);
+  assert.ok(Math.abs(grow[11] - 1.1) < 0.001, `${grow}`);
+  await game.send("pointer", { action: "move", x: 0, y: 0 });
+  const shrink = await frames();
+  assert.ok(Math.min(...shrink) < 0.995, `${shrink}`);
+  assert.ok(Math.abs(shrink[11] - 1) < 0.001, `${shrink}`);
+});

@@ -81,7 +81,10 @@ Managed::ClientOptions GameOptions() {
             .hasCard = false,
             // Its menu offers the paytable and the way out, and no guide.
             .hasGuide = false,
-            .cues = std::move(cues)};
+            .cues = std::move(cues),
+            // A slider moved while the game is silenced for its focus is heard at once, and kept as the sound comes
+            // back: levelled to nothing it mutes its sources, above it unmutes them.
+            .slidersMuteSources = true};
 }
 
 int StartSymbol(int) { return Random::Range(1, SymbolCount); }

@@ -1280,3 +1280,23 @@ test("a focus report other than 1 counts as away", async (t) => {
   near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.25 }), 60, 1.1);
   assert.equal(isLinked(game), false);
 });
+
+test("a slider moved while the window's focus is away is heard at once, and kept as the focus comes back", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal(await heard("music"), 0);
+  await game.drag("SoundPanel/Music", { x: -400 });
+  await game.step(0.2);
+  await game.drag("SoundPanel/Music", { x: 200 });
+  await game.step(0.2);
+  assert.ok((await heard("music")) > 0, "the music raised away");
+  await game.drag("SoundPanel/Music", { x: -400 });
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal(await heard("music"), 0, "the music levelled off away, back");
+});
