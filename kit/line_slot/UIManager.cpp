@@ -147,8 +147,8 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
       logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), logsWakeClick(options.logsWakeClick),
       combinesFocus(options.combinesFocus), eachReportApplies(options.eachReportApplies),
-      hostFocusLeavesWindow(options.hostFocusLeavesWindow), takesHostFocus(options.takesHostFocus),
-      logsFocus(options.logsFocus), logsWindowFocus(options.logsWindowFocus),
+      soundTakesEachReport(options.soundTakesEachReport), hostFocusLeavesWindow(options.hostFocusLeavesWindow),
+      takesHostFocus(options.takesHostFocus), logsFocus(options.logsFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
       soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
@@ -495,12 +495,12 @@ bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnab
 void UIManager::ApplyFocus(bool report, bool logged) {
     const bool inFront = eachReportApplies ? report : applicationFocused && !applicationPaused;
     if (logsCombinedFocus && !logged) LogFocus(inFront ? "1" : "0", inFront);
-    if (combinesFocus) ApplyFront(inFront);
+    if (combinesFocus) ApplyFront(inFront, soundTakesEachReport ? std::optional(report) : std::nullopt);
 }
 
-void UIManager::ApplyFront(bool inFront) {
+void UIManager::ApplyFront(bool inFront, std::optional<bool> heard) {
     OnCombinedFocus(inFront);
-    audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
+    audio->SetMuteAll(!heard.value_or(inFront) || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
 }
 

@@ -98,6 +98,9 @@ struct InterfaceOptions {
     /// value, as a host's message would be: the window gaining focus or resuming brings the game to the front, and
     /// losing focus or pausing sends it away, the other flag notwithstanding.
     bool eachReportApplies = false;
+    /// With `combinesFocus`, the sound takes each report of the window's focus or pause by its own value, while the
+    /// session joins the two as `eachReportApplies` has it: a resume with focus still away is heard.
+    bool soundTakesEachReport = false;
     /// The interface takes the host's focus message; without it the message changes nothing and is not logged.
     bool takesHostFocus = true;
     /// The host's focus message is logged with what it makes of it: "OnFocusChanged: 0 (focused: False)".
@@ -284,8 +287,8 @@ private:
     /// host's message that brought it was logged as it read, so that it is told once.
     /// `report` is the value of the report just taken, for `eachReportApplies`.
     void ApplyFocus(bool report, bool logged = false);
-    /// The sound and the session follow the game in front or not.
-    void ApplyFront(bool inFront);
+    /// The sound and the session follow the game in front or not; the sound by `heard` where it is given.
+    void ApplyFront(bool inFront, std::optional<bool> heard = {});
     /// The sound switch is on, the template's or one handed to the game's own sound.
     bool IsSoundOn() const;
     /// What a music or a sound switch tells as it turns: the template's sound, or the game's own.
@@ -336,7 +339,7 @@ private:
     bool logsWayOut;
     bool logsQuitYes;
     bool logsWake, logsWakeClick;
-    bool combinesFocus, eachReportApplies, hostFocusLeavesWindow;
+    bool combinesFocus, eachReportApplies, soundTakesEachReport, hostFocusLeavesWindow;
     bool takesHostFocus;
     bool logsFocus;
     bool logsWindowFocus;

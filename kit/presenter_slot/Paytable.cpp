@@ -1,6 +1,7 @@
 #include "kit/presenter_slot/Paytable.h"
 
 #include "kit/slot_client/InfoPage.h"
+#include "kit/slot_manager/Paytable.h"
 
 namespace Kit::Presenter {
 
@@ -12,10 +13,13 @@ Paytable::Paytable(Node& page, const PaytableTexts& texts)
         Label& pays = Slot::PayListCard(grid, id, id);
         ruleSymbolTexts.emplace_back(pays);
     }
+    totalLineCountText = Managed::LineCountRow(page);
     Slot::Paragraph(page, texts.lines);
     Slot::Heading(page, "FEATURES");
     for (const auto& [sprite, text] : texts.features) Slot::Illustrated(page, sprite, text);
 }
+
+void Paytable::ShowLineCount(int count) const { totalLineCountText->SetText(std::to_string(count)); }
 
 void Paytable::Update(const Slot::GameConfig& config, double bet) const {
     for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {

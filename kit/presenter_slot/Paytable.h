@@ -26,8 +26,11 @@ public:
     Paytable(Node& page, const PaytableTexts& texts);
 
     void Update(const Slot::GameConfig& config, double bet) const;
+    /// The count of lines, a plain number, in its row over the page's words on the lines.
+    void ShowLineCount(int count) const;
 
 private:
+    Ref<Label> totalLineCountText;
     /// By symbol id.
     std::vector<Ref<Label>> ruleSymbolTexts;
     bool atBet = true;

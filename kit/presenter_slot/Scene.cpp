@@ -10,7 +10,8 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
         .session = StandardSession(),
         .audio = Slot::StandardAudio(std::move(cues)),
         .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
-        .ui = {.captionsLineCount = true, .readsFullscreen = true},
+        // The count of lines stands on the rules page alone (`Paytable::ShowLineCount`).
+        .ui = {.showsLineCount = false, .readsFullscreen = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.orientation.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay";

@@ -71,6 +71,8 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui, bool hasGuide)
     options.showsFullscreen = ui.showsFullscreen;
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
+    // A count of lines stands on the rules page alone, where a game has one (`PaytableOptions::showsLineCount`).
+    options.showsLineCount = false;
     options.soundPanel = !ui.soundSwitches;
     // The menu fades in from nothing each time it opens, also when it opens again on its way out.
     options.settingsFadeFromClear = true;

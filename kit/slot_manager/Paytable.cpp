@@ -65,6 +65,19 @@ std::string RuleText(const Symbol& symbol, const PaytableOptions& options) {
         options.rulesStopAtZero);
 }
 
+Label& LineCountRow(Node& page) {
+    Node& strip = Slot::InfoStrip(page, "LineCount", 92);
+    Text(strip, "Caption",
+         {.anchor = Anchor::Left,
+          .at = {28, 0},
+          .size = {520, 60},
+          .text = "Lines played on every spin",
+          .fontSize = 34,
+          .align = Align::Left});
+    return Title(strip, "Count",
+                 {.anchor = Anchor::Right, .at = {-28, 0}, .size = {200, 64}, .fontSize = 48, .align = Align::Right});
+}
+
 Slot::CardContent SetupCardContent(const InitData& init, int symbolId, int betIndex, const PaytableOptions& options) {
     const Symbol* symbol = init.FindSymbol(symbolId);
     if (!symbol) return {};
@@ -93,6 +106,7 @@ Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chose
                 Slot::PayCard(grid, fmt::format("Pays{}", id), {fmt::format("symbol/{}", id)}));
     }
     linesHeading = Slot::Heading(page, "PAY LINES").GetNode();
+    if (options.showsLineCount) totalLineCountText = LineCountRow(page);
     lineDiagrams = Slot::PayGrid(page, {176, 156});
 }
 
@@ -106,6 +120,10 @@ void Paytable::UpdateGameRulesDynamicTexts(const InitData& init) const {
     const std::vector<std::vector<int>>& lines = init.gameData.lines;
     // An init without lines pays otherwise, and its page shows no heading over an empty grid.
     linesHeading->SetActive(!lines.empty());
+    if (totalLineCountText) {
+        totalLineCountText->SetText(std::to_string(lines.size()));
+        totalLineCountText->GetNode().Parent()->SetActive(!lines.empty());
+    }
     lineDiagrams->SetActive(!lines.empty());
     const int rowCount = DiagramRows(lines);
     for (int index = 0; index < std::min(int(lines.size()), mostDiagrams); ++index)

@@ -21,9 +21,15 @@ struct PaytableOptions {
     bool cardTakesDescription = false;
     /// The size of a symbol's entry in the rules.
     Vec2 entrySize{270, 300};
+    /// The rules tell the count of pay lines under their heading, a plain number; nothing else on the screen does.
+    bool showsLineCount = false;
     /// The symbols whose card shows a text in place of payouts.
     std::map<int, std::string> DescriptionOnlySymbols = {};
 };
+
+/// A row of the rules page that tells how many lines are played, and the label of its count, which a game fills with
+/// the plain number.
+Label& LineCountRow(Node& page);
 
 /// The symbol's non-zero multipliers, the longest match on top.
 std::string RuleText(const Symbol& symbol, const std::string& payLine);
@@ -43,6 +49,8 @@ private:
     PaytableOptions options;
     std::vector<Ref<Label>> ruleSymbolTexts;
     Ref<Node> linesHeading;
+    /// With `showsLineCount`.
+    Ref<Label> totalLineCountText;
     Ref<Node> lineDiagrams;
 };
 

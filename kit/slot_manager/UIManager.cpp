@@ -52,12 +52,6 @@ void UIManager::InitialiseUIData(InitData init) {
     UpdateWin(0, false);
     UpdateBetDisplay();
 
-    const std::size_t lineCount = initialData.gameData.lines.size();
-    hud.totalLineCountText->SetText(fmt::format("{} LINES", lineCount));
-    if (hud.totalLineCountTextPortrait) hud.totalLineCountTextPortrait->SetText(std::to_string(lineCount));
-    // A bet that is the whole stake has no lines to count.
-    for (const Ref<Label>& count : {hud.totalLineCountText, hud.totalLineCountTextPortrait})
-        if (Node* spot = count ? count->GetNode().Parent() : nullptr) spot->SetActive(options.betTimesLines);
     paytable.UpdateGameRulesDynamicTexts(initialData);
     if (initialData.jackpotData.values) jackpots->UpdateJackpotDisplay(*initialData.jackpotData.values);
 }

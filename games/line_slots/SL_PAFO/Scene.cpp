@@ -74,6 +74,9 @@ CabinetOptions MoonCabinet() {
         .cues = {{"gold", {"coins"}, Cut, "wl"},
                  {"bigWin", {"big-win"}, Cut, "wl"},
                  {"megaWin", {"fanfare"}, Cut, "wl"}},
+        // The one sound switch sets every source at once, also while focus is away: what it turns on is heard
+        // at once, and focus back leaves the sound as the switch last stood.
+        .switchesHeardUnderMute = true,
         // A popup that opens by itself opens over whatever is up and puts nothing away.
         .interface = {.conflicts = PopupConflicts::None,
                       // Every popup opened again while it shows clicks as its first opening did, the disconnection

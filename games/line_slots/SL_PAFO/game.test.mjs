@@ -709,6 +709,32 @@ test("the sound switched off stays off through a trip away; switched on, a trip 
   await game.rest();
 });
 
+test("the sound switch turned while away is heard at once, and focus back keeps what it last chose", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).some(({ volume }) => volume > 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal(await heard(), false, "heard as focus goes");
+  await game.tap("SettingsPopup/SoundOn");
+  await game.step(0.2);
+  assert.equal(await heard(), false, "heard switched off while away");
+  await game.tap("SettingsPopup/SoundOff");
+  await game.step(0.2);
+  assert.equal(await heard(), true, "silent switched on while away");
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal(await heard(), true, "silent back in front");
+  await game.tap("SettingsPopup/SoundOn");
+  await game.focus(false);
+  await game.step(0.2);
+  await game.tap("SettingsPopup/SoundOff");
+  await game.tap("SettingsPopup/SoundOn");
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal(await heard(), false, "heard back in front, switched off");
+});
+
 test("the platform's tall size turns the game a quarter after a second, over half a second; a text that is no size changes nothing", async (t) => {
   const game = await start(t);
   for (const text of ["1080x1920", "0,100", "100"]) {

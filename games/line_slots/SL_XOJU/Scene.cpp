@@ -81,16 +81,20 @@ CabinetOptions HotlineCabinet() {
                                 .handOff = handOffLine,
                                 .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            // The window's focus and pause join the host's focus message, which alone is logged.
+            // The window's focus and pause join the host's focus message, which alone is logged; the sound takes each
+            // report by its own value.
             // A popup that opens by itself opens over whatever is up and puts nothing away.
-            .interface = {.conflicts = PopupConflicts::None,
-                          // Every popup opened again while it shows clicks as its first opening did.
-                          .reopeningClicks = true,
-                          .combinesFocus = true,
-                          .logsHostFocus = true,
-                          .about =
-                              "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
-                              "top row light the lamps, and a ringing line can win respins, which play free."},
+            .interface =
+                {.conflicts = PopupConflicts::None,
+                 // Every popup opened again while it shows clicks as its first opening did.
+                 .reopeningClicks = true,
+                 .combinesFocus = true,
+                 .soundTakesEachReport = true,
+                 .logsHostFocus = true,
+                 // The host's word brings the link to the front as it reads, a pause of the window notwithstanding.
+                 .hostFocusLeavesWindow = true,
+                 .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
+                          "top row light the lamps, and a ringing line can win respins, which play free."},
             // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes. A
             // switch turned while the host still has the game muted is heard at once for its own sounds and stands
             // after the return; the other sounds stay silent until then.

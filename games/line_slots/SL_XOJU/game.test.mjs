@@ -296,6 +296,34 @@ test("a socket state of true alone is logged; 60 s in the background, counted in
   assert.ok(!game.log.some(({ text }) => text === "Closing Socket"));
 });
 
+test("the sound takes each focus and pause report by its own value, while the link counts the time away from the pause until focus and resume are both back", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  assert.equal(await heardSpinLoop(game), 0, "heard without focus");
+  await game.minimize(true);
+  await game.minimize(false);
+  assert.ok((await heardSpinLoop(game)) > 0, "silent resumed, focus still away");
+  await game.focus(true);
+  await game.minimize(true);
+  const paused = game.time;
+  assert.equal(await heardSpinLoop(game), 0, "heard while paused");
+  await game.focus(false);
+  await game.focus(true);
+  assert.ok((await heardSpinLoop(game)) > 0, "silent with focus back, still paused");
+  await game.untilVisible("DisconnectPopup", { within: 62 });
+  near(game.time - paused, 60, 1.1);
+});
+
+test("the host's word of focus while the window is paused brings the link to the front: a minute on, it holds", async (t) => {
+  const game = await start(t);
+  await game.minimize(true);
+  await game.step(1);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(65);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok((await heardSpinLoop(game)) > 0, "silent after the host's word");
+});
+
 test("the host's focus message is logged as it reads; any text but 1 mutes every sound, and 1 keeps the sound switch's choice", async (t) => {
   const game = await start(t);
   const from = game.log.length;

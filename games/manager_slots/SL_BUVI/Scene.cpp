@@ -43,6 +43,7 @@ Managed::ClientOptions GameOptions() {
                          .payLine = "<color=#ffd34d>{0}</color> * {1}",
                          .firstRuleCount = 1,
                          .rulesStopAtZero = true,
+                         .showsLineCount = true,
                          .DescriptionOnlySymbols =
                              {{9, "Subtstitutes For Any Other Symbol Except For Bonus Symbols And Scatter Symbols."},
                               {10, "Randomly acts as a multiplier upto 2x."},

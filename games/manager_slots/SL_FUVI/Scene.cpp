@@ -30,6 +30,7 @@ Managed::ClientOptions GameOptions() {
             .ui = {.keepsWinCaptionInFreeSpins = true, .hoverOnly = true},
             .paytable = {.lastSymbolId = 9,
                          .payLine = "<color=red>{0}</color>  {1}",
+                         .showsLineCount = true,
                          .DescriptionOnlySymbols = {{SyringeSymbolId, "\"Virus\"" + explodes},
                                                     {MedKitWildSymbolId, "\"Medical kit\"" + explodes}}},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {380, 260}}};

@@ -47,6 +47,7 @@ Managed::ClientOptions GameOptions() {
                      .cardCountsByPlace = true,
                      .cardTakesDescription = true,
                      .entrySize = {270, 440},
+                     .showsLineCount = true,
                      .DescriptionOnlySymbols =
                          {{8, "Replaces any icon other than Scatter icon, RIVE'VA ZE icon and Mega Dial icon."},
                           {10, "Three Scatter at any location, will be rewarded for 5 free times."},

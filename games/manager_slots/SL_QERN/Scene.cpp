@@ -33,6 +33,7 @@ Managed::ClientOptions GameOptions() {
             .ui = {.backKey = Managed::BackKey::Opens, .readsFullscreen = true, .hoverOnly = true},
             .paytable = {.lastSymbolId = 10,
                          .entrySize = {270, 220},
+                         .showsLineCount = true,
                          .DescriptionOnlySymbols =
                              {{11, "Line up 3 Bonus Wheel symbols on the payline to trigger the Prize Wheel"},
                               {12, scatter},

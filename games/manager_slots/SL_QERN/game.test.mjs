@@ -287,8 +287,8 @@ test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth pa
   await checkSoundPanelClosesThrough(game, 1.54);
 });
 
-test("in every shape of window the captions of the bar, the jackpot plates and the count of lines draw 11 px tall at least, over their amounts, the spin button's hint as tall under its icon and the auto-stop button's STOP under its count", async (t) => {
-  await checkUprightCaptionsReadable(await open(t, "SL_QERN"), { lines: true, hint: true, autoStop: true });
+test("in every shape of window the captions of the bar and the jackpot plates draw 11 px tall at least, over their amounts, the spin button's hint as tall under its icon and the auto-stop button's STOP under its count", async (t) => {
+  await checkUprightCaptionsReadable(await open(t, "SL_QERN"), { hint: true, autoStop: true });
 });
 
 test("both wheels stand clear of the jackpot plates above them and of the win below, in every shape of window", async (t) => {

@@ -160,8 +160,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 }
 
 void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines, lines);
+    paytable.ShowLineCount(gameConfig.paylineCount);
     pigMeters->SeedFromInit(initFeatures, wallet.BetAmount());
 }
 

@@ -3,8 +3,11 @@
 #include "Pigs.h"
 
 #include "kit/slot_client/InfoPage.h"
+#include "kit/slot_manager/Paytable.h"
 
 namespace Platform::Games::SL_SV {
+
+void Paytable::ShowLineCount(int count) const { totalLineCountText->SetText(std::to_string(count)); }
 
 Paytable::Paytable(Node& page) {
     Slot::Heading(page, "PAYS AT YOUR BET");
@@ -17,6 +20,7 @@ Paytable::Paytable(Node& page) {
         pays.GetNode().Stretch(40, 144, 40, 12);
         cards.push_back({group.front(), pays});
     }
+    totalLineCountText = Managed::LineCountRow(page);
     Slot::Paragraph(page, "Twenty-five lines pay from the leftmost reel. The total pay is twenty-five times the bet, "
                           "and only the highest win of each line is paid.");
     Slot::Heading(page, "FEATURES");

@@ -12,6 +12,8 @@ public:
     explicit Paytable(Node& page);
 
     void Update(const Slot::GameConfig& config, double bet) const;
+    /// The count of lines, a plain number, in its row over the page's words on the lines.
+    void ShowLineCount(int count) const;
     /// "5 - 100", "4 - 40", ...: by position from five down.
     static std::string PayLines(const Slot::SymbolInfo& symbol, double bet);
 
@@ -21,6 +23,7 @@ private:
         Ref<Label> text;
     };
     std::vector<Card> cards;
+    Ref<Label> totalLineCountText;
 };
 
 } // namespace Platform::Games::SL_SV

@@ -113,8 +113,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 }
 
 void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines, lines);
+    paytable.ShowLineCount(gameConfig.paylineCount);
     // Every init starts afresh, and goes on with what the server says is still open.
     resuming.Stop();
     StartAfresh();
