@@ -6,6 +6,17 @@ import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/
 
 const untilReset = (game) => game.timeUntil(() => game.tappable("Play"));
 
+/** A hardcore run forced to the finish, its last step just taken. */
+async function atTheFinish(t) {
+  const game = await launch(t, "OT_WUMO");
+  await game.tap("Hardcore");
+  game.server.force("finish");
+  await game.tapThrough("Play", ...Array(8).fill("Go"));
+  await game.until(() => game.tappable("Go"), { within: 5 });
+  await game.tap("Go");
+  return game;
+}
+
 test("PLAY brings the first GO by itself; a safe step offers to collect", async (t) => {
   const game = await launch(t, "OT_WUMO");
   game.server.force("cash out");
@@ -1043,12 +1054,7 @@ describe("a further look from the middle of the road crossing's rules", () => {
   });
 
   test("at the finish the character runs to its place in half a second, a second after the answer", async (t) => {
-    const game = await launch(t, "OT_WUMO");
-    await game.tap("Hardcore");
-    game.server.force("finish");
-    await game.tapThrough("Play", ...Array(8).fill("Go"));
-    await game.until(() => game.tappable("Go"), { within: 5 });
-    await game.tap("Go");
+    const game = await atTheFinish(t);
     await game.step(0.95);
     const before = (await game.node("Hopper")).position.x;
     await game.step(0.1);
@@ -1060,12 +1066,7 @@ describe("a further look from the middle of the road crossing's rules", () => {
   });
 
   test("at the finish the character's run eases out-back: it runs past its place and comes back to it", async (t) => {
-    const game = await launch(t, "OT_WUMO");
-    await game.tap("Hardcore");
-    game.server.force("finish");
-    await game.tapThrough("Play", ...Array(8).fill("Go"));
-    await game.until(() => game.tappable("Go"), { within: 5 });
-    await game.tap("Go");
+    const game = await atTheFinish(t);
     await game.step(0.9);
     const from = (await game.node("Hopper")).position.x;
     const xs = [];

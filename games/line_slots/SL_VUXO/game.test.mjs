@@ -43,6 +43,20 @@ const timeToLight = (game, color) =>
   });
 const fillOf = async (game, bar) => (await game.node(`LineMeter/${bar}Bar`)).fill;
 
+/** A win of 0.05 on the first line, each reel standing on one symbol. */
+const firstLineWin = (answer) => {
+  answer.matrix = [
+    ["2", "2", "2"],
+    ["0", "0", "0"],
+    ["5", "5", "5"],
+    ["1", "1", "1"],
+    ["3", "3", "3"],
+    ["4", "4", "4"],
+  ];
+  answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], payout: 0.05 }];
+  answer.payload.winAmount = 0.05;
+};
+
 test("the bar shows the bet formula, and a spin stakes the multiplier times the base bet with every key of its request", async (t) => {
   const game = await start(t);
   assert.equal(await game.text("Balance/Value"), "1000.000");
@@ -923,18 +937,7 @@ describe("the reels' landing and the winning cells' motion", () => {
 
   test("of a winning line only the cells of symbols with frames move; the others stand still at their size", async (t) => {
     const game = await start(t);
-    shape(game, (answer) => {
-      answer.matrix = [
-        ["2", "2", "2"],
-        ["0", "0", "0"],
-        ["5", "5", "5"],
-        ["1", "1", "1"],
-        ["3", "3", "3"],
-        ["4", "4", "4"],
-      ];
-      answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], payout: 0.05 }];
-      answer.payload.winAmount = 0.05;
-    });
+    shape(game, firstLineWin);
     await spin(game, "loss");
     const cells = async (reel) =>
       Promise.all([0, 1, 2].map((row) => game.node(`MainSlot/Reel${reel}/Cell${row}/Symbol`)));
@@ -1078,18 +1081,7 @@ describe("the line routine's log", () => {
 
 test("a winning coin's 24 frames at its speed of 25 last 0.04 s each", async (t) => {
   const game = await start(t);
-  shape(game, (answer) => {
-    answer.matrix = [
-      ["2", "2", "2"],
-      ["0", "0", "0"],
-      ["5", "5", "5"],
-      ["1", "1", "1"],
-      ["3", "3", "3"],
-      ["4", "4", "4"],
-    ];
-    answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], payout: 0.05 }];
-    answer.payload.winAmount = 0.05;
-  });
+  shape(game, firstLineWin);
   await spin(game, "loss");
   const cell = "MainSlot/Reel2/Cell1/Symbol";
   await game.until(async () => (await game.node(cell)).frame >= 0, { within: 6, every: 1 / 60 });

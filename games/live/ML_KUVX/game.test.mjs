@@ -240,6 +240,17 @@ describe("a further look from the middle of the table's rules", () => {
     room.stepUntil(condition);
     await game.frames(2);
   };
+  /** A round staked on andar played to its end, and the next one open with its 25 s to go. */
+  const afterAStakedRound = async (table) => {
+    const { game, room } = table;
+    await until(table, () => room.isOpen);
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    await until(table, () => room.timeRemaining === 1);
+    await game.step(1.2);
+    await until(table, () => room.state.phase === "cashout");
+    await until(table, () => room.isOpen && room.timeRemaining === 25);
+  };
 
   test("a join and a bet are logged with the level alone and with the request as sent", async (t) => {
     const table = await seat(t);
@@ -330,13 +341,7 @@ describe("a further look from the middle of the table's rules", () => {
   test("a repeat whose bets come back at 0 lays no chip, and the bet options show", async (t) => {
     const table = await seat(t);
     const { game, room, server } = table;
-    await until(table, () => room.isOpen);
-    await game.tap("Board/andar");
-    await game.step(0.4);
-    await until(table, () => room.timeRemaining === 1);
-    await game.step(1.2);
-    await until(table, () => room.state.phase === "cashout");
-    await until(table, () => room.isOpen && room.timeRemaining === 25);
+    await afterAStakedRound(table);
     const chips = async () => (await game.nodes("PlayerChips/Chip")).length;
     const before = await chips();
     server.fault("REPEAT_BET", { edit: ({ payload }) => payload.bets.forEach((bet) => (bet.amount = 0)), times: 1 });
@@ -348,13 +353,7 @@ describe("a further look from the middle of the table's rules", () => {
   test("an undo that leaves no stake offers the repeat again", async (t) => {
     const table = await seat(t);
     const { game, room } = table;
-    await until(table, () => room.isOpen);
-    await game.tap("Board/andar");
-    await game.step(0.4);
-    await until(table, () => room.timeRemaining === 1);
-    await game.step(1.2);
-    await until(table, () => room.state.phase === "cashout");
-    await until(table, () => room.isOpen && room.timeRemaining === 25);
+    await afterAStakedRound(table);
     assert.ok(await game.visible("RepeatPanel"));
     await game.tap("Board/bahar");
     await game.step(0.4);
