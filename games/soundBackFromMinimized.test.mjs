@@ -55,6 +55,7 @@ const GAMES = [
   ["SL_TRAX", "each"],
   ["SL_MIVA", "each"],
   ["SL_BUVI", "both"],
+  ["SL_DAKU", "each"],
   ["SL_KOZU", "each"],
   ["SL_QAZU", "each"],
   ["SL_JOQE", "each"],

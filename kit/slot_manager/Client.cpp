@@ -47,10 +47,11 @@ AudioOptions AudioOf(const ClientOptions& options) {
     return {.cues = std::move(cues),
             .storesLevels = !options.ui.soundSwitches,
             .keepsSwitches = false,
+            .eachReportSetsMute = options.eachReportSetsMute,
+            .muteRestoresSwitches = options.muteRestoresSwitches,
             .mutesEachSource = options.slidersMuteSources,
             .levelMutesSources = options.slidersMuteSources,
-            .pauseSilencesMaster = options.pauseSilencesAll,
-            .muteRestoresSwitches = options.muteRestoresSwitches};
+            .pauseSilencesMaster = options.pauseSilencesAll};
 }
 
 void LogNotices(Session& session, bool socketStateAsTrueFalse) {

@@ -133,6 +133,9 @@ struct ClientOptions {
     /// A music or sound switch turned while the game is silenced for its focus is lost as the sound comes back: the
     /// switches return to where they stood as the silence began, though the settings show the turn.
     bool muteRestoresSwitches = false;
+    /// Each focus and pause report of the window sets the mute by its own value: a window restored while its focus is
+    /// still away is heard at once. Otherwise the mute holds while either report is away.
+    bool eachReportSetsMute = false;
     /// A "socketState" of true or false is logged as True or False; otherwise as the server wrote it.
     bool socketStateAsTrueFalse = true;
     /// The backdrop's sprite without the pictures at its edges, for the windows that would cut them

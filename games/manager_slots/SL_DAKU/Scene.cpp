@@ -84,7 +84,9 @@ Managed::ClientOptions GameOptions() {
             .cues = std::move(cues),
             // A slider moved while the game is silenced for its focus is heard at once, and kept as the sound comes
             // back: levelled to nothing it mutes its sources, above it unmutes them.
-            .slidersMuteSources = true};
+            .slidersMuteSources = true,
+            // A pause mutes by its own flag, and focus by its own: restored while focus is still away, it is heard.
+            .eachReportSetsMute = true};
 }
 
 int StartSymbol(int) { return Random::Range(1, SymbolCount); }
