@@ -87,6 +87,9 @@ struct InterfaceOptions {
     /// that focus holds and the window is not paused: a paused game stays muted and in the background whatever the
     /// host says. Without it the host's message alone decides.
     bool hostFocusWaitsForPause = false;
+    /// A bet step or a chosen bet rewrites an open card at the new bet and starts its close again; without it the
+    /// card stands as it opened, and closes when it would have.
+    bool betRefreshesCard = true;
 };
 
 struct LayoutOptions {

@@ -68,7 +68,7 @@ void UIManager::ChangeBet(bool increase) {
     betCounter = (betCounter + (increase ? 1 : count - 1)) % count;
     if (options.betClicks) client.audio->Play(betCounter == count - 1 ? "maxBet" : "uiButton");
     UpdateBetDisplay();
-    if (client.card) client.card->RefreshCard();
+    if (client.card && options.betRefreshesCard) client.card->RefreshCard();
     if (slotManager) slotManager->OnBetStepped();
 }
 
@@ -145,7 +145,7 @@ void UIManager::SelectBet(int index) {
     if (index < 0 || index >= std::ssize(initialData.gameData.bets)) return;
     betCounter = index;
     UpdateBetDisplay();
-    if (client.card) client.card->RefreshCard();
+    if (client.card && options.betRefreshesCard) client.card->RefreshCard();
 }
 
 void UIManager::SetBetFactor(double factor) {

@@ -37,8 +37,12 @@ Managed::ClientOptions GameOptions() {
             .layout = {.landscapeBoard = {.at = {0, 20}, .scale = 0.96f},
                        .portraitBoard = {.at = {0, -60}, .scale = 0.84f},
                        .portraitLogo = {.at = {0, 720}, .scale = 1.2f}},
-            // The bet buttons grow under the pointer, and a press leaves them so.
-            .ui = {.readsFullscreen = true, .keepsWinCaptionInFreeSpins = true, .hoverOnly = true},
+            // The bet buttons grow under the pointer, and a press leaves them so; a bet step leaves an open card as
+            // it stands.
+            .ui = {.readsFullscreen = true,
+                   .keepsWinCaptionInFreeSpins = true,
+                   .hoverOnly = true,
+                   .betRefreshesCard = false},
             .paytable = {.lastSymbolId = 9,
                          .payLine = "<color=#ffd34d>{0}</color> * {1}",
                          .firstRuleCount = 1,

@@ -35,11 +35,13 @@ Managed::ClientOptions GameOptions() {
         .orientation = {.followsSmallerRatio = true,
                         .capitalisedFlags = true,
                         .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
-        // The bet buttons grow under the pointer, and a press leaves them so.
+        // The bet buttons grow under the pointer, and a press leaves them so; a bet step leaves an open card as it
+        // stands.
         .ui = {.backKey = Managed::BackKey::TogglesAlways,
                .readsFullscreen = true,
                .keepsWinCaptionInFreeSpins = true,
-               .hoverOnly = true},
+               .hoverOnly = true,
+               .betRefreshesCard = false},
         .paytable = {.lastSymbolId = 9,
                      .payLine = "<color=#ffb23c>{0}</color> {1}",
                      .firstRuleCount = 1,

@@ -772,19 +772,19 @@ describe("a later init by the result event, auto play after free spins, the spin
     await game.rest();
   });
 
-  test("a card that a bet change refreshes shows the new pays and closes 1.5 s after the change", async (t) => {
+  test("a bet step leaves an open card as it stands: its pays at the bet it opened at, its close 1.5 s after it opened", async (t) => {
     const game = await open(t, CODE);
     await game.play("scatter in view");
     await game.tap("Reel0/Cell0");
+    const opened = game.time;
     await game.step(1);
+    const bet = await game.text("Bet/Value");
     await game.tap("BetPlus");
     await game.frames(1);
-    assert.equal(await game.text("SymbolInfoCard/Text"), "x5 8\nx4 2.4\nx3 1");
-    near(
-      await game.timeUntil(async () => !(await game.visible("SymbolInfoCard")), { within: 3, every: 1 / 60 }),
-      1.5,
-      0.04,
-    );
+    assert.notEqual(await game.text("Bet/Value"), bet);
+    assert.equal(await game.text("SymbolInfoCard/Text"), "x5 4\nx4 1.2\nx3 0.5");
+    await game.until(async () => !(await game.visible("SymbolInfoCard")), { within: 3, every: 1 / 60 });
+    near(game.time - opened, 1.5, 0.04);
   });
 });
 
