@@ -16,6 +16,9 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.orientation.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay";
     options.audio.switchOnOnlyAtOne = true;
+    // A tap on a symbol clicks as a button does, at every tap: while the reels turn too.
+    options.ui.sounds.symbolTap = "button";
+    options.ui.sounds.symbolTapAtEveryTap = true;
     // Every sound rises over a moment, but the reel's thud, and the base game's music and a feature's pass into each
     // other over a second; the sounds of the game and of its controls are those of its audio manager.
     AudioManager::Tune(options);

@@ -52,6 +52,7 @@ public:
     virtual void PlayPageClose() { Play(cues.pageClose); }
     void PlayJackpotOpen() { Play(cues.jackpotOpen); }
     void PlaySymbolTap() { Play(cues.symbolTap); }
+    bool SymbolTapAtEveryTap() const { return cues.symbolTapAtEveryTap; }
     /// A bet step lands on a bet below the highest, or on the highest.
     virtual void PlayBetPlusMinus() { Play("bet"); }
     virtual void PlayMaxBetReached() { Play("max-bet"); }

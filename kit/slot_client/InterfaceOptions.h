@@ -32,6 +32,9 @@ struct InterfaceSounds {
     std::optional<std::string> stop = {};
     /// A tap on a symbol of the reels that opens or closes its card.
     std::string symbolTap = {};
+    /// `symbolTap` is heard at every tap of a cell, before what the tap does: also while the reels turn, when the tap
+    /// only puts the card away. Otherwise it is heard only as the card opens or closes at rest.
+    bool symbolTapAtEveryTap = false;
     /// A jackpot plate's press that asks for its pool's panel; those within the second after one go unheard.
     std::string jackpotOpen = {};
     /// false: the menu closes without a sound, by its close buttons or by a press elsewhere.

@@ -63,10 +63,13 @@ void SessionLink::OnInitDataReceived(const GameInit& init) {
 }
 
 void SessionLink::OnSymbolTapped(const SymbolTap& tap) {
+    ControlSounds& sounds = *round.client.sounds;
+    const bool clicksFirst = sounds.SymbolTapAtEveryTap();
+    if (clicksFirst) sounds.PlaySymbolTap();
     if (round.buttons.isAwaitingPress) round.buttons.Press();
     else if (round.reels->IsSpinning()) round.client.card->HideCard();
     else if (tap.symbolId >= 0) {
-        round.client.sounds->PlaySymbolTap();
+        if (!clicksFirst) sounds.PlaySymbolTap();
         round.client.card->ShowCard(tap);
     }
 }

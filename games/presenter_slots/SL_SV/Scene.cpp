@@ -43,8 +43,6 @@ Slot::ClientOptions Options() {
     options.layout = {.landscapeBoard = {.at = {0, 14}, .scale = 0.94f},
                       .portraitBoard = {.at = {0, -215}, .scale = 0.66f}};
     options.ui.showsJackpots = false;
-    // A tap on a symbol clicks as a button does.
-    options.ui.sounds.symbolTap = "button";
     // Each full-screen report, the platform's or the host's, is logged.
     options.ui.logsFullscreen = true;
     // The system popups open silently and sound as they close.

@@ -64,8 +64,6 @@ Slot::ClientOptions Options() {
     options.ui.balanceWaits = Slot::BalanceWait::FreeSpins;
     // Each full-screen report, the platform's or the host's, is logged.
     options.ui.logsFullscreen = true;
-    // A tap on a symbol clicks as a button does.
-    options.ui.sounds.symbolTap = "button";
     // The system popups open silently and sound as they close.
     options.popups.openingSounds = false;
     return options;
