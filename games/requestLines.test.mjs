@@ -44,7 +44,17 @@ const TOLD = {
   ]),
   SL_QOWE: new RegExp(`${spin}, spins=\\d+$`),
   // Their sending writes no line.
-  ...byWords(null, ["SL_QERN", "SL_FOXI", "SL_GAVO"]),
+  ...byWords(null, [
+    "SL_QERN",
+    "SL_FOXI",
+    "SL_GAVO",
+    "OT_DRUMY",
+    "SL_JOXU",
+    "SL_MIRU",
+    "SL_ZUQI",
+    "SL_PAFO",
+    "SL_TOVU",
+  ]),
 };
 
 for (const [code, line] of Object.entries(TOLD)) {

@@ -16,7 +16,7 @@ export const logged = (game, start) =>
     .map((text) => text.split(start)[1]);
 
 /** The requests as they went over the wire, in the order of their keys. */
-export const sentTexts = (game) => logged(game, "JSON data sent: ");
+export const sentTexts = (game) => game.server.requests.map((request) => JSON.stringify(request));
 
 /**
  * Launches the game on an init whose bets are empty, which must enter it and leave `bet` out of reach, and then sends it

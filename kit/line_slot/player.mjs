@@ -256,9 +256,8 @@ export async function paytableOfLaterInit(
   return init;
 }
 
-/** The request texts that the client has sent. */
-export const sentTexts = (game) =>
-  game.log.filter(({ text }) => text.startsWith("JSON data sent: ")).map(({ text }) => text.slice(16));
+/** The request texts that the client has sent, as the server received them, each with its keys in the client's order. */
+export const sentTexts = (game) => game.server.requests.map((request) => JSON.stringify(request));
 
 /** The request texts of one "type" that the client has sent. */
 export const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));

@@ -61,7 +61,7 @@ void RoomSession::ReceiveAuthToken(std::string url, std::string token, std::stri
     savedUrl = url;
     savedToken = token;
     onOpening.Raise();
-    Log::Info("nameSpace: {}", MultiplayerNamespace);
+    if (logsNameSpace) Log::Info("nameSpace: {}", MultiplayerNamespace);
     Session::ReceiveAuthToken(std::move(url), std::move(token), MultiplayerNamespace);
 }
 

@@ -55,6 +55,8 @@ public:
     Event<> onOpening;
     /// False leaves an earlier link open when the hand-off comes as one text.
     bool textHandOffClosesLink = true;
+    /// Each hand-off tells the namespace that it opens, "nameSpace: playground-multiplayer", before the link opens.
+    bool logsNameSpace = true;
     /// Each broadcast that `OnBroadcast` hears is logged as it came: "[BROADCAST] event : text".
     bool logsBroadcasts = true;
     /// A request that finds no link is told as "[EMIT] Failed — socket not connected."; off, it is dropped silently.

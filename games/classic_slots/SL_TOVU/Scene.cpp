@@ -84,11 +84,12 @@ CabinetOptions LuckyCabinet() {
                         .background = {.source = FocusSource::HostMessage,
                                        .toldAtEveryCheck = true,
                                        .repeatedLossRestarts = true},
-                        // Neither the connect, nor the disconnect, nor a pushed balance is told.
+                        // Neither the connect, nor the disconnect, nor a pushed balance, nor a request sent is told.
                         .log = {.connected = "",
                                 .disconnected = "",
                                 .gaveUpLevel = Log::Level::Error,
                                 .balanceSync = "",
+                                .sent = "",
                                 .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

@@ -34,6 +34,8 @@ SessionOptions PegDropSession() {
                     .balanceSync = "",
                     .balanceSyncFailed = "[SOCKET] Error processing balance:sync: {0}",
                     .balanceSyncFailedLevel = Log::Level::Warning,
+                    // A drop's request goes out without a word.
+                    .sent = "",
                     .init = "[JSON] Response: {0}",
                     .initFailed = "[PARSE] Error: {0}",
                     .result = "[JSON] Response: {0}",

@@ -224,6 +224,8 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // Once the server's "ExitUser" has closed the link, no stay away times out.
     options.session.exitUserEndsBackground = true;
+    // A spin's request goes out without a word.
+    options.session.log.sent = "";
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);

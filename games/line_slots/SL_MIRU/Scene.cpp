@@ -34,9 +34,10 @@ SessionOptions Link() {
             .exitWait = 0.5,
             .exitClock = TimeBase::Real,
             // A true socket state is logged, and a sign-in elsewhere by its text alone; the connect, a pushed balance,
-            // the background's limit and the way out are not.
+            // the background's limit, the way out and the requests sent are not.
             .log = QuietLinkLog({.connected = "",
                                  .anotherDevice = "{0}",
+                                 .sent = "",
                                  .expiredAsDisconnect = true,
                                  .socketStateTrue = "my state is True"})};
 }

@@ -52,47 +52,51 @@ Theme MoonGarden() {
 
 CabinetOptions MoonCabinet() {
     using enum Cue::Kind;
-    return {
-        .theme = MoonGarden(),
-        // The lotus, the full moon and the cherry blossom stand at the backdrop's edges.
-        .bareBackdrop = "bare-backdrop",
-        .session = {.entering = Entering::ByGame,
-                    .exitUser = ExitUser::DropLink,
-                    .failedStartLosesLink = true,
-                    .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
-                    // Focus back after the limit gives the link up again, though the check already did while
-                    // away, and so does each later time-out: the disconnection popup opens again each time.
-                    .background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true},
-                    .everyInitLiftsBlocker = true,
-                    .exitClock = TimeBase::Real,
-                    // Neither the connect, nor the disconnect, nor missed pongs, nor the give-up, nor a pushed balance,
-                    // nor the background's limit, nor the way out is logged. The server's "ExitUser" drops the link
-                    // without a word.
-                    .log = QuietLinkLog(
-                        {.connected = "", .disconnected = "", .missedPong = "", .gaveUp = "", .disposeSocket = ""})},
-        .orientation = TurningOrientation::standard,
-        .cues = {{"gold", {"coins"}, Cut, "wl"},
-                 {"bigWin", {"big-win"}, Cut, "wl"},
-                 {"megaWin", {"fanfare"}, Cut, "wl"}},
-        // The one sound switch sets every source at once, also while focus is away: what it turns on is heard
-        // at once, and focus back leaves the sound as the switch last stood.
-        .switchesHeardUnderMute = true,
-        // A popup that opens by itself opens over whatever is up and puts nothing away.
-        .interface = {.conflicts = PopupConflicts::None,
-                      // Every popup opened again while it shows clicks as its first opening did, the disconnection
-                      // popup among them.
-                      .reopeningClicks = true,
-                      // The window's focus and pause reach the sound first, and then the link.
-                      .combinesFocus = true,
-                      .about = "Four reels of four under the moon, revealed row by row, with lotus, freeze and moon "
-                               "mystery features.",
-                      .winPopup = {.countSeconds = 0.5f,
-                                   .closeSeconds = 1.2f,
-                                   .shower = "fx/coin",
-                                   .skipLog = {},
-                                   .amountFormat = "F3",
-                                   .clock = TimeBase::Real},
-                      .make = InterfaceOf<OwnSwitchesUIManager>()}};
+    return {.theme = MoonGarden(),
+            // The lotus, the full moon and the cherry blossom stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::DropLink,
+                        .failedStartLosesLink = true,
+                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
+                        // Focus back after the limit gives the link up again, though the check already did while
+                        // away, and so does each later time-out: the disconnection popup opens again each time.
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real, .toldAgain = true},
+                        .everyInitLiftsBlocker = true,
+                        .exitClock = TimeBase::Real,
+                        // Neither the connect, nor the disconnect, nor missed pongs, nor the give-up, nor a pushed
+                        // balance, nor the background's limit, nor the way out, nor a request sent is logged. The
+                        // server's "ExitUser" drops the link without a word.
+                        .log = QuietLinkLog({.connected = "",
+                                             .disconnected = "",
+                                             .missedPong = "",
+                                             .gaveUp = "",
+                                             .sent = "",
+                                             .disposeSocket = ""})},
+            .orientation = TurningOrientation::standard,
+            .cues = {{"gold", {"coins"}, Cut, "wl"},
+                     {"bigWin", {"big-win"}, Cut, "wl"},
+                     {"megaWin", {"fanfare"}, Cut, "wl"}},
+            // The one sound switch sets every source at once, also while focus is away: what it turns on is heard
+            // at once, and focus back leaves the sound as the switch last stood.
+            .switchesHeardUnderMute = true,
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
+                          // Every popup opened again while it shows clicks as its first opening did, the disconnection
+                          // popup among them.
+                          .reopeningClicks = true,
+                          // The window's focus and pause reach the sound first, and then the link.
+                          .combinesFocus = true,
+                          .about =
+                              "Four reels of four under the moon, revealed row by row, with lotus, freeze and moon "
+                              "mystery features.",
+                          .winPopup = {.countSeconds = 0.5f,
+                                       .closeSeconds = 1.2f,
+                                       .shower = "fx/coin",
+                                       .skipLog = {},
+                                       .amountFormat = "F3",
+                                       .clock = TimeBase::Real},
+                          .make = InterfaceOf<OwnSwitchesUIManager>()}};
 }
 
 MoonParts BuildHud(Cabinet& cabinet) {

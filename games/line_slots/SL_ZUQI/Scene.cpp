@@ -126,6 +126,8 @@ SessionOptions Link() {
     // A sign-in elsewhere is told by its text alone.
     link.log.anotherDevice = "{0}";
     link.log.balanceSync = "";
+    // A spin's request goes out without a word.
+    link.log.sent = "";
     link.log.socketStateTrue = "my state is {0}";
     return link;
 }

@@ -70,6 +70,8 @@ SocketIOManager::SocketIOManager(Room& parts) : RoomSession(DiceRoomSession()), 
     logsUnsentRequests = false;
     sentLine = "";
     answerLine = "";
+    // The hand-off tells the namespace it chose, and not again as the link opens.
+    logsNameSpace = false;
     HearLink();
     HearRoom();
     HearRounds();

@@ -1266,7 +1266,10 @@ describe("the room's small rules", () => {
       [],
     );
     assert.ok(lines.includes('[SOCKET] balance:sync {"balance":1234.5}'), "a pushed balance is always told");
-    assert.ok(lines.includes("[AUTH] Multiplayer namespace selected: playground-multiplayer (requested: playground)"));
+    assert.deepEqual(
+      lines.filter((text) => /namespace selected|^nameSpace: /.test(text)),
+      ["[AUTH] Multiplayer namespace selected: playground-multiplayer (requested: playground)"],
+    );
     game.takeFaults();
   });
 

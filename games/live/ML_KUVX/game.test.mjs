@@ -456,12 +456,15 @@ describe("a further look from the middle of the table's rules", () => {
     const from = game.log.length;
     await game.member("SocketIOManager", "ReceiveAuthToken", server.url, await server.launchToken("ML_KUVX"), "lobby");
     await game.step(0.5);
-    assert.ok(
+    assert.deepEqual(
       game.log
         .slice(from)
-        .some(
-          ({ text }) => text === "[AUTH] Multiplayer namespace selected: playground-multiplayer (requested: lobby)",
-        ),
+        .map(({ text }) => text)
+        .filter((text) => /namespace selected|^nameSpace: /.test(text)),
+      [
+        "[AUTH] Multiplayer namespace selected: playground-multiplayer (requested: lobby)",
+        "nameSpace: playground-multiplayer",
+      ],
     );
     assert.equal(server.received("connect /playground-multiplayer").length, 2);
   });

@@ -31,6 +31,8 @@ static Json LevelAndPage(const std::string& level, int page = 0) { return {{"lev
 SocketIOManager::SocketIOManager(Table& parts) : RoomSession(WheelSession()), table(parts) {
     // Of the broadcasts only a cancelled bet is told.
     logsBroadcasts = false;
+    // The hand-off tells the namespace it chose, and not again as the link opens.
+    logsNameSpace = false;
     // Only a message with the game's data and the player's is an init; another is refused, and the wait for one goes
     // on.
     OnInit<Json>(this, [this](const Json& message) {

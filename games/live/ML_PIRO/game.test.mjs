@@ -45,6 +45,8 @@ test("the handshake and the join, and a room that is not taking bets", async (t)
   assert.deepEqual(Object.keys(auth), ["token"]);
   assert.ok(auth.token, "no token");
   assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "the token was logged");
+  const opening = game.log.filter(({ text }) => /namespace selected|^nameSpace: /.test(text)).map(({ text }) => text);
+  assert.deepEqual(opening, ["[AUTH] Multiplayer namespace selected: playground-multiplayer (requested: playground)"]);
   assert.equal(JSON.stringify(server.requests[0]), '{"type":"JOIN_LEVEL","payload":{"level":"casual","page":0}}');
   // The least chip, the table's limits and the level's card name one minimum.
   assert.equal(await game.text("MinBet"), "1");

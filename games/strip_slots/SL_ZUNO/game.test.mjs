@@ -1918,6 +1918,29 @@ test("details: a symbol id past the eleven pictures lands as symbol 0, warned of
   game.takeFaults();
 });
 
+test("details: a winning cell past the pictures is warned of as a picture and shown with its line, with no error", async (t) => {
+  const game = await open(t);
+  let cell;
+  await land(game, "winning", (payload, answer) => {
+    cell = payload.lineWins[0].positions[0];
+    (answer.matrix ?? payload.reels)[cell.row][cell.col] = "20";
+  });
+  await game.untilVisible("Phase1TotalWin");
+  await game.step(3);
+  const told = game.log.filter(({ text }) => /Invalid symbolId|AnimateWinSymbol/.test(text));
+  assert.ok(told.length > 0, "the picture is not warned of");
+  assert.ok(
+    told.every(({ level, text }) => level === "warning" && text.startsWith("[SlotView] Invalid symbolId 20,")),
+    JSON.stringify(told),
+  );
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error"),
+    [],
+  );
+  assert.equal((await game.node(`Reel${cell.col}/Row${cell.row}`)).sprite, "symbol/0");
+  game.takeFaults();
+});
+
 test("details: the music plays at half on a first visit", async (t) => {
   const game = await open(t);
   await game.step(1);
