@@ -38,6 +38,18 @@ async function openAtQuickSpeed(t) {
   return game;
 }
 
+/** The next spin's reels: the first shows a single and a triple bar, the last a double bar, among blanks. */
+function barsAmongBlanks(game) {
+  const rows = [
+    [7, 7, 7],
+    [7, 7, 5],
+    [6, 7, 7],
+    [4, 7, 7],
+    [7, 7, 7],
+  ];
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.reels = rows.map((row) => row.map(String))), times: 1 });
+}
+
 test("the portrait jackpot plates float from the turn on, and go on through the size given again and a new one", async (t) => {
   const game = await open(t);
   const { heights, jump } = await plateHeights(game, 1.2, [
@@ -936,15 +948,7 @@ describe("details of the free spins' pace, autoplay after them, and a landing's 
 
 test("a paying symbol's card writes its pay at the bet, and opens right of the first reel and left of the others", async (t) => {
   const game = await open(t);
-  // The first reel shows a single and a triple bar, the last a double bar, among blanks.
-  const rows = [
-    [7, 7, 7],
-    [7, 7, 5],
-    [6, 7, 7],
-    [4, 7, 7],
-    [7, 7, 7],
-  ];
-  game.server.fault("SPIN", { edit: ({ payload }) => (payload.reels = rows.map((row) => row.map(String))), times: 1 });
+  barsAmongBlanks(game);
   await game.play("loss");
   for (const [reel, row, text] of [
     [0, 2, "X3   0.3"],
@@ -1234,14 +1238,7 @@ describe("the bet's ends, autoplay stopped under a spin, a win that its ways do 
 
 test("a tap on a blank closes an open symbol card", async (t) => {
   const game = await open(t);
-  const rows = [
-    [7, 7, 7],
-    [7, 7, 5],
-    [6, 7, 7],
-    [4, 7, 7],
-    [7, 7, 7],
-  ];
-  game.server.fault("SPIN", { edit: ({ payload }) => (payload.reels = rows.map((row) => row.map(String))), times: 1 });
+  barsAmongBlanks(game);
   await game.play("loss");
   await game.tap("Reels/Reel0/Strip/Row2");
   assert.equal(await game.visible("SymbolInfoCard"), true);
