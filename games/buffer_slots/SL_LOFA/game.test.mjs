@@ -224,6 +224,38 @@ test("line wins box every winning cell and pop their total over the reels, befor
   await game.rest();
 });
 
+test("the walk draws a win's payline by its id: a point on each reel at the row that the init's line gives", async (t) => {
+  let lines;
+  const game = await launch(t, "SL_LOFA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => void (lines = init.gameData.lines), times: 1 });
+    },
+  });
+  // A line that climbs and falls, so that a row read from another line or another reel shows.
+  const id = lines.findIndex((rows) => new Set(rows).size === 3);
+  assert.ok(id >= 0, JSON.stringify(lines));
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) =>
+      void (payload.lineWins = payload.lineWins.slice(0, 1).map((win) => ({ ...win, lineIndex: id }))),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinAmounts/Payline", { within: 40 });
+  const { points } = await game.node("WinAmounts/Payline");
+  assert.equal(points.length, 5);
+  const rows = lines[id];
+  for (let reel = 1; reel < 5; reel++) {
+    assert.ok(points[reel].x > points[reel - 1].x, `reel ${reel} stands right of the one before`);
+    const [from, to] = [rows[reel - 1], rows[reel]];
+    const rise = points[reel].y - points[reel - 1].y;
+    // Rows count from the top, and the line's units grow upwards.
+    assert.equal(Math.sign(Math.round(rise)), Math.sign(from - to), `rows ${from} to ${to}: ${rise}`);
+  }
+  await game.rest();
+});
+
 test("a winning cell's box shows its frame from the moment it appears, never a bare plate", async (t) => {
   const game = await open(t);
   game.server.force("lines");

@@ -672,6 +672,17 @@ test("bats burst out of the reels even without a win, and no win popup opens", a
   await game.checkBalance();
 });
 
+test("the bats' places are read reel first: each bursts on the cell of its reel and row", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.fault("SPIN", { edit: (answer) => (answer.features.bats.positions = ["4,0", "3,2"]), times: 1 });
+  await spin(game, "bats alone");
+  await game.untilVisible("Lifted/Blast", { within: 10 });
+  await game.step(0.1);
+  const burst = (await game.nodes("Blast")).filter(({ visible }) => visible !== false).map(({ path }) => path);
+  assert.deepEqual(burst.map((path) => path.split("/").at(-2)).sort(), ["Reel3Row2", "Reel4Row0"]);
+  await game.rest();
+});
+
 test("the paytable pays by the line bet: a symbol's pays labelled from six down, five reels paying none for six, the wild from three, the bats by count", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.tap("BetPlus");

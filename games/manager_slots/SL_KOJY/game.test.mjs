@@ -1208,3 +1208,27 @@ test("each line of the loop first resets every cell: dimmed, without frame or mo
   assert.equal(await game.visible("PayLines/Line1"), true);
   assert.deepEqual(await grid(), [lit, dark, dark]);
 });
+
+test("the loop goes back to the first line after the last, 2 s a line, until the next spin", async (t) => {
+  const game = await open(t, CODE);
+  // Lines 0, 1 and 18.
+  game.server.force("two lines");
+  await game.tap("Spin");
+  await game.untilVisible("PayLines/Line0", { within: 5 });
+  const shown = async () => {
+    for (const line of [0, 1, 18]) if (await game.visible(`PayLines/Line${line}`)) return line;
+    return null;
+  };
+  // Half-way through each line's turn.
+  await game.step(1);
+  const seen = [];
+  for (let pass = 0; pass < 7; pass++) {
+    seen.push(await shown());
+    await game.step(2);
+  }
+  assert.deepEqual(seen, [0, 1, 18, 0, 1, 18, 0]);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await shown(), null);
+  await game.rest();
+});

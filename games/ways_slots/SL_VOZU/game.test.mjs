@@ -493,6 +493,22 @@ test("the exit question over a lost link gives way to its notice again on No", a
   await noticeBackAfterExitQuestion(await launch(t, "SL_VOZU"));
 });
 
+test("the reconnection popup stands over the exit question, and its close leaves the question and its backdrop", async (t) => {
+  const game = await launch(t, "SL_VOZU");
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 10 });
+  assert.equal(await game.visible("QuitPopup"), true, "the question stays under the reconnection popup");
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 5 });
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Popups/Backdrop")], [true, true]);
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+  assert.equal(await game.visible("PopupParent"), false, "nothing is left over the game");
+});
+
 test("a minute in the background closes the link with a warning and the disconnection popup", async (t) => {
   const game = await open(t);
   await game.minimize(true);
