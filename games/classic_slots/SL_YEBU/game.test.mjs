@@ -1103,3 +1103,24 @@ test("a machine asleep for exactly a minute out of focus wakes without its link;
     assert.equal(await game.visible("DisconnectPopup"), !linked, `${seconds} s`);
   }
 });
+
+test("a stop pressed within a second of the last taken one is ignored, the reels turning their full time; one a second on lands them", async (t) => {
+  const game = await open(t);
+  const stopAfter = async (wait) => {
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("Stop", { within: 2, every: 0 });
+    await game.step(wait);
+    const before = reelStops(game);
+    await game.tap("Stop");
+    const landed = await game.timeUntil(() => reelStops(game) > before, { every: 0 });
+    await game.untilTappable("Spin", { within: 5, every: 0 });
+    return landed;
+  };
+  near(await stopAfter(1), 0.25, 0.05);
+  // The spin button is back half a second after the taken stop.
+  assert.ok((await stopAfter(0)) > 3, "the second stop, about 0.55 s after the first, is ignored");
+  await game.rest();
+  near(await stopAfter(1), 0.25, 0.05);
+  await game.rest();
+});

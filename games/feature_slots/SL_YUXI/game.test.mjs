@@ -2480,3 +2480,18 @@ test("details: the symbols' mapping is built anew at the start, at each spin and
   assert.equal(mapped().length, 4, "the spin's start and its win");
   await game.rest();
 });
+
+test("a server error's popup opens and closes to the popups' cue, once each way", async (t) => {
+  const game = await open(t);
+  const opened = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "open").length;
+  let mark = game.sounds.length;
+  await land(game, "malformed cell");
+  await game.untilVisible("ErrorPopup");
+  await game.step(0.5);
+  assert.equal(opened(mark), 1);
+  mark = game.sounds.length;
+  await game.tap("ErrorPopup/Ok");
+  await game.step(0.6);
+  assert.deepEqual([opened(mark), await game.visible("ErrorPopup")], [1, false]);
+  await game.checkBalance();
+});

@@ -914,3 +914,18 @@ test("the stop button shows in a round by hand, and neither in auto spin's round
   assert.equal(await stopShown(80), true, "by hand");
   await game.rest();
 });
+
+test("a stop pressed 0.3 s after the answer lands the reels at the second quarter second, a frame apart, and goes", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1, { every: 0 });
+  const asked = game.time;
+  await game.step(0.3);
+  await game.tap("Stop");
+  const pressed = game.time - asked;
+  near(await timeToStop(game, 0), 0.5 - pressed, 0.05);
+  assert.equal(await game.visible("Stop"), false);
+  near(await timeToStop(game, 4), 4 / 60, 0.02);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1835,3 +1835,34 @@ test("a link symbol's cell fades in over 0.1 s as its reel lands", async (t) => 
   assert.equal(await alpha(), 1);
   await playOut(game);
 });
+
+test("a bonus respin turns only the cells that hold no coin: the trigger's first, then each landed one from the next respin on", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
+  await startFeature(game, "respin reset");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  const { initialCoins, cashCollectPositions } = answers.at(-1).payload.linkFeatureResult;
+  let held = new Set([...initialCoins.map(({ position }) => position), ...cashCollectPositions].map(String));
+  const cells = [0, 1, 2].flatMap((row) => [0, 1, 2, 3, 4].map((col) => `${row},${col}`));
+  for (let respin = 0; respin < 3; respin++) {
+    await game.tap("FeatureSpin");
+    const turned = new Set();
+    const rest = {};
+    for (let frame = 0; frame < 40; frame++, await game.frames(1))
+      for (const cell of cells) {
+        const { y } = (await game.node(`BonusCell${cell.replace(",", "")}/Spin`)).position;
+        rest[cell] ??= y;
+        if (Math.abs(y - rest[cell]) > 1) turned.add(cell);
+      }
+    assert.deepEqual(
+      [...turned].sort(),
+      cells.filter((cell) => !held.has(cell)),
+      `respin ${respin}`,
+    );
+    const { matrix } = answers.at(-1);
+    held = new Set(cells.filter((cell) => ((id) => id >= 11 && id <= 17)(Number(matrix[cell[0]][cell[2]]))));
+    await game.untilTappable("FeatureSpin", { within: 15 });
+  }
+  await playOut(game, 300);
+});

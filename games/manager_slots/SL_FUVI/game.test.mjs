@@ -10,7 +10,7 @@ import {
   spins,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { assert, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { apart } from "../../../kit/widgets/testing.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
@@ -610,4 +610,23 @@ test("a square window counts as a tall one: a phone's takes the portrait layout,
   await game.member("OrientationChange", "DeviceCheck", "desktop");
   await game.step(0.5);
   assert.deepEqual(await layout(), [-90, true, false]);
+});
+
+test("a press of the spin button that the window's turn hides ends there: no autoplay panel after 3 s, no spin at the release", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const panelOpen = async () => (await game.texts()).includes("AUTOPLAY");
+  const at = await game.send("aim", { selector: "Spin" });
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("down", at);
+  await game.resize(...PORTRAIT);
+  await game.step(3.5);
+  assert.equal(await panelOpen(), false);
+  await game.resize(...LANDSCAPE);
+  await game.frames(3);
+  await game.pointer("up", at);
+  await game.frames(5);
+  assert.deepEqual([spins(game), await panelOpen()], [0, false]);
+  // Held as long without the turn, the press opens the panel.
+  await game.hold("Spin", 3.2);
+  assert.deepEqual([spins(game), await panelOpen()], [0, true]);
 });

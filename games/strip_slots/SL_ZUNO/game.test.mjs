@@ -1879,6 +1879,9 @@ test("details: a big win counts on an out-quad ease over its 2.5 s, and its card
   await game.until(async () => (await game.node("WinPopup")).active, { every: 0 });
   const opened = game.time - 1 / 60;
   const at = (seconds) => game.step(opened + seconds - game.time);
+  // The breath eases in and out on a sine.
+  await at(0.6 + 0.25);
+  near((await game.node("WinPopup/Card")).scale.x, 1 + (0.04 * (1 - Math.cos(Math.PI / 4))) / 2, 0.0015);
   await at(1.25);
   const amount = Number((await glyphs(game, "WinPopup/Amount")).replaceAll(",", ""));
   near(amount / win, 0.75, 0.03);

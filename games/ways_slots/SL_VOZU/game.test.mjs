@@ -998,3 +998,22 @@ test("details: a stop pressed at once lands no reel before the last has lifted, 
   assert.ok(stops()[0].time - pressed >= 0.65 - 1 / 60 - 1e-6, `${stops()[0].time - pressed}`);
   await game.rest();
 });
+
+test("a bag won with a big win opens only once the big win's popup has closed", async (t) => {
+  const game = await open(t);
+  await land(game, "big win", (payload) => {
+    payload.moneyBag = {
+      triggered: true,
+      result: { pickedIndex: 0, revealed: [10], creditsAwarded: 10, winInCash: 5 },
+    };
+    payload.grandTotalWin += 5;
+  });
+  await game.untilVisible(POPUP, { within: 10, every: 0 });
+  const opened = game.time;
+  while (await game.visible(POPUP)) {
+    assert.equal(await game.visible("MoneyBagScreen"), false, `the bag at ${game.time - opened} s`);
+    await game.frames(1);
+  }
+  near(game.time - opened, 5.3, 0.06);
+  await game.untilVisible("MoneyBagScreen", { within: 10, every: 0 });
+});
