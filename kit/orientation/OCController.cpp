@@ -18,10 +18,15 @@ Node& OCController::Arrange(Node& node, const Pose& landscape, const Pose& portr
     return node;
 }
 
-std::optional<Vec2> OCController::PlaceOf(const Node& node) const {
+std::optional<Pose> OCController::PoseOf(const Node& node) const {
     for (const Arranged& entry : arranged)
-        if (entry.node.Get() == &node) return (IsPortrait() ? entry.portrait : entry.landscape).at;
+        if (entry.node.Get() == &node) return IsPortrait() ? entry.portrait : entry.landscape;
     return std::nullopt;
+}
+
+std::optional<Vec2> OCController::PlaceOf(const Node& node) const {
+    const std::optional<Pose> pose = PoseOf(node);
+    return pose ? std::optional(pose->at) : std::nullopt;
 }
 
 void OCController::HandleOrientationChange(OrientationMode mode) {

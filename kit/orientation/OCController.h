@@ -28,8 +28,9 @@ public:
     /// The node glides between two poses.
     Node& Arrange(Node& node, const Pose& landscape, const Pose& portrait);
     bool IsPortrait() const { return current == LayoutKind::Portrait; }
-    /// Where the layout now shown puts an arranged node, whatever tween is under way; nothing for another node. A
-    /// node that a game moves away and back again returns here, as the window may have turned meanwhile.
+    /// Where and how the layout now shown puts an arranged node, whatever tween is under way; nothing for another
+    /// node. A node that a game moves away and back again returns here, as the window may have turned meanwhile.
+    std::optional<Pose> PoseOf(const Node& node) const;
     std::optional<Vec2> PlaceOf(const Node& node) const;
 
     /// 0 makes the changes immediate.

@@ -11,6 +11,11 @@ const auto info = Reflect<OrientationChange, Orientation>("Kit", "OrientationCha
 
 } // namespace
 
+std::string_view NameOf(OrientationMode mode) {
+    constexpr std::array names{"Landscape", "DesktopPortrait", "MobilePortrait"};
+    return names.at(std::size_t(mode));
+}
+
 void OrientationChange::DeviceCheck(std::string device) {
     if (!options.hearsDevice) return;
     if (!options.deviceLog.empty()) Log::Info(fmt::runtime(options.deviceLog), device);
@@ -57,13 +62,12 @@ void OrientationChange::ApplyMatch(int width, int height) {
     TweenTo(turned, match, options.snapsLayoutChange && currentMode != before);
     LogApplied(width, height, match);
     if (!options.modeLog.empty()) {
-        constexpr std::array modeNames{"Landscape", "DesktopPortrait", "MobilePortrait"};
         const auto flag = [this](bool value) -> std::string_view {
             if (options.capitalisedFlags) return value ? "True" : "False";
             return value ? "true" : "false";
         };
-        Log::Info(fmt::runtime(options.modeLog), width, height, modeNames.at(std::size_t(currentMode)),
-                  flag(width > height), flag(IsMobileDevice()));
+        Log::Info(fmt::runtime(options.modeLog), width, height, NameOf(currentMode), flag(width > height),
+                  flag(IsMobileDevice()));
     }
     OnOrientationChanged.Raise(currentMode, width, height);
 }

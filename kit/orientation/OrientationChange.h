@@ -5,6 +5,8 @@
 namespace Kit {
 
 enum class OrientationMode { Landscape, DesktopPortrait, MobilePortrait };
+/// The mode's name, as the log lines write it.
+std::string_view NameOf(OrientationMode mode);
 
 /// The form for a game with two layouts. A tall window on a mobile device gets the portrait layout; on any other the
 /// landscape one is turned a quarter. It follows the window by itself; `OCController` rearranges the scene.

@@ -4,6 +4,9 @@ namespace Platform::Games::SL_VUNO {
 
 OCController::OCController(OrientationChange& orientation) : Kit::OCController(orientation) {
     onChanged.Add(this, &OCController::Apply);
+    // After the kit's own handler, which applies the layout.
+    orientation.OnOrientationChanged.Add(
+        this, [this](OrientationMode mode, int width, int height) { LogApplied(mode, width, height); });
 }
 
 void OCController::SetGameNameLogo(Image& logo, std::string portraitSprite) {
@@ -29,6 +32,18 @@ bool OCController::IsReady() const {
     const bool hasLogo = check(bool(gameNameLogo), "gameNameLogo", "Assign the Name RectFrame inside SlotHolder.");
     const bool hasPanel = check(bool(soundPanel), "soundPanel", "Assign the sound settings panel.");
     return hasLogo && hasPanel;
+}
+
+void OCController::LogApplied(OrientationMode mode, int width, int height) const {
+    // A layout that misses a piece is not applied, and is not told as applied.
+    if (!gameNameLogo || !soundPanel || !slotObject) return;
+    const std::optional<Pose> slot = PoseOf(*slotObject);
+    if (!slot) return;
+    const auto flag = [](bool value) { return value ? "true" : "false"; };
+    Log::Info("[OCController] Applied {0} presentation once for {1}x{2}; landscapeUI={3}; portraitUI={4}; "
+              "slotScale={5}; slotPosition=({6:.2f}, {7:.2f}).",
+              NameOf(mode), width, height, flag(!IsPortrait()), flag(IsPortrait()), slot->scale, slot->at.x,
+              slot->at.y);
 }
 
 void OCController::Apply(LayoutKind layout) {

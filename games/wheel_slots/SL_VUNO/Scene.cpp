@@ -71,6 +71,7 @@ void BuildScene(Node& root) {
     layout.Arrange(logo.GetNode(), {.at = {0, 478}, .scale = 0.82f, .size = Vec2(760, 140)},
                    {.at = {0, 770}, .size = Vec2(1011, 179)});
     layout.SetGameNameLogo(logo, "title-portrait");
+    layout.SetSlotObject(board);
     Picture(board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     SlotView& reels = StripReels::Build<SlotView>(
         board, audio,

@@ -1851,6 +1851,32 @@ test("details: a size from the platform that is not two whole numbers above 0 is
   assert.ok(lines(from)[0].text.startsWith("[OrientationChange] Dimensions: 1920x1080, Mode: Landscape"));
 });
 
+test("details: each applied size is told with its layout's panels and the reels' pose", async (t) => {
+  const game = await open(t);
+  const applied = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OCController] Applied "))
+      .map(({ text }) => text);
+  for (const [size, line] of [
+    [
+      PORTRAIT,
+      "[OCController] Applied MobilePortrait presentation once for 720x1560; landscapeUI=false; portraitUI=true; slotScale=0.78; slotPosition=(0.00, -70.00).",
+    ],
+    [
+      LANDSCAPE,
+      "[OCController] Applied Landscape presentation once for 1560x720; landscapeUI=true; portraitUI=false; slotScale=1; slotPosition=(0.00, 14.00).",
+    ],
+  ]) {
+    const from = game.log.length;
+    await game.resize(...size);
+    await game.step(0.6);
+    const told = applied(from);
+    assert.ok(told.length > 0, `nothing told for ${size}`);
+    assert.deepEqual([...new Set(told)], [line]);
+  }
+});
+
 test("details: a server balance within a ten-thousandth of the one worked out is logged as verified", async (t) => {
   const game = await open(t);
   await spinOnce(game, "loss", (answer) => (answer.player.balance = 70.00005));
