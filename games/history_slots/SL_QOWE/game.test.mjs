@@ -408,6 +408,31 @@ test("the wheel's free games end a run of autoplay and its music: the intro and 
   await game.rest({ within: 300 });
 });
 
+test("free games of a kind the game has no film for start without a film or music, a second after the start press", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { times: 1, edit: ({ features }) => (features.wheelBonus.result.feature = "mystery") });
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const asked = game.server.requests.length;
+  await game.tap("FreeGamesStart");
+  let filmed = false;
+  // The intro fades away over 0.5 s, and the first free game follows 0.5 s later.
+  const waited = await game.timeUntil(
+    async () => {
+      filmed ||= await game.visible("FeatureVideo");
+      return game.server.requests.length > asked;
+    },
+    { every: 0 },
+  );
+  near(waited, 1, 0.05);
+  assert.equal(filmed, false);
+  assert.deepEqual(
+    (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip),
+    [],
+  );
+  await game.rest({ within: 300 });
+});
+
 test("a free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
   const game = await open(t);
   await goesOnAfterARefusedFreeSpin(game, {

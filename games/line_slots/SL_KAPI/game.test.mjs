@@ -531,6 +531,31 @@ test("the music slider silences the music below a tenth and sets its level from 
   );
 });
 
+test("the sound slider silences the buttons' clicks below a tenth and sets their level from a tenth up", async (t) => {
+  const game = await start(t);
+  const slide = async (x) => {
+    await game.drag("SoundSlider", { x });
+    return (await game.node("SoundSlider")).value;
+  };
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  // A drag ends at its distance from the slider's middle.
+  const middle = await slide(0);
+  const perPixel = ((await slide(100)) - middle) / 100;
+  for (const [wanted, heard] of [
+    [0.06, false],
+    [0.14, true],
+  ]) {
+    const value = await slide((wanted - middle) / perPixel);
+    near(value, wanted, 0.03);
+    const from = game.sounds.length;
+    await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    const clicks = game.sounds.slice(from).filter(({ clip, volume }) => clip === "click" && volume > 0);
+    assert.equal(clicks.length, heard ? 2 : 0, `clicks at ${value}`);
+    for (const { volume } of clicks) near(volume, value, 0.01);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+  }
+});
+
 describe("turbo in the middle of a spin and in the lines' show", () => {
   test("turbo switched on after the answer still spares the ring and shortens its hold to 0.2 s", async (t) => {
     const game = await start(t);

@@ -1801,6 +1801,36 @@ describe("the dice room, a second look at its kept switches, its menu and its li
       ["Bob", "Cy", "Dee"],
     );
   });
+
+  test("two players who swap places slide to each other's seat and wear the badge of the seat they reach", async (t) => {
+    const { game, push } = await atTable(t);
+    const entry = (username, rank) => ({ username, balance: 100 - rank, totalWins: 0, rank });
+    const seats = async () => {
+      const seen = {};
+      for (const block of ["Richest0", "Richest1"])
+        seen[await game.text(`${block}/Name`)] = [
+          (await game.node(`${block}/Position`)).sprite,
+          Math.round((await game.node(block)).position.y),
+        ];
+      return seen;
+    };
+    await push("game:leaderboard_update", {
+      playerCount: 2,
+      leaderboards: { richest: [entry("Abe", 1), entry("Bob", 2)], winners: [] },
+    });
+    await game.step(1);
+    const before = await seats();
+    assert.deepEqual([before.Abe[0], before.Bob[0]], ["position/richest/0", "position/richest/1"]);
+    await push("game:leaderboard_update", {
+      playerCount: 2,
+      leaderboards: { richest: [entry("Abe", 2), entry("Bob", 1)], winners: [] },
+    });
+    await game.step(1);
+    assert.deepEqual(await seats(), {
+      Abe: ["position/richest/1", before.Bob[1]],
+      Bob: ["position/richest/0", before.Abe[1]],
+    });
+  });
 });
 
 describe("the dice room's result as it comes", () => {

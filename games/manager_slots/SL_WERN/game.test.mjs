@@ -562,6 +562,19 @@ test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a
   near(await scale(), 1.1, 0.001);
 });
 
+test("of four bets, a step up from the last comes back to the first and a step down from the first goes to the last", async (t) => {
+  const game = await open(t, "SL_WERN");
+  game.server.push("game:init", { id: "initData", gameData: { bets: [1, 2, 3, 4], lines: [[1], [0]] } });
+  await game.frames(2);
+  const shown = [await game.text("Bet/Value")];
+  for (const step of ["BetPlus", "BetPlus", "BetPlus", "BetPlus", "BetMinus"]) {
+    await game.tap(step);
+    shown.push(await game.text("Bet/Value"));
+  }
+  // The bet times the two lines.
+  assert.deepEqual(shown, ["2", "4", "6", "8", "2", "8"]);
+});
+
 test("every sound of the game is on one source: a click cuts the reels' spinning, and the win's sound", async (t) => {
   const game = await open(t, "SL_WERN");
   const now = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip !== "music");

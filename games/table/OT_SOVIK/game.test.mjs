@@ -613,6 +613,22 @@ describe("a further look from the middle of the roulette's rules", () => {
     await game.until(() => game.entered.length === 1, { within: 2 });
   });
 
+  test("a later init leaves the pings on their beat of 2 s", async (t) => {
+    const game = await start(t);
+    const pings = () => game.server.received("ping").map(({ at }) => at);
+    await game.until(() => pings().length >= 2, { within: 10, every: 1 / 60 });
+    const last = pings().at(-1);
+    await game.step(1);
+    game.server.push("game:init", game.server.session.game.rules.init(game.server.session));
+    await game.step(6);
+    assert.deepEqual(
+      pings()
+        .filter((at) => at > last)
+        .map((at) => (at - last) / 1000),
+      [2, 4, 6],
+    );
+  });
+
   test("an ExitUser answer drops the link and stays in the game", async (t) => {
     const game = await start(t);
     const from = game.log.length;

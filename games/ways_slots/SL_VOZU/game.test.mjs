@@ -761,6 +761,19 @@ test("details: at normal speed reel 4 lands 0.48 s after reel 0, and the round i
   near(game.time - first, 0.98, 0.02);
 });
 
+test("details: the ways sound once as they show together, and take their turns after in silence", async (t) => {
+  const game = await open(t);
+  const mark = game.sounds.length;
+  await land(game, "several ways");
+  await game.step(8);
+  const together = game.log.find(({ text }) => text.startsWith("[PlayTwoPhaseWinLines] Phase 1:"));
+  const wins = game.sounds.slice(mark).filter(({ clip }) => clip === "win");
+  assert.deepEqual(
+    wins.map(({ time }) => time),
+    [together.time],
+  );
+});
+
 test("details: ways whose amounts add up to nothing beside a won spin show the spin's win as their total", async (t) => {
   const game = await open(t);
   let won;
