@@ -181,6 +181,10 @@ Slot::ClientOptions Options() {
         "[SocketIO] Matching auth data received; socket re-initialization was skipped.";
     options.session.log.newHandOff = "[SocketIO] Applying auth for URL '{0}' and namespace '{1}'.";
     options.session.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
+    options.session.log.jackpotSyncEmpty = "[SocketIO] Jackpot Sync ignored because the payload was empty.";
+    options.session.log.jackpotSyncNull = "[SocketIO] Jackpot Sync ignored because the payload was null.";
+    options.session.log.jackpotSyncWithoutValues =
+        "[SocketIO] Jackpot Sync ignored because it contained no values snapshot.";
     return options;
 }
 

@@ -2078,14 +2078,34 @@ test("a full-screen message other than 1 or 0 is warned of and changes nothing",
 });
 
 describe("details: a jackpot push without values, and the host's focus words", () => {
-  test("a jackpot push without values leaves the jackpots as they stand", async (t) => {
+  test("a jackpot push that is blank, null or without values is ignored with its warning", async (t) => {
     const game = await open(t);
     game.server.session.send("jackpot:sync", { gameId: "SL_JAVU", values: { grandJackpot: "1234.5" } });
     await game.frames(2);
     assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
-    game.server.session.send("jackpot:sync", { gameId: "SL_JAVU" });
-    await game.frames(2);
-    assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
+    for (const [text, warning] of [
+      ["", "[SocketIO] Jackpot Sync ignored because the payload was empty."],
+      ["  ", "[SocketIO] Jackpot Sync ignored because the payload was empty."],
+      ["null", "[SocketIO] Jackpot Sync ignored because the payload was null."],
+      ['{"gameId":"SL_JAVU"}', "[SocketIO] Jackpot Sync ignored because it contained no values snapshot."],
+      ['{"gameId":"SL_JAVU","values":null}', "[SocketIO] Jackpot Sync ignored because it contained no values snapshot."],
+    ]) {
+      const from = game.log.length;
+      game.server.session.send("jackpot:sync", text);
+      await game.frames(2);
+      assert.deepEqual(
+        game.log
+          .slice(from)
+          .filter(({ text }) => text.startsWith("[SocketIO]"))
+          .map(({ level, text }) => [level, text]),
+        [
+          ["info", `[SocketIO] Jackpot Sync received: ${text}`],
+          ["warning", warning],
+        ],
+        JSON.stringify(text),
+      );
+      assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
+    }
   });
 
   test("a focus word from the host other than 1, such as true, counts as focus lost", async (t) => {
