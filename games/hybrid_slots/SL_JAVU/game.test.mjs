@@ -257,6 +257,69 @@ test("a result without a balance takes its win on the balance shown, from which 
   await game.checkBalance();
 });
 
+test("a result's grid is read as rows or as reels, from the payload's, the message's or the payload's reels", async (t) => {
+  const game = await open(t);
+  const cells = async () => {
+    const shown = [];
+    for (let row = 0; row < 3; row++) for (let col = 0; col < 5; col++) shown.push(await sprite(game, row, col));
+    return shown;
+  };
+  let rows;
+  await land(game, "loss", (payload) => (rows = payload.matrix));
+  await game.rest();
+  const asRows = await cells();
+  const asReels = rows[0].map((_, col) => rows.map((row) => row[col]));
+  for (const [where, edit] of [
+    ["as reels", (answer) => (answer.payload.matrix = asReels)],
+    ["the message's", (answer) => ([answer.matrix, answer.payload.matrix] = [rows, []])],
+    ["the payload's reels", (answer) => ([answer.payload.reels, answer.payload.matrix] = [asReels, []])],
+  ]) {
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit, times: 1 });
+    await game.tap("Spin");
+    await game.rest();
+    assert.deepEqual(await cells(), asRows, where);
+  }
+});
+
+test("a result whose grid fits neither rows nor reels, or is missing, fails the round and shows no reels of zeros", async (t) => {
+  const game = await open(t);
+  const cases = [
+    [(matrix) => matrix.slice(0, 2), "Invalid server matrix dimensions. Expected 3x5 rows or 5x3 reels."],
+    [(matrix) => [...matrix, matrix[0]], "Invalid server matrix dimensions. Expected 3x5 rows or 5x3 reels."],
+    [
+      (matrix) => matrix.map((row, at) => (at === 1 ? row.slice(1) : row)),
+      "Invalid server matrix dimensions. Expected 3x5 rows or 5x3 reels.",
+    ],
+    [() => [], "Invalid server matrix: payload.matrix, root matrix, and payload.reels are all null or empty."],
+    [(matrix) => matrix.map((row) => row.map((id, at) => (at === 2 ? "bell" : id))), "Failed to parse symbol: bell"],
+  ];
+  for (const [edit, line] of cases) {
+    const from = game.log.length;
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.matrix = edit(answer.payload.matrix)), times: 1 });
+    await game.tap("Spin");
+    await game.untilVisible("ErrorPopup");
+    assert.equal(
+      await game.text("ErrorPopup"),
+      "SERVER ERROR The spin request failed before a valid result was received. OKAY",
+    );
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .filter(({ level }) => level === "error")
+        .map(({ text }) => text),
+      [line, `[SocketIO] Result parse failed: ${line}`],
+    );
+    await game.checkBalance();
+    await game.tap("ErrorPopup/Ok");
+    await game.untilHidden("ErrorPopup");
+    await game.untilTappable("Spin");
+    assert.notDeepEqual(new Set(await Promise.all([0, 1, 2].map((row) => sprite(game, row, 2)))), new Set([SANTA]));
+  }
+  game.takeFaults();
+});
+
 test("the win reads with the digits that the server wrote it with", async (t) => {
   const game = await open(t);
   const cases = [
@@ -2088,7 +2151,10 @@ describe("details: a jackpot push without values, and the host's focus words", (
       ["  ", "[SocketIO] Jackpot Sync ignored because the payload was empty."],
       ["null", "[SocketIO] Jackpot Sync ignored because the payload was null."],
       ['{"gameId":"SL_JAVU"}', "[SocketIO] Jackpot Sync ignored because it contained no values snapshot."],
-      ['{"gameId":"SL_JAVU","values":null}', "[SocketIO] Jackpot Sync ignored because it contained no values snapshot."],
+      [
+        '{"gameId":"SL_JAVU","values":null}',
+        "[SocketIO] Jackpot Sync ignored because it contained no values snapshot.",
+      ],
     ]) {
       const from = game.log.length;
       game.server.session.send("jackpot:sync", text);
