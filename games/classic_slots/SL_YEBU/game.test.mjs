@@ -700,6 +700,26 @@ test("the window's focus and pause reach the game: away a minute, the link close
   );
 });
 
+test("focus back while the window is still minimized stays silent, and so does a restore without focus", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  const heard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  await game.step(1.5);
+  const steps = [
+    ["minimized", () => game.minimize(true), false],
+    ["focus back, still minimized", () => game.focus(true), false],
+    ["restored", () => game.minimize(false), true],
+    ["focus away", () => game.focus(false), false],
+    ["minimized", () => game.minimize(true), false],
+    ["restored, focus still away", () => game.minimize(false), false],
+    ["focus back", () => game.focus(true), true],
+  ];
+  for (const [what, act, expected] of steps) {
+    await act();
+    await game.step(0.2);
+    assert.equal(await heard(), expected, what);
+  }
+});
+
 test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
   const game = await launch(t, "SL_YEBU");
   await popupAgainOnReturn(game);
