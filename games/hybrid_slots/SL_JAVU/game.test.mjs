@@ -76,6 +76,19 @@ test("the readouts come from the init, and a spin takes the stake at once", asyn
   await game.checkBalance();
 });
 
+test("without a divisor in the game data, a spin stakes the bet times the line count", async (t) => {
+  const edit = (init) => Object.assign(init.gameData, { creditDivisor: 0, totalLines: 20 });
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  assert.equal(await game.text("BetControls/Bet"), "TOTAL PAY 0.80");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE:  99.20");
+  await game.rest();
+});
+
 test("snow falls in five kinds of flake, the soft pellets and stars more often than the plates", async (t) => {
   const game = await open(t);
   const seen = [0, 0, 0, 0, 0];
@@ -1349,6 +1362,22 @@ test("a jackpot that the init leaves blank stays blank, and a word keeps its $",
       [await game.text("Jackpots/major/Pool"), await game.text("Jackpots/minor/Pool")],
       ["MAJOR", "MINOR $soon"],
     );
+  }
+});
+
+test("the jackpots at start are the init's own, or those in its game data where it has none", async (t) => {
+  const inGameData = {
+    values: { grandJackpot: "777.00", majorJackpot: "66.00", minorJackpot: "5.00", miniJackpot: "1.50" },
+  };
+  for (const [edit, grand] of [
+    [(init) => ([init.gameData.jackpotData, init.jackpotData] = [inGameData, undefined]), "GRAND $777.00"],
+    [
+      (init) => ((init.gameData.jackpotData = inGameData), (init.jackpotData.values.grandJackpot = "12.00")),
+      "GRAND $12.00",
+    ],
+  ]) {
+    const game = await launch(t, "SL_JAVU", { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal(await game.text("Jackpots/grand/Pool"), grand);
   }
 });
 
