@@ -165,6 +165,8 @@ Slot::ClientOptions Options() {
     options.session.blankNameSpaceKeepsCurrent = true;
     options.session.writesAddressInFull = true;
     options.session.failedStartLosesLink = true;
+    // Every init that is read tells the platform that the game is entered, not only the first.
+    options.session.entering = Entering::EveryInit;
     options.session.blankError = "Unknown socket error.";
     options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
     options.orientation.followsSmallerRatio = true;

@@ -930,6 +930,14 @@ test("low funds tell the player so, and end autoplay", async (t) => {
   assert.equal(game.server.requests.length, 1, "a refused spin sends nothing");
 });
 
+test("every init that is read tells the platform that the game is entered, a later one too", async (t) => {
+  const game = await open(t);
+  assert.equal(game.entered.length, 1);
+  await pushInitAgain(game, () => {});
+  assert.equal(game.entered.length, 2);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 test("a first init that cannot be read or played tells so on the server error, and the back key still leads out", async (t) => {
   for (const edit of [(init) => (init.gameData.bets = []), (init) => delete init.gameData]) {
     const game = await launch(t, "SL_JAVU", {
