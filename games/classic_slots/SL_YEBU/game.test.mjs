@@ -1098,8 +1098,11 @@ test("the tension of a held reel keeps its volume until the hold's last 0.4 s, a
   await game.rest();
 });
 
-test("details: a spin press let go short of 3 s spins; one held 3 s opens autoplay and spins nothing", async (t) => {
+test("details: a spin press let go short of 3 s spins; one held 3 s opens autoplay and spins nothing; one slid off does neither", async (t) => {
   const game = await open(t);
+  await game.drag("Spin", { y: 250, seconds: 4 });
+  await game.step(0.2);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [0, false]);
   await game.hold("Spin", 2.9);
   await game.step(0.2);
   assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, false]);
