@@ -16,7 +16,7 @@ const GAMES = [
   ["SL_ZEKU", "each"],
   ["SL_LOFA", "each"],
   ["SL_WUXA", "each"],
-  ["SL_YEBU", "each"],
+  ["SL_YEBU", "both"],
   ["SL_ROJA", "each"],
   ["SL_QOWE", "each"],
   // Without music, it is heard by its turning reels.

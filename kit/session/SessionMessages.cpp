@@ -43,9 +43,16 @@ void Session::HearStandardEvents() {
     if (options.hearsJackpotSync)
         TextEvent("jackpot:sync").Add(this, [this](const std::string& text) {
             Log::Info("[SocketIO] Jackpot Sync received: {}", MaskSecrets(text));
-            const Result<JackpotData> sync = ParseRecord<JackpotData>(text);
+            const SessionLog& log = options.log;
+            if (!log.jackpotSyncEmpty.empty() && Trim(text).empty())
+                return lines.Write(Log::Level::Warning, log.jackpotSyncEmpty);
+            const Result<Json> json = Json::Parse(text);
+            if (!log.jackpotSyncNull.empty() && json && json->IsNull())
+                return lines.Write(Log::Level::Warning, log.jackpotSyncNull);
+            const Result<JackpotData> sync = json ? json->As<JackpotData>() : Failure{json.Error()};
             if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
             else if (sync->values) onJackpotSync.Raise(*sync->values);
+            else lines.Write(Log::Level::Warning, log.jackpotSyncWithoutValues);
         });
     // A state is told before the authentication that it asks for.
     if (options.logsNotices)

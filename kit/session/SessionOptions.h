@@ -128,6 +128,12 @@ struct SessionLog {
     /// A pushed balance that does not read, "{0}" why, at the level `balanceSyncFailedLevel`.
     std::string balanceSyncFailed = "[SocketIO] Balance Sync parse failed: {0}";
     Log::Level balanceSyncFailedLevel = Log::Level::Error;
+    /// A "jackpot:sync" that is ignored, each as a warning: a blank text, one that reads as JSON null, and one without
+    /// "values". Without the first two such a text is told as one that does not read; without the third it goes
+    /// unsaid.
+    std::string jackpotSyncEmpty = "";
+    std::string jackpotSyncNull = "";
+    std::string jackpotSyncWithoutValues = "";
     std::string sent = "JSON data sent: {0}";
     /// Each message of the message events as it comes, before it is read: "{0}" its text. With `receivedAnswer`, the
     /// events other than "game:init" write that instead, or nothing when it is empty.

@@ -12,12 +12,9 @@ namespace {
 
 AudioOptions Sounds() {
     // The big win's sound plays once on a source of its own, and stops with the celebration; the speed buttons sound
-    // as any other button does.
-    AudioOptions options =
-        Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Cut, "big-win"}, {"turbo", {"click"}}});
-    // Focus and pause each set the mute by their own report: a resume is heard while focus is still away.
-    options.eachReportSetsMute = true;
-    return options;
+    // as any other button does. Focus and pause decide together: a resume while focus is still away stays silent, as
+    // any window without focus does.
+    return Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Cut, "big-win"}, {"turbo", {"click"}}});
 }
 
 SessionOptions Link() {

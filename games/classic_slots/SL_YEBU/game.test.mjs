@@ -700,6 +700,26 @@ test("the window's focus and pause reach the game: away a minute, the link close
   );
 });
 
+test("focus back while the window is still minimized stays silent, and so does a restore without focus", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  const heard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  await game.step(1.5);
+  const steps = [
+    ["minimized", () => game.minimize(true), false],
+    ["focus back, still minimized", () => game.focus(true), false],
+    ["restored", () => game.minimize(false), true],
+    ["focus away", () => game.focus(false), false],
+    ["minimized", () => game.minimize(true), false],
+    ["restored, focus still away", () => game.minimize(false), false],
+    ["focus back", () => game.focus(true), true],
+  ];
+  for (const [what, act, expected] of steps) {
+    await act();
+    await game.step(0.2);
+    assert.equal(await heard(), expected, what);
+  }
+});
+
 test("focus back after the link was closed away opens the disconnection popup again", async (t) => {
   const game = await launch(t, "SL_YEBU");
   await popupAgainOnReturn(game);
@@ -1078,8 +1098,11 @@ test("the tension of a held reel keeps its volume until the hold's last 0.4 s, a
   await game.rest();
 });
 
-test("details: a spin press let go short of 3 s spins; one held 3 s opens autoplay and spins nothing", async (t) => {
+test("details: a spin press let go short of 3 s spins; one held 3 s opens autoplay and spins nothing; one slid off does neither", async (t) => {
   const game = await open(t);
+  await game.drag("Spin", { y: 250, seconds: 4 });
+  await game.step(0.2);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [0, false]);
   await game.hold("Spin", 2.9);
   await game.step(0.2);
   assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, false]);

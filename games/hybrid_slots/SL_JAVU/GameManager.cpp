@@ -82,7 +82,12 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     javuConfig = InitDataConverter::ConvertToGameConfig(init);
     board->MapSymbols(javuConfig);
     paylines->SetLines(javuConfig.paysWays ? std::vector<std::vector<int>>() : javuConfig.common.paylines);
-    return {javuConfig.common, init.player->balance.value_or(0), init.jackpotData.values};
+    // The jackpots at start are the message's own, or else those that its game data holds.
+    std::optional<JackpotValues> jackpots = init.jackpotData.values;
+    if (!jackpots)
+        if (const Result<JackpotData> inGameData = message["gameData"]["jackpotData"].As<JackpotData>())
+            jackpots = inGameData->values;
+    return {javuConfig.common, init.player->balance.value_or(0), jackpots};
 }
 
 Matrix GameManager::StartMatrix() const { return board->RandomMatrix(); }

@@ -128,6 +128,43 @@ std::optional<int> ScaleOf(std::string_view number) {
     return std::max(0, fraction - exponent);
 }
 
+/// A result whose grid cannot be read: told in the converter's words, and the round fails as an unreadable result does.
+/// A grid of zeros in its place would show Santa on every cell as the round's outcome.
+[[noreturn]] void Unreadable(const std::string& why) {
+    Log::Error("{}", why);
+    throw RoundFailure(RoundFailure::Kind::Unusable, why);
+}
+
+/// The result's grid as reels, from the first of its three forms that holds one, read as rows or as reels, whichever
+/// its shape fits (rows first, so that a square grid is rows).
+Matrix ReadGrid(const ServerSpinResponse& response, const ReelSetup& setup) {
+    const int reels = setup.reelCount > 0 ? setup.reelCount : 5, rows = setup.rowCount > 0 ? setup.rowCount : 3;
+    const ServerPayload& payload = *response.payload;
+    const Slot::ServerMatrix& grid = !payload.matrix.empty()    ? payload.matrix
+                                     : !response.matrix.empty() ? response.matrix
+                                                                : payload.reels;
+    if (grid.empty())
+        Unreadable("Invalid server matrix: payload.matrix, root matrix, and payload.reels are all null or empty.");
+    const auto fits = [&grid](int lists, int each) {
+        return int(grid.size()) == lists && std::ranges::all_of(grid, [each](const std::vector<std::string>& list) {
+                   return int(list.size()) == each;
+               });
+    };
+    const bool asRows = fits(rows, reels);
+    if (!asRows && !fits(reels, rows))
+        Unreadable(fmt::format("Invalid server matrix dimensions. Expected {0}x{1} rows or {2}x{3} reels.", rows, reels,
+                               reels, rows));
+    Matrix matrix(reels, std::vector<int>(rows));
+    for (int reel = 0; reel < reels; ++reel)
+        for (int row = 0; row < rows; ++row) {
+            const std::string& cell = asRows ? grid[row][reel] : grid[reel][row];
+            const std::optional<int> id = ParseInt(cell);
+            if (!id) Unreadable("Failed to parse symbol: " + cell);
+            matrix[reel][row] = *id;
+        }
+    return matrix;
+}
+
 } // namespace
 
 PayTable ReadPayTable(const ServerSymbolInfo& symbol, int reelCount) {
@@ -265,7 +302,7 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     const int reels = config.common.reelCount;
     Outcome outcome;
     Slot::SpinResult& spin = outcome.spin;
-    spin.resultMatrix = Slot::ConvertReelsToMatrix(payload.matrix, config.common);
+    spin.resultMatrix = ReadGrid(response, config.common);
     spin.winAmount =
         payload.spinWin ? std::max(0.0, *payload.spinWin) : Slot::FirstPositive({payload.winAmount, payload.totalWin});
     spin.grandTotalWin = payload.grandTotalWin > 0 ? payload.grandTotalWin

@@ -98,7 +98,9 @@ struct ServerScatter {
 RECORD(ServerScatter, triggered, scatterCount, positions, freeGamesTriggered, spinsAwarded, payout)
 
 struct ServerPayload {
+    /// The grid, as rows or as reels; `reels` where neither it nor the message's own `matrix` holds one.
     Slot::ServerMatrix matrix;
+    Slot::ServerMatrix reels;
     /// Present, even empty, it stands alone: the ways wins are then not read.
     std::optional<std::vector<ServerPaylineWin>> paylineWins;
     std::vector<Slot::ServerWaysWin> waysWins;
@@ -113,13 +115,15 @@ struct ServerPayload {
     bool isFreeSpin = false;
     std::optional<Slot::ServerFreeGamesResult> freeGames;
 };
-RECORD(ServerPayload, matrix, paylineWins, waysWins, expandedWilds, extraGiftWilds, scatter, spinWin, totalWin,
+RECORD(ServerPayload, matrix, reels, paylineWins, waysWins, expandedWilds, extraGiftWilds, scatter, spinWin, totalWin,
        winAmount, grandTotalWin, totalMultiplier, isFreeSpin, freeGames)
 
 struct ServerSpinResponse {
     Slot::ServerPlayer player;
     std::optional<ServerPayload> payload;
+    /// The grid where the payload's is empty.
+    Slot::ServerMatrix matrix;
 };
-RECORD(ServerSpinResponse, player, payload)
+RECORD(ServerSpinResponse, player, payload, matrix)
 
 } // namespace Platform::Games::SL_JAVU

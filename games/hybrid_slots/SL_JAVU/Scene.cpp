@@ -165,6 +165,8 @@ Slot::ClientOptions Options() {
     options.session.blankNameSpaceKeepsCurrent = true;
     options.session.writesAddressInFull = true;
     options.session.failedStartLosesLink = true;
+    // Every init that is read tells the platform that the game is entered, not only the first.
+    options.session.entering = Entering::EveryInit;
     options.session.blankError = "Unknown socket error.";
     options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
     options.orientation.followsSmallerRatio = true;
@@ -181,6 +183,10 @@ Slot::ClientOptions Options() {
         "[SocketIO] Matching auth data received; socket re-initialization was skipped.";
     options.session.log.newHandOff = "[SocketIO] Applying auth for URL '{0}' and namespace '{1}'.";
     options.session.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
+    options.session.log.jackpotSyncEmpty = "[SocketIO] Jackpot Sync ignored because the payload was empty.";
+    options.session.log.jackpotSyncNull = "[SocketIO] Jackpot Sync ignored because the payload was null.";
+    options.session.log.jackpotSyncWithoutValues =
+        "[SocketIO] Jackpot Sync ignored because it contained no values snapshot.";
     return options;
 }
 

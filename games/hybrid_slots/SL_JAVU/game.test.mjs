@@ -76,6 +76,19 @@ test("the readouts come from the init, and a spin takes the stake at once", asyn
   await game.checkBalance();
 });
 
+test("without a divisor in the game data, a spin stakes the bet times the line count", async (t) => {
+  const edit = (init) => Object.assign(init.gameData, { creditDivisor: 0, totalLines: 20 });
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  assert.equal(await game.text("BetControls/Bet"), "TOTAL PAY 0.80");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE:  99.20");
+  await game.rest();
+});
+
 test("snow falls in five kinds of flake, the soft pellets and stars more often than the plates", async (t) => {
   const game = await open(t);
   const seen = [0, 0, 0, 0, 0];
@@ -255,6 +268,69 @@ test("a result without a balance takes its win on the balance shown, from which 
   await game.tap("Spin");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a result's grid is read as rows or as reels, from the payload's, the message's or the payload's reels", async (t) => {
+  const game = await open(t);
+  const cells = async () => {
+    const shown = [];
+    for (let row = 0; row < 3; row++) for (let col = 0; col < 5; col++) shown.push(await sprite(game, row, col));
+    return shown;
+  };
+  let rows;
+  await land(game, "loss", (payload) => (rows = payload.matrix));
+  await game.rest();
+  const asRows = await cells();
+  const asReels = rows[0].map((_, col) => rows.map((row) => row[col]));
+  for (const [where, edit] of [
+    ["as reels", (answer) => (answer.payload.matrix = asReels)],
+    ["the message's", (answer) => ([answer.matrix, answer.payload.matrix] = [rows, []])],
+    ["the payload's reels", (answer) => ([answer.payload.reels, answer.payload.matrix] = [asReels, []])],
+  ]) {
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit, times: 1 });
+    await game.tap("Spin");
+    await game.rest();
+    assert.deepEqual(await cells(), asRows, where);
+  }
+});
+
+test("a result whose grid fits neither rows nor reels, or is missing, fails the round and shows no reels of zeros", async (t) => {
+  const game = await open(t);
+  const cases = [
+    [(matrix) => matrix.slice(0, 2), "Invalid server matrix dimensions. Expected 3x5 rows or 5x3 reels."],
+    [(matrix) => [...matrix, matrix[0]], "Invalid server matrix dimensions. Expected 3x5 rows or 5x3 reels."],
+    [
+      (matrix) => matrix.map((row, at) => (at === 1 ? row.slice(1) : row)),
+      "Invalid server matrix dimensions. Expected 3x5 rows or 5x3 reels.",
+    ],
+    [() => [], "Invalid server matrix: payload.matrix, root matrix, and payload.reels are all null or empty."],
+    [(matrix) => matrix.map((row) => row.map((id, at) => (at === 2 ? "bell" : id))), "Failed to parse symbol: bell"],
+  ];
+  for (const [edit, line] of cases) {
+    const from = game.log.length;
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.matrix = edit(answer.payload.matrix)), times: 1 });
+    await game.tap("Spin");
+    await game.untilVisible("ErrorPopup");
+    assert.equal(
+      await game.text("ErrorPopup"),
+      "SERVER ERROR The spin request failed before a valid result was received. OKAY",
+    );
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .filter(({ level }) => level === "error")
+        .map(({ text }) => text),
+      [line, `[SocketIO] Result parse failed: ${line}`],
+    );
+    await game.checkBalance();
+    await game.tap("ErrorPopup/Ok");
+    await game.untilHidden("ErrorPopup");
+    await game.untilTappable("Spin");
+    assert.notDeepEqual(new Set(await Promise.all([0, 1, 2].map((row) => sprite(game, row, 2)))), new Set([SANTA]));
+  }
+  game.takeFaults();
 });
 
 test("the win reads with the digits that the server wrote it with", async (t) => {
@@ -854,6 +930,14 @@ test("low funds tell the player so, and end autoplay", async (t) => {
   assert.equal(game.server.requests.length, 1, "a refused spin sends nothing");
 });
 
+test("every init that is read tells the platform that the game is entered, a later one too", async (t) => {
+  const game = await open(t);
+  assert.equal(game.entered.length, 1);
+  await pushInitAgain(game, () => {});
+  assert.equal(game.entered.length, 2);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 test("a first init that cannot be read or played tells so on the server error, and the back key still leads out", async (t) => {
   for (const edit of [(init) => (init.gameData.bets = []), (init) => delete init.gameData]) {
     const game = await launch(t, "SL_JAVU", {
@@ -1286,6 +1370,22 @@ test("a jackpot that the init leaves blank stays blank, and a word keeps its $",
       [await game.text("Jackpots/major/Pool"), await game.text("Jackpots/minor/Pool")],
       ["MAJOR", "MINOR $soon"],
     );
+  }
+});
+
+test("the jackpots at start are the init's own, or those in its game data where it has none", async (t) => {
+  const inGameData = {
+    values: { grandJackpot: "777.00", majorJackpot: "66.00", minorJackpot: "5.00", miniJackpot: "1.50" },
+  };
+  for (const [edit, grand] of [
+    [(init) => ([init.gameData.jackpotData, init.jackpotData] = [inGameData, undefined]), "GRAND $777.00"],
+    [
+      (init) => ((init.gameData.jackpotData = inGameData), (init.jackpotData.values.grandJackpot = "12.00")),
+      "GRAND $12.00",
+    ],
+  ]) {
+    const game = await launch(t, "SL_JAVU", { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal(await game.text("Jackpots/grand/Pool"), grand);
   }
 });
 
@@ -2078,14 +2178,37 @@ test("a full-screen message other than 1 or 0 is warned of and changes nothing",
 });
 
 describe("details: a jackpot push without values, and the host's focus words", () => {
-  test("a jackpot push without values leaves the jackpots as they stand", async (t) => {
+  test("a jackpot push that is blank, null or without values is ignored with its warning", async (t) => {
     const game = await open(t);
     game.server.session.send("jackpot:sync", { gameId: "SL_JAVU", values: { grandJackpot: "1234.5" } });
     await game.frames(2);
     assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
-    game.server.session.send("jackpot:sync", { gameId: "SL_JAVU" });
-    await game.frames(2);
-    assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
+    for (const [text, warning] of [
+      ["", "[SocketIO] Jackpot Sync ignored because the payload was empty."],
+      ["  ", "[SocketIO] Jackpot Sync ignored because the payload was empty."],
+      ["null", "[SocketIO] Jackpot Sync ignored because the payload was null."],
+      ['{"gameId":"SL_JAVU"}', "[SocketIO] Jackpot Sync ignored because it contained no values snapshot."],
+      [
+        '{"gameId":"SL_JAVU","values":null}',
+        "[SocketIO] Jackpot Sync ignored because it contained no values snapshot.",
+      ],
+    ]) {
+      const from = game.log.length;
+      game.server.session.send("jackpot:sync", text);
+      await game.frames(2);
+      assert.deepEqual(
+        game.log
+          .slice(from)
+          .filter(({ text }) => text.startsWith("[SocketIO]"))
+          .map(({ level, text }) => [level, text]),
+        [
+          ["info", `[SocketIO] Jackpot Sync received: ${text}`],
+          ["warning", warning],
+        ],
+        JSON.stringify(text),
+      );
+      assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
+    }
   });
 
   test("a focus word from the host other than 1, such as true, counts as focus lost", async (t) => {

@@ -910,6 +910,41 @@ test("a line button pointed at while the wins show keeps its line as each win li
   await game.rest();
 });
 
+test("a line button pointed at through auto spin loses its line as the next spin starts", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(0.3);
+  await game.hover("LineButton5");
+  await game.frames(2);
+  assert.equal(await game.visible("Lines/Line5"), true);
+  await game.until(() => spins(game).length > 1, { within: 10, every: 0 });
+  assert.equal(await game.visible("Lines/Line5"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("a flying amount keeps its colour for 60 % of its path and fades out over the rest", async (t) => {
+  const game = await start(t);
+  threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), 1);
+  await spin(game, "loss");
+  await game.untilVisible("Amounts/Win Amount", { within: 5, every: 0 });
+  const seen = [];
+  for (let frame = 0; frame < 120; frame++) {
+    const [first] = await game.nodes("Amounts/Win Amount");
+    if (seen.length && first.position.x < seen.at(-1).x) break;
+    seen.push({ x: first.position.x, alpha: parseInt(first.color.slice(7), 16) / 255 });
+    await game.frames(1);
+  }
+  const [from, to] = [seen[0].x, seen.at(-1).x];
+  for (const { x, alpha } of seen) {
+    const progress = (x - from) / (to - from);
+    near(alpha, 1 - Math.min(Math.max((progress - 0.6) / 0.4, 0), 1), 0.08, `at ${progress.toFixed(2)}`);
+  }
+  assert.equal(seen.at(-1).alpha, 0);
+  await game.rest();
+});
+
 test("the bet's gauge keeps the bar's margin from the window's foot in every shape of window", async (t) => {
   const game = await start(t);
   assert.deepEqual(await nearEdges(game, "BetGauge", [...EDGE_WINDOWS, [1280, 720]]), []);
