@@ -37,6 +37,9 @@ public:
     void RefreshCard();
 
     std::function<CardContent(int symbolId)> describe;
+    /// Set, the card keeps the place it opened at within this node (the reels' window) while its cell moves on inside
+    /// it, as a strip scrolling through a spin; unset, it follows its cell. Either way it goes with the layout.
+    Ref<Node> frame;
 
 protected:
     void LateUpdate() override;
@@ -48,6 +51,8 @@ private:
     Ref<Label> infoText;
     Ref<Node> pointer;
     std::optional<SymbolTap> active;
+    /// Where the cell stood in `frame` as the card opened.
+    Vec2 openedAt;
     Timer autoClose;
 };
 
