@@ -48,7 +48,7 @@ void SymbolInfoCard::RefreshCard() {
     infoText->SetWrap(content.isProse);
     infoText->SetText(content.text);
     autoClose.Cancel();
-    autoClose = After(this, options.autoCloseDuration, [this] { HideCard(); });
+    autoClose = After(this, options.autoCloseDuration, [this] { HideCard(); }, options.closesOn);
 }
 
 void SymbolInfoCard::HideCard() {

@@ -8,6 +8,8 @@ struct CardOptions {
     float xSpacing = 220;
     float yOffset = 0;
     float autoCloseDuration = 2;
+    /// The clock of that time: real time counts all of a stall of the machine, where game time counts a step of it.
+    TimeBase closesOn = TimeBase::Game;
     Vec2 size{300, 200};
     /// The columns before this one open the card to their right, the others to their left.
     int rightOfColumnsBelow = 2;
