@@ -1539,6 +1539,18 @@ test("an open card stays beside its symbol when the window turns upright", async
   near(followed[1], fresh[1], 1);
 });
 
+test("a bet step closes an open card", async (t) => {
+  const game = await open(t);
+  await land(game, "loss");
+  await game.rest();
+  for (const step of ["BetPlus", "BetMinus"]) {
+    await game.tap(cell(1, 0));
+    assert.equal(await game.visible("SymbolInfoCard"), true, step);
+    await game.tap(step);
+    assert.equal(await game.visible("SymbolInfoCard"), false, step);
+  }
+});
+
 test("an open card closes on real time: a stall of the machine counts in full", async (t) => {
   const game = await open(t);
   await land(game, "loss");
