@@ -1,5 +1,5 @@
-// What the card of a tapped symbol counts its pays by, in the games that count from five down past a 0, and that the
-// rules' texts of their special symbols are their own, whatever the server's records say.
+// What the card of a tapped symbol counts its pays by, from five down past a 0 or by their places down to one, and
+// whose words its special symbols take: the game's own, or the server's where the game takes them.
 import { assert, test } from "../../tests/support/game.mjs";
 import { open } from "../../kit/slot_manager/scenarios.mjs";
 
@@ -20,10 +20,19 @@ const GAMES = [
     cards: { 2: "x5 25\nx4 10", 3: "x5 15\nx3 2" },
     special: [1, '"Medical kit" explodes and transforms itself and all surrounding symbols into Wilds.'],
   },
+  // The game counts each pay by its place and stops at a 0 from the end: 0, 2, 0, 10, 25 gives only x5 and x4. Its
+  // rules' texts give way to the server's own, where it writes one.
+  {
+    code: "SL_KOJY",
+    bet: 0.2,
+    pays: { 2: [0, 2, 0, 10, 25], 3: [1, 2, 3] },
+    cards: { 2: "x5 5\nx4 2", 3: "x3 0.6\nx2 0.4\nx1 0.2" },
+    special: [8, "The server's own words."],
+  },
 ];
 
 for (const { code, bet, pays, cards, special } of GAMES) {
-  test(`${code}: the card counts its pays from five down, past a 0, and keeps its own rules' texts`, async (t) => {
+  test(`${code}: the card counts its pays as the game does, and its special symbols take the words it gives`, async (t) => {
     const [id, text] = special;
     const game = await open(t, code, {
       before: (server) => {
