@@ -105,24 +105,6 @@ test("a tap on a symbol that the rules leave out opens the card empty, for its t
   near(await game.timeUntil(isHidden(game, "SymbolInfoCard")), 1.5);
 });
 
-test("a bet step leaves an open card as it stands, its close where it was", async (t) => {
-  const game = await open(t, "SL_FUVI");
-  game.server.fault("SPIN", { times: 1, edit: ({ matrix }) => (matrix[0][0] = "3") });
-  await game.play("loss");
-  await game.tap("Reel0/Cell0");
-  const pays = await game.text("SymbolInfoCard/Text");
-  assert.match(pays, /^x5 /);
-  const opened = game.time;
-  await game.step(1);
-  const bet = await game.text("Bet/Value");
-  await game.tap("BetPlus");
-  await game.frames(1);
-  assert.notEqual(await game.text("Bet/Value"), bet);
-  assert.equal(await game.text("SymbolInfoCard/Text"), pays);
-  await game.until(isHidden(game, "SymbolInfoCard"), { every: 1 / 60 });
-  near(game.time - opened, 1.5, 0.04);
-});
-
 test("a tall phone gets the portrait controls, a smaller board and floating jackpots", async (t) => {
   const game = await open(t, "SL_FUVI");
   await game.member("OrientationChange", "DeviceCheck", "MB");

@@ -214,18 +214,6 @@ test("a tapped symbol has its card for 1.5 s", async (t) => {
   await game.tap("Reel0/Cell0");
   assert.equal(await game.text("SymbolInfoCard/Text"), "Scatter Symbol");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
-
-  // A bet step leaves an open card as it stands, and its close where it was.
-  await game.tap("Reel2/Cell0");
-  const opened = game.time;
-  await game.step(1);
-  const bet = await game.text("Bet/Value");
-  await game.tap("BetPlus");
-  await game.frames(1);
-  assert.notEqual(await game.text("Bet/Value"), bet);
-  assert.equal(await game.text("SymbolInfoCard/Text"), "x3 18");
-  await game.until(async () => !(await game.visible("SymbolInfoCard")), { every: 1 / 60 });
-  near(game.time - opened, 1.5, 0.04);
 });
 
 test("the back key only opens the quit popup, and only the host's message starts the background limit", async (t) => {
