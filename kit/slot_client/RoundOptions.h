@@ -111,6 +111,9 @@ struct RoundOptions {
     /// Otherwise the win readout keeps the amount that the end of free spins left in it, written again under the
     /// caption of a base game: a total of nothing wishes good luck.
     bool clearsWinAfterFreeSpins = true;
+    /// A change of bet closes an open symbol card; otherwise it rewrites the card at the new bet and gives it its full
+    /// time again.
+    bool betClosesCard = false;
 };
 
 /// The round of a slot whose wins only count up in its readout: no win is ever big, the spin's own win is what a round

@@ -20,6 +20,7 @@ SymbolInfoCard::SymbolInfoCard(Node& card, const CardOptions& options) : options
 void SymbolInfoCard::ShowCard(const SymbolTap& tap) {
     if (active && active->column == tap.column && active->row == tap.row) return HideCard();
     active = tap;
+    if (frame) openedAt = frame->ToLocal(tap.cell->WorldPosition());
     Place(tap);
     GetNode().SetActive(true);
     RefreshCard();
@@ -28,7 +29,7 @@ void SymbolInfoCard::ShowCard(const SymbolTap& tap) {
 void SymbolInfoCard::Place(const SymbolTap& tap) {
     Node& card = GetNode();
     const float side = tap.column < options.rightOfColumnsBelow ? 1 : -1;
-    const Vec2 symbol = card.Parent()->ToLocal(tap.cell->WorldPosition());
+    const Vec2 symbol = card.Parent()->ToLocal(frame ? frame->ToWorld(openedAt) : tap.cell->WorldPosition());
     card.SetLocalPosition(symbol + Vec2(side * std::abs(options.xSpacing), options.yOffset + tap.cardOffset));
     pointer->SetX(-side * (options.size.x / 2 - 4));
 }
@@ -47,7 +48,7 @@ void SymbolInfoCard::RefreshCard() {
     infoText->SetWrap(content.isProse);
     infoText->SetText(content.text);
     autoClose.Cancel();
-    autoClose = After(this, options.autoCloseDuration, [this] { HideCard(); });
+    autoClose = After(this, options.autoCloseDuration, [this] { HideCard(); }, options.closesOn);
 }
 
 void SymbolInfoCard::HideCard() {

@@ -8,6 +8,8 @@ struct CardOptions {
     float xSpacing = 220;
     float yOffset = 0;
     float autoCloseDuration = 2;
+    /// The clock of that time: real time counts all of a stall of the machine, where game time counts a step of it.
+    TimeBase closesOn = TimeBase::Game;
     Vec2 size{300, 200};
     /// The columns before this one open the card to their right, the others to their left.
     int rightOfColumnsBelow = 2;
@@ -37,6 +39,9 @@ public:
     void RefreshCard();
 
     std::function<CardContent(int symbolId)> describe;
+    /// Set, the card keeps the place it opened at within this node (the reels' window) while its cell moves on inside
+    /// it, as a strip scrolling through a spin; unset, it follows its cell. Either way it goes with the layout.
+    Ref<Node> frame;
 
 protected:
     void LateUpdate() override;
@@ -48,6 +53,8 @@ private:
     Ref<Label> infoText;
     Ref<Node> pointer;
     std::optional<SymbolTap> active;
+    /// Where the cell stood in `frame` as the card opened.
+    Vec2 openedAt;
     Timer autoClose;
 };
 

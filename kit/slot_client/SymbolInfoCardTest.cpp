@@ -52,5 +52,28 @@ TEST_F(SymbolInfoCardTest, ASecondTapOnTheCellOfAnEmptyCardClosesIt) {
     EXPECT_FALSE(Shown());
 }
 
+TEST_F(SymbolInfoCardTest, InAFrameTheCardKeepsItsPlaceWhileTheCellMovesOnAndGoesWithTheFrame) {
+    Node& window = root.AddChild("Window", {.size = {500, 300}});
+    Node& strip = window.AddChild("Strip");
+    Node& cell = strip.AddChild("Cell", {.at = {0, 50}, .size = Vec2(100)});
+    const auto place = [this] { return card.GetNode().WorldPosition(); };
+    for (const bool framed : {false, true}) {
+        if (framed) card.frame = window;
+        strip.SetY(0);
+        window.SetLocalPosition({0, 0});
+        card.ShowCard({.column = 0, .symbolId = 1, .cell = cell});
+        Seconds(0.1);
+        const Vec2 opened = place();
+        strip.SetY(-200);
+        Seconds(0.1);
+        EXPECT_EQ(place().y, framed ? opened.y : opened.y - 200) << framed;
+        window.SetLocalPosition({40, 30});
+        strip.SetY(0);
+        Seconds(0.1);
+        EXPECT_EQ(place(), opened + Vec2(40, 30)) << framed;
+        card.HideCard();
+    }
+}
+
 } // namespace
 } // namespace Kit::Slot

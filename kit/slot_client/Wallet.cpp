@@ -21,7 +21,8 @@ void Wallet::StepBet(int step, bool heard) {
 void Wallet::SetBetIndex(int index) {
     currentBetIndex = index;
     round.client.ui->UpdateBetDisplay(round.GetTotalPay());
-    round.client.card->RefreshCard();
+    if (round.options.betClosesCard) round.client.card->HideCard();
+    else round.client.card->RefreshCard();
     round.OnBetChanged();
 }
 

@@ -25,7 +25,11 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
     client.session->onBalanceSync.Add(this, &SlotManager::NotePushedBalance);
     client.session->onLost.Add(this, [this] { OnLinkLost(); });
     client.doubt->onBegun.Add(this, &SlotManager::TellUnreadRound);
-    if (client.card) reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
+    if (client.card) {
+        // The card is placed once as it opens, over the reels: a spin scrolls the cell's strip away from under it.
+        client.card->frame = reels->GetNode();
+        reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
+    }
 }
 
 void SlotManager::ApplyInit(const Json& message) {

@@ -32,7 +32,7 @@ Slot::ClientOptions Options() {
                .soundPanelPeak = 1.5f,
                .sounds = BufferRowSounds()},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
-        .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
+        .card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     // The music falls silent over a quarter second of real time before the next piece rises over another.
     options.audio.musicCrossfade = 0.25f;
     options.audio.musicFadesOutFirst = true;

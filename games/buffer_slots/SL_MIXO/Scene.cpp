@@ -49,7 +49,7 @@ Slot::ClientOptions Options() {
                .soundPanelPeak = 1.5f,
                .sounds = BufferRowSounds()},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
-        .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
+        .card = {.xSpacing = 210, .autoCloseDuration = 1.5f, .size = {300, 220}}};
     return options;
 }
 

@@ -23,7 +23,9 @@ Slot::RoundOptions Rules() {
             .bigWinDelay = 1.5f,
             // The big win's box sounds itself.
             .bigWinCue = "",
-            .autoPlayCounted = Slot::CountedAt::End};
+            .autoPlayCounted = Slot::CountedAt::End,
+            // A change of bet closes an open symbol card.
+            .betClosesCard = true};
 }
 
 constexpr float winCountDuration = 0.8f;

@@ -28,8 +28,6 @@ private:
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     void OnInitialized() override;
     void OnServerBalanceSync(double amount) override;
-    /// A change of bet closes an open symbol card.
-    void OnBetChanged() override { client.card->HideCard(); }
     void EndFailedRound(const RoundFailure& failure) override;
 
     Answer<Json> StartSpin() override;

@@ -58,7 +58,9 @@ Slot::RoundOptions Rules() {
         // Between free games the round's own pause is the only one.
         .nextFreeSpinDelay = 0,
         // Their total, taken, stays on the win display until the next spin.
-        .clearsWinAfterFreeSpins = false};
+        .clearsWinAfterFreeSpins = false,
+        // A change of bet closes an open symbol card.
+        .betClosesCard = true};
 }
 
 } // namespace

@@ -147,7 +147,7 @@ Slot::ClientOptions Options() {
                    .popupScaleOutPeak = 1.05f,
                    .popupScaleOutSwellDuration = 0.08f,
                    .spinnerTime = TimeBase::Real},
-        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .closesOn = TimeBase::Real, .size = {340, 240}}};
     options.interface = Slot::InterfaceOf<Interface>();
     options.panels = Slot::PanelsOf<Panels>();
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";

@@ -1639,6 +1639,30 @@ test("an open card stays beside its symbol when the window turns upright", async
   near(followed[1], fresh[1], 1);
 });
 
+test("a bet step closes an open card", async (t) => {
+  const game = await open(t);
+  await land(game, "loss");
+  await game.rest();
+  for (const step of ["BetPlus", "BetMinus"]) {
+    await game.tap(cell(1, 0));
+    assert.equal(await game.visible("SymbolInfoCard"), true, step);
+    await game.tap(step);
+    assert.equal(await game.visible("SymbolInfoCard"), false, step);
+  }
+});
+
+test("an open card closes on real time: a stall of the machine counts in full", async (t) => {
+  const game = await open(t);
+  await land(game, "loss");
+  await game.rest();
+  await game.tap(cell(1, 0));
+  await game.step(0.5);
+  // Game time moves by one step through a 2 s stall, real time by all of it.
+  await game.suspend(2);
+  await game.frames(2);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
 /** Free games from the next spin, and as many more from their first games; every other round loses. Started. */
 async function enterFreeGames(game, { more = 0, inTheLight = false } = {}) {
   for (let round = 0; round <= more; round++) game.server.force("free games");

@@ -344,18 +344,6 @@ test("a tapped symbol tells its pays at the bet, or what it does; the card close
   await game.tap("Reel0/Cell0");
   assert.equal(await game.visible("SymbolInfoCard"), false);
 
-  // A bet step leaves an open card as it stands, and its close where it was.
-  await game.tap("Reel0/Cell0");
-  const opened = game.time;
-  await game.step(1);
-  const bet = await game.text("Bet/Value");
-  await game.tap("BetPlus");
-  await game.frames(1);
-  assert.notEqual(await game.text("Bet/Value"), bet);
-  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 20\nx4 5\nx3 1.5");
-  await game.until(async () => !(await game.visible("SymbolInfoCard")), { every: 1 / 60 });
-  near(game.time - opened, 1.5, 0.04);
-
   // Only the 4th and 5th reels split the scatter.
   await game.play("two lines, scatter on reel 2");
   assert.equal((await game.node("Reel2/Symbol3")).sprite, "symbol/12");

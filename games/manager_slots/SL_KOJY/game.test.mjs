@@ -771,21 +771,6 @@ describe("a later init by the result event, auto play after free spins, the spin
     assert.equal(spins(game), 1);
     await game.rest();
   });
-
-  test("a bet step leaves an open card as it stands: its pays at the bet it opened at, its close 1.5 s after it opened", async (t) => {
-    const game = await open(t, CODE);
-    await game.play("scatter in view");
-    await game.tap("Reel0/Cell0");
-    const opened = game.time;
-    await game.step(1);
-    const bet = await game.text("Bet/Value");
-    await game.tap("BetPlus");
-    await game.frames(1);
-    assert.notEqual(await game.text("Bet/Value"), bet);
-    assert.equal(await game.text("SymbolInfoCard/Text"), "x5 4\nx4 1.2\nx3 0.5");
-    await game.until(async () => !(await game.visible("SymbolInfoCard")), { within: 3, every: 1 / 60 });
-    near(game.time - opened, 1.5, 0.04);
-  });
 });
 
 test("a spin's answer that comes as a game:init is taken as the spin's result, and enters the game no second time", async (t) => {

@@ -29,8 +29,12 @@ Managed::ClientOptions GameOptions() {
             .orientation = {.alwaysPortrait = true,
                             .invalidFormatWarning = "Vorlit: Invalid format received in SwitchDisplay"},
             .layout = {.portraitBoard = {.at = {0, -35}}},
-            // The bet buttons grow under the pointer, and a press leaves them so.
-            .ui = {.backKey = Managed::BackKey::Opens, .readsFullscreen = true, .hoverOnly = true},
+            // The bet buttons grow under the pointer, and a press leaves them so; a bet step leaves an open card as
+            // it stands.
+            .ui = {.backKey = Managed::BackKey::Opens,
+                   .readsFullscreen = true,
+                   .hoverOnly = true,
+                   .betRefreshesCard = false},
             .paytable = {.lastSymbolId = 10,
                          .entrySize = {270, 220},
                          .showsLineCount = true,

@@ -54,7 +54,7 @@ Slot::ClientOptions Options() {
                .sounds = {.speed = "button"}},
         // A server's error, a connection error's included, only closes: play goes on under it.
         .popups = {.disconnected = "Please restart the game.", .serverErrorLeaves = false},
-        .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
+        .card = {.xSpacing = 260, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.interface = Slot::InterfaceOf<Interface>();
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";
