@@ -24,6 +24,8 @@ template <class T> T Expect(std::optional<T> value, const char* expectation) {
     return std::move(*value);
 }
 
+thread_local bool nullsRefused = false;
+
 template <class Step, class Action> void Within(Step step, Action action) {
     try {
         action();
@@ -126,6 +128,10 @@ bool IsAbsent(const Json& json, bool textExpected) {
     return json.IsNull() || (!textExpected && json.IsString() && json.AsString().empty());
 }
 
+void CheckAbsentValue() {
+    if (nullsRefused) throw Mismatch("a value, not null");
+}
+
 std::optional<std::string> TryRead(const Json& json, void* target, ReadFunction read) {
     try {
         read(json, target);
@@ -144,5 +150,8 @@ void JsonCodec<TimePoint>::Read(const Json& json, TimePoint& time) {
 }
 
 Json JsonCodec<TimePoint>::Write(TimePoint time) { return FormatIsoTime(time); }
+
+NullsRefused::NullsRefused() : before(std::exchange(Records::nullsRefused, true)) {}
+NullsRefused::~NullsRefused() { Records::nullsRefused = before; }
 
 } // namespace Engine

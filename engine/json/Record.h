@@ -86,14 +86,22 @@ void ReadEntries(const Json& json, void* map, void (*insert)(const JsonMember&, 
 
 /// Null, and an empty text where no text is expected, stand for "no value".
 bool IsAbsent(const Json& json, bool textExpected);
+/// Throws where a number or a flag is due and there is none, while `NullsRefused` holds on this thread.
+void CheckAbsentValue();
 /// The mismatch as a message, or nothing.
 std::optional<std::string> TryRead(const Json& json, void* target, ReadFunction read);
 
 template <class T> constexpr bool HoldsText = std::is_same_v<T, std::string> || std::is_same_v<T, Json>;
 template <class T> constexpr bool HoldsText<std::optional<T>> = HoldsText<T>;
+/// A number or a flag, optional or not.
+template <class T> constexpr bool HoldsValue = std::is_arithmetic_v<T>;
+template <class T> constexpr bool HoldsValue<std::optional<T>> = std::is_arithmetic_v<T>;
 
 template <class T> void Read(const Json& json, void* target) {
-    if (IsAbsent(json, HoldsText<T>)) return;
+    if (IsAbsent(json, HoldsText<T>)) {
+        if constexpr (HoldsValue<T>) CheckAbsentValue();
+        return;
+    }
     T& value = *static_cast<T*>(target);
     if constexpr (std::is_same_v<T, Json>) {
         value = json;
@@ -222,6 +230,20 @@ struct JsonCodec<Map> {
         }
         return object;
     }
+};
+
+/// For a game whose messages have no "no value" for a number or a flag: while one lives on this thread, null or an
+/// empty text where a number or a flag is due fails the whole record, an optional one too. A key that is missing still
+/// leaves the member as it was, and null still stands for no text or no record.
+class NullsRefused {
+public:
+    NullsRefused();
+    ~NullsRefused();
+    NullsRefused(const NullsRefused&) = delete;
+    NullsRefused& operator=(const NullsRefused&) = delete;
+
+private:
+    bool before;
 };
 
 /// Null is a mismatch here, unless `T` is optional or a Json.

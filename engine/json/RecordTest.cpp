@@ -70,5 +70,24 @@ TEST(Record, AMismatchFailsTheWholeRecordAndNamesItsPlace) {
               "Expected a whole number at $.data.grid[1][1].");
 }
 
+TEST(Record, WhileNullsAreRefusedANumberOrFlagWithoutValueFailsTheRecord) {
+    struct Case {
+        const char* text;
+        bool readsWhenRefused;
+    };
+    for (const auto& [text, readsWhenRefused] :
+         {Case{R"({"balance":null})", false}, Case{R"({"balance":""})", false}, Case{R"({"big":null})", false},
+          Case{R"({"level":null})", false}, Case{R"({"player-id":null})", true}, Case{R"({"balance":"2.5"})", true},
+          Case{R"({"extra":null})", true}, Case{R"({"grid":[[1,null]]})", false}, Case{R"({})", true}}) {
+        EXPECT_TRUE(ParseRecord<Vip>(text)) << text << " reads as ever without the refusal";
+        const NullsRefused refused;
+        EXPECT_EQ(bool(ParseRecord<Vip>(text)), readsWhenRefused) << text;
+    }
+    EXPECT_TRUE(ParseRecord<Vip>(R"({"balance":null})")) << "the refusal ends with its scope";
+    const NullsRefused refused;
+    EXPECT_EQ(ParseRecord<Envelope<Vip>>(R"({"data":{"balance":null}})").Error(),
+              "Expected a value, not null at $.data.balance.");
+}
+
 } // namespace
 } // namespace Engine

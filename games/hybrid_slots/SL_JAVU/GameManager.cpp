@@ -79,6 +79,8 @@ GameManager::GameManager(const Slot::Client& client, SlotBehaviour& board, BigWi
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
+    // The server's messages have no null for a number or a flag: one makes the whole message unreadable.
+    const NullsRefused refused;
     const auto init = ReadMessage<InitData>(message);
     Expect(init.player.has_value(), "a player");
     javuConfig = InitDataConverter::ConvertToGameConfig(init);
@@ -101,6 +103,7 @@ void GameManager::OnInitialized() {
 }
 
 Outcome GameManager::ReadOutcome(const Json& message, std::string_view text) const {
+    const NullsRefused refused;
     const auto response = ReadMessage<ServerSpinResponse>(message);
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(
         response, client.session->ServerBalance(), runs.IsInFreeSpins() ? 0 : GetTotalPay(), javuConfig);

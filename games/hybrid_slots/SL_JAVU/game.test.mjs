@@ -2903,3 +2903,29 @@ test("details: a stored switch is on at any number but 0: music stored as 2 is h
     JSON.stringify(effects),
   );
 });
+
+test("a number sent as null makes its message unreadable: a result fails its round, an init the start", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = null), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 10 });
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "SERVER ERROR The spin request failed before a valid result was received. OKAY",
+  );
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "error" &&
+        text === "[SocketIO] Result parse failed: Expected a value, not null at $.payload.winAmount.",
+    ),
+  );
+
+  const start = await launch(t, "SL_JAVU", {
+    ready: false,
+    before: (server) => server.fault("game:init", { edit: (init) => (init.player.balance = null), times: 1 }),
+  });
+  await start.untilVisible("ErrorPopup", { within: 5 });
+  assert.equal(await start.text("ErrorPopup"), "SERVER ERROR Failed to parse game initialization data. OKAY");
+});
