@@ -2194,7 +2194,7 @@ test("the wild's cap without a cumulative figure takes the multiplier's, and wit
   assert.equal(texts[1], "Wild stands in for every paying symbol. A line with wilds can be multiplied.");
 });
 
-describe("what the wheels and the wins are heard by", () => {
+describe("the wheels, the wins and the landings, as they show and sound", () => {
   /** The clips that start from now on, until `until` holds. */
   async function heardUntil(game, until) {
     const from = game.sounds.length;
@@ -2262,6 +2262,28 @@ describe("what the wheels and the wins are heard by", () => {
     assert.deepEqual(
       heard.filter((clip) => clip === "win" || clip === "queen"),
       [],
+      heard.join(),
+    );
+  });
+
+  test("a wild lands as any symbol does: still and heard by the reel's stop alone", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    // The answer's rows run top to bottom: a wild on the second reel's top row.
+    game.server.fault("SPIN", { edit: (answer) => (answer.matrix[0][1] = "9"), times: 1 });
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    let moved = false;
+    while (await game.visible("Stop")) {
+      moved ||= (await game.nodes("WinAnimation")).length > 0;
+      await game.step(0.05);
+    }
+    for (let look = 0; look < 20; look++, await game.step(0.1)) moved ||= (await game.nodes("WinAnimation")).length > 0;
+    assert.equal(moved, false, "the wild played its frames as it landed");
+    const heard = game.sounds.slice(from).map(({ clip }) => clip);
+    assert.deepEqual(
+      heard.filter((clip) => clip === "stop"),
+      ["stop", "stop", "stop", "stop", "stop"],
       heard.join(),
     );
   });
