@@ -96,6 +96,8 @@ struct StripOptions {
     float leastQuickStop = 0;
     /// With one, a turbo landing is the quick motion at this stagger; without, it is a normal landing.
     std::optional<float> turboStopStagger = {};
+    /// A wild that lands plays its frames once, for one loop of the wins' time; otherwise it lands still.
+    bool wildsPlayAsTheyLand = false;
 
     StripWinOptions wins = {};
 };
