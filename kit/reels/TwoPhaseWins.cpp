@@ -193,7 +193,6 @@ void TwoPhaseWins::AnimateAll(int symbolId, int loopCount) {
 
 void TwoPhaseWins::BoxAll(int symbolId) {
     KillWinTweens();
-    if (!options.phaseOneCue.empty()) audio->Play(options.phaseOneCue);
     for (const int position : PositionsOf(symbolId)) cells[position]->EnableWinBox();
 }
 
