@@ -21,8 +21,9 @@ struct StripWinOptions {
     float winLineBoxToAnimationDelay = 0.05f;
     /// How fast a winning or highlighted symbol's frames play; at the rate that they were drawn for by default.
     FramePace winSymbolPace = {};
-    /// The tint of the symbols that take no part.
-    Color bystanders = Rgb(0x8c8c8c);
+    /// The tint of the symbols that take no part: white leaves them as they are, a grey darkens the grid about the
+    /// winning cells.
+    Color bystanders = Color::White;
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
     AmountCell amountCell = AmountCell::First;
     /// A line's amount pops in as the first phase's total does; false: it stands at once, at its full size.
@@ -95,6 +96,8 @@ struct StripOptions {
     float leastQuickStop = 0;
     /// With one, a turbo landing is the quick motion at this stagger; without, it is a normal landing.
     std::optional<float> turboStopStagger = {};
+    /// A wild that lands plays its frames once, for one loop of the wins' time; otherwise it lands still.
+    bool wildsPlayAsTheyLand = false;
 
     StripWinOptions wins = {};
 };

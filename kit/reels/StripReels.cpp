@@ -167,6 +167,7 @@ void StripReels::OnReelStopping(int column) {
 }
 
 void StripReels::PlayStopAnimationsForColumn(int column) {
+    if (!options.wildsPlayAsTheyLand) return;
     for (int row = 0; row < setup.rowCount; ++row)
         if (currentDisplayMatrix[column][row] == setup.wildSymbolId)
             wins->AnimateSymbolSingleLoop(row * setup.reelCount + column);

@@ -193,7 +193,6 @@ void TwoPhaseWins::AnimateAll(int symbolId, int loopCount) {
 
 void TwoPhaseWins::BoxAll(int symbolId) {
     KillWinTweens();
-    audio->Play("win");
     for (const int position : PositionsOf(symbolId)) cells[position]->EnableWinBox();
 }
 

@@ -37,7 +37,7 @@ public:
 
     /// Only the symbol's frames, for `loopCount` times `winSymbolLoopDuration`.
     void AnimateAll(int symbolId, int loopCount);
-    /// Boxes, with the sound of a win.
+    /// Boxes, without a sound.
     void BoxAll(int symbolId);
     /// The same with the frames; ends when they have looped so often.
     Routine BoxAndAnimateAll(int symbolId, int loops);

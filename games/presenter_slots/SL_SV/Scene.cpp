@@ -61,6 +61,8 @@ StripOptions ReelLook() {
     look.fillerCount = 11;
     look.wins.amountCell = AmountCell::Centre;
     look.wins.lineCue = "win";
+    // The grid darkens under the winning cells.
+    look.wins.bystanders = Rgb(0x8c8c8c);
     return look;
 }
 

@@ -146,7 +146,9 @@ void BuildScene(Node& root) {
     // The cats and the yarn stand at their backdrops' edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free");
-    const StripOptions look = Presenter::StandardReelLook();
+    StripOptions look = Presenter::StandardReelLook();
+    // The grid darkens under the winning cells.
+    look.wins.bystanders = Rgb(0x8c8c8c);
     SlotView& reels = Presenter::BuildReels<SlotView>(stage, look);
     // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes; a line
     // off the third reel shows its amount on its own last cell.

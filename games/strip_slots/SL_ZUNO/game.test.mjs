@@ -357,8 +357,8 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
   assert.equal(await game.text("WinPopup/Title"), "YOU HAVE WON");
   assert.equal(await glyphs(game, "WinPopup/Amount"), "10");
   const balance = await game.text("Balance");
-  // The trigger and the award have sounds of their own.
-  assert.deepEqual([heard("bonus"), heard("fanfare")], [true, true]);
+  // The trigger and the award have sounds of their own, and the trigger's cells no win's sound.
+  assert.deepEqual([heard("bonus"), heard("fanfare"), heard("win")], [true, true, false]);
   await game.tap("WinPopup/Take");
   assert.ok(heard("select"), "the award's button sounds as a start");
   await game.untilHidden("Cover");

@@ -68,6 +68,8 @@ Slot::ControlState GameManager::Controls() const {
 Routine GameManager::PresentFeatures() {
     constexpr float highlightDuration = 3.5f;
     client.audio->Play("trigger-loop");
+    // The U-Spin's and the bags' boxes come with the sound that begins a win's first phase.
+    if (uSpinData || moneyBagData) client.audio->Play("win");
     if (uSpinData) {
         co_await highlights->BoxAndAnimateAll(uSpinId, 2);
         co_await TriggerUSpinBonus(*uSpinData);

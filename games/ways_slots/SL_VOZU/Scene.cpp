@@ -47,8 +47,9 @@ void BuildScene(Node& root) {
     Slot::StandardGuide(*client.guide);
 
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
-    StripReels& reels = StripReels::Build(*client.board, *client.audio,
-                                          {.leastQuickStop = 0.5f, .wins = {.winSymbolPace = {.speed = 5}}});
+    StripReels& reels = StripReels::Build(
+        *client.board, *client.audio,
+        {.leastQuickStop = 0.5f, .wildsPlayAsTheyLand = true, .wins = {.winSymbolPace = {.speed = 5}}});
 
     const FeatureScreens screens{.popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio),
                                  .film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel")),

@@ -774,6 +774,21 @@ test("details: the ways sound once as they show together, and take their turns a
   );
 });
 
+test("details: the U-Spin's and the bags' cells are boxed to the sound that begins a win", async (t) => {
+  for (const outcome of ["wheel cash", "bag"]) {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    await land(game, outcome);
+    await game.until(async () => (await game.nodes("WinBox")).length > 0, { every: 0 });
+    const wins = game.sounds.slice(mark).filter(({ clip }) => clip === "win");
+    assert.deepEqual(
+      wins.map(({ time }) => time),
+      [game.time],
+      outcome,
+    );
+  }
+});
+
 test("details: ways whose amounts add up to nothing beside a won spin show the spin's win as their total", async (t) => {
   const game = await open(t);
   let won;

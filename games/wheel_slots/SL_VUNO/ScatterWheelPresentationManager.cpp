@@ -242,18 +242,11 @@ Routine ScatterWheelPresentationManager::ContinuedWheelSpin(ActiveScatterWheel& 
         return accelerationDistance + 360.0f * ConstantSpeedCompleteRotations +
                decelerationDistance * std::sin(u * float(M_PI) / 2);
     };
-    // The angle falls, so the wheel turns clockwise; it ticks as each segment passes the top. The tween keeps its own
-    // count, since it is killed with the wheel's reset, after this routine has gone.
-    co_await Tweens::Number(wheel, 0, total, total, [this, &wheel, travelled, start, segment = 0](double t) mutable {
-        const float distance = travelled(float(t));
-        wheel.SetRotation(start - distance);
-        if (const int passed = int(distance / 45); passed != segment) {
-            segment = passed;
-            audio->Play("tick");
-        }
+    // The angle falls, so the wheel turns clockwise.
+    co_await Tweens::Number(wheel, 0, total, total, [&wheel, travelled, start](double t) {
+        wheel.SetRotation(start - travelled(float(t)));
     }).SetEase(Ease::Linear);
     wheel.SetRotation(final);
-    audio->Play("stop");
     if (presentation != generation) co_return;
     ++spinsCompleted;
     ShowAndMoveOutputText(active, presentation);

@@ -80,6 +80,8 @@ void BuildScene(Node& root) {
          .wins = {.winSymbolLoopDuration = 3,
                   .formatAmount = [](double amount) { return ServerAmountFormatter::Format(amount); },
                   .amountCell = AmountCell::None,
+                  // Only a Queen's line is heard, by the view itself.
+                  .phaseOneCue = "",
                   .showsTotal = false}});
     SlotSymbolInfoController& symbolInfo = root.Add<SlotSymbolInfoController>(Group(stage, "SymbolInfo"), reels, audio);
 

@@ -315,7 +315,6 @@ Routine SlotView::LandReel(int column, std::vector<int> target, bool quick) {
          .finalTime = quick ? std::max(quickStopDuration, 0.01f) : time * std::max(finalStopDurationMultiplier, 2.0f),
          .returnTime = std::max(stopBounceReturnDuration * pace, 0.01f)},
         [strip = &strip](std::optional<int> symbol) { strip->Step(symbol); }, [this] { audio->Play("reel-stop"); });
-    PlayStopAnimationsForColumn(column);
     if (std::ranges::count(target, greenHat) > 0) audio->Play("hat");
     ++stoppedReels;
 }

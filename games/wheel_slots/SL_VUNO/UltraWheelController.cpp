@@ -8,7 +8,8 @@ namespace {
 
 constexpr int ultraSegmentCount = CloverHoardDefinition::UltraWheelValueCount;
 constexpr float wheelSpin = 6;
-const WheelOptions ultraSlices{.sliceCount = ultraSegmentCount, .spinDuration = wheelSpin, .extraSpins = 3};
+const WheelOptions ultraSlices{
+    .sliceCount = ultraSegmentCount, .spinDuration = wheelSpin, .extraSpins = 3, .ease = Ease::OutQuint};
 /// In portrait three wheels side by side take nearly the whole width of the window.
 constexpr float portraitWheelScale = 1.45f;
 constexpr float portraitWheelSpacing = 625;
@@ -34,7 +35,6 @@ UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layou
         look.picture = wheelPictures[i];
         const WheelFace face = BuildWheelFace(holder, {}, ultraSlices, look);
         wheels[i] = face.wheel->Add<AngleWheel>(ultraSlices);
-        wheels[i]->onTick.Add(this, [this] { audio->Play("tick"); });
         labels[i] = face.labels;
         wheelHolders[i] = holder;
     }
@@ -163,6 +163,10 @@ Routine UltraWheelController::SpinWheels(const UltraBonus& bonus) {
         ++started;
         StartRoutine([](Routine spin, Ref<UltraWheelController> self, int wheel) -> Routine {
             co_await std::move(spin);
+            // The reels' spinning sound ends as the last wheel comes to rest, before any flourish.
+            if (std::ranges::none_of(self->wheels,
+                                     [](const Ref<AngleWheel>& turning) { return turning->IsSpinning(); }))
+                self->audio->StopSource("bonus");
             // The blue and the red wheel end with a flourish of their own.
             const Future<bool> shown;
             if (self->symbolAnimationManager && (wheel == 2 || wheel == 3) &&
@@ -173,7 +177,6 @@ Routine UltraWheelController::SpinWheels(const UltraBonus& bonus) {
         }(wheels[active.wheelIndex - 1]->SpinToIndex(active.stopIndex), Ref(this), active.wheelIndex));
     }
     co_await WaitUntil([this, started] { return wheelsStopped >= started; });
-    audio->Play("win");
 }
 
 void UltraWheelController::Close() {

@@ -1,5 +1,6 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { describe } from "node:test";
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
@@ -777,9 +778,10 @@ test("a link lost while the scatter wheels turn puts them away over their symbol
     const symbol = await game.node(`Reel${col}/Row${row}`);
     assert.deepEqual([symbol.sprite, symbol.color.slice(7)], ["symbol/10", "ff"], cells[index]);
   }
-  const ticks = game.sounds.filter(({ clip }) => clip === "tick").length;
+  const turns = () => Promise.all(cells.map(async (cell) => (await game.node(`${cell}/CanRotate`)).rotation));
+  const stood = await turns();
   await game.step(6);
-  assert.equal(game.sounds.filter(({ clip }) => clip === "tick").length, ticks, "no wheel ticks on");
+  assert.deepEqual(await turns(), stood, "no wheel turns on");
   assert.match(await game.text("ErrorPopup"), /DISCONNECTED/);
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
@@ -1712,12 +1714,13 @@ test("a won ultra wheel turns three times round for 6 s and rests on its stop", 
   const turn = async () => (await game.node(`UltraWheel${sent.wheelIndex}/Wheel`)).rotation;
   const from = await turn();
   await game.frames(2);
-  await game.step(5.8);
+  // Easing out-quint, it creeps on through its last second.
+  await game.step(5);
   const late = [await turn()];
   await game.step(0.1);
   late.push(await turn());
-  assert.notEqual(late[0], late[1], "still turning at 5.8 s");
-  await game.step(0.3);
+  assert.notEqual(late[0], late[1], "still turning at 5 s");
+  await game.step(1.1);
   const rest = await turn();
   await game.step(0.5);
   assert.equal(await turn(), rest, "at rest after 6 s");
@@ -2189,4 +2192,99 @@ test("the wild's cap without a cumulative figure takes the multiplier's, and wit
   }
   assert.match(texts[0], /More than 1 wild multiplier may substitute \nand multiply any win, up to 50x$/);
   assert.equal(texts[1], "Wild stands in for every paying symbol. A line with wilds can be multiplied.");
+});
+
+describe("the wheels, the wins and the landings, as they show and sound", () => {
+  /** The clips that start from now on, until `until` holds. */
+  async function heardUntil(game, until) {
+    const from = game.sounds.length;
+    await game.until(until, { within: 40, every: 0.25 });
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  }
+
+  test("the ultra slot comes without a win's sound; its wheels turn out-quint, heard by the reels' spinning sound alone, cut as they rest", async (t) => {
+    const game = await open(t);
+    await spinOnce(game, "ultra one wheel");
+    const triggered = await heardUntil(game, () => game.tappable("Start"));
+    assert.ok(triggered.includes("ultra-all-three") && !triggered.includes("win"), triggered.join());
+    await game.tap("Start");
+    await game.untilTappable("Start", { within: 30 });
+    const wheel = async () => (await game.node("UltraWheel1/Wheel")).rotation;
+    await game.tap("Start");
+    const from = game.sounds.length;
+    await game.until(async () => (await wheel()) !== 0, { every: 0 });
+    const started = game.time;
+    await game.step(1);
+    const turned = await wheel();
+    await game.until(async () => !(await game.playing()).some(({ clip }) => clip === "bonus-reel-spinning"), {
+      every: 0,
+    });
+    const rest = await wheel();
+    // Three whole turns and what is left to the stop, clockwise.
+    const whole = 1080 + ((360 - rest) % 360);
+    // A sixth of the way through its 6 s it has covered 1 - (5/6)^5 of the way, where an out-cubic turn covers 0.42.
+    near(-turned / whole, 1 - (5 / 6) ** 5, 0.03);
+    assert.ok(game.time - started <= 6.1, `the spinning sound went on ${game.time - started} s`);
+    const heard = [
+      ...game.sounds.slice(from).map(({ clip }) => clip),
+      ...(await heardUntil(game, () => game.tappable("Take"))),
+    ];
+    assert.deepEqual(
+      heard.filter((clip) => ["tick", "win", "stop"].includes(clip)),
+      [],
+      heard.join(),
+    );
+  });
+
+  test("the scatter wheels are heard by their own sound as they come, and turn in silence", async (t) => {
+    const game = await open(t);
+    const landed = () => game.sounds.some(({ clip }) => clip === "all-stopped");
+    await spinOnce(game, "three scatters");
+    await game.until(landed, { every: 0 });
+    const heard = await heardUntil(game, () => game.visible("TotalWinPanel"));
+    assert.ok(heard.includes("scatter-wheel"), heard.join());
+    assert.deepEqual(
+      heard.filter((clip) => ["tick", "stop", "win"].includes(clip)),
+      [],
+      heard.join(),
+    );
+  });
+
+  test("a line that no Queen wins is presented without a sound", async (t) => {
+    const game = await open(t);
+    const from = game.sounds.length;
+    await spinOnce(game, "one line", ({ payload }) => {
+      for (const line of payload.lineWins) assert.notEqual(line.symbolName, "Queen");
+    });
+    await game.until(async () => (await game.nodes("WinBox")).length > 0, { every: 0 });
+    await game.step(4);
+    const heard = game.sounds.slice(from).map(({ clip }) => clip);
+    assert.deepEqual(
+      heard.filter((clip) => clip === "win" || clip === "queen"),
+      [],
+      heard.join(),
+    );
+  });
+
+  test("a wild lands as any symbol does: still and heard by the reel's stop alone", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    // The answer's rows run top to bottom: a wild on the second reel's top row.
+    game.server.fault("SPIN", { edit: (answer) => (answer.matrix[0][1] = "9"), times: 1 });
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    let moved = false;
+    while (await game.visible("Stop")) {
+      moved ||= (await game.nodes("WinAnimation")).length > 0;
+      await game.step(0.05);
+    }
+    for (let look = 0; look < 20; look++, await game.step(0.1)) moved ||= (await game.nodes("WinAnimation")).length > 0;
+    assert.equal(moved, false, "the wild played its frames as it landed");
+    const heard = game.sounds.slice(from).map(({ clip }) => clip);
+    assert.deepEqual(
+      heard.filter((clip) => clip === "stop"),
+      ["stop", "stop", "stop", "stop", "stop"],
+      heard.join(),
+    );
+  });
 });
