@@ -24,6 +24,8 @@ SlotOptions Rules() {
             // Turbo and free spins hold the reels a tenth of a second past the answer, as a plain spin's first wait.
             .hold = {.hurried = 0.1f},
             .restSeconds = 0.1f,
+            // A result that leaves out its wins has none: its win shows without lines.
+            .absentWins = AbsentWins::AsNone,
             .featureSymbols = {.jackpot = Id::jackpot,
                                .scatter = Id::scatter,
                                .bonus = Id::bonus,
