@@ -11,7 +11,8 @@ namespace {
 using Id = CoveSlot::SymbolId;
 
 SlotOptions Rules() {
-    return {.Lines = 20,
+    // The stake covers every line of the init.
+    return {.Lines = 0,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
