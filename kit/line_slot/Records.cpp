@@ -42,15 +42,23 @@ SpinResult ReadSpin(const Json& message, const GridShape& shape, const UnknownCe
             .winAmount = message["payload"]["winAmount"].AsDouble()};
 }
 
-std::vector<Win> ReadWins(const Json& message) {
+namespace {
+
+bool LeftOut(const Json& payload, std::string_view key, AbsentWins absent) {
+    return payload[key].IsNull() && (absent == AbsentWins::AsNone || payload["winAmount"].AsDouble() <= 0);
+}
+
+} // namespace
+
+std::vector<Win> ReadWins(const Json& message, AbsentWins absent) {
     const Json& payload = message["payload"];
-    if (payload["wins"].IsNull() && payload["winAmount"].AsDouble() <= 0) return {};
+    if (LeftOut(payload, "wins", absent)) return {};
     return Required<std::vector<Win>>(payload, "wins");
 }
 
-std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lineCount) {
+std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lineCount, AbsentWins absent) {
     const Json& payload = message["payload"];
-    if (payload[key].IsNull() && payload["winAmount"].AsDouble() <= 0) return {};
+    if (LeftOut(payload, key, absent)) return {};
     std::vector<Win> wins;
     for (const LineWin& win : Required<std::vector<LineWin>>(payload, key)) {
         Expect(win.lineIndex >= 0 && win.lineIndex < lineCount, "a known line");
@@ -67,9 +75,10 @@ void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& li
     }
 }
 
-SpinResult ReadReelWinSpin(const Json& message, const GridShape& shape, const std::vector<PayLine>& lines) {
+SpinResult ReadReelWinSpin(const Json& message, const GridShape& shape, const std::vector<PayLine>& lines,
+                           AbsentWins absent) {
     SpinResult read = ReadSpin(message, shape);
-    read.wins = ReadWins(message);
+    read.wins = ReadWins(message, absent);
     ExpectReelWins(read.wins, lines);
     return read;
 }
@@ -107,9 +116,9 @@ std::optional<int> WheelStopOf(const Bonus& bonus) {
     return bonus.BonusSpinStopIndex;
 }
 
-SpinResult ReadFlaggedSpin(const Json& message, const GridShape& shape) {
+SpinResult ReadFlaggedSpin(const Json& message, const GridShape& shape, AbsentWins absent) {
     SpinResult read = ReadSpin(message, shape);
-    read.wins = ReadWins(message);
+    read.wins = ReadWins(message, absent);
     read.bonusStop = ReadTriggeredBonus(message);
     read.jackpot = Required<Jackpot>(message, "jackpot");
     read.scatter = Required<Scatter>(message, "scatter");

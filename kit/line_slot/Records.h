@@ -170,14 +170,19 @@ void ExpectLinesOnGrid(const std::vector<PayLine>& lines, const GridShape& shape
 SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape, const UnknownCells& unknown = {});
 /// What every result has: "matrix", "payload" with its amount, and the player's balance.
 SpinResult ReadSpin(const Json& message, const GridShape& shape, const UnknownCells& unknown = {});
+/// When a result may leave its list of wins out: only when it won nothing, the list being required with a win, or
+/// always, an absent list then reading as no wins, so that a win shows without lines.
+enum class AbsentWins { OnlyWithoutWin, AsNone };
 /// "payload.wins", which a spin that won nothing may leave out.
-std::vector<Win> ReadWins(const Json& message);
+std::vector<Win> ReadWins(const Json& message, AbsentWins absent = AbsentWins::OnlyWithoutWin);
 /// The `LineWin`s of "payload.<key>", which a spin that won nothing may leave out; each names one of `lineCount` lines.
-std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lineCount);
+std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lineCount,
+                              AbsentWins absent = AbsentWins::OnlyWithoutWin);
 /// Wins whose positions are reel indices: each names a known line and reels that the line crosses.
 void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines);
 /// What every result has, with its wins, "payload.wins", whose positions are reel indices on the init's `lines`.
-SpinResult ReadReelWinSpin(const Json& message, const GridShape& shape, const std::vector<PayLine>& lines);
+SpinResult ReadReelWinSpin(const Json& message, const GridShape& shape, const std::vector<PayLine>& lines,
+                           AbsentWins absent = AbsentWins::OnlyWithoutWin);
 
 /// A win on ways: the cells of one combination, which its server writes as [row, reel] pairs, and what it pays.
 struct WaysWin {
@@ -205,6 +210,6 @@ std::optional<int> ReadTriggeredBonus(const Json& message, BonusFlag flag = {});
 std::optional<int> WheelStopOf(const Bonus& bonus);
 /// A spin of a slot without free spins whose bonus is a flag: its lines, the flag, the jackpot and the scatter; what it
 /// says of free spins is not read.
-SpinResult ReadFlaggedSpin(const Json& message, const GridShape& shape);
+SpinResult ReadFlaggedSpin(const Json& message, const GridShape& shape, AbsentWins absent = AbsentWins::OnlyWithoutWin);
 
 } // namespace Kit::LineSlot

@@ -148,6 +148,8 @@ struct SlotOptions {
     float restSeconds = 0;
 
     // Wins
+    /// Of a result's "payload.wins", read by the template's `ReadResult` and passed by a game's own to `ReadWins`.
+    AbsentWins absentWins = AbsentWins::OnlyWithoutWin;
     FeatureSymbols featureSymbols = {};
     /// Big, huge and mega, in total bets.
     std::array<double, 3> tiers = {10, 15, 20};

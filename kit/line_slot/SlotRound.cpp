@@ -130,7 +130,7 @@ Routine SlotRound::RequestResult(std::string type, Json payload, RequestOptions 
 
 SpinResult SlotRound::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
+    read.wins = ReadWins(message, options.absentWins);
     read.bonus = Required<Bonus>(message, "bonus");
     read.bonusStop = WheelStopOf(read.bonus);
     read.jackpot = Required<Jackpot>(message, "jackpot");

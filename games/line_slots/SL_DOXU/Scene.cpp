@@ -28,9 +28,7 @@ SlotOptions Rules() {
             // Spins won during free spins wait this long after the run stops before they are announced.
             .retriggerPause = 0.25f,
             // Each award logs the spins it adds and the count the player now has.
-            .logsFreeSpinAward = true,
-            // Every request for a grid, the spin's and each fall's, names the bet it is played at.
-            .spinLog = "current bet is {}"};
+            .logsFreeSpinAward = true};
 }
 
 // Jade lacquer and old gold, for a bamboo grove by the falls.

@@ -419,7 +419,7 @@ test("cells that turn wild in free spins are logged one by one, and the last onc
   ]);
 });
 
-test("the log tells each message, the bets and lines of the init, the multiplier's words, and the bet of every grid asked for", async (t) => {
+test("the log tells each message, the bets and lines of the init and the multiplier's words; a grid asked for names no bet", async (t) => {
   const game = await start(t);
   await game.rest();
   const logged = () => game.log.map(({ text }) => text);
@@ -437,7 +437,7 @@ test("the log tells each message, the bets and lines of the init, the multiplier
   const round = logged().slice(before);
   assert.deepEqual(
     round.filter((text) => text.startsWith("current bet is ")),
-    ["current bet is 1", "current bet is 1"],
+    [],
   );
   const results = round.filter((text) => text.startsWith("Received some_event with data: "));
   assert.equal(results.length, 2);

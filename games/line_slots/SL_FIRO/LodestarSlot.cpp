@@ -63,7 +63,7 @@ double LodestarSlot::Bets::TotalBet() const {
 
 SpinResult LodestarSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
+    read.wins = ReadWins(message, options.absentWins);
     const auto lineCount = std::ssize(initialData.gameData.lines);
     for (const Win& win : read.wins) Expect(win.line >= 0 && win.line < lineCount, "wins on known lines");
     read.bonusStop = ReadTriggeredBonus(message, {.key = "isTriggered"});

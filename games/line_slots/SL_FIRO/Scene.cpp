@@ -26,6 +26,8 @@ SlotOptions Rules() {
             .refusalLock = 0,
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
+            // A result that leaves out its wins has none: its win shows without lines.
+            .absentWins = AbsentWins::AsNone,
             .featureSymbols = {.bonus = Id::bonus, .bonusOnTrigger = true},
             .tiers = {10, 15, 20},
             // Auto spin that was on clicks as it ends, by its stop button or by its count running out.

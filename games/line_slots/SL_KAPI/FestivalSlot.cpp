@@ -16,7 +16,7 @@ void FestivalSlot::Awake() {
 }
 
 SpinResult FestivalSlot::ReadResult(const Json& message) {
-    FestivalResult read = ReadFestivalResult(message, reels->Shape(), initialData.gameData.lines);
+    FestivalResult read = ReadFestivalResult(message, reels->Shape(), initialData.gameData.lines, options.absentWins);
     currentWining = read.currentWining;
     return std::move(read.spin);
 }

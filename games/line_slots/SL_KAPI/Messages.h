@@ -18,9 +18,9 @@ struct FestivalResult {
     double currentWining = 0;
 };
 
-inline FestivalResult ReadFestivalResult(const Json& message, const GridShape& shape,
-                                         const std::vector<PayLine>& lines) {
-    SpinResult read = ReadReelWinSpin(message, shape, lines);
+inline FestivalResult ReadFestivalResult(const Json& message, const GridShape& shape, const std::vector<PayLine>& lines,
+                                         AbsentWins absent) {
+    SpinResult read = ReadReelWinSpin(message, shape, lines, absent);
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");
     Expect(read.freeSpin.count >= 0, "a count of free spins");
     return {.spin = std::move(read), .currentWining = message["player"]["currentWining"].AsDouble()};

@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .initialMatrix = {{4, 4, 9, 4, 4}, {9, 9, 9, 9, 6}, {5, 6, 6, 6, 5}},
             // Turbo and free spins wait a tenth and then land as the stop button does.
             .hold = {.hurried = 0.1f, .hurriesStops = true},
+            // A result that leaves out its wins has none: its win shows without lines.
+            .absentWins = AbsentWins::AsNone,
             .featureSymbols = {.freeSpin = drum},
             .tiers = {5, 10, 15},
             // Auto spin's stop ends it without a click.

@@ -18,6 +18,16 @@ void ForgeSlot::Bets::ReadFeatures(const Json& message) { slot.init = ReadForgeI
 
 void ForgeSlot::Bets::ShowFirstTexts() { slot.lines->Reset(slot.init.LinesCount, LineCount()); }
 
+void ForgeSlot::Bets::ChangeBet(bool IncDec) {
+    BetsOf::ChangeBet(IncDec);
+    checkedLines = LineCount();
+}
+
+void ForgeSlot::Bets::MaxBet() {
+    BetsOf::MaxBet();
+    checkedLines = Lines;
+}
+
 // No bonus and no scatter: the result is the grid, its lines, the jackpot and the free spins.
 SpinResult ForgeSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());

@@ -18,10 +18,20 @@ public:
 private:
     void Awake() override;
 
+    /// The texts stake every line of the init. The low-balance check and the win's tiers weigh the bet on the
+    /// forge's own 20 lines from the first display and after max bet, and on the init's lines after a bet step.
     struct Bets : BetsOf<ForgeSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
         void ShowFirstTexts() override;
+        void ChangeBet(bool IncDec) override;
+        void MaxBet() override;
+        double CheckedTotalBet() const override {
+            return slot.IsSetUp() && slot.HasBet() ? slot.LineBet() * checkedLines : 0;
+        }
+
+        static constexpr int Lines = 20;
+        int checkedLines = Lines;
     };
 
     SpinResult ReadResult(const Json& message) override;

@@ -45,7 +45,8 @@ private:
 };
 
 SlotOptions Rules() {
-    return {.Lines = 20,
+    // The texts stake every line of the init.
+    return {.Lines = 0,
             .moneyFormat = "F2",
             // The first balance and the bets read as the numbers need.
             .openingBalanceFormat = "0.##########",

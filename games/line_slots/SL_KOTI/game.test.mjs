@@ -982,3 +982,34 @@ test("a resume while the window's focus is still away ends the minute's count, a
     "the music",
   );
 });
+
+test("an init of 5 lines stakes 5 in the texts; the balance is weighed on 20 lines until a bet step, and after max bet", async (t) => {
+  const edit = (init) => {
+    init.gameData.lines.splice(5);
+    init.gameData.bets = [0.1, 0.2];
+  };
+  const game = await launch(t, "SL_KOTI", {
+    before: (server) => {
+      server.balance = 1.5;
+      server.fault("game:init", { edit });
+    },
+  });
+  assert.deepEqual([await game.text("LineCount/Value"), await game.text("TotalBet/Value")], ["5", "0.5"]);
+  // 1.5 is short of 20 lines at 0.1, and not of 5.
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tapThrough("BetPlus", "BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "0.5");
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 1, { within: 2 });
+  await game.rest({ within: 10 });
+  // The server, staking its own 20 lines, may refuse it.
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  // 0.2 on 5 lines is within it, on 20 not.
+  await game.tap("MaxBet");
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.step(1.5);
+  assert.equal(spins(game).length, 1);
+});

@@ -36,7 +36,7 @@ void CampaignSlot::Lines::ClearWins() {
 SpinResult CampaignSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     const std::vector<PayLine>& lines = initialData.gameData.lines;
-    read.wins = ReadLineWins(message, "wins", int(lines.size()));
+    read.wins = ReadLineWins(message, "wins", int(lines.size()), options.absentWins);
     for (const Win& win : read.wins) Expect(win.positions.size() <= lines[win.line].size(), "positions along the line");
     Expect(message["features"].IsObject(), "features");
     const auto freeSpin = Required<Wire::FreeSpin>(message["features"], "freeSpin");

@@ -23,6 +23,8 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .restSeconds = 0.3f,
+            // A result that leaves out its wins has none: its win shows without lines.
+            .absentWins = AbsentWins::AsNone,
             .winPulseScale = 1.1f,
             .winPulseSeconds = 0.3f,
             // Auto spin clicks as it stops, however it stops; the stop button has no click of its own.

@@ -24,7 +24,7 @@ void ForgeSlot::Bets::ShowFirstTexts() {
 
 SpinResult ForgeSlot::ReadResult(const Json& message) {
     // The forge has no free spins: whatever the result says of them is not read.
-    return ReadFlaggedSpin(message, reels->Shape());
+    return ReadFlaggedSpin(message, reels->Shape(), options.absentWins);
 }
 
 // Each win's whole line, and its cells on the reels that the server names, each on the line's row for its reel.

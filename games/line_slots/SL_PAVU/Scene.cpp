@@ -25,6 +25,8 @@ SlotOptions Rules() {
         .refusalLock = 0,
         .hold = {.hurried = 0.1f, .hurriesStops = true},
         // The old keys light whenever the vault opens.
+        // A result that leaves out its wins has none: its win shows without lines.
+        .absentWins = AbsentWins::AsNone,
         .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus, .bonusOnTrigger = true},
         .tiers = {5, 10, 15},
         // Auto spin's stop button makes no sound of its own.

@@ -9,7 +9,7 @@ PondSlot::PondSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(
 // A result knows no bonus, jackpot or free spins; a scatter it leaves out paid nothing.
 SpinResult PondSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
+    read.wins = ReadWins(message, options.absentWins);
     if (!message["scatter"].IsNull()) read.scatter = Required<Scatter>(message, "scatter");
     return read;
 }

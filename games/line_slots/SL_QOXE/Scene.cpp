@@ -25,6 +25,8 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             .refusalLock = 0,
             .hold = {.hurried = 0, .hurriesStops = true},
+            // A result that leaves out its wins has none: its win shows without lines.
+            .absentWins = AbsentWins::AsNone,
             .featureSymbols = {.scatter = Id::scatter},
             // A round of auto spin ends 0.1 s after it settles, and the pause between rounds follows that.
             .pauseAfterWin = 1.3f,

@@ -34,7 +34,7 @@ void OracleSlot::CanCloseMenu() const {
 
 SpinResult OracleSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
+    read.wins = ReadWins(message, options.absentWins);
     if (!message["jackpot"].IsNull()) read.jackpot = ReadMessage<Jackpot>(message["jackpot"]);
     if (!message["freeSpin"].IsNull()) read.freeSpin = ReadMessage<FreeSpins>(message["freeSpin"]);
     const std::size_t lines = initialData.gameData.lines.size();

@@ -29,6 +29,8 @@ SlotOptions Rules() {
             .hold = {.steps = 10, .step = 0.1f, .hurried = 0.3f, .hurriesStops = true},
             .landsAfterPass = true,
             .stopCue = "spinStop",
+            // A result that leaves out its wins has none: its win shows without lines.
+            .absentWins = AbsentWins::AsNone,
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1,
             .pauseAfterLoss = 0.5f,

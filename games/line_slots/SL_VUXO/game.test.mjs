@@ -7,6 +7,7 @@ import {
   heardNow,
   heardSpinLoop,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -1096,4 +1097,14 @@ test("a winning coin's 24 frames at its speed of 25 last 0.04 s each", async (t)
   // A frame lasts 1/24 of a second times the 24 frames over the speed.
   near((changes.at(-1) - changes[0]) / (changes.length - 1), 0.04, 0.003);
   await game.rest();
+});
+
+test("the paytable's count of lines is the init's numberOfLines, and a later init's once it comes", async (t) => {
+  const game = await start(t, {
+    before: (server) => server.fault("game:init", { edit: (init) => (init.features.numberOfLines = 15) }),
+  });
+  const counts = async () => [(await game.node("PayLines")).text, (await game.node("Count/Value")).text];
+  assert.deepEqual(await counts(), ["15\nLines", "15"]);
+  await pushInitAgain(game, (init) => (init.features.numberOfLines = 12));
+  assert.deepEqual(await counts(), ["12\nLines", "12"]);
 });

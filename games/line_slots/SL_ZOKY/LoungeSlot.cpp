@@ -42,7 +42,7 @@ void LoungeSlot::Lines::StartGameAnimation(Cell cell) {
 
 SpinResult LoungeSlot::ReadResult(const Json& message) {
     // Free spins are not the lounge's: whatever the result says of them is not read.
-    return ReadFlaggedSpin(message, reels->Shape());
+    return ReadFlaggedSpin(message, reels->Shape(), options.absentWins);
 }
 
 // The lines with their win and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then

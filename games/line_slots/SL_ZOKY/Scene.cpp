@@ -28,6 +28,8 @@ SlotOptions Rules() {
         .hold = {.hurried = 0.1f, .hurriesStops = true},
         // A spin refused for the balance gives the buttons back at once.
         .refusalLock = 0,
+        // A result that leaves out its wins has none: its win shows without lines.
+        .absentWins = AbsentWins::AsNone,
         .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus, .bonusOnTrigger = true},
         .tiers = {10, 15, 20},
         .jackpotSkipsTiers = true,

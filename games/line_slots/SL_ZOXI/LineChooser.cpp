@@ -16,9 +16,10 @@ LineChooser::LineChooser(PayoutCalculation& lines, Label& Lines_text, Button& mi
 }
 
 void LineChooser::Reset(int count) {
-    lineCount = std::max(count, 1);
+    lineCount = std::clamp(count, 1, buttonCount);
     linecounter = lineCount;
     Apply(false);
+    Lines_text->SetText(std::to_string(count));
 }
 
 void LineChooser::ChangeLine(bool IncDec) {
@@ -33,7 +34,7 @@ void LineChooser::Apply(bool draws) {
     lines->ResetLines();
     Lines_text->SetText(std::to_string(linecounter));
     Node& buttons = (*lines->GetNode().Parent())["LineButtons"];
-    for (int number = 1; number <= lineCount; ++number) {
+    for (int number = 1; number <= buttonCount; ++number) {
         if (Node* button = buttons.Find(fmt::format("LineButton{}", number))) button->SetActive(number <= linecounter);
         if (draws && number <= linecounter) lines->DrawLine(number - 1);
     }

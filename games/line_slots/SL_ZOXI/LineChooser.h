@@ -14,9 +14,10 @@ public:
     static LineChooser& Build(Cabinet& cabinet, Label& Lines_text, Vec2 at);
     LineChooser(PayoutCalculation& lines, Label& Lines_text, Button& minus, Button& plus, AudioController& audio);
 
-    /// Within 1 and the number of lines, without wrapping; it clicks as the other buttons do.
+    /// Within 1 and 20, or fewer where the init has fewer lines, without wrapping; it clicks as the other buttons do.
     void ChangeLine(bool IncDec);
-    /// All lines active again, none drawn, as at the first init.
+    /// The init's number of lines shown, none drawn, and as many line buttons active as the count can reach, as at the
+    /// first init.
     void Reset(int lineCount);
 
 private:
@@ -26,8 +27,9 @@ private:
     Ref<Label> Lines_text;
     Ref<Button> LineMinus_Button, LinePlus_Button;
     Ref<AudioController> audio;
-    int lineCount = 20;
-    int linecounter = 20;
+    static constexpr int buttonCount = 20;
+    int lineCount = buttonCount;
+    int linecounter = buttonCount;
 };
 
 } // namespace Platform::Games::SL_ZOXI

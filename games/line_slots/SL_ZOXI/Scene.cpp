@@ -11,7 +11,8 @@ namespace {
 using Id = CoveSlot::SymbolId;
 
 SlotOptions Rules() {
-    return {.Lines = 20,
+    // The stake covers every line of the init.
+    return {.Lines = 0,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
@@ -24,6 +25,8 @@ SlotOptions Rules() {
             // Turbo and free spins hold the reels a tenth of a second past the answer, as a plain spin's first wait.
             .hold = {.hurried = 0.1f},
             .restSeconds = 0.1f,
+            // A result that leaves out its wins has none: its win shows without lines.
+            .absentWins = AbsentWins::AsNone,
             .featureSymbols = {.jackpot = Id::jackpot,
                                .scatter = Id::scatter,
                                .bonus = Id::bonus,
