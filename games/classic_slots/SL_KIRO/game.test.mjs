@@ -980,4 +980,28 @@ describe("a line count of none, a counted autoplay and the menu during a spin", 
     assert.equal(await game.visible("SettingsPanel"), true);
     await game.rest();
   });
+  test("an answer whose id is spaced from its key is no result: the reels turn on until the real one", async (t) => {
+    const game = await open(t, 100);
+    game.server.fault("SPIN", { delay: 6000, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.5);
+    const rows = [
+      ["1", "1", "1"],
+      ["2", "2", "2"],
+      ["3", "3", "3"],
+    ];
+    const spaced = {
+      id: "spinResult",
+      success: true,
+      matrix: rows,
+      payload: { winAmount: 0 },
+      player: { balance: 42 },
+    };
+    game.server.push("result", JSON.stringify(spaced).replace('"id":', '"id": '));
+    await game.step(4.5);
+    assert.equal(await game.visible("Stop"), true);
+    await game.rest();
+    assert.equal(await game.text("Balance"), "BALANCE : 99.5");
+  });
 });
