@@ -917,4 +917,16 @@ describe("a run on an empty wallet, a win off the lines and a sleep away", () =>
     await game.step(58);
     assert.equal(await game.visible("DisconnectPopup"), true);
   });
+  test("the award starts its run 2 s on in real time: a sleep past that starts it as the game wakes", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins", { spins: 2 });
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10, every: 1 / 60 });
+    await game.step(0.5);
+    await game.suspend(3);
+    await game.frames(1);
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    await game.rest();
+    await game.checkBalance();
+  });
 });
