@@ -1138,3 +1138,49 @@ describe("the result as the table presents it", () => {
     assert.deepEqual(await Promise.all(["Player", "Banker"].map((area) => stack(game, area))), [["25"], ["25"]]);
   });
 });
+
+describe("the table's checks in their order, and chips the rail cannot make", () => {
+  test("a chip above the area's limit that the balance cannot cover opens the low-balance popup all the same", async (t) => {
+    const game = await launch(t, "OT_ZYQE", {
+      before: (server) => {
+        server.balance = 300;
+        server.fault("game:init", { edit: (init) => (init.gameData.limits.tieBet = 40) });
+      },
+    });
+    await game.tapThrough("Chip500", "TieBet");
+    assert.deepEqual([await stack(game, "Tie"), await game.visible("LowBalancePopup")], [[], true]);
+    await game.tap("LowBalancePopup/Ok");
+    game.server.syncBalance(1000);
+    await game.step(0.2);
+    await game.tap("TieBet");
+    assert.deepEqual([await stack(game, "Tie"), await game.visible("LowBalancePopup")], [[], false]);
+  });
+
+  test("winnings that the rail's chips cannot make exactly are laid largest first, the rest left off", async (t) => {
+    const game = await start(t, [5, 10, 25, 100, 500, 1000]);
+    const from = game.log.length;
+    await game.tapThrough("Chip10", "BankerBet");
+    game.server.force("banker on five cards");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 18.5) });
+    await game.tap("Deal");
+    await game.until(() => game.log.slice(from).some(({ text }) => text === "Spawning done"), { within: 30, every: 0 });
+    assert.deepEqual(await stack(game, "Banker"), ["10", "5"]);
+    await game.rest();
+    assert.equal(await game.text("WinningsText/Value"), "18.5");
+  });
+
+  test("clear before the first round shows neither group of buttons; after one it brings the repeat buttons", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "PlayerBet", "Chip5", "BankerBet", "Clear");
+    assert.deepEqual(
+      [await game.visible("Deal"), await game.visible("Rebet"), await game.text("TotalBet/Value")],
+      [false, false, "0.00"],
+    );
+    await game.tapThrough("Chip25", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.rest();
+    await game.tapThrough("Chip5", "BankerBet", "Chip25", "TieBet", "Clear");
+    assert.deepEqual([await game.visible("Deal"), await game.visible("Rebet")], [false, true]);
+  });
+});
