@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
+import server from "./server.mjs";
 
 function start(t, bets) {
   const before = (server) => {
@@ -1182,5 +1183,46 @@ describe("the table's checks in their order, and chips the rail cannot make", ()
     await game.rest();
     await game.tapThrough("Chip5", "BankerBet", "Chip25", "TieBet", "Clear");
     assert.deepEqual([await game.visible("Deal"), await game.visible("Rebet")], [false, true]);
+  });
+});
+
+describe("the table's link at its edges", () => {
+  test("the server's notices are logged in the table's words and show nothing", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("socketState", true);
+    game.server.push("socketState", false);
+    game.server.push("internalError", "boom");
+    game.server.push("alert", "careful");
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ level, text }) => `${level}:${text}`)
+        .filter((line) => /Socket|Device/.test(line)),
+      [
+        "info:Socket State: True",
+        "info:Socket State: False",
+        "info:Socket Error!: boom",
+        "info:Socket Alert!: careful",
+        "info:Received Device Error with data: elsewhere",
+      ],
+    );
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("AnotherDevicePopup")], [false, false]);
+  });
+
+  test("a later init starts the pings over: one goes out at once", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const pings = () => game.server.received("ping").length;
+    const before = pings();
+    game.server.push("game:init", JSON.stringify(server.init({ player: { balance: 1000 } })));
+    const pushed = game.time;
+    await game.until(() => pings() > before, { every: 0 });
+    const sent = game.time;
+    assert.ok(sent - pushed < 0.1, `the first ping ${sent - pushed} s after the init`);
+    await game.until(() => pings() > before + 1, { every: 0 });
+    near(game.time - sent, 2, 0.05);
   });
 });
