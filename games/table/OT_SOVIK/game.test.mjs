@@ -1162,3 +1162,61 @@ describe("the popups that put each other away, and quick spin mid-spin", () => {
     assert.equal(await game.visible("Wheel/Ball"), false);
   });
 });
+
+describe("the roulette's link, its spin start and stakes the stacks cannot draw", () => {
+  test("the server's notices are logged in the table's words and show nothing", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("socketState", true);
+    game.server.push("socketState", false);
+    game.server.push("internalError", "boom");
+    game.server.push("alert", "careful");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ level, text }) => `${level}:${text}`)
+        .filter((line) => /Socket/.test(line)),
+      [
+        "info:Socket State: True",
+        "info:Socket State: False",
+        "info:Socket Error!: boom",
+        "info:Socket Alert!: careful",
+      ],
+    );
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the pings start with the link, before any init", async (t) => {
+    const game = await launch(t, "OT_SOVIK", {
+      ready: false,
+      before: (server) => server.fault("game:init", { silence: true, times: 1 }),
+    });
+    await game.step(1);
+    assert.deepEqual([game.entered.length, game.server.received("ping").length > 0], [0, true]);
+  });
+
+  test("a spin puts the statistics away", async (t) => {
+    const game = await start(t);
+    await game.tap("Controls/Statistics");
+    assert.equal(await game.visible("StatisticsPopup"), true);
+    await tapEach(game, "red", "Spin");
+    await game.frames(2);
+    assert.equal(await game.visible("StatisticsPopup"), false);
+    await game.rest();
+  });
+
+  test("a chip under the smallest stack chip is staked and sent, drawn as nothing", async (t) => {
+    const edit = (init) => void (init.gameData.bets.available = [0.05, 1, 5]);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    await tapEach(game, "Chip0.05", "straight_up_7");
+    await game.step(0.5);
+    assert.deepEqual([await total(game), (await game.nodes("straight_up_7_stack/Chip")).length], ["0.05", 0]);
+    await game.tap("Undo");
+    assert.equal(await total(game), "0.05", "undo finds no chip to take");
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length > 0, { within: 5 });
+    assert.deepEqual(placements(game), [{ type: "straight_up", amount: 0.05, numbers: [7] }]);
+    await game.rest();
+  });
+});
