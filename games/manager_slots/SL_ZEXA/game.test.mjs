@@ -1542,3 +1542,29 @@ test("a trail blasts the meter half a second after it lands", async (t) => {
   near(blast - arrived, 0.5, 0.05);
   await game.rest();
 });
+
+describe("the howl's auto spin pressed twice and its popups once the link is lost", () => {
+  test("auto spin pressed again lets its round end, then offers itself again and spins no more", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.3);
+    await game.tap("AutoSpin");
+    await game.frames(1);
+    assert.equal(await game.tappable("AutoSpin"), false);
+    await game.rest({ within: 20 });
+    assert.deepEqual([spins(game), await game.tappable("AutoSpin"), await game.tappable("Spin")], [1, true, true]);
+  });
+
+  test("once the link is lost the back key opens no quit popup, and the notice covers the rules under it", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.untilVisible("RulesPanel");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.press("Escape");
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false);
+    assert.equal(await game.tappable("RulesPanel/Back"), false, "the notice covers the rules");
+  });
+});
