@@ -1153,3 +1153,23 @@ describe("a fresh look at the popups, the turn and the drifting balls", () => {
     }
   });
 });
+
+test("a pay table brought down to one pick shows the rows of no hit and one hit, and nothing below them", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 40, 41, 42, 41, 42);
+  const row = async (index) => [
+    await game.text(`PayTable/Row${index}/Hits`),
+    await game.text(`PayTable/Row${index}/Amount`),
+  ];
+  const [none, one, two, three] = [await row(0), await row(1), await row(2), await row(3)];
+  assert.deepEqual([none, one[0], two, three], [["0", "0.00"], "1", ["", ""], ["", ""]]);
+  assert.match(one[1], /^\d+\.\d\d$/);
+});
+
+test("the handshake carries the token and the game's id, and nothing else", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const [{ auth }] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(auth).sort(), ["gameId", "token"]);
+  assert.ok(auth.token && auth.gameId, JSON.stringify(auth));
+  assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "the token was logged");
+});
