@@ -903,6 +903,19 @@ describe("the barque's line cells, pay texts and popups at odd moments", () => {
     await game.rest({ within: 20 });
   });
 
+  test("turbo lands a free spin's five reels together, as it does a paid one's", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    const first = spins(game).length;
+    for (let round = 0; round < 8; round++) game.server.force("loss");
+    await game.until(() => spins(game).length === first + 1, { within: 10 });
+    await timeToStop(game, 0);
+    near(await timeToStop(game, 4), 0, 0.1);
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+  });
+
   test("the win popup's count writes three decimals at every step", async (t) => {
     const game = await start(t);
     shape(game, (answer) => (answer.payload.winAmount = 40));

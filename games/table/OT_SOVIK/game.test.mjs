@@ -1206,6 +1206,21 @@ describe("the roulette's link, its spin start and stakes the stacks cannot draw"
     await game.rest();
   });
 
+  test("between automatic spins the bets laid again click once, and the last spin's end clicks nothing", async (t) => {
+    const game = await start(t);
+    const { requests } = game.server;
+    await chooseQuickSpin(game);
+    await tapEach(game, "red", "Controls/Auto");
+    const from = game.sounds.length;
+    await game.tap("Counts/10");
+    await game.until(() => requests.length === 3, { within: 30 });
+    await tapEach(game, "Stop");
+    await game.untilTappable("Turbo", { within: 30 });
+    const clicks = game.sounds.slice(from).filter(({ clip }) => clip === "uiButton").length;
+    // The count's own press, the stop's, and one for each of the two bets laid again.
+    assert.equal(clicks, 4);
+  });
+
   test("a chip under the smallest stack chip is staked and sent, drawn as nothing", async (t) => {
     const edit = (init) => void (init.gameData.bets.available = [0.05, 1, 5]);
     const game = await start(t, (server) => server.fault("game:init", { edit }));
