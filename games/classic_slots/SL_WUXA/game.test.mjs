@@ -1121,3 +1121,24 @@ test("the ping reads the answer's time in whole milliseconds, and -- ms once the
   await game.untilVisible("DisconnectPopup", { within: 5 });
   assert.equal(await game.text("Ping"), "-- ms");
 });
+
+test("autoplay stopped while its round turns leaves the stop unusable until that round ends, and counts 10 down", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  assert.equal(await game.text("Remaining"), "10");
+  await game.until(() => game.server.requests.length === 2, { within: 20 });
+  await game.step(0.1);
+  assert.equal(await game.text("Remaining"), "9");
+  await game.tap("AutoStop");
+  await game.frames(1);
+  assert.deepEqual(
+    [await game.visible("AutoStop"), await game.tappable("AutoStop"), await game.visible("Spin")],
+    [true, false, false],
+  );
+  await game.rest({ within: 20 });
+  assert.deepEqual(
+    [game.server.requests.length, await game.visible("AutoStop"), await game.tappable("Spin")],
+    [2, false, true],
+  );
+});
