@@ -1173,3 +1173,16 @@ test("the handshake carries the token and the game's id, and nothing else", asyn
   assert.ok(auth.token && auth.gameId, JSON.stringify(auth));
   assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "the token was logged");
 });
+
+test("the win popup's five seconds are the game's own: a machine asleep through them does not close it", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 7, 23, 38);
+  game.server.force("three hits");
+  await game.tapThrough("Play", "Turbo");
+  await game.untilVisible("WinPopup", { within: 30, every: 1 / 60 });
+  await game.step(1);
+  await game.suspend(10);
+  await game.frames(2);
+  assert.equal(await game.visible("WinPopup"), true);
+  await game.untilHidden("WinPopup", { within: 5 });
+});

@@ -916,6 +916,18 @@ describe("the barque's line cells, pay texts and popups at odd moments", () => {
     await game.untilHidden("FreeSpinBoard", { within: 60 });
   });
 
+  test("a win popup closes 6 s after it opened on the machine's clock, even when the machine slept through its count", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 40));
+    await spin(game, "one line");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    await game.suspend(8);
+    await game.frames(2);
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.rest({ within: 20 });
+  });
+
   test("the win popup's count writes three decimals at every step", async (t) => {
     const game = await start(t);
     shape(game, (answer) => (answer.payload.winAmount = 40));

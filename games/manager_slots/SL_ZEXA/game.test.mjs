@@ -1544,6 +1544,16 @@ test("a trail blasts the meter half a second after it lands", async (t) => {
 });
 
 describe("the howl's auto spin pressed twice and its popups once the link is lost", () => {
+  test("a line win's popup holds its 1.1 s on the machine's clock: after a sleep it closes at once", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "line win");
+    await game.untilVisible("WinPopup_Object", { within: 10 });
+    await game.step(0.8);
+    await game.suspend(5);
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 0.5, 0.15);
+    await game.rest();
+  });
+
   test("auto spin pressed again lets its round end, then offers itself again and spins no more", async (t) => {
     const game = await open(t, "SL_ZEXA");
     for (let round = 0; round < 3; round++) game.server.force("loss");
