@@ -1212,6 +1212,26 @@ describe("the table's link at its edges", () => {
     assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("AnotherDevicePopup")], [false, false]);
   });
 
+  test("a second result pushed while the cards are dealt changes nothing of the round being dealt", async (t) => {
+    const game = await start(t);
+    let first;
+    game.server.fault("DEAL", { times: 1, edit: (answer) => (first = structuredClone(answer)) });
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(async () => (await game.nodes("PlayerCards/Card")).length === 1, { within: 5 });
+    const other = structuredClone(first);
+    other.payload.playerHand = { ...first.payload.dealerHand };
+    other.payload.dealerHand = { ...first.payload.playerHand };
+    game.server.push("result", JSON.stringify(other));
+    await game.rest({ within: 30 });
+    const path = "History/Round[0]";
+    assert.deepEqual(
+      [await game.text(`${path}/PlayerMarker/Value`), await game.text(`${path}/BankerMarker/Value`)],
+      [String(first.payload.playerHand.value), String(first.payload.dealerHand.value)],
+    );
+  });
+
   test("a later init starts the pings over: one goes out at once", async (t) => {
     const game = await start(t);
     await game.step(0.5);
