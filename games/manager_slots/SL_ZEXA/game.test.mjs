@@ -1554,6 +1554,29 @@ describe("the howl's auto spin pressed twice and its popups once the link is los
     await game.rest();
   });
 
+  test("a respin's answer without a queue of slides still redraws every held prize", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.until(() => spins(game) === 2, { within: 40 });
+    const before = spins(game);
+    let held;
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        delete payload.state.fortuneSlideQueue;
+        held = payload.state.lockedSymbols;
+        for (const entry of held)
+          Object.assign(entry, { isJackpot: false, jackpotName: "", isBoost: false, value: 7.25 });
+      },
+    });
+    await game.until(() => spins(game) > before, { within: 40 });
+    const cell = ({ reel, position }) => `Held${position}${reel}`;
+    await game.until(async () => (await game.text(`${cell(held[0])}/Value`)) === "7.25", { within: 15 });
+    for (const entry of held)
+      assert.deepEqual([await game.visible(cell(entry)), await game.text(`${cell(entry)}/Value`)], [true, "7.25"]);
+    await game.rest({ within: 120 });
+  });
+
   test("auto spin pressed again lets its round end, then offers itself again and spins no more", async (t) => {
     const game = await open(t, "SL_ZEXA");
     for (let round = 0; round < 3; round++) game.server.force("loss");

@@ -1221,6 +1221,26 @@ describe("the roulette's link, its spin start and stakes the stacks cannot draw"
     assert.equal(clicks, 4);
   });
 
+  test("after two doubles each undo takes the top chip of the stack as drawn, and the history's newest chips as far as it goes", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip10", "red", "Double", "Double");
+    await game.step(0.5);
+    assert.deepEqual([await total(game), await game.texts("red_stack")], ["40", ["25", "10", "5"]]);
+    const after = [];
+    for (let undo = 0; undo < 3; undo++) {
+      await game.tap("Undo");
+      await game.step(0.5);
+      after.push([await total(game), await game.texts("red_stack")]);
+    }
+    assert.deepEqual(after, [
+      ["35", ["25", "10"]],
+      ["25", ["25"]],
+      ["0", []],
+    ]);
+    await game.tap("Double");
+    assert.equal(await total(game), "0", "no chip is left to double");
+  });
+
   test("a chip under the smallest stack chip is staked and sent, drawn as nothing", async (t) => {
     const edit = (init) => void (init.gameData.bets.available = [0.05, 1, 5]);
     const game = await start(t, (server) => server.fault("game:init", { edit }));
