@@ -1241,6 +1241,21 @@ describe("the roulette's link, its spin start and stakes the stacks cannot draw"
     assert.equal(await total(game), "0", "no chip is left to double");
   });
 
+  test("a rail whose chips all stand in view does not scroll: either arrow only clicks", async (t) => {
+    const edit = (init) => void (init.gameData.bets.available = [1, 5, 10]);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    const snapped = () => game.log.filter(({ text }) => text.startsWith("Snapped")).length;
+    for (const arrow of ["ChipRail/Right", "ChipRail/Left"]) {
+      const from = game.sounds.length;
+      await game.tap(arrow);
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        ["navigation"],
+      );
+    }
+    assert.equal(snapped(), 0);
+  });
+
   test("a chip under the smallest stack chip is staked and sent, drawn as nothing", async (t) => {
     const edit = (init) => void (init.gameData.bets.available = [0.05, 1, 5]);
     const game = await start(t, (server) => server.fault("game:init", { edit }));
