@@ -1142,3 +1142,17 @@ test("autoplay stopped while its round turns leaves the stop unusable until that
     [2, false, true],
   );
 });
+
+test("the rules open at their top again after they were scrolled and closed", async (t) => {
+  const game = await open(t);
+  const top = async () => (await game.node("RulesPanel/Scroll/Viewport/Content")).position.y;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const start = await top();
+  await game.wheel("RulesPanel/Scroll", -60);
+  await game.step(1);
+  assert.notEqual(await top(), start, "the wheel scrolls the rules");
+  await game.tapThrough("RulesPanel/Back", "SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.equal(await top(), start);
+});
