@@ -928,6 +928,17 @@ describe("the barque's line cells, pay texts and popups at odd moments", () => {
     await game.rest({ within: 20 });
   });
 
+  test("a cell the server writes as no symbol of the game lets the round end all the same", async (t) => {
+    const game = await start(t);
+    for (const odd of ["99", "-1", "x", ""]) {
+      shape(game, (answer) => (answer.matrix[1][2] = odd));
+      await spin(game, "loss");
+      await game.rest({ within: 20 });
+      assert.deepEqual([game.takeFaults(), await game.tappable("Spin")], [[], true], `a cell of "${odd}"`);
+    }
+    await game.checkBalance();
+  });
+
   test("the win popup's count writes three decimals at every step", async (t) => {
     const game = await start(t);
     shape(game, (answer) => (answer.payload.winAmount = 40));

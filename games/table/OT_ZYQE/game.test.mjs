@@ -1232,6 +1232,24 @@ describe("the table's link at its edges", () => {
     );
   });
 
+  test("a card the deck lacks is told as an error, and the round is dealt and paid all the same", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    game.server.fault("DEAL", {
+      times: 1,
+      edit: ({ payload }) => (payload.playerHand.cards[0] = { rank: "Z", suit: "stars" }),
+    });
+    await game.tap("Deal");
+    await game.untilVisible("Rebet", { within: 30 });
+    assert.deepEqual(
+      [game.log.filter(({ level }) => level === "error").map(({ text }) => text), game.takeFaults()],
+      [["Invalid suit: stars"], []],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("a later init starts the pings over: one goes out at once", async (t) => {
     const game = await start(t);
     await game.step(0.5);
