@@ -1186,3 +1186,16 @@ test("the win popup's five seconds are the game's own: a machine asleep through 
   assert.equal(await game.visible("WinPopup"), true);
   await game.untilHidden("WinPopup", { within: 5 });
 });
+
+test("a drawn number the board lacks is passed over, and the draw ends as any other", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 7, 23);
+  game.server.force("no hit");
+  game.server.fault("DRAW", { times: 1, edit: ({ payload }) => payload.drawn.splice(3, 2, 0, 81) });
+  await game.tap("Play");
+  await game.untilVisible("Reset", { within: 40 });
+  await game.rest();
+  assert.deepEqual([game.takeFaults(), await game.tappable("Play")], [[], true]);
+  assert.equal((await showing(game, "drawn")).length, 18, "the two numbers off the board mark nothing");
+  await game.checkBalance();
+});
