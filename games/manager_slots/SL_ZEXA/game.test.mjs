@@ -1577,6 +1577,20 @@ describe("the howl's auto spin pressed twice and its popups once the link is los
     await game.rest({ within: 120 });
   });
 
+  test("a label for a cell beyond the reels is passed over, and the round ends as any other", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        payload.bs = [{ reel: 9, position: 7, value: 3, isJackpot: false, jackpotName: "" }];
+        payload.bs_count = 1;
+      },
+    });
+    await spin(game, "loss");
+    await game.rest({ within: 20 });
+    assert.deepEqual([game.takeFaults(), await game.tappable("Spin")], [[], true]);
+  });
+
   test("auto spin pressed again lets its round end, then offers itself again and spins no more", async (t) => {
     const game = await open(t, "SL_ZEXA");
     for (let round = 0; round < 3; round++) game.server.force("loss");
