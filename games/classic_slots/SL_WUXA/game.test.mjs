@@ -549,6 +549,17 @@ test("the end's total is the server's total of the free games where it tells one
   await game.rest();
 });
 
+test("an end whose server tells only the cash and the trigger's win counts the cash as the feature's and sums the two", async (t) => {
+  const game = await open(t);
+  tellNoFreeGameAmounts(game, (payload) => {
+    const free = payload.freeGames;
+    if (free.spinsRemaining === 0 && !free.triggered) Object.assign(free, { totalWinCash: 12, gameWin: 1.5 });
+  });
+  assert.deepEqual(await endAmounts(game), ["1.50", "12.00", "13.50"]);
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});
+
 describe("the free games' running win, at its edges", () => {
   /** Free games of ten losses after a trigger that pays 2, each free game 3, the server telling no amounts. */
   async function playToEnd(t, change = () => {}) {
