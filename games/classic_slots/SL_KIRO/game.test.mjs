@@ -1005,3 +1005,29 @@ describe("a line count of none, a counted autoplay and the menu during a spin", 
     assert.equal(await game.text("Balance"), "BALANCE : 99.5");
   });
 });
+
+test("the total over the reels is written in the pig's own order of digit glyphs, the point at 8", async (t) => {
+  const game = await open(t, 100);
+  const glyphs = async () =>
+    [...(await game.node("Reels/TotalWin/Amount")).markup.matchAll(/<sprite=(\d+)>/g)].map(([, index]) =>
+      Number(index),
+    );
+  for (const [payout, wanted] of [
+    [1234.5, [0, 1, 3, 4, 8, 5]],
+    [2, [1]],
+  ]) {
+    game.server.force("lines");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        Object.assign(payload, { winAmount: payout, totalWin: payout, grandTotalWin: payout });
+        payload.winningLines = payload.winningLines.slice(0, 1);
+        payload.winningLines[0].payout = payout;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Reels/TotalWin/Amount", { within: 10, every: 0 });
+    assert.deepEqual(await glyphs(), wanted, `${payout}`);
+    await game.rest();
+  }
+});
