@@ -956,3 +956,14 @@ describe("the win's swell and the stop before the answer", () => {
     await game.rest();
   });
 });
+
+test("details: a won round whose answer names no line swells its win as any won round does", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { times: 1, edit: (answer) => delete answer.payload.wins });
+  await spin(game, "one line");
+  await game.rest();
+  const swell = [];
+  for (let frame = 0; frame < 80; frame++, await game.frames(1)) swell.push((await game.node("Win/Value")).scale.x);
+  near(Math.max(...swell), 1.5, 0.01);
+  assert.deepEqual(await litCells(game), []);
+});
