@@ -967,3 +967,27 @@ test("details: a won round whose answer names no line swells its win as any won 
   near(Math.max(...swell), 1.5, 0.01);
   assert.deepEqual(await litCells(game), []);
 });
+
+test("details: the win's tiers weigh the bet on every line of the init, 25 of them too", async (t) => {
+  const edit = (init) => {
+    const { lines } = init.gameData;
+    for (let line = 0; lines.length < 25; line++) lines.push([...lines[line]]);
+    init.gameData.bets = [0.1, 0.2];
+  };
+  const game = await launch(t, "SL_ZOXI", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit });
+    },
+  });
+  assert.equal(await game.text("TotalBet/Value"), "2.5");
+  // Five times the stake of 2.5 opens big; a cent less, which is more than five times 20 lines' 2, none.
+  await checkWinTiers(
+    game,
+    [
+      [12.49, null],
+      [12.5, "big"],
+    ],
+    { skipped: 25, counted: String },
+  );
+});
