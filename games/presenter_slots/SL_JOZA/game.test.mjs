@@ -1107,7 +1107,7 @@ test("winning wilds play their rigs in their pictures' place, started in the fra
     payload.paylineWins = [
       { lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: ["0,0", "0,1", "0,2"] },
     ];
-    payload.winAmount = 2.5;
+    payload.winAmount = payload.totalWin = 2.5;
   });
   const rig = (cell) => `WinAnimations/Cell${cell}/WinRig`;
   const alpha = async (selector) => parseInt((await game.node(selector)).color.slice(7), 16) / 255;
