@@ -51,7 +51,17 @@ private:
 } // namespace
 
 void MeshBuilder::AddQuad(Texture* texture, const Rect& box, const Rect& uv, Color color) {
-    AddQuad(texture, Mapped(CornersOf(box), uv, color));
+    // Written straight from the box, as `Mapped` and `Fill` would make it: most of a frame's quads come this way.
+    Render::Quad& quad = state.list.AppendRoom();
+    const std::array corners = CornersOf(box);
+    const std::array uvs{Vec2(uv.min.x, uv.max.y), uv.max, Vec2(uv.max.x, uv.min.y), uv.min};
+    const glm::u8vec4 packed = state.Pack(color);
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad[i].position = {corners[i], 1};
+        quad[i].uv = uvs[i];
+        quad[i].color = packed;
+    }
+    state.Emit(quad, 0, texture, true);
 }
 
 void MeshBuilder::AddQuad(Texture* texture, const MeshQuad& source) {
