@@ -23,7 +23,7 @@ public:
 
     const Rect& Box() const { return box; }
     /// Of a quad's corners, homogeneous.
-    Overlap Test(const std::array<Vec3, 4>& corners) const {
+    [[gnu::always_inline]] Overlap Test(const std::array<Vec3, 4>& corners) const {
         unsigned sidesPassedByAll = 15;
         unsigned sidesPassedByAny = 0;
         for (const Vec3& point : corners) {
