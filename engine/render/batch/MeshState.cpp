@@ -9,8 +9,6 @@ using namespace Render;
 
 namespace {
 
-std::uint8_t ToByte(float value) { return value > 0 ? std::uint8_t(std::min(value, 1.0f) * 255 + 0.5f) : 0; }
-
 float ShineProgress(const Shine& shine) {
     if (shine.period <= 0) return shine.progress;
     const double seconds = std::fmod(Clock::RealTime() + double(shine.progress * shine.period), double(shine.period));
@@ -36,13 +34,6 @@ MeshBuilder::State::State(DrawList& list, const Graphic& graphic, const Projecti
     : list(list), graphic(graphic), outerClip(clip), asMask(asMask), projection(projection),
       factor(graphic.GetColor() * graphic.tint), flash(graphic.material.flash), blend(graphic.blend) {
     factor.a *= groupAlpha;
-}
-
-glm::u8vec4 MeshBuilder::State::Pack(Color color) const {
-    color = color * factor;
-    const float alpha = Clamp01(color.a);
-    return {ToByte(std::min(color.r, 1.0f) * alpha), ToByte(std::min(color.g, 1.0f) * alpha),
-            ToByte(std::min(color.b, 1.0f) * alpha), blend == Blend::Additive ? 0 : ToByte(alpha)};
 }
 
 float MeshBuilder::State::PixelSize() const {
