@@ -23,11 +23,17 @@ Quad ToQuad(const MeshBuilder::State& state, const MeshQuad& source) {
     return quad;
 }
 
+/// The places in the texture at the corners of a box, in the order of `CornersOf`: `uv.min` at the top left.
+std::array<Vec2, 4> UvCornersOf(const Rect& uv) {
+    return {Vec2(uv.min.x, uv.max.y), uv.max, Vec2(uv.max.x, uv.min.y), uv.min};
+}
+
 MeshQuad Mapped(const std::array<Vec2, 4>& corners, const Rect& uv, Color color) {
-    return {{{corners[0], {uv.min.x, uv.max.y}, color},
-             {corners[1], uv.max, color},
-             {corners[2], {uv.max.x, uv.min.y}, color},
-             {corners[3], uv.min, color}}};
+    const std::array uvs = UvCornersOf(uv);
+    return {{{corners[0], uvs[0], color},
+             {corners[1], uvs[1], color},
+             {corners[2], uvs[2], color},
+             {corners[3], uvs[3], color}}};
 }
 
 /// Undoes whatever pose is set while it lives.
@@ -51,7 +57,17 @@ private:
 } // namespace
 
 void MeshBuilder::AddQuad(Texture* texture, const Rect& box, const Rect& uv, Color color) {
-    AddQuad(texture, Mapped(CornersOf(box), uv, color));
+    // Written straight from the box, as `Mapped` and `Fill` would make it: most of a frame's quads come this way.
+    Render::Quad& quad = state.list.AppendRoom();
+    const std::array corners = CornersOf(box);
+    const std::array uvs = UvCornersOf(uv);
+    const glm::u8vec4 packed = state.Pack(color);
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad[i].position = {corners[i], 1};
+        quad[i].uv = uvs[i];
+        quad[i].color = packed;
+    }
+    state.Emit(quad, 0, texture, true);
 }
 
 void MeshBuilder::AddQuad(Texture* texture, const MeshQuad& source) {

@@ -126,7 +126,9 @@ public:
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 world);
     /// The size as laid out, stretch included.
-    Vec2 Size() const;
+    Vec2 Size() const {
+        return parent && anchor.min != anchor.max ? sizeDelta + (anchor.max - anchor.min) * parent->Size() : sizeDelta;
+    }
     void SetSize(Vec2 size);
     void SetWidth(float width) { SetSize({width, Size().y}); }
     void SetHeight(float height) { SetSize({Size().x, height}); }
@@ -150,7 +152,10 @@ public:
     void SetDepth(float newDepth);
 
     /// The rectangle around the pivot, in the node's own units.
-    Rect LocalRect() const;
+    Rect LocalRect() const {
+        const Vec2 size = Size();
+        return {-anchor.pivot * size, (1.0f - anchor.pivot) * size};
+    }
     /// The upright box around the rectangle, in world units.
     Rect WorldBounds() const;
     const Mat4& WorldMatrix() const;

@@ -58,19 +58,10 @@ void Node::SetLocalPosition(Vec2 local) { SetPosition(local - AnchorPoint()); }
 Vec2 Node::WorldPosition() const { return Vec2(WorldMatrix()[3]); }
 void Node::SetWorldPosition(Vec2 point) { SetLocalPosition(parent ? parent->ToLocal(point) : point); }
 
-Vec2 Node::Size() const {
-    return parent && anchor.min != anchor.max ? sizeDelta + (anchor.max - anchor.min) * parent->Size() : sizeDelta;
-}
-
 void Node::SetSize(Vec2 size) { SetSizeDelta(parent ? size - (anchor.max - anchor.min) * parent->Size() : size); }
 
 void Node::Stretch(float left, float top, float right, float bottom) {
     SetPlace({Anchor::Fill, Vec2(left - right, bottom - top) * 0.5f, -Vec2(left + right, top + bottom)});
-}
-
-Rect Node::LocalRect() const {
-    const Vec2 size = Size();
-    return {-anchor.pivot * size, (1.0f - anchor.pivot) * size};
 }
 
 Rect Node::WorldBounds() const {

@@ -55,22 +55,6 @@ void Clip::Narrow(Plane plane) {
     if (planeCount < maxPlanes) planes[planeCount++] = plane;
 }
 
-Clip::Overlap Clip::Test(const Quad& quad) const {
-    unsigned sidesPassedByAll = 15;
-    unsigned sidesPassedByAny = 0;
-    for (const Vertex& vertex : quad) {
-        const Vec3& point = vertex.position;
-        // Written so that a coordinate that is not a number counts as outside.
-        const unsigned passed =
-            unsigned(!(point.x >= box.min.x * point.z)) | unsigned(!(point.x <= box.max.x * point.z)) << 1 |
-            unsigned(!(point.y >= box.min.y * point.z)) << 2 | unsigned(!(point.y <= box.max.y * point.z)) << 3;
-        sidesPassedByAll &= passed;
-        sidesPassedByAny |= passed;
-    }
-    if (sidesPassedByAll) return Overlap::None;
-    return planeCount > 0 || (cutsToBox && sidesPassedByAny) ? Overlap::Part : Overlap::Whole;
-}
-
 int Clip::Cut(const Quad& quad, Polygon& polygon) const {
     std::copy(quad.begin(), quad.end(), polygon.begin());
     int count = 4;

@@ -22,7 +22,21 @@ public:
     void Narrow(Plane plane);
 
     const Rect& Box() const { return box; }
-    Overlap Test(const Quad& quad) const;
+    /// Of a quad's corners, homogeneous.
+    [[gnu::always_inline]] Overlap Test(const std::array<Vec3, 4>& corners) const {
+        unsigned sidesPassedByAll = 15;
+        unsigned sidesPassedByAny = 0;
+        for (const Vec3& point : corners) {
+            // Written so that a coordinate that is not a number counts as outside.
+            const unsigned passed =
+                unsigned(!(point.x >= box.min.x * point.z)) | unsigned(!(point.x <= box.max.x * point.z)) << 1 |
+                unsigned(!(point.y >= box.min.y * point.z)) << 2 | unsigned(!(point.y <= box.max.y * point.z)) << 3;
+            sidesPassedByAll &= passed;
+            sidesPassedByAny |= passed;
+        }
+        if (sidesPassedByAll) return Overlap::None;
+        return planeCount > 0 || (cutsToBox && sidesPassedByAny) ? Overlap::Part : Overlap::Whole;
+    }
     /// Returns how many corners of `polygon` it filled.
     int Cut(const Quad& quad, Polygon& polygon) const;
 

@@ -11,8 +11,6 @@
 namespace Engine::Render {
 namespace {
 
-/// Smaller quads cost too little for their clear pixels to matter.
-constexpr long long minPixels = 128 * 128;
 /// Each piece costs a draw of its own, about as much as this many pixels of a picture.
 constexpr long long pieceCost = 64 * 64;
 constexpr int maxPieces = 16;
@@ -32,17 +30,10 @@ bool CoveredPieces(const Quad& quad, std::uint16_t features, const Texture& text
     if (!(features & Textured) || (features & ~pictureFeatures)) return false;
     // A quad that leans away is drawn whole.
     if (!std::ranges::all_of(quad, [](const Vertex& corner) { return corner.position.z == 1.0f; })) return false;
+    if (!MayBeDrawnInPieces(quad, units, size)) return false;
     const Vec2 scale = Vec2(size) / glm::max(units, Vec2(1e-6f));
-    // Most quads of a frame are small, and are told so before their pixels are rounded: a flat quad's pixels reach at
-    // most two beyond its corners' span each way.
-    float left = quad[0].position.x, right = left, bottom = quad[0].position.y, top = bottom;
-    for (const Vertex& corner : quad) {
-        left = std::min(left, corner.position.x), right = std::max(right, corner.position.x);
-        bottom = std::min(bottom, corner.position.y), top = std::max(top, corner.position.y);
-    }
-    if ((double(right - left) * scale.x + 4) * (double(top - bottom) * scale.y + 4) < double(minPixels)) return false;
     const PixelRect whole = PixelsOf(quad, units, size);
-    if (whole.Area() < minPixels) return false;
+    if (whole.Area() < piecesMinPixels) return false;
     const glm::dvec2 texels(texture.Width(), texture.Height());
     std::array<glm::dvec2, 4> pixel, texel;
     for (std::size_t corner = 0; corner < 4; ++corner) {

@@ -19,4 +19,21 @@ constexpr std::uint16_t pictureFeatures = Textured | Minified | Recoloured | Pai
 bool CoveredPieces(const Quad& quad, std::uint16_t features, const Texture& texture, Vec2 units, glm::ivec2 size,
                    std::vector<PixelRect>& pieces);
 
+/// Smaller quads cost too little for their clear pixels to matter.
+constexpr long long piecesMinPixels = 128 * 128;
+
+/// Whether a flat quad is large enough on the screen to be drawn in pieces; most quads of a frame are not, and are told
+/// so before their pixels are rounded: a flat quad's pixels reach at most two beyond its corners' span each way. A quad
+/// that leans away may be of any size.
+inline bool MayBeDrawnInPieces(const Quad& quad, Vec2 units, glm::ivec2 size) {
+    const Vec2 scale = Vec2(size) / glm::max(units, Vec2(1e-6f));
+    float left = quad[0].position.x, right = left, bottom = quad[0].position.y, top = bottom;
+    for (const Vertex& corner : quad) {
+        if (corner.position.z != 1.0f) return true;
+        left = std::min(left, corner.position.x), right = std::max(right, corner.position.x);
+        bottom = std::min(bottom, corner.position.y), top = std::max(top, corner.position.y);
+    }
+    return (double(right - left) * scale.x + 4) * (double(top - bottom) * scale.y + 4) >= double(piecesMinPixels);
+}
+
 } // namespace Engine::Render

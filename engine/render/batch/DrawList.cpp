@@ -60,16 +60,33 @@ void DrawList::Add(const Quad& quad, std::uint16_t features, Texture* texture, T
     AddLast(features, texture, paintedMask);
 }
 
-void DrawList::AddLast(std::uint16_t features, Texture* texture, Texture* paintedMask) {
-    if (batches.empty() || batches.back().stencil != stencil) StartBatch();
-    Run run{.firstQuad = int(quads->size()) - 1, .features = features};
-    while (!FindUnit(texture, run.unit) || !FindUnit(paintedMask, run.maskUnit)) StartBatch();
+bool DrawList::ExtendsLastRun(std::uint16_t features, Texture* texture, Texture* paintedMask) const {
+    if (batches.empty()) return false;
+    const Batch& batch = batches.back();
+    if (batch.runCount == 0 || batch.stencil != stencil) return false;
+    const Run& last = runs.back();
+    // A batch holds each texture once, so the unit that holds it is the one that it would be found at.
+    const auto isAt = [&](const Texture* wanted, std::uint8_t unit) {
+        return wanted ? unit < batch.textureCount && batch.textures[unit].get() == wanted : unit == 0;
+    };
+    return last.features == features && isAt(texture, last.unit) && isAt(paintedMask, last.maskUnit);
+}
 
-    Batch& batch = batches.back();
-    if (batch.runCount == 0 || runs.back().features != features || runs.back().unit != run.unit ||
-        runs.back().maskUnit != run.maskUnit) {
-        runs.push_back(run);
-        ++batch.runCount;
+void DrawList::AddLast(std::uint16_t features, Texture* texture, Texture* paintedMask) {
+    // Most quads go on with the run before them.
+    Run run{.firstQuad = int(quads->size()) - 1, .features = features};
+    if (ExtendsLastRun(features, texture, paintedMask)) {
+        run.unit = runs.back().unit;
+        run.maskUnit = runs.back().maskUnit;
+    } else {
+        if (batches.empty() || batches.back().stencil != stencil) StartBatch();
+        while (!FindUnit(texture, run.unit) || !FindUnit(paintedMask, run.maskUnit)) StartBatch();
+        Batch& batch = batches.back();
+        if (batch.runCount == 0 || runs.back().features != features || runs.back().unit != run.unit ||
+            runs.back().maskUnit != run.maskUnit) {
+            runs.push_back(run);
+            ++batch.runCount;
+        }
     }
     ++runs.back().quadCount;
 

@@ -128,6 +128,8 @@ public:
 private:
     void StartBatch();
     bool FindUnit(Texture* texture, std::uint8_t& unit);
+    /// Whether a quad of these fits the last run of the last batch as it stands.
+    bool ExtendsLastRun(std::uint16_t features, Texture* texture, Texture* paintedMask) const;
 
     Vec2 screenSize{0, 0};
     std::shared_ptr<Texture> target;

@@ -366,11 +366,7 @@ public:
         while (rects.size() > std::size_t(FrameDamage::maxRegions)) MergeCheapestPair();
     }
 
-    long long Area() const {
-        long long area = 0;
-        for (const PixelRect& rect : rects) area += rect.Area();
-        return area;
-    }
+    long long Area() const { return area; }
 
     /// Whether the rectangles, however they are merged from now on, are sure to cover more than `most` pixels: their
     /// union already does, and they only ever grow. Looked at less often each time it is not so, since the union
@@ -400,11 +396,13 @@ private:
         for (std::size_t other = 0; other < added; ++other)
             growth[other][added] = growth[added][other] = GrowthOf(rects[other], rect);
         rects.push_back(rect);
+        area += rect.Area();
     }
 
     /// The last takes the place of the one erased, since their order matters to no one.
     void Erase(std::size_t index) {
         const std::size_t last = rects.size() - 1;
+        area -= rects[index].Area();
         if (index != last) {
             rects[index] = rects[last];
             for (std::size_t other = 0; other < last; ++other)
@@ -437,6 +435,8 @@ private:
         return area;
     }
 
+    /// Of the rectangles, each counted in full.
+    long long area = 0;
     int addsUntilLook = 1;
     int lookInterval = 8;
     /// The room of the union's sweep.

@@ -9,24 +9,22 @@ using namespace Render;
 
 namespace {
 
-std::uint8_t ToByte(float value) { return value > 0 ? std::uint8_t(std::min(value, 1.0f) * 255 + 0.5f) : 0; }
-
 float ShineProgress(const Shine& shine) {
     if (shine.period <= 0) return shine.progress;
     const double seconds = std::fmod(Clock::RealTime() + double(shine.progress * shine.period), double(shine.period));
     return float(seconds) / std::max(shine.duration, 1e-3f);
 }
 
-bool IsMinified(const Quad& quad, const Texture& texture) {
+bool IsMinified(const Quad& quad, const std::array<Vec3, 4>& corners, const Texture& texture) {
     constexpr float texelsPerPixel = 1.7f;
-    const auto isSqueezed = [&](const Vertex& from, const Vertex& to) {
-        const float u = (to.uv.x - from.uv.x) * float(texture.Width());
-        const float v = (to.uv.y - from.uv.y) * float(texture.Height());
-        const float x = to.position.x - from.position.x;
-        const float y = to.position.y - from.position.y;
+    const auto isSqueezed = [&](int from, int to) {
+        const float u = (quad[to].uv.x - quad[from].uv.x) * float(texture.Width());
+        const float v = (quad[to].uv.y - quad[from].uv.y) * float(texture.Height());
+        const float x = corners[to].x - corners[from].x;
+        const float y = corners[to].y - corners[from].y;
         return u * u + v * v > texelsPerPixel * texelsPerPixel * (x * x + y * y);
     };
-    return isSqueezed(quad[0], quad[1]) || isSqueezed(quad[1], quad[2]);
+    return isSqueezed(0, 1) || isSqueezed(1, 2);
 }
 
 } // namespace
@@ -36,13 +34,6 @@ MeshBuilder::State::State(DrawList& list, const Graphic& graphic, const Projecti
     : list(list), graphic(graphic), outerClip(clip), asMask(asMask), projection(projection),
       factor(graphic.GetColor() * graphic.tint), flash(graphic.material.flash), blend(graphic.blend) {
     factor.a *= groupAlpha;
-}
-
-glm::u8vec4 MeshBuilder::State::Pack(Color color) const {
-    color = color * factor;
-    const float alpha = Clamp01(color.a);
-    return {ToByte(std::min(color.r, 1.0f) * alpha), ToByte(std::min(color.g, 1.0f) * alpha),
-            ToByte(std::min(color.b, 1.0f) * alpha), blend == Blend::Additive ? 0 : ToByte(alpha)};
 }
 
 float MeshBuilder::State::PixelSize() const {
@@ -76,16 +67,19 @@ void MeshBuilder::State::Emit(Quad& quad, std::uint16_t features, Texture* textu
     const Material& material = graphic.material;
     if (flash > 0 || material.greyscale > 0 || material.shine.strength > 0 || material.paintedMask)
         ApplyMaterial(quad, features);
-    for (Vertex& vertex : quad) vertex.position = projection.Apply({vertex.position.x, vertex.position.y});
+    // Tested as they are made: read back from the quad, each would wait for its stores.
+    std::array<Vec3, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i) corners[i] = projection.Apply({quad[i].position.x, quad[i].position.y});
+    for (std::size_t i = 0; i < 4; ++i) quad[i].position = corners[i];
 
     const Clip& clip = cutClip ? *cutClip : outerClip;
-    const Clip::Overlap overlap = clip.Test(quad);
+    const Clip::Overlap overlap = clip.Test(corners);
     if (overlap == Clip::Overlap::None) {
         if (appended) list.DropLast();
         return;
     }
     if (texture) features |= Textured;
-    if (texture && !(features & DistanceField) && IsMinified(quad, *texture)) features |= Minified;
+    if (texture && !(features & DistanceField) && IsMinified(quad, corners, *texture)) features |= Minified;
     if (overlap == Clip::Overlap::Whole) {
         if (appended) return list.AddLast(features, texture, material.paintedMask.get());
         return list.Add(quad, features, texture, material.paintedMask.get());

@@ -38,6 +38,9 @@ struct MeshBuilder::State {
 
 namespace Render {
 
+/// A share in 0..1 as a byte, rounded; a share that is not a number is none.
+inline std::uint8_t ToByte(float value) { return value > 0 ? std::uint8_t(std::min(value, 1.0f) * 255 + 0.5f) : 0; }
+
 /// Bottom left, bottom right, top right, top left.
 inline std::array<Vec2, 4> CornersOf(const Rect& box) {
     return {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)};
@@ -50,4 +53,13 @@ inline float FractionAlong(Vec2 fromCentre, Vec2 size, Vec2 direction) {
 }
 
 } // namespace Render
+
+// Where the quads are written, so that each colour is packed in place.
+inline glm::u8vec4 MeshBuilder::State::Pack(Color color) const {
+    color = color * factor;
+    const float alpha = Clamp01(color.a);
+    return {Render::ToByte(std::min(color.r, 1.0f) * alpha), Render::ToByte(std::min(color.g, 1.0f) * alpha),
+            Render::ToByte(std::min(color.b, 1.0f) * alpha), blend == Blend::Additive ? 0 : Render::ToByte(alpha)};
+}
+
 } // namespace Engine

@@ -69,6 +69,8 @@ Plane Projection::HalfPlane(Vec2 localPoint, Vec2 inward) const {
 
 float Projection::SignedArea() const {
     const float divisor = std::max(matrix[2].z, nearestDivisor);
+    // A flat plane's points are not divided, and a division by one would give the same.
+    if (divisor == 1) return glm::determinant(matrix);
     return glm::determinant(matrix) / (divisor * divisor * divisor);
 }
 

@@ -1008,7 +1008,8 @@ std::span<const PixelRect> GlBackend::PiecesOf(std::size_t index, const Quad& qu
     if (known.count < 0) {
         known.first = std::uint32_t(pieceRects.size());
         known.count = 0;
-        if (CoveredPieces(quad, features, texture, piecesUnits, piecesOnto->size, foundPieces)) {
+        if (MayBeDrawnInPieces(quad, piecesUnits, piecesOnto->size) &&
+            CoveredPieces(quad, features, texture, piecesUnits, piecesOnto->size, foundPieces)) {
             pieceRects.insert(pieceRects.end(), foundPieces.begin(), foundPieces.end());
             known.count = std::int32_t(foundPieces.size());
         }
