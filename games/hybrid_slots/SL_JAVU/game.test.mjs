@@ -2929,3 +2929,23 @@ test("a number sent as null makes its message unreadable: a result fails its rou
   await start.untilVisible("ErrorPopup", { within: 5 });
   assert.equal(await start.text("ErrorPopup"), "SERVER ERROR Failed to parse game initialization data. OKAY");
 });
+
+test("details: a result whose id is written with a blank after its colon is passed over without a word", async (t) => {
+  const game = await open(t);
+  let answer;
+  game.server.fault("SPIN", { edit: (message) => (answer = structuredClone(message)), times: 1 });
+  await game.play("loss");
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  const from = game.log.length;
+  const text = JSON.stringify(answer).replace('"id":"ResultData"', '"id": "ResultData"');
+  assert.ok(text.includes('"id": "ResultData"'));
+  game.server.push("result", text);
+  await game.step(1);
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text: line }) => /result/i.test(line)),
+    [],
+  );
+  assert.equal(await game.visible("Stop"), true, "the spin still waits for its answer");
+});

@@ -2288,3 +2288,23 @@ describe("the wheels, the wins and the landings, as they show and sound", () => 
     );
   });
 });
+
+test("details: of two sizes from the platform 0.1 s apart only the second is applied, 0.2 s after it, and the window's own at the next frame", async (t) => {
+  const game = await open(t);
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange] Dimensions: "))
+      .map(({ text }) => text.split(",")[0]);
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+  await game.step(0.15);
+  assert.deepEqual(told(from), []);
+  await game.step(0.1);
+  assert.deepEqual(told(from), [
+    "[OrientationChange] Dimensions: 2340x1080",
+    "[OrientationChange] Dimensions: 1560x720",
+  ]);
+});
