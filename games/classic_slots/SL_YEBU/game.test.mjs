@@ -1147,3 +1147,13 @@ test("a stop pressed within a second of the last taken one is ignored, the reels
   near(await stopAfter(1), 0.25, 0.05);
   await game.rest();
 });
+
+test("details: a minute minimized with the focus kept is a minute away: the link closes", async (t) => {
+  const game = await open(t);
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.5);
+  assert.equal(game.server.world.host.sessions.size, 0, "the link is closed");
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});
