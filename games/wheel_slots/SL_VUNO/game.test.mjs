@@ -2308,3 +2308,33 @@ test("details: of two sizes from the platform 0.1 s apart only the second is app
     "[OrientationChange] Dimensions: 1560x720",
   ]);
 });
+
+test("details: a device code tells a desktop from a phone, and a tall window on a desktop turns the wide layout", async (t) => {
+  const game = await open(t);
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => /^\[OrientationChange\] Dimensions|^\[OCController\] Applied/.test(text))
+      .map(({ text }) => text);
+  // "desktop" is read before the phones' keywords, and each keyword is found anywhere in any case.
+  const mobile = [];
+  for (const code of ["DESKTOP-IP", "xMobileY", "Pixel", "ip"]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "DeviceCheck", code);
+    await game.step(0.1);
+    mobile.push(/isMobile: (\w+)/.exec(told(from)[0] ?? "")?.[1]);
+  }
+  assert.deepEqual(mobile, ["false", "true", "false", "true"]);
+  await game.member("OrientationChange", "DeviceCheck", "Linux desktop");
+  await game.step(0.1);
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual(
+    [...new Set(told(from))],
+    [
+      "[OrientationChange] Dimensions: 720x1560, Mode: DesktopPortrait, isLandscape: false, isMobile: false",
+      "[OCController] Applied DesktopPortrait presentation once for 720x1560; landscapeUI=true; portraitUI=false; slotScale=1; slotPosition=(0.00, 14.00).",
+    ],
+  );
+});
