@@ -2904,6 +2904,23 @@ test("details: a stored switch is on at any number but 0: music stored as 2 is h
   );
 });
 
+test("a result's own win and its player's balance sent as null are absent: the round plays as without them", async (t) => {
+  const game = await open(t);
+  await land(game, "lines", (payload) =>
+    Object.assign(payload, { spinWin: null, grandTotalWin: 0, winAmount: "4.125", totalWin: "4.125" }),
+  );
+  await game.step(1);
+  assert.equal(await game.text("Won/Win"), "4.125", "the win by the digits of its amount");
+  await game.rest();
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = null), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  // The win taken on the balance shown, from which the stake is gone.
+  await game.checkBalance();
+  assert.equal(await game.visible("ErrorPopup"), false);
+});
+
 test("a number sent as null makes its message unreadable: a result fails its round, an init the start", async (t) => {
   const game = await open(t);
   game.server.force("lines");
