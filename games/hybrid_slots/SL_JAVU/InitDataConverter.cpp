@@ -140,15 +140,16 @@ std::optional<int> ScaleOf(std::string_view number) {
 Matrix ReadGrid(const ServerSpinResponse& response, const ReelSetup& setup) {
     const int reels = setup.reelCount > 0 ? setup.reelCount : 5, rows = setup.rowCount > 0 ? setup.rowCount : 3;
     const ServerPayload& payload = *response.payload;
-    const Slot::ServerMatrix& grid = !payload.matrix.empty()    ? payload.matrix
-                                     : !response.matrix.empty() ? response.matrix
-                                                                : payload.reels;
+    const ServerGrid& grid = !payload.matrix.empty()    ? payload.matrix
+                             : !response.matrix.empty() ? response.matrix
+                                                        : payload.reels;
     if (grid.empty())
         Unreadable("Invalid server matrix: payload.matrix, root matrix, and payload.reels are all null or empty.");
+    for (std::size_t row = 0; row < grid.size(); ++row)
+        if (!grid[row]) Unreadable(fmt::format("Invalid server data at row {0}: row is null", row));
     const auto fits = [&grid](int lists, int each) {
-        return int(grid.size()) == lists && std::ranges::all_of(grid, [each](const std::vector<std::string>& list) {
-                   return int(list.size()) == each;
-               });
+        return int(grid.size()) == lists &&
+               std::ranges::all_of(grid, [each](const auto& list) { return int(list->size()) == each; });
     };
     const bool asRows = fits(rows, reels);
     if (!asRows && !fits(reels, rows))
@@ -157,7 +158,7 @@ Matrix ReadGrid(const ServerSpinResponse& response, const ReelSetup& setup) {
     Matrix matrix(reels, std::vector<int>(rows));
     for (int reel = 0; reel < reels; ++reel)
         for (int row = 0; row < rows; ++row) {
-            const std::string& cell = asRows ? grid[row][reel] : grid[reel][row];
+            const std::string& cell = asRows ? (*grid[row])[reel] : (*grid[reel])[row];
             const std::optional<int> id = ParseInt(cell);
             if (!id) Unreadable("Failed to parse symbol: " + cell);
             matrix[reel][row] = *id;
