@@ -306,8 +306,9 @@ test("a result whose grid fits neither rows nor reels, or is missing, fails the 
     ],
     [() => [], "Invalid server matrix: payload.matrix, root matrix, and payload.reels are all null or empty."],
     [(matrix) => matrix.map((row) => row.map((id, at) => (at === 2 ? "bell" : id))), "Failed to parse symbol: bell"],
-    // A row sent as null is told as such, before the grid's shape is looked at.
+    // A row sent as null, or a cell that is no number, is told as such before the grid's shape is looked at.
     [(matrix) => matrix.map((row, at) => (at === 1 ? null : row)), "Invalid server data at row 1: row is null"],
+    [(matrix) => [matrix[0], matrix[1].map((id, at) => (at === 3 ? "moon" : id))], "Failed to parse symbol: moon"],
   ];
   for (const [edit, line] of cases) {
     const from = game.log.length;
