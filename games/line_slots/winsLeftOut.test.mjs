@@ -15,6 +15,7 @@ const GAMES = [
   ["SL_QOXE", true],
   ["SL_ZOKY", true],
   ["SL_VUQI", true],
+  ["SL_KOTI", true],
   // A result that lacks what it must hold ends on the reels as they stood.
   ["SL_ZIJO", false],
   ["SL_HOTU", false],

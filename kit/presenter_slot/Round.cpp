@@ -311,9 +311,8 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
     StopWins();
     const std::vector<int> all = OnGrid(lines);
     if (all.empty()) co_return;
-    double total = 0;
-    for (const WinLine& line : lines) total += line.winAmount;
-    if (total <= 0) total = show.spinWin;
+    // The round's own win, whatever its lines add up to: a pay beside them is in it.
+    const double total = show.spinWin;
     const bool boxes = !winLook.marksSquares;
     if (winLook.winPresentationDelay > 0) co_await Wait(winLook.winPresentationDelay);
     if (!options.wins.phaseOneCue.empty() && total > 0 && SoundsWin(show)) audio->Play(options.wins.phaseOneCue);

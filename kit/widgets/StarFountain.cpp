@@ -27,19 +27,28 @@ Vec2 StarFountain::EdgeToward(float degrees) const {
 
 void StarFountain::Spawn(float progress) {
     const float life = Random::Range(1.4f, 2.2f);
+    const float spin = Random::Range(-90.0f, 90.0f);
     starPool.push_back({.start = Random::InsideUnitCircle() * 25.0f,
                         .end = EdgeToward(Random::Range(0.0f, 360.0f)),
                         .scale = Random::Range(0.3f, 1.2f),
                         .rotation = Random::Range(0.0f, 360.0f),
-                        .spin = Random::Range(-90.0f, 90.0f),
+                        .spin = spin,
                         .alpha = options.disableEndFadeAndScale ? Random::Range(0.9f, 1.0f) : 1,
                         .life = life,
                         .age = life * progress,
-                        .firstAge = life * progress});
+                        .firstAge = life * progress,
+                        .restSpin = progress > 0 ? Random::Range(-90.0f, 90.0f) : 0});
+}
+
+float StarFountain::TurnOf(const Star& star, float progress) {
+    if (star.firstAge <= 0 || star.life <= 0) return star.spin * OutQuad(Clamp01(progress));
+    const float placed = Clamp01(star.firstAge / star.life);
+    const float rest = Clamp01(InverseLerp(placed, 1.0f, progress));
+    return star.spin * placed + (1 - placed) * star.restSpin * OutQuad(rest);
 }
 
 StarStream::Look StarFountain::LookOf(const Star& star, float progress) const {
-    Look look{.scale = star.scale, .rotation = star.rotation + star.spin * OutQuad(progress), .alpha = star.alpha};
+    Look look{.scale = star.scale, .rotation = star.rotation + TurnOf(star, progress), .alpha = star.alpha};
     if (!options.disableEndFadeAndScale) {
         const float shrinksAt = Lerp(star.firstAge, star.life, 0.6f);
         look.scale *= Lerp(1.0f, 0.4f, OutQuad(Clamp01(InverseLerp(shrinksAt, star.life, star.age))));

@@ -23,6 +23,10 @@ public:
     /// Also takes those in flight away.
     void StopStarBurst() { End(); }
 
+    /// How far a star has turned at `progress` along its path: its `spin` over the way, easing out; one put part-way
+    /// along has turned its share of `spin` there, and then turns by its share of `restSpin` over the rest.
+    static float TurnOf(const Star& star, float progress);
+
 private:
     void Prewarm() override;
     float SpawnNext() override;

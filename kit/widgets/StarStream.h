@@ -16,6 +16,9 @@ public:
         float scale, rotation, spin, alpha, life, age;
         /// Above 0 for one that was put part-way along its path.
         float firstAge = 0;
+        /// For one put part-way along: the turn of its own that it makes on the rest of the way, where `spin` tells
+        /// how far it had turned when put there.
+        float restSpin = 0;
         /// Which of the stream's pictures it is drawn in.
         int picture = 0;
     };

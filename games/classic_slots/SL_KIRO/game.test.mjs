@@ -943,3 +943,91 @@ describe("autoplay that the balance does not cover, a win below nothing, and the
 test("the music starts at half volume; each slider takes effect at once and is kept for the next visit", async (t) => {
   await checkSoundLevelsKept(await open(t));
 });
+
+describe("a line count of none, a counted autoplay and the menu during a spin", () => {
+  test("an init with no line count stakes 25 lines of the bet", async (t) => {
+    const game = await launch(t, "SL_KIRO", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: (init) => (init.gameData.totalLines = 0) });
+      },
+    });
+    assert.equal(await game.text("Bet/Value"), "12.5");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.2);
+    assert.equal(await game.text("Balance"), "BALANCE : 87.5");
+    await game.rest();
+  });
+
+  test("ten rounds of autoplay ask ten spins and hand the spin button back", async (t) => {
+    const game = await open(t, 100);
+    for (let round = 0; round < 12; round++) game.server.force("loss");
+    await startAutoPlay(game, 10);
+    await game.step(80);
+    await game.rest();
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 10);
+    assert.equal(await game.tappable("Spin"), true);
+  });
+
+  test("the menu opens while the reels turn", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.5);
+    await game.tap("SettingsOpen");
+    await game.step(0.4);
+    assert.equal(await game.visible("SettingsPanel"), true);
+    await game.rest();
+  });
+  test("an answer whose id is spaced from its key is no result: the reels turn on until the real one", async (t) => {
+    const game = await open(t, 100);
+    game.server.fault("SPIN", { delay: 6000, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.5);
+    const rows = [
+      ["1", "1", "1"],
+      ["2", "2", "2"],
+      ["3", "3", "3"],
+    ];
+    const spaced = {
+      id: "spinResult",
+      success: true,
+      matrix: rows,
+      payload: { winAmount: 0 },
+      player: { balance: 42 },
+    };
+    game.server.push("result", JSON.stringify(spaced).replace('"id":', '"id": '));
+    await game.step(4.5);
+    assert.equal(await game.visible("Stop"), true);
+    await game.rest();
+    assert.equal(await game.text("Balance"), "BALANCE : 99.5");
+  });
+});
+
+test("the total over the reels is written in the pig's own order of digit glyphs, the point at 8", async (t) => {
+  const game = await open(t, 100);
+  const glyphs = async () =>
+    [...(await game.node("Reels/TotalWin/Amount")).markup.matchAll(/<sprite=(\d+)>/g)].map(([, index]) =>
+      Number(index),
+    );
+  for (const [payout, wanted] of [
+    [1234.5, [0, 1, 3, 4, 8, 5]],
+    [2, [1]],
+  ]) {
+    game.server.force("lines");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        Object.assign(payload, { winAmount: payout, totalWin: payout, grandTotalWin: payout });
+        payload.winningLines = payload.winningLines.slice(0, 1);
+        payload.winningLines[0].payout = payout;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Reels/TotalWin/Amount", { within: 10, every: 0 });
+    assert.deepEqual(await glyphs(), wanted, `${payout}`);
+    await game.rest();
+  }
+});

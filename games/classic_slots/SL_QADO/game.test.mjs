@@ -995,3 +995,25 @@ test("the wild chilli is heard once for each reel whose result holds it, as that
   const stops = heard.filter(({ clip }) => clip === "stop");
   assert.ok(stops[withWild[0]].time > wilds[0].time);
 });
+
+test("a press that slides off the spin button is given up: no autoplay at 3 s, and a release back over it spins nothing", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  const at = await game.aim("Spin");
+  await game.pointer("move", at);
+  await game.pointer("down", at);
+  await game.step(0.5);
+  await game.pointer("move", { x: at.x, y: at.y - 300 });
+  await game.step(3);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.pointer("move", at);
+  await game.step(0.2);
+  await game.pointer("up", at);
+  await game.step(0.5);
+  assert.deepEqual(game.server.requests, []);
+  // The same press kept over the button spins.
+  await game.hold("Spin", 0.7);
+  await game.step(0.1);
+  assert.equal(game.server.requests.length, 1);
+  await game.rest();
+});

@@ -16,6 +16,7 @@ import {
 } from "../../../kit/classic_slot/player.mjs";
 import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { checkFullscreenReportsLogged, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { pressRapidly } from "../../../tests/support/presses.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
 
@@ -548,6 +549,17 @@ test("the end's total is the server's total of the free games where it tells one
   await game.rest();
 });
 
+test("an end whose server tells only the cash and the trigger's win counts the cash as the feature's and sums the two", async (t) => {
+  const game = await open(t);
+  tellNoFreeGameAmounts(game, (payload) => {
+    const free = payload.freeGames;
+    if (free.spinsRemaining === 0 && !free.triggered) Object.assign(free, { totalWinCash: 12, gameWin: 1.5 });
+  });
+  assert.deepEqual(await endAmounts(game), ["1.50", "12.00", "13.50"]);
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});
+
 describe("the free games' running win, at its edges", () => {
   /** Free games of ten losses after a trigger that pays 2, each free game 3, the server telling no amounts. */
   async function playToEnd(t, change = () => {}) {
@@ -1008,4 +1020,150 @@ describe("a retrigger's words and pace, the reels' tension cut short, and odd am
     );
     assert.deepEqual(plates, ["MINI $1250", "MINOR $7", "MAJOR $0.00", "GRAND $1,250.00"]);
   });
+});
+
+describe("the ghost's answers at their edges", () => {
+  test("cells that cannot be read log each and show symbol 0; an empty grid logs and the round ends", async (t) => {
+    const game = await open(t);
+    let from = game.log.length;
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        answer.matrix[0][2] = "X";
+        answer.matrix[3].pop();
+      },
+    });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest({ within: 20 });
+    const errors = () =>
+      game.log
+        .slice(from)
+        .filter(({ level }) => level === "error")
+        .map(({ text }) => text);
+    assert.deepEqual(errors(), ["Failed to parse symbol: X", "Invalid server data at row 3, col 4"]);
+    assert.deepEqual(game.takeFaults(), []);
+    assert.equal(await game.tappable("Spin"), true);
+
+    from = game.log.length;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix = []) });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest({ within: 20 });
+    assert.deepEqual(errors(), ["Invalid server matrix: matrix is null or empty"]);
+    assert.equal(await game.tappable("Spin"), true);
+  });
+
+  test("an answer without either balance shows the balance before it with the win added", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        answer.player.balance = null;
+        answer.payload.outBalance = null;
+      },
+    });
+    game.server.force("one line");
+    await game.tap("Spin");
+    await game.rest({ within: 20 });
+    assert.equal(await game.text("Balance"), `BALANCE : ${plain(game.server.balance)}`);
+  });
+
+  test("a scatter pay boxes its scatters as a win line of its own", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        Object.assign(answer.payload, { lineWins: [], scatterWin: 2, winAmount: 2 });
+      },
+    });
+    game.server.force("two scatters");
+    await game.tap("Spin");
+    await game.until(() => game.log.slice(from).some(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")), {
+      within: 20,
+    });
+    assert.ok(
+      game.log
+        .slice(from)
+        .some(
+          ({ text }) => text === "[PlayTwoPhaseWinLines] Phase 1: Showing all 2 winning icons at once for 1 win lines",
+        ),
+    );
+    await game.rest({ within: 30 });
+  });
+
+  test("START pressed twice starts the free games once", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    const sent = game.server.requests.length;
+    await pressRapidly(game, "FreeGames/Mid/StartButton");
+    await game.step(0.6);
+    assert.equal(game.server.requests.length, sent + 1);
+    await untilFreeGamesEnd(game);
+  });
+
+  test("each init and each result is logged with the text it came in", async (t) => {
+    const game = await open(t);
+    const received = (prefix) =>
+      game.log
+        .filter(({ text }) => text.startsWith(prefix))
+        .map(({ text }) => JSON.parse(text.slice(prefix.length)).id);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest({ within: 20 });
+    assert.deepEqual(
+      [received("[SocketIO] Init received: "), received("[SocketIO] Result received: ")],
+      [["initData"], ["ResultData"]],
+    );
+  });
+});
+
+test("the ping reads the answer's time in whole milliseconds, and -- ms once the link is lost", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { delay: 120, times: 3 });
+  await game.step(7);
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+  assert.ok(Number((await game.text("Ping")).split(" ")[0]) >= 100, await game.text("Ping"));
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(await game.text("Ping"), "-- ms");
+});
+
+test("autoplay stopped while its round turns leaves the stop unusable until that round ends, and counts 10 down", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  assert.equal(await game.text("Remaining"), "10");
+  await game.until(() => game.server.requests.length === 2, { within: 20 });
+  await game.step(0.1);
+  assert.equal(await game.text("Remaining"), "9");
+  await game.tap("AutoStop");
+  await game.frames(1);
+  assert.deepEqual(
+    [await game.visible("AutoStop"), await game.tappable("AutoStop"), await game.visible("Spin")],
+    [true, false, false],
+  );
+  await game.rest({ within: 20 });
+  assert.deepEqual(
+    [game.server.requests.length, await game.visible("AutoStop"), await game.tappable("Spin")],
+    [2, false, true],
+  );
+});
+
+test("the rules open at their top again after they were scrolled and closed", async (t) => {
+  const game = await open(t);
+  const top = async () => (await game.node("RulesPanel/Scroll/Viewport/Content")).position.y;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const start = await top();
+  await game.wheel("RulesPanel/Scroll", -60);
+  await game.step(1);
+  assert.notEqual(await top(), start, "the wheel scrolls the rules");
+  await game.tapThrough("RulesPanel/Back", "SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.equal(await top(), start);
 });

@@ -576,6 +576,18 @@ describe("a pushed balance below the bet, and auto spin's stop", () => {
     await game.rest();
     assert.equal(game.server.requests.length, 1);
   });
+
+  test("auto spin that runs out of balance stops behind the low-balance popup, and its OK starts nothing", async (t) => {
+    const game = await launch(t, "SL_FOXI", { before: (server) => (server.balance = 3) });
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.untilVisible("LowBalancePopup", { within: 60 });
+    assert.deepEqual([game.server.requests.length, (await game.node("Spin")).interactable], [3, false]);
+    await game.tap("LowBalancePopup/text=OK");
+    await game.step(5);
+    assert.equal(game.server.requests.length, 3);
+    assert.ok(await game.visible("Auto"), "auto spin is off");
+  });
 });
 
 describe("the twinkling backdrop", () => {

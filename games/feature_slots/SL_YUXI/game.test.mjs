@@ -2495,3 +2495,21 @@ test("a server error's popup opens and closes to the popups' cue, once each way"
   assert.deepEqual([opened(mark), await game.visible("ErrorPopup")], [1, false]);
   await game.checkBalance();
 });
+
+test("a respin's trigger blasts loop twice in 2 s, and each prize's box opens five blast frames before its blast ends", async (t) => {
+  const game = await open(t);
+  game.server.force("cold respin");
+  await game.tap("Spin");
+  const blasting = async () => {
+    const rig = await game.node("SymbolAnimations/Animation0/Rig");
+    return rig.visible && rig.frame >= 0;
+  };
+  await game.until(blasting, { every: 1 / 60, within: 20 });
+  near(await game.timeUntil(async () => !(await blasting()), { every: 1 / 60, within: 10 }), 2, 1 / 60);
+
+  const opened = async () => ((await game.tree("GoldBoxes"))[0]?.children ?? []).some(({ active }) => active);
+  await game.until(opened, { every: 1 / 60, within: 90 });
+  assert.ok(await blasting(), "the first prize's cell still blasts as its box opens");
+  near(await game.timeUntil(async () => !(await blasting()), { every: 1 / 60, within: 10 }), 5 / 24, 1 / 60);
+  await game.rest({ within: 120 });
+});

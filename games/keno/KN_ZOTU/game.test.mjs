@@ -1153,3 +1153,49 @@ describe("a fresh look at the popups, the turn and the drifting balls", () => {
     }
   });
 });
+
+test("a pay table brought down to one pick shows the rows of no hit and one hit, and nothing below them", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 40, 41, 42, 41, 42);
+  const row = async (index) => [
+    await game.text(`PayTable/Row${index}/Hits`),
+    await game.text(`PayTable/Row${index}/Amount`),
+  ];
+  const [none, one, two, three] = [await row(0), await row(1), await row(2), await row(3)];
+  assert.deepEqual([none, one[0], two, three], [["0", "0.00"], "1", ["", ""], ["", ""]]);
+  assert.match(one[1], /^\d+\.\d\d$/);
+});
+
+test("the handshake carries the token and the game's id, and nothing else", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const [{ auth }] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(auth).sort(), ["gameId", "token"]);
+  assert.ok(auth.token && auth.gameId, JSON.stringify(auth));
+  assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "the token was logged");
+});
+
+test("the win popup's five seconds are the game's own: a machine asleep through them does not close it", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 7, 23, 38);
+  game.server.force("three hits");
+  await game.tapThrough("Play", "Turbo");
+  await game.untilVisible("WinPopup", { within: 30, every: 1 / 60 });
+  await game.step(1);
+  await game.suspend(10);
+  await game.frames(2);
+  assert.equal(await game.visible("WinPopup"), true);
+  await game.untilHidden("WinPopup", { within: 5 });
+});
+
+test("a drawn number the board lacks is passed over, and the draw ends as any other", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 7, 23);
+  game.server.force("no hit");
+  game.server.fault("DRAW", { times: 1, edit: ({ payload }) => payload.drawn.splice(3, 2, 0, 81) });
+  await game.tap("Play");
+  await game.untilVisible("Reset", { within: 40 });
+  await game.rest();
+  assert.deepEqual([game.takeFaults(), await game.tappable("Play")], [[], true]);
+  assert.equal((await showing(game, "drawn")).length, 18, "the two numbers off the board mark nothing");
+  await game.checkBalance();
+});

@@ -13,6 +13,7 @@ import {
 import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
 
 const start = (t, { balance = 1000, init } = {}) =>
   launch(t, "SL_BUXA", {
@@ -1070,4 +1071,23 @@ test("opened in an upright window the game fits and turns itself as its scene st
   const toldAt = told < 0 ? Infinity : game.log[told].time;
   assert.ok(game.time < toldAt + 0.2, `${game.time} is past the platform's wait`);
   assert.equal((await game.node("OC/Stage")).rotation, -90);
+});
+
+test("pointing at a line's number draws that line alone through its rows; pointing away takes it off", async (t) => {
+  const game = await start(t);
+  const { lines } = rules.init({ player: {} }).gameData;
+  const drawn = async () =>
+    ((await game.tree("Reels/Lines"))[0]?.children ?? []).map(({ name, points }) => ({
+      name,
+      rows: points.map(({ y }) => 1 - Math.round(y / 222)),
+    }));
+  await game.hover("LineButtons/LineButton3");
+  await game.frames(2);
+  assert.deepEqual(await drawn(), [{ name: "Line3", rows: lines[2] }]);
+  await game.hover("LineButtons/LineButton5");
+  await game.frames(2);
+  assert.deepEqual(await drawn(), [{ name: "Line5", rows: lines[4] }]);
+  await game.hover("Spin");
+  await game.frames(2);
+  assert.deepEqual(await drawn(), []);
 });

@@ -28,10 +28,11 @@ void ForgeSlot::Bets::MaxBet() {
     checkedLines = Lines;
 }
 
-// No bonus and no scatter: the result is the grid, its lines, the jackpot and the free spins.
+// No bonus and no scatter: the result is the grid, its lines, the jackpot and the free spins. A list of wins left
+// out is none, a won round's too: its win shows and is paid on no line.
 SpinResult ForgeSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
+    read.wins = ReadWins(message, AbsentWins::AsNone);
     read.jackpot = Required<Jackpot>(message, "jackpot");
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");
     return read;

@@ -1013,3 +1013,31 @@ test("an init of 5 lines stakes 5 in the texts; the balance is weighed on 20 lin
   await game.step(1.5);
   assert.equal(spins(game).length, 1);
 });
+
+test("details: after a bet step the win's tiers weigh the bet on the init's lines, before it on the forge's 20", async (t) => {
+  const edit = (init) => {
+    init.gameData.lines.splice(5);
+    init.gameData.bets = [0.1, 0.2];
+  };
+  const game = await launch(t, "SL_KOTI", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit });
+    },
+  });
+  // A win of 5 is ten times 0.1 on 5 lines, and short of ten times it on 20.
+  const popupAt = async () => {
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 5, wins: [] }));
+    await spin(game, "loss");
+    const opened = await game.untilVisible("WinPopup", { within: 6 }).then(
+      () => true,
+      () => false,
+    );
+    if (opened) await game.tap("WinPopup/Skip");
+    await game.rest({ within: 20 });
+    return opened;
+  };
+  assert.equal(await popupAt(), false);
+  await game.tapThrough("BetPlus", "BetMinus");
+  assert.equal(await popupAt(), true);
+});

@@ -26,6 +26,8 @@ CabinetOptions Summit() {
                         .logsNotices = false,
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+                        // The way out waits its half second on the real clock.
+                        .exitClock = TimeBase::Real,
                         // Only the namespace of the link is told; the background's limit and the way out go
                         // without a word.
                         .log = QuietLinkLog({.expiredAsDisconnect = true,

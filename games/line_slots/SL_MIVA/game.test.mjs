@@ -930,14 +930,21 @@ describe("the round's show, its sounds and its popups", () => {
 });
 
 describe("away from the game", () => {
-  test("with the sound off, a trip away and back keeps the clicks silent", async (t) => {
+  test("with the sound off, a trip away and back keeps the clicks, the spin, the win and the coins silent", async (t) => {
     const game = await start(t);
+    const bigWin = async () => {
+      await spin(game, "big win");
+      await game.rest();
+    };
+    const played = await clipsOf(game, bigWin, { audible: true });
+    for (const clip of ["spin", "stop", "win", "coins"]) assert.ok(played.includes(clip), `${clip} is heard`);
     await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
     await game.focus(false);
     await game.step(0.3);
     await game.focus(true);
     await game.step(0.3);
     assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), []);
+    assert.deepEqual(await clipsOf(game, bigWin, { audible: true }), []);
   });
 
   test("59 s out of focus leaves the link up; 60 s ends it", async (t) => {

@@ -881,3 +881,52 @@ test("a big win closes 4 s after it opened in real time: a sleep past that close
   await game.rest();
   await game.checkBalance();
 });
+
+describe("a run on an empty wallet, a win off the lines and a sleep away", () => {
+  test("free spins won with the last stake play out on a balance under the bet, with no low-balance popup", async (t) => {
+    const game = await start(t, 2.5);
+    wins(game, 0);
+    game.server.force("free spins", { spins: 3 });
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.equal(await game.text("Balance/Value"), "0.000");
+    await game.until(() => spins(game).length === 4, { within: 30 });
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.rest();
+    assert.equal(spins(game).length, 4);
+  });
+
+  test("a win on no line sounds its line and shows its amount, with no overlay and no pulse", async (t) => {
+    const game = await start(t);
+    wins(game, 0.5);
+    const clips = await clipsOf(game, () => game.play("loss"));
+    assert.equal(await winText(game), "<size=35>win</size>\n0.500");
+    assert.equal(await game.visible("Overlay/Veil"), false);
+    await game.step(0.15);
+    assert.equal((await game.node("WinPanel/Value")).scale.x, 1);
+    assert.ok(clips.includes("reveal"), clips.join());
+  });
+
+  test("time out of focus is counted on the game clock: two minutes of a machine asleep keep the link", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.step(1);
+    await game.suspend(120);
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.step(58);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+  test("the award starts its run 2 s on in real time: a sleep past that starts it as the game wakes", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins", { spins: 2 });
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10, every: 1 / 60 });
+    await game.step(0.5);
+    await game.suspend(3);
+    await game.frames(1);
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    await game.rest();
+    await game.checkBalance();
+  });
+});

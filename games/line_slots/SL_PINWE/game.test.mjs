@@ -1287,3 +1287,42 @@ describe("the turn of the screen and the way out of the lever bonus", () => {
     await game.untilLeft();
   });
 });
+
+describe("the reels' loop and the lever's counts", () => {
+  test("a turning reel loops at an even pace, round every 0.4 s", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.6);
+    const ys = [];
+    for (let frame = 0; frame < 60; frame++, await game.step(1 / 60))
+      ys.push((await game.node("Window/Reel0")).position.y);
+    const falls = ys.slice(1).map((y, index) => ys[index] - y);
+    const wraps = falls.flatMap((fall, index) => (fall < 0 ? [index] : []));
+    const loops = wraps.slice(1).map((at, index) => at - wraps[index]);
+    assert.ok(loops.length > 0 && loops.every((frames) => frames === 24), `loops of ${loops} frames`);
+    const even = falls.filter((fall) => fall > 0);
+    assert.ok(Math.max(...even) - Math.min(...even) < 0.5, `falls of ${Math.min(...even)} to ${Math.max(...even)}`);
+    await game.rest();
+  });
+
+  test("a landing shows the server's pulls and total as they come; the next pull counts down the game's own", async (t) => {
+    const game = await start(t);
+    await spin(game, "lever bonus on result");
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    game.server.fault("SPIN", {
+      edit: ({ payload }) =>
+        Object.assign(payload, { totalBonusWin: "7.5" }, { state: { ...payload.state, bonusSpinsLeft: 5 } }),
+      times: 1,
+    });
+    await game.tap("LeverBonus/Lever");
+    await game.untilTappable("LeverBonus/Lever", { within: 10 });
+    assert.deepEqual(
+      [await game.text("LeverBonus/Pulls/Value"), await game.text("LeverBonus/Total/Value")],
+      ["5", "7.5"],
+    );
+    await game.tap("LeverBonus/Lever");
+    assert.equal(await game.text("LeverBonus/Pulls/Value"), "1");
+    await game.rest({ within: 60 });
+  });
+});

@@ -799,3 +799,155 @@ test("a message that cannot be read, or has no id of the game's in its exact cas
   assert.equal(spins(game).length, 1);
   await game.checkBalance();
 });
+
+describe("the barque's line cells, pay texts and popups at odd moments", () => {
+  const shownFrames = async (game) => {
+    const shown = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++) shown.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame);
+    return shown;
+  };
+  const moving = async (game) => {
+    const before = await shownFrames(game);
+    await game.step(0.25);
+    return (await shownFrames(game)).map((frame, cell) => frame !== before[cell]);
+  };
+
+  test("a line win plays only the cells of its line on as many reels as it names, from the first", async (t) => {
+    const game = await start(t);
+    let answer;
+    shape(game, (sent) => (answer = sent));
+    await spin(game, "one line");
+    await game.until(async () => answer && (await moving(game)).some(Boolean), { within: 10 });
+    const [{ line, positions }] = answer.payload.wins;
+    const rows = server.init({ player: {} }).gameData.lines[line];
+    const expected = Array(15).fill(false);
+    for (let reel = 0; reel < positions.length; reel++) expected[rows[reel] * 5 + reel] = true;
+    assert.deepEqual(await moving(game), expected);
+    await game.rest();
+  });
+
+  test("a jackpot plays its barques as the reels land", async (t) => {
+    const game = await start(t);
+    let matrix = [];
+    shape(game, (answer) => {
+      answer.payload.wins = [];
+      matrix = answer.matrix;
+    });
+    await spin(game, "jackpot");
+    await game.until(async () => matrix.length > 0 && (await moving(game)).some(Boolean), { within: 10 });
+    assert.deepEqual(
+      await moving(game),
+      matrix.flat().map((id) => id === "12"),
+    );
+    await game.rest({ within: 20 });
+  });
+
+  test("pays of 0 are left out of a symbol's text, which then opens with its line break or stays empty", async (t) => {
+    const game = await launch(t, "SL_TRUV", {
+      before: (server) =>
+        server.fault("game:init", {
+          edit: (init) => {
+            init.uiData.paylines.symbols[0].multiplier = [0, 5, 2];
+            init.uiData.paylines.symbols[1].multiplier = [0, 0, 0];
+            init.uiData.paylines.symbols[2].multiplier = [7, 0, 3];
+          },
+          times: 1,
+        }),
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual(
+      [await game.text("Pays0/Text"), await game.text("Pays1/Text"), await game.text("Pays2/Text")],
+      ["\n4x - 5x\n3x - 2x", "", "5x - 7x\n3x - 3x"],
+    );
+  });
+
+  test("auto spin never shows the stop button", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    let seen = false;
+    await game.until(
+      async () => {
+        seen ||= await game.visible("Stop");
+        return spins(game).length === 3;
+      },
+      { within: 20, every: 1 / 30 },
+    );
+    assert.equal(seen, false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a win popup that closes by itself under the disconnection popup leaves the backdrop up", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 40));
+    await spin(game, "one line");
+    await game.untilVisible("WinPopup", { within: 10 });
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup");
+    await game.untilHidden("WinPopup", { within: 7 });
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Popups/Backdrop")], [true, true]);
+  });
+
+  test("a jackpot with a scatter pay under the tiers shows the jackpot picture again, not the mega one", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.scatter.amount = 2));
+    await spin(game, "jackpot");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tierShown(game), "tier/jackpot");
+    await game.step(6.1);
+    await game.untilVisible("WinPopup", { within: 2 });
+    assert.equal(await tierShown(game), "tier/jackpot");
+    await game.rest({ within: 20 });
+  });
+
+  test("turbo lands a free spin's five reels together, as it does a paid one's", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    const first = spins(game).length;
+    for (let round = 0; round < 8; round++) game.server.force("loss");
+    await game.until(() => spins(game).length === first + 1, { within: 10 });
+    await timeToStop(game, 0);
+    near(await timeToStop(game, 4), 0, 0.1);
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+  });
+
+  test("a win popup closes 6 s after it opened on the machine's clock, even when the machine slept through its count", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 40));
+    await spin(game, "one line");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    await game.suspend(8);
+    await game.frames(2);
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.rest({ within: 20 });
+  });
+
+  test("a cell the server writes as no symbol of the game lets the round end all the same", async (t) => {
+    const game = await start(t);
+    for (const odd of ["99", "-1", "x", ""]) {
+      shape(game, (answer) => (answer.matrix[1][2] = odd));
+      await spin(game, "loss");
+      await game.rest({ within: 20 });
+      assert.deepEqual([game.takeFaults(), await game.tappable("Spin")], [[], true], `a cell of "${odd}"`);
+    }
+    await game.checkBalance();
+  });
+
+  test("the win popup's count writes three decimals at every step", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 40));
+    await spin(game, "one line");
+    await game.untilVisible("WinPopup", { within: 10 });
+    for (let step = 0; step < 8; step++) {
+      await game.step(0.37);
+      assert.match(await amountShown(game), /^\d+\.\d{3}$/);
+    }
+    await game.rest({ within: 20 });
+  });
+});

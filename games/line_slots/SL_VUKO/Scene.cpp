@@ -52,6 +52,8 @@ CabinetOptions QuarryCabinet() {
                         // The blocker stands from the start until the game is entered; a later hand-off leaves the game
                         // in play at hand.
                         .handOffShowsBlocker = false,
+                        // The way out waits its half second on the real clock.
+                        .exitClock = TimeBase::Real,
                         // Neither the background's limit nor the way out logs a line of its own.
                         .log = QuietLinkLog({.received = "Received some_event with data: {0}",
                                              .firstInit = "{0}",

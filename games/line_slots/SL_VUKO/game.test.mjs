@@ -929,3 +929,47 @@ test("a stop pressed 0.3 s after the answer lands the reels at the second quarte
   await game.rest();
   await game.checkBalance();
 });
+
+describe("the way out, auto spin's last popup and the balance's checks", () => {
+  test("yes to leaving waits its half second on the real clock, so a machine asleep meanwhile leaves on waking", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+    await game.suspend(5);
+    // What is left is the lobby's own hand-back; the game's half second has passed in the sleep.
+    const left = await game.timeUntil(async () => !(await game.isInGame()), { every: 0 });
+    assert.ok(left < 0.45, `left ${left} s after waking`);
+    await game.untilLeft();
+  });
+
+  test("auto spin stopped after its big win's popup ends the round 2 s after the close, with no round more", async (t) => {
+    const game = await start(t);
+    game.server.force("big win");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await timeToHide(game, "WinPopup");
+    await game.tap("AutoSpinStop");
+    near(await game.timeUntil(() => game.tappable("Spin")), 2, 0.15);
+    await game.step(3);
+    assert.equal(spins(game).length, 1);
+    assert.equal(game.log.filter(({ text }) => text === "callAutoSpinAgain").length, 0);
+  });
+
+  test("max bet past the balance clicks and opens nothing; a pushed balance under the bet opens the low-balance popup", async (t) => {
+    const game = await start(t, 10);
+    assert.deepEqual(await clipsOf(game, () => game.tap("MaxBet")), ["click"]);
+    await game.step(0.3);
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2.5", "50"]);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    game.server.push("balance:sync", JSON.stringify({ balance: 20 }));
+    await game.step(0.3);
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("a scatter that pays alone opens its popup as the reels settle, without the lines' hold", async (t) => {
+    const game = await start(t);
+    await spin(game, "scatter");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10 });
+    near(await game.timeUntil(() => game.visible("WinPopup")), 0, 0.1);
+    await game.rest();
+  });
+});

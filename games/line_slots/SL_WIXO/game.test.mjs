@@ -1047,3 +1047,50 @@ test("details: a lost draw reads YOU LOSE and 0, and the table goes 4 s after th
   await game.rest();
   await game.checkBalance();
 });
+
+describe("bets past the balance, a stray coffin answer and the music's level", () => {
+  test("bets past the balance, by max bet or bet one, open no popup before a spin", async (t) => {
+    const game = await start(t, 10);
+    await game.tap("MaxBet");
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("LowBalancePopup"), await game.text("TotalBet/Value")], [false, "50"]);
+    for (let press = 0; press < 4; press++) await game.tap("BetOne");
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("LowBalancePopup"), await game.text("TotalBet/Value")], [false, "20"]);
+  });
+
+  test("a coffin answer that comes with no coffin picked is not taken for the next pick, which waits for its own", async (t) => {
+    const game = await start(t);
+    await spin(game, "coffins, then nothing");
+    await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+    const stray = {
+      id: "bonusResult",
+      success: true,
+      payload: { payout: 0, winAmount: 99 },
+      player: { balance: 1000 },
+    };
+    game.server.push("result", JSON.stringify(stray));
+    await game.step(0.2);
+    game.server.fault("BONUS", {
+      delay: 1500,
+      edit: (answer) => (answer.payload = { payout: 3, winAmount: 1.5 }),
+      times: 1,
+    });
+    await game.tap(`${coffin(2)}/Pick`);
+    near(await game.timeUntil(() => game.visible(`${coffin(2)}/Text`), { within: 5 }), 1.5 + 0.3, 0.1);
+    assert.equal(await game.text(`${coffin(2)}/Text`), "You Won \n\n1.50");
+    await game.rest({ within: 60 });
+  });
+
+  test("the music slider brought back from nothing plays the music at the slider's level", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.drag("SoundSettings/Music", { x: -600 });
+    assert.equal(await music(), 0);
+    await game.tap("SoundSettings/Music");
+    const level = (await game.node("SoundSettings/Music")).value;
+    assert.ok(level > 0.2 && level < 0.8, `the music level is ${level}`);
+    near(await music(), level, 0.01);
+  });
+});

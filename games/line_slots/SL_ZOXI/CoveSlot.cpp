@@ -43,6 +43,8 @@ Routine CoveSlot::Tail() {
     co_await awards->ShowJackpot();
     co_await awards->CheckWinPopups();
     Settle();
+    // Any won round swells its win once it is written, a round whose answer names no line as well.
+    if (result.winAmount > 0) WinningsAnim(true);
     runs->AwardFreeSpins();
 }
 

@@ -956,3 +956,38 @@ describe("the win's swell and the stop before the answer", () => {
     await game.rest();
   });
 });
+
+test("details: a won round whose answer names no line swells its win as any won round does", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { times: 1, edit: (answer) => delete answer.payload.wins });
+  await spin(game, "one line");
+  await game.rest();
+  const swell = [];
+  for (let frame = 0; frame < 80; frame++, await game.frames(1)) swell.push((await game.node("Win/Value")).scale.x);
+  near(Math.max(...swell), 1.5, 0.01);
+  assert.deepEqual(await litCells(game), []);
+});
+
+test("details: the win's tiers weigh the bet on every line of the init, 25 of them too", async (t) => {
+  const edit = (init) => {
+    const { lines } = init.gameData;
+    for (let line = 0; lines.length < 25; line++) lines.push([...lines[line]]);
+    init.gameData.bets = [0.1, 0.2];
+  };
+  const game = await launch(t, "SL_ZOXI", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit });
+    },
+  });
+  assert.equal(await game.text("TotalBet/Value"), "2.5");
+  // Five times the stake of 2.5 opens big; a cent less, which is more than five times 20 lines' 2, none.
+  await checkWinTiers(
+    game,
+    [
+      [12.49, null],
+      [12.5, "big"],
+    ],
+    { skipped: 25, counted: String },
+  );
+});

@@ -978,3 +978,14 @@ test("the spin and stop presses click as buttons; auto spin's button and rounds 
 
 test("switching auto spin off goes without a click, while a round runs and between its rounds", async (t) =>
   autoSpinStopsSilently(await start(t), (game) => isTurning(game, 2)));
+
+test("a confirmed exit closes the link at once and returns to the lobby half a second later", async (t) => {
+  const game = await start(t, { road: "lobby" });
+  await game.tap("GameExit_Button");
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  assert.equal(await game.timeUntil(() => game.server.world.host.sessions.size === 0), 0);
+  const back = await game.timeUntil(() => game.send("launching"));
+  assert.ok(Math.abs(back - 0.5) <= 0.05, `back to the lobby after ${back} s`);
+  await game.untilLeft();
+});

@@ -630,3 +630,35 @@ test("a press of the spin button that the window's turn hides ends there: no aut
   await game.hold("Spin", 3.2);
   assert.deepEqual([spins(game), await panelOpen()], [0, true]);
 });
+
+test("on a tall phone the portrait controls' own settings, sound, rules and autoplay buttons work as the wide ones", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(1080, 1920);
+  await game.step(1.5);
+  const settings = "PortraitPanel/Menu/SettingsPanel";
+  for (const [button, panel] of [
+    ["PortraitPanel/Menu/SettingsOpen", settings],
+    [`${settings}/Entries/Sound`, "SoundPanel"],
+    ["SoundPanel/Close", settings],
+    [`${settings}/Entries/Rules`, "RulesPanel"],
+  ]) {
+    await game.tap(button);
+    await game.step(1);
+    assert.equal(await game.visible(panel), true, button);
+  }
+  await game.tap("RulesPanel/Back");
+  await game.step(1);
+
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.hold("PortraitPanel/SpinControls/Spin", 3.1);
+  await game.untilVisible("PortraitPanel/AutoPlayPanel");
+  const before = game.sounds.length;
+  await game.tap("PortraitPanel/AutoPlayPanel/Choices/Auto10");
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    ["autoplaySelect", "uiButton"],
+  );
+  await game.rest({ within: 120 });
+  assert.deepEqual([spins(game), await game.visible("PortraitPanel/AutoPlayPanel")], [10, false]);
+});

@@ -1337,3 +1337,36 @@ test("the link logs its hand-off, namespace, connection, request and each missed
     Array.from({ length: 10 }, (_, index) => `⚠️ Pong missed #${index + 1}/10`),
   );
 });
+
+test("the award's coin fountain throws from a pool that hides its coins as they land and keeps every one it made", async (t) => {
+  const game = await open(t, "SL_WERN");
+  // Every coin the pool made, shown or not.
+  const pooled = async () => {
+    let coins = 0;
+    const walk = (node) => {
+      if (node.name === "Coin") coins++;
+      for (const child of node.children ?? []) walk(child);
+    };
+    for (const node of [].concat(await game.tree("CoinFountain", { inactive: true }))) walk(node);
+    return coins;
+  };
+  const shown = async () => (await game.nodes("CoinFountain/Coin")).length;
+  await spin(game, "coin whirl with a line");
+  await game.untilVisible("WheelStartPanel", { within: 15 });
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.untilVisible("MainBonusWinPopup", { within: 40, every: 0 });
+  assert.equal(await shown(), 12, "the first batch leaves at once");
+  // Four seconds throw a dozen batches, far more coins than are ever in the air: those that landed are thrown again.
+  let made = 0;
+  for (let sample = 0; sample < 10; sample++) {
+    await game.step(0.4);
+    made = await pooled();
+    const flying = await shown();
+    assert.ok(flying > 0 && flying <= made, `${flying} of ${made} coins in the air`);
+  }
+  assert.ok(made <= 72, `${made} coins made`);
+  await game.untilHidden("MainBonusWinPopup", { within: 20 });
+  await game.step(2);
+  assert.deepEqual([await shown(), await pooled()], [0, made]);
+  await game.rest();
+});

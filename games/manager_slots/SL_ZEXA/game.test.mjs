@@ -1542,3 +1542,76 @@ test("a trail blasts the meter half a second after it lands", async (t) => {
   near(blast - arrived, 0.5, 0.05);
   await game.rest();
 });
+
+describe("the howl's auto spin pressed twice and its popups once the link is lost", () => {
+  test("a line win's popup holds its 1.1 s on the machine's clock: after a sleep it closes at once", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "line win");
+    await game.untilVisible("WinPopup_Object", { within: 10 });
+    await game.step(0.8);
+    await game.suspend(5);
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 0.5, 0.15);
+    await game.rest();
+  });
+
+  test("a respin's answer without a queue of slides still redraws every held prize", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.until(() => spins(game) === 2, { within: 40 });
+    const before = spins(game);
+    let held;
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        delete payload.state.fortuneSlideQueue;
+        held = payload.state.lockedSymbols;
+        for (const entry of held)
+          Object.assign(entry, { isJackpot: false, jackpotName: "", isBoost: false, value: 7.25 });
+      },
+    });
+    await game.until(() => spins(game) > before, { within: 40 });
+    const cell = ({ reel, position }) => `Held${position}${reel}`;
+    await game.until(async () => (await game.text(`${cell(held[0])}/Value`)) === "7.25", { within: 15 });
+    for (const entry of held)
+      assert.deepEqual([await game.visible(cell(entry)), await game.text(`${cell(entry)}/Value`)], [true, "7.25"]);
+    await game.rest({ within: 120 });
+  });
+
+  test("a label for a cell beyond the reels is passed over, and the round ends as any other", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        payload.bs = [{ reel: 9, position: 7, value: 3, isJackpot: false, jackpotName: "" }];
+        payload.bs_count = 1;
+      },
+    });
+    await spin(game, "loss");
+    await game.rest({ within: 20 });
+    assert.deepEqual([game.takeFaults(), await game.tappable("Spin")], [[], true]);
+  });
+
+  test("auto spin pressed again lets its round end, then offers itself again and spins no more", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.3);
+    await game.tap("AutoSpin");
+    await game.frames(1);
+    assert.equal(await game.tappable("AutoSpin"), false);
+    await game.rest({ within: 20 });
+    assert.deepEqual([spins(game), await game.tappable("AutoSpin"), await game.tappable("Spin")], [1, true, true]);
+  });
+
+  test("once the link is lost the back key opens no quit popup, and the notice covers the rules under it", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.untilVisible("RulesPanel");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.press("Escape");
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false);
+    assert.equal(await game.tappable("RulesPanel/Back"), false, "the notice covers the rules");
+  });
+});

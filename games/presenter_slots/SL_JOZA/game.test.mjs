@@ -135,6 +135,21 @@ test("in portrait the jackpot boxes bob 10 up over 1.4 s and back; in landscape 
   assert.equal(await y(), standing);
 });
 
+test("the total on the third reel is the round's win, with a pay beside its lines in it", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2"] },
+    ];
+    payload.winAmount = payload.totalWin = 7;
+  });
+  await game.until(async () => (await amountOn(game, 7)) !== null, { within: 15, every: 0.1 });
+  assert.equal(await amountOn(game, 7), "7");
+  await game.rest();
+});
+
 test("a win shows its total on the third reel with its cells' squares lit, then each line there once, then the total again", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "lines", ({ payload }) => {

@@ -226,7 +226,8 @@ Routine GameManager::PresentResult() {
     const double win = winCelebration.WinOf(result);
     wallet.SetBalance(result.balance);
     client.ui->UpdateWinDisplay(ShownWin(result));
-    if (win > 0 && !result.winLines.empty()) {
+    // A round that names its lines shows them, at a win of 0 too.
+    if (!result.winLines.empty()) {
         co_await reelView->ShowWins(result.winLines, ShowFor(result));
     } else if (win > 0) {
         // A win without lines has its popup alone.

@@ -1690,3 +1690,11 @@ test("a tap on a symbol clicks as it opens its card and as it closes it", async 
   await game.frames(1);
   assert.equal(clicks(), before + 2);
 });
+
+test("details: lines that a round names at a win of 0 still show", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", ({ payload }) => Object.assign(payload, { winAmount: 0, totalWin: 0, grandTotalWin: 0 }));
+  let boxed = false;
+  for (let look = 0; look < 40 && !boxed; look++, await game.step(0.25)) boxed = await game.visible("WinAnimation");
+  assert.ok(boxed, "the lines show");
+});

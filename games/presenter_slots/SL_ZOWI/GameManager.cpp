@@ -222,14 +222,15 @@ Routine GameManager::PresentResult() {
     // In autoplay and free spins a big win's popup is all the presentation that it gets.
     const bool celebrated = winCelebration.IsBigWin(win) && ShowFor(result).isUnattended;
     // The big win has had its own sound, and golden cats that win free spins sound theirs.
-    view->soundsLines = !winCelebration.IsBigWin(win) && !result.freeSpinData.isTriggered;
-    if (win > 0 && !result.winLines.empty() && !celebrated) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    // The lines sound a win's sound only when there is a win to hear; lines at a win of 0 still show.
+    view->soundsLines = win > 0 && !winCelebration.IsBigWin(win) && !result.freeSpinData.isTriggered;
+    if (!result.winLines.empty() && !celebrated) co_await reels->ShowWins(result.winLines, ShowFor(result));
     // A win without lines, and not big, is heard alone, as late as the lines would come.
     else if (win > 0 && !winCelebration.IsBigWin(win) && !result.freeSpinData.isTriggered) {
         co_await Wait(view->winLook.winPresentationDelay);
         slotView->sound->PlayNormalWin();
     }
-    if (win <= 0 && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {
+    if (win <= 0 && result.winLines.empty() && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {
         noWinShade->SetActive(true);
         Tweens::Fade(*noWinShade, 0, 0);
         Tweens::Fade(*noWinShade, 1, 0.25f);

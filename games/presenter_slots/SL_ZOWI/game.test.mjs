@@ -2267,3 +2267,20 @@ test("details: the reels' sound repeats for as long as the reels wait for a late
 
 test("details: a symbol of the result that the game has no picture for is warned of and drawn as symbol 0", async (t) =>
   checkUnknownSymbolWarned(await open(t)));
+
+test("details: lines that a round names at a win of 0 still show, in silence and without the loss's shade", async (t) => {
+  const game = await open(t);
+  const from = game.sounds.length;
+  await spin(game, "lines", ({ payload }) => Object.assign(payload, { winAmount: 0, totalWin: 0, grandTotalWin: 0 }));
+  let boxed = false;
+  let shaded = false;
+  for (let look = 0; look < 40; look++, await game.step(0.25)) {
+    boxed ||= await game.visible("WinBox");
+    shaded ||= await game.visible("NoWinShade");
+  }
+  assert.deepEqual([boxed, shaded], [true, false]);
+  assert.deepEqual(
+    game.sounds.slice(from).filter(({ clip }) => clip === "win"),
+    [],
+  );
+});

@@ -2007,3 +2007,17 @@ test("details: a bet step writes an open card's pays at the new bet, and gives i
   assert.notEqual(await game.text("SymbolInfoCard"), pays);
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard")), { every: 0 }), 1.5, 0.05);
 });
+
+test("a nudge offered in auto play waits for the player's tap, however long", async (t) => {
+  const game = await open(t);
+  game.server.force("nudge");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("Nudge3Raise", { within: 30 });
+  const asked = game.server.requests.length;
+  await game.step(6);
+  assert.equal(await game.tappable("Nudge3Raise"), true);
+  assert.equal(game.server.requests.length, asked, "no nudge and no spin goes out by itself");
+  await game.tap("Nudge3Raise");
+  await game.step(3);
+  assert.ok(game.log.some(({ text }) => text.startsWith("[ZUNO Nudge] reel=2 dir=raise")));
+});

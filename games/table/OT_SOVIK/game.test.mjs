@@ -1178,3 +1178,111 @@ describe("the popups that put each other away, and quick spin mid-spin", () => {
     assert.equal(await game.visible("Wheel/Ball"), false);
   });
 });
+
+describe("the roulette's link, its spin start and stakes the stacks cannot draw", () => {
+  test("the server's notices are logged in the table's words and show nothing", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("socketState", true);
+    game.server.push("socketState", false);
+    game.server.push("internalError", "boom");
+    game.server.push("alert", "careful");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ level, text }) => `${level}:${text}`)
+        .filter((line) => /Socket/.test(line)),
+      [
+        "info:Socket State: True",
+        "info:Socket State: False",
+        "info:Socket Error!: boom",
+        "info:Socket Alert!: careful",
+      ],
+    );
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the pings start with the link, before any init", async (t) => {
+    const game = await launch(t, "OT_SOVIK", {
+      ready: false,
+      before: (server) => server.fault("game:init", { silence: true, times: 1 }),
+    });
+    await game.step(1);
+    assert.deepEqual([game.entered.length, game.server.received("ping").length > 0], [0, true]);
+  });
+
+  test("a spin puts the statistics away", async (t) => {
+    const game = await start(t);
+    await game.tap("Controls/Statistics");
+    assert.equal(await game.visible("StatisticsPopup"), true);
+    await tapEach(game, "red", "Spin");
+    await game.frames(2);
+    assert.equal(await game.visible("StatisticsPopup"), false);
+    await game.rest();
+  });
+
+  test("between automatic spins the bets laid again click once, and the last spin's end clicks nothing", async (t) => {
+    const game = await start(t);
+    const { requests } = game.server;
+    await chooseQuickSpin(game);
+    await tapEach(game, "red", "Controls/Auto");
+    const from = game.sounds.length;
+    await game.tap("Counts/10");
+    await game.until(() => requests.length === 3, { within: 30 });
+    await tapEach(game, "Stop");
+    await game.untilTappable("Turbo", { within: 30 });
+    const clicks = game.sounds.slice(from).filter(({ clip }) => clip === "uiButton").length;
+    // The count's own press, the stop's, and one for each of the two bets laid again.
+    assert.equal(clicks, 4);
+  });
+
+  test("after two doubles each undo takes the top chip of the stack as drawn, and the history's newest chips as far as it goes", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip10", "red", "Double", "Double");
+    await game.step(0.5);
+    assert.deepEqual([await total(game), await game.texts("red_stack")], ["40", ["25", "10", "5"]]);
+    const after = [];
+    for (let undo = 0; undo < 3; undo++) {
+      await game.tap("Undo");
+      await game.step(0.5);
+      after.push([await total(game), await game.texts("red_stack")]);
+    }
+    assert.deepEqual(after, [
+      ["35", ["25", "10"]],
+      ["25", ["25"]],
+      ["0", []],
+    ]);
+    await game.tap("Double");
+    assert.equal(await total(game), "0", "no chip is left to double");
+  });
+
+  test("a rail whose chips all stand in view does not scroll: either arrow only clicks", async (t) => {
+    const edit = (init) => void (init.gameData.bets.available = [1, 5, 10]);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    const snapped = () => game.log.filter(({ text }) => text.startsWith("Snapped")).length;
+    for (const arrow of ["ChipRail/Right", "ChipRail/Left"]) {
+      const from = game.sounds.length;
+      await game.tap(arrow);
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        ["navigation"],
+      );
+    }
+    assert.equal(snapped(), 0);
+  });
+
+  test("a chip under the smallest stack chip is staked and sent, drawn as nothing", async (t) => {
+    const edit = (init) => void (init.gameData.bets.available = [0.05, 1, 5]);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    await tapEach(game, "Chip0.05", "straight_up_7");
+    await game.step(0.5);
+    assert.deepEqual([await total(game), (await game.nodes("straight_up_7_stack/Chip")).length], ["0.05", 0]);
+    await game.tap("Undo");
+    assert.equal(await total(game), "0.05", "undo finds no chip to take");
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length > 0, { within: 5 });
+    assert.deepEqual(placements(game), [{ type: "straight_up", amount: 0.05, numbers: [7] }]);
+    await game.rest();
+  });
+});

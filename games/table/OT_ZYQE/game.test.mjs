@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
+import server from "./server.mjs";
 
 function start(t, bets) {
   const before = (server) => {
@@ -1136,5 +1137,130 @@ describe("the result as the table presents it", () => {
     game.server.syncBalance(49.99);
     await game.untilVisible("LowBalancePopup");
     assert.deepEqual(await Promise.all(["Player", "Banker"].map((area) => stack(game, area))), [["25"], ["25"]]);
+  });
+});
+
+describe("the table's checks in their order, and chips the rail cannot make", () => {
+  test("a chip above the area's limit that the balance cannot cover opens the low-balance popup all the same", async (t) => {
+    const game = await launch(t, "OT_ZYQE", {
+      before: (server) => {
+        server.balance = 300;
+        server.fault("game:init", { edit: (init) => (init.gameData.limits.tieBet = 40) });
+      },
+    });
+    await game.tapThrough("Chip500", "TieBet");
+    assert.deepEqual([await stack(game, "Tie"), await game.visible("LowBalancePopup")], [[], true]);
+    await game.tap("LowBalancePopup/Ok");
+    game.server.syncBalance(1000);
+    await game.step(0.2);
+    await game.tap("TieBet");
+    assert.deepEqual([await stack(game, "Tie"), await game.visible("LowBalancePopup")], [[], false]);
+  });
+
+  test("winnings that the rail's chips cannot make exactly are laid largest first, the rest left off", async (t) => {
+    const game = await start(t, [5, 10, 25, 100, 500, 1000]);
+    const from = game.log.length;
+    await game.tapThrough("Chip10", "BankerBet");
+    game.server.force("banker on five cards");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 18.5) });
+    await game.tap("Deal");
+    await game.until(() => game.log.slice(from).some(({ text }) => text === "Spawning done"), { within: 30, every: 0 });
+    assert.deepEqual(await stack(game, "Banker"), ["10", "5"]);
+    await game.rest();
+    assert.equal(await game.text("WinningsText/Value"), "18.5");
+  });
+
+  test("clear before the first round shows neither group of buttons; after one it brings the repeat buttons", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "PlayerBet", "Chip5", "BankerBet", "Clear");
+    assert.deepEqual(
+      [await game.visible("Deal"), await game.visible("Rebet"), await game.text("TotalBet/Value")],
+      [false, false, "0.00"],
+    );
+    await game.tapThrough("Chip25", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.rest();
+    await game.tapThrough("Chip5", "BankerBet", "Chip25", "TieBet", "Clear");
+    assert.deepEqual([await game.visible("Deal"), await game.visible("Rebet")], [false, true]);
+  });
+});
+
+describe("the table's link at its edges", () => {
+  test("the server's notices are logged in the table's words and show nothing", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("socketState", true);
+    game.server.push("socketState", false);
+    game.server.push("internalError", "boom");
+    game.server.push("alert", "careful");
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ level, text }) => `${level}:${text}`)
+        .filter((line) => /Socket|Device/.test(line)),
+      [
+        "info:Socket State: True",
+        "info:Socket State: False",
+        "info:Socket Error!: boom",
+        "info:Socket Alert!: careful",
+        "info:Received Device Error with data: elsewhere",
+      ],
+    );
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("AnotherDevicePopup")], [false, false]);
+  });
+
+  test("a second result pushed while the cards are dealt changes nothing of the round being dealt", async (t) => {
+    const game = await start(t);
+    let first;
+    game.server.fault("DEAL", { times: 1, edit: (answer) => (first = structuredClone(answer)) });
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(async () => (await game.nodes("PlayerCards/Card")).length === 1, { within: 5 });
+    const other = structuredClone(first);
+    other.payload.playerHand = { ...first.payload.dealerHand };
+    other.payload.dealerHand = { ...first.payload.playerHand };
+    game.server.push("result", JSON.stringify(other));
+    await game.rest({ within: 30 });
+    const path = "History/Round[0]";
+    assert.deepEqual(
+      [await game.text(`${path}/PlayerMarker/Value`), await game.text(`${path}/BankerMarker/Value`)],
+      [String(first.payload.playerHand.value), String(first.payload.dealerHand.value)],
+    );
+  });
+
+  test("a card the deck lacks is told as an error, and the round is dealt and paid all the same", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    game.server.fault("DEAL", {
+      times: 1,
+      edit: ({ payload }) => (payload.playerHand.cards[0] = { rank: "Z", suit: "stars" }),
+    });
+    await game.tap("Deal");
+    await game.untilVisible("Rebet", { within: 30 });
+    assert.deepEqual(
+      [game.log.filter(({ level }) => level === "error").map(({ text }) => text), game.takeFaults()],
+      [["Invalid suit: stars"], []],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a later init starts the pings over: one goes out at once", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const pings = () => game.server.received("ping").length;
+    const before = pings();
+    game.server.push("game:init", JSON.stringify(server.init({ player: { balance: 1000 } })));
+    const pushed = game.time;
+    await game.until(() => pings() > before, { every: 0 });
+    const sent = game.time;
+    assert.ok(sent - pushed < 0.1, `the first ping ${sent - pushed} s after the init`);
+    await game.until(() => pings() > before + 1, { every: 0 });
+    near(game.time - sent, 2, 0.05);
   });
 });

@@ -2338,3 +2338,30 @@ test("details: a device code tells a desktop from a phone, and a tall window on 
     ],
   );
 });
+
+test("details: a link lost while the ultra wheels turn stops them and their sound, and puts the main reels back", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "ultra two wheels");
+  await game.untilTappable("Start", { within: 30 });
+  await game.tap("Start");
+  await game.untilTappable("Start", { within: 30 });
+  await game.tap("Start");
+  await game.step(1);
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
+  assert.ok((await heard()).includes("bonus-reel-spinning"), (await heard()).join());
+  game.server.socketError("Session expired");
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  await game.step(0.5);
+  assert.deepEqual(
+    (await heard()).filter((clip) => clip === "bonus-reel-spinning" || clip === "ultra-music"),
+    [],
+  );
+  const wheel = async () => (await game.node("UltraWheel1/Wheel")).rotation;
+  const stood = await wheel();
+  await game.step(2);
+  assert.equal(await wheel(), stood, "the wheel turns no further");
+  assert.deepEqual(
+    [await game.visible("UltraRewardPanel"), await game.visible("UltraWheelSlot"), await game.visible("SlotHolder")],
+    [false, false, true],
+  );
+});
