@@ -1147,3 +1147,26 @@ test("a stop pressed within a second of the last taken one is ignored, the reels
   near(await stopAfter(1), 0.25, 0.05);
   await game.rest();
 });
+
+test("details: a minute minimized with the focus kept is a minute away: the link closes", async (t) => {
+  const game = await open(t);
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.5);
+  assert.equal(game.server.world.host.sessions.size, 0, "the link is closed");
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});
+
+test("details: the start's watchdog counts the game's time: a stall of 25 s while the init is awaited opens no popup", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.step(1);
+  await game.suspend(25);
+  await game.frames(2);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  const message = "Initialization timed out. Please check your connection.";
+  assert.ok((await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1, within: 30 })) > 15);
+});

@@ -12,6 +12,18 @@ constexpr float freeGameBoxSeconds = 3;
 constexpr float allWinBoxesSeconds = 2;
 
 /// Why a run of autoplay did not start, in the words of the log.
+/// A result's two numbers that may be left out, the spin's own win and the player's balance, are left out too when
+/// they come as null; every other number or flag sent as null still makes the message unreadable.
+Json WithoutNullOptionals(const Json& message) {
+    Json result = message;
+    const auto drop = [](Json* record, std::string_view key) {
+        if (record && record->IsObject() && record->Has(key) && (*record)[key].IsNull()) record->Remove(key);
+    };
+    drop(result.Find("payload"), "spinWin");
+    drop(result.Find("player"), "balance");
+    return result;
+}
+
 const char* ReasonOf(Slot::StartRefusal refusal) {
     using enum Slot::StartRefusal;
     switch (refusal) {
@@ -104,7 +116,7 @@ void GameManager::OnInitialized() {
 
 Outcome GameManager::ReadOutcome(const Json& message, std::string_view text) const {
     const NullsRefused refused;
-    const auto response = ReadMessage<ServerSpinResponse>(message);
+    const auto response = ReadMessage<ServerSpinResponse>(WithoutNullOptionals(message));
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(
         response, client.session->ServerBalance(), runs.IsInFreeSpins() ? 0 : GetTotalPay(), javuConfig);
     if (response.payload) outcome.extras.winDecimals = InitDataConverter::WinDecimalPlaces(text, *response.payload);

@@ -140,15 +140,25 @@ std::optional<int> ScaleOf(std::string_view number) {
 Matrix ReadGrid(const ServerSpinResponse& response, const ReelSetup& setup) {
     const int reels = setup.reelCount > 0 ? setup.reelCount : 5, rows = setup.rowCount > 0 ? setup.rowCount : 3;
     const ServerPayload& payload = *response.payload;
-    const Slot::ServerMatrix& grid = !payload.matrix.empty()    ? payload.matrix
-                                     : !response.matrix.empty() ? response.matrix
-                                                                : payload.reels;
+    const ServerGrid& grid = !payload.matrix.empty()    ? payload.matrix
+                             : !response.matrix.empty() ? response.matrix
+                                                        : payload.reels;
     if (grid.empty())
         Unreadable("Invalid server matrix: payload.matrix, root matrix, and payload.reels are all null or empty.");
-    const auto fits = [&grid](int lists, int each) {
-        return int(grid.size()) == lists && std::ranges::all_of(grid, [each](const std::vector<std::string>& list) {
-                   return int(list.size()) == each;
-               });
+    // Every row and cell is read in the grid's own order, and only then is its shape looked at.
+    std::vector<std::vector<int>> ids;
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        if (!grid[row]) Unreadable(fmt::format("Invalid server data at row {0}: row is null", row));
+        std::vector<int>& line = ids.emplace_back();
+        for (const std::string& cell : *grid[row]) {
+            const std::optional<int> id = ParseInt(cell);
+            if (!id) Unreadable("Failed to parse symbol: " + cell);
+            line.push_back(*id);
+        }
+    }
+    const auto fits = [&ids](int lists, int each) {
+        return int(ids.size()) == lists &&
+               std::ranges::all_of(ids, [each](const std::vector<int>& list) { return int(list.size()) == each; });
     };
     const bool asRows = fits(rows, reels);
     if (!asRows && !fits(reels, rows))
@@ -156,12 +166,7 @@ Matrix ReadGrid(const ServerSpinResponse& response, const ReelSetup& setup) {
                                reels, rows));
     Matrix matrix(reels, std::vector<int>(rows));
     for (int reel = 0; reel < reels; ++reel)
-        for (int row = 0; row < rows; ++row) {
-            const std::string& cell = asRows ? grid[row][reel] : grid[reel][row];
-            const std::optional<int> id = ParseInt(cell);
-            if (!id) Unreadable("Failed to parse symbol: " + cell);
-            matrix[reel][row] = *id;
-        }
+        for (int row = 0; row < rows; ++row) matrix[reel][row] = asRows ? ids[row][reel] : ids[reel][row];
     return matrix;
 }
 

@@ -97,10 +97,13 @@ struct ServerScatter {
 };
 RECORD(ServerScatter, triggered, scatterCount, positions, freeGamesTriggered, spinsAwarded, payout)
 
+/// A grid as the server writes it, as rows or as reels of texts; a row sent as null is kept as none, to be told so.
+using ServerGrid = std::vector<std::optional<std::vector<std::string>>>;
+
 struct ServerPayload {
     /// The grid, as rows or as reels; `reels` where neither it nor the message's own `matrix` holds one.
-    Slot::ServerMatrix matrix;
-    Slot::ServerMatrix reels;
+    ServerGrid matrix;
+    ServerGrid reels;
     /// Present, even empty, it stands alone: the ways wins are then not read.
     std::optional<std::vector<ServerPaylineWin>> paylineWins;
     std::vector<Slot::ServerWaysWin> waysWins;
@@ -122,7 +125,7 @@ struct ServerSpinResponse {
     Slot::ServerPlayer player;
     std::optional<ServerPayload> payload;
     /// The grid where the payload's is empty.
-    Slot::ServerMatrix matrix;
+    ServerGrid matrix;
 };
 RECORD(ServerSpinResponse, player, payload, matrix)
 

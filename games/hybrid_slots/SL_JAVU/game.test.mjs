@@ -306,6 +306,9 @@ test("a result whose grid fits neither rows nor reels, or is missing, fails the 
     ],
     [() => [], "Invalid server matrix: payload.matrix, root matrix, and payload.reels are all null or empty."],
     [(matrix) => matrix.map((row) => row.map((id, at) => (at === 2 ? "bell" : id))), "Failed to parse symbol: bell"],
+    // A row sent as null, or a cell that is no number, is told as such before the grid's shape is looked at.
+    [(matrix) => matrix.map((row, at) => (at === 1 ? null : row)), "Invalid server data at row 1: row is null"],
+    [(matrix) => [matrix[0], matrix[1].map((id, at) => (at === 3 ? "moon" : id))], "Failed to parse symbol: moon"],
   ];
   for (const [edit, line] of cases) {
     const from = game.log.length;
@@ -2904,6 +2907,23 @@ test("details: a stored switch is on at any number but 0: music stored as 2 is h
   );
 });
 
+test("a result's own win and its player's balance sent as null are absent: the round plays as without them", async (t) => {
+  const game = await open(t);
+  await land(game, "lines", (payload) =>
+    Object.assign(payload, { spinWin: null, grandTotalWin: 0, winAmount: "4.125", totalWin: "4.125" }),
+  );
+  await game.step(1);
+  assert.equal(await game.text("Won/Win"), "4.125", "the win by the digits of its amount");
+  await game.rest();
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = null), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  // The win taken on the balance shown, from which the stake is gone.
+  await game.checkBalance();
+  assert.equal(await game.visible("ErrorPopup"), false);
+});
+
 test("a number sent as null makes its message unreadable: a result fails its round, an init the start", async (t) => {
   const game = await open(t);
   game.server.force("lines");
@@ -2928,4 +2948,24 @@ test("a number sent as null makes its message unreadable: a result fails its rou
   });
   await start.untilVisible("ErrorPopup", { within: 5 });
   assert.equal(await start.text("ErrorPopup"), "SERVER ERROR Failed to parse game initialization data. OKAY");
+});
+
+test("details: a result whose id is written with a blank after its colon is passed over without a word", async (t) => {
+  const game = await open(t);
+  let answer;
+  game.server.fault("SPIN", { edit: (message) => (answer = structuredClone(message)), times: 1 });
+  await game.play("loss");
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  const from = game.log.length;
+  const text = JSON.stringify(answer).replace('"id":"ResultData"', '"id": "ResultData"');
+  assert.ok(text.includes('"id": "ResultData"'));
+  game.server.push("result", text);
+  await game.step(1);
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text: line }) => /result/i.test(line)),
+    [],
+  );
+  assert.equal(await game.visible("Stop"), true, "the spin still waits for its answer");
 });

@@ -1995,6 +1995,19 @@ test("the full-screen indicator shows the window's own state at the start and af
   }
 });
 
+test("details: a bet step writes an open card's pays at the new bet, and gives it a fresh 1.5 s", async (t) => {
+  const game = await open(t);
+  await land(game, "losing", (payload, answer) => (answer.matrix[0][0] = payload.reels[0][0] = "3"));
+  await game.rest();
+  await game.tap("Reel0/Row0");
+  const pays = await game.text("SymbolInfoCard");
+  await game.step(1);
+  await game.tap("BetPlus");
+  await game.frames(1);
+  assert.notEqual(await game.text("SymbolInfoCard"), pays);
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard")), { every: 0 }), 1.5, 0.05);
+});
+
 test("a nudge offered in auto play waits for the player's tap, however long", async (t) => {
   const game = await open(t);
   game.server.force("nudge");

@@ -2289,6 +2289,56 @@ describe("the wheels, the wins and the landings, as they show and sound", () => 
   });
 });
 
+test("details: of two sizes from the platform 0.1 s apart only the second is applied, 0.2 s after it, and the window's own at the next frame", async (t) => {
+  const game = await open(t);
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange] Dimensions: "))
+      .map(({ text }) => text.split(",")[0]);
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+  await game.step(0.15);
+  assert.deepEqual(told(from), []);
+  await game.step(0.1);
+  assert.deepEqual(told(from), [
+    "[OrientationChange] Dimensions: 2340x1080",
+    "[OrientationChange] Dimensions: 1560x720",
+  ]);
+});
+
+test("details: a device code tells a desktop from a phone, and a tall window on a desktop turns the wide layout", async (t) => {
+  const game = await open(t);
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => /^\[OrientationChange\] Dimensions|^\[OCController\] Applied/.test(text))
+      .map(({ text }) => text);
+  // "desktop" is read before the phones' keywords, and each keyword is found anywhere in any case.
+  const mobile = [];
+  for (const code of ["DESKTOP-IP", "xMobileY", "Pixel", "ip"]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "DeviceCheck", code);
+    await game.step(0.1);
+    mobile.push(/isMobile: (\w+)/.exec(told(from)[0] ?? "")?.[1]);
+  }
+  assert.deepEqual(mobile, ["false", "true", "false", "true"]);
+  await game.member("OrientationChange", "DeviceCheck", "Linux desktop");
+  await game.step(0.1);
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual(
+    [...new Set(told(from))],
+    [
+      "[OrientationChange] Dimensions: 720x1560, Mode: DesktopPortrait, isLandscape: false, isMobile: false",
+      "[OCController] Applied DesktopPortrait presentation once for 720x1560; landscapeUI=true; portraitUI=false; slotScale=1; slotPosition=(0.00, 14.00).",
+    ],
+  );
+});
+
 test("details: a link lost while the ultra wheels turn stops them and their sound, and puts the main reels back", async (t) => {
   const game = await open(t);
   await spinOnce(game, "ultra two wheels");
