@@ -11,7 +11,6 @@ constexpr float freeGameBoxSeconds = 3;
 /// How long a base game's win shows the boxes of all its lines together, before they follow one by one.
 constexpr float allWinBoxesSeconds = 2;
 
-/// Why a run of autoplay did not start, in the words of the log.
 /// A result's two numbers that may be left out, the spin's own win and the player's balance, are left out too when
 /// they come as null; every other number or flag sent as null still makes the message unreadable.
 Json WithoutNullOptionals(const Json& message) {
@@ -24,6 +23,7 @@ Json WithoutNullOptionals(const Json& message) {
     return result;
 }
 
+/// Why a run of autoplay did not start, in the words of the log.
 const char* ReasonOf(Slot::StartRefusal refusal) {
     using enum Slot::StartRefusal;
     switch (refusal) {
