@@ -1,4 +1,5 @@
 #include "kit/slot_client/Records.h"
+#include "kit/session/Answer.h"
 
 namespace Kit::Slot {
 
@@ -11,19 +12,20 @@ const SymbolInfo* GameConfig::FindSymbol(int id) const {
     return found == symbols.end() ? nullptr : &*found;
 }
 
-Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup, bool logsBadCells) {
+Matrix ConvertReelsToMatrix(const ServerMatrix& rows, bool logsBadCells) {
     if (rows.empty()) {
         Log::Error("Invalid server reels/matrix: sourceReels is null or empty");
-        return Matrix(setup.reelCount, std::vector<int>(setup.rowCount, 0));
+        Expect(false, "a matrix with rows");
     }
     const auto idAt = [&](std::size_t row, std::size_t column) {
         if (column >= rows[row].size()) {
             if (logsBadCells) Log::Error("Invalid server data at row {0}, col {1}", row, column);
-            return 0;
+            Expect(false, "a symbol in every cell");
         }
         const std::optional<int> id = ParseInt(rows[row][column]);
         if (!id && logsBadCells) Log::Error("Failed to parse symbol: {}", rows[row][column]);
-        return id.value_or(0);
+        Expect(id.has_value(), "a symbol in every cell");
+        return *id;
     };
     Matrix reels(rows.front().size());
     for (std::size_t column = 0; column < reels.size(); ++column)

@@ -117,9 +117,10 @@ struct ServerFreeGamesResult {
 };
 RECORD(ServerFreeGamesResult, triggered, totalAwarded, played, totalFreeGamesWin)
 
-/// Rows become reels, as many as the first row is long. A text that is no number, or is missing, gives 0, logged as an
-/// error unless `logsBadCells` is off; no rows at all give a matrix of zeros, and the error.
-Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup, bool logsBadCells = true);
+/// Rows become reels, as many as the first row is long. No rows at all, a row too short or a text that is no number
+/// fails the round, so that the reels never show a symbol that the server did not send; each is logged as an error
+/// first, a cell's unless `logsBadCells` is off.
+Matrix ConvertReelsToMatrix(const ServerMatrix& rows, bool logsBadCells = true);
 /// -1 for a cell that no grid has.
 int FlatPosition(int row, int column, int reelCount);
 /// A cell named by two numbers joined by "_", as servers key their sticky wilds: "2_4".

@@ -132,7 +132,7 @@ std::vector<WinLine> ConvertWinningLines(const std::vector<Line>& lines, const s
 /// larger of the win and what the money bag and `featureWin` (what a game's features won) come to.
 SpinResult ConvertSpin(const std::optional<ServerMatrix>& matrix, const ServerPlayer& player,
                        const ServerPayload& payload, std::vector<WinLine> lines, double currentBalance,
-                       const GameConfig& config, double featureWin);
+                       double featureWin);
 /// A response without a payload is one of nothing won.
 template <class Payload>
 SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse<Payload>& response, double currentBalance,
@@ -140,7 +140,7 @@ SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse<Payload>& 
     const Payload payload = response.payload.value_or(Payload());
     return ConvertSpin(response.matrix, response.player, payload,
                        ConvertWinningLines(payload.winningLines, payload.waysWins, config.reelCount), currentBalance,
-                       config, featureWin);
+                       featureWin);
 }
 
 } // namespace Kit::Slot::ThreeReel
