@@ -1994,3 +1994,24 @@ test("the full-screen indicator shows the window's own state at the start and af
     await game.close();
   }
 });
+
+test("a trigger that won nothing plays its scatters' frames unboxed for 2 s; a retrigger highlights nothing", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins", (payload) => ([payload.waysWins, payload.lineWins] = [[], []]));
+  await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 5 });
+  await game.step(1);
+  assert.equal((await game.nodes("WinBox")).length, 0, "the trigger's scatters are boxed");
+  assert.ok((await game.nodes("WinAnimation")).length >= 3, "the scatters play their frames");
+  await game.untilVisible("WinPopup");
+  game.server.force("retrigger");
+  await game.tap("WinPopup/Take");
+  let boxed = 0;
+  await game.until(
+    async () => {
+      boxed = Math.max(boxed, (await game.nodes("WinBox")).length);
+      return game.visible("WinPopup/text=EXTRA FREE SPINS");
+    },
+    { within: 60, every: 0.1 },
+  );
+  assert.equal(boxed, 0, "the retrigger boxed its scatters");
+});
