@@ -1651,20 +1651,22 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
   await game.checkBalance();
 });
 
-test("the answer's matrix goes before its payload's reels, and a cell that is no number is told and shown as 0", async (t) => {
+test("the answer's matrix goes before its payload's reels, and a cell that is no number is told and fails the round", async (t) => {
   const game = await open(t);
   await land(game, "losing", (payload, answer) => {
     answer.matrix = payload.reels.map((row) => [...row]);
     answer.matrix[0][0] = "3";
-    answer.matrix[1][2] = "x";
     payload.reels[0][0] = "2";
   });
   await game.rest();
   assert.equal((await game.node("Reel0/Row0")).sprite, "symbol/3");
-  assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/0");
+  game.server.force("losing");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][2] = "x"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
   assert.deepEqual(
     game.log.filter(({ level }) => level === "error").map(({ text }) => text),
-    ["Failed to parse symbol: x"],
+    ["Failed to parse symbol: x", "[SocketIO] Result parse failed: expected a symbol in every cell"],
   );
   game.takeFaults();
 });
