@@ -1,4 +1,5 @@
 #include "kit/slot_client/Records.h"
+#include "kit/session/Answer.h"
 
 namespace Kit::Slot {
 
@@ -11,18 +12,23 @@ const SymbolInfo* GameConfig::FindSymbol(int id) const {
     return found == symbols.end() ? nullptr : &*found;
 }
 
-Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup, bool logsBadCells) {
+Matrix ConvertReelsToMatrix(const ServerMatrix& rows, BadCells bad, const ReelSetup& setup) {
+    const bool fails = bad != BadCells::Blank;
     if (rows.empty()) {
         Log::Error("Invalid server reels/matrix: sourceReels is null or empty");
+        Expect(!fails, "a matrix with rows");
         return Matrix(setup.reelCount, std::vector<int>(setup.rowCount, 0));
     }
+    const bool logs = bad == BadCells::Fail;
     const auto idAt = [&](std::size_t row, std::size_t column) {
         if (column >= rows[row].size()) {
-            if (logsBadCells) Log::Error("Invalid server data at row {0}, col {1}", row, column);
+            if (logs) Log::Error("Invalid server data at row {0}, col {1}", row, column);
+            Expect(!fails, "a symbol in every cell");
             return 0;
         }
         const std::optional<int> id = ParseInt(rows[row][column]);
-        if (!id && logsBadCells) Log::Error("Failed to parse symbol: {}", rows[row][column]);
+        if (!id && logs) Log::Error("Failed to parse symbol: {}", rows[row][column]);
+        Expect(id || !fails, "a symbol in every cell");
         return id.value_or(0);
     };
     Matrix reels(rows.front().size());

@@ -117,9 +117,19 @@ struct ServerFreeGamesResult {
 };
 RECORD(ServerFreeGamesResult, triggered, totalAwarded, played, totalFreeGamesWin)
 
-/// Rows become reels, as many as the first row is long. A text that is no number, or is missing, gives 0, logged as an
-/// error unless `logsBadCells` is off; no rows at all give a matrix of zeros, and the error.
-Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup, bool logsBadCells = true);
+/// How a grid that lacks a symbol is taken: no rows at all, a row too short or a text that is no number.
+enum class BadCells {
+    /// The round fails, so that the reels never show a symbol that the server did not send; each is logged as an error
+    /// first.
+    Fail,
+    /// The same, only no rows logged.
+    FailQuietly,
+    /// For a game whose symbol 0 is its blank: such a cell is a blank, unlogged, and no rows are the setup's reels of
+    /// blanks, logged.
+    Blank,
+};
+/// Rows become reels, as many as the first row is long.
+Matrix ConvertReelsToMatrix(const ServerMatrix& rows, BadCells bad = BadCells::Fail, const ReelSetup& setup = {});
 /// -1 for a cell that no grid has.
 int FlatPosition(int row, int column, int reelCount);
 /// A cell named by two numbers joined by "_", as servers key their sticky wilds: "2_4".

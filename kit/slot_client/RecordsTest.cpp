@@ -4,10 +4,18 @@
 namespace Kit::Slot {
 namespace {
 
-TEST(SlotRecords, RowsBecomeReelsAndWhatIsUnreadableBecomesZero) {
-    EXPECT_EQ(ConvertReelsToMatrix({{"1", "2", "3"}, {"4", "x"}, {"7", "8", "9"}}, {}),
+TEST(SlotRecords, RowsBecomeReelsAndAGridWithoutASymbolInEveryCellFailsTheRound) {
+    EXPECT_EQ(ConvertReelsToMatrix({{"1", "2", "3"}, {"4", "5", "6"}}), (Matrix{{1, 4}, {2, 5}, {3, 6}}));
+    for (const ServerMatrix& rows :
+         {ServerMatrix{}, ServerMatrix{{"1", "2", "3"}, {"4", "x", "6"}}, ServerMatrix{{"1", "2", "3"}, {"4", "5"}}})
+        for (const BadCells bad : {BadCells::Fail, BadCells::FailQuietly})
+            EXPECT_THROW(ConvertReelsToMatrix(rows, bad), RoundFailure);
+}
+
+TEST(SlotRecords, AGameWhoseZeroIsItsBlankLandsABlankForWhatIsUnreadable) {
+    EXPECT_EQ(ConvertReelsToMatrix({{"1", "2", "3"}, {"4", "x"}, {"7", "8", "9"}}, BadCells::Blank),
               (Matrix{{1, 4, 7}, {2, 0, 8}, {3, 0, 9}}));
-    EXPECT_EQ(ConvertReelsToMatrix({}, {.reelCount = 2, .rowCount = 1}), (Matrix{{0}, {0}}));
+    EXPECT_EQ(ConvertReelsToMatrix({}, BadCells::Blank, {.reelCount = 2, .rowCount = 1}), (Matrix{{0}, {0}}));
 }
 
 TEST(SlotRecords, PositionsComeInAnyShapeAndNeverSpillIntoAnotherRow) {

@@ -37,11 +37,10 @@ WinLine ConvertLine(const ServerLine& line, int symbolId, double win, int& unnum
 
 SpinResult ConvertSpin(const std::optional<ServerMatrix>& matrix, const ServerPlayer& player,
                        const ServerPayload& payload, std::vector<WinLine> lines, double currentBalance,
-                       const GameConfig& config, double featureWin) {
+                       const GameConfig& config, double featureWin, BadCells bad) {
     const double win = payload.winAmount > 0 ? payload.winAmount : payload.totalWin;
     const double bag = payload.moneyBag && payload.moneyBag->result ? payload.moneyBag->result->winInCash : 0;
-    // The three-reel games read a bad cell as 0 without a word.
-    return {.resultMatrix = ConvertReelsToMatrix(matrix.value_or(payload.reels), config, false),
+    return {.resultMatrix = ConvertReelsToMatrix(matrix.value_or(payload.reels), bad, config),
             .winAmount = win,
             .grandTotalWin = payload.grandTotalWin > 0 ? payload.grandTotalWin : std::max(win, featureWin + bag),
             .winLines = std::move(lines),

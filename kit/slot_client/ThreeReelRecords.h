@@ -132,15 +132,16 @@ std::vector<WinLine> ConvertWinningLines(const std::vector<Line>& lines, const s
 /// larger of the win and what the money bag and `featureWin` (what a game's features won) come to.
 SpinResult ConvertSpin(const std::optional<ServerMatrix>& matrix, const ServerPlayer& player,
                        const ServerPayload& payload, std::vector<WinLine> lines, double currentBalance,
-                       const GameConfig& config, double featureWin);
+                       const GameConfig& config, double featureWin, BadCells bad);
 /// A response without a payload is one of nothing won.
 template <class Payload>
 SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse<Payload>& response, double currentBalance,
-                                             const GameConfig& config, double featureWin = 0) {
+                                             const GameConfig& config, double featureWin = 0,
+                                             BadCells bad = BadCells::FailQuietly) {
     const Payload payload = response.payload.value_or(Payload());
     return ConvertSpin(response.matrix, response.player, payload,
                        ConvertWinningLines(payload.winningLines, payload.waysWins, config.reelCount), currentBalance,
-                       config, featureWin);
+                       config, featureWin, bad);
 }
 
 } // namespace Kit::Slot::ThreeReel

@@ -6,8 +6,8 @@ namespace Platform::Games::SL_KIRO::InitDataConverter {
 
 /// Wild and scatter come from the symbols' groups, "wild" and "scatter" exactly, and their ids from the features.
 Slot::GameConfig ConvertToGameConfig(const InitData& init);
-/// `currentBalance` is the one shown, from which the stake is already taken. A pig win is a line of its own, -1. A
-/// missing cell or one that is no number is the symbol 0, unlogged.
+/// `currentBalance` is the one shown, from which the stake is already taken. A pig win is a line of its own, -1. A grid
+/// without a symbol in every cell fails the round.
 Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                                    const Slot::GameConfig& config);
 /// [row, col] pairs into cells; shorter lists are skipped.

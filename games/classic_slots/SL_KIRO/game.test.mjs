@@ -515,15 +515,15 @@ test("the link: a second init enters nothing again, the same hand-off again is l
   assert.ok(game.time - closed >= 0.5, `left ${game.time - closed} s after the link closed`);
 });
 
-test("a short row and a text that is no number read as pigs, unlogged, and a tapped blank tells its pay", async (t) => {
+test("rows land as reels of pigs, blanks and the rest, and a tapped blank tells its pay", async (t) => {
   const game = await open(t);
   game.server.force("loss");
   game.server.fault("SPIN", {
     edit: (answer) =>
       (answer.matrix = [
         ["1", "7", "3"],
-        ["4", "x", "6"],
-        ["7", "5"],
+        ["4", "0", "6"],
+        ["7", "5", "0"],
       ]),
     times: 1,
   });

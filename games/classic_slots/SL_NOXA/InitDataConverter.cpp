@@ -18,7 +18,8 @@ GameConfig ConvertToGameConfig(const InitData& init, const Json& message) {
 
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const GameConfig& config) {
-    Slot::SpinResult spin = Slot::ThreeReel::ConvertServerResponseToSpinResult(response, currentBalance, config);
+    Slot::SpinResult spin =
+        Slot::ThreeReel::ConvertServerResponseToSpinResult(response, currentBalance, config, 0, Slot::BadCells::Blank);
     return {.matrix = std::move(spin.resultMatrix),
             .winAmount = spin.winAmount,
             .grandTotalWin = spin.grandTotalWin,

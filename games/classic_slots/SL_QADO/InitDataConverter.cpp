@@ -14,8 +14,9 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 }
 
 RespinData ConvertRespin(const ServerPayload& payload, const Matrix& landed, const Slot::GameConfig& config) {
-    return {.respinMatrix =
-                payload.respinMatrix ? Slot::ConvertReelsToMatrix(*payload.respinMatrix, config, false) : landed,
+    return {.respinMatrix = payload.respinMatrix
+                                ? Slot::ConvertReelsToMatrix(*payload.respinMatrix, Slot::BadCells::FailQuietly)
+                                : landed,
             .respinWinAmount = payload.respinWinAmount,
             .respinLineWins = Slot::ThreeReel::ConvertWinningLines(payload.respinLineWins, {}, config.reelCount)};
 }

@@ -11,8 +11,9 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     const std::optional<ServerTwinDialsBonus> bonus =
         response.payload ? response.payload->twinDialsBonus : std::nullopt;
     const bool isTriggered = bonus && bonus->isTriggered;
-    Outcome outcome{.spin = Slot::ThreeReel::ConvertServerResponseToSpinResult(
-                        response, currentBalance, config, isTriggered ? bonus->totalWinAmount : 0)};
+    Outcome outcome{.spin = Slot::ThreeReel::ConvertServerResponseToSpinResult(response, currentBalance, config,
+                                                                               isTriggered ? bonus->totalWinAmount : 0,
+                                                                               Slot::BadCells::Blank)};
     if (isTriggered)
         outcome.twinDials = TwinDialsBonusData{.totalWinAmount = bonus->totalWinAmount,
                                                .greenWheelValue = bonus->greenWheelValue,

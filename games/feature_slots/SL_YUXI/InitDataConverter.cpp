@@ -6,9 +6,9 @@
 namespace Platform::Games::SL_YUXI::InitDataConverter {
 namespace {
 
-Matrix BoardOf(const std::optional<Slot::ServerMatrix>& rows, const GameConfig& config) {
+Matrix BoardOf(const std::optional<Slot::ServerMatrix>& rows) {
     if (!rows || rows->empty()) return {};
-    return Slot::ConvertReelsToMatrix(*rows, config);
+    return Slot::ConvertReelsToMatrix(*rows);
 }
 
 struct FreeGameCounts {
@@ -87,7 +87,7 @@ Outcome ConvertServerResponseToSpinResult(const Json& message, double currentBal
     Slot::SpinResult& spin = outcome.spin;
     spin.winAmount = payload.winAmount > 0 ? payload.winAmount : payload.totalWin;
     spin.resultMatrix =
-        Slot::ConvertReelsToMatrix(response.matrix.value_or(payload.reels.value_or(Slot::ServerMatrix())), config);
+        Slot::ConvertReelsToMatrix(response.matrix.value_or(payload.reels.value_or(Slot::ServerMatrix())));
     const int columns = spin.resultMatrix.empty() ? std::max(config.reelCount, 1) : int(spin.resultMatrix.size());
     spin.winLines = Slot::ConvertWaysWins(payload.lineWins.value_or(std::vector<Slot::ServerWaysWin>()), columns);
     spin.balance = balance;
@@ -115,9 +115,8 @@ Outcome ConvertServerResponseToSpinResult(const Json& message, double currentBal
 
     if (const auto& respin = payload.zazuVudor) {
         ZazuVudorData data{respin->triggered, respin->mode.value_or(""), respin->inRespin, respin->remainingRespins};
-        if (Matrix board = BoardOf(respin->matrixSet1, config); !board.empty()) data.expandedMatrix = std::move(board);
-        if (Matrix board = BoardOf(respin->matrixSet2, config); !board.empty())
-            data.secondaryExpandedMatrix = std::move(board);
+        if (Matrix board = BoardOf(respin->matrixSet1); !board.empty()) data.expandedMatrix = std::move(board);
+        if (Matrix board = BoardOf(respin->matrixSet2); !board.empty()) data.secondaryExpandedMatrix = std::move(board);
         data.prizes = FeaturePlacements::ConvertZazuVudorPrizePlacements(message);
         outcome.zazuVudor = std::move(data);
     }

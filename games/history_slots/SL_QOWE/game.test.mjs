@@ -758,15 +758,28 @@ test("a celebration's amount comes to rest at the win in two decimals, the win m
   }
 });
 
-test("free games open with their start sound as the wheel hands them over", async (t) => {
-  const game = await open(t);
-  await swipeWheel(game, "drum on");
-  const mark = game.sounds.length;
-  await game.untilTappable("FreeGamesStart", { within: 15 });
-  const heard = game.sounds.slice(mark).map(({ clip }) => clip);
-  assert.equal(heard.filter((clip) => clip === "fanfare").length, 1, JSON.stringify(heard));
-  await game.tap("FreeGamesStart");
-  await game.rest({ within: 200 });
+test("free games of either mode open with their one start sound as the wheel hands them over, of another mode silent", async (t) => {
+  for (const [outcome, feature, starts] of [
+    ["drum on", undefined, 1],
+    ["velvet rogue", undefined, 1],
+    ["drum on", "goldRush", 0],
+  ]) {
+    const game = await open(t);
+    if (feature)
+      game.server.fault("SPIN", { edit: ({ features }) => (features.wheelBonus.result.feature = feature), times: 1 });
+    await swipeWheel(game, outcome);
+    const mark = game.sounds.length;
+    await game.untilTappable("FreeGamesStart", { within: 15 });
+    const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+    assert.equal(
+      heard.filter((clip) => clip === "fanfare").length,
+      starts,
+      `${feature ?? outcome}: ${JSON.stringify(heard)}`,
+    );
+    await game.tap("FreeGamesStart");
+    await game.rest({ within: 200 });
+    await game.close();
+  }
 });
 
 test("a stop press ends the spin at once, and the win follows half a second after the quick stop", async (t) => {

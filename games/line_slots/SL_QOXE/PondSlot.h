@@ -24,6 +24,8 @@ private:
     };
 
     Routine Tail() override;
+
+    bool resultHasBalance = true;
 };
 
 } // namespace Platform::Games::SL_QOXE

@@ -847,3 +847,24 @@ describe("the way out under way", () => {
     await game.untilLeft();
   });
 });
+
+test("a result without the player plays, and the balance stays empty until the server tells it; one without payload or scatter won nothing", async (t) => {
+  const game = await start(t, 100);
+  game.server.force("one line");
+  let won;
+  game.server.fault("SPIN", { edit: (answer) => ((won = answer.payload.winAmount), delete answer.player), times: 1 });
+  await game.play();
+  assert.ok(won > 0);
+  assert.equal(await game.visible("MessagePopup"), false);
+  assert.deepEqual([await game.balanceText(), await game.text("Win/Value")], ["", won.toFixed(3)]);
+  game.server.syncBalance(100 - 2 + won);
+  await game.step(0.1);
+  await game.checkBalance();
+
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: (answer) => (delete answer.payload, delete answer.scatter), times: 1 });
+  await game.play();
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+  game.takeFaults();
+});

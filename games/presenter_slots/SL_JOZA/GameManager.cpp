@@ -45,7 +45,7 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
     Expect(has(matrix), "a matrix");
     const double win = std::max(payload.totalWin > 0 ? payload.totalWin : payload.winAmount, 0.0);
     // Without the server's balance, the win goes onto the balance that the stake left.
-    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*matrix, config),
+    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*matrix),
                             .winAmount = win,
                             .grandTotalWin = win,
                             .balance = response.player && response.player->balance ? *response.player->balance

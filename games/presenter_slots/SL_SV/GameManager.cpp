@@ -41,7 +41,7 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
                                                    const Slot::GameConfig& config) {
     Expect(response.matrix.has_value() && !response.matrix->empty(), "a matrix");
     const ServerPayload payload = response.payload.value_or(ServerPayload());
-    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*response.matrix, config),
+    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*response.matrix),
                             .winAmount = std::max(payload.winAmount, 0.0),
                             .grandTotalWin = payload.winAmount,
                             .balance = response.player && response.player->balance

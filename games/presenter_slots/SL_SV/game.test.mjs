@@ -1284,19 +1284,23 @@ test("details: a blue trigger whose meter reads its default of 9 is warned of, a
   assert.equal(await game.text("BluePopup/Card/Value"), "9");
 });
 
-test("details: a cell of the answer that is no number is logged and lands as symbol 0; a short row is logged and fills with 0", async (t) => {
-  const game = await open(t);
-  await spin(game, "loss", (answer) => {
-    answer.matrix[0][2] = "X";
-    answer.matrix[2].pop();
-    answer.payload.lineWins = [];
-    answer.payload.winAmount = 0;
-  });
-  await game.rest();
-  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
-  assert.ok(errors.includes("Failed to parse symbol: X"), String(errors));
-  assert.ok(errors.includes("Invalid server data at row 2, col 4"), String(errors));
-  game.takeFaults();
+test("details: a cell of the answer that is no number, or that a short row lacks, is logged and fails the round", async (t) => {
+  for (const [edit, line] of [
+    [(matrix) => (matrix[0][2] = "X"), "Failed to parse symbol: X"],
+    [(matrix) => matrix[2].pop(), "Invalid server data at row 2, col 4"],
+  ]) {
+    const game = await open(t);
+    await spin(game, "loss", (answer) => {
+      edit(answer.matrix);
+      answer.payload.lineWins = [];
+      answer.payload.winAmount = 0;
+    });
+    await game.rest();
+    const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+    assert.deepEqual(errors, [line, "[SocketIO] Result parse failed: expected a symbol in every cell"]);
+    game.takeFaults();
+    await game.close();
+  }
 });
 
 test("details: OK is taken only once the free spins' popup stands whole; then the first free spin is asked 0.25 + 0.5 + 1 s on", async (t) => {

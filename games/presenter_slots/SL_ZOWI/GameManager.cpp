@@ -173,7 +173,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         const double totalPay = runs.IsInFreeSpins() ? 0 : GetTotalPay();
         balance = std::max(GetSpinFallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
     }
-    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, gameConfig),
+    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix),
                             .winAmount = win,
                             .grandTotalWin = win,
                             .balance = balance};

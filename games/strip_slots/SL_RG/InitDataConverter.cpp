@@ -44,12 +44,12 @@ GameConfig ConvertToGameConfig(const InitData& init) {
     return config;
 }
 
-Matrix ConvertMatrixToReels(const std::optional<Slot::ServerMatrix>& serverMatrix, int rowCount) {
+Matrix ConvertMatrixToReels(const std::optional<Slot::ServerMatrix>& serverMatrix) {
     if (!serverMatrix || serverMatrix->empty()) {
         Log::Error("Invalid server matrix: no rows were returned.");
-        return Matrix(flatReelCount, std::vector<int>(rowCount, 0));
+        Expect(false, "a matrix with rows");
     }
-    return Slot::ConvertReelsToMatrix(*serverMatrix, {.reelCount = flatReelCount, .rowCount = rowCount});
+    return Slot::ConvertReelsToMatrix(*serverMatrix);
 }
 
 namespace {
@@ -81,12 +81,12 @@ std::vector<WinLine> ConvertLineWins(const std::vector<ServerLineWin>& serverLin
 }
 
 SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
-                                             const GameConfig& config, bool inFreeSpins) {
+                                             [[maybe_unused]] const GameConfig& config, bool inFreeSpins) {
     Expect(response.payload.has_value(), "a payload");
     const ServerPayload& payload = *response.payload;
 
     SpinResult result;
-    result.resultMatrix = ConvertMatrixToReels(response.matrix, config.rowCount);
+    result.resultMatrix = ConvertMatrixToReels(response.matrix);
     result.winAmount = payload.winAmount;
     result.grandTotalWin = payload.winAmount;
     result.linesWinAmount = payload.linesWinAmount;

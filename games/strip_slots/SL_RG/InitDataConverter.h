@@ -49,8 +49,8 @@ namespace InitDataConverter {
 
 /// Throws without the game data, the symbol table or the player.
 GameConfig ConvertToGameConfig(const InitData& init);
-/// Rows of texts into reels of ids; no rows give five reels of zeros.
-Matrix ConvertMatrixToReels(const std::optional<Slot::ServerMatrix>& serverMatrix, int rowCount);
+/// Rows of texts into reels of ids; no rows, a short row or a text that is no id fails the round.
+Matrix ConvertMatrixToReels(const std::optional<Slot::ServerMatrix>& serverMatrix);
 /// Drops the wins whose symbol is no number or that keep no cell on the matrix.
 std::vector<WinLine> ConvertLineWins(const std::vector<ServerLineWin>& serverLineWins, const Matrix& reelMatrix);
 /// Throws without a payload. `inFreeSpins` says whether a free-spin round runs on the client.

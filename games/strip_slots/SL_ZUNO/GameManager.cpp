@@ -222,6 +222,7 @@ Routine GameManager::PresentResult() {
         // A failed nudge leaves the offered result to be settled as it stands.
         if (zuno.awaitingNudge) co_return;
     }
+    landedLines = LastResult()->winLines;
     holdsBottomWin = ShowsBottomWin() && winCelebration.IsBigWin(winCelebration.WinOf(*LastResult()));
     co_await Slot::GameManager::PresentResult();
     holdsBottomWin = false;
@@ -230,9 +231,8 @@ Routine GameManager::PresentResult() {
         co_await popups->ShowJackpot(zuno.jackpot->tier, zuno.jackpot->amount);
     }
     if (runs.IsInFreeSpins() && zuno.isFreeSpin && zuno.freeSpinsAwarded > 0) {
-        zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
-        co_await Wait(TriggerHighlightSeconds);
-        // The count, which the answer already holds, is shown again as the retrigger is told.
+        // A retrigger highlights nothing: its popup tells of it. The count, which the answer already holds, is shown
+        // again as the retrigger is told.
         freeSpinPresenter->ShowCount(runs.FreeSpinCounts().used, runs.FreeSpinCounts().total);
         co_await popups->ShowRetrigger();
     }
@@ -428,11 +428,13 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
 Routine GameManager::PlayFreeSpinsTrigger(int spins) {
     frozenBalance = wallet.Balance();
     wallet.SetBalance(wallet.Balance());
-    if (gameConfig.scatterSymbolId >= 0) {
-        zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
-        client.audio->Play("free-games-trigger");
-        co_await Wait(TriggerHighlightSeconds);
-    }
+    client.audio->Play("free-games-trigger");
+    // Without a win of their own, the scatters play their frames four times over, unboxed; a trigger that won keeps its
+    // wins' boxes.
+    if (std::ranges::all_of(landedLines, [](const WinLine& line) { return line.positions.empty(); }) &&
+        gameConfig.scatterSymbolId >= 0)
+        zunoReels->Wins().AnimateAll(gameConfig.scatterSymbolId, 4);
+    co_await Wait(TriggerHighlightSeconds);
     client.audio->Play("free-spins-music");
     co_await popups->ShowFreeSpinsAward(spins);
     zunoReels->Wins().KillWinTweens();

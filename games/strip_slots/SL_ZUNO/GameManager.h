@@ -38,6 +38,8 @@ public:
     static constexpr float BottomWinCountUpSeconds = 0.8f;
 
 private:
+    /// The wins of the result last presented, which a free-spins trigger highlights.
+    std::vector<WinLine> landedLines;
     Slot::GameInit ReadInit(const Json& message) override;
     /// Five reels of any symbol of the table but the scatter.
     Matrix StartMatrix() const override;

@@ -115,7 +115,7 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
     result.winLines = ConvertWinningLines(payload, config);
     // The answer's own matrix when it sends one, else its payload's reels, each row as long as the server wrote it.
     const std::optional<Slot::ServerMatrix>& board = response.matrix ? response.matrix : payload.reels;
-    result.resultMatrix = Slot::ConvertReelsToMatrix(board.value_or(Slot::ServerMatrix{}), config);
+    result.resultMatrix = Slot::ConvertReelsToMatrix(board.value_or(Slot::ServerMatrix{}));
 
     Slot::FreeSpinData& counts = result.freeSpinData;
     if (payload.freeSpinsRemaining > 0 || payload.freeSpinsAwarded > 0 || payload.isFreeSpin) {

@@ -1651,20 +1651,22 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
   await game.checkBalance();
 });
 
-test("the answer's matrix goes before its payload's reels, and a cell that is no number is told and shown as 0", async (t) => {
+test("the answer's matrix goes before its payload's reels, and a cell that is no number is told and fails the round", async (t) => {
   const game = await open(t);
   await land(game, "losing", (payload, answer) => {
     answer.matrix = payload.reels.map((row) => [...row]);
     answer.matrix[0][0] = "3";
-    answer.matrix[1][2] = "x";
     payload.reels[0][0] = "2";
   });
   await game.rest();
   assert.equal((await game.node("Reel0/Row0")).sprite, "symbol/3");
-  assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/0");
+  game.server.force("losing");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][2] = "x"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
   assert.deepEqual(
     game.log.filter(({ level }) => level === "error").map(({ text }) => text),
-    ["Failed to parse symbol: x"],
+    ["Failed to parse symbol: x", "[SocketIO] Result parse failed: expected a symbol in every cell"],
   );
   game.takeFaults();
 });
@@ -2020,4 +2022,25 @@ test("a nudge offered in auto play waits for the player's tap, however long", as
   await game.tap("Nudge3Raise");
   await game.step(3);
   assert.ok(game.log.some(({ text }) => text.startsWith("[ZUNO Nudge] reel=2 dir=raise")));
+});
+
+test("a trigger that won nothing plays its scatters' frames unboxed for 2 s; a retrigger highlights nothing", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins", (payload) => ([payload.waysWins, payload.lineWins] = [[], []]));
+  await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 5 });
+  await game.step(1);
+  assert.equal((await game.nodes("WinBox")).length, 0, "the trigger's scatters are boxed");
+  assert.ok((await game.nodes("WinAnimation")).length >= 3, "the scatters play their frames");
+  await game.untilVisible("WinPopup");
+  game.server.force("retrigger");
+  await game.tap("WinPopup/Take");
+  let boxed = 0;
+  await game.until(
+    async () => {
+      boxed = Math.max(boxed, (await game.nodes("WinBox")).length);
+      return game.visible("WinPopup/text=EXTRA FREE SPINS");
+    },
+    { within: 60, every: 0.1 },
+  );
+  assert.equal(boxed, 0, "the retrigger boxed its scatters");
 });

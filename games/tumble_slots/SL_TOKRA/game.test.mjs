@@ -616,6 +616,20 @@ test("sound starts at half volume and unmuted; the slider at nothing mutes", asy
   assert.equal(await heard(), false);
 });
 
+test("muting tints the slider's line red and leaves its handle as it looks", async (t) => {
+  const game = await open(t);
+  await game.tap("Menu/Sound");
+  const looks = async () => [
+    (await game.node("SoundPanel/Volume/Fill")).color,
+    (await game.node("SoundPanel/Volume/Handle")).color,
+  ];
+  const [audibleLine, handle] = await looks();
+  await game.tap("SoundPanel/Mute");
+  const [mutedLine, mutedHandle] = await looks();
+  assert.notDeepEqual(mutedLine, audibleLine);
+  assert.deepEqual(mutedHandle, handle, "the muted handle changed its tint");
+});
+
 test("a trip away, to another window or minimized, gives back the master level and the mute as the player left them", async (t) => {
   const game = await open(t);
   const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;

@@ -40,7 +40,7 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
 
     Outcome outcome;
     outcome.spin = {
-        .resultMatrix = Slot::ConvertReelsToMatrix(response.matrix.value_or(payload.reels), config),
+        .resultMatrix = Slot::ConvertReelsToMatrix(response.matrix.value_or(payload.reels)),
         .winAmount = win,
         .grandTotalWin = Slot::FirstPositive({payload.grandTotalWin, win + bag.winInCash + wheel.winInCash}),
         .winLines = Slot::ConvertWaysWins(payload.waysWins, config.reelCount),

@@ -299,7 +299,7 @@ export default {
     "ultra-stop": art.sequence("stop-flourish", "burst", { frames: 18, fps: 30 }),
   },
   sounds: {
-    ...art.sounds(..."click spin bet max-bet whoosh open stop tick tension win".split(" ")),
+    ...art.sounds(..."click spin bet max-bet whoosh open stop tension".split(" ")),
     turbo: art.sound("select"),
     "info-arrow": art.sound("select", { shift: 5 }),
     "all-stopped": art.sound("pop"),

@@ -155,7 +155,6 @@ void BuildSound(PanelParts& parts, Node& layer, const Hud& hud) {
     Slider& volume = SliderBar(card, "Volume", {.at = {40, -40}, .size = {480, 56}, .value = 0.5f});
     parts.masterVolumeSlider = volume;
     if (const Ref<Node>& fill = volume.Fill()) parts.soundFillImage = fill->Get<Image>();
-    if (const Ref<Node>& handle = volume.Handle()) parts.soundHandleImage = handle->Get<Image>();
     parts.soundVolumeText = Title(card, "Level", {.at = {330, -40}, .size = {110, 56}, .fontSize = 40});
 }
 

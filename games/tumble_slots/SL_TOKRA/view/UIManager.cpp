@@ -261,8 +261,7 @@ void UIManager::UpdateSoundUI(float volume, bool muted) {
         parts.buttonSoundMute->icon->SetSprite(muted ? "icon/volume-x" : "icon/volume-2");
     if (parts.soundFillImage)
         parts.soundFillImage->SetColor(muted ? Color(0.95f, 0.15f, 0.15f, 1) : Color(0.1f, 0.85f, 0.3f, 1));
-    if (parts.soundHandleImage)
-        parts.soundHandleImage->SetColor(muted ? Color(1, 0.55f, 0.55f, 1) : Color(0.75f, 1, 0.8f, 1));
+    // The handle has no picture of either state, so it keeps its look.
 }
 
 void UIManager::ToggleSoundSettings() {

@@ -26,7 +26,7 @@ struct PanelParts {
     Ref<Node> soundSettingsPanel;
     Ref<Button> buttonOpenSound, buttonSoundMute;
     Ref<Slider> masterVolumeSlider;
-    Ref<Image> soundFillImage, soundHandleImage;
+    Ref<Image> soundFillImage;
     Ref<Label> soundVolumeText;
     // Buy feature
     Ref<Node> buyFeatureConfirmPanel;
