@@ -45,6 +45,8 @@ for (const code of ["SL_QADO", "SL_KIRO", "SL_VOZU", "SL_JOZA", "SL_ZOWI", "SL_S
       let told = false;
       for (const popup of popups) told ||= await game.visible(popup);
       assert.ok(told || (await game.player.isAtRest(game)), `${name}: the game neither tells of it nor rests`);
+      // The server booked the round it answered: its balance shows, not the stake given back.
+      assert.equal(await game.shownBalance(), game.server.balance, `${name}: the balance shown`);
       game.takeFaults();
     }
   });

@@ -131,7 +131,8 @@ Routine GameManager::PresentResult() {
         showBalance();
         ShowWinReadout(result);
     }
-    const bool showsLines = win > 0 && !result.winLines.empty() && ShowsWinLines(result);
+    const bool showsLines =
+        (win > 0 || options.showsLinesWithoutWin) && !result.winLines.empty() && ShowsWinLines(result);
     winCelebration.CelebrateIfBig(win, showsLines || !options.celebratesAtOnceWithoutLines ? options.bigWinDelay : 0);
     winsShownAt = Clock::Time();
     if (showsLines) {
@@ -217,7 +218,12 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
         wallet.stakeTaken = 0;
         wallet.SetBalance(wallet.balance);
     } else if (lastResult) wallet.SetBalance(std::exchange(lastResult, std::nullopt)->balance);
-    else wallet.SetBalance(wallet.balance + std::exchange(wallet.stakeTaken, 0));
+    else if (failure.kind == RoundFailure::Kind::Unusable) {
+        // The answer was read, its balance with it, and only the game could not use what it held: the server booked
+        // the round, and its balance stands.
+        wallet.stakeTaken = 0;
+        ShowServerBalance();
+    } else wallet.SetBalance(wallet.balance + std::exchange(wallet.stakeTaken, 0));
     if (reels->IsSpinning()) settling = StartRoutine(reels->Land(restingMatrix, Landing::Quick));
     if (isOutcomeUnread) TellOutcomeUnread();
     else if (hasFailed) client.popups->ShowServerError("Spin failed");
