@@ -74,6 +74,8 @@ struct RoundOptions {
     std::function<bool()> skipsCelebration = {};
     /// A big win with no lines to show opens its popup as the reels land, without the wait that the lines get.
     bool celebratesAtOnceWithoutLines = false;
+    /// The lines that a result names are shown at a win of 0 too; by default only a win shows its lines.
+    bool showsLinesWithoutWin = false;
     BigWinReadout bigWinReadout = BigWinReadout::WithBalance;
     /// Played as a big win's popup opens; empty when the popup plays its own.
     std::string bigWinCue = "big-win";

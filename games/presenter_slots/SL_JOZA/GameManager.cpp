@@ -81,6 +81,8 @@ Slot::RoundOptions Rules() {
     rules.stopsInFreeSpins = true;
     // The free games' total stays on the win readout after their end screen, until the next spin.
     rules.clearsWinAfterFreeSpins = false;
+    // A round that names lines shows them, whatever it won.
+    rules.showsLinesWithoutWin = true;
     return rules;
 }
 

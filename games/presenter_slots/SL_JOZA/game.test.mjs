@@ -2128,3 +2128,13 @@ test("details: the reconnection popup comes over the exit question, which stands
 
 test("details: a symbol of the result that the game has no picture for is warned of and drawn as symbol 0", async (t) =>
   checkUnknownSymbolWarned(await open(t)));
+
+test("details: lines that a round names at a win of 0 still show", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines", ({ payload }) => Object.assign(payload, { winAmount: 0, totalWin: 0 }));
+  let shown = false;
+  for (let look = 0; look < 40 && !shown; look++, await game.step(0.25))
+    shown = (await game.nodes("WinRig")).some(({ active }) => active) || (await game.visible("Square00"));
+  assert.ok(shown, "the lines show");
+  await game.rest();
+});
