@@ -69,6 +69,8 @@ Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
 void GameManager::HoldResult(const Json& message) {
     Expect(message["success"].AsBool(), "a successful spin");
     SpinResult result = ReadResult(message);
+    if (options.passesOverExtraReels && std::ssize(result.resultMatrix) > gameConfig.reelCount)
+        result.resultMatrix.resize(std::size_t(std::max(gameConfig.reelCount, 0)));
     turns.ExpectWhole(result.resultMatrix);
     lastResult = std::move(result);
     wallet.stakeTaken = 0;

@@ -76,6 +76,8 @@ struct RoundOptions {
     bool celebratesAtOnceWithoutLines = false;
     /// The lines that a result names are shown at a win of 0 too; by default only a win shows its lines.
     bool showsLinesWithoutWin = false;
+    /// A result with more reels than the board lands the board's and passes the others over; by default it fails.
+    bool passesOverExtraReels = false;
     BigWinReadout bigWinReadout = BigWinReadout::WithBalance;
     /// Played as a big win's popup opens; empty when the popup plays its own.
     std::string bigWinCue = "big-win";

@@ -83,6 +83,8 @@ Slot::RoundOptions Rules() {
     rules.clearsWinAfterFreeSpins = false;
     // A round that names lines shows them, whatever it won.
     rules.showsLinesWithoutWin = true;
+    // A reel more than the board's is passed over.
+    rules.passesOverExtraReels = true;
     return rules;
 }
 

@@ -14,6 +14,8 @@ Slot::RoundOptions Rules() {
     rules.clearsWinAfterFreeSpins = false;
     // A free spin counts itself off as it starts; the server's count follows once its reels are down.
     rules.countsFreeSpinAtStart = true;
+    // A reel more than the board's is passed over.
+    rules.passesOverExtraReels = true;
     return rules;
 }
 
