@@ -166,6 +166,8 @@ int SlotView::GetPreferredCenterColumnRow(const std::vector<int>& positions) con
 
 Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
     winStage.reset();
+    // A line without cells has nothing to show; with none left there is no total stage either.
+    std::erase_if(lines, [](const WinLine& line) { return line.positions.empty(); });
     if (lines.empty()) co_return;
     winTotal = show.spinWin;
     Wins().KillWinTweens();

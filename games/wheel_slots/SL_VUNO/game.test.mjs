@@ -1524,6 +1524,27 @@ test("a line's amount shows at once by the centre reel's row it crosses, none fo
   }
 });
 
+test("a won line that has no cells, given or on a pay line, is passed over: alone, it shows no total and holds nothing up", async (t) => {
+  const game = await open(t, 1000);
+  const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"].map((name) => `WinLineAmounts/${name}`);
+  for (const edit of [
+    (line) => Object.assign(line, { positions: [], lineIndex: 99 }),
+    (line) => Object.assign(line, { positions: undefined, lineIndex: -1 }),
+  ]) {
+    await spinOnce(game, "one line", ({ payload }) => edit(payload.lineWins[0]));
+    await untilLanded(game);
+    const shown = new Set();
+    for (let frame = 0; frame < 120; frame++) {
+      await game.step(1 / 30);
+      for (const label of labels) if (await game.visible(label)) shown.add(label);
+    }
+    assert.deepEqual([...shown], []);
+    assert.equal(await game.tappable("Spin"), true);
+    await game.rest();
+    await game.checkBalance();
+  }
+});
+
 test("a pong after two late checks closes the lost link, and the next outage shows it again at its first late check", async (t) => {
   const game = await open(t);
   let lift = game.server.fault("ping", { silence: true });
