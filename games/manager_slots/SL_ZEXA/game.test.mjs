@@ -33,6 +33,13 @@ const balance = (game) => game.balanceText();
 const lastAnswer = (game, holding) =>
   JSON.parse(game.log.findLast(({ text }) => text.includes(holding) && text.includes("{")).text.replace(/^[^{]*/, ""));
 /** Spins into free spins, forces these outcomes for the first of them, and starts them. */
+/** The game in its hold and win, its first respin asked and answered. */
+const intoHoldAndWin = async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win");
+  await game.until(() => spins(game) === 2, { within: 40 });
+  return game;
+};
 const intoFreeSpins = async (game, outcomes) => {
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinIntroPage", { within: 15 });
@@ -1348,9 +1355,7 @@ describe("the reels' landings, and the hold and win's lamps, intro page, slides 
   });
 
   test("a held prize named BOOST, in any case, shows the boost without a figure; one of a tier without a picture shows its value; every held cell shows its label", async (t) => {
-    const game = await open(t, "SL_ZEXA");
-    await spin(game, "hold and win");
-    await game.until(() => spins(game) === 2, { within: 40 });
+    const game = await intoHoldAndWin(t);
     const before = spins(game);
     let held;
     game.server.fault("SPIN", {
@@ -1555,9 +1560,7 @@ describe("the howl's auto spin pressed twice and its popups once the link is los
   });
 
   test("a respin's answer without a queue of slides still redraws every held prize", async (t) => {
-    const game = await open(t, "SL_ZEXA");
-    await spin(game, "hold and win");
-    await game.until(() => spins(game) === 2, { within: 40 });
+    const game = await intoHoldAndWin(t);
     const before = spins(game);
     let held;
     game.server.fault("SPIN", {
