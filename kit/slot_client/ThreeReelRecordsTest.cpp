@@ -98,20 +98,24 @@ TEST(ThreeReelRecords, TheTotalCountsTheFeaturesWhenTheServerGivesNone) {
     const auto response = Read<ServerSpinResponse<Payload>>(
         R"({"matrix": [["1", "2", "3"], ["4", "x", "6"], ["7", "8"]], "player": {"balance": null},
             "payload": {"totalWin": 2, "reels": [["9", "9", "9"]], "moneyBag": {"result": {"winInCash": 3}}}})");
-    const SpinResult result = ConvertServerResponseToSpinResult(response, 100, config, 10);
+    // A game whose symbol 0 is its blank lands the cells that name no symbol as blanks; any other fails the round.
+    EXPECT_ANY_THROW(ConvertServerResponseToSpinResult(response, 100, config, 10));
+    const SpinResult result = ConvertServerResponseToSpinResult(response, 100, config, 10, BadCells::Blank);
     EXPECT_EQ(result.resultMatrix, (Matrix{{1, 4, 7}, {2, 0, 8}, {3, 6, 0}}));
     EXPECT_EQ(result.winAmount, 2);
     EXPECT_EQ(result.grandTotalWin, 13);
     EXPECT_EQ(result.balance, 102);
-    EXPECT_EQ(ConvertServerResponseToSpinResult(response, 100, config).grandTotalWin, 3);
+    EXPECT_EQ(ConvertServerResponseToSpinResult(response, 100, config, 0, BadCells::Blank).grandTotalWin, 3);
 
     const auto given = Read<ServerSpinResponse<Payload>>(
-        R"({"player": {"balance": 50}, "payload": {"winAmount": 4, "totalWin": 2, "grandTotalWin": 9}})");
+        R"({"matrix": [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"]], "player": {"balance": 50},
+            "payload": {"winAmount": 4, "totalWin": 2, "grandTotalWin": 9}})");
     EXPECT_EQ(ConvertServerResponseToSpinResult(given, 100, config, 10).grandTotalWin, 9);
     EXPECT_EQ(ConvertServerResponseToSpinResult(given, 100, config).winAmount, 4);
     EXPECT_EQ(ConvertServerResponseToSpinResult(given, 100, config).balance, 50);
 
-    const SpinResult empty = ConvertServerResponseToSpinResult(Read<ServerSpinResponse<Payload>>("{}"), 100, config);
+    const SpinResult empty =
+        ConvertServerResponseToSpinResult(Read<ServerSpinResponse<Payload>>("{}"), 100, config, 0, BadCells::Blank);
     EXPECT_EQ(empty.winAmount, 0);
     EXPECT_EQ(empty.balance, 100);
 }

@@ -216,16 +216,18 @@ test("a refused or unreadable result ends the round at once, on the symbols from
       told: "The outcome of the spin could not be read. Please restart the game.",
       staked: 0.1,
     },
-    { fault: shortMatrix, told: "Spin failed" },
+    // An answer read whose grid the game cannot use: the server booked the round, and its balance stands.
+    { fault: shortMatrix, told: "Spin failed", booked: true },
   ];
-  for (const { fault, told, staked = 0 } of cases) {
+  for (const { fault, told, staked = 0, booked = false } of cases) {
     await game.play("line win");
     const before = await game.shownBalance();
     game.server.fault("SPIN", { ...fault, times: 1 });
     await startAutoPlay(game, 10);
     await game.step(1);
     assert.equal(await game.text("ErrorPopup"), `Server Error ${told} Exit Game`);
-    assert.ok(Math.abs((await game.shownBalance()) - (before - staked)) < 1e-6, told);
+    const balance = booked ? game.server.balance : before - staked;
+    assert.ok(Math.abs((await game.shownBalance()) - balance) < 1e-6, told);
     assert.equal((await game.node("Reel0/Cell5")).sprite, "symbol/6");
     assert.equal((await stripOf(game, 2)).position.y, 145);
     const sent = game.server.requests.length;
