@@ -2,6 +2,7 @@
 
 #include "TracedSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/InitialShuffle.h"
 #include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_NAVO {
@@ -72,15 +73,6 @@ void BuildMenu(const Cabinet& cabinet) {
         *ui.PaytablePopup_Object);
 }
 
-/// As the game opens, the third reel's cells take pictures drawn from all the symbols' but the last; the first set-up
-/// then draws the whole window anew.
-void ShuffleThirdReel(Reels& reels) {
-    Log::Info("Script executing in edit mode");
-    const GridShape shape = reels.Shape();
-    if (shape.symbols < 2) return;
-    for (int row = 0; row < shape.rows; ++row) reels.At({row, 2}).SetSymbol(Random::Range(0, shape.symbols - 1));
-}
-
 } // namespace
 
 void BuildScene(Node& root) {
@@ -124,7 +116,8 @@ void BuildScene(Node& root) {
     cabinet.reels =
         Reels::Build(*cabinet.game,
                      {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});
-    ShuffleThirdReel(*cabinet.reels);
+    // The third reel opens on pictures drawn from all the symbols' but the last.
+    shuffleInitialMatrix(*cabinet.reels, 2, cabinet.reels->Shape().symbols - 1);
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.width = 8}, {.count = 9, .previews = false});
     Picture(*cabinet.game, "Title", {.at = {-690, 130}, .size = {400, 200}, .sprite = "title"});
     BuildConsole(cabinet);

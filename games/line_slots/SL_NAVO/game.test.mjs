@@ -586,16 +586,6 @@ describe("the boulevard away, turned and pointed at", () => {
   });
 });
 
-test("the third reel's shuffle is logged once as the game opens, before its link is set up", async (t) => {
-  const game = await start(t);
-  const logged = game.log.map(({ text }) => text);
-  const shuffles = logged.flatMap((text, index) => (text === "Script executing in edit mode" ? [index] : []));
-  assert.equal(shuffles.length, 1);
-  assert.ok(shuffles[0] < logged.indexOf("Setup socket manager"));
-  await game.play("loss");
-  assert.equal(game.log.filter(({ text }) => text === "Script executing in edit mode").length, 1);
-});
-
 test("a low balance, the reconnection and the disconnection each open beside what is up, and say so in the log", async (t) => {
   const game = await start(t);
   const up = async () => {
