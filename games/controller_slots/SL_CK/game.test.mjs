@@ -976,6 +976,30 @@ describe("what an offer's marks make of odd rewards, and the few sounds the mark
   });
 });
 
+test("the auto-spin settings close the menu, count from 0 with the slider's steps, and open at 0 again", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tap("Menu");
+  await game.step(0.6);
+  await game.tap("Settings");
+  await game.step(0.6);
+  const seen = async () => [
+    await game.text("AutoSpinPopup/Value"),
+    await game.visible("AutoBadge"),
+    await game.visible("MenuColumn"),
+  ];
+  assert.deepEqual(await seen(), ["0", false, false]);
+  await game.tap("AutoSpinPopup/Minus");
+  assert.deepEqual(await seen(), ["0", false, false]);
+  await game.tapThrough("AutoSpinPopup/Plus", "AutoSpinPopup/Plus");
+  assert.deepEqual([...(await seen()), await game.text("AutoBadge/Count")], ["2", true, false, "2"]);
+  await game.tap("AutoSpinPopup/Close");
+  await game.tap("Menu");
+  await game.step(0.6);
+  await game.tap("Settings");
+  await game.step(0.6);
+  assert.deepEqual(await seen(), ["0", false, false]);
+});
+
 test("in turbo the lit turbo button's bolt plays its frames, and stands still again once turbo is off", async (t) => {
   const game = await open(t, "SL_CK");
   await checkTurboButtonPlays(game, { assert });

@@ -540,6 +540,40 @@ describe("the finer points of a round and its link", () => {
     ]);
   });
 
+  test("an init without a house edge gives each target its whole chance", async (t) => {
+    const edit = (init) => {
+      delete init.gameData.houseEdge;
+      init.gameData.multipliers = [2, 8];
+    };
+    const game = await launch(t, "OT_ZENTI", { before: (server) => server.fault("game:init", { edit }) });
+    const seen = [[await game.text("Target/Value"), await game.text("WinChance")]];
+    await game.tap("Target/Plus");
+    seen.push([await game.text("Target/Value"), await game.text("WinChance")]);
+    assert.deepEqual(seen, [
+      ["x2.00", "Win Chance: 50.00%"],
+      ["x8.00", "Win Chance: 12.50%"],
+    ]);
+  });
+
+  test("the way out logs its exit button, its no and its yes in the form's words", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const told = () => game.log.map(({ text }) => text).filter((text) => /quit event/i.test(text));
+    await game.tap("GameExit");
+    await game.untilTappable("QuitPopup/No");
+    await game.tap("QuitPopup/No");
+    await game.step(0.3);
+    await game.tap("GameExit");
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    assert.deepEqual(told(), [
+      "Quit event: pressed Big_X button",
+      "quit event: pressed NO Button ",
+      "Quit event: pressed Big_X button",
+      "quit event: pressed YES Button ",
+    ]);
+    await game.untilLeft();
+  });
+
   test("a square size is upright, and of two sizes 0.1 s apart only the second is applied", async (t) => {
     const game = await launch(t, "OT_ZENTI");
     const turn = async () => Math.round((await game.node("Stage")).rotation);

@@ -705,6 +705,19 @@ describe("pays, controls and sounds at their edges", () => {
     assert.deepEqual([await showing(game, "hit"), (await showing(game, "drawn")).length], [[], 20]);
   });
 
+  test("an answer short of 20 numbers, or with numbers off the board, still ends its draw on the server's balance", async (t) => {
+    for (const drawn of [[3, 42, 7], [0, 81, -3, 42, ...Array.from({ length: 16 }, (_, n) => n + 10)], []]) {
+      const game = await start(t);
+      await pick(game, 3, 42);
+      game.server.fault("DRAW", { edit: (answer) => (answer.payload.drawn = drawn), times: 1 });
+      await game.tap("Play");
+      await game.until(() => game.tappable("Play"), { within: 15 });
+      assert.ok(!(await game.visible("DisableScreen")), `${drawn}`);
+      await game.checkBalance();
+      await game.leave();
+    }
+  });
+
   test("auto-play stopped during a draw lets it finish, then offers the reset, Play and the clear", async (t) => {
     const game = await start(t);
     await pick(game, 5, 6);
@@ -821,6 +834,24 @@ describe("a fourth look at the gumball board", () => {
     near((game.server.clock.now() - shown) / 1000, 2, 0.2);
     await game.step(6);
     assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
+  });
+
+  test("a socket error is logged and changes nothing, unless the session expired: that loses the link", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.socketError("Something else");
+    await game.step(1);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("ReconnectPopup")], [false, false]);
+    game.server.socketError("Session expired");
+    await game.step(1);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    assert.ok(
+      lines.some((text) => text.startsWith("[ERROR] Socket error: ") && text.includes("Something else")),
+      `${lines}`,
+    );
+    assert.ok(lines.includes("Session expired detected"), `${lines}`);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("ReconnectPopup")], [true, false]);
+    game.takeFaults();
   });
 
   test("an unreadable balance push changes nothing", async (t) => {

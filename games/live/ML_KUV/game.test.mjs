@@ -143,6 +143,47 @@ describe("the dealt cards", () => {
     assert.deepEqual([await strip("Andar"), (await game.node("AndarStrip/Outline")).active], [[], false]);
   });
 
+  test("a first three of code 6 shows the flush in purple, and any code but 9 and 6 the straight in pink", async (t) => {
+    const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    const shown = [];
+    for (const firstThreeResult of [6, 7, 0, 9]) {
+      server.push("game:flush_result", { firstThreeResult });
+      await game.untilVisible("FirstThree", { within: 2 });
+      await game.step(0.1);
+      shown.push([(await game.node("FirstThree/Caption")).sprite, (await game.node("FirstThree/Drop")).sprite]);
+      await game.untilHidden("FirstThree", { within: 6 });
+    }
+    assert.deepEqual(shown, [
+      ["words/flush", "burst/purple"],
+      ["words/straight", "burst/pink"],
+      ["words/straight", "burst/pink"],
+      ["words/straight-flush", "burst/yellow"],
+    ]);
+  });
+
+  test("the round's end writes the winning band's name and odds in yellow for 3 s, then in their own colour", async (t) => {
+    const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    server.force("black middle card, andar wins");
+    await join(game);
+    room.stepUntil(() => room.state.cardsDealt === 7);
+    await game.frames(2);
+    const colours = async () => [
+      (await game.node("s_6_10/Name")).color,
+      (await game.node("s_6_10/Ratio")).color,
+      (await game.node("s_1_5/Ratio")).color,
+    ];
+    const before = await colours();
+    room.step();
+    room.step();
+    await game.until(async () => (await colours())[1] !== before[1], { within: 3, every: 0 });
+    assert.deepEqual(await colours(), ["#ffeb04ff", "#ffeb04ff", before[2]]);
+    await game.step(2.9);
+    assert.deepEqual((await colours())[1], "#ffeb04ff");
+    await game.step(0.2);
+    assert.deepEqual(await colours(), before);
+  });
+
   test("an andar win on the second card pays onto andar first, and shows the player's payout there", async (t) => {
     assert.deepEqual(await firstCardWinStakes(t, "ML_KUV"), { andar: ["300", "200"], first_1_andar: ["10", "100"] });
   });
