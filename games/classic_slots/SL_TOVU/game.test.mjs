@@ -1130,3 +1130,24 @@ test("a hand-off without a namespace links again on the one it had, the first ti
     );
   }
 });
+
+describe("a third look at the link", () => {
+  test("a socket error is only logged, unless the session expired: that loses the link", async (t) => {
+    const game = await start(t);
+    game.server.socketError("Something else");
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    game.server.socketError("Session expired");
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    game.takeFaults();
+  });
+
+  test("the server's ExitUser closes the link: the game stays, behind the disconnection popup", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(1);
+    assert.deepEqual([await game.isInGame(), await game.visible("DisconnectPopup")], [true, true]);
+    game.takeFaults();
+  });
+});

@@ -1034,3 +1034,19 @@ test("a win leaves the frame at its size and sounds as the last reel lands, with
   await game.rest();
   near(largest, 1, 0.001);
 });
+
+describe("a third look at the link", () => {
+  test("a socket error is warned of in the link's words and loses the link like a drop", async (t) => {
+    const game = await open(t, "SL_CK");
+    const from = game.log.length;
+    game.server.socketError("Something else");
+    await game.step(0.5);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    assert.ok(
+      lines.some((text) => text.startsWith("[SocketIO] Connection error: ")),
+      `${lines}`,
+    );
+    assert.ok(await game.visible("DisconnectPopup"));
+    game.takeFaults();
+  });
+});

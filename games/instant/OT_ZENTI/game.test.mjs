@@ -776,3 +776,35 @@ test("a second result during the count leaves the round to its own: counted, col
   await game.untilTappable("Bet");
   assert.deepEqual(game.takeFaults(), []);
 });
+
+describe("a third look at the count and the rules", () => {
+  test("a crash at 1 counts for the short 3 s, stays at 1.00X and ends red", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const white = await colorOf(game);
+    game.server.force({ crashPoint: 1 });
+    await game.tap("Bet");
+    const seen = new Set();
+    const seconds = await game.timeUntil(async () => {
+      seen.add(await game.text("Multiplier"));
+      return (await colorOf(game)) !== white;
+    });
+    near(seconds, 3);
+    assert.deepEqual([[...seen], await colorOf(game), await game.text("Win")], [["1.00X"], "#ff0000ff", "WIN:0.00"]);
+    await game.untilTappable("Bet");
+    await game.checkBalance();
+  });
+
+  test("the rules open over the backdrop with a click, and their close takes both away with a click", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const from = game.sounds.length;
+    await game.tap("PaytableButton");
+    assert.deepEqual([await game.visible("Paytable"), await game.visible("Backdrop")], [true, true]);
+    await game.tap("Paytable/Close");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Paytable"), await game.visible("Backdrop")], [false, false]);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click", "click"],
+    );
+  });
+});

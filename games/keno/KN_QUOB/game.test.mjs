@@ -718,6 +718,20 @@ describe("pays, controls and sounds at their edges", () => {
     }
   });
 
+  test("a number picked while a draw's marks are on the board joins the picks of the next draw", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    await game.tap("Play");
+    await game.rest();
+    await pick(game, 7);
+    assert.deepEqual(await showing(game, "picked"), [3, 7, 42]);
+    await game.tap("Play");
+    await game.step(0.1);
+    assert.deepEqual(lastPicks(game), [3, 42, 7]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("auto-play stopped during a draw lets it finish, then offers the reset, Play and the clear", async (t) => {
     const game = await start(t);
     await pick(game, 5, 6);
