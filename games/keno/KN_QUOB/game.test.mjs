@@ -953,3 +953,22 @@ test("the effects switch used out of focus waits for the focus to come back, eit
   await game.step(0.1);
   assert.ok((await heard(7)).length > 0, "heard on the return");
 });
+
+describe("a third look at the pay table", () => {
+  test("a pay table without the row of the picks made shows no pays for them, and the draw still plays", async (t) => {
+    const edit = (init) => (init.gameData.paytable = [[1], [1, 2]]);
+    const game = await launch(t, "KN_QUOB", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit });
+      },
+    });
+    await pick(game, 3, 42);
+    assert.deepEqual(await payAmounts(game, 2), ["0.50", "1.00"]);
+    await pick(game, 7);
+    assert.deepEqual(await payAmounts(game, 3), ["", "", ""]);
+    await game.tap("Play");
+    await game.rest();
+    await game.checkBalance();
+  });
+});

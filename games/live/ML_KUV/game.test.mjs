@@ -569,3 +569,22 @@ test("another player's stake on the winning side, whom the payout leaves out, go
   assert.deepEqual(await game.texts("OtherChips"), []);
   assert.notDeepEqual(await game.texts("PlayerChips"), [], "the player's own chips fly");
 });
+
+describe("a third look at the bets", () => {
+  test("a cancel takes the chips to the player in 0.3 s and off the table 0.5 s after the answer, stakes and all", async (t) => {
+    const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 150) });
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    const chips = async () => (await game.texts("PlayerChips/Chip")).length;
+    assert.deepEqual([await chips(), await game.text("andar/MyBet")], [2, "150"]);
+    await game.tap("Cancel");
+    await game.until(() => server.received("request").at(-1).payload.includes("CANCEL_BET"), { every: 0 });
+    const asked = game.time;
+    await game.until(async () => (await chips()) === 0, { within: 2, every: 0 });
+    // The answer comes a frame after the request.
+    assert.ok(Math.abs(game.time - asked - (1 / 60 + 0.5)) < 0.04, `${game.time - asked} s`);
+    assert.ok(!(await game.visible("andar/MyBet")), "the own stake is gone with the chips");
+  });
+});

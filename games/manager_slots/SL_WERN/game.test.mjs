@@ -1396,3 +1396,28 @@ test("the award's coin fountain throws from a pool that hides its coins as they 
   assert.deepEqual([await shown(), await pooled()], [0, made]);
   await game.rest();
 });
+
+describe("a third look at the answers", () => {
+  test("a balance synced while a win counts up shows at once, and the count does not write over it", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "six times the bet");
+    await game.untilVisible("MainWinPopup", { within: 10 });
+    await game.step(0.5);
+    game.server.syncBalance(500);
+    await game.frames(2);
+    assert.equal(await game.balanceText(), "500.00");
+    await game.step(1.5);
+    assert.equal(await game.balanceText(), "500.00");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a spin answered as BonusResultData plays out as a result", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.fault("SPIN", { edit: (answer) => (answer.id = "BonusResultData"), times: 1 });
+    await spin(game, "six times the bet");
+    await game.rest();
+    assert.deepEqual(await winReadout(game), [true, "30.00", false]);
+    await game.checkBalance();
+  });
+});
