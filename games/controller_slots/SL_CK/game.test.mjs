@@ -1049,4 +1049,26 @@ describe("a third look at the link", () => {
     assert.ok(await game.visible("DisconnectPopup"));
     game.takeFaults();
   });
+
+  test("an auto spin refused for the balance puts the rules away as its low-balance popup opens", async (t) => {
+    const game = await launch(t, "SL_CK", { before: (server) => (server.balance = 1) });
+    await game.tapThrough("Menu", "Settings");
+    for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Plus");
+    await game.tapThrough("AutoSpinPopup/Close");
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await game.tap("Auto");
+    await game.step(0.3);
+    await game.tap("Menu");
+    await game.step(0.6);
+    await game.tap("Rules");
+    assert.ok(await game.visible("RulesPopup"));
+    await game.untilVisible("LowBalancePopup", { within: 15 });
+    assert.deepEqual([await game.visible("RulesPopup"), game.server.requests.length], [false, 1]);
+    await game.tap("LowBalancePopup/Ok");
+    // The menu that the rules were opened from is still out.
+    await game.tap("ClickBlocker");
+    await game.rest();
+    await game.checkBalance();
+  });
 });
