@@ -1151,3 +1151,26 @@ describe("a third look at the link", () => {
     game.takeFaults();
   });
 });
+
+describe("a third look at the respins", () => {
+  test("a respin run of no win waits 0.2 s between its replays, a second less than a paid one", async (t) => {
+    const gaps = [];
+    for (const currentWinning of [30, 0]) {
+      const game = await start(t);
+      game.server.fault("SPIN", {
+        edit: (answer) => Object.assign(answer.payload, { currentWinning, respinCount: 3 }),
+        times: 1,
+      });
+      await spin(game, "respins");
+      await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+      const count = (text) => async () => (await game.text("FreeSpinCount")) === text;
+      await game.until(count("2"), { every: 0, within: 5 });
+      gaps.push(await game.timeUntil(count("1"), { every: 0, within: 8 }));
+      await game.untilHidden("FreeSpin_Panel", { within: 15 });
+      await game.rest({ within: 10 });
+      await game.checkBalance();
+      await game.leave();
+    }
+    near(gaps[0] - gaps[1], 1, 0.05);
+  });
+});

@@ -807,4 +807,20 @@ describe("a third look at the count and the rules", () => {
       ["click", "click"],
     );
   });
+
+  test("a balance synced during the count shows at once, and the count's end keeps it over the older result's", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 40 });
+    await game.tap("Bet");
+    await game.step(2);
+    game.server.syncBalance(777);
+    await game.frames(2);
+    assert.equal(await game.text("Balance/Value"), "777.00");
+    const white = await colorOf(game);
+    await game.until(async () => (await colorOf(game)) !== white, { within: 10 });
+    await game.frames(1);
+    assert.equal(await game.text("Balance/Value"), "777.00");
+    await game.untilTappable("Bet");
+    await game.checkBalance();
+  });
 });
