@@ -272,6 +272,28 @@ test("the first information cross-fade runs its whole second from the interface'
   await checkFirstInfoFade(game, { assert });
 });
 
+test("the information pages fade back at the ninth second and start their round again at the fourteenth", async (t) => {
+  const game = await launch(t, "SL_CK", { ready: false });
+  await game.until(() => played(game, "start").length > 0, { every: 0 });
+  const start = played(game, "start")[0];
+  const alphaOf = async (name) => parseInt((await game.node(name)).color.slice(-2), 16) / 255;
+  // The second pages' alpha; the first pages' is what it leaves. A frame's slack either way.
+  const secondAt = async (seconds) => {
+    await game.step(start + seconds - game.time);
+    const [first, second] = [await alphaOf("InfoLeft1"), await alphaOf("InfoLeft2")];
+    assert.ok(Math.abs(first + second - 1) < 0.01, `${first} and ${second} at ${seconds} s`);
+    return second;
+  };
+  for (const [seconds, second] of [
+    [8.9, 1],
+    [9.5, 0.5],
+    [13.9, 0],
+    [14.5, 0.5],
+    [15.1, 1],
+  ])
+    near(await secondAt(seconds), second, 0.03);
+});
+
 test("a small bonus win counts without its popup, and the frame grows on the board and shrinks back", async (t) => {
   const game = await open(t, "SL_CK");
   game.server.force({

@@ -971,4 +971,18 @@ describe("a third look at the pay table", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("the rules open over the backdrop, and their close sounds the button and takes both away", async (t) => {
+    const game = await start(t);
+    await game.tap("Info");
+    assert.deepEqual([await game.visible("InfoScreen"), await game.visible("Backdrop")], [true, true]);
+    const from = game.sounds.length;
+    await game.tap("InfoScreen/Close");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("InfoScreen"), await game.visible("Backdrop")], [false, false]);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["button"],
+    );
+  });
 });

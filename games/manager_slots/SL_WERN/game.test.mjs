@@ -1420,4 +1420,17 @@ describe("a third look at the answers", () => {
     assert.deepEqual(await winReadout(game), [true, "30.00", false]);
     await game.checkBalance();
   });
+
+  test("the win label counts its 1.5 s at the tweens' own ease: three quarters of the way at half its time", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "six times the bet");
+    const win = async () => Number((await game.node("WinReadout/Won/Win")).text);
+    await game.until(async () => (await win()) > 0, { within: 10, every: 0 });
+    const started = game.time - 1 / 60;
+    await game.step(started + 0.75 - game.time);
+    near(await win(), 30 * 0.75, 0.8);
+    await game.step(0.8);
+    assert.equal(await win(), 30);
+    await game.rest();
+  });
 });
