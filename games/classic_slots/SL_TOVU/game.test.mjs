@@ -1173,4 +1173,20 @@ describe("a third look at the respins", () => {
     }
     near(gaps[0] - gaps[1], 1, 0.05);
   });
+
+  test("a link dropped during a respin run shows the disconnection popup, and the run's replays still pay out", async (t) => {
+    const game = await start(t);
+    await spin(game, "respins of 40 over 3");
+    await game.untilVisible("FreeSpin_Panel", { within: 10 });
+    const server = game.server.balance;
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.untilHidden("FreeSpin_Panel", { within: 20 });
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.visible("DisconnectPopup")],
+      [server.toFixed(2), true],
+    );
+    assert.equal(spins(game).length, 1);
+    game.takeFaults();
+  });
 });

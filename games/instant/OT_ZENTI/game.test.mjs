@@ -823,4 +823,19 @@ describe("a third look at the count and the rules", () => {
     await game.untilTappable("Bet");
     await game.checkBalance();
   });
+
+  test("a link dropped during the count lets the count end in its colour with the result's balance, behind the popup", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 40 });
+    await game.tap("Bet");
+    await game.step(2);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    const white = await colorOf(game);
+    await game.until(async () => (await colorOf(game)) !== white, { within: 10 });
+    await game.frames(1);
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(2));
+    assert.ok(await game.visible("DisconnectPopup"));
+    game.takeFaults();
+  });
 });

@@ -985,4 +985,16 @@ describe("a third look at the pay table", () => {
       ["button"],
     );
   });
+
+  test("a link dropped during the reveal lets the draw reveal all its balls and end on its balance, behind the popup", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    await game.tap("Play");
+    await game.step(1);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.until(async () => (await game.balanceText()) === game.server.balance.toFixed(2), { within: 15 });
+    assert.equal((await showing(game, "drawn")).length + (await showing(game, "hit")).length, 20);
+    game.takeFaults();
+  });
 });
