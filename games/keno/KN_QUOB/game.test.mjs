@@ -993,8 +993,10 @@ describe("a third look at the pay table", () => {
     await game.step(1);
     game.server.drop();
     await game.untilVisible("DisconnectPopup", { within: 5 });
-    await game.until(async () => (await game.balanceText()) === game.server.balance.toFixed(2), { within: 15 });
-    assert.equal((await showing(game, "drawn")).length + (await showing(game, "hit")).length, 20);
+    const revealed = async () => (await showing(game, "drawn")).length + (await showing(game, "hit")).length;
+    await game.until(async () => (await revealed()) === 20, { within: 10 });
+    await game.step(6);
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(2));
     game.takeFaults();
   });
 });
