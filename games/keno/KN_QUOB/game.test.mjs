@@ -407,6 +407,17 @@ describe("the board's finer points", () => {
     assert.equal((await game.node("Description")).text, "Pick up to ten gumballs");
   });
 
+  test("an init without its description leaves the rules' description empty, and the game plays", async (t) => {
+    const game = await launch(t, "KN_QUOB", {
+      before: (server) => server.fault("game:init", { edit: (init) => delete init.uiData }),
+    });
+    assert.equal((await game.node("Description")).text, "");
+    await pick(game, 3, 42);
+    await game.tap("Play");
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("reset hides itself and writes no win; a clear then leaves the one-row pay table, the hint and no Play", async (t) => {
     const game = await start(t);
     await pick(game, 3, 42, 17);

@@ -362,6 +362,30 @@ describe("a second look", () => {
     );
   });
 
+  test("a card of an unknown suit or rank shows no face and is not warned of", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => !room.isOpen && room.state.phase === "dealing");
+    const from = game.log.length;
+    const faces = [];
+    for (const [cardsDealt, side, card] of [
+      [1, "andar", { rank: "7", suit: "STARS" }],
+      [2, "bahar", { rank: "X", suit: "HEARTS" }],
+    ]) {
+      server.push("game:card_dealt", { cardsDealt, side, card });
+      await game.step(0.5);
+      faces.push((await game.node(side === "andar" ? "LeftCard" : "RightCard")).sprite ?? "");
+    }
+    assert.ok(
+      faces.every((face) => !face.startsWith("card/")),
+      `${faces}`,
+    );
+    assert.deepEqual(
+      game.log.slice(from).filter(({ level, text }) => level === "warning" && /CardSet|GetCardSprite/.test(text)),
+      [],
+    );
+  });
+
   test("a second message over a running one shows its own text and runs its whole course again", async (t) => {
     const table = await seated(t);
     const { game, room, server } = table;
