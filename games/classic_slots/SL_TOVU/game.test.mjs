@@ -502,6 +502,25 @@ test("a respin trigger in auto spin waits out auto spin's pause before its run",
   await game.checkBalance();
 });
 
+test("a respin trigger of no respins pays its whole win at once and gives the buttons back after its second's wait", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { currentWinning: 10, respinCount: 0 }),
+    times: 1,
+  });
+  await spin(game, "respins");
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  assert.deepEqual(
+    [await game.text("Win/Value"), await game.text("Balance/Value"), await game.text("FreeSpinCount")],
+    ["10.00", game.server.balance.toFixed(2), "0"],
+  );
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpin_Panel"))), 1, 0.1);
+  await game.rest({ within: 5 });
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.text("Win/Value"), "10.00");
+  await game.checkBalance();
+});
+
 test("a win that does not split evenly is paid in shares of two decimals, and the run still ends on the server's balance", async (t) => {
   const game = await start(t);
   game.server.fault("SPIN", {
@@ -558,6 +577,24 @@ test("three of a kind beside a bonus face lights its row and the face to the fan
     assert.ok(clips.includes(sound) && !clips.includes(sound === "win" ? "fanfare" : "win"), `${outcome}: ${clips}`);
     assert.equal(await game.text("Win/Value"), win, outcome);
   }
+  await game.checkBalance();
+});
+
+test("a blank on a symbol reel beside a bonus face plays no win, while the texts still show the server's win", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][1] = "0"), times: 1 });
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "three bars times 10");
+    await game.rest({ within: 15 });
+  });
+  const rows = ["Triple7_Combo", "Double7_Combo", "Single7_Combo", "DoubleBar_Combo", "SingleBar_Combo"];
+  const faces = ["10X_Anim", "5X_Anim", "2X_Anim", "2Dollar_Anim", "1Dollar_Anim", "Respin_Anim"];
+  const shown = [];
+  for (const name of rows) if (await lit(game, name)) shown.push(name);
+  for (const name of faces) if (await game.visible(name)) shown.push(name);
+  assert.deepEqual([shown, await game.visible("Animated_Win_Line")], [[], false]);
+  assert.ok(!clips.includes("win") && !clips.includes("fanfare"), `${clips}`);
+  assert.equal(await game.text("Win/Value"), "75.00");
   await game.checkBalance();
 });
 
@@ -1092,4 +1129,64 @@ test("a hand-off without a namespace links again on the one it had, the first ti
       `after "${nameSpace}"`,
     );
   }
+});
+
+describe("a third look at the link", () => {
+  test("a socket error is only logged, unless the session expired: that loses the link", async (t) => {
+    const game = await start(t);
+    game.server.socketError("Something else");
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    game.server.socketError("Session expired");
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    game.takeFaults();
+  });
+
+  test("the server's ExitUser closes the link: the game stays, behind the disconnection popup", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(1);
+    assert.deepEqual([await game.isInGame(), await game.visible("DisconnectPopup")], [true, true]);
+    game.takeFaults();
+  });
+});
+
+describe("a third look at the respins", () => {
+  test("a respin run of no win waits 0.2 s between its replays, a second less than a paid one", async (t) => {
+    const gaps = [];
+    for (const currentWinning of [30, 0]) {
+      const game = await start(t);
+      game.server.fault("SPIN", {
+        edit: (answer) => Object.assign(answer.payload, { currentWinning, respinCount: 3 }),
+        times: 1,
+      });
+      await spin(game, "respins");
+      await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+      const count = (text) => async () => (await game.text("FreeSpinCount")) === text;
+      await game.until(count("2"), { every: 0, within: 5 });
+      gaps.push(await game.timeUntil(count("1"), { every: 0, within: 8 }));
+      await game.untilHidden("FreeSpin_Panel", { within: 15 });
+      await game.rest({ within: 10 });
+      await game.checkBalance();
+      await game.leave();
+    }
+    near(gaps[0] - gaps[1], 1, 0.05);
+  });
+
+  test("a link dropped during a respin run shows the disconnection popup, and the run's replays still pay out", async (t) => {
+    const game = await start(t);
+    await spin(game, "respins of 40 over 3");
+    await game.untilVisible("FreeSpin_Panel", { within: 10 });
+    const server = game.server.balance;
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.untilHidden("FreeSpin_Panel", { within: 20 });
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.visible("DisconnectPopup")],
+      [server.toFixed(2), true],
+    );
+    assert.equal(spins(game).length, 1);
+    game.takeFaults();
+  });
 });

@@ -272,6 +272,28 @@ test("the first information cross-fade runs its whole second from the interface'
   await checkFirstInfoFade(game, { assert });
 });
 
+test("the information pages fade back at the ninth second and start their round again at the fourteenth", async (t) => {
+  const game = await launch(t, "SL_CK", { ready: false });
+  await game.until(() => played(game, "start").length > 0, { every: 0 });
+  const start = played(game, "start")[0];
+  const alphaOf = async (name) => parseInt((await game.node(name)).color.slice(-2), 16) / 255;
+  // The second pages' alpha; the first pages' is what it leaves. A frame's slack either way.
+  const secondAt = async (seconds) => {
+    await game.step(start + seconds - game.time);
+    const [first, second] = [await alphaOf("InfoLeft1"), await alphaOf("InfoLeft2")];
+    assert.ok(Math.abs(first + second - 1) < 0.01, `${first} and ${second} at ${seconds} s`);
+    return second;
+  };
+  for (const [seconds, second] of [
+    [8.9, 1],
+    [9.5, 0.5],
+    [13.9, 0],
+    [14.5, 0.5],
+    [15.1, 1],
+  ])
+    near(await secondAt(seconds), second, 0.03);
+});
+
 test("a small bonus win counts without its popup, and the frame grows on the board and shrinks back", async (t) => {
   const game = await open(t, "SL_CK");
   game.server.force({
@@ -976,6 +998,30 @@ describe("what an offer's marks make of odd rewards, and the few sounds the mark
   });
 });
 
+test("the auto-spin settings close the menu, count from 0 with the slider's steps, and open at 0 again", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tap("Menu");
+  await game.step(0.6);
+  await game.tap("Settings");
+  await game.step(0.6);
+  const seen = async () => [
+    await game.text("AutoSpinPopup/Value"),
+    await game.visible("AutoBadge"),
+    await game.visible("MenuColumn"),
+  ];
+  assert.deepEqual(await seen(), ["0", false, false]);
+  await game.tap("AutoSpinPopup/Minus");
+  assert.deepEqual(await seen(), ["0", false, false]);
+  await game.tapThrough("AutoSpinPopup/Plus", "AutoSpinPopup/Plus");
+  assert.deepEqual([...(await seen()), await game.text("AutoBadge/Count")], ["2", true, false, "2"]);
+  await game.tap("AutoSpinPopup/Close");
+  await game.tap("Menu");
+  await game.step(0.6);
+  await game.tap("Settings");
+  await game.step(0.6);
+  assert.deepEqual(await seen(), ["0", false, false]);
+});
+
 test("in turbo the lit turbo button's bolt plays its frames, and stands still again once turbo is off", async (t) => {
   const game = await open(t, "SL_CK");
   await checkTurboButtonPlays(game, { assert });
@@ -1009,4 +1055,42 @@ test("a win leaves the frame at its size and sounds as the last reel lands, with
   assert.equal(played(game, "dot").length - dots, 3);
   await game.rest();
   near(largest, 1, 0.001);
+});
+
+describe("a third look at the link", () => {
+  test("a socket error is warned of in the link's words and loses the link like a drop", async (t) => {
+    const game = await open(t, "SL_CK");
+    const from = game.log.length;
+    game.server.socketError("Something else");
+    await game.step(0.5);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    assert.ok(
+      lines.some((text) => text.startsWith("[SocketIO] Connection error: ")),
+      `${lines}`,
+    );
+    assert.ok(await game.visible("DisconnectPopup"));
+    game.takeFaults();
+  });
+
+  test("an auto spin refused for the balance puts the rules away as its low-balance popup opens", async (t) => {
+    const game = await launch(t, "SL_CK", { before: (server) => (server.balance = 1) });
+    await game.tapThrough("Menu", "Settings");
+    for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Plus");
+    await game.tapThrough("AutoSpinPopup/Close");
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await game.tap("Auto");
+    await game.step(0.3);
+    await game.tap("Menu");
+    await game.step(0.6);
+    await game.tap("Rules");
+    assert.ok(await game.visible("RulesPopup"));
+    await game.untilVisible("LowBalancePopup", { within: 15 });
+    assert.deepEqual([await game.visible("RulesPopup"), game.server.requests.length], [false, 1]);
+    await game.tap("LowBalancePopup/Ok");
+    // The menu that the rules were opened from is still out.
+    await game.tap("ClickBlocker");
+    await game.rest();
+    await game.checkBalance();
+  });
 });

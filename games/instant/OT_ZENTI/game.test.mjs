@@ -540,6 +540,40 @@ describe("the finer points of a round and its link", () => {
     ]);
   });
 
+  test("an init without a house edge gives each target its whole chance", async (t) => {
+    const edit = (init) => {
+      delete init.gameData.houseEdge;
+      init.gameData.multipliers = [2, 8];
+    };
+    const game = await launch(t, "OT_ZENTI", { before: (server) => server.fault("game:init", { edit }) });
+    const seen = [[await game.text("Target/Value"), await game.text("WinChance")]];
+    await game.tap("Target/Plus");
+    seen.push([await game.text("Target/Value"), await game.text("WinChance")]);
+    assert.deepEqual(seen, [
+      ["x2.00", "Win Chance: 50.00%"],
+      ["x8.00", "Win Chance: 12.50%"],
+    ]);
+  });
+
+  test("the way out logs its exit button, its no and its yes in the form's words", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const told = () => game.log.map(({ text }) => text).filter((text) => /quit event/i.test(text));
+    await game.tap("GameExit");
+    await game.untilTappable("QuitPopup/No");
+    await game.tap("QuitPopup/No");
+    await game.step(0.3);
+    await game.tap("GameExit");
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    assert.deepEqual(told(), [
+      "Quit event: pressed Big_X button",
+      "quit event: pressed NO Button ",
+      "Quit event: pressed Big_X button",
+      "quit event: pressed YES Button ",
+    ]);
+    await game.untilLeft();
+  });
+
   test("a square size is upright, and of two sizes 0.1 s apart only the second is applied", async (t) => {
     const game = await launch(t, "OT_ZENTI");
     const turn = async () => Math.round((await game.node("Stage")).rotation);
@@ -741,4 +775,67 @@ test("a second result during the count leaves the round to its own: counted, col
   );
   await game.untilTappable("Bet");
   assert.deepEqual(game.takeFaults(), []);
+});
+
+describe("a third look at the count and the rules", () => {
+  test("a crash at 1 counts for the short 3 s, stays at 1.00X and ends red", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const white = await colorOf(game);
+    game.server.force({ crashPoint: 1 });
+    await game.tap("Bet");
+    const seen = new Set();
+    const seconds = await game.timeUntil(async () => {
+      seen.add(await game.text("Multiplier"));
+      return (await colorOf(game)) !== white;
+    });
+    near(seconds, 3);
+    assert.deepEqual([[...seen], await colorOf(game), await game.text("Win")], [["1.00X"], "#ff0000ff", "WIN:0.00"]);
+    await game.untilTappable("Bet");
+    await game.checkBalance();
+  });
+
+  test("the rules open over the backdrop with a click, and their close takes both away with a click", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const from = game.sounds.length;
+    await game.tap("PaytableButton");
+    assert.deepEqual([await game.visible("Paytable"), await game.visible("Backdrop")], [true, true]);
+    await game.tap("Paytable/Close");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Paytable"), await game.visible("Backdrop")], [false, false]);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click", "click"],
+    );
+  });
+
+  test("a balance synced during the count shows at once, and the count's end keeps it over the older result's", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 40 });
+    await game.tap("Bet");
+    await game.step(2);
+    game.server.syncBalance(777);
+    await game.frames(2);
+    assert.equal(await game.text("Balance/Value"), "777.00");
+    const white = await colorOf(game);
+    await game.until(async () => (await colorOf(game)) !== white, { within: 10 });
+    await game.frames(1);
+    assert.equal(await game.text("Balance/Value"), "777.00");
+    await game.untilTappable("Bet");
+    await game.checkBalance();
+  });
+
+  test("a link dropped during the count lets the count end in its colour with the result's balance, behind the popup", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 40 });
+    await game.tap("Bet");
+    await game.step(2);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    const white = await colorOf(game);
+    await game.until(async () => (await colorOf(game)) !== white, { within: 10 });
+    await game.frames(1);
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(2));
+    assert.ok(await game.visible("DisconnectPopup"));
+    game.takeFaults();
+  });
 });

@@ -407,6 +407,17 @@ describe("the board's finer points", () => {
     assert.equal((await game.node("Description")).text, "Pick up to ten gumballs");
   });
 
+  test("an init without its description leaves the rules' description empty, and the game plays", async (t) => {
+    const game = await launch(t, "KN_QUOB", {
+      before: (server) => server.fault("game:init", { edit: (init) => delete init.uiData }),
+    });
+    assert.equal((await game.node("Description")).text, "");
+    await pick(game, 3, 42);
+    await game.tap("Play");
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("reset hides itself and writes no win; a clear then leaves the one-row pay table, the hint and no Play", async (t) => {
     const game = await start(t);
     await pick(game, 3, 42, 17);
@@ -705,6 +716,33 @@ describe("pays, controls and sounds at their edges", () => {
     assert.deepEqual([await showing(game, "hit"), (await showing(game, "drawn")).length], [[], 20]);
   });
 
+  test("an answer short of 20 numbers, or with numbers off the board, still ends its draw on the server's balance", async (t) => {
+    for (const drawn of [[3, 42, 7], [0, 81, -3, 42, ...Array.from({ length: 16 }, (_, n) => n + 10)], []]) {
+      const game = await start(t);
+      await pick(game, 3, 42);
+      game.server.fault("DRAW", { edit: (answer) => (answer.payload.drawn = drawn), times: 1 });
+      await game.tap("Play");
+      await game.until(() => game.tappable("Play"), { within: 15 });
+      assert.ok(!(await game.visible("DisableScreen")), `${drawn}`);
+      await game.checkBalance();
+      await game.leave();
+    }
+  });
+
+  test("a number picked while a draw's marks are on the board joins the picks of the next draw", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    await game.tap("Play");
+    await game.rest();
+    await pick(game, 7);
+    assert.deepEqual(await showing(game, "picked"), [3, 7, 42]);
+    await game.tap("Play");
+    await game.step(0.1);
+    assert.deepEqual(lastPicks(game), [3, 42, 7]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("auto-play stopped during a draw lets it finish, then offers the reset, Play and the clear", async (t) => {
     const game = await start(t);
     await pick(game, 5, 6);
@@ -823,6 +861,24 @@ describe("a fourth look at the gumball board", () => {
     assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
   });
 
+  test("a socket error is logged and changes nothing, unless the session expired: that loses the link", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.socketError("Something else");
+    await game.step(1);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("ReconnectPopup")], [false, false]);
+    game.server.socketError("Session expired");
+    await game.step(1);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    assert.ok(
+      lines.some((text) => text.startsWith("[ERROR] Socket error: ") && text.includes("Something else")),
+      `${lines}`,
+    );
+    assert.ok(lines.includes("Session expired detected"), `${lines}`);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("ReconnectPopup")], [true, false]);
+    game.takeFaults();
+  });
+
   test("an unreadable balance push changes nothing", async (t) => {
     const game = await start(t);
     const before = await game.balanceText();
@@ -907,4 +963,51 @@ test("the effects switch used out of focus waits for the focus to come back, eit
   game.focus(true);
   await game.step(0.1);
   assert.ok((await heard(7)).length > 0, "heard on the return");
+});
+
+describe("a third look at the pay table", () => {
+  test("a pay table without the row of the picks made shows no pays for them, and the draw still plays", async (t) => {
+    const edit = (init) => (init.gameData.paytable = [[1], [1, 2]]);
+    const game = await launch(t, "KN_QUOB", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit });
+      },
+    });
+    await pick(game, 3, 42);
+    assert.deepEqual(await payAmounts(game, 2), ["0.50", "1.00"]);
+    await pick(game, 7);
+    assert.deepEqual(await payAmounts(game, 3), ["", "", ""]);
+    await game.tap("Play");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the rules open over the backdrop, and their close sounds the button and takes both away", async (t) => {
+    const game = await start(t);
+    await game.tap("Info");
+    assert.deepEqual([await game.visible("InfoScreen"), await game.visible("Backdrop")], [true, true]);
+    const from = game.sounds.length;
+    await game.tap("InfoScreen/Close");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("InfoScreen"), await game.visible("Backdrop")], [false, false]);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["button"],
+    );
+  });
+
+  test("a link dropped during the reveal lets the draw reveal all its balls and end on its balance, behind the popup", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    await game.tap("Play");
+    await game.step(1);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    const revealed = async () => (await showing(game, "drawn")).length + (await showing(game, "hit")).length;
+    await game.until(async () => (await revealed()) === 20, { within: 10 });
+    await game.step(6);
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(2));
+    game.takeFaults();
+  });
 });

@@ -143,6 +143,47 @@ describe("the dealt cards", () => {
     assert.deepEqual([await strip("Andar"), (await game.node("AndarStrip/Outline")).active], [[], false]);
   });
 
+  test("a first three of code 6 shows the flush in purple, and any code but 9 and 6 the straight in pink", async (t) => {
+    const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    const shown = [];
+    for (const firstThreeResult of [6, 7, 0, 9]) {
+      server.push("game:flush_result", { firstThreeResult });
+      await game.untilVisible("FirstThree", { within: 2 });
+      await game.step(0.1);
+      shown.push([(await game.node("FirstThree/Caption")).sprite, (await game.node("FirstThree/Drop")).sprite]);
+      await game.untilHidden("FirstThree", { within: 6 });
+    }
+    assert.deepEqual(shown, [
+      ["words/flush", "burst/purple"],
+      ["words/straight", "burst/pink"],
+      ["words/straight", "burst/pink"],
+      ["words/straight-flush", "burst/yellow"],
+    ]);
+  });
+
+  test("the round's end writes the winning band's name and odds in yellow for 3 s, then in their own colour", async (t) => {
+    const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    server.force("black middle card, andar wins");
+    await join(game);
+    room.stepUntil(() => room.state.cardsDealt === 7);
+    await game.frames(2);
+    const colours = async () => [
+      (await game.node("s_6_10/Name")).color,
+      (await game.node("s_6_10/Ratio")).color,
+      (await game.node("s_1_5/Ratio")).color,
+    ];
+    const before = await colours();
+    room.step();
+    room.step();
+    await game.until(async () => (await colours())[1] !== before[1], { within: 3, every: 0 });
+    assert.deepEqual(await colours(), ["#ffeb04ff", "#ffeb04ff", before[2]]);
+    await game.step(2.9);
+    assert.deepEqual((await colours())[1], "#ffeb04ff");
+    await game.step(0.2);
+    assert.deepEqual(await colours(), before);
+  });
+
   test("an andar win on the second card pays onto andar first, and shows the player's payout there", async (t) => {
     assert.deepEqual(await firstCardWinStakes(t, "ML_KUV"), { andar: ["300", "200"], first_1_andar: ["10", "100"] });
   });
@@ -318,6 +359,30 @@ describe("a second look", () => {
         ({ level, text }) =>
           level === "warning" && text === "CardSet called with null/empty parameters: suit='', value='7'",
       ),
+    );
+  });
+
+  test("a card of an unknown suit or rank shows no face and is not warned of", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => !room.isOpen && room.state.phase === "dealing");
+    const from = game.log.length;
+    const faces = [];
+    for (const [cardsDealt, side, card] of [
+      [1, "andar", { rank: "7", suit: "STARS" }],
+      [2, "bahar", { rank: "X", suit: "HEARTS" }],
+    ]) {
+      server.push("game:card_dealt", { cardsDealt, side, card });
+      await game.step(0.5);
+      faces.push((await game.node(side === "andar" ? "LeftCard" : "RightCard")).sprite ?? "");
+    }
+    assert.ok(
+      faces.every((face) => !face.startsWith("card/")),
+      `${faces}`,
+    );
+    assert.deepEqual(
+      game.log.slice(from).filter(({ level, text }) => level === "warning" && /CardSet|GetCardSprite/.test(text)),
+      [],
     );
   });
 
@@ -527,4 +592,23 @@ test("another player's stake on the winning side, whom the payout leaves out, go
   await game.step(0.2);
   assert.deepEqual(await game.texts("OtherChips"), []);
   assert.notDeepEqual(await game.texts("PlayerChips"), [], "the player's own chips fly");
+});
+
+describe("a third look at the bets", () => {
+  test("a cancel takes the chips to the player in 0.3 s and off the table 0.5 s after the answer, stakes and all", async (t) => {
+    const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 150) });
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    const chips = async () => (await game.texts("PlayerChips/Chip")).length;
+    assert.deepEqual([await chips(), await game.text("andar/MyBet")], [2, "150"]);
+    await game.tap("Cancel");
+    await game.until(() => server.received("request").at(-1).payload.includes("CANCEL_BET"), { every: 0 });
+    const asked = game.time;
+    await game.until(async () => (await chips()) === 0, { within: 2, every: 0 });
+    // The answer comes a frame after the request.
+    assert.ok(Math.abs(game.time - asked - (1 / 60 + 0.5)) < 0.04, `${game.time - asked} s`);
+    assert.ok(!(await game.visible("andar/MyBet")), "the own stake is gone with the chips");
+  });
 });

@@ -724,12 +724,38 @@ describe("the coin whirl's details", () => {
     await game.rest();
   });
 
+  test("a symbol on several winning lines grows 0.15 once, not once for each line", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const scale = async (reel, row) => (await game.node(`Reel${reel}/Symbol${row}`)).scale.x;
+    // Wilds across the top and the middle: the middle one lies on the middle row and on the top's dip.
+    await spin(game, "mega win");
+    await game.untilVisible("MainWinPopup", { within: 10 });
+    await game.step(1);
+    const grown = [await scale(1, 1), await scale(0, 0)];
+    await game.untilHidden("MainWinPopup", { within: 5 });
+    await game.step(0.5);
+    const base = [await scale(1, 1), await scale(0, 0)];
+    near(grown[0] - base[0], 0.15, 0.005);
+    near(grown[1] - base[1], 0.15, 0.005);
+    await game.rest();
+  });
+
   test("a synced balance shows at once in two decimals", async (t) => {
     const game = await open(t, "SL_WERN");
     game.server.syncBalance(12.5);
     await game.frames(2);
     assert.equal(await game.balanceText(), "12.50");
     assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("a synced balance of just the total bet opens nothing; a cent below it opens the low-balance popup", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.syncBalance(5);
+    await game.frames(2);
+    assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["5.00", false]);
+    game.server.syncBalance(4.99);
+    await game.frames(2);
+    assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["4.99", true]);
   });
 
   test("auto spin asks again 0.3 s after a losing spin's last reel has settled", async (t) => {
@@ -1369,4 +1395,42 @@ test("the award's coin fountain throws from a pool that hides its coins as they 
   await game.step(2);
   assert.deepEqual([await shown(), await pooled()], [0, made]);
   await game.rest();
+});
+
+describe("a third look at the answers", () => {
+  test("a balance synced while a win counts up shows at once, and the count does not write over it", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "six times the bet");
+    await game.untilVisible("MainWinPopup", { within: 10 });
+    await game.step(0.5);
+    game.server.syncBalance(500);
+    await game.frames(2);
+    assert.equal(await game.balanceText(), "500.00");
+    await game.step(1.5);
+    assert.equal(await game.balanceText(), "500.00");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a spin answered as BonusResultData plays out as a result", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.fault("SPIN", { edit: (answer) => (answer.id = "BonusResultData"), times: 1 });
+    await spin(game, "six times the bet");
+    await game.rest();
+    assert.deepEqual(await winReadout(game), [true, "30.00", false]);
+    await game.checkBalance();
+  });
+
+  test("the win label counts its 1.5 s at the tweens' own ease: three quarters of the way at half its time", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "six times the bet");
+    const win = async () => Number((await game.node("WinReadout/Won/Win")).text);
+    await game.until(async () => (await win()) > 0, { within: 10, every: 0 });
+    const started = game.time - 1 / 60;
+    await game.step(started + 0.75 - game.time);
+    near(await win(), 30 * 0.75, 0.8);
+    await game.step(0.8);
+    assert.equal(await win(), 30);
+    await game.rest();
+  });
 });
