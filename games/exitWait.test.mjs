@@ -126,3 +126,16 @@ for (const [code, wait] of Object.entries(EXIT_WAITS)) {
     assert.ok(awake > 0.75, `left ${awake.toFixed(3)} s after the link closed, with no wait of half a second`);
   });
 }
+
+// The live card table's quit question plays its answer out for two seconds before it closes the link, on the game's
+// clock: a machine asleep at the press wakes to all but a step of them still to come.
+for (const code of ["ML_KUV", "ML_KUVX"]) {
+  test(`${code}: the quit question's two seconds before the link closes are the game's`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    await pressToLeave(game);
+    await game.suspend(5);
+    const closed = await game.timeUntil(() => !linkOpen(game), { every: 0, within: 5 });
+    assert.ok(closed > 1.5, `closed ${closed.toFixed(3)} s after waking`);
+    await game.untilLeft();
+  });
+}
