@@ -62,7 +62,11 @@ Routine FreeGames::Intro(const std::string& mode) {
     panel.Require<CanvasGroup>().alpha = 0;
     panel.SetActive(true);
     Tweens::Fade(panel, 1, 0.3f).SetEase(Ease::InOutSine);
+    // The free games' look is on behind the panel from its opening, their count with it.
+    SetLook(mode);
+    isInIntro = true;
     co_await WaitUntil([this] { return freeSpinTrigger; });
+    isInIntro = false;
     if (mode == "drumOn") {
         client.audio->Play("drumon-music");
         co_await videos->PlayVideo(0);
@@ -70,7 +74,6 @@ Routine FreeGames::Intro(const std::string& mode) {
         co_await videos->PlayVideo(2);
         client.audio->Play("velvet-music");
     }
-    SetLook(mode);
     isWaiting = false;
 }
 

@@ -15,12 +15,14 @@ class FreeGames : public Slot::FreeSpinPresenter {
 public:
     FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebration& celebration);
 
-    /// Ends when the free games may begin.
+    /// Ends when the free games may begin. Their look is on as it opens: the games are counted from then.
     Routine Intro(const std::string& mode);
     Routine Announce(int) override { return Intro("drumOn"); }
     void ShowCount(int played, int total) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
     bool IsWaiting() const { return isWaiting; }
+    /// Until its start press, with neither the spin nor the stop button.
+    bool IsInIntro() const { return isInIntro; }
 
     std::function<int()> remaining = [] { return 0; };
 
@@ -35,6 +37,7 @@ private:
     Ref<Label> countText, lastFreeGameSign;
     bool freeSpinTrigger = false;
     bool isWaiting = false;
+    bool isInIntro = false;
 };
 
 } // namespace Platform::Games::SL_QOWE

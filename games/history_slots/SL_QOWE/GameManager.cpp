@@ -126,8 +126,9 @@ Routine GameManager::PresentFeatures() {
         showSpin();
         // Free games end a run of autoplay as soon as the wheel hands them over, before their intro waits.
         runs.StopAutoPlay();
-        co_await freeGames->Intro(prize.result.feature);
+        // The games are awarded, counted and the meter cleared for them as their intro opens.
         runs.AwardFreeSpins(prize.result.count.value_or(0));
+        co_await freeGames->Intro(prize.result.feature);
         startsFreeGames = true;
         co_return;
     }
@@ -164,6 +165,7 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
+    if (freeGames->IsInIntro()) return {Shown::Nothing, false};
     if (wheel->IsOpen() || freeGames->IsWaiting() || celebration->IsSpecialWinActive()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }

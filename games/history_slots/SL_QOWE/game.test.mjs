@@ -1587,3 +1587,20 @@ test("the effects switch turned back on clicks as the sound returns", async (t) 
     [["click", 1]],
   );
 });
+
+test("the free games' look and count are on as their intro opens, before the start press and the film", async (t) => {
+  for (const outcome of ["drum on", "velvet rogue"]) {
+    const game = await open(t);
+    await swipeWheel(game, outcome);
+    await game.untilVisible("FreeGamesIntroPanel", { within: 15 });
+    await game.frames(1);
+    assert.equal(await game.visible("FreeBackground"), true, `${outcome}: the backdrop`);
+    assert.equal(await game.text("FreeGamesCount/Count"), "FREE GAMES LEFT  8", `${outcome}: the count`);
+    assert.equal(await game.visible("FreeGamesCount/Count"), true, `${outcome}: the count shows`);
+    assert.equal(await game.text("WinReadout"), "WIN 0.000", `${outcome}: the meter starts the free games at 0`);
+    assert.equal(await game.visible("Spin"), false, `${outcome}: no spin button`);
+    await game.tapThrough("FreeGamesStart");
+    await game.rest({ within: 200 });
+    await game.close();
+  }
+});

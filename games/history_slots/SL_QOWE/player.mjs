@@ -17,9 +17,12 @@ async function pictureFreeGames(game) {
   if (pictured.has(sprite)) return;
   pictured.add(sprite);
   // The count goes down as a game starts; its last reel's strip then runs, and stands still once the reels have landed.
+  // The look is on from the intro's opening, whose start is pressed first, while its panel fades in.
   const count = () => game.text("FreeGamesCount/Count");
   const before = await count();
-  await game.until(async () => (await count()) !== before, { within: 20 });
+  const starts = () => game.tappable("FreeGamesStart");
+  await game.until(async () => (await count()) !== before || (await starts()), { within: 20 });
+  if (await starts()) return pictured.delete(sprite);
   const strip = async () => (await game.node("Reel4/Strip")).position.y;
   const [start, heights] = [await strip(), []];
   await game.until(
