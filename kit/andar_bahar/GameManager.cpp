@@ -187,9 +187,10 @@ void GameManager::HearBets() {
         players->UpdatePlayerbalance("");
     });
     session.OnBetAcknowledged.Add(this, &GameManager::ManageBrodcastBetsPlayer);
-    session.OnDouble.Add(this, [this](const Payload& accepted) { AddBets(accepted, &Bet::delta); });
+    // A double adds nothing for a bet that grew by less than 1.
+    session.OnDouble.Add(this, [this](const Payload& accepted) { AddBets(accepted, &Bet::delta, 1); });
     session.OnRepeat.Add(this, [this](const Payload& accepted) {
-        AddBets(accepted, &Bet::amount);
+        AddBets(accepted, &Bet::amount, 0);
         selector->SetChipoption(true);
     });
     session.OnUndo.Add(this, [this](const Payload& accepted) {
@@ -229,10 +230,11 @@ void GameManager::ManageBrodcastBetsOtherPlayers(const Bet& bet) {
     audioManager->PlayWLAudio("double");
 }
 
-void GameManager::AddBets(const Payload& accepted, double Bet::* added) {
+void GameManager::AddBets(const Payload& accepted, double Bet::* added, double least) {
     audioManager->PlayWLAudio("double");
     for (const Bet& bet : accepted.bets)
-        if (isSeated) chips->PlaceOwn({.betId = bet.betId, .betOption = bet.betOption, .amount = bet.*added});
+        if (isSeated && bet.*added >= least && bet.*added > 0)
+            chips->AddOwn({.betId = bet.betId, .betOption = bet.betOption, .amount = bet.*added});
     FollowStake(accepted.totalBet);
 }
 

@@ -40,7 +40,8 @@ private:
     void onClickOption(const OptionTile& tile);
     void ManageBrodcastBetsPlayer(const Payload& accepted);
     void ManageBrodcastBetsOtherPlayers(const Bet& bet);
-    void AddBets(const Payload& accepted, double Bet::* added);
+    /// The pieces of each bet's `added` stake, for the bets whose stake is at least `least`.
+    void AddBets(const Payload& accepted, double Bet::* added, double least);
     void FollowStake(double totalBet);
     void SetBetsOpen(bool open);
 

@@ -3,6 +3,12 @@
 #include "kit/live_room/ChipSplit.h"
 
 namespace Kit::AndarBahar {
+namespace {
+
+/// A doubled or repeated piece lies on its tile as a chip up to the sixth of the level's values.
+constexpr int lastShownPicture = 5;
+
+} // namespace
 
 TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, OCController& layout)
     : layer(chipLayer), OtherPlayerChipPoolParent(Group(chipLayer, "OtherChips")), dealerSpot(spot), board(betBoard),
@@ -31,6 +37,16 @@ void TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
         if (!justPlaced) continue;
         chip.ChangeSprite(level.SpriteOf(ChipSet::Other, piece));
         chip.postPopSprite = level.SpriteOf(ChipSet::Player, piece);
+    }
+    Recount(tile);
+}
+
+void TableChips::AddOwn(const Bet& bet) {
+    OptionTile& tile = board->FindOption(bet.betOption);
+    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values)) {
+        const ChipData data{.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true};
+        if (Live::findChipindex(piece, level.values) <= lastShownPicture) SpawnChip(data);
+        else unshown.push_back(data);
     }
     Recount(tile);
 }
@@ -75,6 +91,9 @@ void TableChips::Remove(const Filter& which) {
         touched.insert(data.betoptions.Get());
     }
     std::erase_if(chips, which);
+    for (const ChipData& data : unshown)
+        if (which(data)) touched.insert(data.betoptions.Get());
+    std::erase_if(unshown, which);
     for (OptionTile* tile : touched) Recount(*tile);
 }
 
@@ -85,12 +104,15 @@ void TableChips::Recount(OptionTile& tile) const {
         totalBet += data.amount;
         if (data.isOwn) playerBet += data.amount;
     }
+    for (const ChipData& data : unshown)
+        if (data.betoptions.Get() == &tile) playerBet += data.amount;
     tile.ShowOwn(playerBet);
     tile.ShowTotal(totalBet);
 }
 
 void TableChips::ResetAllChips() {
     for (const ChipData& data : std::exchange(chips, {})) pool.ReturnChip(*data.chip);
+    unshown.clear();
     for (const Ref<Chip>& chip : std::exchange(leaving, {})) pool.ReturnChip(*chip);
 }
 

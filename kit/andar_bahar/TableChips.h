@@ -20,6 +20,9 @@ public:
 
     /// The player's chips are there at once; those of a bet just placed take their colour as they pop.
     void PlaceOwn(const Bet& bet, bool justPlaced = false);
+    /// A bet doubled or repeated: the pieces whose picture is among the first six lie on the tile as the player's
+    /// chips; every piece counts in the player's stake there, and the tile's total counts the chips alone.
+    void AddOwn(const Bet& bet);
     /// Flies in from that player.
     void PlaceOther(const Bet& bet);
     void ClearOtherPlayerbets(const std::string& betId);
@@ -56,6 +59,8 @@ private:
     void Rescatter();
     Vec2 InLayer(Vec2 world) const { return layer->ToLocal(world); }
 
+    /// The player's pieces without a chip, which no flight moves: they leave with their bet, or with the round.
+    std::vector<ChipData> unshown;
     Ref<Node> layer, OtherPlayerChipPoolParent, dealerSpot;
     Ref<BetBoard> board;
     Ref<Players> players;

@@ -17,6 +17,9 @@ void TableChips::MoveAllChipstohomeNew(const Winners& winners) {
         });
     }
     std::erase_if(chips, lost);
+    for (const ChipData& data : unshown)
+        if (lost(data)) data.betoptions->DontShowText();
+    std::erase_if(unshown, lost);
 }
 
 void TableChips::SpawnPayoutOnWinningOptions(const std::vector<Payout>& payouts, const Winners& winners) {
@@ -57,6 +60,11 @@ void TableChips::MoveWinningChipsToPlayers(const std::vector<Payout>& payouts) {
         }
     }
     std::erase_if(chips, std::not_fn(stays));
+    // A tile that holds only pieces without a chip clears as its chips would.
+    for (const ChipData& data : unshown)
+        if (!stays(data) && cleared.insert(data.betoptions.Get()).second)
+            After(this, 1.3f / 2, [tile = data.betoptions] { tile->DontShowText(); });
+    std::erase_if(unshown, std::not_fn(stays));
 }
 
 void TableChips::FlyToPlayer(const ChipData& data, const Node& target, bool clearsTile) {

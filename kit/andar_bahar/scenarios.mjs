@@ -381,21 +381,44 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
   });
 
-  test("the seventh chip can be doubled and undone, within the option's limit", async (t) => {
+  test("the seventh chip doubled adds to the own stake without a chip of its own, within the option's limit, and is undone", async (t) => {
     const { game } = await atLevelPage(t, code, { before: (server) => (server.balance = 900_000) });
     await join(game, "high_roller");
     await chooseChip(game, "100k");
     await bet(game, "andar");
     await game.tap("Double");
     await game.step(0.3);
+    assert.deepEqual(
+      await chipsOn(game, "PlayerChips"),
+      ["100k"],
+      "a doubled piece past the sixth value lies as no chip",
+    );
+    assert.equal(await game.text("andar/MyBet"), "200k", "the own stake counts it");
+    // The tile's total counts the chips alone, the others' beside the player's one.
+    assert.ok(parseFloat(await game.text("andar/TotalBet")) < 200, await game.text("andar/TotalBet"));
     await game.tap("Double");
     await game.step(0.6);
     assert.equal(await game.text("Message"), "Limit reached");
-    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["100k", "100k"]);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["100k"]);
     await game.tap("Undo");
     await game.step(0.4);
     assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+    assert.equal(await game.visible("andar/MyBet"), false, "the stake goes with its bet");
     assert.equal(await game.shownBalance(), 900_000);
+  });
+
+  test("a double that grows a bet by less than 1 adds nothing to the table, and still sounds", async (t) => {
+    const { game, server } = await atTable(t, code);
+    await bet(game, "andar");
+    const own = async () => [await chipsOn(game, "PlayerChips"), await game.text("andar/MyBet")];
+    const before = await own();
+    const doubles = () => game.sounds.filter(({ clip }) => clip === "double").length;
+    const sounded = doubles();
+    server.fault("DOUBLE_BET", { edit: ({ payload }) => payload.bets.forEach((bet) => (bet.delta = 0.5)), times: 1 });
+    await game.tap("Double");
+    await game.step(0.3);
+    assert.deepEqual(await own(), before);
+    assert.equal(doubles(), sounded + 1);
   });
 
   test("each first-card row of the paytable is named for the side and middle card that its payout is for", async (t) => {

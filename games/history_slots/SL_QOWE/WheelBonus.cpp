@@ -170,6 +170,17 @@ int WheelBonus::FindMiniWheelTargetIndex(std::optional<int> multiplier) const {
     return candidates.empty() ? 0 : candidates[Random::Range(0, int(candidates.size()))];
 }
 
+Routine WheelBonus::SpinAndTell(AngleWheel& wheel, int slice) {
+    const Node& node = wheel.GetNode();
+    const Node* parent = node.Parent();
+    Log::Info("[WheelBonusPanel] Spin of {0} to {1}: landscape {2}, parent scale {3:.2f} rotation {4:.1f}, wheel at "
+              "{5:.1f}",
+              node.Name(), slice, client.orientation->CurrentMode() == OrientationMode::Landscape,
+              parent ? parent->Scale().x : 1, parent ? parent->Rotation() : 0, node.Rotation());
+    co_await wheel.SpinToIndex(slice);
+    Log::Info("[WheelBonusPanel] {0} reached {1:.1f}", node.Name(), node.Rotation());
+}
+
 Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusResult& outcome) {
     Setup(config);
     const Ref<ImageAnimation> intro = wheelStartAnimation;
@@ -192,7 +203,7 @@ Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusR
         Log::Error("Could not find matching segment on main wheel!");
         co_return;
     }
-    co_await mainWheel->SpinToIndex(target);
+    co_await SpinAndTell(*mainWheel, target);
     co_await Wait(0.5f);
     const auto playOnce = [](Ref<ImageAnimation> animation) -> Routine {
         animation->GetNode().SetActive(true);
@@ -213,7 +224,7 @@ Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusR
         miniWheelArrow->SetActive(true);
         co_await Wait(1);
         client.audio->Play("inner-wheel");
-        co_await miniWheel->SpinToIndex(FindMiniWheelTargetIndex(outcome.multiplierResult));
+        co_await SpinAndTell(*miniWheel, FindMiniWheelTargetIndex(outcome.multiplierResult));
         client.audio->Play("sparkle");
         co_await Wait(0.5f);
     } else {

@@ -41,6 +41,8 @@ public:
 private:
     void Setup(const WheelBonusConfig& config);
     int FindMiniWheelTargetIndex(std::optional<int> multiplier) const;
+    /// Logs the wheel's set-up as it starts and the angle that it reached.
+    Routine SpinAndTell(AngleWheel& wheel, int slice);
 
     Slot::Client client;
     Ref<Node> wheelBonusPanel, miniWheelNode, miniWheelArrow, swipeArea, instruction, title;

@@ -313,6 +313,13 @@ test("the wheel turns on a swipe down to a segment of the outcome, and pays, mul
   near(shown, 0.75, 0.05);
   const rotation = (await game.node("Stand/Wheel")).rotation;
   near(((rotation % 30) + 30) % 30, 0, 0.5);
+  // The spin is told as it starts, and the angle that it reached as it ends.
+  const told = game.log.map(({ text }) => text).filter((text) => text.startsWith("[WheelBonusPanel] "));
+  assert.ok(
+    told.some((text) => /^\[WheelBonusPanel\] Spin of Wheel to \d+: landscape true, /.test(text)),
+    `${told}`,
+  );
+  assert.ok(told.includes(`[WheelBonusPanel] Wheel reached ${rotation.toFixed(1)}`), `${told}`);
   await game.untilVisible("WinPopup/ColossalTitle", { within: 10 });
   await game.rest();
   await game.checkBalance();
