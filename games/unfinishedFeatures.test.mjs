@@ -129,7 +129,8 @@ const GAMES = {
       await game.tap("Spin");
       const last = () => game.server.session.saved.freeSpins === 0;
       await game.until(() => spins(game) >= before + 2 || last(), { within: 30 });
-      if (last()) await game.step(2);
+      // The last one lands in its own time: a reel's boost may hold it back.
+      if (last()) await game.rest({ within: 30 });
     },
     untilEnd: (game) => game.until(() => game.server.session.saved.freeSpins === 0, { within: 200 }),
     spins: 6,
