@@ -55,9 +55,12 @@ void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName
 }
 
 StripOptions StandardReelLook() {
-    // A quick or stopped spin lands every column in one frame. A column's landing drops in past its rest and settles
-    // back over 0.665 s whatever the speed, a quick one's too.
+    // A column falls from its rest at once, with no lift first. A quick or stopped spin lands every column in one
+    // frame. A column's landing drops in past its rest and settles back over 0.665 s whatever the speed, a quick one's
+    // too.
     return {.fillerCount = 9,
+            .anticipationUpDistance = 0,
+            .anticipationUpDuration = 0,
             .reelStopStagger = 0.6f,
             .stopOvershootDuration = 0.45f,
             .stopSettleDuration = 0.215f,
