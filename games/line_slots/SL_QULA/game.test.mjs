@@ -1416,7 +1416,11 @@ test("details: of two sizes sent within the 0.2 s wait only the later one turns 
       angles.push(await turned());
     }
     assert.equal(angles.at(-1), angle, angles.join());
-    if (angle === 0) assert.ok(angles.every((each) => each === 0), `the earlier size turns nothing: ${angles}`);
+    if (angle === 0)
+      assert.ok(
+        angles.every((each) => each === 0),
+        `the earlier size turns nothing: ${angles}`,
+      );
     else assert.equal(angles[2], 0, `the later size waits its own 0.2 s: ${angles}`);
   }
 });

@@ -1872,7 +1872,11 @@ test("details: a second word of lost focus mutes nothing more, so that one retur
   for (const [first, second, back] of [
     [host("0"), (game) => game.focus(false), (game) => game.focus(true)],
     [(game) => game.focus(false), host("0"), host("1")],
-    [(game) => game.focus(false), (game) => game.minimize(true), (game) => game.minimize(false).then(() => game.focus(true))],
+    [
+      (game) => game.focus(false),
+      (game) => game.minimize(true),
+      (game) => game.minimize(false).then(() => game.focus(true)),
+    ],
   ]) {
     const game = await open(t);
     game.server.force("loss");
