@@ -1380,3 +1380,14 @@ test("a win zooms the frame from the yellow light to 1.2 over 2 s, easing in and
   near(played(game, "win")[0] - yellow, 1 + 3, 0.1);
   await game.rest();
 });
+
+test("details: a bonus without a spin win opens 2 s after the last reel's stop, with its start sound", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winAmount = 0) });
+  await spin(game, "bonus of one offer");
+  await game.until(() => played(game, "bonusStart").length > 0, { within: 30, every: 0 });
+  near(played(game, "bonusStart")[0] - played(game, "dot").at(-1), 2, 0.02);
+  await game.untilTappable("TakeOut", { within: 30 });
+  await game.tap("TakeOut");
+  await game.rest();
+});

@@ -1611,3 +1611,29 @@ test("the free games' look and count are on as their intro opens, before the sta
     await game.close();
   }
 });
+
+test("details: the lines' amounts take turns round and round, until the next spin hides them", async (t) => {
+  const game = await open(t);
+  const wins = [0.101, 0.202, 0.303];
+  await spin(game, "three lines", ({ payload }) => payload.lineWins.forEach((line, i) => (line.win = wins[i])));
+  await untilLanded(game);
+  const shown = async () => {
+    const amounts = [];
+    for (const row of [0, 1, 2])
+      if (await game.visible(`LinePays${row}`)) amounts.push(await game.text(`LinePays${row}/Amount`));
+    return amounts.join(" ");
+  };
+  const seen = [];
+  for (let sample = 0; sample < 100; sample++) {
+    const now = await shown();
+    if (now && now !== seen.at(-1)) seen.push(now);
+    await game.step(0.1);
+  }
+  assert.deepEqual(seen.slice(0, 5), ["0.101", "0.202", "0.303", "0.101", "0.202"]);
+  await spin(game, "loss");
+  assert.equal(await shown(), "");
+  await untilLanded(game);
+  await game.step(3);
+  assert.equal(await shown(), "");
+  await game.rest();
+});

@@ -1256,3 +1256,20 @@ test("in turbo the golden reels keep their anticipation: the third lands 1.5 s a
   near(waits[2], 1.6, 0.1);
   await game.rest();
 });
+
+test("details: a new hand-off connects on its namespace, or on the one in use when it gives none, and never logs its token", async (t) => {
+  const game = await start(t);
+  const used = () => game.log.filter(({ text }) => text.startsWith("Namespace used :")).map(({ text }) => text);
+  for (const [nameSpace, expected] of [
+    ["room2", "room2"],
+    ["", "room2"],
+  ]) {
+    const before = used().length;
+    const { cookie } = await game.handOffAgain({ nameSpace });
+    await game.step(2);
+    assert.deepEqual(used().slice(before), [`Namespace used :${expected}`]);
+    assert.ok(!game.log.some(({ text }) => text.includes(cookie)), "the token is logged");
+  }
+  await game.play("loss");
+  await game.checkBalance();
+});

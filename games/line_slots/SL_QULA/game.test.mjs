@@ -1399,3 +1399,28 @@ test("a refused double-up answer is logged as an error with its text", async (t)
   assert.deepEqual(errors, [`error Gamble result failed: ${text}`]);
   assert.equal(await game.text("Balance/Value"), "100.000");
 });
+
+test("details: of two sizes sent within the 0.2 s wait only the later one turns the game", async (t) => {
+  const game = await start(t);
+  const turned = async () => Math.round(Math.abs((await game.node("OC/Stage")).rotation));
+  for (const [first, last, angle] of [
+    ["1080,2400", "1920,1080", 0],
+    ["1920,1080", "1080,2400", 90],
+  ]) {
+    await game.member("OrientationChange", "SwitchDisplay", first);
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", last);
+    const angles = [];
+    for (let sample = 0; sample < 12; sample++) {
+      await game.step(0.05);
+      angles.push(await turned());
+    }
+    assert.equal(angles.at(-1), angle, angles.join());
+    if (angle === 0)
+      assert.ok(
+        angles.every((each) => each === 0),
+        `the earlier size turns nothing: ${angles}`,
+      );
+    else assert.equal(angles[2], 0, `the later size waits its own 0.2 s: ${angles}`);
+  }
+});

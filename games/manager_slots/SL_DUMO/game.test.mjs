@@ -1866,3 +1866,32 @@ test("a bonus respin turns only the cells that hold no coin: the trigger's first
   }
   await playOut(game, 300);
 });
+
+test("details: a second word of lost focus mutes nothing more, so that one return brings every sound back", async (t) => {
+  const host = (value) => (game) => game.member("UIManager", "OnFocusChanged", value);
+  for (const [first, second, back] of [
+    [host("0"), (game) => game.focus(false), (game) => game.focus(true)],
+    [(game) => game.focus(false), host("0"), host("1")],
+    [
+      (game) => game.focus(false),
+      (game) => game.minimize(true),
+      (game) => game.minimize(false).then(() => game.focus(true)),
+    ],
+  ]) {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    for (const away of [first, second]) {
+      await away(game);
+      await game.frames(2);
+    }
+    const muted = await game.playing();
+    assert.ok(muted.length > 0 && muted.every(({ volume }) => volume === 0), JSON.stringify(muted));
+    await back(game);
+    await game.frames(2);
+    const heard = await game.playing();
+    assert.ok(heard.length > 0 && heard.every(({ volume }) => volume > 0), JSON.stringify(heard));
+    await playOut(game);
+  }
+});

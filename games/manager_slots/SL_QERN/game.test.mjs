@@ -946,3 +946,39 @@ test("the stop lands every reel at once, and the next spin lands at its own pace
   for (const [index, gap] of (await stopGaps(game, 3)).entries()) near(gap, own[index], 0.035);
   await game.rest();
 });
+
+test("details: in free games the chosen scatter shows its win without a line win, and a board with neither shows none", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card0");
+  await untilStart(game);
+  await game.step(3);
+  // The first option's scatter is symbol 12.
+  const boards = [true, false, true];
+  let answered = 0;
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: boards.length,
+    edit: (answer) => {
+      answer.payload.lineWins = [];
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "12" ? "0" : id)));
+      if (boards[answered++]) answer.matrix[1][2] = "12";
+    },
+  });
+  const first = spins(game);
+  await game.tap(START);
+  const shown = boards.map(() => false);
+  await game.until(
+    async () => {
+      const index = spins(game) - first - 1;
+      if (index >= 0 && index < boards.length && (await game.visible("BigAmount"))) shown[index] = true;
+      return spins(game) - first > boards.length;
+    },
+    { within: 60, every: 0.05 },
+  );
+  assert.deepEqual(shown, boards);
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});

@@ -1045,3 +1045,12 @@ test("a bag won with a big win opens only once the big win's popup has closed", 
   near(game.time - opened, 5.3, 0.06);
   await game.untilVisible("MoneyBagScreen", { within: 10, every: 0 });
 });
+
+test("details: a big win's popup counts the spin's win, not a larger grand total", async (t) => {
+  const game = await open(t);
+  const { winAmount } = await land(game, "big win", (payload) => (payload.grandTotalWin = payload.winAmount + 100));
+  await game.untilVisible(POPUP, { within: 10, every: 0 });
+  await game.step(2);
+  assert.deepEqual(await game.texts(POPUP), [String(winAmount)]);
+  await game.rest();
+});
