@@ -833,6 +833,22 @@ describe("details: the link's silence, a pushed balance, the fanfares and the si
     }
   });
 
+  test("a turn into an upright window eases out over its 0.5 s, fast at first and slow to settle", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    const rotation = async () => (await game.node("Stage")).rotation;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.until(async () => (await rotation()) < -0.01, { every: 0, within: 2 });
+    // Where the turn stands at its first frame tells how far into its time it is; the rest follows the cubic ease.
+    const eased = (progress) => -90 * (1 - (1 - Math.min(progress, 1)) ** 3);
+    const begun = 1 - Math.cbrt(1 - (await rotation()) / -90);
+    for (const later of [0.1, 0.2, 0.3]) {
+      await game.step(0.1);
+      near(await rotation(), eased(begun + later / 0.5), 1);
+    }
+    await game.step(0.3);
+    near(await rotation(), -90, 0.01);
+  });
+
   test("the back key still opens the quit popup on the way out of a lost link", async (t) => {
     const game = await open(t, "SL_QAZU");
     await game.member("UIManager", "OnFocusChanged", "0");

@@ -1387,6 +1387,18 @@ describe("details: the stake's count, the way out, a run of one, the pongs, a fr
     await game.rest();
   });
 
+  test("once the player has said yes, a lost link opens no popup over the quit popup until the game has gone", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.tap("Exit");
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/Yes");
+    await game.frames(1);
+    game.server.drop();
+    await game.frames(3);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("DisconnectPopup")], [true, false]);
+    await game.untilLeft();
+  });
+
   test("once the player has said yes, the back key still closes the quit popup, and then opens nothing", async (t) => {
     await checkBackKeyOnTheWayOut(await open(t, "SL_YOTR"), { clicks: false });
   });

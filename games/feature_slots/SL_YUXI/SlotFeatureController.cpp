@@ -384,7 +384,7 @@ void SlotFeatureController::SetPrizes(const std::vector<ZazuVudorPrizePlacement>
                  .radius = 16});
         Title(box, "Amount",
               {.size = {view->CellSize().x - 16, 60},
-               .text = fmt::format("{:.2f}", prize.amount),
+               .text = FormatNumber(prize.amount, "0.00"),
                .fontSize = std::min(52.0f, view->CellSize().x * 0.3f),
                .color = Color::White});
         box.SetActive(false);
@@ -413,7 +413,7 @@ void SlotFeatureController::RevealZazuVudorPrize(const ZazuVudorPrizePlacement& 
             image->SetAlpha(0);
             hiddenZazuVudorSources.insert({prize.startCol, row});
         }
-    (*box)["Amount"].Require<Label>().SetText(fmt::format("{:.2f}", prize.amount));
+    (*box)["Amount"].Require<Label>().SetText(FormatNumber(prize.amount, "0.00"));
     Tweens::Kill(*box);
     box->SetScale(1);
     box->SetActive(true);

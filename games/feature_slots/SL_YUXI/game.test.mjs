@@ -877,6 +877,31 @@ test("an Ultimate respin reads its gold boxes under other names, and opens the f
   await game.checkBalance();
 });
 
+test("a gold box writes its prize with two decimals, a half cent rounded up, and no grouping", async (t) => {
+  const game = await open(t);
+  const prizes = [0.125, 1234.625, 2.5, 0.375];
+  // Every gold box of every answer takes the next of these prizes, in either of the server's forms.
+  const edit = (value) => {
+    if (Array.isArray(value)) return value.forEach(edit);
+    if (!value || typeof value !== "object") return;
+    for (const [key, inner] of Object.entries(value)) {
+      if (key !== "goldBoxes") edit(inner);
+      else
+        inner.forEach((box, index) => {
+          if ("amount" in box) box.amount = prizes[index % prizes.length];
+          if ("cash" in box) box.cash = String(prizes[index % prizes.length]);
+        });
+    }
+  };
+  game.server.force("cold respin");
+  game.server.fault("SPIN", { edit });
+  await game.tap("Spin");
+  await game.until(() => game.visible("RespinCollect/Collect"), { every: 0.05, within: 120 });
+  const shown = await game.texts("GoldBoxes/Amount");
+  assert.ok(shown.length >= prizes.length, shown.join());
+  assert.deepEqual(shown.slice(0, prizes.length), ["0.13", "1234.63", "2.50", "0.38"]);
+});
+
 test("while respins turn, the stop button stands dimmed in the spin place, as in free games", async (t) => {
   const game = await open(t);
   await land(game, "cold respin");

@@ -518,6 +518,21 @@ describe("popups open at once", () => {
   });
 });
 
+test("a minute away counts a sleep of the machine too: the link is lost on the return, and not before a minute", async (t) => {
+  const away = async (awake, asleep) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.step(awake);
+    await game.suspend(asleep);
+    await game.focus(true);
+    await game.frames(2);
+    const lost = await game.visible("DisconnectPopup");
+    await game.leave();
+    return lost;
+  };
+  assert.deepEqual([await away(2, 50), await away(10, 55)], [false, true]);
+});
+
 test("the way out waits its half second in real time, so that a sleep of the machine counts towards it", async (t) => {
   const leave = async (game, sleep) => {
     await game.back();

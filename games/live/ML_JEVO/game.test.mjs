@@ -1662,6 +1662,22 @@ describe("the dice room's bet history, looked at again", () => {
 });
 
 describe("the sound switches, the coming-soon puffs and a bad size", () => {
+  test("out of focus the room plays no effect through a whole round, and plays them again once back", async (t) => {
+    const game = await launch(t, "ML_JEVO", { ready: false, before: (server) => (server.balance = 1000) });
+    await game.player.enter(game);
+    await game.step(2);
+    const room = game.server.session.shared.room("casual");
+    const { roundId } = room;
+    const from = game.sounds.length;
+    await game.focus(false);
+    await game.step(40);
+    assert.notEqual(room.roundId, roundId, "a round has gone by");
+    assert.deepEqual(game.sounds.slice(from), []);
+    await game.focus(true);
+    await game.step(40);
+    assert.ok(game.sounds.length > from, "the room is heard again");
+  });
+
   test("music switched on clicks only while effects are on, and the home switches show on the game menu's", async (t) => {
     const game = await launch(t, "ML_JEVO", { ready: false });
     await game.untilTappable("HomeButtons/Sound");

@@ -1550,6 +1550,52 @@ test("a coin landed in a respin falls for 0.8 s and rings as it lands", async (t
   await playOut(game, 300);
 });
 
+test("in a respin a blank cell dips a little and springs back in 0.23 s, where a coin falls for 0.8 s", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "respin reset");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  const answers = [];
+  game.server.fault("request", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  await game.tap("FeatureSpin");
+  const places = [0, 1, 2, 3, 4].flatMap((col) => [0, 1, 2].map((row) => [row, col]));
+  const from = game.sounds.length;
+  const frames = [];
+  while (frames.length < 60 * 6) {
+    await game.frames(1);
+    const heights = [];
+    for (const [row, col] of places) heights.push((await game.node(`BonusCell${row}${col}/Spin`)).position.y);
+    frames.push({
+      time: game.time,
+      stops: game.sounds.slice(from).filter(({ clip }) => clip === "stop").length,
+      heights,
+    });
+  }
+  const { matrix } = answers.at(-1);
+  // The free cells land in turn, reel by reel and from the top; the locked ones never left their place.
+  const free = places.filter((place, index) => frames.some(({ heights }) => heights[index] !== 0));
+  const landings = frames.filter((frame, index) => index > 0 && frame.stops > frames[index - 1].stops);
+  assert.ok(landings.length >= 3, `${landings.length} landings`);
+  const height = Math.max(...frames[0].heights);
+  const heightAt = (cell, seconds) => {
+    const frame = frames.find(({ time }) => time >= seconds - 1e-6);
+    return frame.heights[places.indexOf(cell)];
+  };
+  for (const [turn, { time }] of landings.entries()) {
+    const cell = free[turn];
+    const [row, col] = cell;
+    const blank = matrix[row][col] === "9";
+    const lands = blank ? 0.23 : 0.8;
+    if (blank) near(heightAt(cell, time + 0.08), -0.075 * height, 1.5);
+    else assert.ok(heightAt(cell, time + lands - 0.05) > 0, `cell ${cell} still falls`);
+    assert.equal(heightAt(cell, time + lands + 0.02), 0, `cell ${cell} has landed`);
+  }
+  assert.ok(
+    landings.some((landing, turn) => matrix[free[turn][0]][free[turn][1]] === "9"),
+    "a blank lands",
+  );
+  await playOut(game, 300);
+});
+
 test("a cash collect takes the diamond first, 0.5 s after its display, a coin each 1.8 s, and closes 3.3 s after the last", async (t) => {
   const game = await open(t);
   const answers = [];
