@@ -194,8 +194,10 @@ Slot::ControlState GameManager::Controls() const {
 
 double GameManager::DisplayBalance() const { return frozenBalance.value_or(wallet.Balance()); }
 
-// The last free spin goes straight on to the total: its win is shown, but its lines only when it is a big one.
+// The last free spin goes straight on to the total: its win is shown, but its lines only when it is a big one. A
+// free-spins trigger shows its lines with the trigger itself.
 bool GameManager::ShowsWinLines(const Slot::SpinResult& result) const {
+    if (result.freeSpinData.isTriggered && !runs.IsInFreeSpins()) return false;
     return !(runs.IsInFreeSpins() && result.freeSpinData.isRoundOver &&
              !winCelebration.IsBigWin(winCelebration.WinOf(result)));
 }
@@ -429,11 +431,11 @@ Routine GameManager::PlayFreeSpinsTrigger(int spins) {
     frozenBalance = wallet.Balance();
     wallet.SetBalance(wallet.Balance());
     client.audio->Play("free-games-trigger");
-    // Without a win of their own, the scatters play their frames four times over, unboxed; a trigger that won keeps its
-    // wins' boxes.
-    if (std::ranges::all_of(landedLines, [](const WinLine& line) { return line.positions.empty(); }) &&
-        gameConfig.scatterSymbolId >= 0)
-        zunoReels->Wins().AnimateAll(gameConfig.scatterSymbolId, 4);
+    // A trigger that won shows its lines' cells once under this sound alone; without a win of their own, the scatters
+    // play their frames four times over, unboxed.
+    if (!std::ranges::all_of(landedLines, [](const WinLine& line) { return line.positions.empty(); }))
+        zunoReels->ShowTriggerWin(landedLines, runs.IsAutoPlaying());
+    else if (gameConfig.scatterSymbolId >= 0) zunoReels->Wins().AnimateAll(gameConfig.scatterSymbolId, 4);
     co_await Wait(TriggerHighlightSeconds);
     client.audio->Play("free-spins-music");
     co_await popups->ShowFreeSpinsAward(spins);
