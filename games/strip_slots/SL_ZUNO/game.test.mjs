@@ -441,6 +441,24 @@ test("a trigger that also won boxes its lines' cells under the trigger's sound a
   near(paces["without one"].toAward, 2, 0.05);
 });
 
+test("a trigger that won a big win's size opens no big-win popup: the award is the first", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.lineWins = [
+        { lineIndex: 0, symbolId: 0, winInCash: 600, positions: [0, 1, 2].map((col) => ({ row: 1, col })) },
+      ];
+      payload.winAmount = payload.totalWin = 600;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.text("WinPopup/Title"), "YOU HAVE WON");
+  game.takeFaults();
+});
+
 test("the free-spin count ticks at every update: the award, each free spin's answer and a retrigger's own", async (t) => {
   const game = await open(t);
   await land(game, "free spins");
