@@ -24,7 +24,7 @@ template <class T> T Expect(std::optional<T> value, const char* expectation) {
     return std::move(*value);
 }
 
-thread_local bool nullsRefused = false;
+thread_local std::optional<NullsRefused::Optionals> nullsRefused;
 
 template <class Step, class Action> void Within(Step step, Action action) {
     try {
@@ -128,8 +128,10 @@ bool IsAbsent(const Json& json, bool textExpected) {
     return json.IsNull() || (!textExpected && json.IsString() && json.AsString().empty());
 }
 
-void CheckAbsentValue() {
-    if (nullsRefused) throw Mismatch("a value, not null");
+void CheckAbsentValue(const Json& json, bool optional) {
+    if (!nullsRefused) return;
+    if (optional && json.IsNull() && *nullsRefused == NullsRefused::Optionals::Absent) return;
+    throw Mismatch("a value, not null");
 }
 
 std::optional<std::string> TryRead(const Json& json, void* target, ReadFunction read) {
@@ -151,7 +153,7 @@ void JsonCodec<TimePoint>::Read(const Json& json, TimePoint& time) {
 
 Json JsonCodec<TimePoint>::Write(TimePoint time) { return FormatIsoTime(time); }
 
-NullsRefused::NullsRefused() : before(std::exchange(Records::nullsRefused, true)) {}
+NullsRefused::NullsRefused(Optionals optionals) : before(std::exchange(Records::nullsRefused, optionals)) {}
 NullsRefused::~NullsRefused() { Records::nullsRefused = before; }
 
 } // namespace Engine

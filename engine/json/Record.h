@@ -86,8 +86,9 @@ void ReadEntries(const Json& json, void* map, void (*insert)(const JsonMember&, 
 
 /// Null, and an empty text where no text is expected, stand for "no value".
 bool IsAbsent(const Json& json, bool textExpected);
-/// Throws where a number or a flag is due and there is none, while `NullsRefused` holds on this thread.
-void CheckAbsentValue();
+/// Throws where a number or a flag is due and there is none, while `NullsRefused` holds on this thread; for an
+/// optional one, null alone still says that it is absent.
+void CheckAbsentValue(const Json& json, bool optional);
 /// The mismatch as a message, or nothing.
 std::optional<std::string> TryRead(const Json& json, void* target, ReadFunction read);
 
@@ -96,10 +97,12 @@ template <class T> constexpr bool HoldsText<std::optional<T>> = HoldsText<T>;
 /// A number or a flag, optional or not.
 template <class T> constexpr bool HoldsValue = std::is_arithmetic_v<T>;
 template <class T> constexpr bool HoldsValue<std::optional<T>> = std::is_arithmetic_v<T>;
+template <class T> constexpr bool IsOptional = false;
+template <class T> constexpr bool IsOptional<std::optional<T>> = true;
 
 template <class T> void Read(const Json& json, void* target) {
     if (IsAbsent(json, HoldsText<T>)) {
-        if constexpr (HoldsValue<T>) CheckAbsentValue();
+        if constexpr (HoldsValue<T>) CheckAbsentValue(json, IsOptional<T>);
         return;
     }
     T& value = *static_cast<T*>(target);
@@ -233,17 +236,20 @@ struct JsonCodec<Map> {
 };
 
 /// For a game whose messages have no "no value" for a number or a flag: while one lives on this thread, null or an
-/// empty text where a number or a flag is due fails the whole record, an optional one too. A key that is missing still
-/// leaves the member as it was, and null still stands for no text or no record.
+/// empty text where a number or a flag is due fails the whole record. In an optional number or flag, null reads as
+/// absent, or, with `Optionals::Refused`, fails as well (for a member that may be left out but never sent empty); an
+/// empty text there fails either way. A key that is missing still leaves the member as it was, and null still stands
+/// for no text or no record.
 class NullsRefused {
 public:
-    NullsRefused();
+    enum class Optionals { Absent, Refused };
+    explicit NullsRefused(Optionals optionals = Optionals::Absent);
     ~NullsRefused();
     NullsRefused(const NullsRefused&) = delete;
     NullsRefused& operator=(const NullsRefused&) = delete;
 
 private:
-    bool before;
+    std::optional<Optionals> before;
 };
 
 /// Null is a mismatch here, unless `T` is optional or a Json.

@@ -75,10 +75,12 @@ TEST(Record, WhileNullsAreRefusedANumberOrFlagWithoutValueFailsTheRecord) {
         const char* text;
         bool readsWhenRefused;
     };
+    // An optional number may be left out, and null there says the same; an empty text is still no number.
     for (const auto& [text, readsWhenRefused] :
          {Case{R"({"balance":null})", false}, Case{R"({"balance":""})", false}, Case{R"({"big":null})", false},
-          Case{R"({"level":null})", false}, Case{R"({"player-id":null})", true}, Case{R"({"balance":"2.5"})", true},
-          Case{R"({"extra":null})", true}, Case{R"({"grid":[[1,null]]})", false}, Case{R"({})", true}}) {
+          Case{R"({"level":null})", true}, Case{R"({"level":""})", false}, Case{R"({"player-id":null})", true},
+          Case{R"({"balance":"2.5"})", true}, Case{R"({"extra":null})", true}, Case{R"({"grid":[[1,null]]})", false},
+          Case{R"({})", true}}) {
         EXPECT_TRUE(ParseRecord<Vip>(text)) << text << " reads as ever without the refusal";
         const NullsRefused refused;
         EXPECT_EQ(bool(ParseRecord<Vip>(text)), readsWhenRefused) << text;
@@ -87,6 +89,19 @@ TEST(Record, WhileNullsAreRefusedANumberOrFlagWithoutValueFailsTheRecord) {
     const NullsRefused refused;
     EXPECT_EQ(ParseRecord<Envelope<Vip>>(R"({"data":{"balance":null}})").Error(),
               "Expected a value, not null at $.data.balance.");
+    const Result<Vip> leftOut = ParseRecord<Vip>(R"({"level":null,"balance":2})");
+    ASSERT_TRUE(leftOut);
+    EXPECT_FALSE(leftOut->level.has_value()) << "null in an optional number reads as absent, not as 0";
+}
+
+TEST(Record, WhileNullsAreRefusedEvenInOptionalsAnOptionalNumberMayOnlyBeLeftOut) {
+    const NullsRefused refused(NullsRefused::Optionals::Refused);
+    EXPECT_EQ(ParseRecord<Vip>(R"({"level":null})").Error(), "Expected a value, not null at $.level.");
+    EXPECT_FALSE(ParseRecord<Vip>(R"({"level":""})"));
+    EXPECT_TRUE(ParseRecord<Vip>(R"({"player-id":null,"extra":null})")) << "null is still no text and no record";
+    const Result<Vip> leftOut = ParseRecord<Vip>(R"({"balance":2})");
+    ASSERT_TRUE(leftOut);
+    EXPECT_FALSE(leftOut->level.has_value());
 }
 
 } // namespace

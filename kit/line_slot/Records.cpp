@@ -35,11 +35,14 @@ SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape, const UnknownC
     return grid;
 }
 
-SpinResult ReadSpin(const Json& message, const GridShape& shape, const UnknownCells& unknown) {
-    Expect(message["payload"].IsObject(), "payload");
-    Expect(message["player"]["balance"].ToDouble().has_value(), "a balance");
+SpinResult ReadSpin(const Json& message, const GridShape& shape, const UnknownCells& unknown, AbsentMembers absent) {
+    const bool hasBalance = message["player"]["balance"].ToDouble().has_value();
+    const bool defaulted = absent == AbsentMembers::Defaulted;
+    Expect(message["payload"].IsObject() || (defaulted && message["payload"].IsNull()), "payload");
+    Expect(hasBalance || defaulted, "a balance");
     return {.matrix = ReadMatrix(message["matrix"], shape, unknown),
-            .winAmount = message["payload"]["winAmount"].AsDouble()};
+            .winAmount = message["payload"]["winAmount"].AsDouble(),
+            .hasBalance = hasBalance};
 }
 
 namespace {

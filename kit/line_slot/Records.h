@@ -137,6 +137,9 @@ struct SpinResult {
     Jackpot jackpot = {};
     Scatter scatter = {};
     FreeSpins freeSpin = {};
+    /// Whether the answer told the player's balance: one that leaves it out leaves the balance unknown until the server
+    /// tells it again.
+    bool hasBalance = true;
 };
 
 struct GridShape {
@@ -168,8 +171,13 @@ InitData ReadInit(const Json& message, bool hasLines = true, std::optional<doubl
 void ExpectLinesOnGrid(const std::vector<PayLine>& lines, const GridShape& shape);
 /// The grid by rows, each row by reels.
 SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape, const UnknownCells& unknown = {});
+/// What a result may leave out of "payload" and the player's balance: by default neither, or either, for a game whose
+/// records give every absent member its default. No payload then won nothing, and no balance reads as
+/// `SpinResult::hasBalance` off.
+enum class AbsentMembers { Required, Defaulted };
 /// What every result has: "matrix", "payload" with its amount, and the player's balance.
-SpinResult ReadSpin(const Json& message, const GridShape& shape, const UnknownCells& unknown = {});
+SpinResult ReadSpin(const Json& message, const GridShape& shape, const UnknownCells& unknown = {},
+                    AbsentMembers absent = AbsentMembers::Required);
 /// When a result may leave its list of wins out: only when it won nothing, the list being required with a win, or
 /// always, an absent list then reading as no wins, so that a win shows without lines.
 enum class AbsentWins { OnlyWithoutWin, AsNone };

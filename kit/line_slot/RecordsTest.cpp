@@ -109,6 +109,39 @@ TEST(ReadReelWinSpinTest, TakesWinsOnTheInitsLinesAndRefusesOthers) {
     }
 }
 
+TEST(ReadSpinTest, APayloadOrABalanceLeftOutFailsTheRoundOrTakesItsDefault) {
+    struct Case {
+        const char* members;
+        /// Read where they must be there, and where they may be left out: the amount, and whether it told a balance.
+        std::optional<std::pair<double, bool>> required, defaulted;
+    };
+    const std::vector<Case> cases{
+        {R"("player": {"balance": 10}, "payload": {"winAmount": 2.5})", {{2.5, true}}, {{2.5, true}}},
+        {R"("payload": {"winAmount": 2.5})", std::nullopt, {{2.5, false}}},
+        {R"("player": {}, "payload": {"winAmount": 2.5})", std::nullopt, {{2.5, false}}},
+        {R"("player": {"balance": 10})", std::nullopt, {{0, true}}},
+        {R"("player": {"balance": 10}, "payload": null)", std::nullopt, {{0, true}}},
+        {R"("player": {"balance": 10}, "payload": 7)", std::nullopt, std::nullopt},
+    };
+    const GridShape shape{.rows = 1, .reels = 3, .symbols = 4};
+    for (const Case& test : cases) {
+        const Json message = *Json::Parse(fmt::format(R"({{"matrix": [[1, 2, 3]], {}}})", test.members));
+        for (const auto& [absent, expected] :
+             {std::pair{AbsentMembers::Required, test.required}, std::pair{AbsentMembers::Defaulted, test.defaulted}}) {
+            if (!expected) {
+                EXPECT_THROW(ReadSpin(message, shape, {}, absent), RoundFailure) << test.members;
+                continue;
+            }
+            const SpinResult read = ReadSpin(message, shape, {}, absent);
+            EXPECT_EQ(std::pair(read.winAmount, read.hasBalance), *expected) << test.members;
+        }
+    }
+    // The grid is never left out.
+    EXPECT_THROW(
+        ReadSpin(*Json::Parse(R"({"player": {"balance": 10}, "payload": {}})"), shape, {}, AbsentMembers::Defaulted),
+        RoundFailure);
+}
+
 TEST(BonusStopTest, OnlyAStopOfMinusOneOrAFlagThatIsOffTriggersNoBonus) {
     for (const auto& [index, stop] : std::vector<std::pair<int, std::optional<int>>>{{-1, {}}, {0, 0}, {8, 8}})
         EXPECT_EQ(WheelStopOf({.BonusSpinStopIndex = index, .amount = 5}), stop) << index;

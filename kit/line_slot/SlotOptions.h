@@ -150,6 +150,9 @@ struct SlotOptions {
     // Wins
     /// Of a result's "payload.wins", read by the template's `ReadResult` and passed by a game's own to `ReadWins`.
     AbsentWins absentWins = AbsentWins::OnlyWithoutWin;
+    /// Of a result's "payload" and its player's balance, passed to `ReadSpin` by the template's `ReadResult` and by a
+    /// game's own. A result read without a balance settles with the balance shown empty.
+    AbsentMembers absentMembers = AbsentMembers::Required;
     FeatureSymbols featureSymbols = {};
     /// Big, huge and mega, in total bets.
     std::array<double, 3> tiers = {10, 15, 20};

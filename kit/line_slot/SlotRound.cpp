@@ -129,7 +129,7 @@ Routine SlotRound::RequestResult(std::string type, Json payload, RequestOptions 
 }
 
 SpinResult SlotRound::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
+    SpinResult read = ReadSpin(message, reels->Shape(), {}, options.absentMembers);
     read.wins = ReadWins(message, options.absentWins);
     read.bonus = Required<Bonus>(message, "bonus");
     read.bonusStop = WheelStopOf(read.bonus);
@@ -143,7 +143,8 @@ void SlotRound::Settle(bool showsWin) {
     roundSettled = true;
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
-    if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    // A result that did not tell the balance leaves it unknown, as one that could not be read does.
+    if (doubt->IsInDoubt() || !result.hasBalance) ShowBalanceInDoubt();
     else ShowBalance(options.settlesOnAnswerBalance ? session->AnswerBalance() : currentBalance);
     if (showsWin) ShowWin(result.winAmount);
 }

@@ -52,6 +52,16 @@ Routine TwoPhaseWins::ShowWinLineAnimation(std::vector<WinLine> lines, WinShow s
     co_await RoutineHandle(presentation);
 }
 
+void TwoPhaseWins::ShowCellsOnce(std::vector<WinLine> lines, bool isUnattended) {
+    KillWinTweens();
+    lineBoxes.clear();
+    presentation = StartRoutine(ShowCells(std::move(lines), isUnattended ? 1 : options.winSymbolLoopCount));
+}
+
+Routine TwoPhaseWins::ShowCells(std::vector<WinLine> lines, int loops) {
+    co_await AnimateWinPositions(std::move(lines), loops);
+}
+
 Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
     if (options.logsPhaseOne)
         Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} win lines",

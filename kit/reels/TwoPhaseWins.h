@@ -30,6 +30,10 @@ public:
 
     /// Ends with the first phase.
     Routine ShowWinLineAnimation(std::vector<WinLine> lines, WinShow show);
+    /// The lines' cells once, boxed, as the presentation, with no total, no cue, no log and no turns after: a win that
+    /// a feature's announcement shows beside its own sound. One pass when unattended. The boxes stay on until the next
+    /// presentation or `KillWinTweens`.
+    void ShowCellsOnce(std::vector<WinLine> lines, bool isUnattended);
     /// Ends the presentation and clears every cell.
     void KillWinTweens();
 
@@ -51,6 +55,7 @@ public:
 private:
     Routine ShowTogether(std::vector<WinLine> lines, WinShow show);
     Routine ShowInTurn(std::vector<WinLine> lines, WinShow show);
+    Routine ShowCells(std::vector<WinLine> lines, int loops);
     /// With a count-up it lasts as long as that, whatever the frames.
     Routine AnimateWinPositions(std::vector<WinLine> lines, int loops, const WinShow& show = {},
                                 std::optional<Sprite> box = {});

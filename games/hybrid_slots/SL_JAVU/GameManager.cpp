@@ -11,18 +11,6 @@ constexpr float freeGameBoxSeconds = 3;
 /// How long a base game's win shows the boxes of all its lines together, before they follow one by one.
 constexpr float allWinBoxesSeconds = 2;
 
-/// A result's two numbers that may be left out, the spin's own win and the player's balance, are left out too when
-/// they come as null; every other number or flag sent as null still makes the message unreadable.
-Json WithoutNullOptionals(const Json& message) {
-    Json result = message;
-    const auto drop = [](Json* record, std::string_view key) {
-        if (record && record->IsObject() && record->Has(key) && (*record)[key].IsNull()) record->Remove(key);
-    };
-    drop(result.Find("payload"), "spinWin");
-    drop(result.Find("player"), "balance");
-    return result;
-}
-
 /// Why a run of autoplay did not start, in the words of the log.
 const char* ReasonOf(Slot::StartRefusal refusal) {
     using enum Slot::StartRefusal;
@@ -91,8 +79,9 @@ GameManager::GameManager(const Slot::Client& client, SlotBehaviour& board, BigWi
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
-    // The server's messages have no null for a number or a flag: one makes the whole message unreadable.
-    const NullsRefused refused;
+    // The server's messages have no null for a number or a flag: one makes the whole message unreadable. The init's
+    // symbol ids of the features may be left out, but are never null.
+    const NullsRefused refused(NullsRefused::Optionals::Refused);
     const auto init = ReadMessage<InitData>(message);
     Expect(init.player.has_value(), "a player");
     javuConfig = InitDataConverter::ConvertToGameConfig(init);
@@ -115,8 +104,9 @@ void GameManager::OnInitialized() {
 }
 
 Outcome GameManager::ReadOutcome(const Json& message, std::string_view text) const {
+    // The spin's own win and the player's balance after it may be left out, and null there says the same.
     const NullsRefused refused;
-    const auto response = ReadMessage<ServerSpinResponse>(WithoutNullOptionals(message));
+    const auto response = ReadMessage<ServerSpinResponse>(message);
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(
         response, client.session->ServerBalance(), runs.IsInFreeSpins() ? 0 : GetTotalPay(), javuConfig);
     if (response.payload) outcome.extras.winDecimals = InitDataConverter::WinDecimalPlaces(text, *response.payload);

@@ -2942,12 +2942,18 @@ test("a number sent as null makes its message unreadable: a result fails its rou
     ),
   );
 
-  const start = await launch(t, "SL_JAVU", {
-    ready: false,
-    before: (server) => server.fault("game:init", { edit: (init) => (init.player.balance = null), times: 1 }),
-  });
-  await start.untilVisible("ErrorPopup", { within: 5 });
-  assert.equal(await start.text("ErrorPopup"), "SERVER ERROR Failed to parse game initialization data. OKAY");
+  // A symbol id of the features may be left out, but null there is no id either.
+  for (const edit of [
+    (init) => (init.player.balance = null),
+    (init) => (init.features.expandingWild.santaSymbolId = null),
+  ]) {
+    const start = await launch(t, "SL_JAVU", {
+      ready: false,
+      before: (server) => server.fault("game:init", { edit, times: 1 }),
+    });
+    await start.untilVisible("ErrorPopup", { within: 5 });
+    assert.equal(await start.text("ErrorPopup"), "SERVER ERROR Failed to parse game initialization data. OKAY");
+  }
 });
 
 test("details: a result whose id is written with a blank after its colon is passed over without a word", async (t) => {

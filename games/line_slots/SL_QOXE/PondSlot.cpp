@@ -6,12 +6,9 @@ PondSlot::PondSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(
     winLines = std::make_unique<Lines>(*this);
 }
 
-// A result knows no bonus, jackpot or free spins; a payload or a scatter that it leaves out won nothing. One that
-// leaves out the player's balance plays all the same, and the balance is not known until the server gives it again.
+// A result knows no bonus, jackpot or free spins; a scatter that it leaves out won nothing.
 SpinResult PondSlot::ReadResult(const Json& message) {
-    SpinResult read{.matrix = ReadMatrix(message["matrix"], reels->Shape()),
-                    .winAmount = message["payload"]["winAmount"].AsDouble()};
-    resultHasBalance = message["player"]["balance"].ToDouble().has_value();
+    SpinResult read = ReadSpin(message, reels->Shape(), {}, options.absentMembers);
     read.wins = ReadWins(message, options.absentWins);
     if (!message["scatter"].IsNull()) read.scatter = Required<Scatter>(message, "scatter");
     return read;
@@ -34,8 +31,6 @@ Routine PondSlot::Tail() {
     winLines->CheckForFeaturesAnimation();
     co_await awards->CheckWinPopups();
     Settle();
-    // The readout stays empty until a push or the next result tells the balance.
-    if (!resultHasBalance) ShowBalanceInDoubt();
 }
 
 } // namespace Platform::Games::SL_QOXE

@@ -24,8 +24,6 @@ private:
     };
 
     Routine Tail() override;
-
-    bool resultHasBalance = true;
 };
 
 } // namespace Platform::Games::SL_QOXE

@@ -27,6 +27,8 @@ SlotOptions Rules() {
             .hold = {.hurried = 0, .hurriesStops = true},
             // A result that leaves out its wins has none: its win shows without lines.
             .absentWins = AbsentWins::AsNone,
+            // Any other member that it leaves out is its default: a payload, none won; a player, a balance unknown.
+            .absentMembers = AbsentMembers::Defaulted,
             .featureSymbols = {.scatter = Id::scatter},
             // A round of auto spin ends 0.1 s after it settles, and the pause between rounds follows that.
             .pauseAfterWin = 1.3f,

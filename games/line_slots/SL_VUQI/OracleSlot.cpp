@@ -33,7 +33,7 @@ void OracleSlot::CanCloseMenu() const {
 }
 
 SpinResult OracleSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
+    SpinResult read = ReadSpin(message, reels->Shape(), {}, options.absentMembers);
     read.wins = ReadWins(message, options.absentWins);
     if (!message["jackpot"].IsNull()) read.jackpot = ReadMessage<Jackpot>(message["jackpot"]);
     if (!message["freeSpin"].IsNull()) read.freeSpin = ReadMessage<FreeSpins>(message["freeSpin"]);
@@ -61,7 +61,7 @@ Routine OracleSlot::Tail() {
     Settle();
     CheckWinLines();
     if (result.winAmount > 0) {
-        ShowBalance(shownBalance);
+        if (result.hasBalance) ShowBalance(shownBalance);
         ShowWin(shownWin);
         WinningsTextAnimation();
     }
@@ -179,6 +179,8 @@ void OracleSlot::WinningsTextAnimation() {
         bonusCount = Tweens::Number(this, from, from + win, countSeconds,
                                     [&total](double value) { total.SetText(FormatNumber(value, "F3")); });
     }
+    // A balance that the result did not tell stays unknown.
+    if (!result.hasBalance) return;
     const double from = BonusController::ShownNumber(*controls.Balance_text);
     balanceCount =
         Tweens::Number(this, from, currentBalance, countSeconds, [this](double value) { ShowBalance(value); });

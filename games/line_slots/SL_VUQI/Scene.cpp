@@ -31,6 +31,8 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             // A result that leaves out its wins has none: its win shows without lines.
             .absentWins = AbsentWins::AsNone,
+            // Any other member that it leaves out is its default: a payload, none won; a player, a balance unknown.
+            .absentMembers = AbsentMembers::Defaulted,
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1,
             .pauseAfterLoss = 0.5f,

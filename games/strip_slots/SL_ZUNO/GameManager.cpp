@@ -5,7 +5,7 @@
 namespace Platform::Games::SL_ZUNO {
 namespace {
 
-Slot::RoundOptions Rules() {
+Slot::RoundOptions Rules(std::function<bool()> skipsCelebration) {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsRound,
             .refusedSpinLine = "[SocketIO] Spin failed or response was null",
@@ -21,6 +21,7 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = BigWinMultiplierThreshold,
             .bigWinDelay = 0.8f,
+            .skipsCelebration = std::move(skipsCelebration),
             // The win readout takes a big win only as its popup closes.
             .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             .bigWinCue = "big-win",
@@ -40,8 +41,9 @@ bool OffersNudge(const Json& message) { return message["payload"]["awaitingNudge
 
 GameManager::GameManager(const Slot::Client& client, Reels& reels, NudgeController& nudges, WinPopups& popups,
                          BufferRow::Paytable paytable)
-    : Slot::GameManager(client, reels, popups, Rules()), zunoReels(reels), nudges(nudges), popups(popups),
-      paytable(std::move(paytable)), start(client, "FreeSpinsStart", "START", "button") {
+    : Slot::GameManager(client, reels, popups, Rules([this] { return TriggersFreeSpins(); })), zunoReels(reels),
+      nudges(nudges), popups(popups), paytable(std::move(paytable)),
+      start(client, "FreeSpinsStart", "START", "button") {
     reels.UseConfig(gameConfig);
     nudges.onNudge.Add(this, [this](const NudgeMove& move) { ExecuteNudge(move.reel, move.direction); });
     // A socket error while a nudge is offered or under way ends it.
@@ -194,8 +196,15 @@ Slot::ControlState GameManager::Controls() const {
 
 double GameManager::DisplayBalance() const { return frozenBalance.value_or(wallet.Balance()); }
 
-// The last free spin goes straight on to the total: its win is shown, but its lines only when it is a big one.
+// A free-spins trigger goes straight on to its award, with no big win, whatever it won.
+bool GameManager::TriggersFreeSpins() const {
+    return LastResult() && LastResult()->freeSpinData.isTriggered && !runs.IsInFreeSpins();
+}
+
+// The last free spin goes straight on to the total: its win is shown, but its lines only when it is a big one. A
+// free-spins trigger shows its lines with the trigger itself.
 bool GameManager::ShowsWinLines(const Slot::SpinResult& result) const {
+    if (result.freeSpinData.isTriggered && !runs.IsInFreeSpins()) return false;
     return !(runs.IsInFreeSpins() && result.freeSpinData.isRoundOver &&
              !winCelebration.IsBigWin(winCelebration.WinOf(result)));
 }
@@ -429,11 +438,11 @@ Routine GameManager::PlayFreeSpinsTrigger(int spins) {
     frozenBalance = wallet.Balance();
     wallet.SetBalance(wallet.Balance());
     client.audio->Play("free-games-trigger");
-    // Without a win of their own, the scatters play their frames four times over, unboxed; a trigger that won keeps its
-    // wins' boxes.
-    if (std::ranges::all_of(landedLines, [](const WinLine& line) { return line.positions.empty(); }) &&
-        gameConfig.scatterSymbolId >= 0)
-        zunoReels->Wins().AnimateAll(gameConfig.scatterSymbolId, 4);
+    // A trigger that won shows its lines' cells once under this sound alone; without a win of their own, the scatters
+    // play their frames four times over, unboxed.
+    if (!std::ranges::all_of(landedLines, [](const WinLine& line) { return line.positions.empty(); }))
+        zunoReels->ShowTriggerWin(landedLines, runs.IsAutoPlaying());
+    else if (gameConfig.scatterSymbolId >= 0) zunoReels->Wins().AnimateAll(gameConfig.scatterSymbolId, 4);
     co_await Wait(TriggerHighlightSeconds);
     client.audio->Play("free-spins-music");
     co_await popups->ShowFreeSpinsAward(spins);

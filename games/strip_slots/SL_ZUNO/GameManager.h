@@ -53,6 +53,8 @@ private:
     void EndFailedRound(const RoundFailure& failure) override;
     WinShow ShowFor(const Slot::SpinResult& result) const override;
     bool ShowsWinLines(const Slot::SpinResult& result) const override;
+    /// The round's result awards free spins outside them.
+    bool TriggersFreeSpins() const;
     double ShownWin(const Slot::SpinResult& result) const override;
     void ShowWinReadout(const Slot::SpinResult& result) override;
     Routine PresentResult() override;

@@ -150,12 +150,20 @@ void Reels::ApplyRestingVisibility() {
 }
 
 Routine Reels::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    return StripReels::ShowWins(Uncovered(std::move(lines)), show);
+}
+
+void Reels::ShowTriggerWin(std::vector<WinLine> lines, bool isUnattended) {
+    Wins().ShowCellsOnce(Uncovered(std::move(lines)), isUnattended);
+}
+
+std::vector<WinLine> Reels::Uncovered(std::vector<WinLine> lines) const {
     if (!fullBoard)
         for (WinLine& line : lines)
             std::erase_if(line.positions, [this](int position) {
                 return position % setup.reelCount >= FirstCoveredReel && position / setup.reelCount != MiddleRow();
             });
-    return StripReels::ShowWins(std::move(lines), show);
+    return lines;
 }
 
 void Reels::ShowFullBoard(bool full, bool animate) {

@@ -21,6 +21,8 @@ public:
     void SetInitialMatrix(const Matrix& matrix) override;
     /// Under the cover nothing shows a win: there the last two reels win on their middle row alone.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    /// A free-spins trigger's lines: their cells once, under the trigger's own sound, with no total and no turns.
+    void ShowTriggerWin(std::vector<WinLine> lines, bool isUnattended);
 
     /// Base game: the last two reels show their middle row only. Free spins: every cell.
     void ShowFullBoard(bool full, bool animate = true);
@@ -59,6 +61,8 @@ private:
     /// Counted where the board plays: the middle row in the base game, any row in free spins.
     bool LandsBonus(const std::vector<int>& landed) const;
     void ApplyRestingVisibility();
+    /// Without the cells under the cover.
+    std::vector<WinLine> Uncovered(std::vector<WinLine> lines) const;
     void BuildCover();
     int MiddleRow() const { return 1; }
 

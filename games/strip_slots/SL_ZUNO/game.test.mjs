@@ -390,6 +390,75 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
   await game.checkBalance();
 });
 
+test("a trigger that also won boxes its lines' cells under the trigger's sound alone, with no total, and awards 2 s after", async (t) => {
+  const game = await open(t);
+  const line = { lineIndex: 0, symbolId: 0, winInCash: 2.5, positions: [0, 1, 2].map((col) => ({ row: 1, col })) };
+  const paces = {};
+  for (const [what, lineWins] of [
+    ["with a win", [line]],
+    ["without one", []],
+  ]) {
+    const from = { sounds: game.sounds.length, log: game.log.length };
+    game.server.force("free spins");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        payload.lineWins = lineWins;
+        payload.winAmount = payload.totalWin = lineWins.length ? 2.5 : 0;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    let sawTotal = false;
+    let boxed = [];
+    await game.until(
+      async () => {
+        if (await game.visible("Phase1TotalWin")) sawTotal = true;
+        if (!boxed.length && (await game.visible("WinBoxes/Cell5/WinBox")))
+          boxed = await Promise.all([5, 6, 7, 8].map((cell) => game.visible(`WinBoxes/Cell${cell}/WinBox`)));
+        return game.visible("WinPopup");
+      },
+      { every: 0.05, within: 10 },
+    );
+    assert.equal(sawTotal, false, `a trigger ${what} writes no total over the reels`);
+    if (lineWins.length) assert.deepEqual(boxed, [true, true, true, false], "the line's cells are boxed");
+    const heard = game.sounds.slice(from.sounds);
+    const clips = heard.map(({ clip }) => clip);
+    assert.ok(clips.includes("bonus") && !clips.includes("win"), `a trigger ${what} sounds as one alone: ${clips}`);
+    assert.ok(
+      !game.log.slice(from.log).some(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")),
+      `a trigger ${what} shows no first phase`,
+    );
+    const at = (clip) => heard.findLast((sound) => sound.clip === clip).time;
+    paces[what] = { toTrigger: at("bonus") - at("stop"), toAward: at("fanfare") - at("bonus") };
+    await game.tap("WinPopup/Take");
+    await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+    await game.untilTappable("WinPopup/Take");
+    await game.tap("WinPopup/Take");
+    await game.untilTappable("Spin");
+  }
+  near(paces["with a win"].toTrigger, paces["without one"].toTrigger, 0.05);
+  near(paces["with a win"].toAward, 2, 0.05);
+  near(paces["without one"].toAward, 2, 0.05);
+});
+
+test("a trigger that won a big win's size opens no big-win popup: the award is the first", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.lineWins = [
+        { lineIndex: 0, symbolId: 0, winInCash: 600, positions: [0, 1, 2].map((col) => ({ row: 1, col })) },
+      ];
+      payload.winAmount = payload.totalWin = 600;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.text("WinPopup/Title"), "YOU HAVE WON");
+  game.takeFaults();
+});
+
 test("the free-spin count ticks at every update: the award, each free spin's answer and a retrigger's own", async (t) => {
   const game = await open(t);
   await land(game, "free spins");
