@@ -13,13 +13,18 @@ const std::vector<double>& Bets::Of(std::string_view level) const {
     return level == "high_roller" ? high_roller : none;
 }
 
-std::string BetWager::GetPayoutRatioString() const { return payout.size() < 2 ? "1 : 1" : "1 : " + General(payout[1]); }
+std::string BetWager::GetPayoutRatioString() const {
+    return !payout || payout->size() < 2 ? "1 : 1" : "1 : " + General((*payout)[1]);
+}
 
-double BetWager::CalculateWin(double stake) const { return payout.size() < 2 ? stake : payout[1] * stake; }
+double BetWager::CalculateWin(double stake) const {
+    if (!payout) return 0;
+    return payout->size() < 2 ? stake : (*payout)[1] * stake;
+}
 
 std::string BetWager::GetCombinedSpecificPayoutString(const BetWager* specific2, const BetWager* specific3) {
     const auto ratio = [](const BetWager* wager) {
-        return wager && wager->payout.size() >= 2 ? General(wager->payout[1]) : std::string("1");
+        return wager && wager->payout && wager->payout->size() >= 2 ? General((*wager->payout)[1]) : std::string("1");
     };
     return "2 HIT PAYS 1 : " + ratio(specific2) + "   3 HIT PAYS 1 : " + ratio(specific3);
 }

@@ -47,12 +47,13 @@ struct Bets {
 RECORD(Bets, casual, novice, expert, high_roller)
 
 struct BetWager {
-    std::vector<double> payout;
+    /// None for a wager that the init left out.
+    std::optional<std::vector<double>> payout;
     MaxBetLimit max_bet_limit;
 
     /// "1 : 2" from the second payout entry; "1 : 1" without one.
     std::string GetPayoutRatioString() const;
-    /// The second payout entry times the stake; the stake itself without one.
+    /// The second payout entry times the stake; the stake itself without one; 0 for a wager left out.
     double CalculateWin(double stake) const;
     /// 0 for a name that is none of the four levels.
     double GetMaxBet(std::string_view level) const { return max_bet_limit.Of(level); }

@@ -234,6 +234,25 @@ test("the dealer's chips come down to the size of the stack that they join, and 
   }
 });
 
+test("a face's double that the init gives no wager for pays nothing on the table: its chips go with the losers'", async (t) => {
+  const { game, push, place } = await atTable(t, (server) =>
+    initWith(server, (data) => delete data.wagers.side_bets.single_match_2),
+  );
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  for (const option of ["sum_9", "single_2"]) await place(option, 10);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(4);
+  const landed = async (option) =>
+    (await Promise.all(Array.from({ length: 25 }, (_, i) => game.nodes(`PlayerBetComponent_${option}/PoolChip${i}`))))
+      .flat()
+      .filter((n) => n.visible).length;
+  assert.ok((await landed("sum_9")) > 0, "the total is paid");
+  assert.equal(await landed("single_2"), 0, "the double of the face is not");
+});
+
 test("odd and even light by the total, a triple included, and win only as the server's side", async (t) => {
   const options = ["odd", "even", "big"];
   for (const { dice, matchSide, lit: shown, won } of [
