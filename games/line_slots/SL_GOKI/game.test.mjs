@@ -1256,3 +1256,25 @@ test("in turbo the golden reels keep their anticipation: the third lands 1.5 s a
   near(waits[2], 1.6, 0.1);
   await game.rest();
 });
+
+test("details: the link's popups and a sign-in elsewhere open as any popup does: with a click, putting the open panel away", async (t) => {
+  for (const [popup, cause] of [
+    ["ReconnectPopup", (game) => game.server.fault("game:ping", { silence: true })],
+    ["AnotherDevicePopup", (game) => game.server.anotherDevice()],
+  ]) {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    await game.step(0.5);
+    const from = game.sounds.length;
+    cause(game);
+    await game.untilVisible(popup, { within: 10, every: 0 });
+    await game.step(0.1);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+      popup,
+    );
+    assert.equal(await game.visible("SettingsPopup"), false, popup);
+  }
+});
