@@ -946,3 +946,19 @@ test("the stop lands every reel at once, and the next spin lands at its own pace
   for (const [index, gap] of (await stopGaps(game, 3)).entries()) near(gap, own[index], 0.035);
   await game.rest();
 });
+
+test("details: the link's handshake carries the token alone, and a spin and a choice are written type first, then payload", async (t) => {
+  const game = await open(t, "SL_QERN");
+  assert.deepEqual(
+    game.server.received("connect /playground").map(({ auth }) => Object.keys(auth)),
+    [["token"]],
+  );
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card1");
+  await untilStart(game);
+  const texts = game.server.requests.map((request) => JSON.stringify(request));
+  assert.deepEqual(texts, ['{"type":"SPIN","payload":{"betIndex":0}}', '{"type":"BONUS","payload":{"choiceIndex":1}}']);
+  await game.rest();
+});
