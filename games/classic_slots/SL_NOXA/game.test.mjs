@@ -1138,3 +1138,21 @@ test("the music level set here is the one that the other classic slots play at",
     await game.leave();
   }
 });
+
+test("details: a symbol's card opens to the right of the first two reels and to the left of the third, as far off on either side", async (t) => {
+  const game = await open(t);
+  const centre = async (selector) => {
+    const { x, width } = (await game.node(selector)).box;
+    return x + width / 2;
+  };
+  const offsets = [];
+  for (const reel of [0, 1, 2]) {
+    await game.tap(`Reel${reel}/Strip/Cell6`);
+    await game.frames(2);
+    offsets.push((await centre("SymbolInfoCard")) - (await centre(`Reel${reel}/Strip/Cell6`)));
+    await game.untilHidden("SymbolInfoCard", { within: 3 });
+  }
+  assert.ok(offsets[0] > 0 && offsets[1] > 0 && offsets[2] < 0, JSON.stringify(offsets));
+  near(offsets[1], offsets[0], 0.5);
+  near(-offsets[2], offsets[0], 0.5);
+});

@@ -1094,3 +1094,21 @@ describe("a third look at the link", () => {
     await game.checkBalance();
   });
 });
+
+test("details: the effects play one at a time: the first reel's stop cuts the spin's loop", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.force("loss");
+  await game.tap("Spin");
+  const heard = [];
+  while (!(await game.tappable("Spin"))) {
+    await game.frames(1);
+    const effects = (await game.playing()).filter(({ clip }) => clip === "spin" || clip === "dot");
+    assert.ok(effects.length <= 1, JSON.stringify(effects));
+    const [effect] = effects;
+    if (effect && heard.at(-1)?.[0] !== effect.clip) heard.push([effect.clip, effect.loop]);
+  }
+  assert.deepEqual(heard.slice(0, 2), [
+    ["spin", true],
+    ["dot", false],
+  ]);
+});

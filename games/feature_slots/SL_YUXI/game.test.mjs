@@ -2538,3 +2538,32 @@ test("a respin's trigger blasts loop twice in 2 s, and each prize's box opens fi
   near(await game.timeUntil(async () => !(await blasting()), { every: 1 / 60, within: 10 }), 5 / 24, 1 / 60);
   await game.rest({ within: 120 });
 });
+
+test("details: an init of 1024 lines takes four rows from the server, and the board shows the first three, each row across the reels", async (t) => {
+  const game = await launch(t, "SL_YUXI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: ({ gameData }) => (gameData.totalLines = 1024), times: 1 });
+    },
+  });
+  const rows = [
+    ["0", "1", "2", "3", "4"],
+    ["5", "6", "7", "8", "9"],
+    ["1", "0", "3", "2", "5"],
+    ["4", "3", "2", "1", "0"],
+  ];
+  await land(game, "loss", (answer) => {
+    answer.matrix = rows;
+    Object.assign(answer.payload, { winAmount: 0, lineWins: [], wins: [] });
+  });
+  await game.rest();
+  const sprites = [];
+  for (let cell = 0; cell < 15; cell++) sprites.push((await game.node(`Reels/Cell${cell}`)).sprite);
+  assert.deepEqual(
+    sprites,
+    rows
+      .slice(0, 3)
+      .flat()
+      .map((id) => `symbol/${id}`),
+  );
+});

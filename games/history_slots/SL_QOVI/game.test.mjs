@@ -1453,3 +1453,27 @@ test("details: a game minimized stays silent through a focus that comes back whi
   assert.equal((await loop())?.volume, 1);
   await game.rest();
 });
+
+test("details: a win of exactly five stakes is a big win, and one a cent short of it is not", async (t) => {
+  // The stake is the bet of 0.05 times the multiplier of 40.
+  for (const [win, big] of [
+    [10, true],
+    [9.99, false],
+  ]) {
+    const game = await open(t);
+    game.server.force("one line");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => (payload.winAmount = payload.totalWin = payload.lineWins[0].winAmount = win),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await untilLanded(game);
+    let shown = false;
+    for (let step = 0; step < 80 && !shown; step++) {
+      await game.step(0.05);
+      shown = await game.visible("WinPopup");
+    }
+    assert.equal(shown, big, `a win of ${win}`);
+    await game.rest();
+  }
+});

@@ -1011,3 +1011,20 @@ describe("a third look at the pay table", () => {
     game.takeFaults();
   });
 });
+
+test("details: a window of the interface's own shape is fitted half by its width and half by its height, in either orientation", async (t) => {
+  const game = await start(t);
+  const told = () => game.log.filter(({ text }) => /Match set to/.test(text)).map(({ text }) => text);
+  for (const [width, height, match] of [
+    [1000, 1000, "0"],
+    [1920, 1080, "0.5"],
+    [1000, 1000, "0"],
+    [720, 1280, "0.5"],
+    [1560, 720, "1"],
+    [1280, 720, "0.5"],
+  ]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    assert.equal(told().at(-1), `[OrientationChange] Match set to: ${match}`, `${width} x ${height}`);
+  }
+});

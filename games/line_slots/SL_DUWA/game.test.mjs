@@ -1205,3 +1205,45 @@ test("a press shrinks a button to 0.8 in 0.2 s and its release takes it back to 
   await game.step(0.15);
   near(await scale(), 1, 1e-3);
 });
+
+test("details: the menu lifts the paytable 125 and the settings 250 in 0.1 s with a click, and folds them 0.1 s after its close, with another", async (t) => {
+  const game = await start(t);
+  const y = async (item) => (await game.node(`Menu/${item}`)).position.y;
+  const rest = [await y("Paytable"), await y("Settings")];
+  const lifted = async () => [(await y("Paytable")) - rest[0], (await y("Settings")) - rest[1]].map(Math.round);
+  assert.deepEqual(await clipsOf(game, () => game.tap("MenuOpen")), ["click"]);
+  await game.step(0.1);
+  assert.deepEqual(await lifted(), [125, 250]);
+  assert.equal(await game.visible("MenuOpen"), false);
+  assert.deepEqual(await clipsOf(game, () => game.tap("MenuClose")), ["click"]);
+  await game.step(0.05);
+  assert.equal(await game.visible("Menu/Paytable"), true, "still out while it folds");
+  await game.step(0.06);
+  assert.deepEqual(await lifted(), [0, 0]);
+  assert.deepEqual(
+    [await game.visible("Menu/Paytable"), await game.visible("Menu/Settings"), await game.visible("MenuClose")],
+    [false, false, false],
+  );
+  assert.equal(await game.visible("MenuOpen"), true);
+});
+
+test("details: the wheel's turn sounds once, unlooped, and its stop cuts it for the win's fanfare", async (t) => {
+  const game = await start(t);
+  const bonusClips = ["wheel-turn", "fanfare", "lose"];
+  await spin(game, "wheel prize");
+  const heard = [];
+  while (!(await game.visible("WinCelebration"))) {
+    await game.frames(1);
+    const now = (await game.playing()).filter(({ clip }) => bonusClips.includes(clip));
+    assert.ok(now.length <= 1, JSON.stringify(now));
+    if (now[0] && heard.at(-1)?.clip !== now[0].clip) heard.push(now[0]);
+  }
+  assert.deepEqual(
+    heard.map(({ clip, loop }) => [clip, loop]),
+    [
+      ["wheel-turn", false],
+      ["fanfare", false],
+    ],
+  );
+  await game.rest();
+});

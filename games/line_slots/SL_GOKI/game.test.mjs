@@ -1257,6 +1257,7 @@ test("in turbo the golden reels keep their anticipation: the third lands 1.5 s a
   await game.rest();
 });
 
+<<<<<<< HEAD
 test("details: a new hand-off connects on its namespace, or on the one in use when it gives none, and never logs its token", async (t) => {
   const game = await start(t);
   const used = () => game.log.filter(({ text }) => text.startsWith("Namespace used :")).map(({ text }) => text);
@@ -1272,4 +1273,26 @@ test("details: a new hand-off connects on its namespace, or on the one in use wh
   }
   await game.play("loss");
   await game.checkBalance();
+=======
+test("details: the link's popups and a sign-in elsewhere open as any popup does: with a click, putting the open panel away", async (t) => {
+  for (const [popup, cause] of [
+    ["ReconnectPopup", (game) => game.server.fault("game:ping", { silence: true })],
+    ["AnotherDevicePopup", (game) => game.server.anotherDevice()],
+  ]) {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    await game.step(0.5);
+    const from = game.sounds.length;
+    cause(game);
+    await game.untilVisible(popup, { within: 10, every: 0 });
+    await game.step(0.1);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+      popup,
+    );
+    assert.equal(await game.visible("SettingsPopup"), false, popup);
+  }
+>>>>>>> sample15a
 });

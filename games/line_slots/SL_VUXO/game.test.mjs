@@ -1108,3 +1108,25 @@ test("the paytable's count of lines is the init's numberOfLines, and a later ini
   await pushInitAgain(game, (init) => (init.features.numberOfLines = 12));
   assert.deepEqual(await counts(), ["12\nLines", "12"]);
 });
+
+test("details: a machine asleep through the big win's two seconds on display wakes to the popup closed; asleep in the count, it counts on", async (t) => {
+  const game = await start(t);
+  const bigWin = () => shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0.5, lineWins: [] }));
+  bigWin();
+  await spin(game, "loss");
+  await game.untilVisible("BigWinPopup", { within: 5 });
+  await game.until(async () => (await game.text("BigWinPopup/Amount")) === "0.500", { within: 4, every: 0 });
+  await game.step(0.2);
+  await game.suspend(2.5);
+  assert.equal(await game.visible("BigWinPopup"), false);
+  await game.rest();
+
+  bigWin();
+  await spin(game, "loss");
+  await game.untilVisible("BigWinPopup", { within: 5 });
+  await game.step(0.4);
+  await game.suspend(3);
+  assert.notEqual(await game.text("BigWinPopup/Amount"), "0.500", "the count runs on the game's time");
+  assert.equal(await game.visible("BigWinPopup"), true);
+  await game.rest();
+});

@@ -1094,3 +1094,20 @@ describe("bets past the balance, a stray coffin answer and the music's level", (
     near(await music(), level, 0.01);
   });
 });
+
+test("details: the board of bonus levels opens on level 1: its four boxes open, its arrows alone, and the sun without a multiplier", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next", "PaytablePopup/Next", "PaytablePopup/Next");
+  const board = "PaytablePopup/BonusLevels";
+  const open = [];
+  for (let box = 0; box < 9; box++) open.push(await game.tappable(`${board}/Box${box}/Open`));
+  assert.deepEqual(open, [false, false, false, false, false, true, true, true, true]);
+  const arrows = [];
+  for (const level of [1, 2, 3])
+    arrows.push(await game.visible(`${board}/Left${level}`), await game.visible(`${board}/Right${level}`));
+  assert.deepEqual(arrows, [true, true, false, false, false, false]);
+  assert.deepEqual(
+    [await game.visible(`${board}/Logo/Sun`), await game.visible(`${board}/Logo/Multiplier`)],
+    [true, false],
+  );
+});

@@ -1214,3 +1214,37 @@ test("a bet button under the pointer grows past a tenth and settles at it in 0.2
   assert.ok(Math.min(...shrink) < 0.995, `${shrink}`);
   assert.ok(Math.abs(shrink[11] - 1) < 0.001, `${shrink}`);
 });
+
+test("details: a stop takes the reels still turning at once, and one pressed before the answer leaves out the wait before the stops", async (t) => {
+  const game = await open(t, CODE);
+  const stopsSince = (from) =>
+    game.sounds
+      .slice(from)
+      .filter(({ clip }) => clip === "reelStop")
+      .map(({ time }) => time);
+  let from = game.sounds.length;
+  await spin(game, "loss");
+  await game.until(() => stopsSince(from).length >= 2, { within: 10, every: 0 });
+  const pressed = game.time;
+  await game.tap("SpinControls/Stop");
+  await game.until(() => stopsSince(from).length >= 5, { within: 10, every: 0 });
+  // The reel whose stop is under way lands as it would; the two after it follow a frame apart.
+  const after = stopsSince(from)
+    .slice(2)
+    .map((time) => time - pressed);
+  assert.ok(after[2] <= 0.4, JSON.stringify(after));
+  near(after[2] - after[1], 1 / 60, 0.01);
+  await game.rest();
+  await game.step(1.2);
+
+  from = game.sounds.length;
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  const start = game.time;
+  await spin(game, "loss");
+  await game.step(0.5);
+  await game.tap("SpinControls/Stop");
+  await game.until(() => stopsSince(from).length >= 5, { within: 10, every: 0 });
+  // Without the stop the first reel would wait a second after the answer.
+  assert.ok(stopsSince(from)[0] - start < 1.5 + 0.3, JSON.stringify(stopsSince(from)));
+  await game.rest();
+});

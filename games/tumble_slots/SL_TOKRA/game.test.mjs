@@ -1719,3 +1719,17 @@ test("leaving while a tumble's banner and wins play ends the view's motions with
   await game.untilLeft();
   await game.step(2);
 });
+
+test("details: the buy price drops its decimals within a thousandth of a whole, keeps two otherwise, and reads 0 below nothing", async (t) => {
+  const shown = [];
+  // At the first bet of 0.20.
+  for (const multiplier of [125, 14.9995, 14.95, 62.5, -20]) {
+    const game = await open(t, {
+      before: (server) =>
+        server.fault("game:init", { edit: (init) => (init.gameData.buyFeatureCostMultiplier = multiplier), times: 1 }),
+    });
+    shown.push(await game.text("BuyBonus/Cost"));
+    await game.leave();
+  }
+  assert.deepEqual(shown, ["25", "3", "2.99", "12.50", "0"]);
+});

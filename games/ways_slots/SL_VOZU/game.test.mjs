@@ -10,7 +10,7 @@ import {
   pushedWhileCashIsHeld,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
-import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, chooseGame, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -1053,4 +1053,48 @@ test("details: a big win's popup counts the spin's win, not a larger grand total
   await game.step(2);
   assert.deepEqual(await game.texts(POPUP), [String(winAmount)]);
   await game.rest();
+});
+
+test("details: no reel lands before the last one has lifted, dropped and stepped three times, at either speed", async (t) => {
+  for (const quick of [false, true]) {
+    const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+    if (quick) await game.tapThrough("NormalSpeed", "TurboSpeed");
+    game.server.force("loss");
+    const mark = game.sounds.length;
+    const stops = () => game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+    const pressed = game.time;
+    await game.tap("Spin");
+    await game.until(() => stops().length > 0, { within: 10, every: 0 });
+    // Reel 4 starts 0.32 s after reel 0, lifts and drops in 0.18 s and steps three times in 0.15 s.
+    const first = stops()[0].time - pressed;
+    assert.ok(first >= 0.65 - 0.02, `the first reel landed ${first} s after the press`);
+    await game.rest();
+  }
+});
+
+test("details: the sound levels are read as the game opens: those of the last visit, also when set in the other slot of the same house", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  assert.equal(await music(), 0.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  await game.tap("SoundPanel/Close");
+  await game.step(0.5);
+  await game.leave();
+  await game.enter();
+  assert.equal(await music(), 1);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.deepEqual(
+    [(await game.node("SoundPanel/Music")).value, (await game.node("SoundPanel/Effects")).value],
+    [1, 0],
+  );
+  await game.tap("SoundPanel/Close");
+  await game.step(0.5);
+  await game.leave();
+  await chooseGame(game, "SL_QADO");
+  await game.enter();
+  assert.equal(await music(), 1);
 });
