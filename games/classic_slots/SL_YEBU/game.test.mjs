@@ -1210,3 +1210,22 @@ test("a phone's portrait takes the portrait layout upright, where a desktop's tu
     [0, true, false],
   ]);
 });
+
+test("each applied size is logged with its flags written True or False", async (t) => {
+  const game = await open(t);
+  const lastLine = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text;
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  assert.equal(
+    lastLine(),
+    "[OrientationChange] Dimensions: 720x1560, Mode: MobilePortrait, isLandscape: False, isMobile: True",
+  );
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(...LANDSCAPE);
+  await game.step(1.5);
+  assert.equal(
+    lastLine(),
+    "[OrientationChange] Dimensions: 1560x720, Mode: Landscape, isLandscape: True, isMobile: False",
+  );
+});
