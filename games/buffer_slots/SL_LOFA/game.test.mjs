@@ -24,6 +24,8 @@ import {
   spinsToItsLoop,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { describe } from "node:test";
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -1393,4 +1395,31 @@ test("the first missed pong already shows the reconnection popup as 1 / 5, and t
   assert.ok(
     game.log.some(({ level, text }) => level === "warning" && text === "[SocketIO] Max pongs missed - disconnecting"),
   );
+});
+
+test("effects kept off leave the tension of held reels silent, and the music plays on", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_sfx_enabled: 0 }));
+  const game = await launch(t, "SL_LOFA", { dataDir, before: (server) => (server.balance = 100) });
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" || id === "7" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[0][1] = "9";
+    },
+    times: 1,
+  });
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  assert.deepEqual(
+    game.sounds.map(({ clip }) => clip),
+    [],
+  );
+  assert.deepEqual(
+    (await game.playing()).map(({ clip, volume }) => [clip, volume]),
+    [["music", 0.5]],
+  );
+  await game.rest();
 });

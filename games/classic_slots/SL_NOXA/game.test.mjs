@@ -1156,3 +1156,25 @@ test("details: a symbol's card opens to the right of the first two reels and to 
   near(offsets[1], offsets[0], 0.5);
   near(-offsets[2], offsets[0], 0.5);
 });
+
+test("each press of the spin button times its hold afresh, and a press that leaves the button raises nothing", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.hold("Spin", 2.9);
+  await game.rest();
+  // Half a second more on top of the 2.9 s before would be a hold.
+  await game.hold("Spin", 0.5);
+  await game.step(0.4);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [2, false]);
+  await game.rest();
+  const point = await game.aim("Spin");
+  const away = { x: point.x, y: point.y - 300 };
+  await game.pointer("move", point);
+  await game.pointer("down", point);
+  await game.step(1);
+  await game.pointer("move", away);
+  await game.step(2.5);
+  await game.pointer("up", away);
+  await game.step(0.5);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [2, false]);
+});

@@ -2,7 +2,7 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
-import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { avenuePlaces } from "./art.mjs";
 import {
@@ -1169,4 +1169,63 @@ test("details: the start's watchdog counts the game's time: a stall of 25 s whil
   assert.equal(await game.visible("ErrorPopup"), false);
   const message = "Initialization timed out. Please check your connection.";
   assert.ok((await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1, within: 30 })) > 15);
+});
+
+test("an init without its symbols is told in the converter's words, and the start fails", async (t) => {
+  const game = await prepare(t, "SL_YEBU", {
+    before: (server) => server.fault("game:init", { edit: (init) => delete init.uiData.paylines.symbols, times: 1 }),
+  });
+  await game.enter({ ready: false });
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.ok(
+    game.log.some(
+      ({ text }) =>
+        text === "[SocketIO] Init parse failed: Initialization payload is missing gameData or uiData.paylines.symbols.",
+    ),
+  );
+  assert.equal(game.entered.length, 0);
+});
+
+test("a phone's portrait takes the portrait layout upright, where a desktop's turns the landscape one", async (t) => {
+  const game = await open(t);
+  const layout = async () => [
+    (((await game.node("OC/Stage")).rotation % 360) + 360) % 360,
+    await game.visible("LandscapePanel"),
+    await game.visible("PortraitPanel"),
+  ];
+  const seen = [];
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  seen.push(await layout());
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.step(1.5);
+  seen.push(await layout());
+  await game.resize(...LANDSCAPE);
+  await game.step(1.5);
+  seen.push(await layout());
+  assert.deepEqual(seen, [
+    [270, true, false],
+    [0, false, true],
+    [0, true, false],
+  ]);
+});
+
+test("each applied size is logged with its flags written True or False", async (t) => {
+  const game = await open(t);
+  const lastLine = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text;
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  assert.equal(
+    lastLine(),
+    "[OrientationChange] Dimensions: 720x1560, Mode: MobilePortrait, isLandscape: False, isMobile: True",
+  );
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(...LANDSCAPE);
+  await game.step(1.5);
+  assert.equal(
+    lastLine(),
+    "[OrientationChange] Dimensions: 1560x720, Mode: Landscape, isLandscape: True, isMobile: False",
+  );
 });

@@ -1126,3 +1126,17 @@ test("details: a paid spin takes the spin and autoplay buttons, the bet, the pay
   assert.deepEqual(usable, []);
   await game.rest();
 });
+
+test("the link pings every 2 s", async (t) => {
+  const game = await launch(t, "SL_PEXU");
+  await game.step(1);
+  const pings = () => game.server.received("ping").map(({ at }) => at);
+  const from = pings().length;
+  await game.step(20.01);
+  const times = pings().slice(from);
+  assert.equal(times.length, 10);
+  assert.deepEqual(
+    times.slice(1).map((at, index) => Math.round((at - times[index]) / 10) / 100),
+    Array(9).fill(2),
+  );
+});

@@ -7,6 +7,7 @@ import {
   checkWinSwell,
   clipsOf,
   handOffLine,
+  heardNow,
   near,
   numbersAndRequestsLogged,
   paytableText,
@@ -1011,4 +1012,31 @@ test("the stop pressed during an automatic spin lets that spin end with its popu
   await game.step(5);
   assert.equal(server.requests.length, 1);
   await game.checkBalance();
+});
+
+test("two reports of going away and one of coming back bring the music back; the sound switch turned away ends no silence", async (t) => {
+  const game = await start(t);
+  const music = async () => (await heardNow(game)).music ?? 0;
+  await game.step(0.5);
+  const before = await music();
+  assert.ok(before > 0);
+  await game.focus(false);
+  await game.step(0.3);
+  await awayByHost(game)(true);
+  await game.step(0.3);
+  assert.equal(await music(), 0);
+  await game.focus(true);
+  await game.step(0.3);
+  assert.equal(await music(), before);
+
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound");
+  await game.step(0.3);
+  await game.tap("SettingsPopup/Sound");
+  await game.step(0.3);
+  assert.equal(await music(), 0);
+  await game.focus(true);
+  await game.step(0.3);
+  assert.equal(await music(), before);
 });

@@ -1003,3 +1003,28 @@ test("a switch turned while the game is away leaves the other switch's sounds to
     await game.close();
   }
 });
+
+test("a result's first row lands at the top of every reel and its last at the bottom", async (t) => {
+  const game = await start(t);
+  const matrix = [
+    ["0", "1", "2", "3", "4"],
+    ["5", "6", "0", "1", "2"],
+    ["3", "4", "5", "6", "0"],
+  ];
+  rigSpin(game, (answer) => {
+    answer.matrix = matrix;
+    Object.assign(answer.payload, { winAmount: 0, wins: [] });
+  });
+  await spin(game, "loss");
+  await game.rest();
+  for (let reel = 0; reel < 5; reel++) {
+    const cells = [];
+    for (let row = 0; row < 3; row++) cells.push(await game.node(`Window/Reel${reel}/Cell${row}/Symbol`));
+    const downwards = cells.sort((a, b) => a.box.y - b.box.y).map(({ sprite }) => sprite);
+    assert.deepEqual(
+      downwards,
+      matrix.map((row) => `symbol/${row[reel]}`),
+      `reel ${reel}`,
+    );
+  }
+});

@@ -668,3 +668,16 @@ test("a press shrinks a button to 0.8, and one that takes no input keeps its siz
   assert.equal(await press("MaxBet"), 1);
   await game.rest();
 });
+
+test("auto spin goes on until the balance no longer covers the total bet, and then stands off", async (t) => {
+  const game = await start(t);
+  const bet = Number(await game.text("TotalBet/Value"));
+  game.server.syncBalance(bet * 3.5);
+  await game.step(0.5);
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("LowBalancePopup", { within: 60 });
+  await game.step(10);
+  assert.equal(game.server.requests.length, 3);
+  assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+});

@@ -2084,3 +2084,21 @@ test("the history's page buttons send nothing while a page is awaited", async (t
   await game.until(async () => (await game.text("HistoryPanel/PageInfo")) === "2 / 7", { within: 4 });
   assert.deepEqual(pages(), [1, 2]);
 });
+
+test("the losing stacks leave the table at once as the payout starts, the winning ones staying for the dealer's chips", async (t) => {
+  const { game, push } = await atTable(t);
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  await game.tapThrough("Area_small", "Area_big");
+  await game.step(0.6);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  let before;
+  for (let frame = 0; frame < 240 && !(await lit(game, "small")); frame++) {
+    before = [await chipsOn(game, "small"), await chipsOn(game, "big")];
+    await game.frames(1);
+  }
+  assert.deepEqual(before, [["10"], ["10"]]);
+  assert.deepEqual([await chipsOn(game, "small"), await chipsOn(game, "big")], [["10"], []]);
+});

@@ -694,3 +694,27 @@ describe("the chips and the tiles, a third look", () => {
     assert.equal((await game.node("MiddleCard")).scale.x, 1.2);
   });
 });
+
+test("the payout lays the winnings 3 s after the cashout, flies them off 1.5 s later and pops the win as they land", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  room.stepUntil(() => !room.isOpen);
+  room.pause();
+  const { middleCard } = room.state;
+  const card = (rank, suit) => ({ rank, suit, color: suit === "HEARTS" ? "red" : "black" });
+  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
+  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
+  await game.frames(1);
+  const every = 1 / 60;
+  near(await game.timeUntil(async () => (await game.text("andar/MyBet")) === "30", { every }), 3, 0.05);
+  // The chips leave the tile half-way through their flight of 1.3 s, and the win pops as they land.
+  near(await game.timeUntil(async () => (await game.text("andar/MyBet")) === "", { every }), 2.15, 0.05);
+  near(await game.timeUntil(() => game.visible("WinFloat"), { every }), 0.65, 0.05);
+  assert.equal(await game.text("WinFloat/Amount"), "+20");
+});

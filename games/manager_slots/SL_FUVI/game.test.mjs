@@ -662,3 +662,23 @@ test("on a tall phone the portrait controls' own settings, sound, rules and auto
   await game.rest({ within: 120 });
   assert.deepEqual([spins(game), await game.visible("PortraitPanel/AutoPlayPanel")], [10, false]);
 });
+
+test("a bet button grows to 1.1 under the pointer in 0.2 s, overshooting, and shrinks back as the pointer leaves", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.step(1);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  /** The scales over the next 0.4 s, a frame at a time. */
+  const track = async () => {
+    const seen = [];
+    for (let frame = 0; frame < 12; frame++, await game.step(1 / 30)) seen.push(await scale());
+    return seen;
+  };
+  await game.hover("BetPlus");
+  const grows = await track();
+  near(grows[6], 1.1, 0.002);
+  assert.ok(Math.max(...grows) > 1.102, "it overshoots");
+  await game.pointer("move", { x: 5, y: 5 });
+  const shrinks = await track();
+  near(shrinks.at(-1), 1, 0.002);
+  assert.ok(Math.min(...shrinks) < 0.998, "it overshoots");
+});

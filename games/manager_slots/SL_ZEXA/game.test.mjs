@@ -1618,3 +1618,30 @@ describe("the howl's auto spin pressed twice and its popups once the link is los
     assert.equal(await game.tappable("RulesPanel/Back"), false, "the notice covers the rules");
   });
 });
+
+test("a result that leaves out its line wins, labels, boosts and mysteries plays as one whose lists are empty", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const lists = ["lineWins", "bs", "boost_positions", "mysteryRevealed"];
+  for (const outcome of ["line win", "four moons", "boost with mysteries"]) {
+    // The same answer twice, over the balance of each: once with empty lists, once without them.
+    let first;
+    const shown = [];
+    for (const edit of [
+      (answer) => {
+        lists.forEach((key) => (answer.payload[key] = []));
+        first = structuredClone(answer);
+      },
+      (answer) => {
+        Object.assign(answer, { ...structuredClone(first), player: answer.player });
+        lists.forEach((key) => delete answer.payload[key]);
+      },
+    ]) {
+      game.server.fault("SPIN", { edit, times: 1 });
+      await spin(game, outcome);
+      await game.rest();
+      shown.push([await winReadout(game), await game.texts("Reels/Value")]);
+      await game.checkBalance();
+    }
+    assert.deepEqual(shown[1], shown[0], outcome);
+  }
+});

@@ -1264,3 +1264,29 @@ describe("the table's link at its edges", () => {
     near(game.time - sent, 2, 0.05);
   });
 });
+
+test("the winner is the hand of the higher final value, whatever the answer's result says, over the server's balance", async (t) => {
+  const game = await start(t, [1, 5, 10, 25, 100, 500]);
+  const from = game.log.length;
+  const since = game.time;
+  await game.tapThrough("Chip10", "BankerBet");
+  game.server.force("player natural");
+  game.server.fault("DEAL", {
+    times: 1,
+    edit: ({ payload, player }) => {
+      Object.assign(payload, { result: "player", winAmount: 19 });
+      payload.playerHand.value = 2;
+      payload.dealerHand.value = 7;
+      player.balance = 1234.5;
+    },
+  });
+  await game.tap("Deal");
+  await game.until(() => game.log.slice(from).some(({ text }) => text === "Spawning done"), { within: 30, every: 0 });
+  assert.deepEqual(await stack(game, "Banker"), ["10", "5", "1", "1", "1", "1"]);
+  await game.rest();
+  const outcomes = game.sounds
+    .filter(({ clip, time }) => time >= since && /Wins$|Tie$/.test(clip))
+    .map(({ clip }) => clip);
+  assert.deepEqual(outcomes, ["bankerWins"]);
+  assert.equal(await game.shownBalance(), 1234.5);
+});
