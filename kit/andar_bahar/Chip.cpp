@@ -75,8 +75,11 @@ void ChipPool::ReturnChip(Chip& chip) {
     chip.postPopSprite = {};
 }
 
-void ChipPool::FadeOutAndReturnChip(Chip& chip) {
-    Tweens::Fade(chip.GetNode(), 0, 0.3f).OnComplete([this, &chip] { ReturnChip(chip); });
+void ChipPool::FadeOutAndReturnChip(Chip& chip, std::function<void()> returned) {
+    Tweens::Fade(chip.GetNode(), 0, 0.3f).OnComplete([this, &chip, returned = std::move(returned)] {
+        ReturnChip(chip);
+        if (returned) returned();
+    });
 }
 
 } // namespace Kit::AndarBahar

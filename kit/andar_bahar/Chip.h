@@ -48,7 +48,8 @@ public:
 
     Chip& GetChip();
     void ReturnChip(Chip& chip);
-    void FadeOutAndReturnChip(Chip& chip);
+    /// `returned` runs once the chip is back, unless something returned it sooner.
+    void FadeOutAndReturnChip(Chip& chip, std::function<void()> returned = {});
 
 private:
     void AddChips(int count);

@@ -71,9 +71,9 @@ void TableChips::FlyToPlayer(const ChipData& data, const Node& target, bool clea
     const float seconds = data.isOwn ? 1.3f : 1.2f;
     Chip& chip = *data.chip;
     leaving.emplace_back(chip);
+    // It leaves the table once it has faded at the player's row, so that the win's float may still clear it at once.
     Fly(data, target, seconds).SetEase(Ease::InOutExpo).OnComplete([this, &chip] {
-        std::erase(leaving, Ref(chip));
-        pool.FadeOutAndReturnChip(chip);
+        pool.FadeOutAndReturnChip(chip, [this, &chip] { std::erase(leaving, Ref(chip)); });
     });
     if (clearsTile) After(this, seconds / 2, [tile = data.betoptions] { tile->DontShowText(); });
     if (data.isOwn) return;

@@ -581,6 +581,15 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual([await game.texts("Chips"), await game.nodes("TotalBet")], [[], []]);
   });
 
+  test("the win's float takes every chip off at once, those still fading at the player's row too", async (t) => {
+    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    await bet(game, "andar");
+    await toRoundEnd(game, room, 7, 3);
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
+    await game.untilVisible("WinFloat", { within: 10, every: 0 });
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+  });
+
   test("a winning option's stakes clear halfway through the flight of its last chip to the player", async (t) => {
     const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
     await chooseChip(game, 50);
