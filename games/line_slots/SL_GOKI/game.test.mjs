@@ -1257,7 +1257,6 @@ test("in turbo the golden reels keep their anticipation: the third lands 1.5 s a
   await game.rest();
 });
 
-<<<<<<< HEAD
 test("details: a new hand-off connects on its namespace, or on the one in use when it gives none, and never logs its token", async (t) => {
   const game = await start(t);
   const used = () => game.log.filter(({ text }) => text.startsWith("Namespace used :")).map(({ text }) => text);
@@ -1273,7 +1272,8 @@ test("details: a new hand-off connects on its namespace, or on the one in use wh
   }
   await game.play("loss");
   await game.checkBalance();
-=======
+});
+
 test("details: the link's popups and a sign-in elsewhere open as any popup does: with a click, putting the open panel away", async (t) => {
   for (const [popup, cause] of [
     ["ReconnectPopup", (game) => game.server.fault("game:ping", { silence: true })],
@@ -1294,5 +1294,4 @@ test("details: the link's popups and a sign-in elsewhere open as any popup does:
     );
     assert.equal(await game.visible("SettingsPopup"), false, popup);
   }
->>>>>>> sample15a
 });

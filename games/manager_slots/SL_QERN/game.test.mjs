@@ -947,7 +947,6 @@ test("the stop lands every reel at once, and the next spin lands at its own pace
   await game.rest();
 });
 
-<<<<<<< HEAD
 test("details: in free games the chosen scatter shows its win without a line win, and a board with neither shows none", async (t) => {
   const game = await open(t, "SL_QERN");
   await turnWheel(game, "free games");
@@ -982,7 +981,8 @@ test("details: in free games the chosen scatter shows its win without a line win
   assert.deepEqual(shown, boards);
   await game.rest({ within: 200 });
   await game.checkBalance();
-=======
+});
+
 test("details: the link's handshake carries the token alone, and a spin and a choice are written type first, then payload", async (t) => {
   const game = await open(t, "SL_QERN");
   assert.deepEqual(
@@ -997,5 +997,4 @@ test("details: the link's handshake carries the token alone, and a spin and a ch
   const texts = game.server.requests.map((request) => JSON.stringify(request));
   assert.deepEqual(texts, ['{"type":"SPIN","payload":{"betIndex":0}}', '{"type":"BONUS","payload":{"choiceIndex":1}}']);
   await game.rest();
->>>>>>> sample15a
 });
