@@ -1611,3 +1611,47 @@ test("the free games' look and count are on as their intro opens, before the sta
     await game.close();
   }
 });
+
+test("details: a free game follows the last one 0.8 s after its reels have landed, its pause and the free games' own", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.tapThrough("FreeGamesStart");
+  const asked = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = asked();
+  await game.until(() => asked() > first, { within: 30, every: 0 });
+  let measured = 0;
+  for (let round = 0; round < 3; round++) {
+    game.server.force("loss");
+    const count = asked();
+    let [heights, moved] = [null, game.time];
+    await game.until(
+      async () => {
+        const now = await Promise.all(
+          [0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y),
+        );
+        if (heights && now.some((y, reel) => y !== heights[reel])) moved = game.time;
+        heights = now;
+        return asked() > count;
+      },
+      { within: 60, every: 0 },
+    );
+    if ((await game.text("WinReadout")) !== "WIN 0.000") continue;
+    near(game.time - moved, 0.8, 0.05);
+    measured++;
+  }
+  assert.ok(measured > 0, "no free game was lost");
+  await game.rest({ within: 200 });
+});
+
+test("details: a wheel outcome of a kind the game does not know shows no amount, and its credits are still paid", async (t) => {
+  const game = await open(t);
+  await spin(game, "wheel credits", ({ features }) => (features.wheelBonus.result.type = "jackpot"));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilVisible("Stand/Sparkle", { within: 15 });
+  await game.step(2);
+  assert.deepEqual([await game.text("WinAmount"), await game.text("FreeSpinCount")], ["", ""]);
+  await game.untilVisible("WinPopup/ColossalTitle", { within: 10 });
+  await game.rest();
+  await game.checkBalance();
+});
