@@ -1612,35 +1612,39 @@ test("the free games' look and count are on as their intro opens, before the sta
   }
 });
 
-test("details: a free game follows the last one 0.8 s after its reels have landed, its pause and the free games' own", async (t) => {
+test("details: a lost free game is followed 0.8 s after its reels have landed, and the last one ends the free games 0.5 s after", async (t) => {
   const game = await open(t);
   await swipeWheel(game, "drum on");
   await game.tapThrough("FreeGamesStart");
   const asked = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
   const first = asked();
+  game.server.force("loss");
   await game.until(() => asked() > first, { within: 30, every: 0 });
-  let measured = 0;
-  for (let round = 0; round < 3; round++) {
-    game.server.force("loss");
-    const count = asked();
-    let [heights, moved] = [null, game.time];
-    await game.until(
-      async () => {
-        const now = await Promise.all(
-          [0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y),
-        );
-        if (heights && now.some((y, reel) => y !== heights[reel])) moved = game.time;
-        heights = now;
-        return asked() > count;
-      },
-      { within: 60, every: 0 },
-    );
-    if ((await game.text("WinReadout")) !== "WIN 0.000") continue;
-    near(game.time - moved, 0.8, 0.05);
-    measured++;
-  }
-  assert.ok(measured > 0, "no free game was lost");
-  await game.rest({ within: 200 });
+  // From the last motion of the reels: the pause of a round of a run and the free games' own, and at their end the
+  // pause alone.
+  const pauses = [];
+  let [count, heights, moved] = [asked(), null, game.time];
+  game.server.force("loss");
+  await game.until(
+    async () => {
+      const now = await Promise.all(
+        [0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y),
+      );
+      if (heights && now.some((y, reel) => y !== heights[reel])) moved = game.time;
+      heights = now;
+      if (asked() > count) {
+        pauses.push(game.time - moved);
+        count = asked();
+        game.server.force("loss");
+      }
+      return !(await game.visible("FreeBackground"));
+    },
+    { within: 200, every: 0 },
+  );
+  pauses.push(game.time - moved);
+  assert.equal(pauses.length, 8);
+  pauses.forEach((pause, index) => near(pause, index < 7 ? 0.8 : 0.5, 0.05));
+  await game.rest({ within: 100 });
 });
 
 test("details: a wheel outcome of a kind the game does not know shows no amount, and its credits are still paid", async (t) => {
