@@ -151,7 +151,16 @@ Routine GameManager::DelayBeforeNextRound() {
         co_await Slot::GameManager::DelayBeforeNextRound();
         co_return;
     }
-    co_await Wait(std::exchange(startsFreeGames, false) ? firstFreeSpinDelay : nextFreeSpinDelay);
+    if (std::exchange(startsFreeGames, false)) {
+        co_await Wait(firstFreeSpinDelay);
+        co_await winCelebration.WaitForCelebration();
+        co_return;
+    }
+    // A free game ends with the pause of a round of a run; the next one waits a moment more after it, and the last one
+    // goes on to the free games' end.
+    co_await Slot::GameManager::DelayBeforeNextRound();
+    if (lastResult->freeSpinData.spinsRemaining < 1) co_return;
+    co_await Wait(nextFreeSpinDelay);
     co_await winCelebration.WaitForCelebration();
 }
 

@@ -233,7 +233,8 @@ Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusR
     }
     if (outcome.result.type == "freeGames")
         freeSpinCountText->SetText(outcome.result.count ? fmt::format("{0} ", *outcome.result.count) : " ");
-    else winAmountText->SetText(FormatNumber(outcome.creditAward));
+    else if (outcome.result.type == "credits" || outcome.result.type == "multiplierWheel")
+        winAmountText->SetText(FormatNumber(outcome.creditAward));
     co_await Wait(1.5f);
 }
 

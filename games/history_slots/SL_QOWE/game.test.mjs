@@ -1637,3 +1637,51 @@ test("details: the lines' amounts take turns round and round, until the next spi
   assert.equal(await shown(), "");
   await game.rest();
 });
+
+test("details: a lost free game is followed 0.8 s after its reels have landed, and the last one ends the free games 0.5 s after", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.tapThrough("FreeGamesStart");
+  const asked = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = asked();
+  game.server.force("loss");
+  await game.until(() => asked() > first, { within: 30, every: 0 });
+  // From the last motion of the reels: the pause of a round of a run and the free games' own, and at their end the
+  // pause alone.
+  const pauses = [];
+  let [count, heights, moved] = [asked(), null, game.time];
+  game.server.force("loss");
+  await game.until(
+    async () => {
+      const now = await Promise.all(
+        [0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y),
+      );
+      if (heights && now.some((y, reel) => y !== heights[reel])) moved = game.time;
+      heights = now;
+      if (asked() > count) {
+        pauses.push(game.time - moved);
+        count = asked();
+        game.server.force("loss");
+      }
+      return !(await game.visible("FreeBackground"));
+    },
+    { within: 200, every: 0 },
+  );
+  pauses.push(game.time - moved);
+  assert.equal(pauses.length, 8);
+  pauses.forEach((pause, index) => near(pause, index < 7 ? 0.8 : 0.5, 0.05));
+  await game.rest({ within: 100 });
+});
+
+test("details: a wheel outcome of a kind the game does not know shows no amount, and its credits are still paid", async (t) => {
+  const game = await open(t);
+  await spin(game, "wheel credits", ({ features }) => (features.wheelBonus.result.type = "jackpot"));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilVisible("Stand/Sparkle", { within: 15 });
+  await game.step(2);
+  assert.deepEqual([await game.text("WinAmount"), await game.text("FreeSpinCount")], ["", ""]);
+  await game.untilVisible("WinPopup/ColossalTitle", { within: 10 });
+  await game.rest();
+  await game.checkBalance();
+});

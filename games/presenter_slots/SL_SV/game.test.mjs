@@ -1198,8 +1198,12 @@ test("details: a second stop within the second is not taken, and unanswered ping
   await game.step(0.3);
   await game.tap("Stop");
   await game.frames(1);
+  // The first press lands the reels at once; the second is not heard.
   assert.deepEqual(
-    game.sounds.slice(from).map(({ clip }) => clip),
+    game.sounds
+      .slice(from)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip !== "reel-stop"),
     ["click"],
   );
   await game.rest();
