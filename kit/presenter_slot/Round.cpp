@@ -4,6 +4,12 @@
 #include "engine/render/Mask.h"
 
 namespace Kit::Presenter {
+namespace {
+
+/// A column's first fall from its rest: 1,900 units at 2,857 a second.
+constexpr float columnFallSeconds = 1900.0f / 2857;
+
+} // namespace
 
 SessionOptions StandardSession() {
     SessionOptions options = Slot::StandardSession();
@@ -26,6 +32,8 @@ Slot::RoundOptions StandardRules() {
     rules.failedRound = Slot::FailedRound::EndsGame;
     rules.resumesAutoPlay = false;
     rules.firstFreeSpinDelay = 0.3f;
+    // A stop press ends the least spin at once: the reels land as soon as the answer is in.
+    rules.stopDelay = 0;
     return rules;
 }
 
@@ -90,6 +98,7 @@ void SlotView::StartSpin() {
         StopWins();
         StopWin();
         reelLoopFade.Stop();
+        fallsEndAt = Clock::Time() + options.reelStartStagger * float(setup.reelCount - 1) + columnFallSeconds;
     }
     StripReels::StartSpin();
 }
@@ -108,6 +117,8 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
 }
 
 Routine SlotView::StopSingleReel(int column, Landing landing) {
+    // The spin's start ends as its last column has fallen from its rest; its stop, even a hurried one, begins after.
+    if (Clock::Time() < fallsEndAt) co_await WaitUntil([this] { return Clock::Time() >= fallsEndAt; });
     const float delay = StopDelay(column, landing);
     if (column == setup.reelCount - 1) reelLoopFade = StartRoutine(FadeReelLoop(delay, landing));
     if (ringsBonusInReel && std::ranges::find(held, column) != held.end()) StartRoutine(RingOut(column, delay));

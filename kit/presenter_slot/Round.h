@@ -259,6 +259,8 @@ private:
     bool isHurried = false;
     /// Of the columns that land together, the first has been heard.
     bool hasThudded = false;
+    /// When the last column's first fall from its rest ends: no column lands before.
+    double fallsEndAt = 0;
     RoutineHandle reelLoopFade;
 };
 

@@ -77,8 +77,6 @@ namespace {
 
 Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = Presenter::StandardRules();
-    // A stop press ends the least spin at once: the reels land as soon as the answer is in.
-    rules.stopDelay = 0;
     // A free game stops early like any other spin.
     rules.stopsInFreeSpins = true;
     // The free games' total stays on the win readout after their end screen, until the next spin.

@@ -124,8 +124,6 @@ namespace {
 
 Slot::RoundOptions Rules() {
     Slot::RoundOptions options = Presenter::StandardRules();
-    // A stop press ends the least spin at once: the reels land as soon as the answer is in.
-    options.stopDelay = 0;
     // The win popup opens by the multiple of the total stake from its lowest tier, 0, up.
     options.WinThreshold = 0;
     options.ratioBase = Slot::RatioBase::Stake;

@@ -5,8 +5,6 @@ namespace {
 
 Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = Presenter::StandardRules();
-    // A stop press ends the least spin at once: the reels land as soon as the answer is in.
-    rules.stopDelay = 0;
     rules.ratioBase = Slot::RatioBase::Stake;
     rules.WinThreshold = 20;
     // The popup sounds the big win, a second after the reels have landed, as the lines would come.
