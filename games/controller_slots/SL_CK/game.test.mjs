@@ -1112,3 +1112,27 @@ test("details: the effects play one at a time: the first reel's stop cuts the sp
     ["dot", false],
   ]);
 });
+
+test("auto spin hands its buttons on: running, only its stop takes input; stopped, the start shows unusable until the round ends", async (t) => {
+  const game = await open(t, "SL_CK");
+  for (let round = 0; round < 6; round++) game.server.force("loss");
+  await game.tapThrough("Menu", "Settings");
+  for (let step = 0; step < 5; step++) await game.tap("AutoSpinPopup/Plus");
+  await game.tap("AutoSpinPopup/Close");
+  const look = async () => [
+    await game.visible("Auto"),
+    await game.tappable("Auto"),
+    await game.visible("AutoStop"),
+    await game.tappable("AutoStop"),
+    await game.tappable("BetPlus"),
+  ];
+  game.server.fault("SPIN", { delay: 1500, times: 2 });
+  await game.tap("Auto");
+  await game.step(0.3);
+  assert.deepEqual(await look(), [false, false, true, true, false], "running");
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.deepEqual(await look(), [true, false, true, false, false], "stopping");
+  await game.rest();
+  assert.deepEqual(await look(), [true, true, false, false, true], "stopped");
+});

@@ -2102,3 +2102,18 @@ test("the losing stacks leave the table at once as the payout starts, the winnin
   assert.deepEqual(before, [["10"], ["10"]]);
   assert.deepEqual([await chipsOn(game, "small"), await chipsOn(game, "big")], [["10"], []]);
 });
+
+test("the dice box's light turns from red to green, blue, yellow and magenta, one every 2 s", async (t) => {
+  const { game } = await atTable(t);
+  const seen = [];
+  for (let look = 0; look < 540; look++, await game.step(1 / 60)) {
+    const rgb = (await game.node("DiscoLight")).color.slice(0, 7);
+    if (rgb !== seen.at(-1)?.rgb) seen.push({ rgb, at: game.time });
+  }
+  assert.deepEqual(
+    seen.map(({ rgb }) => rgb),
+    ["#ff3333", "#33ff33", "#3333ff", "#ffff33", "#ff33ff"],
+  );
+  // Each turn waits 2 s, and the frame that reaches them.
+  for (let turn = 2; turn < seen.length; turn++) near(seen[turn].at - seen[turn - 1].at, 2, 1 / 60 + 0.001);
+});

@@ -718,3 +718,16 @@ test("the payout lays the winnings 3 s after the cashout, flies them off 1.5 s l
   near(await game.timeUntil(() => game.visible("WinFloat"), { every }), 0.65, 0.05);
   assert.equal(await game.text("WinFloat/Amount"), "+20");
 });
+
+test("the menu button bounces back from 1.2 and only then opens its panel", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUVX");
+  await join(game);
+  await game.step(1);
+  await game.tap("Menu");
+  const bounced = (await game.node("Menu")).scale.x;
+  const opened = await game.timeUntil(async () => (await game.node("MenuPanel")).active, { within: 2, every: 1 / 60 });
+  assert.ok(bounced > 1.05, `${bounced}`);
+  // The tap took a frame of the 0.15 s.
+  near(opened, 0.15 - 1 / 60, 0.02);
+  assert.equal((await game.node("Menu")).scale.x, 1);
+});

@@ -1028,6 +1028,13 @@ describe("the link, the reels' sounds, the lines, the whirls and the fountain, a
     assert.deepEqual(at, [true, false]);
   });
 
+  test("the first ping goes as the link connects, so a silent server's first pong is missed 2 s after it", async (t) => {
+    const game = await open(t, "SL_WERN", { before: (server) => server.fault("game:ping", { silence: true }) });
+    const at = (words) => game.log.find(({ text }) => text.includes(words))?.time;
+    await game.until(() => at("Pong missed #1") !== undefined, { within: 10, every: 1 / 60 });
+    near(at("Pong missed #1") - at("✅ Connected to server."), 2, 0.02);
+  });
+
   test("a yes to the quit question leaves 0.5 s later", async (t) => {
     const game = await open(t, "SL_WERN");
     await game.tapThrough("SettingsOpen", "SettingsPanel/gameQuitButton", "QuitPopup/Yes");
