@@ -96,7 +96,7 @@ Tween Strip::Land(bool quick) {
     motion = Tweens::Sequence(this).Append(MoveTo(-overshoot, down, Ease::OutQuad));
     if (!quick && options.stopBounceBackDistance > 0)
         motion.Append(MoveTo(options.stopBounceBackDistance, options.stopBounceBackDuration, Ease::OutCubic));
-    motion.Append(MoveTo(0, back, quick ? Ease::InOutQuad : options.stopSettleEase));
+    motion.Append(MoveTo(0, back, quick ? options.quickStopSettleEase : options.stopSettleEase));
     return motion;
 }
 

@@ -92,6 +92,8 @@ struct StripOptions {
     float quickStopStagger = 0.06f;
     float quickStopOvershoot = 20;
     float quickStopDuration = 0.2f;
+    /// The quick stop's way back to the rest line, after its dip.
+    Ease quickStopSettleEase = Ease::InOutQuad;
     /// The round goes on no sooner than this after it has asked for a quick stop.
     float leastQuickStop = 0;
     /// With one, a turbo landing is the quick motion at this stagger; without, it is a normal landing.

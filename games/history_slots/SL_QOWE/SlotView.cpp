@@ -41,6 +41,7 @@ StripOptions SlotView::Options() {
             .quickStopStagger = 0.06f,
             .quickStopOvershoot = 20,
             .quickStopDuration = 0.2f,
+            .quickStopSettleEase = Ease::OutQuad,
             .leastQuickStop = 0.5f,
             .wins = {.winSymbolLoopDuration = 1.5f, .bystanders = Color::White}};
 }

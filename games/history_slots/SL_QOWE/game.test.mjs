@@ -1685,3 +1685,22 @@ test("details: a wheel outcome of a kind the game does not know shows no amount,
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: a quick stop's dip comes back to the rest line easing out", async (t) => {
+  const game = await open(t);
+  const rest = (await game.node("Reels/Window/Reel0/Strip")).position.y;
+  await spin(game, "loss");
+  await game.step(0.3);
+  await game.tap("Stop");
+  const ys = [];
+  for (let frame = 0; frame < 40; frame++, await game.frames(1))
+    ys.push((await game.node("Reels/Window/Reel0/Strip")).position.y - rest);
+  // The landing starts up to a row above the rest line, dips below it and comes back; 0.067 s into the 0.14 s back,
+  // out-quad has made up about three quarters of the dip, where in-out-quad would have made up half.
+  const above = ys.findIndex((y) => y > 0);
+  const dip = Math.min(...ys.slice(above));
+  const lowest = ys.lastIndexOf(dip);
+  const back = ys[lowest + 4] / dip;
+  assert.ok(above >= 0 && dip < 0 && back > 0 && back < 0.4, `${ys.map((y) => y.toFixed(1))}`);
+  await game.rest();
+});
