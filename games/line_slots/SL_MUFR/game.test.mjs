@@ -631,7 +631,7 @@ describe("the gamble's draws, a pushed balance, a big win's hide, the quit and t
     await game.checkBalance();
   });
 
-  test("a pushed balance keeps three decimals without grouping; the low-balance notice closed over a lost link leaves its backdrop", async (t) => {
+  test("a pushed balance keeps three decimals without grouping; a lost link's popup covers the low-balance notice and its backdrop stays", async (t) => {
     const game = await start(t);
     game.server.syncBalance(12345.5);
     await game.frames(3);
@@ -640,8 +640,11 @@ describe("the gamble's draws, a pushed balance, a big win's hide, the quit and t
     await game.untilVisible("LowBalancePopup");
     game.server.disconnect();
     await game.untilVisible("DisconnectPopup");
-    if (await game.tappable("LowBalancePopup/Ok")) await game.tap("LowBalancePopup/Ok");
-    await game.frames(2);
+    assert.equal(
+      await game.tappable("LowBalancePopup/Ok"),
+      false,
+      "the notice's button lies under the lost link's popup",
+    );
     assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Popups/Backdrop")], [true, true]);
   });
 
