@@ -44,9 +44,14 @@ void TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
 void TableChips::AddOwn(const Bet& bet) {
     OptionTile& tile = board->FindOption(bet.betOption);
     for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values)) {
-        const ChipData data{.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true};
-        if (Live::findChipindex(piece, level.values) <= lastShownPicture) SpawnChip(data);
-        else unshown.push_back(data);
+        ChipData data{.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true};
+        if (Live::findChipindex(piece, level.values) <= lastShownPicture) {
+            SpawnChip(data);
+            continue;
+        }
+        // Numbered as a chip is, so that a cancel running meanwhile leaves it with its bet.
+        data.serial = ++lastSerial;
+        unshown.push_back(data);
     }
     Recount(tile);
 }

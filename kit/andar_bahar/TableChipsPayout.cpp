@@ -60,10 +60,7 @@ void TableChips::MoveWinningChipsToPlayers(const std::vector<Payout>& payouts) {
         }
     }
     std::erase_if(chips, std::not_fn(stays));
-    // A tile that holds only pieces without a chip clears as its chips would.
-    for (const ChipData& data : unshown)
-        if (!stays(data) && cleared.insert(data.betoptions.Get()).second)
-            After(this, 1.3f / 2, [tile = data.betoptions] { tile->DontShowText(); });
+    // A tile's texts clear with the flight of its last chip: pieces without one leave it as it reads until the reset.
     std::erase_if(unshown, std::not_fn(stays));
 }
 

@@ -407,6 +407,29 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await game.shownBalance(), 900_000);
   });
 
+  test("a repeat of a stake past the sixth chip value, pressed while a cancel runs, stays on the table with its bet", async (t) => {
+    const { game, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 900_000) });
+    const room = server.session.shared.room("high_roller");
+    room.botsPlay = false;
+    room.pause();
+    await join(game, "high_roller");
+    await stepUntil(game, room, () => room.isOpen);
+    await chooseChip(game, "100k");
+    await bet(game, "andar");
+    // The lock, a second after the last tick, offers the stake again for the next round.
+    await stepUntil(game, room, () => !room.isOpen);
+    await game.step(1.5);
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    await stepUntil(game, room, () => room.isOpen);
+    await game.step(0.5);
+    await bet(game, "andar");
+    await game.tap("Cancel");
+    await game.step(0.1);
+    await game.tap("Repeat");
+    await game.step(0.8);
+    assert.equal(await game.text("andar/MyBet"), "100k", "the repeated stake stands, as the server holds it");
+  });
+
   test("a double that grows a bet by less than 1 adds nothing to the table, and still sounds", async (t) => {
     const { game, server } = await atTable(t, code);
     await bet(game, "andar");
