@@ -745,8 +745,16 @@ test("a won stake doubled past the sixth chip value shows in full as the player'
   await game.step(0.4);
   await game.tap("Board/andar");
   await game.step(0.4);
+  const from = game.log.length;
   await game.tap("Double");
   await game.step(0.3);
+  // The double goes without a line of its own; its answer is told word for word.
+  const told = game.log.slice(from).filter(({ text }) => /^\[(ACK|EMIT)\]/.test(text));
+  assert.deepEqual(
+    told.map(({ text }) => text.slice(0, 19)),
+    ["[ACK] DOUBLE_BET : "],
+  );
+  assert.equal(JSON.parse(told[0].text.slice(19)).payload.totalBet, 200_000);
   room.stepUntil(() => !room.isOpen);
   const { middleCard } = room.state;
   const card = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
