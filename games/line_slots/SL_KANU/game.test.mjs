@@ -1040,3 +1040,22 @@ test("two reports of going away and one of coming back bring the music back; the
   await game.step(0.3);
   assert.equal(await music(), before);
 });
+
+test("the menu's paytable and settings slide out 125 and 250 over 0.1 s, and its close brings the button back 0.1 s later", async (t) => {
+  const game = await start(t);
+  const offsets = async () => [
+    (await game.node("Menu/Paytable")).position.y,
+    (await game.node("Menu/Settings")).position.y,
+  ];
+  await game.tap("MenuOpen");
+  await game.step(0.05);
+  const [paytable, settings] = await offsets();
+  assert.ok(paytable > 0 && paytable < 125 && settings > 0 && settings < 250, `${paytable}, ${settings} half way`);
+  await game.step(0.06);
+  assert.deepEqual(await offsets(), [125, 250]);
+  await game.tap("MenuClose");
+  await game.step(0.09);
+  assert.equal(await game.visible("MenuOpen"), false, "the closed menu waits out its 0.1 s");
+  await game.step(0.03);
+  assert.deepEqual([await offsets(), await game.visible("MenuOpen")], [[0, 0], true]);
+});

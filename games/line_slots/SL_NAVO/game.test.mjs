@@ -673,3 +673,22 @@ test("a win that names no line shows its amount alone: no table, no swell, no wi
   assert.ok(!clips.includes("win"), clips.join());
   assert.ok(await game.tappable("Game/Spin"));
 });
+
+test("the bet steps wrap round at both ends, and max bet writes the pay table at the last bet", async (t) => {
+  const game = await start(t);
+  const bets = async () => [await game.text("LineBet"), await game.text("TotalBet")];
+  await game.tap("BetMinus");
+  assert.deepEqual(await bets(), ["LINE BET 5", "TOTAL BET 45"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["LINE BET 0.1", "TOTAL BET 0.9"]);
+  await game.tapThrough("MaxBet", "Game/Paytable");
+  const pays = [];
+  for (const name of ["Pays5", "Pays9", "Pays11"]) pays.push(await game.text(`${name}/Value`));
+  assert.deepEqual(
+    [await bets(), pays],
+    [
+      ["LINE BET 5", "TOTAL BET 45"],
+      ["15X", "7.5X", "2.5X"],
+    ],
+  );
+});

@@ -612,3 +612,37 @@ describe("a third look at the bets", () => {
     assert.ok(!(await game.visible("andar/MyBet")), "the own stake is gone with the chips");
   });
 });
+
+test("a cancel of a stake doubled past the sixth chip value leaves the others' share as the option's total", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 900_000) });
+  const room = server.session.shared.room("high_roller");
+  room.botsPlay = false;
+  room.pause();
+  await join(game, "high_roller");
+  room.stepUntil(() => room.isOpen);
+  await game.tap("CoinSelector");
+  await game.step(0.7);
+  await game.tap("ChipPanel/text=100k");
+  await game.step(0.4);
+  await game.tap("Board/andar");
+  room.place(room.bots[0], "andar", 25_000);
+  await game.step(1.2);
+  const from = game.log.length;
+  await game.tap("Double");
+  await game.step(0.3);
+  const stakes = async () => [await game.text("andar/MyBet"), await game.text("andar/TotalBet")];
+  assert.deepEqual(await stakes(), ["200k", "125k"]);
+  await game.tap("Cancel");
+  await game.step(0.8);
+  // Neither request is told as it goes; each answer is, word for word.
+  const told = game.log.slice(from).filter(({ text }) => /^\[(ACK|EMIT)\]/.test(text));
+  assert.deepEqual(
+    told.map(({ text }) => text.slice(0, text.indexOf(" : ") + 3)),
+    ["[ACK] DOUBLE_BET : ", "[ACK] CANCEL_BET : "],
+  );
+  assert.equal(JSON.parse(told[0].text.slice(19)).payload.bets[0].delta, 100_000);
+  assert.deepEqual(
+    [await game.visible("andar/MyBet"), await game.visible("andar/TotalBet"), await game.text("andar/TotalBet")],
+    [false, true, "25k"],
+  );
+});

@@ -731,3 +731,42 @@ test("the menu button bounces back from 1.2 and only then opens its panel", asyn
   near(opened, 0.15 - 1 / 60, 0.02);
   assert.equal((await game.node("Menu")).scale.x, 1);
 });
+
+test("a won stake doubled past the sixth chip value shows in full as the player's, the chips alone as the total, and then the payout", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 900_000) });
+  const room = server.session.shared.room("high_roller");
+  room.botsPlay = false;
+  room.pause();
+  await join(game, "high_roller");
+  room.stepUntil(() => room.isOpen);
+  await game.tap("CoinSelector");
+  await game.step(0.7);
+  await game.tap("ChipPanel/text=100k");
+  await game.step(0.4);
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  const from = game.log.length;
+  await game.tap("Double");
+  await game.step(0.3);
+  // The double goes without a line of its own; its answer is told word for word.
+  const told = game.log.slice(from).filter(({ text }) => /^\[(ACK|EMIT)\]/.test(text));
+  assert.deepEqual(
+    told.map(({ text }) => text.slice(0, 19)),
+    ["[ACK] DOUBLE_BET : "],
+  );
+  assert.equal(JSON.parse(told[0].text.slice(19)).payload.totalBet, 200_000);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const card = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+  server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 380_000, balance: 1_080_000 }] });
+  const stakes = async () => [await game.text("andar/MyBet"), await game.text("andar/TotalBet")];
+  await game.step(0.5);
+  assert.deepEqual([await stakes(), await game.texts("PlayerChips/Chip")], [["200k", "100k"], ["100k"]]);
+  await game.step(3);
+  assert.deepEqual(await stakes(), ["380k", "380k"]);
+  assert.equal((await game.texts("PlayerChips/Chip")).length, 7, "the stake's chip and the winnings' six");
+});
