@@ -4,9 +4,10 @@
 
 namespace Kit::LineSlot {
 
-/// As the game opens, the cells of one reel take pictures drawn at random, each from the first `pictureCount` of the
-/// symbols' (all of them when there are fewer), and the log says "Script executing in edit mode". It is cosmetic: the
-/// first set-up then draws the whole window anew.
-void shuffleInitialMatrix(Reels& reels, int column, int pictureCount);
+/// Every cell of the reels, or of one of them, takes a picture drawn at random, each from the first `pictureCount` of
+/// the symbols' (all of them when there are fewer). It is cosmetic: the first spin lands the server's outcome.
+void shuffleInitialMatrix(Reels& reels, int pictureCount, std::optional<int> column = std::nullopt);
+/// As the game opens, one reel is shuffled so, and the log says "Script executing in edit mode".
+void editorRunOnly(Reels& reels, int column, int pictureCount);
 
 } // namespace Kit::LineSlot

@@ -99,6 +99,9 @@ struct SlotOptions {
     bool laterInitRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
+    /// With a count, the first init draws every cell anew from the first so many symbols' pictures, before the lines
+    /// and the texts; without, the cells keep what they showed as the game opened.
+    std::optional<int> startSymbolsDrawnFrom = std::nullopt;
 
     // The spin
     SpinPayload payload = SpinPayload::BetIndex;

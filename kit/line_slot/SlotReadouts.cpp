@@ -2,6 +2,8 @@
 
 #include "kit/line_slot/SlotBehaviour.h"
 
+#include "kit/line_slot/InitialShuffle.h"
+
 #include <algorithm>
 
 namespace Kit::LineSlot {
@@ -40,6 +42,7 @@ bool SlotReadouts::LaterInitSetsBet() const {
 }
 
 void SlotReadouts::SetInitialUI() {
+    if (options.startSymbolsDrawnFrom) shuffleInitialMatrix(*reels, *options.startSymbolsDrawnFrom);
     if (!options.initialMatrix.empty()) {
         reels->Show(options.initialMatrix);
         for (int row = 0; row < reels->Options().rows; ++row)

@@ -115,7 +115,7 @@ void BuildScene(Node& root) {
                                         .symbols = {.speedOf = [](int) { return 15; }, .pulseSeconds = 0.2f},
                                         .motion = {.loopCells = 6, .loopEase = Ease::InOutSine}});
     // The fifth reel opens on pictures drawn from the first thirteen symbols'.
-    shuffleInitialMatrix(*cabinet.reels, 4, 13);
+    editorRunOnly(*cabinet.reels, 4, 13);
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xffc36b), Rgb(0x5eead4)}},
                                                      {.count = 50, .columns = 2, .size = {44, 48}, .radius = 10});
     AddTitle(game, {0, 474}, {680, 125});

@@ -117,7 +117,7 @@ void BuildScene(Node& root) {
         Reels::Build(*cabinet.game,
                      {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});
     // The third reel opens on pictures drawn from all the symbols' but the last.
-    shuffleInitialMatrix(*cabinet.reels, 2, cabinet.reels->Shape().symbols - 1);
+    editorRunOnly(*cabinet.reels, 2, cabinet.reels->Shape().symbols - 1);
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.width = 8}, {.count = 9, .previews = false});
     Picture(*cabinet.game, "Title", {.at = {-690, 130}, .size = {400, 200}, .sprite = "title"});
     BuildConsole(cabinet);

@@ -3,8 +3,10 @@
 namespace Platform::Games::SL_NAVO {
 namespace {
 
-SlotOptions Rules() {
+SlotOptions Rules(int symbols) {
     return {.Lines = 9,
+            // The first init draws the start symbols anew from all the symbols' but the last.
+            .startSymbolsDrawnFrom = symbols - 1,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             .debitSeconds = 0,
@@ -35,7 +37,8 @@ Color LightTint() {
 
 } // namespace
 
-TracedSlot::TracedSlot(const Cabinet& cabinet, PayBoard& board) : SlotBehaviour(cabinet, Rules()), board(board) {
+TracedSlot::TracedSlot(const Cabinet& cabinet, PayBoard& board)
+    : SlotBehaviour(cabinet, Rules(cabinet.reels->Shape().symbols)), board(board) {
     bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
 }

@@ -10,6 +10,8 @@ SlotOptions Rules() {
             .maxBetChecksBalance = true,
             // Max bet leaves the paytable, its wheel prizes and the wheel's slices at the bet before.
             .maxBetRefreshesPays = false,
+            // The first init draws the start symbols anew from the first six.
+            .startSymbolsDrawnFrom = 6,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             // A balance pushed while the stake counts down is written over by the count until it ends, and the round
