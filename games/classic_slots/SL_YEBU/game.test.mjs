@@ -136,6 +136,25 @@ test("a line shows its cells in step, then the line and amount twice; a win of 5
   await game.rest();
 });
 
+test("a line's amount stands in the row of its middle reel's entry, clamped to the bottom row", async (t) => {
+  const game = await launch(t, "SL_YEBU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => init.gameData.lines.forEach((line) => (line[2] = 5)) });
+    },
+  });
+  game.server.force("one line");
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  await game.step(3.3);
+  assert.ok(await game.visible("Lines/Line0/Segment_0"));
+  const labels = ["WinAmountTop", "WinAmountMid", "WinAmountBottom"];
+  const shown = [];
+  for (const label of labels) shown.push(await game.visible(label));
+  assert.deepEqual(shown, [false, false, true]);
+  assert.equal((await game.node("WinAmountBottom")).text, "0.1");
+});
+
 test("free games are announced, and their totals counted, without a sound of their own", async (t) => {
   const game = await open(t);
   const heard = game.sounds.length;

@@ -568,6 +568,25 @@ test("the paytable reads the server's multipliers from five of a kind down, and 
   assert.equal(await page(), 0);
 });
 
+test("a swipe during a page's slide is ignored, and the rules open again on their first page", async (t) => {
+  const game = await open(t);
+  const page = async () => {
+    for (const index of [0, 1, 2, 3]) if (await game.visible(`RulesPanel/Dot${index}/Lit`)) return index;
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  await game.drag("RulesPanel/Pages", { x: -150, seconds: 0.05 });
+  await game.step(0.05);
+  await game.drag("RulesPanel/Pages", { x: -150, seconds: 0.05 });
+  await game.step(0.6);
+  assert.equal(await page(), 1, "one page on, for the swipe made while the slide ran came to nothing");
+  await game.tap("RulesPanel/Back");
+  await game.step(0.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.equal(await page(), 0);
+});
+
 test("a result without a balance takes its win on the balance shown, from which the stake is gone", async (t) => {
   const game = await open(t);
   game.server.force("no balance");
