@@ -747,7 +747,12 @@ test("a pay a hair under a half cent rounds up alike in the paytable and in the 
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup", { within: 2 });
   assert.deepEqual(
-    [await game.text("Pays/Row1/Amount"), await digits("Red7"), await game.text("Pays/Row5/Amount"), await digits("Bar")],
+    [
+      await game.text("Pays/Row1/Amount"),
+      await digits("Red7"),
+      await game.text("Pays/Row5/Amount"),
+      await digits("Bar"),
+    ],
     ["0.23", "0.23", "0.68", "0.68"],
   );
 });
