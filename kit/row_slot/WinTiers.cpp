@@ -17,7 +17,7 @@ constexpr std::array<TierTiming, 5> tierTimings{{
     {0.5f, 0.3f, 2, 0.2f},
 }};
 
-// The balance and the win as the player reads them: a half cent rounds up, and zero has no sign.
+// The balance and the win as the player reads them: a half cent rounds up.
 std::string TwoDecimals(double value) { return FormatNumber(value, "F2"); }
 
 } // namespace
