@@ -137,11 +137,24 @@ const digitsOf = async (game, selector) =>
 
 // The row slots write the balance with two decimals, rounded, and the win with two once counted; the message line
 // has the win in its shortest form. The popup of a win under five stakes has it to the cent, that of a larger win to
-// three decimals, both without trailing zeros.
-const rowBalances = ["0.00", "0.01", "0.01", "1000.00", "1000.00", "12345.68", "1234567.89", "100000000.00"];
+// three decimals, both without trailing zeros. A half cent rounds up in the labels, and to the even cent in the popup.
+const rowBalances = [
+  [0, "0.00"],
+  [0.01, "0.01"],
+  [0.005, "0.01"],
+  [999.995, "1000.00"],
+  [1000, "1000.00"],
+  [12345.678, "12345.68"],
+  [1234567.89, "1234567.89"],
+  [100000000, "100000000.00"],
+  [1000.125, "1000.13"],
+  [0.375, "0.38"],
+  [1234.625, "1234.63"],
+];
 const rowWins = [
   [0.001, "0.00", "Pays 0.001", "SimpleWin", "0"],
   [0.5, "0.50", "Pays 0.5", "SimpleWin", "0.5"],
+  [2.125, "2.13", "Pays 2.125", "SimpleWin", "2.12"],
   [250000, "250000.00", "Pays 250000", "BigWin", "250000"],
 ];
 
@@ -209,10 +222,10 @@ for (const [code, table] of Object.entries(rowSlots))
       );
     }
     assert.deepEqual(await game.overflows(), []);
-    for (const [index, balance] of balances.entries()) {
+    for (const [balance, shown] of rowBalances) {
       game.server.syncBalance(balance);
       await game.step(1.5);
-      assert.equal(await game.text("Balance/Value"), rowBalances[index], `a balance of ${balance}`);
+      assert.equal(await game.text("Balance/Value"), shown, `a balance of ${balance}`);
     }
     assert.deepEqual(await game.overflows(), []);
     await game.screenshot(t.shot(`${code}-landscape.png`));

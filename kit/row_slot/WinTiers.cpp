@@ -17,7 +17,8 @@ constexpr std::array<TierTiming, 5> tierTimings{{
     {0.5f, 0.3f, 2, 0.2f},
 }};
 
-std::string TwoDecimals(double value) { return fmt::format("{:.2f}", value); }
+// The balance and the win as the player reads them: a half cent rounds up.
+std::string TwoDecimals(double value) { return FormatNumber(value, "F2"); }
 
 } // namespace
 

@@ -637,6 +637,19 @@ describe("the round's finer points", () => {
     assert.equal(await game.text("Balance/Value"), "13542.50");
   });
 
+  test("a half cent of the balance rounds up, before a spin, through its count-down and after a win", async (t) => {
+    const game = await open(t, "SL_DUVA", { before: (server) => (server.balance = 100.625) });
+    assert.equal(await game.text("Balance/Value"), "100.63");
+    game.server.force({ line: [1, 1, 1], win: 5 });
+    await game.tap("Spin");
+    await game.untilVisible("CometWin", { within: 10 });
+    await game.step(0.3);
+    assert.equal(await game.text("CometWin/AmountPlate/Amount"), "15.00");
+    await game.rest();
+    assert.equal(game.server.balance, 112.625);
+    assert.deepEqual([await game.text("Win/Value"), await game.text("Balance/Value")], ["15.00", "112.63"]);
+  });
+
   test("an init message on the result event is read by its id, as one on the init event", async (t) => {
     const game = await open(t, "SL_DUVA");
     game.server.push("result", {

@@ -112,14 +112,14 @@ void SocketBackendService::Summarize(const Keno::InitMessage& init, const Json& 
     if (init.gameData->paytable.empty()) Log::Warning("Empty paytable received from server");
     const Json& gameData = message["gameData"];
     std::vector<std::string> bets;
-    for (const double bet : availableBets) bets.push_back(fmt::format("${:.2f}", float(bet)));
+    for (const double bet : availableBets) bets.push_back("$" + FormatNumber(float(bet), "F2"));
     Log::Info("=== PARSED INIT DATA ===");
     Log::Info("Game ID: {}", message["id"].AsString("KN-MUVO"));
     Log::Info("Total Numbers: {}", gameData["total"].AsInt());
     Log::Info("Draws Per Game: {}", gameData["draws"].AsInt());
     Log::Info("Max Picks: {}", init.gameData->maximumPicks);
     Log::Info("Available Bets: {}", fmt::join(bets, ", "));
-    Log::Info("Initial Balance: ${:.3f}", init.player.balance);
+    Log::Info("Initial Balance: ${}", FormatNumber(init.player.balance, "F3"));
     Log::Info("{}", std::string(24, '='));
 }
 
@@ -135,13 +135,13 @@ int SocketBackendService::GetBetIndex(double betAmount) const {
         const float tolerance = std::max(1e-6f * std::max(std::abs(wanted), std::abs(listed)),
                                          8 * std::numeric_limits<float>::denorm_min());
         if (std::abs(listed - wanted) < tolerance) {
-            Log::Info("Bet ${:.2f} mapped to index {}", wanted, index);
+            Log::Info("Bet ${} mapped to index {}", FormatNumber(wanted, "F2"), index);
             return int(index);
         }
     }
     std::vector<std::string> bets;
-    for (const double bet : availableBets) bets.push_back(fmt::format("${:.2f}", float(bet)));
-    Log::Error("Bet amount ${:.2f} not found in available bets: [{}]", wanted, fmt::join(bets, ", "));
+    for (const double bet : availableBets) bets.push_back("$" + FormatNumber(float(bet), "F2"));
+    Log::Error("Bet amount ${} not found in available bets: [{}]", FormatNumber(wanted, "F2"), fmt::join(bets, ", "));
     return -1;
 }
 

@@ -1151,23 +1151,24 @@ describe("the keno draw request as the session tells it", () => {
       const from = texts.lastIndexOf("=== PARSED INIT DATA ===");
       return texts.slice(from, from + 8);
     };
+    // Halves round up: a bet of 0.125 reads $0.13 and a balance of 12.3125 reads $12.313.
     const edit = (init) => {
-      init.gameData.bets = [0.1, 2.5, 1000];
-      init.player.balance = 12.3456;
+      init.gameData.bets = [0.125, 2.5, 1000];
+      init.player.balance = 12.3125;
     };
     const game = await start(t, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
     const limit = game.server.session.game.rules.init(game.server.session).gameData.maximumPicks;
-    const lines = (id, balance) => [
+    const lines = (id, bets, balance) => [
       "=== PARSED INIT DATA ===",
       `Game ID: ${id}`,
       "Total Numbers: 80",
       "Draws Per Game: 20",
       `Max Picks: ${limit}`,
-      "Available Bets: $0.10, $2.50, $1000.00",
+      `Available Bets: ${bets}`,
       `Initial Balance: $${balance}`,
       "========================",
     ];
-    assert.deepEqual(summary(game), lines("initData", "12.346"));
+    assert.deepEqual(summary(game), lines("initData", "$0.13, $2.50, $1000.00", "12.313"));
 
     const init = structuredClone(game.server.session.game.rules.init(game.server.session));
     init.gameData.bets = [0.1, 2.5, 1000];
@@ -1175,7 +1176,7 @@ describe("the keno draw request as the session tells it", () => {
     delete init.player;
     game.server.push("game:init", JSON.stringify(init));
     await game.step(1);
-    assert.deepEqual(summary(game), lines("KN-MUVO", "0.000"));
+    assert.deepEqual(summary(game), lines("KN-MUVO", "$0.10, $2.50, $1000.00", "0.000"));
     assert.equal(await game.balanceText(), "0.00");
   });
 

@@ -56,10 +56,10 @@ double PaytableTexts::DoubleSevenPayout(double totalBet, const RomixFeatures& fe
 }
 
 std::string PaytableTexts::FormatPayout(double amount, bool sprites) {
-    if (!sprites) return fmt::format("{:.2f}", amount);
+    if (!sprites) return FormatNumber(amount, "F2");
     const std::string general = fmt::format("{:.15g}", amount);
     if (std::strtod(general.c_str(), nullptr) == amount) return general;
-    return fmt::format("{:.2f}", amount);
+    return FormatNumber(amount, "F2");
 }
 
 void PaytableTexts::BuildMachineChart(Node& content) {

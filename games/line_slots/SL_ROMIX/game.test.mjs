@@ -732,6 +732,31 @@ test("the machine's chart at the left follows the bet in the digits' pictures, a
   });
 });
 
+test("a pay a hair under a half cent rounds up alike in the paytable and in the machine's chart", async (t) => {
+  // Three line bets of 0.015 make 0.045; a red seven of 5 and a bar of 15 make 0.225 and 0.675, each a hair below.
+  const edit = (init) => {
+    init.gameData.bets = [0.015];
+    for (const symbol of init.uiData.paylines.symbols) symbol.payout = { 1: 5, 5: 15 }[symbol.id] ?? symbol.payout;
+  };
+  const game = await start(t, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+  const digits = async (name) =>
+    (await game.node(`MachinePays/Machine${name}PayoutText/Amount`)).markup.replace(
+      /<sprite=(\d+)>/g,
+      (_, index) => "0123456789.,"[Number(index)],
+    );
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  assert.deepEqual(
+    [
+      await game.text("Pays/Row1/Amount"),
+      await digits("Red7"),
+      await game.text("Pays/Row5/Amount"),
+      await digits("Bar"),
+    ],
+    ["0.23", "0.23", "0.68", "0.68"],
+  );
+});
+
 test("the planets behind the board and its rim fade in over 0.4 s once it is in, and out before it leaves", async (t) => {
   const game = await start(t);
   const alphas = async () =>

@@ -123,7 +123,7 @@ void BonusIndicator::FillDecimal(IndicatorRow& row, std::size_t rowCount, double
     row.Hide();
     row.Show();
     PlaceSign(row, rowCount, sprites.multiplier);
-    const std::string written = fmt::format("{:.1f}", multiplier);
+    const std::string written = FormatNumber(multiplier, "F1");
     const std::size_t point = written.find('.');
     const std::string whole = written.substr(0, point);
     const char decimal = point == std::string::npos || point + 1 >= written.size() ? '0' : written[point + 1];

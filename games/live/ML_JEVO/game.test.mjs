@@ -2013,6 +2013,21 @@ describe("the dice room, a fresh look at its bonus badges", () => {
       ],
     });
   });
+  test("a decimal multiplier keeps one decimal, a half rounding up", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+    await game.step(1);
+    await push("game:bonus", { bonus: { odd: [2.25], even: [10.75] } });
+    await game.step(1);
+    const digits = async (option) => {
+      const [{ children }] = await game.tree(`BonusIndicator_${option}/NumberHolder/Row1`);
+      return children
+        .filter(({ name, active, visible }) => name !== "Sign" && (active ?? visible ?? true))
+        .map(({ sprite }) => String(sprite).split("/").at(-1))
+        .join(" ");
+    };
+    assert.deepEqual([await digits("odd"), await digits("even")], ["2 dot 3", "1 0 dot 8"]);
+  });
   test("at the result a winning badge turns green behind its shrunk numbers and rests 1.5 s, a losing one goes at once", async (t) => {
     const { game, push } = await atTable(t);
     await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
