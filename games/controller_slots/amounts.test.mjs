@@ -1,6 +1,6 @@
 // The bar's readouts of the feature slots at values that play never meets: the least and most stakes, tiny and large
 // wins, and balances from nothing to a hundred million.
-import { assert, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
+import { assert, farBalances, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
 
 const balances = [0, 0.01, 0.005, 999.995, 1000, 12345.678, 1234567.89, 100000000];
 const wins = [0.001, 0.5, 250000];
@@ -138,19 +138,7 @@ const digitsOf = async (game, selector) =>
 // The row slots write the balance with two decimals, rounded, and the win with two once counted; the message line
 // has the win in its shortest form. The popup of a win under five stakes has it to the cent, that of a larger win to
 // three decimals, both without trailing zeros. A half cent rounds up in the labels, and to the even cent in the popup.
-const rowBalances = [
-  [0, "0.00"],
-  [0.01, "0.01"],
-  [0.005, "0.01"],
-  [999.995, "1000.00"],
-  [1000, "1000.00"],
-  [12345.678, "12345.68"],
-  [1234567.89, "1234567.89"],
-  [100000000, "100000000.00"],
-  [1000.125, "1000.13"],
-  [0.375, "0.38"],
-  [1234.625, "1234.63"],
-];
+const rowBalances = [...farBalances.twoDecimals, [1000.125, "1000.13"], [0.375, "0.38"], [1234.625, "1234.63"]];
 const rowWins = [
   [0.001, "0.00", "Pays 0.001", "SimpleWin", "0"],
   [0.5, "0.50", "Pays 0.5", "SimpleWin", "0.5"],

@@ -119,6 +119,20 @@ async function chooseChip(game, value) {
 }
 
 /**
+ * At the high rollers' table with 900k, its room paused and without bots, open for bets, and the 100k chip chosen.
+ */
+export async function atHighRollers(t, code) {
+  const { game, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 900_000) });
+  const room = server.session.shared.room("high_roller");
+  room.botsPlay = false;
+  room.pause();
+  await join(game, "high_roller");
+  await stepUntil(game, room, () => room.isOpen);
+  await chooseChip(game, "100k");
+  return { game, server, room };
+}
+
+/**
  * The bet-limit rows 0, 1, 5 and 13 at the casual level, then at the novice level, when the init lists andar and bahar
  * the other way round, ends on a key the table lacks, gives one option a fractional casual maximum and puts the novice
  * minimum in thousands.
@@ -408,13 +422,7 @@ export function tableScenarios(code, interfaceClass) {
   });
 
   test("a repeat of a stake past the sixth chip value, pressed while a cancel runs, stays on the table with its bet", async (t) => {
-    const { game, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 900_000) });
-    const room = server.session.shared.room("high_roller");
-    room.botsPlay = false;
-    room.pause();
-    await join(game, "high_roller");
-    await stepUntil(game, room, () => room.isOpen);
-    await chooseChip(game, "100k");
+    const { game, room } = await atHighRollers(t, code);
     await bet(game, "andar");
     // The lock, a second after the last tick, offers the stake again for the next round.
     await stepUntil(game, room, () => !room.isOpen);

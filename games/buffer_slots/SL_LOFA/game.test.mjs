@@ -87,6 +87,23 @@ async function offerFreeSpins(game) {
   await game.untilTappable("Spin", { within: 12 });
 }
 
+/** A lost spin whose first row holds bells on the first two reels and nothing else that holds a reel; from its press
+ * the sounds are counted afresh. */
+async function spinTwoBells(game) {
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" || id === "7" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[0][1] = "9";
+    },
+    times: 1,
+  });
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+}
+
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 test("a near-miss respin lands first on the grid before it, waits for a press, then turns one reel onto the result", async (t) => {
@@ -550,18 +567,7 @@ test("a phone turned to portrait moves the logo to its portrait place at 1.27, a
 
 test("bells that hold the reels start the tension, and start it again only once it has played out", async (t) => {
   const game = await open(t);
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    edit: (answer) => {
-      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" || id === "7" ? "0" : id)));
-      answer.matrix[0][0] = answer.matrix[0][1] = "9";
-    },
-    times: 1,
-  });
-  game.sounds.length = 0;
-  await game.tap("Spin");
-  await game.frames(2);
-  await untilLanded(game);
+  await spinTwoBells(game);
   // The three reels after the bells are held 2 s each; the tension plays for 2.4 s.
   const tension = game.sounds.filter(({ clip }) => clip === "tension");
   assert.equal(tension.length, 2, `tension at ${tension.map(({ time }) => time)}`);
@@ -1401,18 +1407,7 @@ test("effects kept off leave the tension of held reels silent, and the music pla
   const dataDir = t.temporaryFolder();
   writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_sfx_enabled: 0 }));
   const game = await launch(t, "SL_LOFA", { dataDir, before: (server) => (server.balance = 100) });
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    edit: (answer) => {
-      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" || id === "7" ? "0" : id)));
-      answer.matrix[0][0] = answer.matrix[0][1] = "9";
-    },
-    times: 1,
-  });
-  game.sounds.length = 0;
-  await game.tap("Spin");
-  await game.frames(2);
-  await untilLanded(game);
+  await spinTwoBells(game);
   assert.deepEqual(
     game.sounds.map(({ clip }) => clip),
     [],

@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import { join } from "../../../kit/andar_bahar/player.mjs";
 import {
+  atHighRollers,
   atLevelPage,
   firstCardWinStakes,
   unstakedWinningsLand,
@@ -614,16 +615,7 @@ describe("a third look at the bets", () => {
 });
 
 test("a cancel of a stake doubled past the sixth chip value leaves the others' share as the option's total", async (t) => {
-  const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 900_000) });
-  const room = server.session.shared.room("high_roller");
-  room.botsPlay = false;
-  room.pause();
-  await join(game, "high_roller");
-  room.stepUntil(() => room.isOpen);
-  await game.tap("CoinSelector");
-  await game.step(0.7);
-  await game.tap("ChipPanel/text=100k");
-  await game.step(0.4);
+  const { game, server, room } = await atHighRollers(t, "ML_KUV");
   await game.tap("Board/andar");
   room.place(room.bots[0], "andar", 25_000);
   await game.step(1.2);

@@ -1,5 +1,6 @@
 import { describe } from "node:test";
 import {
+  atHighRollers,
   atLevelPage,
   firstCardWinStakes,
   limitRowsOutOfOrder,
@@ -15,6 +16,15 @@ const near = (actual, expected, margin) =>
 import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
 import { bareMoon, topLamp } from "./art.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+
+/** The round's first card, of the middle card's rank, falls on `side`, and the round ends with that side's win. */
+async function firstCardWins(game, server, room, side) {
+  const { middleCard } = room.state;
+  const card = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+  server.push("game:card_dealt", { cardsDealt: 1, side, card, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: side, middleCard });
+}
 
 tableScenarios("ML_KUVX", "UiManager");
 
@@ -503,11 +513,7 @@ describe("the bonus, the first-card sides, the quit popup's no and the chip fan"
     const table = await seated(t);
     const { game, server, room } = table;
     await stepUntil(table, () => !room.isOpen);
-    const { middleCard } = room.state;
-    const card = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
-    server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card, middleCard });
-    await game.step(1);
-    server.push("game:round_end", { matchSide: "bahar", middleCard });
+    await firstCardWins(game, server, room, "bahar");
     await game.step(0.5);
     const lit = (tile) => game.visible(`${tile}/HighlightedBG`);
     assert.deepEqual([await lit("first_1_bahar"), await lit("first_1_andar")], [true, false]);
@@ -733,16 +739,7 @@ test("the menu button bounces back from 1.2 and only then opens its panel", asyn
 });
 
 test("a won stake doubled past the sixth chip value shows in full as the player's, the chips alone as the total, and then the payout", async (t) => {
-  const { game, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 900_000) });
-  const room = server.session.shared.room("high_roller");
-  room.botsPlay = false;
-  room.pause();
-  await join(game, "high_roller");
-  room.stepUntil(() => room.isOpen);
-  await game.tap("CoinSelector");
-  await game.step(0.7);
-  await game.tap("ChipPanel/text=100k");
-  await game.step(0.4);
+  const { game, server, room } = await atHighRollers(t, "ML_KUVX");
   await game.tap("Board/andar");
   await game.step(0.4);
   const from = game.log.length;
@@ -756,11 +753,7 @@ test("a won stake doubled past the sixth chip value shows in full as the player'
   );
   assert.equal(JSON.parse(told[0].text.slice(19)).payload.totalBet, 200_000);
   room.stepUntil(() => !room.isOpen);
-  const { middleCard } = room.state;
-  const card = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
-  server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card, middleCard });
-  await game.step(1);
-  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await firstCardWins(game, server, room, "andar");
   await game.step(1.5);
   server.push("game:cashout", { payouts: [{ username: "demo", win: 380_000, balance: 1_080_000 }] });
   const stakes = async () => [await game.text("andar/MyBet"), await game.text("andar/TotalBet")];
