@@ -3030,3 +3030,19 @@ test("details: free games won in the last free game are offered before the end, 
   await takeTotal(game);
   await game.checkBalance();
 });
+
+test("a spin is pressed, turns and is stopped without a sound of its own: only the reels' stops are heard", async (t) => {
+  const game = await open(t);
+  for (const stops of [false, true]) {
+    const from = game.sounds.length;
+    game.server.force("moonless loss");
+    await game.tap("Spin");
+    if (stops) {
+      await game.step(0.3);
+      await game.tap("Stop");
+    }
+    await game.rest();
+    const heard = game.sounds.slice(from).map(({ clip }) => clip);
+    assert.deepEqual(heard, ["stop", "stop", "stop", "stop", "stop"], stops ? "a stopped spin" : "a spin");
+  }
+});
