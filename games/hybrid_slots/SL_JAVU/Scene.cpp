@@ -119,8 +119,9 @@ Slot::ClientOptions Options() {
                .initializationTimeout = 1e9f,
                .settingsFade = 0.18f,
                // A hold of the spin button opens the autoplay panel with the plain click alone; the panels, pages
-               // and the menu go away without a sound.
-               .sounds = {.quit = "button",
+               // and the menu go away without a sound. A spin, a stop and the end of autoplay are pressed in silence.
+               .sounds = {.spin = {},
+                          .quit = "button",
                           .autoPlayOpen = {},
                           .popup = {},
                           .pageOpen = "popup",

@@ -73,6 +73,9 @@ protected:
     int LeastCycles(int column) const override;
     /// The stop is heard as the reel comes to rest, not as it begins to land.
     void OnReelStopping(int) override {}
+    /// The strips turn without a sound of their own: only their stops are heard.
+    void PlaySpinSound() override {}
+    void StopSpinSound() override {}
     int RandomFiller() const override;
 
 private:

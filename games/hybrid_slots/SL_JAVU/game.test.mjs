@@ -2975,3 +2975,74 @@ test("details: a result whose id is written with a blank after its colon is pass
   );
   assert.equal(await game.visible("Stop"), true, "the spin still waits for its answer");
 });
+
+test("details: a null flag, a null number deep in a win, or a number that does not fit its field makes a result unreadable", async (t) => {
+  const game = await open(t);
+  for (const [what, edit] of [
+    ["a null flag", ({ payload }) => (payload.isFreeSpin = null)],
+    ["a null number in a line win", ({ payload }) => (payload.paylineWins[0].winInCredits = null)],
+    ["a count that is no whole number", ({ payload }) => (payload.paylineWins[0].matchCount = 2.5)],
+    ["a number that is no number", ({ payload }) => (payload.totalWin = "abc")],
+  ]) {
+    game.server.force("lines");
+    game.server.fault("SPIN", { edit, times: 1 });
+    await game.tap("Spin");
+    await game.untilVisible("ErrorPopup", { within: 10 });
+    assert.equal(
+      await game.text("ErrorPopup"),
+      "SERVER ERROR The spin request failed before a valid result was received. OKAY",
+      what,
+    );
+    await game.tap("ErrorPopup/Ok");
+    await game.rest();
+    game.server.syncBalance(game.server.balance);
+    await game.step(0.2);
+  }
+});
+
+test("details: a result without its player takes its stake off the balance shown and adds its win", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: (answer) => delete answer.player, times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.checkBalance();
+});
+
+test("details: free games won in the last free game are offered before the end, and play goes on to the new total", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 7; round++) game.server.force("moonless loss");
+  game.server.force("free games");
+  for (let round = 0; round < 20; round++) game.server.force("moonless loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => freeGamesAsked(game) === 8, { within: 120 });
+  // The offer of the added games, not the total: it writes no amount.
+  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
+  assert.equal(await game.visible("UniversalWinPopup/Amount"), false);
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => freeGamesAsked(game) === 9, { within: 30 });
+  await game.untilTappable("UniversalWinPopup/Take", { within: 200 });
+  assert.equal(freeGamesAsked(game), 13);
+  await takeTotal(game);
+  await game.checkBalance();
+});
+
+test("a spin is pressed, turns and is stopped without a sound of its own: only the reels' stops are heard", async (t) => {
+  const game = await open(t);
+  for (const stops of [false, true]) {
+    const from = game.sounds.length;
+    game.server.force("moonless loss");
+    await game.tap("Spin");
+    if (stops) {
+      await game.step(0.3);
+      await game.tap("Stop");
+    }
+    await game.rest();
+    const heard = game.sounds.slice(from).map(({ clip }) => clip);
+    assert.deepEqual(heard, ["stop", "stop", "stop", "stop", "stop"], stops ? "a stopped spin" : "a spin");
+  }
+});

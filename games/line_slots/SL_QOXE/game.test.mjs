@@ -883,3 +883,31 @@ test("a result without the player plays, and the balance stays empty until the s
   await game.checkBalance();
   game.takeFaults();
 });
+
+test("details: a spin after a round that left the balance unknown goes out, and its answer tells the balance", async (t) => {
+  const game = await start(t, 3);
+  game.server.fault("SPIN", { edit: (answer) => ((answer.payload.winAmount = 50), delete answer.player), times: 1 });
+  await game.play("loss");
+  assert.equal(await game.balanceText(), "");
+  // The server paid the win that it told.
+  game.server.balance += 50;
+  const sent = sentTexts(game).length;
+  await game.play("loss");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.equal(sentTexts(game).length, sent + 1);
+  await game.checkBalance();
+});
+
+test("details: a paying scatter whose payload is left out lights its flowers, sounds no win and reads 0.000", async (t) => {
+  const game = await start(t);
+  let answer;
+  game.server.fault("SPIN", { edit: (sent) => ((answer = sent), delete sent.payload), times: 1 });
+  const from = game.sounds.length;
+  await game.play("scatter");
+  const lotuses = answer.matrix.flatMap((row, r) => row.flatMap((id, c) => (id === "10" ? [`${r},${c}`] : [])));
+  assert.ok(lotuses.length >= 3);
+  assert.deepEqual((await litCells(game)).sort(), lotuses.sort());
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.ok(!game.sounds.slice(from).some(({ clip }) => clip === "win"), "no win is heard");
+  await game.checkBalance();
+});

@@ -908,3 +908,29 @@ test("a round with no win, no jackpot and no free spins ends on the lose sound; 
   }
   await game.rest({ within: 200 });
 });
+
+test("details: a null player or payload plays as one left out, and a spin after a balance left unknown is asked for", async (t) => {
+  const game = await start(t);
+  for (const what of ["player", "payload"]) {
+    let won;
+    shape(game, (answer) => ((won = answer.payload.winAmount), (answer[what] = null)));
+    await spin(game, "one line");
+    await game.rest();
+    assert.equal(await game.visible("ErrorPopup"), false, `a null ${what} is played`);
+    assert.equal(await game.text("Win/Value"), what === "player" ? won.toFixed(3) : "0.000");
+    if (what === "payload") await game.checkBalance();
+  }
+  // Without a player the balance is not known: the next spin still goes out, and its answer tells the balance.
+  shape(game, (answer) => ((answer.payload.winAmount = 50), delete answer.player));
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.balanceText(), "");
+  // The server paid the win that it told.
+  game.server.balance += 50;
+  const sent = spins(game).length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(game).length, sent + 1);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.checkBalance();
+});

@@ -411,6 +411,9 @@ void GameManager::OnDisconnected() {
     autoPlayWinTotal = 0;
     AbandonNudge();
     Slot::GameManager::OnDisconnected();
+    // Nothing can land a spin now: its loop and the count's stop, and the board stands still, sharp.
+    client.audio->Stop("count");
+    zunoReels->ResetSpinVisuals();
 }
 
 void GameManager::AbandonNudge() {

@@ -121,6 +121,14 @@ void Reels::SetInitialMatrix(const Matrix& matrix) {
     ApplyRestingVisibility();
 }
 
+void Reels::ResetSpinVisuals() {
+    StopSpinSound();
+    blurring.assign(blurring.size(), false);
+    const Matrix shown = DisplayMatrix();
+    StripReels::SetInitialMatrix(shown);
+    ApplyRestingVisibility();
+}
+
 Routine Reels::StopSingleReel(int column, Landing landing) {
     if (column < int(blurring.size())) blurring[column] = false;
     co_await StripReels::StopSingleReel(column, landing);

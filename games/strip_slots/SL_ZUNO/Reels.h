@@ -19,6 +19,9 @@ public:
     void Configure(const ReelSetup& newSetup) override;
     void StartSpin() override;
     void SetInitialMatrix(const Matrix& matrix) override;
+    /// Ends a spin at once, its loop too, and draws the shown board sharp again with its neighbours, for a spin that
+    /// no answer can land any more.
+    void ResetSpinVisuals();
     /// Under the cover nothing shows a win: there the last two reels win on their middle row alone.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     /// A free-spins trigger's lines: their cells once, under the trigger's own sound, with no total and no turns.

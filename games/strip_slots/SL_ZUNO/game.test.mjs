@@ -2113,3 +2113,105 @@ test("a trigger that won nothing plays its scatters' frames unboxed for 2 s; a r
   );
   assert.equal(boxed, 0, "the retrigger boxed its scatters");
 });
+
+test("details: free spins end on the answer that says so, or on none left, with the round's own total when their total is 0", async (t) => {
+  const game = await open(t, 1000);
+  for (const [what, remaining, change, total] of [
+    ["round over with spins left", 5, (payload) => (payload.isRoundOver = true), null],
+    [
+      "none left, round not over",
+      5,
+      (payload) => ((payload.isRoundOver = false), (payload.freeSpinsRemaining = 0)),
+      null,
+    ],
+    ["the round's total", 1, (payload) => ((payload.totalFreeSpinsWin = 0), (payload.totalRoundWin = 12.5)), "12.50"],
+  ]) {
+    const lift = game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (!payload.isFreeSpin) return;
+        payload.lineWins = [];
+        payload.winAmount = payload.totalWin = 0;
+        change(payload);
+      },
+    });
+    await land(game, "free spins");
+    await game.untilVisible("WinPopup");
+    game.server.session.state.free.remaining = remaining;
+    const sent = game.server.requests.length;
+    await game.tap("WinPopup/Take");
+    await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 60 });
+    assert.equal(game.server.requests.length - sent, 1, `${what}: one free spin`);
+    await game.step(2.2);
+    if (total) assert.equal(await glyphs(game, "WinPopup/Amount"), total, what);
+    lift();
+    await game.tap("WinPopup/Take");
+    await game.untilTappable("Spin");
+    game.server.session.state.free = null;
+  }
+});
+
+test("details: a free spin's big win opens its popup, the last one's too; a jackpot goes before a retrigger", async (t) => {
+  const game = await open(t, 1000);
+  const line = {
+    lineIndex: 0,
+    symbolId: 3,
+    payout: 600,
+    winInCash: 600,
+    positions: [0, 1, 2].map((col) => ({ row: 1, col })),
+  };
+  for (const remaining of [3, 1]) {
+    await land(game, "free spins");
+    await game.untilVisible("WinPopup");
+    game.server.session.state.free.remaining = remaining;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => ((payload.lineWins = [line]), (payload.winAmount = payload.totalWin = 600)),
+      times: 1,
+    });
+    await game.tap("WinPopup/Take");
+    await game.until(() => game.visible("WinPopup/text=BIG WIN"), { within: 60 });
+    await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 120 });
+    await game.step(2.2);
+    await game.tap("WinPopup/Take");
+    await game.untilTappable("Spin");
+  }
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  game.server.force("retrigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => (payload.jackpot = { triggered: true, tier: "MINOR", amount: 20 }),
+    times: 1,
+  });
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.visible("WinPopup/text=JACKPOT WIN"), { within: 60 });
+  await game.step(2.5);
+  assert.equal(await game.visible("WinPopup/text=EXTRA FREE SPINS"), false, "the retrigger waits for the jackpot");
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.visible("WinPopup/text=EXTRA FREE SPINS"), { within: 10 });
+});
+
+test("a spin whose link drops stops its reels and their loop at once, in the base game and in free spins", async (t) => {
+  for (const free of [false, true]) {
+    const game = await open(t);
+    if (free) {
+      await land(game, "free spins");
+      await game.untilVisible("WinPopup");
+      await game.tap("WinPopup/Take");
+      await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
+    }
+    game.server.fault("SPIN", { drop: true });
+    const sent = game.server.requests.length;
+    if (!free) await game.tap("Spin");
+    await game.until(() => game.server.requests.length > sent, { within: 20 });
+    await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 20 });
+    await game.frames(2);
+    const looping = (await game.playing()).some(({ clip }) => clip === "spin-loop");
+    assert.equal(looping, false, "the reels' loop is heard no more");
+    const strips = () =>
+      Promise.all([0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position[1]));
+    const still = await strips();
+    await game.step(0.5);
+    assert.deepEqual(await strips(), still, "the reels stand still");
+    assert.equal(game.server.requests.length, sent + 1, "nothing is asked again");
+    await game.close();
+  }
+});
