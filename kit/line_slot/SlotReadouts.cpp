@@ -27,8 +27,8 @@ void SlotReadouts::ApplyInit(const Json& message) {
     }
     bets->OfferBets();
     // An init that carries a balance is the server's word on one that was in doubt.
-    if (doubt->IsInDoubt() && session->BalanceIn(message)) {
-        doubt->End();
+    if ((doubt->IsInDoubt() || balanceLeftOut) && session->BalanceIn(message)) {
+        if (doubt->IsInDoubt()) doubt->End();
         UpdateBalanceDisplay(initialData.balance);
     }
     // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
@@ -70,6 +70,7 @@ void SlotReadouts::UpdateBalanceDisplay(double newBalance) {
     // Unless stopped, the stake's count-down writes an older balance over it.
     if (options.syncStopsDebit) BalanceTween.Kill();
     currentBalance = newBalance;
+    balanceLeftOut = false;
     ShowBalance(newBalance);
     bets->CompareGivenBalance();
 }
@@ -91,7 +92,7 @@ void SlotReadouts::ShowWin(double amount, const std::string& format) {
 // A bet such as 0.1 on 12 lines is a shade over 1.2 in binary, which a balance of exactly 1.2 must still cover.
 bool SlotReadouts::IsBalanceShortOf(double totalBet) const {
     constexpr double slack = 1e-9;
-    if (doubt->IsInDoubt()) return false;
+    if (doubt->IsInDoubt() || balanceLeftOut) return false;
     return currentBalance < totalBet - slack;
 }
 

@@ -66,6 +66,9 @@ protected:
     int BetCounter = 0;
     /// The last balance taken from the server.
     double currentBalance = 0;
+    /// A result said nothing of the balance: until the server gives one, no stake is counted off it and no bet is
+    /// weighed against it.
+    bool balanceLeftOut = false;
     bool IsTurboOn = false;
     /// The steps of the init, the bets and the balance's check; a game whose steps differ sets its own here as it is
     /// made.

@@ -96,7 +96,7 @@ void SlotRound::Debit() {
     if (session->IsLost()) return;
     stakeOut = Stake();
     // Nothing can be taken off a balance in doubt: the answer tells it.
-    if (doubt->IsInDoubt()) return ShowBalanceInDoubt();
+    if (doubt->IsInDoubt() || balanceLeftOut) return ShowBalanceInDoubt();
     const double rest = shownBalance - stakeOut;
     if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);
     const auto show = [this](double amount) { ShowBalance(amount, options.debitFormat); };
@@ -144,7 +144,8 @@ void SlotRound::Settle(bool showsWin) {
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
     // A result that did not tell the balance leaves it unknown, as one that could not be read does.
-    if (doubt->IsInDoubt() || !result.hasBalance) ShowBalanceInDoubt();
+    balanceLeftOut = !result.hasBalance;
+    if (doubt->IsInDoubt() || balanceLeftOut) ShowBalanceInDoubt();
     else ShowBalance(options.settlesOnAnswerBalance ? session->AnswerBalance() : currentBalance);
     if (showsWin) ShowWin(result.winAmount);
 }
