@@ -1268,3 +1268,23 @@ describe("a cascade's refill", () => {
     await game.checkBalance();
   });
 });
+
+test("music switched off stays off through the host's focus away and back, while the buttons are heard again", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "bg" && volume > 0);
+  await game.tapThrough("Settings", "SettingsPopup/Music", "SettingsPopup/Close");
+  await game.frames(2);
+  assert.equal(await music(), false);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.frames(2);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.equal(await music(), false, "the music stays off");
+  const from = game.sounds.length;
+  await game.tap("Settings");
+  await game.frames(2);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip, volume }) => [clip, volume]),
+    [["button", 1]],
+  );
+});

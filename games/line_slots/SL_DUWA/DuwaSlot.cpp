@@ -4,7 +4,7 @@ namespace Platform::Games::SL_DUWA {
 
 DuwaSlot::DuwaSlot(const Cabinet& cabinet, SlotOptions options, DuwaParts parts)
     : FeatureSlot(cabinet, std::move(options),
-                  {.count = {.format = "0.###", .countsLosses = false},
+                  {.count = {.ease = Ease::SmoothStep, .format = "0.###", .countsLosses = false},
                    .settlesBeforePopups = false,
                    .stopClock = TimeBase::Real,
                    .quickStopGap = 0.2f,

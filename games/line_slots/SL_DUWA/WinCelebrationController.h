@@ -16,7 +16,8 @@ struct TierSettings {
     float bigWinAt = 0.4f;
     bool showMegaWin = false;
     float megaWinAt = 0.55f;
-    Ease lerpCurve = Ease::InOutQuad;
+    /// Eased in and out, flat at both ends.
+    Ease lerpCurve = Ease::SmoothStep;
     std::string audioKey = {};
     std::string megaWinAudioKey = {};
 };

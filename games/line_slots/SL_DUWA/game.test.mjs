@@ -356,6 +356,24 @@ test("a stop lands the reels 0.2 s apart, also pressed as they land; tier one co
   await game.rest();
 });
 
+test("the celebration's amount and the win readout count eased in and out, as 3p² − 2p³ of the count's progress", async (t) => {
+  const game = await start(t);
+  await spin(game, "tier one");
+  // Tier one counts the win of 1 over 0.8 s, 48 frames: the first frame shown is one frame into the count.
+  await game.untilVisible("WinCelebration/Plate/Amount", { within: 8, every: 1 / 60 });
+  const eased = (p) => (p <= 0 ? 0 : p >= 1 ? 1 : p * p * (3 - 2 * p));
+  for (let frame = 0; frame < 48; frame++) {
+    for (const selector of ["WinCelebration/Plate/Amount", "Win/Value"]) {
+      const shown = Number(await game.text(selector));
+      const [low, high] = [eased(frame / 48) - 0.001, eased((frame + 2) / 48) + 0.001];
+      assert.ok(shown >= low && shown <= high, `${selector} at frame ${frame}: ${shown} is not within ${low}..${high}`);
+    }
+    await game.frames(1);
+  }
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "1");
+});
+
 test("a wheel trigger lights every wheel symbol with the bonus sound as the result lands, before the reels stand", async (t) => {
   const game = await start(t);
   const grid = [

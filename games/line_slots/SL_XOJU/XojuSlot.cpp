@@ -4,7 +4,9 @@ namespace Platform::Games::SL_XOJU {
 
 XojuSlot::XojuSlot(const Cabinet& cabinet, SlotOptions options, XojuParts parts)
     : FeatureSlot(cabinet, std::move(options),
-                  {.count = {.seconds = 1.5f, .format = "0.##"}, .settlesBeforePopups = true, .leastAfterWin = 2}),
+                  {.count = {.seconds = 1.5f, .ease = Ease::SmoothStep, .format = "0.##"},
+                   .settlesBeforePopups = true,
+                   .leastAfterWin = 2}),
       parts(std::move(parts)) {
     bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);

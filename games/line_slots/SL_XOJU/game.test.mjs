@@ -1100,6 +1100,26 @@ describe("the win's own figure", () => {
       assert.equal(await game.text("Win/Value"), shown, `${amount}`);
     }
   });
+
+  test("the count eases in and out as 3p² − 2p³: a quarter of its 1.5 s before its middle it shows 15.6 % of the win", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 1), times: 1 });
+    await spin(game, "one line");
+    const shown = [];
+    await game.until(
+      async () => {
+        shown.push(Number(await game.text("Win/Value")));
+        return shown.at(-1) >= 0.5;
+      },
+      { within: 10, every: 1 / 60 },
+    );
+    // The middle comes in the frame that reaches half the win; 22 frames before it the count was a quarter in.
+    const eased = (p) => p * p * (3 - 2 * p);
+    const quarter = shown.at(-1 - 22);
+    assert.ok(quarter >= eased(0.25) - 0.01 && quarter <= eased(0.25 + 2 / 90) + 0.01, `${quarter} of 1 (${shown})`);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "1");
+  });
 });
 
 test("a turning strip starts each 0.2 s pass fast and slows into its end, three quarters of the way at halfway", async (t) => {

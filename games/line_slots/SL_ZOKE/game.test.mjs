@@ -1369,3 +1369,24 @@ test("the sound switched off and on while the game is away leaves the music to c
   assert.equal(await musicHeard(), true, "back");
   assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Close"), { audible: true, frames: 2 }), ["click"]);
 });
+
+test("a stop pressed in one spin leaves the next to its full time, and every strip at rest after each", async (t) => {
+  const game = await start(t);
+  const rests = [];
+  for (let reel = 0; reel < 5; reel++) rests.push(await reelY(game, reel));
+  const atRest = async () => {
+    for (let reel = 0; reel < 5; reel++) assert.equal(await reelY(game, reel), rests[reel], `reel ${reel}`);
+  };
+  await spin(game, "loss");
+  await game.step(0.2);
+  await game.tap("Stop");
+  await game.rest();
+  await atRest();
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2, { within: 3, every: 1 / 60 });
+  const landing = async (reel) => Math.abs((await reelY(game, reel)) - rests[reel]) < 300;
+  near(await game.timeUntil(() => landing(0), { within: 3 }), 1.0, 0.1);
+  near(await game.timeUntil(() => landing(1)), 0.4, 0.05);
+  await game.rest();
+  await atRest();
+});

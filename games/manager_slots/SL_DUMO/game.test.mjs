@@ -1941,3 +1941,17 @@ test("details: a second word of lost focus mutes nothing more, so that one retur
     await playOut(game);
   }
 });
+
+test("a link lost under the exit question closes it for the disconnection popup, whose button leaves", async (t) => {
+  const game = await open(t);
+  const shown = () => Promise.all(["QuitPopup", "DisconnectPopup"].map((popup) => game.visible(popup)));
+  await game.back();
+  await game.step(1);
+  assert.deepEqual(await shown(), [true, false]);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 3 });
+  await game.step(1);
+  assert.deepEqual(await shown(), [false, true]);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
