@@ -2238,3 +2238,28 @@ test("a wager whose payout list has one entry pays the stake itself on the table
   assert.deepEqual(paid, ["10"]);
   assert.equal((await game.node(`${stack("small")}/Total`)).text, "20");
 });
+
+test("the dealer's pool of 25 chips is all a payout shows: the area whose turn comes after it runs out gets what is left", async (t) => {
+  const { game, push, place } = await atTable(t);
+  // Each wins at least 199 in nine chips or more: eight paid and three returned, eleven of the pool each.
+  for (const option of ["small", "sum_9", "single_5"]) await place(option, 199);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(5);
+  const taken = [];
+  for (const option of ["small", "sum_9", "single_5"]) {
+    const [{ children }] = await game.tree(stack(option), { inactive: true });
+    const pool = children.filter(({ path }) => /\/PoolChip\d+$/.test(path));
+    taken.push([pool.filter(({ visible }) => visible).length, pool.filter(({ visible }) => !visible).length]);
+  }
+  assert.deepEqual(
+    taken.sort((a, b) => b[0] + b[1] - (a[0] + a[1])),
+    [
+      [8, 3],
+      [8, 3],
+      [3, 0],
+    ],
+  );
+  assert.equal((await game.node(`${stack("single_5")}/Total`)).text, "398", "the areas count their wins all the same");
+});
