@@ -2678,3 +2678,35 @@ test("a size from the platform is taken with a blank after its comma, 0.2 s late
     warnings = warned.length;
   }
 });
+
+test("away from focus all is silent, a music slider moved meanwhile keeps its place, and the return sounds the tune at it", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  const tune = async () => (await game.playing()).find(({ loop }) => loop);
+  const before = (await tune()).volume;
+  assert.ok(before > 0);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.focus(false);
+  await game.step(0.5);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+    "nothing is heard away",
+  );
+  const slider = async () => (await game.node("SoundPanel/Music")).value;
+  const at = await slider();
+  await game.drag("SoundPanel/Music", { x: -60 });
+  await game.step(0.5);
+  const moved = await slider();
+  assert.ok(moved > 0.05 && moved < at - 0.05, `the slider from ${at} to ${moved}`);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+    "the slider sounds nothing away",
+  );
+  await game.focus(true);
+  await game.step(0.5);
+  const back = (await tune())?.volume;
+  near(back, (before * moved) / at, 0.02);
+});
