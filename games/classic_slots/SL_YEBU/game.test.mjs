@@ -1276,6 +1276,9 @@ test("a size from the platform of another form is warned of and changes nothing;
   await game.step(0.1);
   assert.match(applied()[before] ?? "", /^\[OrientationChange\] Dimensions: 1200x1900, /);
   assert.ok(!applied().some((text) => text.includes("1080x1920")));
+  // The window's own size, watched each frame, then takes its place again.
+  await game.frames(2);
+  assert.match(applied()[before + 1] ?? "", /^\[OrientationChange\] Dimensions: 1560x720, /);
 });
 
 test("the autoplay panel slides up from 600 below in 0.35 s easing out, and its close slides it back easing in", async (t) => {

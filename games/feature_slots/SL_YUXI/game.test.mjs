@@ -2664,6 +2664,9 @@ test("a size from the platform is taken with a blank after its comma, 0.2 s late
   assert.equal(applied().length, before);
   await game.step(0.04);
   assert.match(applied()[before] ?? "", /^\[OrientationChange\] Dimensions: 1080x1920, /);
+  // The window's own size, watched each frame, then takes its place again.
+  await game.frames(2);
+  assert.match(applied()[before + 1] ?? "", /^\[OrientationChange\] Dimensions: 1560x720, /);
   let warnings = 0;
   for (const text of ["1080x1920", "0,1920", "1080,1920,1"]) {
     await game.step(0.5);
