@@ -2263,3 +2263,30 @@ test("the dealer's pool of 25 chips is all a payout shows: the area whose turn c
   );
   assert.equal((await game.node(`${stack("single_5")}/Total`)).text, "398", "the areas count their wins all the same");
 });
+
+test("of two size reports within 0.2 s only the second is applied, and every report that is not two sizes above 0 is warned of", async (t) => {
+  const { game } = await atTable(t);
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  const scale = async () => (await game.node("TopBar/Balance")).box.height;
+  const wide = await scale();
+  // An upright report would have the wide window follow its width, and grow everything.
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  for (let frame = 0; frame < 40; frame++) {
+    await game.frames(1);
+    near(await scale(), wide, 0.05);
+  }
+  const warned = () => game.log.filter(({ text }) => /Invalid dimensions/.test(text)).map(({ text }) => text);
+  for (const text of ["0,1920", "1080", "10a0,1920", "-1080,1920"]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+    assert.equal(warned().at(-1), `[OrientationChange] Invalid dimensions: ${text}`);
+    near(await scale(), wide, 0.05);
+  }
+  assert.equal(warned().length, 4);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.5);
+  assert.ok((await scale()) > wide * 2, "alone, the upright report is applied");
+});
