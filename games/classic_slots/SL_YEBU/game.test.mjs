@@ -1373,3 +1373,15 @@ test("the reels move to their place of the new layout over 0.2 s, easing out in 
     near(scale, from + (to - from) * part, 0.02);
   }
 });
+
+test("the reconnection popup's medallion turns clockwise a whole turn a second", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.step(0.5);
+  const turned = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+  const from = await turned();
+  await game.step(0.25);
+  // A quarter turn clockwise, -90°, in a quarter of a second.
+  near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+});

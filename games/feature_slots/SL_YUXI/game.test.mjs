@@ -2713,3 +2713,15 @@ test("away from focus all is silent, a music slider moved meanwhile keeps its pl
   const back = (await tune())?.volume;
   near(back, (before * moved) / at, 0.02);
 });
+
+test("the reconnection popup's medallion turns clockwise a whole turn a second", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.step(0.5);
+  const turned = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+  const from = await turned();
+  await game.step(0.25);
+  // A quarter turn clockwise, -90°, in a quarter of a second.
+  near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+});
