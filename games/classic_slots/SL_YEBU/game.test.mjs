@@ -1248,3 +1248,159 @@ test("each applied size is logged with its flags written True or False", async (
     "[OrientationChange] Dimensions: 1560x720, Mode: Landscape, isLandscape: True, isMobile: False",
   );
 });
+
+test("a square window is upright; a device that says desktop is no phone, whatever else it says, and iPhone in any case is", async (t) => {
+  const game = await open(t);
+  const lastLine = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text;
+  const seen = [];
+  await game.resize(1000, 1000);
+  for (const code of ["Desktop-iPhone", "IPHONE", "desktop", "my mobile"]) {
+    await game.member("OrientationChange", "DeviceCheck", code);
+    await game.step(1);
+    seen.push([
+      code,
+      lastLine(),
+      (((await game.node("OC/Stage")).rotation % 360) + 360) % 360,
+      await game.visible("PortraitPanel"),
+    ]);
+  }
+  const line = (mode, mobile) =>
+    `[OrientationChange] Dimensions: 1000x1000, Mode: ${mode}, isLandscape: False, isMobile: ${mobile}`;
+  assert.deepEqual(seen, [
+    ["Desktop-iPhone", line("DesktopPortrait", "False"), 270, false],
+    ["IPHONE", line("MobilePortrait", "True"), 0, true],
+    ["desktop", line("DesktopPortrait", "False"), 270, false],
+    ["my mobile", line("MobilePortrait", "True"), 0, true],
+  ]);
+});
+
+test("a size from the platform of another form is warned of and changes nothing; of two within 0.2 s only the second is applied", async (t) => {
+  const game = await open(t);
+  const applied = () =>
+    game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).map(({ text }) => text);
+  const warnings = () => game.log.filter(({ text }) => /invalid/i.test(text) && /SwitchDisplay/.test(text)).length;
+  await game.step(0.5);
+  for (const text of ["1080;1920", "1080,1920,1", "0,1920", "1080,abc"]) {
+    const [before, warned] = [applied().length, warnings()];
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    assert.deepEqual([applied().length, warnings()], [before, warned + 1], text);
+  }
+  const before = applied().length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1200,1900");
+  await game.step(0.15);
+  assert.equal(applied().length, before, "the second waits its own 0.2 s");
+  await game.step(0.1);
+  assert.match(applied()[before] ?? "", /^\[OrientationChange\] Dimensions: 1200x1900, /);
+  assert.ok(!applied().some((text) => text.includes("1080x1920")));
+  // The window's own size, watched each frame, then takes its place again.
+  await game.frames(2);
+  assert.match(applied()[before + 1] ?? "", /^\[OrientationChange\] Dimensions: 1560x720, /);
+});
+
+test("the autoplay panel slides up from 600 below in 0.35 s easing out, and its close slides it back easing in", async (t) => {
+  const game = await open(t);
+  const y = async () => (await game.node("AutoPlayPanel")).position.y;
+  const up = (elapsed) => -600 * (1 - Math.min(elapsed, 0.35) / 0.35) ** 3;
+  await game.hold("Spin", 3.05);
+  // Where the slide is now tells how long it has run.
+  const began = game.time - 0.35 * (1 - Math.cbrt(-(await y()) / 600));
+  for (let sample = 0; sample < 4; sample++) {
+    await game.step(0.1);
+    near(await y(), up(game.time - began), 3);
+  }
+  await game.tap("AutoPlayPanel/Close");
+  const left = game.time;
+  const down = [];
+  const shown = async () => (await game.tree("AutoPlayPanel", { inactive: true }))[0]?.active;
+  while (await shown()) {
+    down.push([game.time - left, await y()]);
+    await game.frames(1);
+    assert.ok(game.time - left < 1, "the panel goes");
+  }
+  assert.ok(Math.abs(game.time - left - 0.35) <= 2 / 60 + 0.001, down.join(" | "));
+  assert.ok(down.length > 10, `${down.length} frames`);
+  // Timed from its end, which comes 0.35 s after its start: an ease in keeps it near its place for the first half.
+  const start = game.time - left - 0.35;
+  for (const [elapsed, at] of down) near(at, -600 * (Math.max(0, elapsed - start) / 0.35) ** 3, 20);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+});
+
+test("the exit question pops in over 0.3 s past its size and back; its No swells it to 1.1 in 0.1 s, and it shrinks away in 0.2 s easing in back", async (t) => {
+  const game = await open(t);
+  const scale = async () => (await game.node("QuitPopup")).scale.x;
+  const shown = async () => (await game.tree("QuitPopup", { inactive: true }))[0]?.active;
+  const samples = async (until) => {
+    const from = game.time;
+    const seen = [];
+    while (await until(game.time - from)) {
+      seen.push([game.time - from, await scale()]);
+      await game.frames(1);
+    }
+    return seen;
+  };
+  await game.back();
+  const opening = await samples((elapsed) => elapsed < 0.5);
+  const peak = opening.reduce((best, sample) => (sample[1] > best[1] ? sample : best));
+  assert.ok(peak[1] > 1.03 && peak[0] < 0.3, `it overshoots: ${opening.join(" | ")}`);
+  const rest = opening.find(([elapsed, at]) => elapsed > peak[0] && Math.abs(at - 1) < 0.002);
+  near(rest?.[0] ?? 1, 0.3, 2 / 60 + 0.001);
+
+  await game.tap("QuitPopup/Buttons/No");
+  const closing = await samples(async (elapsed) => elapsed < 1 && (await shown()));
+  const [, atSwell] = closing.find(([elapsed]) => elapsed >= 0.1 - 1 / 120);
+  near(atSwell, 1.1, 0.015);
+  near(closing.at(-1)[0], 0.3, 2 / 60 + 0.001);
+  // An ease in back first draws it out past 1.1, then shrinks it to nothing.
+  const lift = Math.max(...closing.map(([, at]) => at));
+  assert.ok(lift > 1.15 && lift < 1.25, closing.join(" | "));
+});
+
+test("both layouts' latency reads whole milliseconds from the first pong, and -- ms once the link is given up", async (t) => {
+  const game = await open(t);
+  const pings = async () =>
+    (await game.tree("", { inactive: true })).flatMap(function all(node) {
+      return [...(node.name === "Ping" ? [node.text] : []), ...(node.children ?? []).flatMap(all)];
+    });
+  const shown = await pings();
+  assert.ok(shown.length >= 2, shown.join());
+  for (const text of shown) assert.match(text, /^[1-9]\d* ms$/);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  assert.deepEqual([...new Set(await pings())], ["-- ms"]);
+});
+
+test("the reels move to their place of the new layout over 0.2 s, easing out in cubic", async (t) => {
+  const game = await open(t);
+  const from = (await game.node("Board")).scale.x;
+  await game.resize(...PORTRAIT);
+  const seen = [];
+  for (let frame = 0; frame < 30; frame++) {
+    await game.frames(1);
+    seen.push([game.time, (await game.node("Board")).scale.x]);
+  }
+  const to = seen.at(-1)[1];
+  assert.ok(Math.abs(from - to) > 0.1, `${from} to ${to}`);
+  const moving = seen.filter(([, scale]) => Math.abs(scale - to) > 1e-4);
+  const end = seen[moving.length][0];
+  const start = end - 0.2;
+  near(end - moving[0][0], 0.2, 2 / 60 + 0.001);
+  for (const [time, scale] of moving) {
+    const part = 1 - (1 - Math.min(1, (time - start) / 0.2)) ** 3;
+    near(scale, from + (to - from) * part, 0.02);
+  }
+});
+
+test("the reconnection popup's medallion turns clockwise a whole turn a second", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.step(0.5);
+  const turned = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+  const from = await turned();
+  await game.step(0.25);
+  // A quarter turn clockwise, -90°, in a quarter of a second.
+  near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+});

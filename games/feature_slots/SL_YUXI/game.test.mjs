@@ -2567,3 +2567,161 @@ test("details: an init of 1024 lines takes four rows from the server, and the bo
       .map((id) => `symbol/${id}`),
   );
 });
+
+test("a respin prize below 0 or two reels wide opens no gold box and brings nothing; one of 0 opens at 0.00", async (t) => {
+  const game = await open(t);
+  const odd = [{ amount: -5 }, { amount: 0 }, { width: 2 }];
+  let boxes;
+  game.server.force("cold respin");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const prizes = answer.payload?.zazuVudor?.goldBoxes;
+      if (!prizes?.length) return;
+      prizes.forEach((prize, index) => Object.assign(prize, odd[index] ?? {}));
+      boxes = prizes;
+    },
+  });
+  await game.tap("Spin");
+  const shown = async () => (await game.nodes("GoldBoxes/Amount")).length;
+  let lastOpened = 0;
+  let collecting;
+  await game.until(
+    async () => {
+      const count = await shown();
+      if (count > lastOpened) [lastOpened, collecting] = [count, game.time];
+      if (collecting !== undefined && (await game.text("WinReadout/Win")) === "0" && !(await game.visible("GoodLuck")))
+        return true;
+      return false;
+    },
+    { every: 1 / 60, within: 200 },
+  );
+  // The last box opens five blast frames before its blast ends; with no train the board then holds 1.2 s.
+  near(game.time - collecting, 5 / 24 + 1.2, 2 / 60 + 0.001);
+  await game.until(() => game.visible("RespinCollect/Collect"), { every: 0.05, within: 120 });
+  assert.ok(boxes.length >= 4, `${boxes.length} prizes`);
+  const plain = boxes.slice(odd.length).map(({ amount }) => amount);
+  assert.deepEqual(
+    (await game.texts("GoldBoxes/Amount")).sort(),
+    ["0.00", ...plain.map((amount) => amount.toFixed(2))].sort(),
+  );
+  await game.step(2.5);
+  near(
+    Number(await game.text("RespinCollect/Amount")),
+    plain.reduce((sum, amount) => sum + amount, 0),
+    0.005,
+  );
+});
+
+test("a device code with desktop in it turns the landscape interface in an upright window; one with mb in it is a phone's", async (t) => {
+  const game = await open(t);
+  const last = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1)?.text;
+  await game.resize(1080, 1920);
+  await game.step(1);
+  const modes = [];
+  for (const code of ["Desktop-MB", "xmbx", "my iphone"]) {
+    await game.member("OrientationChange", "DeviceCheck", code);
+    await game.step(0.5);
+    assert.ok(
+      game.log.some(({ text }) => text === `[OrientationChange] Device detected: ${code}`),
+      code,
+    );
+    const rotation = ((((await game.node("OC/Stage")).rotation % 360) + 360) % 360).toFixed(0);
+    modes.push([code, /Mode: (\w+)/.exec(last())[1], rotation, await game.visible("PortraitPanel")]);
+  }
+  assert.deepEqual(modes, [
+    ["Desktop-MB", "DesktopPortrait", "270", false],
+    ["xmbx", "MobilePortrait", "0", true],
+    ["my iphone", "MobilePortrait", "0", true],
+  ]);
+});
+
+test("on a phone held upright the readouts say TOTAL PAY : and WIN before their amounts", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.step(0.5);
+  assert.ok(await game.visible("PortraitPanel"));
+  assert.equal(await game.text("PortraitPanel/Stake/Bet"), "TOTAL PAY : 1");
+  const answer = await land(game, "ways win", (sent) => (sent.payload.totalWin = sent.payload.winAmount = 2.5));
+  await game.rest({ within: 60 });
+  assert.equal(answer.payload.totalWin, 2.5);
+  assert.equal(await game.text("PortraitPanel/WinReadout/Win"), "WIN 2.5");
+  assert.equal(
+    await game.text("PortraitPanel/Purse/Balance"),
+    `BALANCE : ${Number((await game.server.balance).toFixed(3))}`,
+  );
+});
+
+test("a size from the platform is taken with a blank after its comma, 0.2 s later; one of another form is warned of", async (t) => {
+  const game = await open(t);
+  const applied = () =>
+    game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).map(({ text }) => text);
+  await game.step(0.5);
+  let before = applied().length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080, 1920");
+  await game.step(0.18);
+  assert.equal(applied().length, before);
+  await game.step(0.04);
+  assert.match(applied()[before] ?? "", /^\[OrientationChange\] Dimensions: 1080x1920, /);
+  // The window's own size, watched each frame, then takes its place again.
+  await game.frames(2);
+  assert.match(applied()[before + 1] ?? "", /^\[OrientationChange\] Dimensions: 1560x720, /);
+  let warnings = 0;
+  for (const text of ["1080x1920", "0,1920", "1080,1920,1"]) {
+    await game.step(0.5);
+    before = applied().length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    assert.equal(applied().length, before, text);
+    const warned = game.log.filter(
+      ({ text: line }) => line === "[OrientationChange] Invalid format received in SwitchDisplay",
+    );
+    assert.equal(warned.length, warnings + 1, text);
+    warnings = warned.length;
+  }
+});
+
+test("away from focus all is silent, a music slider moved meanwhile keeps its place, and the return sounds the tune at it", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  const tune = async () => (await game.playing()).find(({ loop }) => loop);
+  const before = (await tune()).volume;
+  assert.ok(before > 0);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.focus(false);
+  await game.step(0.5);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+    "nothing is heard away",
+  );
+  const slider = async () => (await game.node("SoundPanel/Music")).value;
+  const at = await slider();
+  await game.drag("SoundPanel/Music", { x: -60 });
+  await game.step(0.5);
+  const moved = await slider();
+  assert.ok(moved > 0.05 && moved < at - 0.05, `the slider from ${at} to ${moved}`);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+    "the slider sounds nothing away",
+  );
+  await game.focus(true);
+  await game.step(0.5);
+  const back = (await tune())?.volume;
+  near(back, (before * moved) / at, 0.02);
+});
+
+test("the reconnection popup's medallion turns clockwise a whole turn a second", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.step(0.5);
+  const turned = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+  const from = await turned();
+  await game.step(0.25);
+  // A quarter turn clockwise, -90°, in a quarter of a second.
+  near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+});

@@ -2132,3 +2132,176 @@ test("the dice box's light turns from red to green, blue, yellow and magenta, on
   // Each turn waits 2 s, and the frame that reaches them.
   for (let turn = 2; turn < seen.length; turn++) near(seen[turn].at - seen[turn - 1].at, 2, 1 / 60 + 0.001);
 });
+
+test("each winning stack gets its win's chips, eight at most, and under them as many of the stake's as the win allows", async (t) => {
+  const { game, push, place } = await atTable(t);
+  // Casual chips: 1, 5, 10, 25, 50, 100. Three at 2, 2, 5 (small, odd, a total of 9).
+  await place("small", 10); //     wins 10: one chip; two returned, but the stake is one chip
+  await place("sum_9", 15); //     wins 90: 50 + 25 + 10 + 5; three returned, but the stake is two chips
+  await place("single_5", 199); // wins 199 in nine chips: eight; three returned
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(4);
+  const landed = {};
+  for (const option of ["small", "sum_9", "single_5"]) {
+    const [{ children }] = await game.tree(stack(option), { inactive: true });
+    const pool = children.filter(({ path }) => /\/PoolChip\d+$/.test(path));
+    const shown = pool.filter(({ visible }) => visible);
+    const values = shown.map(({ children }) => children.find(({ name }) => name === "Value").text);
+    landed[option] = { shown: values.sort((a, b) => b - a), held: pool.length - shown.length };
+  }
+  assert.deepEqual(landed, {
+    small: { shown: ["10"], held: 1 },
+    sum_9: { shown: ["50", "25", "10", "5"], held: 2 },
+    single_5: { shown: ["100", "50", "25", "10", "10", "1", "1", "1"], held: 3 },
+  });
+});
+
+test("an undo flies the undone bet's chips from its area, a cancel each area's own chips from it", async (t) => {
+  const { game, place } = await atTable(t);
+  const flying = async () => {
+    const [{ children }] = await game.tree("ChipFlights", { inactive: true });
+    return children
+      .filter(({ path, visible }) => visible && /\/PoolChip\d+$/.test(path))
+      .map(({ box, children: parts }) => ({ box, value: parts.find(({ name }) => name === "Value").text }));
+  };
+  const from = async (chips) => {
+    const areas = {};
+    for (const option of ["small", "sum_10", "big"]) areas[option] = (await game.node(`Area_${option}`)).box;
+    return chips
+      .map(({ box, value }) => {
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        const [area] = Object.entries(areas).find(
+          ([, a]) => x >= a.x && x <= a.x + a.width && y >= a.y && y <= a.y + a.height,
+        ) ?? ["nowhere"];
+        return `${area} ${value}`;
+      })
+      .sort();
+  };
+  await place("sum_10", 1);
+  await place("big", 25);
+  await place("small", 15);
+  await place("small", 16);
+  await game.tap("Undo/Button");
+  await game.until(async () => (await flying()).length > 0, { within: 2, every: 1 / 60 });
+  assert.deepEqual(await from(await flying()), ["small 1", "small 10", "small 5"], "the undone 16, as chips");
+  assert.deepEqual(await chipsOn(game, "small"), ["10", "5"]);
+  await game.step(1);
+  assert.deepEqual(await flying(), []);
+  await game.tap("Cancel/Button");
+  await game.until(async () => (await flying()).length > 0, { within: 2, every: 1 / 60 });
+  assert.deepEqual(await from(await flying()), ["big 25", "small 10", "small 5", "sum_10 1"]);
+  for (const option of ["small", "sum_10", "big"]) assert.deepEqual(await chipsOn(game, option), [], option);
+});
+
+test("the sweep takes a winning stack off its area a quarter of the way to the header, and lands every chip in 0.75 s", async (t) => {
+  const { game, server, push, place } = await atTable(t);
+  await place("small", 10);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(4);
+  const swept = async () => {
+    const [{ children }] = await game.tree("ChipFlights", { inactive: true });
+    return children.filter(({ path, visible }) => visible && /\/PoolChip\d+$/.test(path)).length;
+  };
+  await push("game:cashout", { payouts: [{ username: server.session.username, win: 20, balance: 1010 }] });
+  await game.until(async () => (await swept()) > 0, { within: 4, every: 1 / 60 });
+  const start = game.time;
+  assert.equal(await swept(), 2, "the paid chip and the stake's");
+  assert.deepEqual(await chipsOn(game, "small"), ["10"]);
+  await game.until(async () => (await chipsOn(game, "small")).length === 0, { within: 1, every: 1 / 60 });
+  near(game.time - start, 0.225 * 0.75, 1 / 60 + 0.001);
+  await game.until(async () => (await swept()) === 0, { within: 2, every: 1 / 60 });
+  near(game.time - start, 0.75, 1 / 60 + 0.001);
+});
+
+test("a winning stake's total starts its count 0.39 s into the dealer's flight, on the real clock", async (t) => {
+  const { game, push, place } = await atTable(t);
+  // A count from 500 to 1000 moves its whole number at its first frame.
+  await place("small", 500);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  const total = async () => (await game.node(`${stack("small")}/Total`)).text;
+  const landing = async () => {
+    const [{ children }] = await game.tree(stack("small"), { inactive: true });
+    return children.some(({ path, visible }) => visible && /\/PoolChip\d+$/.test(path));
+  };
+  await game.until(landing, { within: 4, every: 1 / 60 });
+  const start = game.time;
+  assert.equal(await total(), "500");
+  await game.until(async () => (await total()) !== "500", { within: 2, every: 1 / 60 });
+  // Its first step shows on the frame after the one that starts it.
+  near(game.time - start, 0.65 * 0.6, 2 / 60 + 0.001);
+});
+
+test("a wager whose payout list has one entry pays the stake itself on the table", async (t) => {
+  const { game, push, place } = await atTable(t, (server) =>
+    initWith(server, (data) => (data.wagers.main_bets.small.payout = [3])),
+  );
+  await place("small", 10);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(5);
+  const [{ children }] = await game.tree(stack("small"), { inactive: true });
+  const paid = children
+    .filter(({ path, visible }) => visible && /\/PoolChip\d+$/.test(path))
+    .map(({ children: parts }) => parts.find(({ name }) => name === "Value").text);
+  assert.deepEqual(paid, ["10"]);
+  assert.equal((await game.node(`${stack("small")}/Total`)).text, "20");
+});
+
+test("the dealer's pool of 25 chips is all a payout shows: the area whose turn comes after it runs out gets what is left", async (t) => {
+  const { game, push, place } = await atTable(t);
+  // Each wins at least 199 in nine chips or more: eight paid and three returned, eleven of the pool each.
+  for (const option of ["small", "sum_9", "single_5"]) await place(option, 199);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(5);
+  const taken = [];
+  for (const option of ["small", "sum_9", "single_5"]) {
+    const [{ children }] = await game.tree(stack(option), { inactive: true });
+    const pool = children.filter(({ path }) => /\/PoolChip\d+$/.test(path));
+    taken.push([pool.filter(({ visible }) => visible).length, pool.filter(({ visible }) => !visible).length]);
+  }
+  assert.deepEqual(
+    taken.sort((a, b) => b[0] + b[1] - (a[0] + a[1])),
+    [
+      [8, 3],
+      [8, 3],
+      [3, 0],
+    ],
+  );
+  assert.equal((await game.node(`${stack("single_5")}/Total`)).text, "398", "the areas count their wins all the same");
+});
+
+test("of two size reports within 0.2 s only the second is applied, and every report that is not two sizes above 0 is warned of", async (t) => {
+  const { game } = await atTable(t);
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  const scale = async () => (await game.node("TopBar/Balance")).box.height;
+  const wide = await scale();
+  // An upright report would have the wide window follow its width, and grow everything.
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  for (let frame = 0; frame < 40; frame++) {
+    await game.frames(1);
+    near(await scale(), wide, 0.05);
+  }
+  const warned = () => game.log.filter(({ text }) => /Invalid dimensions/.test(text)).map(({ text }) => text);
+  for (const text of ["0,1920", "1080", "10a0,1920", "-1080,1920"]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+    assert.equal(warned().at(-1), `[OrientationChange] Invalid dimensions: ${text}`);
+    near(await scale(), wide, 0.05);
+  }
+  assert.equal(warned().length, 4);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.5);
+  assert.ok((await scale()) > wide * 2, "alone, the upright report is applied");
+});
