@@ -1,6 +1,6 @@
-// A result whose grid cannot be read in full fails its round in the games whose results the slot client's reader
-// turns into reels: the reels never show a symbol that the server did not send. The classics whose symbol 0 is their
-// blank land a blank there instead.
+// A result whose grid cannot be read in full fails its round in the games whose symbol 0 is a symbol of their own, the
+// classics' wild and bonus among them: the reels never show a symbol that the server did not send. The classics whose
+// symbol 0 is their blank land a blank there instead.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const grids = ["matrix", "reels"];
@@ -26,7 +26,10 @@ const badGrids = {
 
 const popups = ["ErrorPopup", "DisconnectPopup", "ServerErrorPopup", "ReconnectionPopup"];
 
-for (const code of ["SL_QADO", "SL_KIRO", "SL_VOZU", "SL_JOZA", "SL_ZOWI", "SL_SV", "SL_RG", "SL_ZUNO", "SL_YUXI"])
+for (const code of [
+  ...["SL_QADO", "SL_KIRO", "SL_VOZU", "SL_JOZA", "SL_ZOWI", "SL_SV", "SL_RG", "SL_ZUNO", "SL_YUXI"],
+  ...["SL_WUXA", "SL_YEBU", "SL_DUKI"],
+])
   test(`${code}: a result whose grid has no rows, a short row or a cell that is no symbol fails the round`, async (t) => {
     for (const [name, edit] of Object.entries(badGrids)) {
       const game = await launch(t, code, { before: (server) => (server.balance = 100) });

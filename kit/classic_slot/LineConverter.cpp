@@ -1,5 +1,7 @@
 #include "kit/classic_slot/LineConverter.h"
 
+#include "kit/session/Answer.h"
+
 namespace Kit::Classic::InitDataConverter {
 
 GameConfig ConvertToGameConfig(const InitData& init, const Json& message, GameConfig defaults) {
@@ -37,10 +39,10 @@ GameConfig ConvertToGameConfig(const InitData& init, const Json& message, GameCo
     return config;
 }
 
-Matrix ConvertMatrix(const Json& rows, const GameConfig& config) {
+Matrix ConvertMatrix(const Json& rows, const GameConfig&) {
     if (!rows.IsArray() || rows.Size() == 0) {
         Log::Error("Invalid server matrix: matrix is null or empty");
-        return Matrix(5, std::vector<int>(config.rowCount, 0));
+        Expect(false, "a matrix with rows");
     }
     if (!rows[0].IsArray()) return {};
     return ReadGrid(rows, int(rows[0].Size()), int(rows.Size()));
@@ -48,18 +50,23 @@ Matrix ConvertMatrix(const Json& rows, const GameConfig& config) {
 
 Matrix ReadGrid(const Json& rows, int reelCount, int rowCount) {
     Matrix matrix(reelCount, std::vector<int>(rowCount, 0));
+    bool whole = true;
     for (int reel = 0; reel < reelCount; ++reel)
         for (int row = 0; row < rowCount; ++row) {
             const Json& line = rows[row];
             if (!line.IsArray() || std::size_t(reel) >= line.Size()) {
                 Log::Error("Invalid server data at row {}, col {}", row, reel);
+                whole = false;
                 continue;
             }
             const Json& cell = line[reel];
             const std::optional<int> id = cell.IsNumber() ? cell.ToInt() : ParseInt(cell.AsString());
             if (!id) Log::Error("Failed to parse symbol: {}", cell.IsString() ? cell.AsString() : cell.Dump());
+            whole = whole && id.has_value();
             matrix[reel][row] = id.value_or(0);
         }
+    // Each cell that cannot be read is told; the round then fails, as a reel never shows a symbol that was not sent.
+    Expect(whole, "a symbol in every cell");
     return matrix;
 }
 

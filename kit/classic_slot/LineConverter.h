@@ -9,10 +9,10 @@ namespace Kit::Classic::InitDataConverter {
 GameConfig ConvertToGameConfig(const InitData& init, const Json& message, GameConfig defaults = {});
 SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                              const GameConfig& config);
-/// Rows of texts become a list for each reel; a cell that is missing or unreadable is 0.
+/// Rows of texts become a list for each reel; no rows, or a cell that is missing or unreadable, fails the round.
 Matrix ConvertMatrix(const Json& rows, const GameConfig& config);
-/// So many reels of so many rows, read from rows of texts or numbers; a cell that is missing or unreadable is 0, and
-/// said in the log.
+/// So many reels of so many rows, read from rows of texts or numbers; each cell that is missing or unreadable is said
+/// in the log, and then the round fails.
 Matrix ReadGrid(const Json& rows, int reelCount, int rowCount);
 /// [row, col] positions become row * reels + col.
 std::vector<WinLine> ConvertWinningLines(const std::vector<ServerLineWin>& lines, const GameConfig& config);

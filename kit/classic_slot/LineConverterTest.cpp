@@ -45,15 +45,20 @@ TEST(LineConverter, TheInitGivesRowsLinesAndSymbolsByName) {
 
 TEST(LineConverter, AResultGivesItsCellsScatterLineBalanceAndFreeGames) {
     const GameConfig config;
-    const SpinResult result = Convert(R"({"matrix": [["1","2","3","4","5"],["6","1","x","8","9"],
-        ["1","0","0","0","0"],["0","0","0","0"]],
+    // A cell that is no symbol, or that a short row lacks, fails the round; so does a grid without rows.
+    EXPECT_ANY_THROW(Convert(R"({"matrix": [["1","2","3","4","5"],["6","1","x","8","9"],["1","0","0","0","0"]],
+        "payload": {"winAmount": 0}})"));
+    EXPECT_ANY_THROW(Convert(R"({"matrix": [["1","2","3","4","5"],["6","1","7","8"]], "payload": {"winAmount": 0}})"));
+    EXPECT_ANY_THROW(Convert(R"({"matrix": [], "payload": {"winAmount": 0}})"));
+    const SpinResult result = Convert(R"({"matrix": [["1","2","3","4","5"],["6","1","7","8","9"],
+        ["1","0","0","0","0"],["0","0","0","0","0"]],
         "player": {"balance": null}, "payload": {"winAmount": 4, "scatterWin": 2, "outBalance": 150,
         "lineWins": [{"lineIndex": 3, "positions": [{"position": [1, 2]}, {"position": [7]}], "symbolId": "7",
         "payout": 2}, {"lineIndex": 1, "symbolId": "seven"}],
         "freeGames": {"retriggered": true, "active": true, "spinsRemaining": 6, "totalSpins": 15}}})",
                                       10, config);
     EXPECT_EQ(result.outcome.matrix.size(), 5u);
-    EXPECT_EQ(result.outcome.matrix[2], (std::vector<int>{3, 0, 0, 0}));
+    EXPECT_EQ(result.outcome.matrix[2], (std::vector<int>{3, 7, 0, 0}));
     EXPECT_EQ(result.outcome.matrix[4][3], 0);
     EXPECT_EQ(result.outcome.balance, 150);
     ASSERT_EQ(result.outcome.winLines.size(), 3u);
@@ -68,14 +73,15 @@ TEST(LineConverter, AResultGivesItsCellsScatterLineBalanceAndFreeGames) {
     EXPECT_TRUE(result.isFreeSpinActive);
     EXPECT_EQ(result.globalMultiplier, 1);
 
-    const SpinResult plain = Convert(R"({"matrix": [], "payload": {"winAmount": 1.5, "isFreeSpinsTriggered": true,
-        "freeSpinsAwarded": 10, "freeSpinsRemaining": 10, "globalMultiplier": 0}})");
+    const SpinResult plain = Convert(R"({"matrix": [["2","3"],["4","5"]], "payload": {"winAmount": 1.5,
+        "isFreeSpinsTriggered": true, "freeSpinsAwarded": 10, "freeSpinsRemaining": 10, "globalMultiplier": 0}})");
     EXPECT_EQ(plain.outcome.balance, 11.5);
-    EXPECT_EQ(plain.outcome.matrix, Matrix(5, std::vector<int>(4, 0)));
+    EXPECT_EQ(plain.outcome.matrix, (Matrix{{2, 4}, {3, 5}}));
     EXPECT_EQ(plain.freeSpinData->spinsAwarded, 10);
     EXPECT_EQ(plain.serverSpinsRemaining, 10);
     EXPECT_EQ(plain.globalMultiplier, 1);
-    EXPECT_FALSE(Convert(R"({"payload": {"freeGames": {"isCompleted": true, "spinsRemaining": 3}}})").isFreeSpinActive);
+    EXPECT_FALSE(Convert(R"({"matrix": [["2"]], "payload": {"freeGames": {"isCompleted": true, "spinsRemaining": 3}}})")
+                     .isFreeSpinActive);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "InitDataConverter.h"
 
 #include "kit/classic_slot/LineConverter.h"
+#include "kit/session/Answer.h"
 
 namespace Platform::Games::SL_DUKI::InitDataConverter {
 
@@ -29,7 +30,8 @@ Matrix ConvertReelsToMatrix(const Json& reels, const GameConfig& config) {
     const int rows = config.totalResponseRowCount;
     if (!reels.IsArray() || reels.Size() == 0) {
         Log::Error("Invalid server reels: serverReels is null or empty");
-        return Matrix(config.reelCount, std::vector<int>(rows, 0));
+        // Its symbol 0 is the bonus: a grid of zeros would land bonuses that the server never sent.
+        Expect(false, "a matrix with rows");
     }
     return Kit::Classic::InitDataConverter::ReadGrid(reels, config.reelCount, rows);
 }

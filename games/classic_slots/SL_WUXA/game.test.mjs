@@ -1023,7 +1023,7 @@ describe("a retrigger's words and pace, the reels' tension cut short, and odd am
 });
 
 describe("the ghost's answers at their edges", () => {
-  test("cells that cannot be read log each and show symbol 0; an empty grid logs and the round ends", async (t) => {
+  test("cells that cannot be read log each and fail the round; an empty grid logs and fails it too", async (t) => {
     const game = await open(t);
     let from = game.log.length;
     game.server.fault("SPIN", {
@@ -1041,16 +1041,31 @@ describe("the ghost's answers at their edges", () => {
         .slice(from)
         .filter(({ level }) => level === "error")
         .map(({ text }) => text);
-    assert.deepEqual(errors(), ["Failed to parse symbol: X", "Invalid server data at row 3, col 4"]);
-    assert.deepEqual(game.takeFaults(), []);
+    assert.deepEqual(errors(), [
+      "Failed to parse symbol: X",
+      "Invalid server data at row 3, col 4",
+      "[SocketIO] Result parse failed: expected a symbol in every cell",
+    ]);
+    assert.equal(await game.shownBalance(), game.server.balance);
     assert.equal(await game.tappable("Spin"), true);
+    game.takeFaults();
+  });
 
-    from = game.log.length;
+  test("an empty grid logs and fails the round", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
     game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix = []) });
     game.server.force("loss");
     await game.tap("Spin");
     await game.rest({ within: 20 });
-    assert.deepEqual(errors(), ["Invalid server matrix: matrix is null or empty"]);
+    const errors = game.log
+      .slice(from)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text);
+    assert.deepEqual(errors, [
+      "Invalid server matrix: matrix is null or empty",
+      "[SocketIO] Result parse failed: expected a matrix with rows",
+    ]);
     assert.equal(await game.tappable("Spin"), true);
   });
 

@@ -606,7 +606,7 @@ test("the menu fades in over 0.35 s, the rules open at their top again, and each
   await checkFullscreenReportsLogged(game);
 });
 
-test("a cell that is no number, or that a short row lacks, is the wild and is logged; lines counted stand in for none", async (t) => {
+test("a cell that is no number, or that a short row lacks, is logged and fails the round; lines counted stand in for none", async (t) => {
   const game = await launch(t, "SL_YEBU", {
     before: (server) => {
       server.balance = 100;
@@ -630,10 +630,16 @@ test("a cell that is no number, or that a short row lacks, is the wild and is lo
   });
   await game.tap("Spin");
   await game.rest();
+  // Symbol 0 is the wild: the reels show none that the server did not send.
   for (const cell of ["Reels/Reel3/Strip/Cell0", "Reels/Reel4/Strip/Cell2"])
-    assert.equal((await game.node(cell)).sprite, "symbol/0", cell);
+    assert.notEqual((await game.node(cell)).sprite, "symbol/0", cell);
   const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
-  assert.deepEqual(errors, ["Failed to parse symbol: x", "Invalid server data at row 2, col 4"]);
+  assert.deepEqual(errors, [
+    "Failed to parse symbol: x",
+    "Invalid server data at row 2, col 4",
+    "[SocketIO] Result parse failed: expected a symbol in every cell",
+  ]);
+  assert.equal(await game.shownBalance(), game.server.balance);
   await game.takeFaults();
 });
 
