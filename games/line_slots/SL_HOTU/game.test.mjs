@@ -850,3 +850,14 @@ test("a jackpot round that is also a big win holds the jackpot's popup its 2 s, 
   near(seen[2].at - seen[1].at, 2, 0.05);
   near(seen[3].at - seen[2].at, 2, 0.05);
 });
+
+test("holding the spin button gives one spin, and no auto spin however long it is held", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.hold("Spin", 2.5);
+  await game.step(6);
+  assert.deepEqual(
+    [game.server.requests.length, await game.visible("AutoSpinStop"), await game.tappable("Spin")],
+    [1, false, true],
+  );
+});

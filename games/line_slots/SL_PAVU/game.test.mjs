@@ -314,6 +314,15 @@ test("the menu folds out 130 apart, item k in 0.1 (k + 1) s", async (t) => {
   near(early[0], open[0], 1);
   near(open[1] - open[0], 130, 1);
   assert.ok(Math.abs(early[1] - open[1]) > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
+
+  // Shut, each folds back to 5 above the button in the same staggered times.
+  await game.tap("MenuClose");
+  const shutAt = game.time;
+  await game.until(async () => (await height("Paytable")) === 5, { every: 0 });
+  near(game.time - shutAt, 0.1, 0.04);
+  assert.ok((await height("Settings")) > 5 + 20, "the second is still on its way");
+  await game.until(async () => (await height("Settings")) === 5, { every: 0 });
+  near(game.time - shutAt, 0.2, 0.04);
 });
 
 test("the menu's corner button and its items stand clear of the controls, open or shut, in every shape of window", async (t) => {

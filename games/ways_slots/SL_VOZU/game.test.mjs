@@ -761,6 +761,23 @@ test("details: at normal speed reel 4 lands 0.48 s after reel 0, and the round i
   near(game.time - first, 0.98, 0.02);
 });
 
+test("details: a cell that two ways share is boxed once as the ways show together", async (t) => {
+  const game = await open(t);
+  const sent = await land(game, "several ways", ({ waysWins: [first, second] }) => {
+    second.matchedPositions = [...second.matchedPositions, ...first.matchedPositions];
+  });
+  const cells = new Set(sent.waysWins.flatMap((way) => way.matchedPositions.map(({ row, col }) => `${row},${col}`)));
+  const together = await game.until(
+    () => game.log.find(({ text }) => text.startsWith("[PlayTwoPhaseWinLines] Phase 1:")),
+    { within: 10, every: 0 },
+  );
+  assert.equal(
+    together.text,
+    `[PlayTwoPhaseWinLines] Phase 1: Showing all ${cells.size} winning icons at once for 2 win lines`,
+  );
+  assert.equal((await game.nodes("WinBox")).length, cells.size);
+});
+
 test("details: the ways sound once as they show together, and take their turns after in silence", async (t) => {
   const game = await open(t);
   const mark = game.sounds.length;
