@@ -111,6 +111,8 @@ Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chose
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const InitData& init) const {
+    // An init without its symbol table leaves the rules as they read.
+    if (init.uiData.paylines.symbols.empty()) return;
     // A symbol that the init does not pay shows nothing, also where an earlier init paid it.
     for (int id = 0; id <= options.lastSymbolId; ++id) {
         const Symbol* symbol = init.FindSymbol(id);

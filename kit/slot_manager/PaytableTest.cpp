@@ -45,6 +45,7 @@ TEST_F(PaytableTest, EachLineLightsItsRowOnEveryReelHoweverTallTheBoard) {
         Frames();
         const Paytable paytable(root, {});
         InitData init;
+        init.uiData.paylines.symbols = {{.id = 0, .multiplier = {1}}};
         init.gameData.lines = lines;
         paytable.UpdateGameRulesDynamicTexts(init);
         Frames();
@@ -65,6 +66,7 @@ TEST_F(PaytableTest, EachLineLightsItsRowOnEveryReelHoweverTallTheBoard) {
 TEST_F(PaytableTest, ADamagedLineFarBelowTheBoardDrawsNoMoreRowsThanATallBoardHas) {
     const Paytable paytable(root, {});
     InitData init;
+    init.uiData.paylines.symbols = {{.id = 0, .multiplier = {1}}};
     init.gameData.lines = {{1, 1, 1, 1, 1}, {0, 100000, 2, 1, 0}};
     paytable.UpdateGameRulesDynamicTexts(init);
     Frames();
@@ -86,6 +88,7 @@ TEST_F(PaytableTest, ThePayLinesHeadingAndGridShowOnlyForAnInitWithLines) {
     };
     // The entries' grid, the heading, the lines' grid.
     InitData init;
+    init.uiData.paylines.symbols = {{.id = 0, .multiplier = {1}}};
     for (const bool withLines : {false, true, false}) {
         init.gameData.lines =
             withLines ? std::vector<std::vector<int>>{{1, 1, 1, 1, 1}} : std::vector<std::vector<int>>{};
@@ -114,7 +117,7 @@ TEST_F(PaytableTest, OnlyAPageWithSymbolEntriesSaysWhatTheirPayoutsAreMultiplesO
     }
 }
 
-TEST_F(PaytableTest, ALaterInitLeavesNoPayOfASymbolThatItNoLongerPays) {
+TEST_F(PaytableTest, ALaterInitLeavesNoPayOfASymbolThatItNoLongerPaysAndOneWithoutSymbolsLeavesAll) {
     const Paytable paytable(root, {.lastSymbolId = 2, .payLine = "{0} {1}"});
     InitData init;
     init.uiData.paylines.symbols = {
@@ -127,6 +130,10 @@ TEST_F(PaytableTest, ALaterInitLeavesNoPayOfASymbolThatItNoLongerPays) {
     for (int id = 0; id <= 2; ++id)
         shown.push_back(root.Find(fmt::format("Pays{}", id))->Find("Pays")->Get<Label>()->GetText());
     EXPECT_EQ(shown, (std::vector<std::string>{"5 6\n4 2", "", ""}));
+    // One without its symbol table leaves them as they read.
+    init.uiData.paylines.symbols.clear();
+    paytable.UpdateGameRulesDynamicTexts(init);
+    EXPECT_EQ(root.Find("Pays0")->Find("Pays")->Get<Label>()->GetText(), "5 6\n4 2");
 }
 
 } // namespace

@@ -417,6 +417,18 @@ test("the rules write each pay as its count and its multiplier with one space be
   assert.equal(await game.text("RulesPanel/Pays9/Pays"), "7 50\n6 25\n5 10\n4 5\n3 2\n2 1");
 });
 
+test("a later init without its symbol table leaves the rules' pays as they read", async (t) => {
+  const game = await open(t, CODE);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const pays = async () => [await game.text("RulesPanel/Pays0/Pays"), await game.text("RulesPanel/Pays9/Pays")];
+  const before = await pays();
+  const later = rules.init({ player: { balance: 100 } });
+  delete later.uiData.paylines;
+  game.server.push("game:init", later);
+  await game.frames(3);
+  assert.deepEqual(await pays(), before);
+});
+
 test("every pay card of the rules holds its lines at the pay text's own size, the seven of RIVE'VA ZE too", async (t) => {
   const game = await open(t, CODE);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
