@@ -1135,7 +1135,6 @@ test("the exit question's No closes it through its swell to 1.1 and does nothing
   assert.ok(await game.tappable("Spin"));
 });
 
-
 test("stars rain while the win-type popup is up and are all gone as it closes", async (t) => {
   const game = await launch(t, "SL_TIKO");
   game.server.force("mega");

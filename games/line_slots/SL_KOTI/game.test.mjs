@@ -1042,10 +1042,15 @@ test("details: after a bet step the win's tiers weigh the bet on the init's line
   assert.equal(await popupAt(), true);
 });
 
-
 test("a win popup that closes under the disconnection popup leaves the backdrop under it", async (t) => {
   const game = await launch(t, "SL_KOTI", { before: (server) => (server.balance = 1000) });
-  game.server.fault("SPIN", { edit: (answer) => { answer.payload.winAmount = 20; answer.jackpot = { isTriggered: false, amount: 0 }; }, times: 1 });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.winAmount = 20;
+      answer.jackpot = { isTriggered: false, amount: 0 };
+    },
+    times: 1,
+  });
   game.server.force("one line");
   await game.tap("Spin");
   await game.untilVisible("WinPopup", { within: 10 });
@@ -1057,6 +1062,9 @@ test("a win popup that closes under the disconnection popup leaves the backdrop 
     await game.step(0.1);
   }
   assert.equal(await game.visible("DisconnectPopup"), true);
-  assert.ok(states.every((s) => s.endsWith("true")), JSON.stringify([...new Set(states)]));
+  assert.ok(
+    states.every((s) => s.endsWith("true")),
+    JSON.stringify([...new Set(states)]),
+  );
   assert.ok(states.includes("false/true"), JSON.stringify([...new Set(states)]));
 });

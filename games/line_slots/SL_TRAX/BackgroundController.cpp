@@ -127,7 +127,8 @@ void BackgroundController::LeaveGlow(bool wasCalm) {
     leaving.SetActive(true);
     leaving.SetRotation(glow->GetNode().Rotation());
     glowLeaving->SetColor(glow->GetColor());
-    leavingTurn = Tweens::RotateBy(leaving, -360, wasCalm ? 30.0f : 5.0f).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    leavingTurn =
+        Tweens::RotateBy(leaving, -360, wasCalm ? 30.0f : 5.0f).SetEase(Ease::Linear).SetLoops(Tween::endless);
     leavingFade = Tweens::Fade(*glowLeaving, 0, 1).OnComplete([this] {
         leavingTurn.Kill();
         glowLeaving->GetNode().SetActive(false);

@@ -1947,7 +1947,11 @@ test("a prize coin without prizeType and with a null prizeTypeIndex lands on tie
   game.server.force("prize coin");
   game.server.fault("SPIN", {
     edit: (answer) => {
-      for (const coin of answer.payload.coinPositions ?? []) if (coin.symbolId === 16) { delete coin.prizeType; coin.prizeTypeIndex = null; }
+      for (const coin of answer.payload.coinPositions ?? [])
+        if (coin.symbolId === 16) {
+          delete coin.prizeType;
+          coin.prizeTypeIndex = null;
+        }
       return answer;
     },
   });
