@@ -1134,3 +1134,16 @@ test("the exit question's No closes it through its swell to 1.1 and does nothing
   assert.equal(game.server.requests.length, requests);
   assert.ok(await game.tappable("Spin"));
 });
+
+test("stars rain while the win-type popup is up and are all gone as it closes", async (t) => {
+  const game = await launch(t, "SL_TIKO");
+  game.server.force("mega");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup/mega-win", { within: 60 });
+  await game.step(0.5);
+  const stars = async () => (await game.node("WinTypePopup/StarRain")).stars;
+  assert.ok((await stars()) > 0, `stars: ${await stars()}`);
+  await game.until(async () => (await game.node("WinTypePopup")).alpha < 0.99, { within: 60, every: 1 / 60 });
+  assert.equal(await stars(), 0);
+  await game.rest({ within: 100 });
+});

@@ -1041,3 +1041,30 @@ test("details: after a bet step the win's tiers weigh the bet on the init's line
   await game.tapThrough("BetPlus", "BetMinus");
   assert.equal(await popupAt(), true);
 });
+
+test("a win popup that closes under the disconnection popup leaves the backdrop under it", async (t) => {
+  const game = await launch(t, "SL_KOTI", { before: (server) => (server.balance = 1000) });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.winAmount = 20;
+      answer.jackpot = { isTriggered: false, amount: 0 };
+    },
+    times: 1,
+  });
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  const states = [];
+  for (let i = 0; i < 80; i++) {
+    states.push(`${await game.visible("WinPopup")}/${await game.visible("Popups/Backdrop")}`);
+    await game.step(0.1);
+  }
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(
+    states.every((s) => s.endsWith("true")),
+    JSON.stringify([...new Set(states)]),
+  );
+  assert.ok(states.includes("false/true"), JSON.stringify([...new Set(states)]));
+});

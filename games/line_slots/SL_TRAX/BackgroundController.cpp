@@ -29,6 +29,8 @@ BackgroundController::BackgroundController(Node& parent, GameAudio& audio)
     Node& root = *layer;
     scenery = Group(root, "Lights");
     glow = Picture(*scenery, "Glow", {.at = wheelAt, .size = {1700, 1700}, .sprite = "fx/rays"});
+    glowLeaving = Picture(*scenery, "GlowLeaving", {.at = wheelAt, .size = {1700, 1700}, .sprite = "fx/rays"});
+    glowLeaving->GetNode().SetActive(false);
     for (int pulse = 0; pulse < int(pulses.size()); ++pulse) {
         Image& light = Picture(*scenery, fmt::format("Pulse{}", pulse + 1),
                                {.at = wheelAt, .size = {1000, 1000}, .sprite = "fx/glow"});
@@ -78,7 +80,13 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
     // The lights take the scenery's colour over a second and turn fast while a feature plays.
     fade.Kill();
     sceneryTurn.Kill();
-    const bool calm = type == BackgroundType::Base || type == BackgroundType::FreeSpin;
+    const bool calm = IsCalm(type);
+    // The base game and its free spins share one backdrop; any other change fades the one left behind out as the
+    // new one fades in.
+    if (previous != type && !(IsCalm(previous) && calm)) {
+        LeaveGlow(IsCalm(previous));
+        glow->SetColor(SceneryColor(type).WithAlpha(0));
+    }
     fade = Tweens::Colorize(*glow, SceneryColor(type).WithAlpha(calm ? 0.35f : 0.6f), 1);
     sceneryTurn =
         Tweens::RotateBy(glow->GetNode(), -360, calm ? 30.0f : 5.0f).SetEase(Ease::Linear).SetLoops(Tween::endless);
@@ -105,6 +113,26 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
         return;
     }
     if (!values.empty() || kind.starts_with("JOKER")) PopulateWheel(values, kind);
+}
+
+bool BackgroundController::IsCalm(BackgroundType type) {
+    return type == BackgroundType::Base || type == BackgroundType::FreeSpin;
+}
+
+// The rays left behind keep turning at their scenery's pace while they fade out over a second, and stop then.
+void BackgroundController::LeaveGlow(bool wasCalm) {
+    Node& leaving = glowLeaving->GetNode();
+    leavingTurn.Kill();
+    leavingFade.Kill();
+    leaving.SetActive(true);
+    leaving.SetRotation(glow->GetNode().Rotation());
+    glowLeaving->SetColor(glow->GetColor());
+    leavingTurn =
+        Tweens::RotateBy(leaving, -360, wasCalm ? 30.0f : 5.0f).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    leavingFade = Tweens::Fade(*glowLeaving, 0, 1).OnComplete([this] {
+        leavingTurn.Kill();
+        glowLeaving->GetNode().SetActive(false);
+    });
 }
 
 // A lit scenery's two lights grow from 0.1 to 1.8 over a second, evenly, and start again, the second half a second

@@ -48,15 +48,17 @@ private:
     void ResetSlots();
     void CrossFadeWheels();
     void Pulse(std::optional<Color> color);
+    static bool IsCalm(BackgroundType type);
+    void LeaveGlow(bool wasCalm);
 
     Ref<GameAudio> audio;
     Ref<Node> layer, scenery;
-    Ref<Image> glow;
+    Ref<Image> glow, glowLeaving;
     std::array<Ref<Image>, 2> pulses;
     WheelFace face, fading;
     WheelOptions wheelOptions;
     Ref<Collider> pointerBox;
-    Tween wheelRoutine, sceneryTurn, fade;
+    Tween wheelRoutine, sceneryTurn, fade, leavingTurn, leavingFade;
     BackgroundType currentBG = BackgroundType::Base;
     /// The pointer's watch: armed, for which name.
     bool stop = false;

@@ -1386,3 +1386,31 @@ test("a wheel winds back and turns once in 1 s, in-back, then on at a turn each 
     if (elapsed > 1.02 && index > 0) near(rotation - turns[index - 1].rotation, -12, 0.01);
   await game.rest({ within: 120 });
 });
+
+test("a feature's scenery left behind goes on turning at its pace, a turn in 5 s, as it fades out over 1 s, and then stops", async (t) => {
+  const game = await start(t);
+  const turn = async (name) => {
+    if (!(await game.visible(`Scenery/${name}`))) return 0;
+    const before = (await game.node(`Scenery/${name}`)).rotation;
+    await game.frames(6);
+    const turned = (await game.node(`Scenery/${name}`)).rotation - before;
+    // An endless turn starts again from its first angle each time round.
+    return ((((turned % 360) + 540) % 360) - 180) / 0.1;
+  };
+  await spin(game, "level-up");
+  await game.untilVisible("Scenery/Pulse1", { within: 20, every: 1 / 60 });
+  await game.step(0.5);
+  near(await turn("Glow"), -72, 1);
+  // Back in the base scenery: its rays come in at their own slow pace, while the feature's fade out at theirs.
+  await game.untilHidden("Scenery/WheelLeaving", { within: 2 });
+  await game.untilVisible("Scenery/WheelLeaving", { within: 60, every: 1 / 60 });
+  const switched = game.time;
+  near(await turn("Glow"), -12, 1);
+  near(await turn("GlowLeaving"), -72, 1);
+  // Lit at 0.6, it is on its way out.
+  assert.ok(parseInt((await game.node("Scenery/GlowLeaving")).color.slice(7), 16) < 0.6 * 255);
+  await game.step(1.05 - (game.time - switched));
+  assert.equal(await game.visible("Scenery/GlowLeaving"), false);
+  near(await turn("Glow"), -12, 1);
+  await game.rest({ within: 60 });
+});

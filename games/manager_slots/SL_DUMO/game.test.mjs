@@ -1955,3 +1955,25 @@ test("a link lost under the exit question closes it for the disconnection popup,
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("a prize coin without prizeType and with a null prizeTypeIndex lands on tier 0", async (t) => {
+  const game = await open(t);
+  game.server.force("prize coin");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      for (const coin of answer.payload.coinPositions ?? [])
+        if (coin.symbolId === 16) {
+          delete coin.prizeType;
+          coin.prizeTypeIndex = null;
+        }
+      return answer;
+    },
+  });
+  await game.tap("Spin");
+  await game.untilVisible("JackpotSlot", { within: 15 });
+  await game.until(async () => (await game.text("JackpotSlot/Prize")) !== "", { within: 10 });
+  const badges = [];
+  for (let i = 0; i < 4; i++) badges.push((await game.node(`JackpotSlot/Badge${i}`)).sprite);
+  assert.equal(badges[2], "badge/0", String(badges));
+  await game.rest({ within: 200 });
+});
