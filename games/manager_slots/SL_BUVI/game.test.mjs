@@ -359,6 +359,40 @@ test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost fo
   await game.focus(true);
 });
 
+test("a lost focus silences the music and the reels under way, and its return gives each its level back", async (t) => {
+  const game = await open(t, CODE);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  const heard = async () => (await game.playing()).map(({ clip, volume }) => [clip, volume]);
+  const loud = await heard();
+  assert.deepEqual(loud, [
+    ["music", 0.5],
+    ["reelSpinning", 1],
+  ]);
+  await game.focus(false);
+  await game.frames(2);
+  assert.deepEqual(
+    (await heard()).map(([, volume]) => volume),
+    [0, 0],
+  );
+  await game.focus(true);
+  await game.frames(2);
+  assert.deepEqual(await heard(), loud);
+  await game.rest();
+});
+
+test("a win's presentation opens with the line intro, and the lines are highlighted one by one 3 s later", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "exactly seven stakes");
+  await game.untilVisible("BigAmount", { within: 10 });
+  const when = (clip) => game.sounds.find((sound) => sound.clip === clip)?.time;
+  near(when("winLineIntro"), game.time, 0.02);
+  await untilPlayed(game, "paylineHighlight");
+  near(when("paylineHighlight") - when("winLineIntro"), 3, 0.05);
+  await game.rest();
+});
+
 test("once the link is lost the back key opens no quit popup, and closes none that stood open", async (t) => {
   const game = await open(t, CODE);
   game.server.drop();

@@ -231,6 +231,44 @@ test("the back key only opens the quit popup, and only the host's message starts
   near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 }), 60.5, 1);
 });
 
+test("a spin press held 3 s opens the auto-play panel and spins nothing; a shorter one spins", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.force("loss");
+  await game.hold("Spin", 1);
+  await game.step(0.5);
+  assert.equal(spins(game), 1);
+  await game.rest();
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.hold("Spin", 3.2);
+  await game.step(0.5);
+  assert.deepEqual([spins(game), await game.visible("AutoPlayPanel")], [1, true]);
+});
+
+test("the music slid to 0 mutes it, and it stays muted through a lost focus; a pause silences all until the resume", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal(await music(), 0.5);
+  await game.drag("SoundPanel/Music", { x: -600 });
+  await game.step(0.2);
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.frames(2);
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal(await music(), 0, "the player's mute is what the focus gives back");
+  await game.drag("SoundPanel/Music", { x: 600 });
+  await game.step(0.2);
+  assert.equal(await music(), 1);
+  await game.minimize(true);
+  await game.frames(2);
+  assert.equal(await music(), 0);
+  await game.minimize(false);
+  await game.frames(2);
+  assert.equal(await music(), 1);
+});
+
 test("the link names its namespace as it opens, and the server's ExitUser disposes of it before the way out", async (t) => {
   const game = await open(t, "SL_QERN");
   const texts = () => game.log.map(({ text }) => text);

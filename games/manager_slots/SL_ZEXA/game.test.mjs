@@ -296,6 +296,33 @@ test("free spins: the intro counts from 5, a tap starts them, none is staked, an
   await game.checkBalance();
 });
 
+test("a slide turns its purple moon yellow, or to a boost for a boost slide, in twelve frames of 0.02 s", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  // The first respin lands two moons: the front slide holds 0.50, the next one a boost.
+  await spin(game, "hold and win boost");
+  await game.untilVisible("BonusIntroPage", { within: 20 });
+  const cells = [];
+  for (let row = 0; row < 4; row++)
+    for (let reel = 0; reel < 5; reel++) cells.push(`Window${row}${reel}/Result${row}${reel}`);
+  const turns = new Map();
+  await game.until(
+    async () => {
+      for (const [at, { sprite, frame }] of (await Promise.all(cells.map((cell) => game.node(cell)))).entries()) {
+        if (typeof frame !== "number" || frame < 0) continue;
+        const turn = turns.get(at) ?? { started: game.time, order: turns.size };
+        if (turn.frame !== frame) Object.assign(turn, { ended: game.time, frame, sprite });
+        turns.set(at, turn);
+      }
+      return [...turns.values()].filter(({ frame }) => frame === 11).length === 2;
+    },
+    { within: 40, every: 0 },
+  );
+  const [first, second] = [...turns.values()].sort((a, b) => a.order - b.order);
+  assert.deepEqual([first.sprite, second.sprite], ["symbol/9", "symbol/10"]);
+  for (const { started, ended } of [first, second]) near(ended - started, 11 * 0.02, 0.04);
+  await game.rest();
+});
+
 test("the hold and win: intro, countdown from 5, every lamp lit; a respin puts one out, slides fly, lamps relight", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "hold and win");
