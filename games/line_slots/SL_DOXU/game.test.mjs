@@ -1242,3 +1242,13 @@ test("the special symbols' words are found by their names in any letter case", a
     assert.deepEqual(await game.texts(`About${name}`), [words(name)]);
   assert.ok(game.log.some(({ text }) => text === `####### 2x Multiplier :${words("MULTIPLIER")}`));
 });
+
+test("a line button shows its line only while the pointer is on it", async (t) => {
+  const game = await start(t);
+  const line = "LineImages/Pictures/PayoutLine3";
+  assert.equal(await game.visible(line), false);
+  await game.hover("Button3");
+  assert.equal(await game.visible(line), true);
+  await game.hover("Spin");
+  assert.equal(await game.visible(line), false);
+});
