@@ -930,7 +930,10 @@ describe("the link, the grid, the popups and the hold and win at their edges", (
     // The front slide is drawn last.
     const sprites = (await game.nodes("SlideParentObject/Slide")).map(({ sprite }) => sprite).reverse();
     assert.deepEqual(sprites.slice(0, 3), ["slide-minor", "slide-mini", "slide-major"]);
-    assert.ok(sprites.slice(3).every((sprite) => sprite === "slide-plain"), `${sprites}`);
+    assert.ok(
+      sprites.slice(3).every((sprite) => sprite === "slide-plain"),
+      `${sprites}`,
+    );
     assert.equal((await game.texts("SlideParentObject/Slide/Value")).length, sprites.length - 3);
   });
 
