@@ -1036,3 +1036,42 @@ test("details: the link's handshake carries the token alone, and a spin and a ch
   assert.deepEqual(texts, ['{"type":"SPIN","payload":{"betIndex":0}}', '{"type":"BONUS","payload":{"choiceIndex":1}}']);
   await game.rest();
 });
+
+test("with three bets the bet steps up round through the first, the top one alone heard as the highest", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [1, 2, 3], lines: [[1], [0]] },
+    player: { balance: 70 },
+  });
+  await game.frames(2);
+  assert.equal(await game.text("Bet/Value"), "2");
+  const steps = [];
+  for (let tap = 0; tap < 4; tap++) {
+    const from = game.sounds.length;
+    await game.tap("BetPlus");
+    steps.push([
+      await game.text("Bet/Value"),
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .join(),
+    ]);
+  }
+  const from = game.sounds.length;
+  await game.tapThrough("BetMinus", "BetMinus");
+  steps.push([
+    await game.text("Bet/Value"),
+    game.sounds
+      .slice(from)
+      .map(({ clip }) => clip)
+      .join(),
+  ]);
+  assert.deepEqual(steps, [
+    ["4", "uiButton"],
+    ["6", "maxBet"],
+    ["2", "uiButton"],
+    ["4", "uiButton"],
+    ["6", "uiButton,maxBet"],
+  ]);
+});

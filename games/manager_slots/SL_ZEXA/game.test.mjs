@@ -948,6 +948,22 @@ describe("the link, the grid, the popups and the hold and win at their edges", (
     assert.equal((await game.texts("SlideParentObject/Slide/Value")).length, 2, "the two plain prizes alone");
   });
 
+  test("the queue's jackpot tiers, in any letter case, stand on the stack as tier slides without a figure, in the queue's order", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const tiers = ({ payload }) => payload.state.fortuneSlideQueue.splice(0, 3, "MINOR", "mini", "Major");
+    game.server.fault("SPIN", { edit: tiers, times: 1 });
+    await spin(game, "hold and win");
+    await game.untilVisible("BonusSlotPanel", { within: 30 });
+    // The front slide is drawn last.
+    const sprites = (await game.nodes("SlideParentObject/Slide")).map(({ sprite }) => sprite).reverse();
+    assert.deepEqual(sprites.slice(0, 3), ["slide-minor", "slide-mini", "slide-major"]);
+    assert.ok(
+      sprites.slice(3).every((sprite) => sprite === "slide-plain"),
+      `${sprites}`,
+    );
+    assert.equal((await game.texts("SlideParentObject/Slide/Value")).length, sprites.length - 3);
+  });
+
   test("a hold and win with no respins at its start asks for none, and a collect of nothing counts 0.000 into a popup of 0.00", async (t) => {
     const game = await open(t, "SL_ZEXA");
     game.server.fault("SPIN", {
