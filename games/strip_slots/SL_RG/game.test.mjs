@@ -1091,3 +1091,21 @@ test("details: the reconnection popup opens once, and a later miss only changes 
   );
   game.takeFaults();
 });
+
+test("a spin whose link drops stops its reels and their sound at once, the board drawn still", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { drop: true });
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length > sent, { within: 20 });
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 20 });
+  await game.frames(2);
+  const looping = (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  assert.equal(looping.includes("spin-loop"), false, `the reels are heard no more: ${looping}`);
+  const strips = () =>
+    Promise.all([0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position[1]));
+  const still = await strips();
+  await game.step(0.5);
+  assert.deepEqual(await strips(), still, "the reels stand still");
+  assert.equal(game.server.requests.length, sent + 1, "nothing is asked again");
+});
