@@ -1075,3 +1075,35 @@ test("with three bets the bet steps up round through the first, the top one alon
     ["6", "uiButton,maxBet"],
   ]);
 });
+
+test("the upright design fits each window by its own measure, and a size from the platform gives way to the window's at the next frame", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const width = async () => (await game.node("Logo")).box.width;
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  const whole = await width();
+  // 1080 x 2400 fits the width, 1440 x 2560 both at once, and a wide 2400 x 1080 the height.
+  for (const [size, scale] of [
+    [[1080, 2400], 1],
+    [[1440, 2560], 4 / 3],
+    [[2400, 1080], 0.5625],
+  ]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    near(await width(), whole * scale, 0.5);
+  }
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  const applied = () =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange] Dimensions"))
+      .map(({ text }) => text);
+  await game.until(() => applied().length > 0, { within: 1, every: 0 });
+  await game.frames(1);
+  assert.deepEqual(applied(), [
+    "[OrientationChange] Dimensions: 1920x1080, Mode: MobilePortrait, isLandscape: true, isMobile: true",
+    "[OrientationChange] Dimensions: 2400x1080, Mode: MobilePortrait, isLandscape: true, isMobile: true",
+  ]);
+  near(await width(), whole * 0.5625, 0.5);
+});
