@@ -229,6 +229,23 @@ describe("the table", () => {
   });
 });
 
+describe("the tiles of the server's keys", () => {
+  test("another player's bet lands on the tile of its key, and one on a key the table lacks on first-card andar", async (t) => {
+    const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    room.stepUntil(() => room.isOpen);
+    await game.frames(2);
+    const keys = ["andar", "bahar", "first_1_bahar", "first_3", "s_1_5", "s_21_25", "s_41_53"];
+    const bet = (betId, betOption, amount) => ({ betId, username: "zed", betType: "main_bets", betOption, amount });
+    keys.forEach((key, index) => server.push("game:bet_placed", bet(`X${index}`, key, 10)));
+    server.push("game:bet_placed", bet("Y", "s_54_60", 20));
+    await game.step(1.5);
+    const stakes = {};
+    for (const key of [...keys, "first_1_andar"]) stakes[key] = await game.text(`${key}/TotalBet`);
+    assert.deepEqual(stakes, { ...Object.fromEntries(keys.map((key) => [key, "10"])), first_1_andar: "20" });
+  });
+});
+
 describe("the bet limits", () => {
   test("the limit rows follow the server's option order, whole, and a minimum in thousands leaves the maxima in digits", async (t) => {
     assert.deepEqual(await limitRowsOutOfOrder(t, "ML_KUVX"), {

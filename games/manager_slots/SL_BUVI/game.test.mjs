@@ -633,6 +633,41 @@ describe("the board bonus, from its record's edges", () => {
     }
   }
 
+  test("the next board's first roll tumbles from the faces the last one left, and no decoration outlasts its board", async (t) => {
+    const game = await open(t, CODE);
+    const faceUp = async () => [
+      (await game.node("BoardGame/Dice1")).sprite,
+      (await game.node("BoardGame/Dice2")).sprite,
+    ];
+    const edit = ({ payload }) => {
+      for (const roll of payload.checkersBonus?.rolls ?? []) Object.assign(roll, { dice1: 4, dice2: 2 });
+    };
+    game.server.fault("SPIN", { times: 1, edit });
+    await spin(game, "board end");
+    await roll(game);
+    assert.deepEqual(await faceUp(), ["dice/4", "dice/2"]);
+    assert.ok((await game.nodes("Anchors/Anchor2/Decoration")).length > 0, "the board is decorated");
+    await game.rest({ within: 60 });
+    assert.deepEqual(await game.nodes("Decoration"), []);
+
+    await spin(game, "board end");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    assert.deepEqual(await faceUp(), ["dice/4", "dice/2"]);
+    await game.tap("SpinControls/Start");
+    // Each die tumbles through the other faces and lands again on the one it showed, before it jumps.
+    const tumbled = [[], []];
+    while (await game.visible("BoardGame/Dice1")) {
+      const shown = await faceUp();
+      shown.forEach((face, die) => tumbled[die].at(-1) !== face && tumbled[die].push(face));
+      await game.frames(1);
+    }
+    assert.deepEqual(
+      tumbled.map((faces) => faces.at(-1)),
+      ["dice/4", "dice/2"],
+    );
+    await game.rest({ within: 60 });
+  });
+
   test("rolls added on the last roll are played and no more; a reset goes home and the server's cell counts on", async (t) => {
     const game = await open(t, CODE);
     const record = boardRecord(
