@@ -75,7 +75,12 @@ void OptionTile::ColorTexts(Color color) {
     ratioText->SetColor(color);
 }
 
-void OptionTile::ShowStake(Label& text, double amount) {
+void OptionTile::ShowStake(Label& text, double amount, bool shown) {
+    text.GetNode().Parent()->SetActive(shown);
+    text.SetText(FormatAmount(amount < 1 ? 0 : amount));
+}
+
+void OptionTile::ShowPaid(Label& text, double amount) {
     text.GetNode().Parent()->SetActive(amount > 0);
     text.SetText(FormatAmount(amount));
 }

@@ -26,9 +26,12 @@ public:
     /// Turns the name and the ratio yellow for three seconds.
     void Highlighttext();
 
-    /// Each is hidden when it is not above 0.
-    void ShowOwn(double amount) { ShowStake(*MyBetText, amount); }
-    void ShowTotal(double amount) { ShowStake(*TotalBetText, amount); }
+    /// The stakes: a stake below 1 reads 0, and the player's own is then hidden, the total only when it is not above 0.
+    void ShowOwn(double amount) { ShowStake(*MyBetText, amount, amount >= 1); }
+    void ShowTotal(double amount) { ShowStake(*TotalBetText, amount, amount > 0); }
+    /// What a payout brings onto the tile, as it is.
+    void ShowOwnPaid(double amount) { ShowPaid(*MyBetText, amount); }
+    void ShowTotalPaid(double amount) { ShowPaid(*TotalBetText, amount); }
     void DontShowText();
 
     /// A random place, in the world, at which a chip of that size lies under the ratio and clear of both stakes.
@@ -40,7 +43,8 @@ public:
     Ref<ImageAnimation> winAnimation;
 
 private:
-    static void ShowStake(Label& text, double amount);
+    static void ShowStake(Label& text, double amount, bool shown);
+    static void ShowPaid(Label& text, double amount);
     void ColorTexts(Color color);
 
     Ref<Node> HighlightedBG, chiparea;

@@ -10,9 +10,10 @@ constexpr int lastShownPicture = 5;
 
 } // namespace
 
-TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, OCController& layout)
+TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, OCController& layout,
+                       double least)
     : layer(chipLayer), OtherPlayerChipPoolParent(Group(chipLayer, "OtherChips")), dealerSpot(spot), board(betBoard),
-      players(seats), pool(Group(chipLayer, "PlayerChips")) {
+      players(seats), pool(Group(chipLayer, "PlayerChips")), leastChip(least) {
     layout.onChanged.Add(this, [this] { Rescatter(); });
 }
 
@@ -32,7 +33,7 @@ Chip& TableChips::SpawnChip(ChipData data, const Node* startPoint, float moveTim
 
 void TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
     OptionTile& tile = board->FindOption(bet.betOption);
-    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values)) {
+    for (const double piece : PiecesOf(bet.amount)) {
         Chip& chip = SpawnChip({.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true});
         if (!justPlaced) continue;
         chip.ChangeSprite(level.SpriteOf(ChipSet::Other, piece));
@@ -43,7 +44,7 @@ void TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
 
 void TableChips::AddOwn(const Bet& bet) {
     OptionTile& tile = board->FindOption(bet.betOption);
-    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values)) {
+    for (const double piece : PiecesOf(bet.amount)) {
         ChipData data{.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true};
         if (Live::findChipindex(piece, level.values) <= lastShownPicture) {
             SpawnChip(data);
@@ -58,7 +59,7 @@ void TableChips::AddOwn(const Bet& bet) {
 
 void TableChips::PlaceOther(const Bet& bet) {
     OptionTile& tile = board->FindOption(bet.betOption);
-    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values))
+    for (const double piece : PiecesOf(bet.amount))
         SpawnChip({.betId = bet.betId, .amount = piece, .betoptions = tile}, &players->PlaceOf(bet.username));
     Recount(tile);
 }
@@ -113,6 +114,10 @@ void TableChips::Recount(OptionTile& tile) const {
         if (data.betoptions.Get() == &tile) playerBet += data.amount;
     tile.ShowOwn(playerBet);
     tile.ShowTotal(totalBet);
+}
+
+std::vector<double> TableChips::PiecesOf(double amount) const {
+    return Live::BreakAmountIntoChips(amount, level.values, Live::SplitRule{.leastRest = leastChip});
 }
 
 void TableChips::ResetAllChips() {

@@ -13,8 +13,9 @@ using Winners = std::vector<Ref<OptionTile>>;
 /// these. TableChipsPayout.cpp has the flights of a payout.
 class TableChips : public Component {
 public:
-    /// `dealerSpot` is where losing chips go and winnings come from.
-    TableChips(Node& layer, BetBoard& board, Players& players, Node& dealerSpot, OCController& layout);
+    /// `dealerSpot` is where losing chips go and winnings come from; an amount or a rest below `leastChip` is no chip.
+    TableChips(Node& layer, BetBoard& board, Players& players, Node& dealerSpot, OCController& layout,
+               double leastChip = 0);
 
     void SetLevel(LevelChips chips) { level = std::move(chips); }
 
@@ -57,6 +58,7 @@ private:
     Tween Fly(const ChipData& data, const Node& target, float seconds) const;
     void FlyToPlayer(const ChipData& data, const Node& target, bool clearsTile);
     void Rescatter();
+    std::vector<double> PiecesOf(double amount) const;
     Vec2 InLayer(Vec2 world) const { return layer->ToLocal(world); }
 
     /// The player's pieces without a chip, which no flight moves: they leave with their bet, or with the round.
@@ -70,6 +72,7 @@ private:
     /// Chips that are flying off the table, and so are no stake any more.
     std::vector<Ref<Chip>> leaving;
     int lastSerial = 0;
+    double leastChip = 0;
 };
 
 } // namespace Kit::AndarBahar

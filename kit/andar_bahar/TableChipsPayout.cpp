@@ -1,7 +1,6 @@
 // The flights of a payout: losers to the dealer, winnings onto the tiles, and all of that to the players.
 
 #include "kit/andar_bahar/TableChips.h"
-#include "kit/live_room/ChipSplit.h"
 
 namespace Kit::AndarBahar {
 
@@ -35,11 +34,11 @@ void TableChips::SpawnPayoutOnWinningOptions(const std::vector<Payout>& payouts,
     for (const Payout& payout : payouts) {
         if (payout.win <= 0) continue;
         const bool isOwn = players->IsOwn(payout.username);
-        if (isOwn) targets[turn % targets.size()]->ShowOwn(payout.win);
-        for (const double piece : Live::BreakAmountIntoChips(payout.win, level.values)) {
+        if (isOwn) targets[turn % targets.size()]->ShowOwnPaid(payout.win);
+        for (const double piece : PiecesOf(payout.win)) {
             OptionTile& tile = *targets[turn++ % targets.size()];
             SpawnChip({payout.username, piece, tile, isOwn, true}, dealerSpot.Get(), 1.2f);
-            tile.ShowTotal(paid[&tile] += piece);
+            tile.ShowTotalPaid(paid[&tile] += piece);
         }
     }
 }

@@ -638,3 +638,33 @@ test("a cancel of a stake doubled past the sixth chip value leaves the others' s
     [false, true, "25k"],
   );
 });
+
+test("an amount in part of a unit lays chips of whole units only: a rest below 1 and an amount below 1 have none", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  server.fault("PLACE_BET", {
+    times: 2,
+    edit: ({ payload }) => (payload.amount = payload.betOption === "andar" ? 11.5 : 0.5),
+  });
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  await game.tap("Board/bahar");
+  await game.step(0.4);
+  const { username } = room.bots[0];
+  server.push("game:bet_placed", { betId: "X1", username, betOption: "s_1_5", amount: 10.5 });
+  server.push("game:bet_placed", { betId: "X2", username, betOption: "s_6_10", amount: 0.5 });
+  await game.step(1.2);
+  // 11.5 is a chip of 10 and a last one of what no value fits; 10.5 leaves a half that is no chip.
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "1.50"]);
+  assert.deepEqual(await game.texts("OtherChips/Chip"), ["10"]);
+  const stakes = async (tile) => [
+    await game.visible(`${tile}/MyBet`),
+    (await game.node(`${tile}/MyBet/Value`)).text,
+    await game.visible(`${tile}/TotalBet`),
+    (await game.node(`${tile}/TotalBet/Value`)).text,
+  ];
+  assert.deepEqual(await stakes("andar"), [true, "11.50", true, "11.50"]);
+  assert.deepEqual([await game.visible("bahar/MyBet"), await game.visible("bahar/TotalBet")], [false, false]);
+  assert.deepEqual((await stakes("s_1_5")).slice(2), [true, "10"]);
+  assert.equal(await game.visible("s_6_10/TotalBet"), false);
+});

@@ -763,3 +763,26 @@ test("a won stake doubled past the sixth chip value shows in full as the player'
   assert.deepEqual(await stakes(), ["380k", "380k"]);
   assert.equal((await game.texts("PlayerChips/Chip")).length, 7, "the stake's chip and the winnings' six");
 });
+
+test("an amount in part of a unit ends in a chip of its rest, and a stake below 1 reads 0, the own one hidden", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 0.5) });
+  await game.tap("Board/bahar");
+  await game.step(0.4);
+  const { username } = room.bots[0];
+  server.push("game:bet_placed", { betId: "X1", username, betOption: "s_1_5", amount: 10.5 });
+  server.push("game:bet_placed", { betId: "X2", username, betOption: "s_6_10", amount: 0.5 });
+  await game.step(1.2);
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["0.50"]);
+  assert.deepEqual(await game.texts("OtherChips/Chip"), ["10", "0.50", "0.50"]);
+  const stakes = async (tile) => [
+    await game.visible(`${tile}/MyBet`),
+    (await game.node(`${tile}/MyBet/Value`)).text,
+    await game.visible(`${tile}/TotalBet`),
+    (await game.node(`${tile}/TotalBet/Value`)).text,
+  ];
+  assert.deepEqual(await stakes("bahar"), [false, "0", true, "0"]);
+  assert.deepEqual((await stakes("s_1_5")).slice(2), [true, "10.50"]);
+  assert.deepEqual((await stakes("s_6_10")).slice(2), [true, "0"]);
+});
