@@ -75,9 +75,9 @@ void OptionTile::ColorTexts(Color color) {
     ratioText->SetColor(color);
 }
 
-void OptionTile::ShowStake(Label& text, double amount, bool shown) {
+void OptionTile::ShowStake(Label& text, double amount, bool shown, bool zeroBelowOne) {
     text.GetNode().Parent()->SetActive(shown);
-    text.SetText(FormatAmount(amount < 1 ? 0 : amount));
+    text.SetText(FormatAmount(zeroBelowOne && amount < 1 ? 0 : amount));
 }
 
 void OptionTile::ShowPaid(Label& text, double amount) {

@@ -29,6 +29,8 @@ public:
     /// The stakes: a stake below 1 reads 0, and the player's own is then hidden, the total only when it is not above 0.
     void ShowOwn(double amount) { ShowStake(*MyBetText, amount, amount >= 1); }
     void ShowTotal(double amount) { ShowStake(*TotalBetText, amount, amount > 0); }
+    /// What the others' stakes come to once the player's are taken back: hidden below 1.
+    void ShowTotalLeft(double amount) { ShowStake(*TotalBetText, amount, amount >= 1, false); }
     /// What a payout brings onto the tile, as it is.
     void ShowOwnPaid(double amount) { ShowPaid(*MyBetText, amount); }
     void ShowTotalPaid(double amount) { ShowPaid(*TotalBetText, amount); }
@@ -43,7 +45,7 @@ public:
     Ref<ImageAnimation> winAnimation;
 
 private:
-    static void ShowStake(Label& text, double amount, bool shown);
+    static void ShowStake(Label& text, double amount, bool shown, bool zeroBelowOne = true);
     static void ShowPaid(Label& text, double amount);
     void ColorTexts(Color color);
 

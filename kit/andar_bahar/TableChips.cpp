@@ -72,14 +72,30 @@ void TableChips::UndoBetsFast(const std::string& betId) {
     TakeBack([betId](const ChipData& data) { return data.isOwn && data.betId == betId; }, 0.25f, 0.25f);
 }
 
-void TableChips::CancleBets() { TakeBack(&ChipData::isOwn, 0.3f, 0.5f); }
+void TableChips::CancleBets() {
+    TakeBack(&ChipData::isOwn, 0.3f, 0.5f, [this] {
+        // Every tile is left with the others' share, whose total shows from 1 on; one where a bet was accepted
+        // meanwhile keeps its count.
+        for (const Ref<OptionTile>& tile : board->Tiles()) {
+            double others = 0;
+            bool ownLeft = false;
+            for (const ChipData& data : chips) {
+                if (data.betoptions != tile) continue;
+                if (data.isOwn) ownLeft = true;
+                else others += data.amount;
+            }
+            if (!ownLeft && others < 1) tile->ShowTotalLeft(others);
+        }
+    });
+}
 
-void TableChips::TakeBack(const Filter& which, float flight, float gone) {
+void TableChips::TakeBack(const Filter& which, float flight, float gone, std::function<void()> then) {
     for (const ChipData& data : chips)
         if (which(data)) Fly(data, players->OwnPlace(), flight);
     // A bet that is accepted meanwhile stays.
-    After(this, gone, [this, which, last = lastSerial] {
+    After(this, gone, [this, which, last = lastSerial, then = std::move(then)] {
         Remove([&](const ChipData& data) { return data.serial <= last && which(data); });
+        if (then) then();
     });
 }
 

@@ -52,7 +52,7 @@ private:
 
     /// Without a start point it lies on its tile at once.
     Chip& SpawnChip(ChipData data, const Node* startPoint = nullptr, float moveTime = 1);
-    void TakeBack(const Filter& which, float flight, float gone);
+    void TakeBack(const Filter& which, float flight, float gone, std::function<void()> then = {});
     void Remove(const Filter& which);
     void Recount(OptionTile& tile) const;
     Tween Fly(const ChipData& data, const Node& target, float seconds) const;

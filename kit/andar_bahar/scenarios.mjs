@@ -615,10 +615,21 @@ export function tableScenarios(code, interfaceClass) {
   test("the win's float takes every chip off at once, those still fading at the player's row too", async (t) => {
     const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
     await bet(game, "andar");
+    room.place(room.bots[0], "andar", 100);
     await toRoundEnd(game, room, 7, 3);
-    server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
-    await game.untilVisible("WinFloat", { within: 10, every: 0 });
-    assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+    const { username } = room.bots[0];
+    server.push("game:cashout", {
+      payouts: [
+        { username: "demo", win: 30, balance: 1020 },
+        { username, win: 200, balance: 5000 },
+      ],
+    });
+    // The others' chips reach their rows 0.1 s before the player's, and are fading when the float comes.
+    const shown = async () => (await game.nodes("Chips/Chip")).map(({ alpha }) => alpha < 1);
+    await game.step(5.75);
+    assert.ok((await shown()).includes(true), "the others' chips are fading");
+    await game.untilVisible("WinFloat", { within: 1, every: 0 });
+    assert.deepEqual(await shown(), []);
   });
 
   test("a winning option's stakes clear halfway through the flight of its last chip to the player", async (t) => {

@@ -786,3 +786,19 @@ test("an amount in part of a unit ends in a chip of its rest, and a stake below 
   assert.deepEqual((await stakes("s_1_5")).slice(2), [true, "10.50"]);
   assert.deepEqual((await stakes("s_6_10")).slice(2), [true, "0"]);
 });
+
+test("a cancel leaves each option the others' share, whose total hides below 1", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/bahar");
+  await game.step(0.4);
+  const { username } = room.bots[0];
+  server.push("game:bet_placed", { betId: "X1", username, betOption: "bahar", amount: 0.5 });
+  server.push("game:bet_placed", { betId: "X2", username, betOption: "s_1_5", amount: 0.5 });
+  await game.step(1.2);
+  assert.deepEqual([await game.text("bahar/TotalBet"), await game.text("s_1_5/TotalBet")], ["10.50", "0"]);
+  await game.tap("Cancel");
+  await game.step(1);
+  assert.deepEqual(await game.texts("OtherChips/Chip"), ["0.50", "0.50"]);
+  assert.deepEqual([await game.visible("bahar/TotalBet"), await game.visible("s_1_5/TotalBet")], [false, false]);
+});
