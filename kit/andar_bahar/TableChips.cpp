@@ -1,5 +1,6 @@
 #include "kit/andar_bahar/TableChips.h"
 
+#include "kit/andar_bahar/Table.h"
 #include "kit/live_room/ChipSplit.h"
 
 namespace Kit::AndarBahar {
@@ -11,9 +12,9 @@ constexpr int lastShownPicture = 5;
 } // namespace
 
 TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, OCController& layout,
-                       double least)
+                       const PayoutHabits& habits)
     : layer(chipLayer), OtherPlayerChipPoolParent(Group(chipLayer, "OtherChips")), dealerSpot(spot), board(betBoard),
-      players(seats), pool(Group(chipLayer, "PlayerChips")), leastChip(least) {
+      players(seats), pool(Group(chipLayer, "PlayerChips"), habits.chipPopsFrom), leastChip(habits.leastChip) {
     layout.onChanged.Add(this, [this] { Rescatter(); });
 }
 

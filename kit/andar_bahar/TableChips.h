@@ -6,6 +6,8 @@
 
 namespace Kit::AndarBahar {
 
+struct PayoutHabits;
+
 /// The tiles that won a round, in the order in which that became known.
 using Winners = std::vector<Ref<OptionTile>>;
 
@@ -13,9 +15,9 @@ using Winners = std::vector<Ref<OptionTile>>;
 /// these. TableChipsPayout.cpp has the flights of a payout.
 class TableChips : public Component {
 public:
-    /// `dealerSpot` is where losing chips go and winnings come from; an amount or a rest below `leastChip` is no chip.
+    /// `dealerSpot` is where losing chips go and winnings come from.
     TableChips(Node& layer, BetBoard& board, Players& players, Node& dealerSpot, OCController& layout,
-               double leastChip = 0);
+               const PayoutHabits& habits);
 
     void SetLevel(LevelChips chips) { level = std::move(chips); }
 

@@ -668,3 +668,19 @@ test("an amount in part of a unit lays chips of whole units only: a rest below 1
   assert.deepEqual((await stakes("s_1_5")).slice(2), [true, "10"]);
   assert.equal(await game.visible("s_6_10/TotalBet"), false);
 });
+
+test("a chip that is shown pops from its own size to 1.15 and back to its size in 0.23 s", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.until(async () => (await game.nodes("PlayerChips/Chip")).length > 0, { within: 1, every: 0 });
+  const scales = [];
+  for (let frame = 0; frame < 16; frame++) {
+    scales.push((await game.node("PlayerChips/Chip")).scale.x);
+    await game.frames(1);
+  }
+  assert.ok(scales[0] >= 1, `${scales}`);
+  // The swell takes 0.15 s, the first frame's sixtieth of a second included.
+  assert.ok(Math.abs(scales[8] - 1.15) < 1e-6, `${scales}`);
+  assert.equal(scales.at(-1), 1);
+});

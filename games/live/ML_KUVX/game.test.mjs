@@ -802,3 +802,19 @@ test("a cancel leaves each option the others' share, whose total hides below 1",
   assert.deepEqual(await game.texts("OtherChips/Chip"), ["0.50", "0.50"]);
   assert.deepEqual([await game.visible("bahar/TotalBet"), await game.visible("s_1_5/TotalBet")], [false, false]);
 });
+
+test("a chip that is shown pops from nothing to 1.15 and back to its size in 0.23 s", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.until(async () => (await game.nodes("PlayerChips/Chip")).length > 0, { within: 1, every: 0 });
+  const scales = [];
+  for (let frame = 0; frame < 16; frame++) {
+    scales.push((await game.node("PlayerChips/Chip")).scale.x);
+    await game.frames(1);
+  }
+  assert.ok(scales[0] < 0.9, `${scales}`);
+  // The swell takes 0.15 s, the first frame's sixtieth of a second included.
+  assert.ok(Math.abs(scales[8] - 1.15) < 1e-6, `${scales}`);
+  assert.equal(scales.at(-1), 1);
+});
