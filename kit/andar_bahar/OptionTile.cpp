@@ -80,6 +80,11 @@ void OptionTile::ShowStake(Label& text, double amount, bool shown, bool zeroBelo
     text.SetText(FormatAmount(zeroBelowOne && amount < 1 ? 0 : amount));
 }
 
+void OptionTile::ShowOwnHeld(double amount) {
+    MyBetText->GetNode().Parent()->SetActive(amount > 0);
+    if (amount >= 1) MyBetText->SetText(FormatAmount(amount));
+}
+
 void OptionTile::ShowPaid(Label& text, double amount) {
     text.GetNode().Parent()->SetActive(amount > 0);
     text.SetText(FormatAmount(amount));

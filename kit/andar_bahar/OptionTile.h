@@ -33,6 +33,8 @@ public:
     void ShowTotalLeft(double amount) { ShowStake(*TotalBetText, amount, amount >= 1, false); }
     /// What a payout brings onto the tile, as it is.
     void ShowOwnPaid(double amount) { ShowPaid(*MyBetText, amount); }
+    /// The player's stake as the payout begins: shown above 0, and written from 1 on.
+    void ShowOwnHeld(double amount);
     void ShowTotalPaid(double amount) { ShowPaid(*TotalBetText, amount); }
     void DontShowText();
 

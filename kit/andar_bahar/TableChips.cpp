@@ -120,17 +120,22 @@ void TableChips::Remove(const Filter& which) {
     for (OptionTile* tile : touched) Recount(*tile);
 }
 
-void TableChips::Recount(OptionTile& tile) const {
-    double playerBet = 0, totalBet = 0;
+TableChips::Stakes TableChips::StakesOn(const OptionTile& tile, bool withWinnings) const {
+    Stakes stakes;
     for (const ChipData& data : chips) {
-        if (data.betoptions.Get() != &tile) continue;
-        totalBet += data.amount;
-        if (data.isOwn) playerBet += data.amount;
+        if (data.betoptions.Get() != &tile || (data.isWinChip && !withWinnings)) continue;
+        stakes.total += data.amount;
+        if (data.isOwn) stakes.own += data.amount;
     }
     for (const ChipData& data : unshown)
-        if (data.betoptions.Get() == &tile) playerBet += data.amount;
-    tile.ShowOwn(playerBet);
-    tile.ShowTotal(totalBet);
+        if (data.betoptions.Get() == &tile) stakes.own += data.amount;
+    return stakes;
+}
+
+void TableChips::Recount(OptionTile& tile) const {
+    const Stakes stakes = StakesOn(tile, true);
+    tile.ShowOwn(stakes.own);
+    tile.ShowTotal(stakes.total);
 }
 
 std::vector<double> TableChips::PiecesOf(double amount) const {

@@ -56,6 +56,11 @@ private:
     Chip& SpawnChip(ChipData data, const Node* startPoint = nullptr, float moveTime = 1);
     void TakeBack(const Filter& which, float flight, float gone, std::function<void()> then = {});
     void Remove(const Filter& which);
+    struct Stakes {
+        /// The player's, with the pieces without a chip; and that of the chips.
+        double own = 0, total = 0;
+    };
+    Stakes StakesOn(const OptionTile& tile, bool withWinnings = false) const;
     void Recount(OptionTile& tile) const;
     Tween Fly(const ChipData& data, const Node& target, float seconds) const;
     void FlyToPlayer(const ChipData& data, const Node& target, bool clearsTile);

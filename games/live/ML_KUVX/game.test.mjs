@@ -823,3 +823,26 @@ test("a chip that is shown pops from nothing to 1.15 and back to its size in 0.2
   assert.ok(Math.abs(scales[8] - 1.15) < 1e-6, `${scales}`);
   assert.equal(scales.at(-1), 1);
 });
+
+test("an own stake below 1 on a winning option shows as the payout begins, reading 0, and as itself once the winnings land", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 0.5) });
+  await game.tap("Board/andar");
+  room.place(room.bots[0], "andar", 100);
+  await game.step(1.2);
+  const own = async () => [await game.visible("andar/MyBet"), (await game.node("andar/MyBet/Value")).text];
+  assert.deepEqual(await own(), [false, "0"]);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const matching = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+  server.push("game:card_dealt", { cardsDealt: 3, side: "andar", card: matching, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: room.bots[0].username, win: 190, balance: 5000 }] });
+  await game.step(0.2);
+  assert.deepEqual(await own(), [true, "0"]);
+  await game.step(3);
+  assert.deepEqual(await own(), [true, "0.50"]);
+});
