@@ -3067,5 +3067,8 @@ test("a link lost while the symbols fade for the free games shows them whole at 
   await game.step(3);
   assert.deepEqual([await alpha(), await shown()], [1, before]);
   assert.equal(game.server.requests.filter(({ payload }) => payload?.isFreeSpin).length, 0);
-  assert.ok((await game.playing()).some(({ clip }) => clip === "music"), "the base game's music is back");
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "music"),
+    "the base game's music is back",
+  );
 });
