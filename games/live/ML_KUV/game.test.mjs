@@ -9,7 +9,7 @@ import {
   linksAfterTextHandOff,
   tableScenarios,
 } from "../../../kit/andar_bahar/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 tableScenarios("ML_KUV", "UIManager");
 
@@ -637,4 +637,18 @@ test("a cancel of a stake doubled past the sixth chip value leaves the others' s
     [await game.visible("andar/MyBet"), await game.visible("andar/TotalBet"), await game.text("andar/TotalBet")],
     [false, true, "25k"],
   );
+});
+
+test("a hand-off as one text opens the multiplayer link beside the one in use, and tells its address and namespace, never its token", async (t) => {
+  const game = await launch(t, "ML_KUV");
+  const from = game.log.length;
+  const connects = () => game.server.received("connect /playground-multiplayer").length;
+  const [before, sockets] = [connects(), (await game.statistics()).sockets];
+  const { cookie, socketURL } = await game.handOffAgain({ nameSpace: "elsewhere" });
+  await game.step(2);
+  assert.deepEqual([connects() - before, (await game.statistics()).sockets], [1, sockets + 1]);
+  const lines = game.log.slice(from).map(({ text }) => text);
+  for (const line of [`[JS] Received socketURL: ${socketURL}`, "[JS] Received nameSpace: elsewhere"])
+    assert.ok(lines.includes(line), line);
+  assert.ok(!lines.some((text) => text.includes(cookie)), "the token was logged");
 });
