@@ -941,3 +941,15 @@ test("a later init leaves the rules and the guide where the player left them", a
     await game.step(0.5);
   }
 });
+
+test("the free games' music rises from silence to its level at an even pace over a quarter second", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "free-spins-music");
+  await game.until(music, { within: 40, every: 0 });
+  for (let frame = 0; frame < 20; frame++, await game.frames(1)) {
+    const { at, volume } = await music();
+    assert.ok(Math.abs(volume - 0.5 * Math.min(at / 0.25, 1)) < 0.01, `${volume} at ${at} s`);
+  }
+});

@@ -1147,3 +1147,15 @@ test("stars rain while the win-type popup is up and are all gone as it closes", 
   assert.equal(await stars(), 0);
   await game.rest({ within: 100 });
 });
+
+test("the total of a win pops to 1.2 of its size in 0.15 s and settles back in 0.1 s", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.untilVisible("TotalWin", { every: 0 });
+  const scales = [];
+  for (let look = 0; look < 8; look++, await game.step(0.05)) scales.push((await game.node("TotalWin")).scale.x);
+  near(Math.max(...scales), 1.2, 0.02);
+  near(scales.indexOf(Math.max(...scales)) * 0.05, 0.15, 0.03);
+  assert.deepEqual(scales.slice(-3), [1, 1, 1]);
+});

@@ -755,7 +755,8 @@ test("a win of exactly ten total bets is big, just below it is not, and the stat
     await game.until(async () => (await game.text("WinPopup/Amount")) === win.toFixed(3));
     await game.untilHidden("WinPopup");
     assert.equal(await state(game), `you Won: ${win.toFixed(3)} `);
-    assert.equal((await game.node("WinPopup/Amount")).text, "0");
+    const amount = await game.node("WinPopup/Amount");
+    assert.deepEqual([amount.text, amount.scale], ["0", { x: 1, y: 1 }], "the amount is set back for the next popup");
     await game.rest();
   }
 });

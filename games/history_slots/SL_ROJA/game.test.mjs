@@ -2065,3 +2065,17 @@ test("the quit question takes a notice's place at once, and a warning the questi
   assert.equal(await game.visible("ErrorPopup/text=Warning"), true);
   assert.deepEqual(game.sounds.slice(from), []);
 });
+
+test("a refused first page of the history closes the loading popup, logs, and opens no panel", async (t) => {
+  const game = await open(t);
+  game.server.fault("BET_HISTORY", { body: { id: "BetHistory", success: false, payload: {} }, times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilVisible("LoadingPopup");
+  await game.untilHidden("LoadingPopup", { within: 3 });
+  await game.step(1);
+  assert.equal(await game.visible("HistoryPanel"), false);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text === "[HistoryController] History request failed").map(({ level }) => level),
+    ["error"],
+  );
+});

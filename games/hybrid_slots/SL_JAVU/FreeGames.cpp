@@ -72,15 +72,28 @@ Routine FreeGames::Announce(int spins) {
     co_await Lighten();
     co_await taken;
     co_await RenewSymbols();
+    if (std::exchange(symbolTransitionCancelled, false))
+        throw RoundFailure(RoundFailure::Kind::LinkLost, "the link was lost before the free games started");
     if (spins < 1) throw RoundFailure(RoundFailure::Kind::Unusable, std::string(firstGameFailed));
 }
 
 Routine FreeGames::RenewSymbols() {
     Node* window = board->GetNode().Find("Window");
     if (!window) co_return;
-    co_await Tweens::Fade(*window, 0, symbolFade);
+    symbolTransitionCancelled = false;
+    co_await (symbolTransition = Tweens::Fade(*window, 0, symbolFade));
+    if (symbolTransitionCancelled) co_return;
     board->SetInitialMatrix(board->RandomMatrix());
-    co_await Tweens::Fade(*window, 1, symbolFade);
+    co_await (symbolTransition = Tweens::Fade(*window, 1, symbolFade));
+    symbolTransition = {};
+}
+
+void FreeGames::CancelSymbolTransition() {
+    if (!symbolTransition.IsActive()) return;
+    symbolTransitionCancelled = true;
+    symbolTransition.Kill();
+    symbolTransition = {};
+    if (Node* window = board->GetNode().Find("Window")) window->GetOrAdd<CanvasGroup>().alpha = 1;
 }
 
 Routine FreeGames::Conclude(double totalWin, int) {

@@ -49,6 +49,9 @@ public:
     Routine Conclude(double totalWin, int spinsUsed) override;
     /// Free games that a failed round dropped: the base game's look and music come back at once.
     void Drop();
+    /// A lost link during the symbols' fade ends it where it stands: the symbols show whole again with those they
+    /// showed, and the free games are not started.
+    void CancelSymbolTransition();
 
     /// With the free games' total win.
     Event<double> onTaken;
@@ -62,6 +65,8 @@ private:
     Ref<FreeGamesPopup> offer;
     Ref<Image> dusk;
     Ref<SlotBehaviour> board;
+    Tween symbolTransition;
+    bool symbolTransitionCancelled = false;
 };
 
 } // namespace Platform::Games::SL_JAVU

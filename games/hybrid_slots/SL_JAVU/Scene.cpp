@@ -270,6 +270,8 @@ void BuildScene(Node& root) {
     FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
     freeGames.onTaken.Add(game, [game = Ref(game)](double totalWin) { game->ReleaseBalance(totalWin); });
     game.onFreeGamesDropped.Add(freeGames, [freeGames = Ref(freeGames)] { freeGames->Drop(); });
+    client.session->onLost.Add(freeGames,
+                               [freeGames = Ref(freeGames)](LinkLoss) { freeGames->CancelSymbolTransition(); });
     game.freeSpinPresenter = freeGames;
     root.Add<JackpotWave>(client, Slot::FloatOptions{.height = 10, .duration = 4});
 }

@@ -3073,3 +3073,29 @@ test("a spin after a win wishes good luck at its press; a free game's press show
   assert.equal(await game.text("Won/Win"), total, "no count-up");
   await game.rest();
 });
+
+test("a link lost while the symbols fade for the free games shows them whole at once, and starts no free game", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
+  await game.tap("UniversalWinPopup/Take");
+  const alpha = async () => (await game.node("Window")).alpha;
+  await game.until(async () => (await alpha()) < 0.6, { within: 10, every: 0 });
+  const shown = async () => {
+    const sprites = [];
+    for (let col = 0; col < 5; col++) for (let row = 0; row < 3; row++) sprites.push(await sprite(game, row, col));
+    return sprites;
+  };
+  const before = await shown();
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 1 });
+  assert.equal(await alpha(), 1);
+  await game.step(3);
+  assert.deepEqual([await alpha(), await shown()], [1, before]);
+  assert.equal(game.server.requests.filter(({ payload }) => payload?.isFreeSpin).length, 0);
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "music"),
+    "the base game's music is back",
+  );
+});

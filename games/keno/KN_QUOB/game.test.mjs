@@ -1028,3 +1028,20 @@ test("details: a window of the interface's own shape is fitted half by its width
     assert.equal(told().at(-1), `[OrientationChange] Match set to: ${match}`, `${width} x ${height}`);
   }
 });
+
+test("a draw the server never answers keeps the board blocked until the lost link leads out", async (t) => {
+  const game = await start(t);
+  await pick(game, 7, 23);
+  game.server.fault("DRAW", { silence: true });
+  await game.tap("Play");
+  await game.step(30);
+  const open = [];
+  for (const name of ["Board/Number50", "Board/Number7", "Play", "Random", "Reset", "StakePlus"])
+    if (await game.tappable(name)) open.push(name);
+  assert.deepEqual(open, []);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  game.takeFaults();
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

@@ -1796,3 +1796,20 @@ test("details: the ticker's message comes in at once from just beyond the strip'
   await checkTickerPass(game);
   await game.rest();
 });
+
+test("the info slides are the game's own, whatever pays the init lists", async (t) => {
+  const slides = [];
+  for (const edit of [
+    () => {},
+    (init) => init.uiData.paylines.symbols.forEach((symbol) => (symbol.multiplier = [999])),
+  ]) {
+    const game = await launch(t, "SL_MIRU", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup", { within: 2 });
+    const first = await game.texts("PaytablePopup");
+    await game.tap("PaytablePopup/Next");
+    slides.push([...first, ...(await game.texts("PaytablePopup"))]);
+  }
+  assert.deepEqual(slides[1], slides[0]);
+  assert.doesNotMatch(slides[0].join(" "), /\d/);
+});

@@ -9,7 +9,7 @@ import {
   linksAfterTextHandOff,
   tableScenarios,
 } from "../../../kit/andar_bahar/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 tableScenarios("ML_KUV", "UIManager");
 
@@ -688,4 +688,18 @@ test("a chip that is shown pops from its own size to 1.15 and back to its size i
   // The swell takes 0.15 s, the first frame's sixtieth of a second included.
   assert.ok(Math.abs(scales[8] - 1.15) < 1e-6, `${scales}`);
   assert.equal(scales.at(-1), 1);
+});
+
+test("a hand-off as one text opens the multiplayer link beside the one in use, and tells its address and namespace, never its token", async (t) => {
+  const game = await launch(t, "ML_KUV");
+  const from = game.log.length;
+  const connects = () => game.server.received("connect /playground-multiplayer").length;
+  const [before, sockets] = [connects(), (await game.statistics()).sockets];
+  const { cookie, socketURL } = await game.handOffAgain({ nameSpace: "elsewhere" });
+  await game.step(2);
+  assert.deepEqual([connects() - before, (await game.statistics()).sockets], [1, sockets + 1]);
+  const lines = game.log.slice(from).map(({ text }) => text);
+  for (const line of [`[JS] Received socketURL: ${socketURL}`, "[JS] Received nameSpace: elsewhere"])
+    assert.ok(lines.includes(line), line);
+  assert.ok(!lines.some((text) => text.includes(cookie)), "the token was logged");
 });

@@ -1622,3 +1622,13 @@ describe("the card wheel room, a fresh look", () => {
     assert.equal(await game.tappable("RoadMap"), true);
   });
 });
+
+test("an open chip fan folds away as the betting closes, and its button waits for the next betting", async (t) => {
+  const { game, push } = await atTable(t);
+  await game.tap("CoinSelector");
+  await game.step(0.6);
+  assert.ok(await game.visible("Coins/text=10"));
+  await push("game:bonus");
+  await game.step(1);
+  assert.deepEqual([await game.visible("Coins/text=10"), await game.tappable("CoinSelector")], [false, false]);
+});

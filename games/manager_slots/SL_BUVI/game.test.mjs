@@ -1317,3 +1317,28 @@ test("details: a stop takes the reels still turning at once, and one pressed bef
   assert.ok(stopsSince(from)[0] - start < 1.5 + 0.3, JSON.stringify(stopsSince(from)));
   await game.rest();
 });
+
+test("the tycoon faces the other way on a portrait screen and at the board bonus's end", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await game.untilVisible("Character", { within: 20 });
+  await game.step(0.5);
+  const facing = async () => Math.sign((await game.node("Character")).scale.x);
+  assert.equal(await facing(), 1);
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  assert.equal(await facing(), -1);
+  await game.resize(...LANDSCAPE);
+  await game.step(1.5);
+  assert.equal(await facing(), 1);
+  await game.rest();
+
+  await spin(game, "board end");
+  await game.untilVisible("BonusPanel", { within: 25 });
+  while (!(await game.visible("EndBoardLogo"))) {
+    if (await game.tappable("SpinControls/Start")) await game.tap("SpinControls/Start");
+    await game.step(1);
+  }
+  await game.untilVisible("Character", { within: 20 });
+  assert.equal(await facing(), -1, "the bonus state faces him the other way in a landscape window");
+});

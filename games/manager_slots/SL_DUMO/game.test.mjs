@@ -1977,3 +1977,14 @@ test("a prize coin without prizeType and with a null prizeTypeIndex lands on tie
   assert.equal(badges[2], "badge/0", String(badges));
   await game.rest({ within: 200 });
 });
+
+test("another device's sign-in tears the game down mid-spin, and its own link popups stay shut", async (t) => {
+  const game = await launch(t, "SL_DUMO", { road: "lobby", before: (server) => (server.balance = 100) });
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  game.server.anotherDevice("features");
+  await game.untilTappable("ErrorPopup/Confirm");
+  await game.step(40);
+  assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
+});

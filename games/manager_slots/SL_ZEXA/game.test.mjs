@@ -1688,3 +1688,10 @@ test("a result that leaves out its line wins, labels, boosts and mysteries plays
     assert.deepEqual(shown[1], shown[0], outcome);
   }
 });
+
+test("the paytable shows every multiplier of a symbol's list, however long", async (t) => {
+  const edit = (init) => void (init.uiData.paylines.symbols[0].multiplier = [1, 2, 3, 4]);
+  const game = await open(t, "SL_ZEXA", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal((await game.node("ASymbolText")).text, "A\n6  0.2X   5  0.15X   4  0.1X   3  0.05X");
+});
