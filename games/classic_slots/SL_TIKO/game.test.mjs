@@ -1147,3 +1147,17 @@ test("stars rain while the win-type popup is up and are all gone as it closes", 
   assert.equal(await stars(), 0);
   await game.rest({ within: 100 });
 });
+
+test("pings that go unanswered before the first init count no misses: no reconnection popup, no disconnect", async (t) => {
+  const game = await prepare(t, "SL_TIKO", {
+    before: (server) => {
+      server.fault("game:init", { silence: true });
+      server.fault("game:ping", { silence: true });
+    },
+  });
+  await game.enter({ ready: false });
+  await game.step(16);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(!game.log.some(({ text }) => text.includes("Max pongs missed")));
+});
