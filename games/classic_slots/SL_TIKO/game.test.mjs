@@ -1159,3 +1159,17 @@ test("the total of a win pops to 1.2 of its size in 0.15 s and settles back in 0
   near(scales.indexOf(Math.max(...scales)) * 0.05, 0.15, 0.03);
   assert.deepEqual(scales.slice(-3), [1, 1, 1]);
 });
+
+test("pings that go unanswered before the first init count no misses: no reconnection popup, no disconnect", async (t) => {
+  const game = await prepare(t, "SL_TIKO", {
+    before: (server) => {
+      server.fault("game:init", { silence: true });
+      server.fault("game:ping", { silence: true });
+    },
+  });
+  await game.enter({ ready: false });
+  await game.step(16);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(!game.log.some(({ text }) => text.includes("Max pongs missed")));
+});

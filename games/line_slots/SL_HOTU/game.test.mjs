@@ -882,3 +882,26 @@ test("holding the spin button gives one spin, and no auto spin however long it i
     [1, false, true],
   );
 });
+
+test("each silencing records the switches as they are then: music switched off between two stays off", async (t) => {
+  const game = await start(t);
+  await game.step(0.5);
+  const music = async () => (await heardNow(game)).music ?? 0;
+  assert.ok((await music()) > 0);
+  await game.focus(false);
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.ok((await music()) > 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  await game.tap("SettingsPopup/Music");
+  await game.tap("SettingsPopup/Close");
+  await game.step(0.2);
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.5);
+  assert.equal(await music(), 0);
+});

@@ -2326,3 +2326,34 @@ test("of two size reports within 0.2 s only the second is applied, and every rep
   await game.step(0.5);
   assert.ok((await scale()) > wide * 2, "alone, the upright report is applied");
 });
+
+test("the locked panel pops once in a lock: the dice result shows it again without a pop", async (t) => {
+  const { game, push } = await atTable(t);
+  await game.step(0.6);
+  const scales = async () => {
+    const seen = [];
+    for (let at = 0; at < 0.6; at += 0.05) {
+      await game.step(0.05);
+      seen.push((await game.node("Locked")).scale.x);
+    }
+    return seen;
+  };
+  await push("game:bonus", { bonus: { sum_9: [2, 4, 6], big: [10] } });
+  const first = await scales();
+  assert.ok(Math.max(...first) > 1.05, JSON.stringify(first));
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  const second = await scales();
+  assert.ok(
+    second.every((scale) => Math.abs(scale - 1) < 0.001),
+    JSON.stringify(second),
+  );
+});
+
+test("the launcher locks the screen upright for this portrait-only game", async (t) => {
+  const { game } = await atTable(t);
+  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
+  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
+  assert.ok(read >= 0);
+  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
+  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation locked to Portrait."]);
+});
