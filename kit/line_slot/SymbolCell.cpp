@@ -38,6 +38,13 @@ void SymbolCell::StartAnimation(bool boxed) {
     } else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
 }
 
+void SymbolCell::PlayFramesAt(Vec2 size) {
+    if (!HasFrames()) return;
+    if (!restSize) restSize = picture->GetNode().Size();
+    picture->GetNode().SetSize(size);
+    StartAnimation(false);
+}
+
 void SymbolCell::PlayFrames(std::string_view sequence, float speed) {
     std::vector<Sprite> played = Assets::FindSequence(sequence);
     if (played.empty()) return StartAnimation(false);
@@ -67,6 +74,7 @@ void SymbolCell::StopAnimation() {
     frames->StopAnimation();
     pulse->StopPulse();
     if (motion.scaleOf) picture->GetNode().SetScale(Vec2(1));
+    if (restSize) picture->GetNode().SetSize(*std::exchange(restSize, std::nullopt));
     picture->SetSprite(SymbolSprite(id, motion.pictures));
 }
 

@@ -43,6 +43,8 @@ public:
     void SetLooping(bool looping);
     /// An animation that is running is not started again.
     void StartAnimation(bool boxed = true);
+    /// Its own frames drawn at `size` until `StopAnimation` gives the picture its size back; nothing without frames.
+    void PlayFramesAt(Vec2 size);
     void StopAnimation();
     /// In place of its own frames until the next `SetSymbol`: a bundle's sequence, looping, at that `AnimationSpeed`;
     /// it starts at once.
@@ -59,6 +61,8 @@ private:
     SymbolMotion motion;
     Ref<Image> box, picture;
     Ref<ImageAnimation> frames;
+    /// The picture's own size while `PlayFramesAt` draws the frames at another.
+    std::optional<Vec2> restSize;
     Ref<Pulse> pulse;
     int id = 0;
 };

@@ -165,11 +165,13 @@ void PinataSlot::Lines::CheckForFeaturesAnimation() {
             const bool jackpot = IsJackpotSymbol(slot.result.matrix.at(row).at(column));
             const bool coin = slot.payload.CoinAt(row, column) != nullptr;
             if (!jackpot && !coin) continue;
-            slot.reels->At({row, column}).StartAnimation(false);
-            // Each jackpot sounds as its animation starts.
-            if (jackpot) slot.audio->Play("jackpotIcon");
             jackpots += jackpot;
             coins += coin;
+            // Only a cell with frames of its own plays, larger than its picture; each jackpot sounds as it starts.
+            SymbolCell& cell = slot.reels->At({row, column});
+            if (!cell.HasFrames()) continue;
+            cell.PlayFramesAt(Vec2(jackpot ? 200 : 300));
+            if (jackpot) slot.audio->Play("jackpotIcon");
         }
     }
     if (jackpots == 0 && coins > 0) slot.audio->Play("normalIcon");

@@ -1083,6 +1083,31 @@ test("each jackpot symbol that lands sounds once after the spin, and the coins t
   );
 });
 
+test("details: after the spin a jackpot symbol plays its frames at 200 by 200, and a coin without frames of its own stays still", async (t) => {
+  const game = await start(t);
+  // A mini on the first column's foot, beside a coin on a plain cell of the middle column.
+  const matrix = bubbles();
+  matrix[2][0] = "3";
+  landCoins(game, matrix, [{ position: [1, 2], value: 0.5 }]);
+  await spin(game, "loss");
+  const jackpot = "Reel0/Cell2/Symbol";
+  const coin = "Reel2/Cell1/Symbol";
+  const resting = (await game.node(coin)).size;
+  await game.until(async () => (await game.node(jackpot)).size.x === 200, { within: 20, every: 0 });
+  assert.deepEqual((await game.node(jackpot)).size, { x: 200, y: 200 });
+  const scales = [];
+  for (let frame = 0; frame < 40; frame++) {
+    scales.push((await game.node(coin)).scale.x);
+    await game.frames(1);
+  }
+  assert.deepEqual([...new Set(scales)], [1], "the coin's cell does not pulse");
+  assert.deepEqual((await game.node(coin)).size, resting);
+  await spin(game, "loss");
+  await game.until(async () => (await game.node(jackpot)).size.x !== 200, { within: 5, every: 0 });
+  assert.deepEqual((await game.node(jackpot)).size, resting, "the next spin gives the picture its own size back");
+  await game.rest();
+});
+
 test("the llama and the party popper stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_MIRU"), { selector: "Scenery" });
 });
