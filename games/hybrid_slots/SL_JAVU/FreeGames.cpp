@@ -81,10 +81,14 @@ Routine FreeGames::RenewSymbols() {
     Node* window = board->GetNode().Find("Window");
     if (!window) co_return;
     symbolTransitionCancelled = false;
-    co_await (symbolTransition = Tweens::Fade(*window, 0, symbolFade));
-    if (symbolTransitionCancelled) co_return;
-    board->SetInitialMatrix(board->RandomMatrix());
-    co_await (symbolTransition = Tweens::Fade(*window, 1, symbolFade));
+    // One sequence on the real clock, whatever the game's own time does meanwhile: the symbols fade out, a new board
+    // comes in unseen, and it fades in; each half eases in and out.
+    symbolTransition = Tweens::Sequence(this)
+                           .Append(Tweens::Fade(*window, 0, symbolFade).SetEase(Ease::InOutSine))
+                           .AppendCallback([this] { board->SetInitialMatrix(board->RandomMatrix()); })
+                           .Append(Tweens::Fade(*window, 1, symbolFade).SetEase(Ease::InOutSine))
+                           .SetRealTime();
+    co_await symbolTransition;
     symbolTransition = {};
 }
 

@@ -3074,6 +3074,24 @@ test("a spin after a win wishes good luck at its press; a free game's press show
   await game.rest();
 });
 
+test("details: the symbols fade for the free games on an in-out-sine curve and on the real clock, a stall counting in full", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
+  await game.tap("UniversalWinPopup/Take");
+  const alpha = async () => (await game.node("Window")).alpha;
+  await game.until(async () => (await alpha()) < 1, { within: 10, every: 0 });
+  // A quarter of the way into its second, the fade has taken (1 - cos(pi / 4)) / 2 of the symbols' opacity.
+  await game.frames(14);
+  near(await alpha(), 1 - (1 - Math.cos(Math.PI / 4)) / 2, 0.05, "a quarter second in");
+  // A stall of the machine longer than the rest of both fades ends them: the symbols stand whole again.
+  await game.suspend(2);
+  await game.frames(2);
+  assert.equal(await alpha(), 1);
+  await game.rest();
+});
+
 test("a link lost while the symbols fade for the free games shows them whole at once, and starts no free game", async (t) => {
   const game = await open(t);
   game.server.force("free games");
