@@ -861,3 +861,15 @@ test("holding the spin button gives one spin, and no auto spin however long it i
     [1, false, true],
   );
 });
+
+test("a second size report within the wait starts the wait again", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  assert.equal(await rotation(), 0, "the first report's wait ran out unheeded");
+  await game.step(0.3);
+  assert.ok(Math.abs((await rotation()) - 90) < 0.5, `turned by ${await rotation()}`);
+});
