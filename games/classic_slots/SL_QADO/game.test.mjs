@@ -1019,3 +1019,17 @@ test("a press that slides off the spin button is given up: no autoplay at 3 s, a
   assert.equal(game.server.requests.length, 1);
   await game.rest();
 });
+
+test("the lost link's notice and the exit question, confirmed, each lead out of the game", async (t) => {
+  const game = await open(t);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  await game.enter();
+  await game.step(1);
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 2 });
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
