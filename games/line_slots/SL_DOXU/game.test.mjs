@@ -1235,7 +1235,8 @@ test("away from the window the music, the win, the button and the spin sources a
   game.server.force("one fall");
   await game.tap("Spin");
   await game.frames(1);
-  const audible = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip, path }) => path ?? clip);
+  const audible = async () =>
+    (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip, path }) => path ?? clip);
   assert.ok((await audible()).length >= 2, (await audible()).join());
   await game.focus(false);
   for (let step = 0; step < 40; step++) {
