@@ -3046,3 +3046,19 @@ test("a spin is pressed, turns and is stopped without a sound of its own: only t
     assert.deepEqual(heard, ["stop", "stop", "stop", "stop", "stop"], stops ? "a stopped spin" : "a spin");
   }
 });
+
+test("each free game begins on the free games' total, never on the wish of good luck", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game);
+  for (let asked = 1; asked <= 3; asked++) {
+    await game.until(() => freeGamesAsked(game) === asked, { within: 20, every: 0 });
+    await game.frames(1);
+    assert.deepEqual(
+      [await game.visible("GoodLuck"), await game.visible("Won/Win")],
+      [false, true],
+      `free game ${asked}`,
+    );
+    assert.ok(Number(await game.text("Won/Win")) > 0, await game.text("Won/Win"));
+  }
+  await takeTotal(game);
+});
