@@ -953,3 +953,22 @@ test("the free games' music rises from silence to its level at an even pace over
     assert.ok(Math.abs(volume - 0.5 * Math.min(at / 0.25, 1)) < 0.01, `${volume} at ${at} s`);
   }
 });
+
+test("an upgrade or an end prize outside the grid is logged by its place in the list and left out", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      if (!freeGames) return;
+      freeGames.frameUpgrades = [null, { row: 3, col: 0, fromLevel: 0, toLevel: 1, orangeHitCash: 0 }];
+      freeGames.endFramePrizes = [{ row: 0, col: 5, level: 1, winInCash: 0 }];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  const logged = (pattern) => game.log.some(({ text }) => pattern.test(text));
+  await game.until(() => logged(/endFramePrizes/), { within: 10 });
+  assert.ok(logged(/^\[InitDataConverter\] freeGames\.frameUpgrades\[1\] is outside the 3x5 grid — cell skipped\.$/));
+  assert.ok(logged(/^\[InitDataConverter\] freeGames\.endFramePrizes\[0\] is outside the 3x5 grid — cell skipped\.$/));
+  game.takeFaults();
+});

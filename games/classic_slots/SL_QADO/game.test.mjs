@@ -1020,6 +1020,7 @@ test("a press that slides off the spin button is given up: no autoplay at 3 s, a
   await game.rest();
 });
 
+<<<<<<< HEAD
 test("details: the disconnection notice takes the reconnection popup's place at once, with no close of its own", async (t) => {
   const game = await open(t);
   game.server.fault("game:ping", { silence: true });
@@ -1073,3 +1074,18 @@ test("details: the effects slid to nothing silence the reels' loop under way, an
   assert.equal((await level("spin-loop")) ?? 0, 0);
   assert.equal(await level("music"), 0.5);
 });
+=======
+test("the lost link's notice and the exit question, confirmed, each lead out of the game", async (t) => {
+  const game = await open(t);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  await game.enter();
+  await game.step(1);
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 2 });
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+>>>>>>> sample18f

@@ -3117,3 +3117,19 @@ test("a link lost while the symbols fade for the free games shows them whole at 
     "the base game's music is back",
   );
 });
+
+test("each free game begins on the free games' total, never on the wish of good luck", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game);
+  for (let asked = 1; asked <= 3; asked++) {
+    await game.until(() => freeGamesAsked(game) === asked, { within: 20, every: 0 });
+    await game.frames(1);
+    assert.deepEqual(
+      [await game.visible("GoodLuck"), await game.visible("Won/Win")],
+      [false, true],
+      `free game ${asked}`,
+    );
+    assert.ok(Number(await game.text("Won/Win")) > 0, await game.text("Won/Win"));
+  }
+  await takeTotal(game);
+});

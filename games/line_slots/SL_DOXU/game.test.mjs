@@ -1252,3 +1252,21 @@ test("a line button shows its line only while the pointer is on it", async (t) =
   await game.hover("Spin");
   assert.equal(await game.visible(line), false);
 });
+
+test("away from the window the music, the win, the button and the spin sources all fall silent", async (t) => {
+  const game = await start(t);
+  game.server.force("one fall");
+  await game.tap("Spin");
+  await game.frames(1);
+  const audible = async () =>
+    (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip, path }) => path ?? clip);
+  assert.ok((await audible()).length >= 2, (await audible()).join());
+  await game.focus(false);
+  for (let step = 0; step < 40; step++) {
+    await game.step(0.1);
+    assert.deepEqual(await audible(), [], `at ${step / 10} s away`);
+  }
+  await game.focus(true);
+  await game.step(0.1);
+  assert.ok((await audible()).length > 0, "heard again on the return");
+});

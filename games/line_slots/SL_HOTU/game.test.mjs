@@ -905,3 +905,15 @@ test("each silencing records the switches as they are then: music switched off b
   await game.step(0.5);
   assert.equal(await music(), 0);
 });
+
+test("a second size report within the wait starts the wait again", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  assert.equal(await rotation(), 0, "the first report's wait ran out unheeded");
+  await game.step(0.3);
+  assert.ok(Math.abs((await rotation()) - 90) < 0.5, `turned by ${await rotation()}`);
+});

@@ -1085,3 +1085,14 @@ test("music switched off before the game goes to the background stays off on its
   );
   assert.ok((await heardNow(game)).music > 0);
 });
+
+test("a square window turns the game as an upright one does", async (t) => {
+  const game = await start(t);
+  const rotation = async () => (await game.node("OC/Stage")).rotation;
+  await game.resize(1000, 1000);
+  await game.step(1);
+  assert.ok(Math.abs(Math.abs(await rotation()) - 90) < 0.5, `turned by ${await rotation()}`);
+  await game.resize(1001, 1000);
+  await game.step(1);
+  assert.ok(Math.abs(await rotation()) < 0.5, `turned by ${await rotation()}`);
+});

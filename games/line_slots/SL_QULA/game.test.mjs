@@ -1424,3 +1424,29 @@ test("details: of two sizes sent within the 0.2 s wait only the later one turns 
     else assert.equal(angles[2], 0, `the later size waits its own 0.2 s: ${angles}`);
   }
 });
+
+test("from the big win's opening until its stop the overlay takes every touch but the skip's", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(quiet, 1, [4, 4, 4, 4, 4]));
+    answer.payload = { winAmount: 10, wins: [{ line: 0, positions: [0, 1, 2, 3, 4], amount: 10, direction: "LTR" }] };
+  });
+  await spin(game, "loss");
+  await game.until(async () => (await game.node("WinImage")).scale.x > 0.99, { within: 8 });
+  assert.equal(await game.visible("SkipWin"), true);
+  const covered = async (target) => {
+    try {
+      await game.tap(target);
+      return false;
+    } catch (error) {
+      return /covered by/.test(String(error));
+    }
+  };
+  for (let probe = 0; probe < 3; probe++) {
+    assert.equal(await covered("BetPlus"), true, `at ${probe} s of the win image`);
+    await game.step(1);
+  }
+  await game.tap("SkipWin");
+  await game.rest();
+  assert.equal(await covered("BetPlus"), false);
+});

@@ -1988,3 +1988,17 @@ test("another device's sign-in tears the game down mid-spin, and its own link po
   await game.step(40);
   assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
 });
+
+test("a critical error closes the link as soon as it shows; its Exit alone leads on, to the lobby", async (t) => {
+  const game = await open(t);
+  const open_ = () => [...game.server.world.host.sessions].filter(({ socket }) => socket.connected).length;
+  assert.equal(open_(), 1);
+  game.server.socketError("Something broke");
+  await game.untilVisible("ErrorPopup/text=Server Error", { within: 3 });
+  await game.step(0.2);
+  assert.equal(open_(), 0, "the link is closed behind the popup");
+  await game.step(5);
+  assert.equal(await game.isInGame(), true, "the popup waits for its button");
+  await game.tap("ErrorPopup/Ok");
+  await game.until(async () => !(await game.isInGame()), { within: 5 });
+});

@@ -1115,3 +1115,23 @@ test("details: the sound levels are read as the game opens: those of the last vi
   await game.enter();
   assert.equal(await music(), 1);
 });
+
+test("a reel that lands with a wild sounds its stop twice at once; the others once", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = [0, 1, 2].map((row) => [0, 1, 2, 3, 4].map((reel) => String((reel + row * 2) % 10)));
+      answer.matrix[1][2] = "10";
+    },
+    times: 1,
+  });
+  const from = game.sounds.length;
+  await game.tap("Spin");
+  await game.rest();
+  const perReel = new Map();
+  for (const { clip, time } of game.sounds.slice(from))
+    if (clip === "stop") perReel.set(time.toFixed(3), (perReel.get(time.toFixed(3)) ?? 0) + 1);
+  assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/10");
+  assert.deepEqual([...perReel.values()], [1, 1, 2, 1, 1]);
+});
