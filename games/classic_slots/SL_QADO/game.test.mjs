@@ -1020,7 +1020,6 @@ test("a press that slides off the spin button is given up: no autoplay at 3 s, a
   await game.rest();
 });
 
-<<<<<<< HEAD
 test("details: the disconnection notice takes the reconnection popup's place at once, with no close of its own", async (t) => {
   const game = await open(t);
   game.server.fault("game:ping", { silence: true });
@@ -1074,7 +1073,7 @@ test("details: the effects slid to nothing silence the reels' loop under way, an
   assert.equal((await level("spin-loop")) ?? 0, 0);
   assert.equal(await level("music"), 0.5);
 });
-=======
+
 test("the lost link's notice and the exit question, confirmed, each lead out of the game", async (t) => {
   const game = await open(t);
   game.server.drop();
@@ -1088,4 +1087,3 @@ test("the lost link's notice and the exit question, confirmed, each lead out of 
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
 });
->>>>>>> sample18f
