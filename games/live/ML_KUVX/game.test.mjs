@@ -863,3 +863,28 @@ test("an own stake below 1 on a winning option shows as the payout begins, readi
   await game.step(3);
   assert.deepEqual(await own(), [true, "0.50"]);
 });
+
+test("a double and a payout in part of a unit end in a chip of their rest, and the payout shows the whole win", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  server.fault("DOUBLE_BET", { times: 1, edit: ({ payload }) => payload.bets.forEach((bet) => (bet.delta = 10.5)) });
+  await game.tap("Double");
+  await game.step(0.4);
+  const stakes = async () => [await game.text("andar/MyBet"), await game.text("andar/TotalBet")];
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "10", "0.50"]);
+  assert.deepEqual(await stakes(), ["20.50", "20.50"]);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const matching = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+  server.push("game:card_dealt", { cardsDealt: 3, side: "andar", card: matching, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 10.5, balance: 1000.5 }] });
+  await game.step(3.2);
+  // The winnings' chip of 10 and a chip of their rest, besides the stake's three.
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "10", "0.50", "10", "0.50"]);
+  assert.deepEqual(await stakes(), ["10.50", "10.50"]);
+});
