@@ -703,3 +703,29 @@ test("a hand-off as one text opens the multiplayer link beside the one in use, a
     assert.ok(lines.includes(line), line);
   assert.ok(!lines.some((text) => text.includes(cookie)), "the token was logged");
 });
+
+test("a double and a payout in part of a unit lay whole-unit chips, and the payout shows the whole win as the player's", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  server.fault("DOUBLE_BET", { times: 1, edit: ({ payload }) => payload.bets.forEach((bet) => (bet.delta = 10.5)) });
+  await game.tap("Double");
+  await game.step(0.4);
+  const stakes = async () => [await game.text("andar/MyBet"), await game.text("andar/TotalBet")];
+  // The half that the double adds lies as no chip, and so is in neither stake.
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "10"]);
+  assert.deepEqual(await stakes(), ["20", "20"]);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const matching = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+  server.push("game:card_dealt", { cardsDealt: 3, side: "andar", card: matching, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 10.5, balance: 1000.5 }] });
+  await game.step(3.2);
+  // The winnings' one chip, besides the stake's two; the total is what landed, the player's stake the whole win.
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "10", "10"]);
+  assert.deepEqual(await stakes(), ["10.50", "10"]);
+});

@@ -390,6 +390,25 @@ describe("a further look from the middle of the table's rules", () => {
     assert.deepEqual([await game.visible("RepeatPanel"), await game.visible("BetOptions")], [true, false]);
   });
 
+  test("a cancel hides the bet options and offers the repeat again, and an undo that leaves part of a unit does not", async (t) => {
+    const table = await seat(t);
+    const { game, server } = table;
+    await afterAStakedRound(table);
+    server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.totalBet = 10.5) });
+    await game.tap("Board/bahar");
+    await game.step(0.4);
+    await game.tap("Board/bahar");
+    await game.step(0.4);
+    // The server keeps the first bet; the answer says that a stake of half a unit is left.
+    server.fault("UNDO_BET", { times: 1, edit: ({ payload }) => (payload.totalBet = 0.5) });
+    await game.tap("Undo");
+    await game.step(0.4);
+    assert.deepEqual([await game.visible("BetOptions"), await game.visible("RepeatPanel")], [true, false]);
+    await game.tap("Cancel");
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("BetOptions"), await game.visible("RepeatPanel")], [false, true]);
+  });
+
   test("the countdown's 0 hides the odds once a countdown was shown, and a lone 0 changes nothing", async (t) => {
     const table = await seat(t);
     const { game, room, server } = table;
@@ -862,4 +881,50 @@ test("an own stake below 1 on a winning option shows as the payout begins, readi
   assert.deepEqual(await own(), [true, "0"]);
   await game.step(3);
   assert.deepEqual(await own(), [true, "0.50"]);
+});
+
+test("a double and a payout in part of a unit end in a chip of their rest, and the payout shows the whole win", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  server.fault("DOUBLE_BET", { times: 1, edit: ({ payload }) => payload.bets.forEach((bet) => (bet.delta = 10.5)) });
+  await game.tap("Double");
+  await game.step(0.4);
+  const stakes = async () => [await game.text("andar/MyBet"), await game.text("andar/TotalBet")];
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "10", "0.50"]);
+  assert.deepEqual(await stakes(), ["20.50", "20.50"]);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const matching = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+  server.push("game:card_dealt", { cardsDealt: 3, side: "andar", card: matching, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 10.5, balance: 1000.5 }] });
+  await game.step(3.2);
+  // The winnings' chip of 10 and a chip of their rest, besides the stake's three.
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "10", "0.50", "10", "0.50"]);
+  assert.deepEqual(await stakes(), ["10.50", "10.50"]);
+});
+
+test("a winning option's total below 1 reads 0 while bets are taken, and itself as the payout begins", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  server.push("game:bet_placed", { betId: "X1", username: room.bots[0].username, betOption: "andar", amount: 0.5 });
+  await game.step(1.2);
+  const shown = async () => [await game.visible("andar/TotalBet"), (await game.node("andar/TotalBet/Value")).text];
+  assert.deepEqual(await shown(), [true, "0"]);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const matching = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+  server.push("game:card_dealt", { cardsDealt: 3, side: "andar", card: matching, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [] });
+  await game.step(0.2);
+  assert.deepEqual(await shown(), [true, "0.50"]);
+  await game.step(8);
+  assert.deepEqual(await shown(), [false, "0"]);
 });
