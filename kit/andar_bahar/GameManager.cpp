@@ -109,8 +109,8 @@ Routine GameManager::SpawnMidRoundChipsNextFrame(std::vector<Bet> bets) {
     for (const Bet& bet : bets) {
         if (bet.username.empty()) continue;
         if (players->IsOwn(bet.username)) {
-            chips->PlaceOwn(bet);
-            selector->currentTotalBet += bet.amount;
+            // The round's stake grows by the chips laid.
+            selector->currentTotalBet += chips->PlaceOwn(bet);
         } else {
             chips->PlaceOther(bet);
         }

@@ -32,15 +32,18 @@ Chip& TableChips::SpawnChip(ChipData data, const Node* startPoint, float moveTim
     return chip;
 }
 
-void TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
+double TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
     OptionTile& tile = board->FindOption(bet.betOption);
+    double laid = 0;
     for (const double piece : PiecesOf(bet.amount)) {
+        laid += piece;
         Chip& chip = SpawnChip({.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true});
         if (!justPlaced) continue;
         chip.ChangeSprite(level.SpriteOf(ChipSet::Other, piece));
         chip.postPopSprite = level.SpriteOf(ChipSet::Player, piece);
     }
     Recount(tile);
+    return laid;
 }
 
 void TableChips::AddOwn(const Bet& bet) {

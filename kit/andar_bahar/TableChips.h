@@ -21,8 +21,9 @@ public:
 
     void SetLevel(LevelChips chips) { level = std::move(chips); }
 
-    /// The player's chips are there at once; those of a bet just placed take their colour as they pop.
-    void PlaceOwn(const Bet& bet, bool justPlaced = false);
+    /// The player's chips are there at once; those of a bet just placed take their colour as they pop. Returns what
+    /// the chips laid add up to, which a table that lays no chip for a rest below 1 has less of than the bet.
+    double PlaceOwn(const Bet& bet, bool justPlaced = false);
     /// A bet doubled or repeated: the pieces whose picture is among the first six lie on the tile as the player's
     /// chips; every piece counts in the player's stake there, and the tile's total counts the chips alone.
     void AddOwn(const Bet& bet);

@@ -729,3 +729,22 @@ test("a double and a payout in part of a unit lay whole-unit chips, and the payo
   assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "10", "10"]);
   assert.deepEqual(await stakes(), ["10.50", "10"]);
 });
+
+test("details: a bet of 10.5 of the player's own at the join lays one chip of 10, and the round's stake counts the 10", async (t) => {
+  const own = { username: "demo", betId: "C", betOption: "bahar", amount: 10.5 };
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("JOIN_LEVEL", { times: 1, edit: ({ payload }) => (payload.bets = [own]) });
+    },
+  });
+  await join(game);
+  await game.step(0.2);
+  assert.deepEqual([await game.texts("PlayerChips/Chip"), await game.text("bahar/MyBet")], [["10"], "10"]);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const other = middleCard.rank === "2" ? "3" : "2";
+  server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card: { rank: other, suit: "CLUBS" }, middleCard });
+  await game.step(0.5);
+  assert.equal(await game.text("NetBetPanel/Value"), "10");
+});
