@@ -933,3 +933,18 @@ test("details: a page pulled past the first follows the finger at 0.35 of the pu
   await game.step(0.2);
   assert.equal(await x(), 0);
 });
+
+test("a hand-off with an empty address and an empty token connects to the settings' address with the settings' token", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const token = await server.launchToken("SL_FOXI");
+  const game = await launch(t, "SL_FOXI", {
+    server,
+    settings: { games: { testSocketURI: server.url, testToken: token } },
+  });
+  const before = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "", "", "playground");
+  await game.untilTappable("Spin", { within: 5 });
+  const connects = server.received("connect /playground");
+  assert.equal(connects.length, before + 1);
+  assert.deepEqual(connects.at(-1).auth, { token });
+});

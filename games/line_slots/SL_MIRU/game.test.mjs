@@ -1838,3 +1838,24 @@ test("the info slides are the game's own, whatever pays the init lists", async (
   assert.deepEqual(slides[1], slides[0]);
   assert.doesNotMatch(slides[0].join(" "), /\d/);
 });
+
+test("a picked pinata fades out with the others over 0.5 s while its tier comes up whole and the other tiers at 0.4", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata3", { within: 15 });
+  await game.tap("PickJackpot/Pinata3");
+  await game.untilVisible("PickJackpot/Reveal3", { within: 5 });
+  const alphaOf = async (name) => parseInt((await game.node(`PickJackpot/${name}`)).color.slice(-2), 16) / 255;
+  await game.step(0.25);
+  const halfway = await Promise.all(["Reveal0", "Reveal3", "Pinata0/Picture"].map(alphaOf));
+  assert.ok(
+    halfway[0] > 0.05 && halfway[0] < 0.4 && halfway[1] > 0.2 && halfway[1] < 1 && halfway[2] > 0.05,
+    `${halfway}`,
+  );
+  await game.step(0.3);
+  const [other, picked, pinata] = await Promise.all(["Reveal0", "Reveal3", "Pinata0/Picture"].map(alphaOf));
+  near(other, 0.4, 0.01);
+  near(picked, 1, 0.01);
+  near(pinata, 0, 0.01);
+  await game.rest();
+});

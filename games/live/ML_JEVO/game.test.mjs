@@ -2357,3 +2357,21 @@ test("the launcher locks the screen upright for this portrait-only game", async 
   const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
   assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation locked to Portrait."]);
 });
+
+test("a round that starts while the box opens on the dice runs the box's hold and close three times as fast", async (t) => {
+  // Zoomed in after 0.8 s, the box opens over 2.3 s, holds open 2 s and closes over 1.5 s; the sped up hold and close
+  // take a third of that.
+  for (const [early, closed] of [
+    [false, 1.6 + 2 + 1.5],
+    [true, 1.6 + (2 + 1.5) / 3],
+  ]) {
+    const { game, push } = await atTable(t);
+    await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+    await game.step(1.5);
+    const opening = game.time;
+    if (early) await push("game:round_start", { bettingEndTime: 20_000, serverTime: 5_000 });
+    await game.until(async () => !(await game.visible("Lid")), { within: 10 });
+    near(game.time - opening, closed, 0.1);
+    await game.close();
+  }
+});
