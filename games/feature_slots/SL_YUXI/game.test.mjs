@@ -2733,7 +2733,10 @@ test("the autoplay panel's own close sounds the popup's cue and sinks to 600 bel
   const before = game.sounds.length;
   await game.tap("AutoPlayPanel/Close");
   const began = game.time - 1 / 60;
-  assert.deepEqual(game.sounds.slice(before).map(({ clip }) => clip), ["open"]);
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    ["open"],
+  );
   for (let sample = 0; sample < 3; sample++) {
     await game.step(0.1);
     near((await game.node("AutoPlayPanel")).position.y, -600 * ((game.time - began) / 0.35) ** 3, 4);

@@ -145,9 +145,10 @@ void GameManager::OnResultArrived() {
         pushedWhileHeld.reset();
         triggerWin = std::max({0.0, lastResult->freeSpinData.totalRoundWin, lastResult->winAmount});
         freeGamesDecimals = std::clamp(extras.winDecimals, 0, 28);
+    } else if (runs.IsInFreeSpins()) {
+        // Each free game's result brings the digits in which the free games' total is written from then on.
+        freeGamesDecimals = std::clamp(extras.winDecimals, 0, 28);
     }
-    // Each free game's result brings the digits in which the free games' total is written from then on.
-    else if (runs.IsInFreeSpins()) freeGamesDecimals = std::clamp(extras.winDecimals, 0, 28);
 }
 
 std::string GameManager::FormatFreeGamesWin(double amount) const {

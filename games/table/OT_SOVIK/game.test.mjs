@@ -1290,7 +1290,10 @@ describe("the roulette's link, its spin start and stakes the stacks cannot draw"
 test("the wheel turns on for 3 s after the ball touches its stopper, and then stands", async (t) => {
   const game = await start(t);
   await tapEach(game, "red", "Spin");
-  await game.until(() => game.log.some(({ text }) => text === "Ball Triggered Stopper!"), { within: 30, every: 1 / 60 });
+  await game.until(() => game.log.some(({ text }) => text === "Ball Triggered Stopper!"), {
+    within: 30,
+    every: 1 / 60,
+  });
   const caught = game.time;
   const turning = async () => {
     const before = (await game.node("Rotor")).rotation;
