@@ -1087,3 +1087,21 @@ test("the lost link's notice and the exit question, confirmed, each lead out of 
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
 });
+
+test("in autoplay a win's framed symbol goes after its one loop, and its rigged symbols stay over their cells until the next spin", async (t) => {
+  const game = await open(t);
+  // Sevens on the outer reels play rigs, the bar between them frames.
+  game.server.force("line win", { line: [7, 6, 7] });
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinBox", { every: 0 });
+  const shown = async () => (await game.nodes("WinBox/Rig")).map(({ animation }) => animation ?? "frames");
+  assert.deepEqual(await shown(), ["win", "frames", "win"]);
+  await game.step(1.25);
+  assert.deepEqual(await shown(), ["win", "win"]);
+  assert.equal(game.server.requests.length, 1);
+  await game.until(() => game.server.requests.length === 2, { within: 3 });
+  await game.frames(1);
+  assert.deepEqual(await shown(), []);
+  await game.tap("AutoStop");
+  await game.rest();
+});

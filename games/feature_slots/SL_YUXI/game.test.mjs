@@ -2739,3 +2739,22 @@ test("the reconnection popup's medallion turns clockwise a whole turn a second",
   // A quarter turn clockwise, -90°, in a quarter of a second.
   near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
 });
+
+test("the autoplay panel's own close sounds the popup's cue and sinks to 600 below in 0.35 s, easing in, then hides", async (t) => {
+  const game = await open(t);
+  await game.hold("Spin", 3.05);
+  await game.step(0.5);
+  const before = game.sounds.length;
+  await game.tap("AutoPlayPanel/Close");
+  const began = game.time - 1 / 60;
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    ["open"],
+  );
+  for (let sample = 0; sample < 3; sample++) {
+    await game.step(0.1);
+    near((await game.node("AutoPlayPanel")).position.y, -600 * ((game.time - began) / 0.35) ** 3, 4);
+  }
+  await game.step(0.06);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+});

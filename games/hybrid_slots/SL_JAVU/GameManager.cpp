@@ -144,12 +144,15 @@ void GameManager::OnResultArrived() {
         heldBalance = wallet.Balance();
         pushedWhileHeld.reset();
         triggerWin = std::max({0.0, lastResult->freeSpinData.totalRoundWin, lastResult->winAmount});
-        triggerDecimals = std::clamp(extras.winDecimals, 0, 28);
+        freeGamesDecimals = std::clamp(extras.winDecimals, 0, 28);
+    } else if (runs.IsInFreeSpins()) {
+        // Each free game's result brings the digits in which the free games' total is written from then on.
+        freeGamesDecimals = std::clamp(extras.winDecimals, 0, 28);
     }
 }
 
 std::string GameManager::FormatFreeGamesWin(double amount) const {
-    return FormatGrouped(std::max(0.0, amount), triggerDecimals);
+    return FormatGrouped(std::max(0.0, amount), freeGamesDecimals);
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {

@@ -85,7 +85,8 @@ private:
     std::optional<double> pushedWhileHeld;
     /// The win of the round that awarded the free games that hold the balance: their total starts with it.
     double triggerWin = 0;
-    int triggerDecimals = 2;
+    /// The digits of the free games' total: the awarding round's, then those of each free game's result.
+    int freeGamesDecimals = 2;
     std::optional<Answer<Json>> lateAnswer;
     /// The readout's count-up of the round's win, and the amount it ends on.
     RoutineHandle counting;

@@ -3133,3 +3133,26 @@ test("each free game begins on the free games' total, never on the wish of good 
   }
   await takeTotal(game);
 });
+
+test("the free games' total is written with the digits in which the server wrote its last free game's win", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  let answered = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      // The award comes with two digits, the last free game with three.
+      if (++answered < 9) return;
+      Object.assign(payload, { spinWin: "0.000", totalWin: "0.000" });
+      payload.freeGames.totalFreeGamesWin = 1234.5;
+    },
+  });
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.step(2);
+  assert.equal(await game.text("UniversalWinPopup/Amount"), "1,234.500");
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+});

@@ -1178,3 +1178,17 @@ test("auto spin waits for the gems as long as they take, and spins on once their
   await game.tap("AutoSpinStop");
   await game.rest({ within: 40 });
 });
+
+test("the quit popup opened and closed by the back key over the disconnection popup leaves the backdrop behind it", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  // The back key takes a second press only a while after the first.
+  await game.step(1);
+  await game.back();
+  await game.untilHidden("QuitPopup", { within: 2 });
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
+});

@@ -1286,3 +1286,22 @@ describe("the roulette's link, its spin start and stakes the stacks cannot draw"
     await game.rest();
   });
 });
+
+test("the wheel turns on for 3 s after the ball touches its stopper, and then stands", async (t) => {
+  const game = await start(t);
+  await tapEach(game, "red", "Spin");
+  await game.until(() => game.log.some(({ text }) => text === "Ball Triggered Stopper!"), {
+    within: 30,
+    every: 1 / 60,
+  });
+  const caught = game.time;
+  const turning = async () => {
+    const before = (await game.node("Rotor")).rotation;
+    await game.frames(1);
+    return (await game.node("Rotor")).rotation !== before;
+  };
+  await game.step(caught + 2.9 - game.time);
+  assert.equal(await turning(), true);
+  await game.step(caught + 3.1 - game.time);
+  assert.equal(await turning(), false);
+});

@@ -906,11 +906,13 @@ test("a tapped symbol tells its pays at the bet, the features their fixed words,
   for (const [target, text] of cases) {
     await game.tap(target);
     assert.equal(await game.text("SlotInfoRoot"), text, target);
-    // Right of the first two reels, left of the others, overlapping the symbol a little.
-    const [card, symbol] = [(await game.node("SlotInfoRoot")).box, (await game.node(target)).box];
+    // Right of the first two reels, left of the others, level with the symbol's middle and 75 units over it.
+    const [card, cell] = [await game.node("SlotInfoRoot"), await game.node(target)];
+    const [{ box }, symbol, units] = [card, cell.box, cell.box.width / cell.size.x];
     const column = Number(target.match(/Reel(\d)/)[1]);
-    if (column < 2) assert.ok(card.x > symbol.x && card.x < symbol.x + symbol.width, target);
-    else assert.ok(card.x + card.width > symbol.x && card.x + card.width < symbol.x + symbol.width, target);
+    const over = column < 2 ? symbol.x + symbol.width - box.x : box.x + box.width - symbol.x;
+    near(over / units, 75, 0.01);
+    near(box.y + box.height / 2, symbol.y + symbol.height / 2, 0.01);
   }
   // It fades after a moment.
   await game.step(1.6);
