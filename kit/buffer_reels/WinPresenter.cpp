@@ -267,11 +267,11 @@ void WinPresenter::ShowWildStacks(std::set<int>& positions) {
             Node& node = stack.image->GetNode();
             Tweens::Kill(*stack.image);
             stack.image->SetAlpha(1);
-            node.SetY((reels->PositionOf(column, run.front() / columns).y +
-                       reels->PositionOf(column, run.back() / columns).y) /
-                      2);
+            // The wild's own picture stretched upward from the lowest cell's bottom edge, its height for each cell.
             const Vec2 size = reels->Options().symbols.SizeOf(stackSymbolId);
-            node.SetSize({size.x, size.y + reels->Options().symbolHeight * float(height - 1)});
+            const float bottom = reels->PositionOf(column, run.back() / columns).y - size.y / 2;
+            node.SetY(bottom + size.y * float(height) / 2);
+            node.SetSize({size.x, size.y * float(height)});
             node.SetActive(true);
             stack.animation->textureArray = frames.textureArray;
             stack.animation->AnimationSpeed = frames.AnimationSpeed;

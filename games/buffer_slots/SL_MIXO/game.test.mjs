@@ -192,6 +192,9 @@ test("winning wilds above one another stack, and the stack stays until the next 
   await game.tap("Spin");
   await game.untilVisible("WinAnimations/Stack1");
   assert.deepEqual([await game.visible("Reel1/Row0"), await game.visible("Reel1/Row1")], [false, false]);
+  // The wild's own picture stretched over the two cells: twice its height, not the rows' pitch and one picture.
+  const { size } = await game.node("WinAnimations/Stack1");
+  assert.deepEqual(size, { x: size.x, y: 2 * size.x });
   await game.rest();
   await game.step(6);
   assert.equal(await game.visible("WinAnimations/Stack1"), true);
