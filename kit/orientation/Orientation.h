@@ -72,6 +72,10 @@ struct OrientationOptions {
     /// that the scaler starts to move to ("{0}").
     std::string_view receivedLog = "";
     std::string_view matchLog = "";
+    /// For `TurningOrientation`: with one, each size is logged as it begins to be applied ("{0}" the width, "{1}" the
+    /// height), and with the other the match and the stage's scale that it turned to ("{0}", "{1}").
+    std::string_view applyingLog = "";
+    std::string_view scaleLog = "";
     /// Of `waitForRotation`.
     TimeBase waitClock = TimeBase::Real;
     /// The first layout, at the start, turns and fits over `transitionDuration` as every later one does, instead of at

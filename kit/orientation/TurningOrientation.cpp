@@ -10,15 +10,20 @@ float TurningOrientation::MatchFor(Vec2 window, Vec2 reference) {
 }
 
 void TurningOrientation::ApplyMatch(int width, int height) {
+    if (!options.applyingLog.empty())
+        Log::Write(Log::Level::Info, fmt::format(fmt::runtime(options.applyingLog), width, height));
     const float match = MatchFor(Vec2(width, height), options.reference);
     TweenTo(width <= height, match);
     LogApplied(width, height, match);
     if (tabletScale == 1) return;
+    // The window's own shape decides, whatever size was given.
     const Vec2 window = Screen::Size();
     const float ratio = std::max(window.x / window.y, window.y / window.x);
+    const float scale = ratio >= 1.3f && ratio <= 1.6f ? tabletScale : 1;
     scaleTween.Kill();
-    scaleTween = Tweens::Scale(Stage(), ratio >= 1.3f && ratio <= 1.6f ? tabletScale : 1, options.transitionDuration)
-                     .SetEase(Ease::OutCubic);
+    scaleTween = Tweens::Scale(Stage(), scale, options.transitionDuration).SetEase(Ease::OutCubic);
+    if (!options.scaleLog.empty())
+        Log::Write(Log::Level::Info, fmt::format(fmt::runtime(options.scaleLog), match, scale));
 }
 
 } // namespace Kit

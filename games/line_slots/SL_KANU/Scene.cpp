@@ -43,6 +43,11 @@ CabinetOptions Ranch() {
                         .entering = Entering::ByGame,
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = RanchLog()},
+            // Each size is logged as it is applied, and then the match and the stage's scale for the window's shape.
+            .orientation = {.transitionDuration = TurningOrientation::standard.transitionDuration,
+                            .waitForRotation = TurningOrientation::standard.waitForRotation,
+                            .applyingLog = "[OrientationChange] ApplyMatch: {0}x{1}",
+                            .scaleLog = "[OrientationChange] Match: {0:.4f}, scale: {1}"},
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
             // A switch turned while the game is away from the window is heard at once, and kept.

@@ -169,6 +169,23 @@ test("a 4:3 window brings the stage to the tablet scale once the platform's size
   }
 });
 
+test("details: each size applied is logged first, and then its match and the stage's scale for the window's shape", async (t) => {
+  const game = await start(t);
+  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[OrientationChange] "));
+  for (const [width, height, match, scale] of [
+    [1024, 768, "0.0000", 0.9],
+    [2400, 1080, "1.0000", 1],
+  ]) {
+    const from = lines().length;
+    await game.resize(width, height);
+    await game.step(1.6);
+    assert.deepEqual(lines().slice(from), [
+      `[OrientationChange] ApplyMatch: ${width}x${height}`,
+      `[OrientationChange] Match: ${match}, scale: ${scale}`,
+    ]);
+  }
+});
+
 test("a line button previews its line, one at a time, up to the fiftieth, also while the reels turn", async (t) => {
   const game = await start(t);
   const shown = () => drawnLines(game, [3, 4, 50]);
