@@ -941,3 +941,11 @@ test("a later init leaves the rules and the guide where the player left them", a
     await game.step(0.5);
   }
 });
+
+test("the ping readout tells a slow pong's round trip in whole milliseconds", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { delay: 250 });
+  await game.until(async () => /^2\d\d ms$/.test(await game.text("Ping")), { within: 6 });
+  const [, ms] = (await game.text("Ping")).match(/^(\d+) ms$/);
+  assert.ok(Number(ms) >= 250 && Number(ms) <= 270, `${ms} ms`);
+});
