@@ -972,3 +972,11 @@ test("an upgrade or an end prize outside the grid is logged by its place in the 
   assert.ok(logged(/^\[InitDataConverter\] freeGames\.endFramePrizes\[0\] is outside the 3x5 grid — cell skipped\.$/));
   game.takeFaults();
 });
+
+test("the ping readout tells a slow pong's round trip in whole milliseconds", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { delay: 250 });
+  await game.until(async () => /^2\d\d ms$/.test(await game.text("Ping")), { within: 6 });
+  const [, ms] = (await game.text("Ping")).match(/^(\d+) ms$/);
+  assert.ok(Number(ms) >= 250 && Number(ms) <= 270, `${ms} ms`);
+});

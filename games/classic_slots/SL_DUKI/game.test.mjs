@@ -1245,3 +1245,25 @@ test("a tap on a blank closes an open symbol card", async (t) => {
   await game.tap("Reels/Reel1/Strip/Row2");
   assert.equal(await game.visible("SymbolInfoCard"), false);
 });
+
+test("of the five rows that the server sends for each reel, the middle three stand in the window, top down", async (t) => {
+  const game = await open(t);
+  const rows = [
+    ["2", "3", "4"],
+    ["5", "6", "2"],
+    ["3", "4", "5"],
+    ["6", "2", "3"],
+    ["4", "5", "6"],
+  ];
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: ({ payload }) => void (payload.reels = rows), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  for (let reel = 0; reel < 3; reel++)
+    for (let row = 0; row < 5; row++)
+      assert.equal(
+        (await game.node(`Reels/Reel${reel}/Strip/Row${row}`)).sprite,
+        `symbol/${rows[row][reel]}`,
+        `reel ${reel}, row ${row}`,
+      );
+});

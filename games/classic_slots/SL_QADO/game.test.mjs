@@ -1103,5 +1103,24 @@ test("in autoplay a win's framed symbol goes after its one loop, and its rigged 
   await game.frames(1);
   assert.deepEqual(await shown(), []);
   await game.tap("AutoStop");
+
+test("a press on the spin button that leaves it spins nothing, also when it comes back over the button to be released", async (t) => {
+  const game = await open(t);
+  const at = await game.aim("Spin");
+  const away = { x: at.x, y: at.y - 300 };
+  for (const path of [[away], [away, at]]) {
+    await game.pointer("move", at);
+    await game.pointer("down", at);
+    await game.step(0.3);
+    for (const point of path) {
+      await game.pointer("move", point);
+      await game.step(0.2);
+    }
+    await game.pointer("up", path.at(-1));
+    await game.step(0.5);
+    assert.equal(game.server.requests.length, 0, JSON.stringify(path));
+  }
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 1, { within: 1 });
   await game.rest();
 });

@@ -1201,3 +1201,17 @@ test("a stop pressed before the answer lands every reel together a drop after it
     await game.rest();
   }
 });
+
+test("a symbol card open as the bet goes up tells its pays at the new bet", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.rest();
+  await game.tap("Reels/Reel0/Strip/Cell1");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   2.5\nX4   0.6\nX3   0.15");
+  await game.tap("BetPlus");
+  assert.deepEqual(
+    [await game.visible("SymbolInfoCard"), await game.text("SymbolInfoCard")],
+    [true, "X5   5\nX4   1.2\nX3   0.3"],
+  );
+});

@@ -1076,3 +1076,19 @@ test("the menu's paytable and settings slide out 125 and 250 over 0.1 s, and its
   await game.step(0.03);
   assert.deepEqual([await offsets(), await game.visible("MenuOpen")], [[0, 0], true]);
 });
+
+test("a reported size that is not two whole numbers above 0 is warned of once and changes nothing", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  for (const text of ["1080", "1080,1920,3", "1080,abc", "0,1920", "-1080,1920", ""]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(1.1);
+    assert.deepEqual(
+      game.log.slice(from).map(({ level, text }) => `${level} ${text}`),
+      ["warning [OrientationChange] Invalid format received in SwitchDisplay"],
+      JSON.stringify(text),
+    );
+  }
+  game.takeFaults();
+});

@@ -1107,3 +1107,13 @@ test("the upright design fits each window by its own measure, and a size from th
   ]);
   near(await width(), whole * 0.5625, 0.5);
 });
+
+test("after a way out and back in, the launcher's full-screen report turns the indicator of the game on screen", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.leave();
+  await game.enter();
+  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "1");
+  await game.frames(2);
+  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [false, true]);
+});

@@ -1215,8 +1215,8 @@ test("a big win of any size is a big win, its thousands grouped; a win under 20 
   assert.equal(await game.visible("WinTypePopup/big-win"), true);
   const amount = await game.node("WinTypePopup/Plate/Amount");
   assert.equal(amount.text, "1,234.5");
-  // In the pictures of the game's digits.
-  assert.match(amount.markup, /^(<sprite=\d+>)+$/);
+  // In the pictures of the game's digits: 0 to 9 by their own place, then "." and ",".
+  assert.equal(amount.markup, [1, 11, 2, 3, 4, 10, 5].map((index) => `<sprite=${index}>`).join(""));
   // The amount pops in, then breathes between 0.95 and 1.05 of its size while the title breathes the other way.
   await game.step(0.8);
   const scales = async () => [
