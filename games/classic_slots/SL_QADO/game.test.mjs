@@ -1103,6 +1103,8 @@ test("in autoplay a win's framed symbol goes after its one loop, and its rigged 
   await game.frames(1);
   assert.deepEqual(await shown(), []);
   await game.tap("AutoStop");
+  await game.rest();
+});
 
 test("a press on the spin button that leaves it spins nothing, also when it comes back over the button to be released", async (t) => {
   const game = await open(t);
