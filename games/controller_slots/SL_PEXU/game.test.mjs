@@ -1201,3 +1201,15 @@ test("two lines take turns: none shows its payout together, and each goes dark a
     "only the cells of its pattern go dark, the others stay lit until the next spin",
   );
 });
+
+test("a stop pressed after the first reel has landed lets that reel's pause run out, then lands the rest together in silence", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const before = played(game, "spin_stop").length;
+  await spin(game, "loss");
+  await game.until(() => played(game, "spin_stop").length > before, { within: 10, every: 0 });
+  await game.step(0.1);
+  await game.tap("Stop");
+  // What is left of the first reel's 0.6 s, then the others' 0.7 s landing.
+  near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.7, 0.08);
+  assert.equal(played(game, "spin_stop").length, before + 1);
+});
