@@ -1496,6 +1496,9 @@ describe("the peg drop's board, pegs and balls, looked at again", () => {
     assert.equal(await game.visible("Profit/Value"), false);
     await game.tap("Catcher2");
     assert.equal(await game.visible("Profit/Value"), true);
+    await game.hover("Bet");
+    await game.frames(1);
+    assert.equal(await game.visible("Profit/Value"), false, "the pointer gone from the catcher takes its popup away");
   });
 });
 
@@ -1615,16 +1618,21 @@ describe("the peg drop's sounds while the window is away", () => {
 });
 
 describe("the catcher's dip", () => {
-  test("a catcher that swallows a ball dips to 0.92 of its size in 0.1 s and is whole again 0.16 s later", async (t) => {
+  test("a catcher that swallows a ball dips to 0.92 of its size, 12 down, in 0.1 s and is whole again 0.16 s later", async (t) => {
     const game = await launch(t, "OT_DRUMY");
     game.server.force("centre");
     await game.tap("Bet");
     await game.until(() => game.sounds.some(({ clip }) => clip === "catch"), { within: 15, every: 0 });
-    const scales = [];
+    const [scales, heights] = [[], []];
     for (let frame = 0; frame < 24; frame++) {
-      scales.push((await game.node("Horizontal/Catcher4/Look")).scale.x);
+      const { scale, position } = await game.node("Horizontal/Catcher4/Look");
+      scales.push(scale.x);
+      heights.push(position.y);
       await game.frames(1);
     }
+    assert.ok(Math.abs(Math.min(...heights) + 12) < 0.3, heights.join());
+    assert.equal(heights.indexOf(Math.min(...heights)), scales.indexOf(Math.min(...scales)));
+    assert.equal(heights.at(-1), 0);
     const least = Math.min(...scales);
     assert.ok(Math.abs(least - 0.92) < 0.005, scales.join());
     assert.ok(Math.abs(scales.indexOf(least) - 6) <= 1, scales.join());
