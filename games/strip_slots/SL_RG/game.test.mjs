@@ -1271,3 +1271,26 @@ describe("details: the reels' landings", () => {
     assert.equal(stops(game).length - mark, 5);
   });
 });
+
+test("details: a second symbol tapped starts the card's 1.5 s again; a bet step rewrites its pays and starts it again too", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (payload, answer) => [1, 1, 2].forEach((id, reel) => (answer.matrix[0][reel] = String(id))));
+  await game.rest();
+  await game.step(1.2);
+  await game.tap("Reel0/Row0");
+  await game.step(1);
+  await game.tap("Reel2/Row0");
+  await game.step(1.2);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.4);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   3\nX4   0.75\nX3   0.2");
+  await game.step(1);
+  await game.tap("BetPlus");
+  await game.frames(1);
+  assert.equal(await game.text("SymbolInfoCard"), "X5   6\nX4   1.5\nX3   0.4");
+  await game.step(1.2);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+});
