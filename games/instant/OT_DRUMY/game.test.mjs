@@ -1792,3 +1792,27 @@ test("a game opened while the window is away starts no music, and says so", asyn
     false,
   );
 });
+
+test("an outcome is aimed by the rows that it echoes, not by the rows chosen now", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  // On 16 rows the edge index is carried by the two outermost catchers; on the 8 chosen, by no catcher at all.
+  const payload = {
+    winAmount: 0.05,
+    multiplier: 0.5,
+    generatedMultiplerIndex: 8,
+    selectedRisk: 0,
+    selectedRowIndex: 8,
+  };
+  for (let ball = 0; ball < 6; ball++) {
+    game.server.push("result", { id: "ResultData", success: true, payload, player: { balance: 50 } });
+    await game.step(0.3);
+  }
+  const aimed = targets(game);
+  assert.ok(
+    aimed.every((catcher) => catcher === 0 || catcher === 16),
+    `${aimed}`,
+  );
+  assert.ok(aimed.includes(16), `${aimed}`);
+  assert.equal(logged(game, "No catchers found").length, 0);
+  await game.rest();
+});
