@@ -1779,3 +1779,18 @@ test("in a turbo free spin the blood beside a pair grows in over 0.3 s before it
   near(await game.timeUntil(() => game.visible("Reels/Wild"), { within: 2, every: 1 / 60 }), 0.3, 0.04);
   await game.rest();
 });
+
+test("the glow of a held reel falls silent out of focus and is heard again on return", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "vampire tease");
+  await game.untilVisible("RedBorder", { within: 10, every: 0 });
+  const glow = async () => (await game.playing()).find(({ clip }) => clip === "glow")?.volume ?? 0;
+  assert.ok((await glow()) > 0);
+  await game.focus(false);
+  await game.frames(2);
+  assert.equal(await glow(), 0);
+  await game.focus(true);
+  await game.frames(2);
+  assert.ok((await glow()) > 0);
+  await game.rest();
+});
