@@ -1807,3 +1807,18 @@ describe("details: the drop's landings and loops", () => {
     await game.rest();
   });
 });
+
+test("details: a tall window turns the stage at once, over 0.2 s with an out-cubic ease", async (t) => {
+  const game = await launch(t, "SL_TOKRA");
+  await game.step(1);
+  await game.resize(...PORTRAIT);
+  const turns = [];
+  for (let frame = 0; frame < 14; frame++) {
+    turns.push((await game.node("Stage")).rotation);
+    await game.frames(1);
+  }
+  // A frame of the twelve in: out-cubic has turned it 0.23 of the way, out-quad would have 0.16.
+  near(turns[0], -90 * (1 - (11 / 12) ** 3), 0.3);
+  near(turns[5], -90 * (1 - (6 / 12) ** 3), 0.3);
+  assert.deepEqual(turns.slice(11), [-90, -90, -90]);
+});
