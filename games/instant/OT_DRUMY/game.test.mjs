@@ -1815,4 +1815,6 @@ test("an outcome is aimed by the rows that it echoes, not by the rows chosen now
   assert.ok(aimed.includes(16), `${aimed}`);
   assert.equal(logged(game, "No catchers found").length, 0);
   await game.rest();
+  // The 16 that the chosen board lacks falls into its nearest catcher, so that every outcome lands.
+  assert.equal(landings(game).length, 6);
 });
