@@ -1819,22 +1819,25 @@ test("an outcome is aimed by the rows that it echoes, not by the rows chosen now
   assert.equal(landings(game).length, 6);
 });
 
-test("after a trip to the tall layout and back with balls in flight, the wide board drops ten balls at once again", async (t) => {
+test("after trips to the tall layout and back with balls in flight, the wide board still drops ten at once", async (t) => {
   const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 100) });
   await game.tap("Stake/Minus");
   const bet = async () => {
     await game.until(() => game.tappable("Bet"), { every: 0.02, within: 3 });
     await game.tap("Bet");
   };
-  for (let ball = 0; ball < 3; ball++) await bet();
-  await game.step(0.5);
-  await game.resize(...PORTRAIT);
-  await game.step(2);
-  await game.resize(1560, 720);
-  await game.rest();
-  assert.equal(landings(game).length, 3);
+  // Two trips, each with ten balls in the air: were the balls carried away still held, the third ten would not fall.
+  for (let trip = 1; trip <= 2; trip++) {
+    for (let ball = 0; ball < 10; ball++) await bet();
+    await game.step(0.3);
+    await game.resize(...PORTRAIT);
+    await game.step(2);
+    await game.resize(1560, 720);
+    await game.rest();
+    assert.equal(landings(game).length, 10 * trip);
+  }
   for (let ball = 0; ball < 10; ball++) await bet();
   await game.rest();
-  assert.equal(landings(game).length, 13);
+  assert.equal(landings(game).length, 30);
   await game.checkBalance();
 });
