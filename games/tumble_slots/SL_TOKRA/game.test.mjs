@@ -1822,3 +1822,23 @@ test("details: a tall window turns the stage at once, over 0.2 s with an out-cub
   near(turns[5], -90 * (1 - (6 / 12) ** 3), 0.3);
   assert.deepEqual(turns.slice(11), [-90, -90, -90]);
 });
+
+test("details: after the last free spin the main music comes back as the free spins' fell silent, never the two together", async (t) => {
+  const game = await launch(t, "SL_TOKRA", { before: (server) => (server.balance = 100) });
+  const level = async (clip) =>
+    (await game.playing()).find((sound) => sound.clip === clip && sound.volume > 0)?.volume ?? 0;
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.until(async () => Math.abs((await level("feature-music")) - 0.25) < 0.005, { within: 30, every: 0 });
+  await game.until(async () => (await level("feature-music")) < 0.249, { within: 120, every: 0 });
+  const start = game.time;
+  while (game.time - start < 0.2) {
+    assert.equal(await level("music"), 0, `at ${(game.time - start).toFixed(2)} s`);
+    await game.step(1 / 60);
+  }
+  await game.step(0.05);
+  assert.equal(await level("feature-music"), 0);
+  await game.step(0.3);
+  assert.ok(Math.abs((await level("music")) - 0.25) < 0.01);
+  await game.rest();
+});
