@@ -1213,3 +1213,16 @@ test("a stop pressed after the first reel has landed lets that reel's pause run 
   near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.7, 0.08);
   assert.equal(played(game, "spin_stop").length, before + 1);
 });
+
+test("a count chosen while the auto-spin panel still slides open is not taken; once open it is", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await game.hover("Auto");
+  await game.step(0.1);
+  await game.tap("Auto5");
+  await game.step(0.5);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [0, false]);
+  await game.tap("Auto5");
+  await game.step(0.5);
+  assert.equal(await game.visible("AutoStop"), true);
+  await game.rest();
+});
