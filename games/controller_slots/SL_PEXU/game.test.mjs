@@ -1159,3 +1159,70 @@ test("a cell's dimming covers its picture: the lady's outline at 225 by 195, any
   assert.deepEqual(king, { size: { x: 175, y: 150 }, sprite: "", icon: { x: 175, y: 150 } });
   await game.rest();
 });
+
+const darkness = async (game, cell) => parseInt((await game.node(`${cell}/Dark`)).color.slice(-2), 16);
+
+test("a line's payout on its last cell shows only the decimals that count", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (const [payout, shown] of [
+    [12.5, "12.5"],
+    [7, "7"],
+    [0.125, "0.125"],
+    [1.1, "1.1"],
+  ]) {
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => void (payload.lineWins[0].payout = payout) });
+    await spin(game, "one line");
+    await game.untilVisible("Reel2Row1/AmountBox", { within: 10 });
+    assert.equal(await game.text("Reel2Row1/Amount"), shown);
+    await game.rest();
+  }
+});
+
+test("two lines take turns: none shows its payout together, and each goes dark again a quarter second after its turn", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  // The middle row's line is the first, the top row's the second; the first is cut short to two cells of its pattern.
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => void (payload.lineWins[0].pattern = payload.lineWins[0].pattern.slice(0, 2)),
+  });
+  await spin(game, "two lines");
+  await game.untilVisible("Lifted/Border");
+  const shown = async () => [await game.visible("Reel2Row1/AmountBox"), await game.visible("Reel2Row0/AmountBox")];
+  assert.deepEqual(await shown(), [false, false], "the pass over both lines together shows no payout");
+  await game.until(async () => (await shown())[0], { within: 5, every: 0 });
+  const firstTurn = await game.timeUntil(async () => (await shown())[1], { within: 5, every: 0 });
+  assert.ok(firstTurn > 0.25);
+  await game.step(0.6);
+  // The first line's last cell lies past its pattern: it keeps its payout, lit, until the next spin.
+  assert.deepEqual(await shown(), [true, true]);
+  assert.deepEqual(
+    await Promise.all(["Reel0Row1", "Reel1Row1", "Reel2Row1", "Reel0Row0"].map((cell) => darkness(game, cell))),
+    [215, 215, 0, 0],
+    "only the cells of its pattern go dark, the others stay lit until the next spin",
+  );
+});
+
+test("a stop pressed after the first reel has landed lets that reel's pause run out, then lands the rest together in silence", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const before = played(game, "spin_stop").length;
+  await spin(game, "loss");
+  await game.until(() => played(game, "spin_stop").length > before, { within: 10, every: 0 });
+  await game.step(0.1);
+  await game.tap("Stop");
+  // What is left of the first reel's 0.6 s, then the others' 0.7 s landing.
+  near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.7, 0.08);
+  assert.equal(played(game, "spin_stop").length, before + 1);
+});
+
+test("a count chosen while the auto-spin panel still slides open is not taken; once open it is", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await game.hover("Auto");
+  await game.step(0.1);
+  await game.tap("Auto5");
+  await game.step(0.5);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [0, false]);
+  await game.tap("Auto5");
+  await game.step(0.5);
+  assert.equal(await game.visible("AutoStop"), true);
+  await game.rest();
+});

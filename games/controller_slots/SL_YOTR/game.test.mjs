@@ -1743,3 +1743,54 @@ test("the gamble card's buttons stay locked from a draw until its answer has sho
   assert.equal(game.server.requests.length, asked);
   await game.untilTappable("Gamble/Card/Head", { within: 10 });
 });
+
+test("a vampire on the second reel and a human on the fourth: the blue border takes the red's place and its glow starts anew", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.force({
+    grid: [
+      [0, 12, 10, 1, 6],
+      [1, 5, 9, 14, 7],
+      [3, 4, 0, 8, 2],
+    ],
+  });
+  await game.tap("Spin");
+  let [both, blue] = [false, false];
+  const stops = fallsOf(
+    await landings(game, {
+      each: async () => {
+        const [red, lit] = [await game.visible("RedBorder"), await game.visible("BlueBorder")];
+        both ||= red && lit;
+        blue ||= lit;
+      },
+    }),
+  );
+  await game.rest();
+  assert.deepEqual([blue, both], [true, false]);
+  assert.equal(played(game, "glow").length, 2);
+  nearEach([stops[2] - stops[1], stops[4] - stops[3]], [1.25, 1.25], 0.06);
+});
+
+test("in a turbo free spin the blood beside a pair grows in over 0.3 s before its wild shows", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("TurboOff");
+  await spin(game, "free spins");
+  game.server.force("loss");
+  await game.untilVisible("Blood", { within: 30, every: 1 / 60 });
+  near(await game.timeUntil(() => game.visible("Reels/Wild"), { within: 2, every: 1 / 60 }), 0.3, 0.04);
+  await game.rest();
+});
+
+test("the glow of a held reel falls silent out of focus and is heard again on return", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "vampire tease");
+  await game.untilVisible("RedBorder", { within: 10, every: 0 });
+  const glow = async () => (await game.playing()).find(({ clip }) => clip === "glow")?.volume ?? 0;
+  assert.ok((await glow()) > 0);
+  await game.focus(false);
+  await game.frames(2);
+  assert.equal(await glow(), 0);
+  await game.focus(true);
+  await game.frames(2);
+  assert.ok((await glow()) > 0);
+  await game.rest();
+});

@@ -1496,6 +1496,9 @@ describe("the peg drop's board, pegs and balls, looked at again", () => {
     assert.equal(await game.visible("Profit/Value"), false);
     await game.tap("Catcher2");
     assert.equal(await game.visible("Profit/Value"), true);
+    await game.hover("Bet");
+    await game.frames(1);
+    assert.equal(await game.visible("Profit/Value"), false, "the pointer gone from the catcher takes its popup away");
   });
 });
 
@@ -1615,16 +1618,21 @@ describe("the peg drop's sounds while the window is away", () => {
 });
 
 describe("the catcher's dip", () => {
-  test("a catcher that swallows a ball dips to 0.92 of its size in 0.1 s and is whole again 0.16 s later", async (t) => {
+  test("a catcher that swallows a ball dips to 0.92 of its size, 12 down, in 0.1 s and is whole again 0.16 s later", async (t) => {
     const game = await launch(t, "OT_DRUMY");
     game.server.force("centre");
     await game.tap("Bet");
     await game.until(() => game.sounds.some(({ clip }) => clip === "catch"), { within: 15, every: 0 });
-    const scales = [];
+    const [scales, heights] = [[], []];
     for (let frame = 0; frame < 24; frame++) {
-      scales.push((await game.node("Horizontal/Catcher4/Look")).scale.x);
+      const { scale, position } = await game.node("Horizontal/Catcher4/Look");
+      scales.push(scale.x);
+      heights.push(position.y);
       await game.frames(1);
     }
+    assert.ok(Math.abs(Math.min(...heights) + 12) < 0.3, heights.join());
+    assert.equal(heights.indexOf(Math.min(...heights)), scales.indexOf(Math.min(...scales)));
+    assert.equal(heights.at(-1), 0);
     const least = Math.min(...scales);
     assert.ok(Math.abs(least - 0.92) < 0.005, scales.join());
     assert.ok(Math.abs(scales.indexOf(least) - 6) <= 1, scales.join());
@@ -1783,4 +1791,53 @@ test("a game opened while the window is away starts no music, and says so", asyn
     (await game.playing()).some(({ clip }) => clip === "music"),
     false,
   );
+});
+
+test("an outcome is aimed by the rows that it echoes, not by the rows chosen now", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  // On 16 rows the edge index is carried by the two outermost catchers; on the 8 chosen, by no catcher at all.
+  const payload = {
+    winAmount: 0.05,
+    multiplier: 0.5,
+    generatedMultiplerIndex: 8,
+    selectedRisk: 0,
+    selectedRowIndex: 8,
+  };
+  for (let ball = 0; ball < 6; ball++) {
+    game.server.push("result", { id: "ResultData", success: true, payload, player: { balance: 50 } });
+    await game.step(0.3);
+  }
+  const aimed = targets(game);
+  assert.ok(
+    aimed.every((catcher) => catcher === 0 || catcher === 16),
+    `${aimed}`,
+  );
+  assert.ok(aimed.includes(16), `${aimed}`);
+  assert.equal(logged(game, "No catchers found").length, 0);
+  await game.rest();
+  // The 16 that the chosen board lacks falls into its nearest catcher, so that every outcome lands.
+  assert.equal(landings(game).length, 6);
+});
+
+test("after trips to the tall layout and back with balls in flight, the wide board still drops ten at once", async (t) => {
+  const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 100) });
+  await game.tap("Stake/Minus");
+  const bet = async () => {
+    await game.until(() => game.tappable("Bet"), { every: 0.02, within: 3 });
+    await game.tap("Bet");
+  };
+  // Two trips, each with ten balls in the air: were the balls carried away still held, the third ten would not fall.
+  for (let trip = 1; trip <= 2; trip++) {
+    for (let ball = 0; ball < 10; ball++) await bet();
+    await game.step(0.3);
+    await game.resize(...PORTRAIT);
+    await game.step(2);
+    await game.resize(1560, 720);
+    await game.rest();
+    assert.equal(landings(game).length, 10 * trip);
+  }
+  for (let ball = 0; ball < 10; ball++) await bet();
+  await game.rest();
+  assert.equal(landings(game).length, 30);
+  await game.checkBalance();
 });

@@ -1217,3 +1217,80 @@ test("details: a symbol's card opens right of the first two reels and left of th
     assert.equal(await game.visible("SymbolInfoCard"), false);
   }
 });
+
+test("details: a stop asked for at the normal speed a second in waits half a second, then lands the reels quickly", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss");
+  const tapped = game.time;
+  await game.step(1);
+  const mark = stops(game).length;
+  await game.tap("Stop");
+  await game.until(() => stops(game).length >= mark + 5, { within: 10, every: 0 });
+  const landed = stops(game).slice(mark);
+  near(landed[0] - tapped, 1.5, 0.06);
+  for (const gap of gaps(landed)) near(gap, 0.06, 0.02);
+  await game.rest();
+});
+
+describe("details: the reels' landings", () => {
+  const only = (answer, cells) => {
+    for (const row of answer.matrix)
+      for (let reel = 0; reel < 5; reel++) if (["0", "12", "13"].includes(row[reel])) row[reel] = "7";
+    for (const [row, reel, id] of cells) answer.matrix[row][reel] = id;
+  };
+
+  test("a reel that lands a diamond is outlined, the Inferno beside it too, until the outline has looped once", async (t) => {
+    const game = await open(t);
+    await spin(game, "loss", (payload, answer) => {
+      only(answer, [
+        [0, 1, "12"],
+        [1, 1, "13"],
+        [2, 3, "12"],
+      ]);
+      payload.lineWins = [];
+    });
+    const outlined = () => Promise.all([0, 1, 2, 3, 4].map((reel) => game.visible(`Outline${reel}`)));
+    await game.until(async () => (await outlined())[3], { within: 10, every: 0 });
+    assert.deepEqual(await outlined(), [false, true, false, true, false]);
+    await game.rest();
+    await game.step(3);
+    assert.deepEqual(await outlined(), [false, false, false, false, false]);
+  });
+
+  test("a reel that lands a wild sounds its stop once", async (t) => {
+    const game = await open(t);
+    const mark = stops(game).length;
+    await spin(game, "loss", (payload, answer) => {
+      only(
+        answer,
+        [0, 1, 2, 3, 4].map((reel) => [reel % 3, reel, "0"]),
+      );
+      payload.lineWins = [];
+    });
+    await game.rest();
+    assert.equal(stops(game).length - mark, 5);
+  });
+});
+
+test("details: a second symbol tapped starts the card's 1.5 s again; a bet step rewrites its pays and starts it again too", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (payload, answer) => [1, 1, 2].forEach((id, reel) => (answer.matrix[0][reel] = String(id))));
+  await game.rest();
+  await game.step(1.2);
+  await game.tap("Reel0/Row0");
+  await game.step(1);
+  await game.tap("Reel2/Row0");
+  await game.step(1.2);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.4);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   3\nX4   0.75\nX3   0.2");
+  await game.step(1);
+  await game.tap("BetPlus");
+  await game.frames(1);
+  assert.equal(await game.text("SymbolInfoCard"), "X5   6\nX4   1.5\nX3   0.4");
+  await game.step(1.2);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+});

@@ -1750,3 +1750,95 @@ test("details: the buy price drops its decimals within a thousandth of a whole, 
   }
   assert.deepEqual(shown, ["25", "3", "2.99", "12.50", "0"]);
 });
+
+describe("details: the drop's landings and loops", () => {
+  const landings = (game, from) => game.sounds.slice(from).filter(({ clip }) => clip === "reel-stop");
+  const hearing = async (game, clip) => (await game.playing()).some((playing) => playing.clip === clip);
+
+  test("a drop without a win sounds one landing a column, and its spin loop ends with the last", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.step(0.2);
+    assert.ok(await hearing(game, "spin-loop"));
+    await game.until(() => landings(game, from).length >= 6, { within: 10, every: 0 });
+    await game.frames(1);
+    assert.equal(await hearing(game, "spin-loop"), false);
+    await game.rest();
+    assert.equal(landings(game, from).length, 6);
+  });
+
+  test("a stop in the drop ends the spin loop at once and sounds one landing for all the columns left", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.until(() => landings(game, from).length >= 1, { within: 10, every: 0 });
+    const stopped = game.sounds.length;
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.equal(await hearing(game, "spin-loop"), false);
+    await game.rest();
+    assert.equal(landings(game, stopped).length, 1);
+  });
+
+  test("a stop while the drop holds back for a fourth scatter ends the tension with the spin loop", async (t) => {
+    const game = await open(t);
+    game.server.force({ scatters: 0, cells: three, noBombs: true });
+    await game.tap("Spin");
+    await game.until(() => hearing(game, "tension"), { within: 10, every: 0 });
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.deepEqual([await hearing(game, "tension"), await hearing(game, "spin-loop")], [false, false]);
+    await game.rest();
+  });
+
+  test("effects switched off while the reels wait for their answer end the spin loop at once", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    assert.ok(await hearing(game, "spin-loop"));
+    await game.tapThrough("Menu/Settings", "SettingsPanel/SoundFx");
+    await game.frames(1);
+    assert.equal(await hearing(game, "spin-loop"), false);
+    await game.rest();
+  });
+});
+
+test("details: a tall window turns the stage at once, over 0.2 s with an out-cubic ease", async (t) => {
+  const game = await launch(t, "SL_TOKRA");
+  await game.step(1);
+  await game.resize(...PORTRAIT);
+  const turns = [];
+  for (let frame = 0; frame < 14; frame++) {
+    turns.push((await game.node("Stage")).rotation);
+    await game.frames(1);
+  }
+  // A frame of the twelve in: out-cubic has turned it 0.23 of the way, out-quad would have 0.16.
+  near(turns[0], -90 * (1 - (11 / 12) ** 3), 0.3);
+  near(turns[5], -90 * (1 - (6 / 12) ** 3), 0.3);
+  assert.deepEqual(turns.slice(11), [-90, -90, -90]);
+});
+
+test("details: after the last free spin the main music comes back as the free spins' fell silent, never the two together", async (t) => {
+  const game = await launch(t, "SL_TOKRA", { before: (server) => (server.balance = 100) });
+  const level = async (clip) =>
+    (await game.playing()).find((sound) => sound.clip === clip && sound.volume > 0)?.volume ?? 0;
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.until(async () => Math.abs((await level("feature-music")) - 0.25) < 0.005, { within: 30, every: 0 });
+  await game.until(async () => (await level("feature-music")) < 0.249, { within: 120, every: 0 });
+  const start = game.time;
+  while (game.time - start < 0.2) {
+    assert.equal(await level("music"), 0, `at ${(game.time - start).toFixed(2)} s`);
+    await game.step(1 / 60);
+  }
+  await game.step(0.05);
+  assert.equal(await level("feature-music"), 0);
+  await game.step(0.3);
+  assert.ok(Math.abs((await level("music")) - 0.25) < 0.01);
+  await game.rest();
+});
