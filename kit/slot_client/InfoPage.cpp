@@ -4,6 +4,8 @@ namespace Kit::Slot {
 namespace {
 
 constexpr float bodySize = 34;
+/// The scroll area's height in each layout's design, and the band at its top that the title and the close button take.
+constexpr float landscapeHeight = 1080, portraitHeight = 1920, headerHeight = 150;
 
 Label& Beside(Node& strip, float indent, const std::string& text) {
     Label& label = Text(strip, "Text",
@@ -19,22 +21,44 @@ Label& Beside(Node& strip, float indent, const std::string& text) {
 
 } // namespace
 
-InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title, OCController& layout) {
+InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title, OCController& layout,
+                       bool designHeight) {
     const Gradient surface = ThemeOf(parent).panel.fill;
     Node& panel =
         Panel(parent, std::move(name),
               {.anchor = Anchor::Fill, .fill = Gradient::Vertical(surface.from, surface.to), .blocksInput = true});
     panel.SetActive(false);
+    ScrollView* scroll = nullptr;
+    if (designHeight) {
+        // The column gives the width of each layout; the scroll area across it keeps that width and takes the
+        // design's height from the page's top, over the title, whose band its list stays under. A window taller
+        // than the design leaves the room below it bare.
+        Node& column = Group(panel, "Column", {.anchor = Anchor::Upright, .size = {1500, 0}});
+        layout.Arrange(column, {.size = Vec2(1500, 0)}, {.size = Vec2(1020, 0)});
+        scroll = &ScrollList(
+            column, "Scroll",
+            {.anchor = Anchor::TopEdge, .size = {0, landscapeHeight}, .spacing = 20, .padding = {20, 20, 20, 60}});
+        layout.Arrange(scroll->GetNode(), {.size = Vec2(0, landscapeHeight)}, {.size = Vec2(0, portraitHeight)});
+        scroll->Content().Parent()->Stretch(0, headerHeight, 0, 0);
+        if (scroll->verticalScrollbar) {
+            Node& bar = scroll->verticalScrollbar->GetNode();
+            bar.SetSizeDelta({bar.SizeDelta().x, bar.SizeDelta().y - headerHeight});
+            bar.SetY(-headerHeight / 2);
+        }
+    }
     // The close button keeps the bar's margin from the window's edges (27 units) with room to spare, and the title
     // stays level with it.
     Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -34}, .size = {700, 90}, .text = title, .fontSize = 72});
     Button& back =
         RoundButton(panel, "Back", {.anchor = Anchor::TopRight, .at = {-36, -32}, .size = {96, 96}, .icon = "x"});
-    ScrollView& scroll = ScrollList(
-        panel, "Scroll", {.anchor = Anchor::Upright, .size = {1500, -140}, .spacing = 20, .padding = {20, 20, 20, 60}});
-    layout.Arrange(scroll.GetNode(), {.at = {0, -70}, .size = Vec2(1500, -140)},
-                   {.at = {0, -70}, .size = Vec2(1020, -140)});
-    return {panel, scroll, back};
+    if (!scroll) {
+        scroll =
+            &ScrollList(panel, "Scroll",
+                        {.anchor = Anchor::Upright, .size = {1500, -140}, .spacing = 20, .padding = {20, 20, 20, 60}});
+        layout.Arrange(scroll->GetNode(), {.at = {0, -70}, .size = Vec2(1500, -140)},
+                       {.at = {0, -70}, .size = Vec2(1020, -140)});
+    }
+    return {panel, *scroll, back};
 }
 
 Node& InfoStrip(Node& page, std::string name, float height) {

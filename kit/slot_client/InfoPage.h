@@ -4,13 +4,16 @@
 
 namespace Kit::Slot {
 
-/// A full-screen page that scrolls, such as the rules. It starts hidden.
+/// A full-screen page that scrolls, such as the rules. It starts hidden. Its scroll area is the page's height less the
+/// title's, or with `designHeight` the height of the layout's design (1080 in landscape, 1920 in portrait) whatever the
+/// window, over the title's band, under which its list stays.
 struct InfoPage {
     Ref<Node> panel;
     Ref<ScrollView> scroll;
     Ref<Button> backButton;
 };
-InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title, OCController& layout);
+InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title, OCController& layout,
+                       bool designHeight = false);
 
 // What a game writes on a page (`Client::rules`, `Client::guide`), from top to bottom. All of it follows the layout.
 

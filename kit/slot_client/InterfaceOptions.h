@@ -110,6 +110,9 @@ struct InterfaceOptions {
     std::string fullscreenRefusal = {};
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
+    /// The rules' and the guide's scroll areas stand as tall as the layout's design, 1080 in landscape and 1920 in
+    /// portrait, and glide to the other height as the layout changes, rather than the page's height less the title's.
+    bool pagesOfDesignHeight = false;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
     /// The open autoplay panel stands over the bar, clear of the bet, speed and spin buttons, instead of covering it.
     bool autoPlayPanelClearsControls = false;

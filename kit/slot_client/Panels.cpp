@@ -13,9 +13,10 @@ bool IsWithin(const Node* hit, const Node& area) { return hit && hit->IsInside(a
 
 Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSounds& controlSounds, OCController& layout,
                const InterfaceOptions& chosen)
-    : rules(BuildInfoPage(layer, "RulesPanel", "PAYTABLE", layout)),
-      guide(chosen.guidePanel ? BuildInfoPage(layer, "GuidePanel", "GUIDE", layout) : InfoPage{}), hud(controls),
-      options(chosen), audio(levels), sounds(controlSounds) {
+    : rules(BuildInfoPage(layer, "RulesPanel", "PAYTABLE", layout, chosen.pagesOfDesignHeight)),
+      guide(chosen.guidePanel ? BuildInfoPage(layer, "GuidePanel", "GUIDE", layout, chosen.pagesOfDesignHeight)
+                              : InfoPage{}),
+      hud(controls), options(chosen), audio(levels), sounds(controlSounds) {
     if (options.soundPanel) BuildSoundPanel(layer);
     CloseAutoPlayPanelImmediate();
     CloseSettingsPanelImmediate();

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
+import { FRAME, LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
 import { apart, edgeViews, inside, uprightSpotsInWideViews } from "../widgets/testing.mjs";
 
 const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
@@ -188,6 +188,72 @@ export async function checkNoPortraitLayout(game, { backdrop = true } = {}) {
     [],
   );
   assert.ok(sprites.includes("backdrop"));
+}
+
+/**
+ * The rules' and the guide's scroll areas stand as tall as the layout's design on a phone, 1080 in landscape and 1920
+ * upright, whatever the window, and glide between the two in 0.2 s, easing out as a cubic does; their lists start
+ * under the title and end above the window's foot, in both layouts, and the close button stays in reach. Ends on the
+ * usual landscape window.
+ */
+export async function checkPagesOfDesignHeight(game) {
+  const outCubic = (t) => 1 - (1 - Math.min(1, t)) ** 3;
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(...LANDSCAPE);
+  await game.rest();
+  for (const [entry, panel] of [
+    ["Rules", "RulesPanel"],
+    ["Guide", "GuidePanel"],
+  ]) {
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${entry}`);
+    await game.step(0.5);
+    const size = async () => (await game.node(`${panel}/Scroll`)).size;
+    for (const [shape, from, to] of [
+      [PORTRAIT, 1080, 1920],
+      [LANDSCAPE, 1920, 1080],
+    ]) {
+      assert.equal((await size()).y, from, `${panel} before ${shape.join("x")}`);
+      await checkListClear(game, panel, from);
+      await game.resize(...shape);
+      const heights = [];
+      while (heights.length < 12 || heights.at(-1) !== to) {
+        await game.frames(1);
+        const { y } = await size();
+        if (y !== from || heights.length) heights.push(y);
+        assert.ok(heights.length < 40, `${panel} still at ${y} towards ${to}`);
+      }
+      // The first height seen moved is a frame or two into the glide, which ends 0.2 s after it began.
+      const along = (lead) => (height, frame) =>
+        Math.abs(height - (from + (to - from) * outCubic(((frame + lead) * FRAME) / 0.2))) < 2;
+      assert.ok(
+        [1, 2].some((lead) => heights.every(along(lead))),
+        `${panel} towards ${to}: ${heights.map(Math.round)}`,
+      );
+      await game.step(0.5);
+      await checkListClear(game, panel, to);
+    }
+    await game.tap(`${panel}/Back`);
+    await game.step(0.5);
+    assert.equal(await game.visible(panel), false);
+  }
+}
+
+/** The list of an open page begins under its title and close button, and its end, scrolled to, shows whole. */
+async function checkListClear(game, panel, height) {
+  const box = async (selector) => (await game.node(selector)).box;
+  const [area, title, back] = [await box(`${panel}/Scroll`), await box(`${panel}/Title`), await box(`${panel}/Back`)];
+  const window = (await box("OC")).height;
+  assert.ok(area.y >= -1 && area.y + area.height <= window + 1, `${panel} ${height} tall: ${JSON.stringify(area)}`);
+  const rows = async () => (await game.tree(`${panel}/Scroll/Viewport/Content`))[0].children.map(({ box }) => box);
+  await game.wheel(`${panel}/Scroll`, 60);
+  await game.step(1);
+  const first = (await rows())[0];
+  assert.ok(first.y >= Math.max(title.y + title.height, back.y + back.height), `${panel}: ${JSON.stringify(first)}`);
+  await game.wheel(`${panel}/Scroll`, -60);
+  await game.step(1);
+  const last = (await rows()).at(-1);
+  assert.ok(last.y + last.height <= Math.min(window, area.y + area.height), `${panel}: ${JSON.stringify(last)}`);
+  assert.equal(await game.tappable(`${panel}/Back`), true);
 }
 
 /**

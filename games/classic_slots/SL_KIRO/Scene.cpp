@@ -35,7 +35,7 @@ private:
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .layout = {.portraitBoard = {.at = {0, -55}, .scale = 0.92f}},
-        .ui = {.lineCountText = "{0} LINE", .settingsFade = 0.3f, .soundPanelPeak = 1.5f},
+        .ui = {.lineCountText = "{0} LINE", .pagesOfDesignHeight = true, .settingsFade = 0.3f, .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.panels = Slot::PanelsOf<Panels>();

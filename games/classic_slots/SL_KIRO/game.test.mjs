@@ -1,5 +1,6 @@
 import {
   checkBoardBetweenJackpotsAndWin,
+  checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
   checkUnloggedLosses,
   heardWhile,
@@ -1030,4 +1031,9 @@ test("the total over the reels is written in the pig's own order of digit glyphs
     assert.deepEqual(await glyphs(), wanted, `${payout}`);
     await game.rest();
   }
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_KIRO");
+  await checkPagesOfDesignHeight(game);
 });

@@ -16,7 +16,11 @@ Slot::ClientOptions Options() {
                                       {"wheel-stop", {"stop"}},
                                       {"result-popup", {"reveal", "open"}}}),
         .layout = {.portraitBoard = {.at = {0, -55}, .scale = 0.92f}},
-        .ui = {.lineCountText = "{0} LINE", .readsFullscreen = true, .pagesRewind = false, .soundPanelPeak = 1.5f},
+        .ui = {.lineCountText = "{0} LINE",
+               .readsFullscreen = true,
+               .pagesRewind = false,
+               .pagesOfDesignHeight = true,
+               .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.session.checksHandOff = false;

@@ -2,8 +2,9 @@ import { describe } from "node:test";
 import { checkSoundLevelsKept } from "../../../kit/classic_slot/player.mjs";
 import {
   checkBoardBetweenJackpotsAndWin,
-  checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
+  checkPagesOfDesignHeight,
+  checkSoundPanelClosesThrough,
   heardWhile,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
@@ -1172,4 +1173,9 @@ test("pings that go unanswered before the first init count no misses: no reconne
   assert.equal(await game.visible("ReconnectPopup"), false);
   assert.equal(await game.visible("DisconnectPopup"), false);
   assert.ok(!game.log.some(({ text }) => text.includes("Max pongs missed")));
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_TIKO");
+  await checkPagesOfDesignHeight(game);
 });
