@@ -827,6 +827,20 @@ describe("details of the window, the popups and the sound", () => {
     assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [true, false]);
   });
 
+  test("a wide window fits the design's width while it is the narrower side, else its height", async (t) => {
+    const game = await open(t);
+    for (const [width, height, scale] of [
+      [1600, 1080, 1600 / 1920],
+      [1920, 1200, 1],
+      [2400, 1080, 1],
+      [2400, 900, 900 / 1080],
+    ]) {
+      await game.resize(width, height);
+      await game.step(1.5);
+      near((await game.node("OC")).scale.x, scale, 1e-4);
+    }
+  });
+
   test("the back key over the insufficient-balance popup puts the exit question in its place", async (t) => {
     const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 0.1) });
     await game.tap("Spin");

@@ -880,3 +880,21 @@ describe("the turbo switch, the wheel's leave and a win popup closing under the 
     assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Popups/Backdrop")], [true, true]);
   });
 });
+
+test("a later init's pays replace the first one's on the paytable", async (t) => {
+  const game = await launch(t, "SL_ZIJO");
+  const pays = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    const texts = [];
+    for (const index of [0, 2]) texts.push(await game.text(`Pays${index}/Text`));
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return texts;
+  };
+  assert.deepEqual(await pays(), ["5x - 75x\n4x - 25x\n3x - 10x", "5x - 100x\n4x - 30x\n3x - 10x"]);
+  await slot.pushInitAgain(game, (init) => {
+    for (const symbol of init.uiData.paylines.symbols)
+      if (Array.isArray(symbol.multiplier)) symbol.multiplier = symbol.multiplier.map((pay) => pay * 2);
+  });
+  assert.deepEqual(await pays(), ["5x - 150x\n4x - 50x\n3x - 20x", "5x - 200x\n4x - 60x\n3x - 20x"]);
+});

@@ -1390,3 +1390,18 @@ test("a stop pressed in one spin leaves the next to its full time, and every str
   await game.rest();
   await atRest();
 });
+
+test("the sound switch silences every effect of a big win's round, from its spin to its banner, and the music plays on", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  await game.step(1);
+  const heard = new Set();
+  game.server.force("big win");
+  await game.tap("Spin");
+  for (let step = 0; step < 200; step++) {
+    await game.step(0.05);
+    for (const { clip, volume } of await game.playing()) if (volume > 0) heard.add(clip);
+  }
+  assert.equal(game.server.requests.length, 1);
+  assert.deepEqual([...heard], ["music"]);
+});

@@ -1135,3 +1135,23 @@ test("a reel that lands with a wild sounds its stop twice at once; the others on
   assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/10");
   assert.deepEqual([...perReel.values()], [1, 1, 2, 1, 1]);
 });
+
+test("free spins bring in their own music, and the main music is back as their end is told", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).filter(({ loop, clip }) => loop && clip !== "win-loop");
+  game.server.force("free spins");
+  game.server.force("early round end");
+  await game.tap("Spin");
+  await take(game);
+  assert.deepEqual(
+    (await music()).map(({ clip }) => clip),
+    ["free-spins-music"],
+  );
+  await game.untilTappable(`${POPUP}/Take`, { within: 60 });
+  assert.deepEqual(
+    (await music()).map(({ clip }) => clip),
+    ["music"],
+  );
+  await take(game);
+  await game.rest();
+});
