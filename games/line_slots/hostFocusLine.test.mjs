@@ -2,7 +2,21 @@
 // others take it in silence.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
-const LOGGED = ["SL_JOVU", "SL_WIXO", "SL_QOZU", "SL_JEZU", "SL_KAPI", "SL_PAVU", "SL_MIVA", "SL_TRAX"];
+const LOGGED = [
+  "SL_JOVU",
+  "SL_WIXO",
+  "SL_QOZU",
+  "SL_JEZU",
+  "SL_KAPI",
+  "SL_PAVU",
+  "SL_MIVA",
+  "SL_TRAX",
+  "SL_ZIJO",
+  "SL_ZIPA",
+  "SL_NAVO",
+  "SL_HOTU",
+  "SL_KANU",
+];
 const SILENT = ["SL_BUXA", "SL_GOKI", "SL_ZUQI", "SL_MIRU", "SL_ZOKE"];
 
 for (const [code, logged] of [...LOGGED.map((code) => [code, true]), ...SILENT.map((code) => [code, false])])

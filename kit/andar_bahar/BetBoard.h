@@ -17,6 +17,7 @@ public:
     OptionTile& FirstThree() const { return *tiles.at(4); }
     /// The tile that so many cards dealt fall in; the last takes every count from 41.
     OptionTile& BandOf(int cardsDealt) const;
+    std::span<const Ref<OptionTile>> Tiles() const { return tiles; }
     /// The nine card-count tiles.
     std::span<const Ref<OptionTile>> AllOptions() const { return std::span(tiles).subspan(5); }
 

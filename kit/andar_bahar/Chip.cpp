@@ -23,10 +23,11 @@ Sprite LevelChips::SpriteOf(ChipSet set, double amount) const {
     return sprites.at(index < values.size() && index < sprites.size() ? index : 0);
 }
 
-Chip& Chip::Build(Node& parent, std::string name, float size) {
+Chip& Chip::Build(Node& parent, std::string name, float size, float popFrom) {
     Node& node = parent.AddChild(std::move(name), {.size = Vec2(size)});
     node.SetActive(false);
     Chip& chip = node.Add<Chip>();
+    chip.popFrom = popFrom;
     chip.chipImage = node.Add<Image>(Sprite(), Fit::Contain);
     chip.Chiptext = Line(node, "Value", {.size = {size * 0.64f, size * 0.5f}, .fontSize = size * 0.3f});
     chip.Chiptext->SetOutline({0.08f, Rgb(0, 0.55f)});
@@ -40,7 +41,7 @@ void Chip::SetData(const Sprite& sprite, double amount) {
 
 void Chip::OnEnable() {
     Node& node = GetNode();
-    node.SetScale(0);
+    node.SetScale(popFrom);
     popTween = Tweens::Sequence(this)
                    .Append(Tweens::Scale(node, 1.15f, 0.15f).SetEase(Ease::OutBack))
                    .Append(Tweens::Scale(node, 1.0f, 0.08f).SetEase(Ease::InOutSine))
@@ -49,11 +50,11 @@ void Chip::OnEnable() {
                    });
 }
 
-ChipPool::ChipPool(Node& parent) : poolParent(parent) { AddChips(initialCount); }
+ChipPool::ChipPool(Node& parent, float pop) : poolParent(parent), popFrom(pop) { AddChips(initialCount); }
 
 void ChipPool::AddChips(int count) {
     for (int made = 0; made < count; ++made) {
-        pool.emplace_back(Chip::Build(*poolParent, "Chip", chipSize));
+        pool.emplace_back(Chip::Build(*poolParent, "Chip", chipSize, popFrom));
         pool.back()->GetNode().Add<CanvasGroup>();
     }
 }

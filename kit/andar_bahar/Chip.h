@@ -21,7 +21,8 @@ struct LevelChips {
 /// A chip with its value on it, on the table or in the selector. It pops whenever it is shown.
 class Chip : public Component {
 public:
-    static Chip& Build(Node& parent, std::string name, float size);
+    /// It pops from `popFrom` of its size, whenever it is shown.
+    static Chip& Build(Node& parent, std::string name, float size, float popFrom = 0);
 
     void SetData(const Sprite& sprite, double amount);
     void ChangeSprite(const Sprite& sprite) { chipImage->SetSprite(sprite); }
@@ -37,6 +38,7 @@ private:
     Ref<Image> chipImage;
     Ref<Label> Chiptext;
     Tween popTween;
+    float popFrom = 0;
 };
 
 /// Owns the chips on the table. One that is hidden is free; none is ever destroyed.
@@ -44,7 +46,7 @@ class ChipPool {
 public:
     static constexpr float chipSize = 58;
 
-    explicit ChipPool(Node& poolParent);
+    explicit ChipPool(Node& poolParent, float popFrom = 0);
 
     Chip& GetChip();
     void ReturnChip(Chip& chip);
@@ -56,6 +58,7 @@ private:
 
     Ref<Node> poolParent;
     std::vector<Ref<Chip>> pool;
+    float popFrom = 0;
 };
 
 } // namespace Kit::AndarBahar

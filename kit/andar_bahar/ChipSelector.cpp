@@ -18,7 +18,7 @@ Button& ActionButton(Node& panel, const char* name, const char* icon, float x, C
 
 } // namespace
 
-ChipSelector::ChipSelector(Node& area, AudioManager& sounds) : audio(sounds) {
+ChipSelector::ChipSelector(Node& area, AudioManager& sounds, float popFrom) : audio(sounds) {
     BuildPanels(area);
     chipPanel = area.AddChild("ChipPanel");
     tray = Panel(*chipPanel, "Tray", {.size = {136, 136}, .style = Plate(68)});
@@ -29,11 +29,11 @@ ChipSelector::ChipSelector(Node& area, AudioManager& sounds) : audio(sounds) {
         ChipMiddleImages.emplace_back(
             Picture(*chipPanel, "Separator", {.at = at, .size = {22, 22}, .sprite = "fx/spark", .color = Gold}));
         Show(*ChipMiddleImages.back(), false);
-        Coins.emplace_back(Chip::Build(*chipPanel, "Coin", 100));
+        Coins.emplace_back(Chip::Build(*chipPanel, "Coin", 100, popFrom));
         Coins.back()->GetNode().Add<Button>().onClick.Add(this, [this, slot] { OnCoinSelected(slot); });
     }
     Picture(*chipPanel, "Glow", {.size = {210, 210}, .sprite = "fx/glow", .color = Gold});
-    coinSelector = Chip::Build(*chipPanel, "CoinSelector", 124);
+    coinSelector = Chip::Build(*chipPanel, "CoinSelector", 124, popFrom);
     coinSelector->GetNode().Add<Button>().onClick.Add(this, &ChipSelector::ToggleCoins);
     Show(*coinSelector, true);
     chipPanel->SetActive(false);

@@ -9,7 +9,7 @@ namespace Kit::AndarBahar {
 /// round's stake once bets are closed.
 class ChipSelector : public Component {
 public:
-    ChipSelector(Node& area, AudioManager& audio);
+    ChipSelector(Node& area, AudioManager& audio, float popFrom = 0);
 
     /// Chooses the level's first chip.
     void SetCoinData(LevelChips chips);

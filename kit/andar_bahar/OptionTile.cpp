@@ -75,7 +75,17 @@ void OptionTile::ColorTexts(Color color) {
     ratioText->SetColor(color);
 }
 
-void OptionTile::ShowStake(Label& text, double amount) {
+void OptionTile::ShowStake(Label& text, double amount, bool shown, bool zeroBelowOne) {
+    text.GetNode().Parent()->SetActive(shown);
+    text.SetText(FormatAmount(zeroBelowOne && amount < 1 ? 0 : amount));
+}
+
+void OptionTile::ShowOwnHeld(double amount) {
+    MyBetText->GetNode().Parent()->SetActive(amount > 0);
+    if (amount >= 1) MyBetText->SetText(FormatAmount(amount));
+}
+
+void OptionTile::ShowPaid(Label& text, double amount) {
     text.GetNode().Parent()->SetActive(amount > 0);
     text.SetText(FormatAmount(amount));
 }

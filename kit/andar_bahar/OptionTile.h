@@ -26,9 +26,16 @@ public:
     /// Turns the name and the ratio yellow for three seconds.
     void Highlighttext();
 
-    /// Each is hidden when it is not above 0.
-    void ShowOwn(double amount) { ShowStake(*MyBetText, amount); }
-    void ShowTotal(double amount) { ShowStake(*TotalBetText, amount); }
+    /// The stakes: a stake below 1 reads 0, and the player's own is then hidden, the total only when it is not above 0.
+    void ShowOwn(double amount) { ShowStake(*MyBetText, amount, amount >= 1); }
+    void ShowTotal(double amount) { ShowStake(*TotalBetText, amount, amount > 0); }
+    /// What the others' stakes come to once the player's are taken back: hidden below 1.
+    void ShowTotalLeft(double amount) { ShowStake(*TotalBetText, amount, amount >= 1, false); }
+    /// What a payout brings onto the tile, as it is.
+    void ShowOwnPaid(double amount) { ShowPaid(*MyBetText, amount); }
+    /// The player's stake as the payout begins: shown above 0, and written from 1 on.
+    void ShowOwnHeld(double amount);
+    void ShowTotalPaid(double amount) { ShowPaid(*TotalBetText, amount); }
     void DontShowText();
 
     /// A random place, in the world, at which a chip of that size lies under the ratio and clear of both stakes.
@@ -40,7 +47,8 @@ public:
     Ref<ImageAnimation> winAnimation;
 
 private:
-    static void ShowStake(Label& text, double amount);
+    static void ShowStake(Label& text, double amount, bool shown, bool zeroBelowOne = true);
+    static void ShowPaid(Label& text, double amount);
     void ColorTexts(Color color);
 
     Ref<Node> HighlightedBG, chiparea;

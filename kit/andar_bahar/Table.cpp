@@ -42,10 +42,11 @@ void BuildGamePage(Table& table) {
     table.statistics = Fill<Statistics>(page.AddChild("Statistics"), layout);
     table.players = Fill<Players>(Group(page, "Players"), layout);
     table.dealer = Fill<Dealer>(Group(page, "Dealer"), layout, *table.board, audio);
-    table.chips =
-        Fill<TableChips>(Group(page, "Chips"), *table.board, *table.players, table.roundInfo->GetNode(), layout);
+    table.chips = Fill<TableChips>(Group(page, "Chips"), *table.board, *table.players, table.roundInfo->GetNode(),
+                                   layout, table.payoutHabits);
     markers.SetAsLastSibling();
-    table.selector = Fill<ChipSelector>(layout.Arrange(page.AddChild("BetBar"), {{872, -440}}, {{456, -888}}), audio);
+    table.selector = Fill<ChipSelector>(layout.Arrange(page.AddChild("BetBar"), {{872, -440}}, {{456, -888}}), audio,
+                                        table.payoutHabits.chipPopsFrom);
     table.banner = Fill<NewRoundBanner>(page.AddChild("Banner"), layout);
     table.firstThree = Fill<FirstThreeDisplay>(page.AddChild("FirstThree"), layout);
     table.message = Fill<MessagePopup>(layout.Arrange(page.AddChild("Message"), {{0, -232}}, {{0, -380}}));

@@ -25,8 +25,13 @@ class RoundInfo;
 class Statistics;
 class TableChips;
 
-/// Where the payouts of two tables differ.
+/// Where the payouts and the chips of two tables differ.
 struct PayoutHabits {
+    /// An amount, or what remains of one after the chips of the level's values, that is smaller lies on the table as
+    /// no chip; otherwise a rest that no value fits is a chip of its own.
+    double leastChip = 0;
+    /// The share of its size that a chip pops from, whenever it is shown.
+    float chipPopsFrom = 0;
     /// A row that wins less is paid no chips, and the player's own shows no win or loss; a row that wins nothing is
     /// never paid.
     double leastWin = 0;

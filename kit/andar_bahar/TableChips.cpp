@@ -1,5 +1,6 @@
 #include "kit/andar_bahar/TableChips.h"
 
+#include "kit/andar_bahar/Table.h"
 #include "kit/live_room/ChipSplit.h"
 
 namespace Kit::AndarBahar {
@@ -10,9 +11,10 @@ constexpr int lastShownPicture = 5;
 
 } // namespace
 
-TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, OCController& layout)
+TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, OCController& layout,
+                       const PayoutHabits& habits)
     : layer(chipLayer), OtherPlayerChipPoolParent(Group(chipLayer, "OtherChips")), dealerSpot(spot), board(betBoard),
-      players(seats), pool(Group(chipLayer, "PlayerChips")) {
+      players(seats), pool(Group(chipLayer, "PlayerChips"), habits.chipPopsFrom), leastChip(habits.leastChip) {
     layout.onChanged.Add(this, [this] { Rescatter(); });
 }
 
@@ -32,7 +34,7 @@ Chip& TableChips::SpawnChip(ChipData data, const Node* startPoint, float moveTim
 
 void TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
     OptionTile& tile = board->FindOption(bet.betOption);
-    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values)) {
+    for (const double piece : PiecesOf(bet.amount)) {
         Chip& chip = SpawnChip({.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true});
         if (!justPlaced) continue;
         chip.ChangeSprite(level.SpriteOf(ChipSet::Other, piece));
@@ -43,7 +45,7 @@ void TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
 
 void TableChips::AddOwn(const Bet& bet) {
     OptionTile& tile = board->FindOption(bet.betOption);
-    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values)) {
+    for (const double piece : PiecesOf(bet.amount)) {
         ChipData data{.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true};
         if (Live::findChipindex(piece, level.values) <= lastShownPicture) {
             SpawnChip(data);
@@ -58,7 +60,7 @@ void TableChips::AddOwn(const Bet& bet) {
 
 void TableChips::PlaceOther(const Bet& bet) {
     OptionTile& tile = board->FindOption(bet.betOption);
-    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values))
+    for (const double piece : PiecesOf(bet.amount))
         SpawnChip({.betId = bet.betId, .amount = piece, .betoptions = tile}, &players->PlaceOf(bet.username));
     Recount(tile);
 }
@@ -71,14 +73,30 @@ void TableChips::UndoBetsFast(const std::string& betId) {
     TakeBack([betId](const ChipData& data) { return data.isOwn && data.betId == betId; }, 0.25f, 0.25f);
 }
 
-void TableChips::CancleBets() { TakeBack(&ChipData::isOwn, 0.3f, 0.5f); }
+void TableChips::CancleBets() {
+    TakeBack(&ChipData::isOwn, 0.3f, 0.5f, [this] {
+        // Every tile is left with the others' share, whose total shows from 1 on; one where a bet was accepted
+        // meanwhile keeps its count.
+        for (const Ref<OptionTile>& tile : board->Tiles()) {
+            double others = 0;
+            bool ownLeft = false;
+            for (const ChipData& data : chips) {
+                if (data.betoptions != tile) continue;
+                if (data.isOwn) ownLeft = true;
+                else others += data.amount;
+            }
+            if (!ownLeft && others < 1) tile->ShowTotalLeft(others);
+        }
+    });
+}
 
-void TableChips::TakeBack(const Filter& which, float flight, float gone) {
+void TableChips::TakeBack(const Filter& which, float flight, float gone, std::function<void()> then) {
     for (const ChipData& data : chips)
         if (which(data)) Fly(data, players->OwnPlace(), flight);
     // A bet that is accepted meanwhile stays.
-    After(this, gone, [this, which, last = lastSerial] {
+    After(this, gone, [this, which, last = lastSerial, then = std::move(then)] {
         Remove([&](const ChipData& data) { return data.serial <= last && which(data); });
+        if (then) then();
     });
 }
 
@@ -102,17 +120,26 @@ void TableChips::Remove(const Filter& which) {
     for (OptionTile* tile : touched) Recount(*tile);
 }
 
-void TableChips::Recount(OptionTile& tile) const {
-    double playerBet = 0, totalBet = 0;
+TableChips::Stakes TableChips::StakesOn(const OptionTile& tile, bool withWinnings) const {
+    Stakes stakes;
     for (const ChipData& data : chips) {
-        if (data.betoptions.Get() != &tile) continue;
-        totalBet += data.amount;
-        if (data.isOwn) playerBet += data.amount;
+        if (data.betoptions.Get() != &tile || (data.isWinChip && !withWinnings)) continue;
+        stakes.total += data.amount;
+        if (data.isOwn) stakes.own += data.amount;
     }
     for (const ChipData& data : unshown)
-        if (data.betoptions.Get() == &tile) playerBet += data.amount;
-    tile.ShowOwn(playerBet);
-    tile.ShowTotal(totalBet);
+        if (data.betoptions.Get() == &tile) stakes.own += data.amount;
+    return stakes;
+}
+
+void TableChips::Recount(OptionTile& tile) const {
+    const Stakes stakes = StakesOn(tile, true);
+    tile.ShowOwn(stakes.own);
+    tile.ShowTotal(stakes.total);
+}
+
+std::vector<double> TableChips::PiecesOf(double amount) const {
+    return Live::BreakAmountIntoChips(amount, level.values, Live::SplitRule{.leastRest = leastChip});
 }
 
 void TableChips::ResetAllChips() {

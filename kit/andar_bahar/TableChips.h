@@ -6,6 +6,8 @@
 
 namespace Kit::AndarBahar {
 
+struct PayoutHabits;
+
 /// The tiles that won a round, in the order in which that became known.
 using Winners = std::vector<Ref<OptionTile>>;
 
@@ -14,7 +16,8 @@ using Winners = std::vector<Ref<OptionTile>>;
 class TableChips : public Component {
 public:
     /// `dealerSpot` is where losing chips go and winnings come from.
-    TableChips(Node& layer, BetBoard& board, Players& players, Node& dealerSpot, OCController& layout);
+    TableChips(Node& layer, BetBoard& board, Players& players, Node& dealerSpot, OCController& layout,
+               const PayoutHabits& habits);
 
     void SetLevel(LevelChips chips) { level = std::move(chips); }
 
@@ -51,12 +54,18 @@ private:
 
     /// Without a start point it lies on its tile at once.
     Chip& SpawnChip(ChipData data, const Node* startPoint = nullptr, float moveTime = 1);
-    void TakeBack(const Filter& which, float flight, float gone);
+    void TakeBack(const Filter& which, float flight, float gone, std::function<void()> then = {});
     void Remove(const Filter& which);
+    struct Stakes {
+        /// The player's, with the pieces without a chip; and that of the chips.
+        double own = 0, total = 0;
+    };
+    Stakes StakesOn(const OptionTile& tile, bool withWinnings = false) const;
     void Recount(OptionTile& tile) const;
     Tween Fly(const ChipData& data, const Node& target, float seconds) const;
     void FlyToPlayer(const ChipData& data, const Node& target, bool clearsTile);
     void Rescatter();
+    std::vector<double> PiecesOf(double amount) const;
     Vec2 InLayer(Vec2 world) const { return layer->ToLocal(world); }
 
     /// The player's pieces without a chip, which no flight moves: they leave with their bet, or with the round.
@@ -70,6 +79,7 @@ private:
     /// Chips that are flying off the table, and so are no stake any more.
     std::vector<Ref<Chip>> leaving;
     int lastSerial = 0;
+    double leastChip = 0;
 };
 
 } // namespace Kit::AndarBahar

@@ -1,7 +1,6 @@
 // The flights of a payout: losers to the dealer, winnings onto the tiles, and all of that to the players.
 
 #include "kit/andar_bahar/TableChips.h"
-#include "kit/live_room/ChipSplit.h"
 
 namespace Kit::AndarBahar {
 
@@ -20,6 +19,12 @@ void TableChips::MoveAllChipstohomeNew(const Winners& winners) {
     for (const ChipData& data : unshown)
         if (lost(data)) data.betoptions->DontShowText();
     std::erase_if(unshown, lost);
+    // A winning tile shows each of its stakes that is above 0; the player's reads as it did while below 1.
+    for (const Ref<OptionTile>& tile : winners) {
+        const Stakes stakes = StakesOn(*tile);
+        tile->ShowTotalPaid(stakes.total);
+        tile->ShowOwnHeld(stakes.own);
+    }
 }
 
 void TableChips::SpawnPayoutOnWinningOptions(const std::vector<Payout>& payouts, const Winners& winners) {
@@ -32,15 +37,24 @@ void TableChips::SpawnPayoutOnWinningOptions(const std::vector<Payout>& payouts,
     // The winnings are dealt over the tiles chip by chip, the turn running on from one player to the next.
     std::size_t turn = 0;
     std::map<OptionTile*, double> paid;
+    std::set<OptionTile*> paidOwn;
     for (const Payout& payout : payouts) {
         if (payout.win <= 0) continue;
         const bool isOwn = players->IsOwn(payout.username);
-        if (isOwn) targets[turn % targets.size()]->ShowOwn(payout.win);
-        for (const double piece : Live::BreakAmountIntoChips(payout.win, level.values)) {
+        if (isOwn) {
+            targets[turn % targets.size()]->ShowOwnPaid(payout.win);
+            paidOwn.insert(targets[turn % targets.size()].Get());
+        }
+        for (const double piece : PiecesOf(payout.win)) {
             OptionTile& tile = *targets[turn++ % targets.size()];
             SpawnChip({payout.username, piece, tile, isOwn, true}, dealerSpot.Get(), 1.2f);
-            tile.ShowTotal(paid[&tile] += piece);
+            tile.ShowTotalPaid(paid[&tile] += piece);
         }
+    }
+    // A tile that the winnings reached without the player's own shows the player's stake on it.
+    for (const auto& [tile, total] : paid) {
+        const double own = StakesOn(*tile).own;
+        if (!paidOwn.contains(tile) && own > 0) tile->ShowOwnPaid(own);
     }
 }
 

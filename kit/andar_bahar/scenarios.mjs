@@ -615,10 +615,21 @@ export function tableScenarios(code, interfaceClass) {
   test("the win's float takes every chip off at once, those still fading at the player's row too", async (t) => {
     const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
     await bet(game, "andar");
+    room.place(room.bots[0], "andar", 100);
     await toRoundEnd(game, room, 7, 3);
-    server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
-    await game.untilVisible("WinFloat", { within: 10, every: 0 });
-    assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+    const { username } = room.bots[0];
+    server.push("game:cashout", {
+      payouts: [
+        { username: "demo", win: 30, balance: 1020 },
+        { username, win: 200, balance: 5000 },
+      ],
+    });
+    // The others' chips reach their rows 0.1 s before the player's, and are fading when the float comes.
+    const shown = async () => (await game.nodes("Chips/Chip")).map(({ alpha }) => alpha < 1);
+    await game.step(5.75);
+    assert.ok((await shown()).includes(true), "the others' chips are fading");
+    await game.untilVisible("WinFloat", { within: 1, every: 0 });
+    assert.deepEqual(await shown(), []);
   });
 
   test("a winning option's stakes clear halfway through the flight of its last chip to the player", async (t) => {
@@ -1177,6 +1188,119 @@ export function tableScenarios(code, interfaceClass) {
       const later = (list, from) => list.find((at) => at > from);
       within(later(amount, name[0]) - name[0], 1.9, 0.06);
       within(later(name, name[0] + 1.5) - name[0], 3.8, 0.06);
+    });
+  });
+  describe("the chips of others, of odd amounts and of the payout", () => {
+    /** Three cards dealt, the last matching, and the round's end 1.5 s ago: what the server tells next is the payout. */
+    const toPayout = async (game, room, server) => {
+      room.stepUntil(() => !room.isOpen);
+      const { middleCard } = room.state;
+      const matching = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+      server.push("game:card_dealt", { cardsDealt: 3, side: "andar", card: matching, middleCard });
+      await game.step(1);
+      server.push("game:round_end", { matchSide: "andar", middleCard });
+      await game.step(1.5);
+    };
+
+    test("a bet of 0 lays nothing and still sounds; a withdrawal of a bet not on the table, or of one on two options, recounts what it touched", async (t) => {
+      const { game, room, server } = await atTable(t, code);
+      const { username } = room.bots[0];
+      const doubles = () => game.sounds.filter(({ clip }) => clip === "double").length;
+      const sounded = doubles();
+      server.push("game:bet_placed", { betId: "X0", username, betOption: "andar", amount: 0 });
+      await game.step(0.2);
+      assert.deepEqual([await chipsOn(game, "OtherChips"), doubles()], [[], sounded + 1]);
+      room.place(room.bots[1], "andar", 50);
+      server.push("game:bet_placed", { betId: "X1", username, betOption: "andar", amount: 100 });
+      server.push("game:bet_placed", { betId: "X1", username, betOption: "bahar", amount: 10 });
+      await game.step(1.2);
+      server.push("game:bet_placed", { betId: "NONE", username, betOption: "andar", amount: -1 });
+      await game.step(0.2);
+      assert.deepEqual(
+        [await chipsOn(game, "OtherChips"), await game.text("andar/TotalBet")],
+        [["50", "100", "10"], "150"],
+      );
+      server.push("game:bet_placed", { betId: "X1", username, betOption: "andar", amount: -1 });
+      await game.step(0.2);
+      assert.deepEqual(
+        [await chipsOn(game, "OtherChips"), await game.text("andar/TotalBet"), await game.visible("bahar/TotalBet")],
+        [["50"], "50", false],
+      );
+    });
+
+    test("an amount that no chip value fits ends in a chip of the level's first picture; an undo of a bet without chips leaves them", async (t) => {
+      const { game, server } = await atTable(t, code);
+      server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 57) });
+      await bet(game, "andar");
+      const { sprite } = (await game.nodes("PlayerChips/Chip"))[1];
+      assert.deepEqual([await chipsOn(game, "PlayerChips"), sprite], [["50", "7"], "chip/casual/player/0"]);
+      server.fault("UNDO_BET", { times: 1, edit: ({ payload }) => (payload.bet.betId = "NONE") });
+      await game.tap("Undo");
+      await game.step(0.6);
+      assert.deepEqual([await chipsOn(game, "PlayerChips"), await game.text("andar/MyBet")], [["50", "7"], "57"]);
+    });
+
+    test("a join in a phase other than betting and dealing lays no chips", async (t) => {
+      const { game, server } = await atLevelPage(t, code);
+      server.fault("JOIN_LEVEL", {
+        times: 1,
+        edit: ({ payload }) => {
+          payload.roundState = { ...payload.roundState, phase: "cashout" };
+          payload.bets = [{ betId: "B9", username: "zed", betOption: "andar", amount: 100 }];
+        },
+      });
+      await join(game);
+      await game.step(0.5);
+      assert.deepEqual([await chipsOn(game, "Chips"), await game.text("RoundInfo")], [[], "BET LOCKED!"]);
+    });
+
+    test("the losing chips leave slowly and speed up halfway", async (t) => {
+      const { game, room, server } = await atTable(t, code);
+      await bet(game, "bahar");
+      await toPayout(game, room, server);
+      const from = (await game.node("PlayerChips/Chip")).position;
+      server.push("game:cashout", { payouts: [] });
+      await game.frames(1);
+      const places = [];
+      for (const seconds of [0.25, 0.25, 0.35]) {
+        await game.step(seconds);
+        places.push((await game.node("PlayerChips/Chip")).position);
+      }
+      // 0.25, 0.5 and 0.85 s of the flight of 1 s in-out-expo, measured to its last place
+      const to = places.at(-1);
+      const share = ({ x, y }) => Math.hypot(x - from.x, y - from.y) / Math.hypot(to.x - from.x, to.y - from.y);
+      assert.ok(share(places[0]) < 0.05 && share(places[1]) > 0.4 && share(places[1]) < 0.75, `${places.map(share)}`);
+    });
+
+    test("the others' winnings take the player's colour 0.72 s into their flight; a tile of others' chips clears at 0.6 s; the player's stake stays on a tile paid to others", async (t) => {
+      const { game, room, server } = await atTable(t, code);
+      await bet(game, "andar");
+      room.place(room.bots[0], "andar", 100);
+      await game.step(1.2);
+      await toPayout(game, room, server);
+      server.push("game:cashout", { payouts: [{ username: room.bots[0].username, win: 190, balance: 5000 }] });
+      await game.step(3.1);
+      assert.deepEqual([await game.text("andar/MyBet"), await game.text("andar/TotalBet")], ["10", "190"]);
+      await game.step(1.4 + 0.57);
+      // Six chips of 190 fly to that player; the player's own stake, which nobody pays, lies on.
+      const colored = async () =>
+        (await game.nodes("PlayerChips/Chip")).filter(({ sprite }) => /\/player\//.test(sprite)).length;
+      assert.deepEqual([await colored(), await game.visible("andar/TotalBet")], [1, true]);
+      await game.step(0.06);
+      assert.equal(await game.visible("andar/TotalBet"), false);
+      await game.step(0.15);
+      assert.equal(await colored(), 7);
+    });
+
+    test("a highlighted tile's name and ratio are yellow for 3 s from the round's end, then as before", async (t) => {
+      const { game, room, server } = await atTable(t, code);
+      const colors = async () => [(await game.node("s_1_5/Name")).color, (await game.node("s_1_5/Ratio")).color];
+      const before = await colors();
+      await toPayout(game, room, server);
+      await game.step(1.4);
+      const yellow = await colors();
+      await game.step(0.2);
+      assert.deepEqual([yellow, await colors()], [["#ffeb04ff", "#ffeb04ff"], before]);
     });
   });
 }

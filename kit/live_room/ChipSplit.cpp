@@ -26,13 +26,14 @@ int SmallestIndex(std::span<const double> values) {
 std::vector<ChipPiece> SplitIntoChips(double amount, std::span<const double> values, SplitRule rule) {
     std::vector<ChipPiece> chips;
     const auto full = [&] { return int(chips.size()) >= rule.mostChips; };
-    while (amount > rule.tolerance && !full()) {
+    const auto isRest = [&] { return amount > rule.tolerance && amount >= rule.leastRest; };
+    while (isRest() && !full()) {
         const std::optional<std::size_t> index = LargestWithin(amount, values, rule.tolerance);
         if (!index) break;
         chips.push_back({values[*index], int(*index)});
         amount -= values[*index];
     }
-    if (amount <= rule.tolerance) return chips;
+    if (!isRest()) return chips;
     const bool joins = rule.remainder == Remainder::JoinsLastChip || full();
     if (joins && !chips.empty()) chips.back().amount += amount;
     else if (rule.remainder != Remainder::Dropped) chips.push_back({amount, SmallestIndex(values)});
@@ -40,9 +41,12 @@ std::vector<ChipPiece> SplitIntoChips(double amount, std::span<const double> val
 }
 
 std::vector<double> BreakAmountIntoChips(double amount, std::span<const double> values, Remainder remainder) {
+    return BreakAmountIntoChips(amount, values, SplitRule{.remainder = remainder});
+}
+
+std::vector<double> BreakAmountIntoChips(double amount, std::span<const double> values, const SplitRule& rule) {
     std::vector<double> amounts;
-    for (const ChipPiece& chip : SplitIntoChips(amount, values, {.remainder = remainder}))
-        amounts.push_back(chip.amount);
+    for (const ChipPiece& chip : SplitIntoChips(amount, values, rule)) amounts.push_back(chip.amount);
     return amounts;
 }
 

@@ -25,6 +25,8 @@ struct SplitRule {
     double tolerance = 0.001;
     /// The last one carries all that is left.
     int mostChips = MostChipsOfAnAmount;
+    /// An amount, or a rest, that is smaller makes no chip: it is dropped, whatever `remainder` says.
+    double leastRest = 0;
 };
 
 /// Largest first. The values may come in any order; those not above 0 are passed over.
@@ -33,6 +35,7 @@ std::vector<ChipPiece> SplitIntoChips(double amount, std::span<const double> val
 /// The amounts of `SplitIntoChips`.
 std::vector<double> BreakAmountIntoChips(double amount, std::span<const double> values,
                                          Remainder remainder = Remainder::OwnChip);
+std::vector<double> BreakAmountIntoChips(double amount, std::span<const double> values, const SplitRule& rule);
 
 /// The index of the largest value that is not above `amount`, the first of equals; 0 when none fits.
 int findChipindex(double amount, std::span<const double> values);

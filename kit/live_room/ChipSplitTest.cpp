@@ -26,6 +26,19 @@ TEST(ChipSplit, LargestFirstWithTheRestAsAsked) {
         EXPECT_EQ(BreakAmountIntoChips(each.amount, each.values, each.remainder), each.chips) << each.amount;
 }
 
+TEST(ChipSplit, ARestBelowTheLeastIsNoChip) {
+    const SplitRule wholeUnits{.leastRest = 1};
+    struct Case {
+        double amount;
+        Chips chips;
+    };
+    const Case cases[] = {
+        {1265, {500, 500, 100, 100, 50, 10, 5}}, {11.5, {10, 1.5}}, {10.5, {10}}, {0.5, {}}, {7, {7}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(BreakAmountIntoChips(each.amount, Chips{10, 50, 100, 500}, wholeUnits), each.chips) << each.amount;
+}
+
 TEST(ChipSplit, AHugeAmountKeepsItsSumInFewChips) {
     const Chips chips = BreakAmountIntoChips(1e9, Chips{10});
     ASSERT_EQ(chips.size(), MostChipsOfAnAmount);

@@ -41,14 +41,17 @@ Tween Strip::InitializeTweening(float stepPace) {
         const float share = std::abs(y - motion.SpinBottomY) / std::abs(motion.SpinTopY - motion.SpinBottomY);
         tween = Travel(y, motion.SpinBottomY, timed->loopDelay * share * pace);
     } else if (timed) {
-        // The second pass slows down to the speed of the loop that follows it.
-        const float pass = timed->initDelay / 2;
-        const float endSlope = pass / timed->loopDelay;
-        const Curve slowing{{{0, 0, 1.85f, 1.85f}, {1, 1, endSlope, endSlope}}};
-        tween =
-            Tweens::Sequence(this)
-                .Append(Travel(y, motion.SpinBottomY, timed->initDelay * pace).SetEase(Ease::InBack, motion.overshoot))
-                .Append(Travel(motion.SpinTopY, motion.SpinBottomY, pass * pace).SetEase(slowing));
+        Tween swing = Travel(y, motion.SpinBottomY, timed->initDelay * pace).SetEase(Ease::InBack, motion.overshoot);
+        if (timed->slowingPass) {
+            // The second pass slows down to the speed of the loop that follows it.
+            const float pass = timed->initDelay / 2;
+            const float endSlope = pass / timed->loopDelay;
+            const Curve slowing{{{0, 0, 1.85f, 1.85f}, {1, 1, endSlope, endSlope}}};
+            tween = Tweens::Sequence(this).Append(swing).Append(
+                Travel(motion.SpinTopY, motion.SpinBottomY, pass * pace).SetEase(slowing));
+        } else {
+            tween = swing;
+        }
     } else {
         tween = Travel(y, motion.SpinBottomY, DurationFor(y, motion.SpinBottomY) * pace);
     }
@@ -68,10 +71,9 @@ Tween Strip::StopTweening(std::optional<float> restY, std::optional<float> secon
     const float to = restY.value_or(motion.RestY);
     GetNode().SetY(from);
     const float usual = motion.timed ? motion.timed->stopDelay : DurationFor(from, to);
-    return tween =
-               Travel(from, to, seconds.value_or(usual)).SetEase(Ease::OutBack, motion.overshoot).OnComplete([this] {
-                   landed = true;
-               });
+    return tween = Travel(from, to, seconds.value_or(usual))
+                       .SetEase(motion.landingEase, motion.overshoot)
+                       .OnComplete([this] { landed = true; });
 }
 
 } // namespace Kit::Controller

@@ -12,6 +12,9 @@ struct TimedMotion {
     float landingStartY = 870.0001f;
     /// Off: the first pass runs straight at the loop's pace from where the strip stands, without the swing back.
     bool windsUp = true;
+    /// After the swing back, one pass in half the first step's time that slows to the loop's pace; off, the loop
+    /// follows the swing at once.
+    bool slowingPass = true;
 };
 
 struct StripMotion {
@@ -21,7 +24,9 @@ struct StripMotion {
     /// In units a second. Every step takes as long as its way, unless it is `timed`.
     float reelSpeed = 2857;
     std::optional<TimedMotion> timed = {};
+    /// Of the swing back before a timed strip falls, and of the landing when it eases out with a bounce.
     float overshoot = 0.9f;
+    Ease landingEase = Ease::OutBack;
 };
 
 struct StripOptions {

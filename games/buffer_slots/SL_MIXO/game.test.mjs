@@ -1604,3 +1604,60 @@ test("an init without a player starts the game on a balance of 0", async (t) => 
   assert.equal(await game.text("Balance"), "BALANCE : 0.00");
   assert.equal(game.entered.length, 1);
 });
+
+test("details: the big win counts its 1234.50 from 0.00 over 3.8 s, easing out, and stands whole from then on", async (t) => {
+  const game = await open(t);
+  game.server.force("500x");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 1234.5), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("BigWin", { within: 10, every: 0 });
+  const shown = async () => Number(await glyphs(game, "BigWin/Card/Amount"));
+  assert.equal(await shown(), 0);
+  // Out-quad: three quarters of the amount at half the time.
+  await game.step(1.9);
+  near(await shown(), 1234.5 * 0.75, 15);
+  await game.step(1.8);
+  assert.ok((await shown()) < 1234.5, "still counting at 3.7 s");
+  await game.step(0.15);
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), "1234.50");
+});
+
+test("details: with the music slid to nothing, the reels' loop and the big win's are heard at the effects' level", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: -400 });
+  await game.tap("SoundPanel/Close");
+  await game.step(0.5);
+  await game.tap("SettingsBgClose");
+  await game.step(1);
+  const level = async (clip) => (await game.playing()).find((playing) => playing.clip === clip)?.volume;
+  game.server.force("500x");
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await level("spin-loop"), 1);
+  await game.untilVisible("BigWin", { within: 10, every: 0 });
+  await game.frames(1);
+  assert.equal(await level("win-loop"), 1);
+  assert.equal(await level("music"), 0);
+});
+
+test("details: an orb on the fourth reel is drawn as that reel's landing ends, 0.5 s after its stop, not as the stop begins", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][3] = "2";
+      answer.payload.orbPrizeMap = { "1:3": 1 };
+    },
+    times: 1,
+  });
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  const stops = () => game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+  await game.until(() => stops().length >= 4, { within: 10, every: 0 });
+  assert.equal(await game.visible("Orbs/Orb8"), false);
+  await game.step(0.45);
+  assert.equal(await game.visible("Orbs/Orb8"), false, "drawn before the landing ended");
+  await game.until(() => game.visible("Orbs/Orb8"), { within: 0.1, every: 0 });
+});

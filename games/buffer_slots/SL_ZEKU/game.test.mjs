@@ -806,6 +806,28 @@ test("details: a stop a second into a spin lands it 0.5 s later, quickly; at qui
   for (let index = 1; index < stops.length; index++) near(stops[index] - stops[index - 1], 0.06, 0.03);
 });
 
+test("a lamp on each of the first two reels holds each later reel 2 s, 1 s at turbo, the tension from the second's landing", async (t) => {
+  for (const [speed, hold] of [
+    ["normal", 2],
+    ["turbo", 1],
+  ]) {
+    const game = await open(t);
+    if (speed === "turbo") await game.tap("NormalSpeed");
+    game.sounds.length = 0;
+    await land(game, "loss", (payload, answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[0][1] = "9";
+    });
+    await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length === 5, { within: 10 });
+    const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+    [0.12, 0.12 + hold, 0.12 + hold, 0.12 + hold].forEach((gap, at) => near(stops[at + 1] - stops[at], gap, 0.03));
+    near(stops[4] - stops[0], 4 * 0.12 + 3 * hold, 0.05);
+    const tension = game.sounds.find(({ clip }) => clip === "tension");
+    near(tension?.time ?? -1, stops[1], 0.02);
+    await game.rest();
+  }
+});
+
 test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
   await checkLeastTimeKept(await open(t), { taps: ["NormalSpeed"], shown: "TurboSpeed", least: 3.45 });
 });

@@ -1019,3 +1019,57 @@ test("a press that slides off the spin button is given up: no autoplay at 3 s, a
   assert.equal(game.server.requests.length, 1);
   await game.rest();
 });
+
+test("details: the disconnection notice takes the reconnection popup's place at once, with no close of its own", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 10 });
+  await game.step(0.5);
+  game.server.drop();
+  await game.until(() => game.visible("DisconnectPopup"), { within: 2, every: 0 });
+  assert.equal(await game.visible("ReconnectPopup"), false, "the reconnection popup went with no close");
+  assert.equal(await game.visible("DisconnectPopup/text=Please restart the game."), true);
+});
+
+test("details: a warning's Exit Game leaves the game 0.3 s after the press, as its popup has closed", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilTappable("ErrorPopup/text=Exit Game", { within: 2 });
+  const linkOpen = () => game.server.world.host.sessions.size > 0;
+  await game.tap("ErrorPopup/text=Exit Game");
+  near(await game.timeUntil(() => !linkOpen(), { within: 2, every: 0 }), 0.3, 0.04);
+  await game.untilLeft();
+});
+
+test("details: a result that comes after the link was given up is held: the reels turn on and the balance stays", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  game.server.fault("SPIN", { delay: 15000 });
+  await game.tap("Spin");
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  const balance = await game.text("Balance");
+  const sent = game.server.requests.length;
+  await game.step(5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.equal(await game.text("Balance"), balance);
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "spin-loop"),
+    "the reels turn on",
+  );
+  assert.equal(game.server.requests.length, sent);
+});
+
+test("details: the effects slid to nothing silence the reels' loop under way, and the music plays on", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true });
+  await game.tap("Spin");
+  await game.step(0.5);
+  const level = async (clip) => (await game.playing()).find((playing) => playing.clip === clip)?.volume;
+  assert.equal(await level("spin-loop"), 1);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  await game.frames(1);
+  assert.equal((await level("spin-loop")) ?? 0, 0);
+  assert.equal(await level("music"), 0.5);
+});

@@ -1182,3 +1182,22 @@ test("the rules open at their top again after they were scrolled and closed", as
   await game.step(0.5);
   assert.equal(await top(), start);
 });
+
+test("a stop pressed before the answer lands every reel together a drop after it comes, at either speed", async (t) => {
+  const game = await open(t);
+  for (const speed of ["normal", "turbo"]) {
+    if (speed === "turbo") await game.tap("NormalSpeed");
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    const heard = game.sounds.length;
+    await game.tap("Spin");
+    const start = game.time;
+    await game.step(0.5);
+    await game.tap("Stop");
+    const landings = () => game.sounds.slice(heard).filter(({ clip }) => clip === "stop");
+    await game.until(() => landings().length >= 5, { within: 10, every: 0 });
+    // The answer comes at 3 s; the reels drop in 0.25 s with no wait before it.
+    for (const { time } of landings()) near(time - start, 3.25, 0.07);
+    await game.rest();
+  }
+});

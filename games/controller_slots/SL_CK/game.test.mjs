@@ -378,6 +378,23 @@ test("once the player has chosen to leave, staying closes nothing: the quit popu
   await game.untilLeft();
 });
 
+test("once the player has chosen to leave, a link lost on the way out opens no disconnection popup", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tapThrough("Exit", "QuitPopup/Yes");
+  game.server.drop();
+  // Without the choice, the popup opens in the frame after the drop.
+  let seen = false;
+  await game.until(
+    async () => {
+      seen ||= await game.visible("DisconnectPopup");
+      return !(await game.visible("Spin"));
+    },
+    { within: 10, every: 0 },
+  );
+  assert.equal(seen, false);
+  await game.untilLeft();
+});
+
 test("the bowl and the dumpling show only in windows wide enough for them to stand clear of the scrolls", async (t) => {
   const game = await open(t, "SL_CK");
   await checkSceneryBesideScrolls(game, { assert, places: stallPlaces, aspect: 2.15 });

@@ -37,6 +37,9 @@ SlotIconView& SlotIconView::Build(Node& node, Node& overlay) {
 void SlotIconView::SetIcon(int symbolId) {
     WinCell::SetIcon(symbolId);
     iconImage->GetNode().SetSize(id == ladyId ? ladySize : cellSize);
+    // The dimming covers the picture alone: the lady's own outline, any other symbol's box.
+    Dark->GetNode().SetSize(iconImage->GetNode().Size());
+    Dark->SetSprite(id == ladyId ? iconImage->GetSprite() : Sprite{});
 }
 
 void SlotIconView::SetGoldIcon(const Sprite& sprite) {

@@ -1140,3 +1140,22 @@ test("the link pings every 2 s", async (t) => {
     Array(9).fill(2),
   );
 });
+
+test("a cell's dimming covers its picture: the lady's outline at 225 by 195, any other symbol 175 by 150", async (t) => {
+  const game = await launch(t, "SL_PEXU");
+  // The lady in the top left corner, dimmed while the line of fans below her wins.
+  game.server.force({ grid: ["93461", "55502", "28374"].map((row) => [...row].map(Number)), gold: [] });
+  await game.tap("Spin");
+  await game.until(async () => parseInt((await game.node("Reel0Row0/Dark")).color.slice(-2), 16) > 200, {
+    within: 10,
+  });
+  const dimming = async (cell) => {
+    const { size, sprite } = await game.node(`${cell}/Dark`);
+    return { size, sprite, icon: (await game.node(`${cell}/Icon`)).size };
+  };
+  const lady = await dimming("Reel0Row0");
+  assert.deepEqual(lady, { size: { x: 225, y: 195 }, sprite: "symbol/9", icon: { x: 225, y: 195 } });
+  const king = await dimming("Reel1Row0");
+  assert.deepEqual(king, { size: { x: 175, y: 150 }, sprite: "", icon: { x: 175, y: 150 } });
+  await game.rest();
+});

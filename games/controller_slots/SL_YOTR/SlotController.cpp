@@ -32,12 +32,17 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
                                                                               .turboPace = 0.5f});
     Picture(board, "Frame", {.size = {cell.x * reelCount + 96, cell.y * 3 + 84}, .sprite = "frame"});
     Node& strips = board.AddChild("Strips");
-    const StripMotion motion{
-        .SpinTopY = restY + 500,
-        .SpinBottomY = restY - 500,
-        .RestY = restY,
-        .timed = TimedMotion{.initDelay = 0.3f, .loopDelay = 0.3f, .stopDelay = 0.25f, .landingStartY = restY + 500},
-        .overshoot = 0.4f};
+    const StripMotion motion{.SpinTopY = restY + 500,
+                             .SpinBottomY = restY - 500,
+                             .RestY = restY,
+                             .timed = TimedMotion{.initDelay = 0.3f,
+                                                  .loopDelay = 0.3f,
+                                                  .stopDelay = 0.25f,
+                                                  .landingStartY = restY + 500,
+                                                  .slowingPass = false},
+                             // The swing back with the standard overshoot, and a landing without a bounce.
+                             .overshoot = 1.70158f,
+                             .landingEase = Ease::OutQuad};
     for (int reel = 0; reel < reelCount; ++reel)
         reels.AddStrip(strips,
                        {.at = {ReelX(reel), 0}, .window = {cell.x, cell.y * 3}, .pitch = cell.y, .motion = motion},

@@ -969,6 +969,43 @@ test("a reel lands in a quarter second, in an eighth in turbo, and drops in plac
   await game.rest();
 });
 
+test("details: a reel swings back with the standard overshoot, loops at once at its even pace, and lands without a bounce", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("Spin");
+  const heights = [];
+  const strip = async () => (await game.node("Reels/Strips/Reel0/Strip")).position.y;
+  await game.until(
+    async () => {
+      heights.push(await strip());
+      return heights.length > 30 && heights.slice(-10).every((y) => Math.abs(y) < 0.01);
+    },
+    { within: 10, every: 0 },
+  );
+  // Each return to the top of the run begins a pass: the swing, the loops, and last the landing.
+  const passes = [[]];
+  heights.forEach((y, frame) => {
+    if (frame > 0 && y - heights[frame - 1] > 300) passes.push([]);
+    passes.at(-1).push(y);
+  });
+  assert.ok(passes.length >= 3, `a swing, a loop and a landing: ${passes.length} passes`);
+  const [swing, loop] = passes;
+  // An in-back ease of the standard 1.70158 lifts the strip a tenth of its way before it falls: 50 of the 500.
+  near(Math.max(...swing), 50, 6);
+  // The loop right after the swing runs its 1000 in 0.3 s, a frame's 1/60 s at a time.
+  const steps = loop.slice(1).map((y, i) => loop[i] - y);
+  nearEach(
+    steps,
+    steps.map(() => 1000 / 0.3 / 60),
+    1,
+  );
+  const landing = passes.at(-1);
+  assert.ok(Math.min(...landing) > -0.01, `the landing stays above its rest: ${Math.min(...landing)}`);
+  assert.ok(
+    landing.slice(1).every((y, i) => y <= landing[i] + 0.01),
+    "and falls all the way",
+  );
+});
+
 test("a gamble draw whose answer cannot be read closes the gamble, is told, and gives the spin back", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.play("line win");

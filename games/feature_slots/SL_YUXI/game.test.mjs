@@ -560,6 +560,20 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   await game.checkBalance();
 });
 
+test("on the seven reels of a Mega respin a train stands at the middle of the cells that it covers", async (t) => {
+  const game = await open(t);
+  await land(game, "mega respin");
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
+  const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+  // Its two rows and two columns from the sixth reel on: cells 5, 6, 12 and 13.
+  const cells = await Promise.all([5, 6, 12, 13].map(async (index) => centre(await game.node(`Reels/Cell${index}`))));
+  const middle = [0, 1].map((axis) => cells.reduce((sum, cell) => sum + cell[axis], 0) / cells.length);
+  const train = centre(await game.node("Train0/Picture"));
+  for (const axis of [0, 1]) near(train[axis], middle[axis], 1);
+  await game.tap("Train0/PressPlay");
+  await game.rest({ within: 200 });
+});
+
 test("a respin's collection takes each box and each train once, left to right, and ends on what the respins paid", async (t) => {
   const game = await open(t);
   // The last answer of the respins: its boxes, the train that stands over some of them, and its pay.

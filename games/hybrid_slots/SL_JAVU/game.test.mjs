@@ -3046,3 +3046,30 @@ test("a spin is pressed, turns and is stopped without a sound of its own: only t
     assert.deepEqual(heard, ["stop", "stop", "stop", "stop", "stop"], stops ? "a stopped spin" : "a spin");
   }
 });
+
+test("a spin after a win wishes good luck at its press; a free game's press shows the free games' total as it stands", async (t) => {
+  const game = await open(t);
+  const readout = async () => [await game.visible("Won/Win"), await game.visible("GoodLuck")];
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.step(6);
+  assert.deepEqual(await readout(), [true, false]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.deepEqual(await readout(), [false, true]);
+  await game.rest();
+
+  game.server.force("free games");
+  game.server.force("lines");
+  const freeSpins = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => freeSpins() === 1, { within: 20 });
+  await game.until(() => freeSpins() === 2, { within: 40, every: 0 });
+  const total = await game.text("Won/Win");
+  assert.deepEqual(await readout(), [true, false]);
+  await game.frames(3);
+  assert.equal(await game.text("Won/Win"), total, "no count-up");
+  await game.rest();
+});

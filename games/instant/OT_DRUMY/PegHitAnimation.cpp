@@ -25,7 +25,7 @@ void PegHitAnimation::PlayHitAnimation() {
     pop.SetScale(1);
     popEffectImage->SetAlpha(0.12f);
     Tweens::Sequence(pop)
-        .Append(Tweens::Scale(pop, 1.2f, 0.3f).SetEase(Ease::InOutSine))
+        .Append(Tweens::Scale(pop, 1.2f, 0.3f).SetEase(Ease::SmoothStep))
         .Join(Tweens::Fade(*popEffectImage, 0, 0.4f))
         .OnComplete([&pop] { pop.SetActive(false); });
 }

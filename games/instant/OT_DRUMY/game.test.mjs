@@ -1632,6 +1632,24 @@ describe("the catcher's dip", () => {
     assert.ok(Math.abs(whole - 16) <= 1, scales.join());
   });
 
+  test("a hit peg's flash swells to 1.2 in 0.3 s on a curve level at both ends, 3t² - 2t³", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.tap("Bet");
+    const pops = async () => (await game.nodes("Horizontal/Pegs/Peg/Pop")).filter(({ visible }) => visible);
+    await game.until(async () => (await pops()).length > 0, { within: 2, every: 0 });
+    const [{ path }] = await pops();
+    const shares = [];
+    for (let frame = 0; frame < 18; frame++) {
+      shares.push(((await pops()).find((pop) => pop.path === path).scale.x - 1) / 0.2);
+      await game.frames(1);
+    }
+    // Read a frame at a time, its first frame one or none in: an in-out sine stays 0.01 under it at a quarter.
+    const smooth = (x) => 3 * x ** 2 - 2 * x ** 3;
+    const fits = (first) =>
+      shares.every((share, frame) => Math.abs(share - smooth(Math.min(1, (frame + first) / 18))) < 0.002);
+    assert.ok(fits(0) || fits(1), shares.map((share) => share.toFixed(4)).join());
+  });
+
   test("a hit peg shakes for 0.15 s and stands at its place again", async (t) => {
     const game = await launch(t, "OT_DRUMY");
     await game.tap("Bet");

@@ -348,6 +348,17 @@ test("the paytable pays at the line bet, leaves out a count that pays nothing, a
   assert.equal(await game.text("Pays8/Text"), "5x - 400\n4x - 100\n3x - 25");
 });
 
+test("a later init that comes as a result is read as an init: the paytable takes its pays", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 1000 } });
+  init.uiData.paylines.symbols[0].multiplier = [0, 15, 5];
+  game.server.push("result", JSON.stringify(init));
+  await game.step(0.3);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "\n4x - 1.5\n3x - 0.5");
+});
+
 test("the paytable turns six pages that stop at either end, four of them by their buttons, and every opening starts at the first", async (t) => {
   const game = await start(t);
   const open = () => game.tapThrough("MenuOpen", "Menu/Paytable");

@@ -1229,3 +1229,26 @@ test("the window's focus back once a grid's lines have shown cuts the burst; bac
   assert.ok(await playing("spin-loop"), "a return before the lines have shown leaves the spin's sound");
   await game.rest();
 });
+
+test("the special symbols' words are found by their names in any letter case", async (t) => {
+  const lowered = (init) => {
+    for (const symbol of init.uiData.paylines.symbols) symbol.name = symbol.name.toLowerCase();
+  };
+  const game = await start(t, { before: (server) => server.fault("game:init", { edit: lowered, times: 1 }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+  const { symbols } = rules.init({ player: {} }).uiData.paylines;
+  const words = (name) => symbols.find((symbol) => symbol.name === name).description;
+  for (const name of ["WILD", "MULTIPLIER", "FREESPIN", "FREESPINWILD"])
+    assert.deepEqual(await game.texts(`About${name}`), [words(name)]);
+  assert.ok(game.log.some(({ text }) => text === `####### 2x Multiplier :${words("MULTIPLIER")}`));
+});
+
+test("a line button shows its line only while the pointer is on it", async (t) => {
+  const game = await start(t);
+  const line = "LineImages/Pictures/PayoutLine3";
+  assert.equal(await game.visible(line), false);
+  await game.hover("Button3");
+  assert.equal(await game.visible(line), true);
+  await game.hover("Spin");
+  assert.equal(await game.visible(line), false);
+});

@@ -135,6 +135,27 @@ test("the log tells each pushed balance and the wheel's contact with its slice; 
   await game.rest();
 });
 
+test("two reports of a lost focus in a row and one of its return give every sound back as it was", async (t) => {
+  const host = (value) => (game) => game.member("UIManager", "OnFocusChanged", value);
+  for (const [first, second, back] of [
+    [host("0"), host("0"), host("1")],
+    [host("0"), (game) => game.focus(false), (game) => game.focus(true)],
+  ]) {
+    const game = await start(t);
+    await game.step(1);
+    const before = await heardNow(game);
+    assert.equal(before.music, 0.5);
+    for (const away of [first, second]) {
+      await away(game);
+      await game.frames(2);
+    }
+    assert.equal((await heardNow(game)).music, 0);
+    await back(game);
+    await game.frames(2);
+    assert.deepEqual(await heardNow(game), before);
+  }
+});
+
 test("a music switch pressed in the background ends its silence: the clicks are heard at once, the music stays off", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings");

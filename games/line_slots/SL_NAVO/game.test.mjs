@@ -12,7 +12,7 @@ import {
   wayOutLines,
   checkTurnTimes,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
 const start = (t) => launch(t, "SL_NAVO", { before: (server) => (server.balance = 1000) });
@@ -691,4 +691,20 @@ test("the bet steps wrap round at both ends, and max bet writes the pay table at
       ["15X", "7.5X", "2.5X"],
     ],
   );
+});
+
+test("a tall window turns the game a quarter turn a second after its size comes, and a game opened in one stands turned", async (t) => {
+  const game = await start(t);
+  const turn = async (client = game) => Math.round((await client.node("OC/Stage")).rotation);
+  await game.resize(...PORTRAIT);
+  await game.step(0.95);
+  assert.equal(await turn(), 0);
+  await game.step(0.6);
+  assert.equal(await turn(), -90);
+  await game.resize(1600, 900);
+  await game.step(1.6);
+  assert.equal(await turn(), 0);
+
+  const tall = await launch(t, "SL_NAVO", { size: PORTRAIT });
+  assert.equal(await turn(tall), -90);
 });

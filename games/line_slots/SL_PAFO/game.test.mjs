@@ -1005,3 +1005,12 @@ test("a revealed symbol drops into its cell in 0.2 s, bouncing as it lands, whil
   await game.rest();
   assert.equal(await game.visible("Deactivated_BetPanel"), false);
 });
+
+test("the music plays in a loop from the start", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  assert.deepEqual(
+    (await game.playing()).filter(({ clip }) => clip === "music").map(({ loop, volume }) => [loop, volume > 0]),
+    [[true, true]],
+  );
+});

@@ -446,6 +446,17 @@ test("a balance under the total bet opens the low-balance popup and sends nothin
   assert.equal(await game.visible("AutoSpinStop"), false);
 });
 
+test("a balance just at the total bet opens no low-balance popup and spins", async (t) => {
+  // Fifty lines at the least line bet of 0.02.
+  const game = await start(t, 1);
+  await game.step(1.5);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(sentOf(game, "SPIN").length, 1);
+});
+
 test("a spin that the balance refuses keeps the spin button shut for 1 s behind the low-balance popup", async (t) => {
   const game = await start(t, 0.5);
   await game.untilVisible("LowBalancePopup", { within: 1 });

@@ -253,6 +253,27 @@ test("a face's double that the init gives no wager for pays nothing on the table
   assert.equal(await landed("single_2"), 0, "the double of the face is not");
 });
 
+test("at the dice another player's losing chip shrinks away, and a winning one is joined by two or three win chips of twice its stake", async (t) => {
+  const { game, room, push } = await atTable(t);
+  room.place(room.bots[0], "small", 25);
+  room.place(room.bots[1], "big", 25);
+  await game.step(1.5);
+  const labels = async (selector) => (await game.nodes(`${selector}/Amount`)).map(({ text }) => text);
+  assert.deepEqual(
+    [await labels("Area_small/Opponents/OpponentChip"), await labels("Area_big/Opponents/OpponentChip")],
+    [["25"], ["25"]],
+  );
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.until(async () => (await game.nodes("Area_big/Opponents/OpponentChip")).length === 0, { within: 6 });
+  await game.step(1);
+  const won = await labels("GameScreen/OpponentChips/OpponentChip");
+  assert.ok([2, 3].includes(won.length), `${won}`);
+  assert.deepEqual(won, Array(won.length).fill(won.length === 2 ? "25" : "16.67"));
+  assert.deepEqual(await labels("Area_small/Opponents/OpponentChip"), ["25"]);
+});
+
 test("odd and even light by the total, a triple included, and win only as the server's side", async (t) => {
   const options = ["odd", "even", "big"];
   for (const { dice, matchSide, lit: shown, won } of [

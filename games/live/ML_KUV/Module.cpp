@@ -23,7 +23,8 @@ const auto uiInfo = Reflect<UIManager, AndarBahar::Interface>("Platform.Games.ML
 
 void BuildScene(Node& root) {
     root.Add<UIManager>(
-        AndarBahar::BuildTable(root, {.textHandOffClosesLink = false}, {.leastWin = 1, .sideBeforeFirstCard = true}));
+        AndarBahar::BuildTable(root, {.textHandOffClosesLink = false},
+                               {.leastChip = 1, .chipPopsFrom = 1, .leastWin = 1, .sideBeforeFirstCard = true}));
 }
 
 const SceneBuilder scene{"ML_KUV", BuildScene};

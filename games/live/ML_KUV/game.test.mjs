@@ -638,3 +638,54 @@ test("a cancel of a stake doubled past the sixth chip value leaves the others' s
     [false, true, "25k"],
   );
 });
+
+test("an amount in part of a unit lays chips of whole units only: a rest below 1 and an amount below 1 have none", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  server.fault("PLACE_BET", {
+    times: 2,
+    edit: ({ payload }) => (payload.amount = payload.betOption === "andar" ? 11.5 : 0.5),
+  });
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  await game.tap("Board/bahar");
+  await game.step(0.4);
+  const { username } = room.bots[0];
+  server.push("game:bet_placed", { betId: "X1", username, betOption: "s_1_5", amount: 10.5 });
+  server.push("game:bet_placed", { betId: "X2", username, betOption: "s_6_10", amount: 0.5 });
+  await game.step(1.2);
+  // 11.5 is a chip of 10 and a last one of what no value fits; 10.5 leaves a half that is no chip.
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10", "1.50"]);
+  assert.deepEqual(await game.texts("OtherChips/Chip"), ["10"]);
+  const stakes = async (tile) => [
+    await game.visible(`${tile}/MyBet`),
+    (await game.node(`${tile}/MyBet/Value`)).text,
+    await game.visible(`${tile}/TotalBet`),
+    (await game.node(`${tile}/TotalBet/Value`)).text,
+  ];
+  assert.deepEqual(await stakes("andar"), [true, "11.50", true, "11.50"]);
+  assert.deepEqual([await game.visible("bahar/MyBet"), await game.visible("bahar/TotalBet")], [false, false]);
+  assert.deepEqual((await stakes("s_1_5")).slice(2), [true, "10"]);
+  assert.equal(await game.visible("s_6_10/TotalBet"), false);
+});
+
+test("a chip that is shown pops from its own size to 1.15 and back to its size in 0.23 s, and then takes the player's colour", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.until(async () => (await game.nodes("PlayerChips/Chip")).length > 0, { within: 1, every: 0 });
+  const scales = [];
+  const sprites = [];
+  for (let frame = 0; frame < 16; frame++) {
+    const { scale, sprite } = await game.node("PlayerChips/Chip");
+    scales.push(scale.x);
+    sprites.push(sprite);
+    await game.frames(1);
+  }
+  // It takes the player's colour as the pop ends.
+  assert.deepEqual([sprites[0], sprites.at(-1)], ["chip/casual/other/0", "chip/casual/player/0"]);
+  assert.ok(scales[0] >= 1, `${scales}`);
+  // The swell takes 0.15 s, the first frame's sixtieth of a second included.
+  assert.ok(Math.abs(scales[8] - 1.15) < 1e-6, `${scales}`);
+  assert.equal(scales.at(-1), 1);
+});

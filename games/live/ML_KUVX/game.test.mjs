@@ -229,6 +229,23 @@ describe("the table", () => {
   });
 });
 
+describe("the tiles of the server's keys", () => {
+  test("another player's bet lands on the tile of its key, and one on a key the table lacks on first-card andar", async (t) => {
+    const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    room.stepUntil(() => room.isOpen);
+    await game.frames(2);
+    const keys = ["andar", "bahar", "first_1_bahar", "first_3", "s_1_5", "s_21_25", "s_41_53"];
+    const bet = (betId, betOption, amount) => ({ betId, username: "zed", betType: "main_bets", betOption, amount });
+    keys.forEach((key, index) => server.push("game:bet_placed", bet(`X${index}`, key, 10)));
+    server.push("game:bet_placed", bet("Y", "s_54_60", 20));
+    await game.step(1.5);
+    const stakes = {};
+    for (const key of [...keys, "first_1_andar"]) stakes[key] = await game.text(`${key}/TotalBet`);
+    assert.deepEqual(stakes, { ...Object.fromEntries(keys.map((key) => [key, "10"])), first_1_andar: "20" });
+  });
+});
+
 describe("the bet limits", () => {
   test("the limit rows follow the server's option order, whole, and a minimum in thousands leaves the maxima in digits", async (t) => {
     assert.deepEqual(await limitRowsOutOfOrder(t, "ML_KUVX"), {
@@ -762,4 +779,87 @@ test("a won stake doubled past the sixth chip value shows in full as the player'
   await game.step(3);
   assert.deepEqual(await stakes(), ["380k", "380k"]);
   assert.equal((await game.texts("PlayerChips/Chip")).length, 7, "the stake's chip and the winnings' six");
+});
+
+test("an amount in part of a unit ends in a chip of its rest, and a stake below 1 reads 0, the own one hidden", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 0.5) });
+  await game.tap("Board/bahar");
+  await game.step(0.4);
+  const { username } = room.bots[0];
+  server.push("game:bet_placed", { betId: "X1", username, betOption: "s_1_5", amount: 10.5 });
+  server.push("game:bet_placed", { betId: "X2", username, betOption: "s_6_10", amount: 0.5 });
+  await game.step(1.2);
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["0.50"]);
+  assert.deepEqual(await game.texts("OtherChips/Chip"), ["10", "0.50", "0.50"]);
+  const stakes = async (tile) => [
+    await game.visible(`${tile}/MyBet`),
+    (await game.node(`${tile}/MyBet/Value`)).text,
+    await game.visible(`${tile}/TotalBet`),
+    (await game.node(`${tile}/TotalBet/Value`)).text,
+  ];
+  assert.deepEqual(await stakes("bahar"), [false, "0", true, "0"]);
+  assert.deepEqual((await stakes("s_1_5")).slice(2), [true, "10.50"]);
+  assert.deepEqual((await stakes("s_6_10")).slice(2), [true, "0"]);
+});
+
+test("a cancel leaves each option the others' share, whose total hides below 1", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/bahar");
+  await game.step(0.4);
+  const { username } = room.bots[0];
+  server.push("game:bet_placed", { betId: "X1", username, betOption: "bahar", amount: 0.5 });
+  server.push("game:bet_placed", { betId: "X2", username, betOption: "s_1_5", amount: 0.5 });
+  await game.step(1.2);
+  assert.deepEqual([await game.text("bahar/TotalBet"), await game.text("s_1_5/TotalBet")], ["10.50", "0"]);
+  await game.tap("Cancel");
+  await game.step(1);
+  assert.deepEqual(await game.texts("OtherChips/Chip"), ["0.50", "0.50"]);
+  assert.deepEqual([await game.visible("bahar/TotalBet"), await game.visible("s_1_5/TotalBet")], [false, false]);
+});
+
+test("a chip that is shown pops from nothing to 1.15 and back to its size in 0.23 s, and then takes the player's colour", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.until(async () => (await game.nodes("PlayerChips/Chip")).length > 0, { within: 1, every: 0 });
+  const scales = [];
+  const sprites = [];
+  for (let frame = 0; frame < 16; frame++) {
+    const { scale, sprite } = await game.node("PlayerChips/Chip");
+    scales.push(scale.x);
+    sprites.push(sprite);
+    await game.frames(1);
+  }
+  // It takes the player's colour as the pop ends.
+  assert.deepEqual([sprites[0], sprites.at(-1)], ["chip/casual/other/0", "chip/casual/player/0"]);
+  assert.ok(scales[0] < 0.9, `${scales}`);
+  // The swell takes 0.15 s, the first frame's sixtieth of a second included.
+  assert.ok(Math.abs(scales[8] - 1.15) < 1e-6, `${scales}`);
+  assert.equal(scales.at(-1), 1);
+});
+
+test("an own stake below 1 on a winning option shows as the payout begins, reading 0, and as itself once the winnings land", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 0.5) });
+  await game.tap("Board/andar");
+  room.place(room.bots[0], "andar", 100);
+  await game.step(1.2);
+  const own = async () => [await game.visible("andar/MyBet"), (await game.node("andar/MyBet/Value")).text];
+  assert.deepEqual(await own(), [false, "0"]);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const matching = { rank: middleCard.rank, suit: "CLUBS", color: "black" };
+  server.push("game:card_dealt", { cardsDealt: 3, side: "andar", card: matching, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: room.bots[0].username, win: 190, balance: 5000 }] });
+  await game.step(0.2);
+  assert.deepEqual(await own(), [true, "0"]);
+  await game.step(3);
+  assert.deepEqual(await own(), [true, "0.50"]);
 });

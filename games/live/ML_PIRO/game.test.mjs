@@ -1147,6 +1147,20 @@ describe("a further look from the middle of the card wheel's rules", () => {
     assert.equal(await game.visible("Board/CardBlackBg"), false);
   });
 
+  test("the card's backdrops fade in over 0.7 s at a bonus, slow at both ends", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { roundId: "R1" });
+    await game.step(1);
+    await push("game:bonus", { roundId: "R1" });
+    // In-out-sine from 0 to 1: (1 - cos(180° × share)) / 2.
+    await game.step(0.175 - 2 / 60);
+    near((await game.node("Board/CardBlackBg")).alpha, (1 - Math.cos(Math.PI / 4)) / 2, 0.05);
+    await game.step(0.175);
+    near((await game.node("Board/CardBlackBg")).alpha, 0.5, 0.05);
+    await game.step(0.4);
+    near((await game.node("Board/CardBlackBg")).alpha, 1, 0.01);
+  });
+
   test("an undo down to nothing brings the repeat back while the bets are open, after an earlier stake", async (t) => {
     const { game, room, bet } = await atTable(t);
     room.stepUntil(() => room.isOpen);

@@ -359,6 +359,40 @@ test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost fo
   await game.focus(true);
 });
 
+test("a lost focus silences the music and the reels under way, and its return gives each its level back", async (t) => {
+  const game = await open(t, CODE);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  const heard = async () => (await game.playing()).map(({ clip, volume }) => [clip, volume]);
+  const loud = await heard();
+  assert.deepEqual(loud, [
+    ["music", 0.5],
+    ["reelSpinning", 1],
+  ]);
+  await game.focus(false);
+  await game.frames(2);
+  assert.deepEqual(
+    (await heard()).map(([, volume]) => volume),
+    [0, 0],
+  );
+  await game.focus(true);
+  await game.frames(2);
+  assert.deepEqual(await heard(), loud);
+  await game.rest();
+});
+
+test("a win's presentation opens with the line intro, and the lines are highlighted one by one 3 s later", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "exactly seven stakes");
+  await game.untilVisible("BigAmount", { within: 10 });
+  const when = (clip) => game.sounds.find((sound) => sound.clip === clip)?.time;
+  near(when("winLineIntro"), game.time, 0.02);
+  await untilPlayed(game, "paylineHighlight");
+  near(when("paylineHighlight") - when("winLineIntro"), 3, 0.05);
+  await game.rest();
+});
+
 test("once the link is lost the back key opens no quit popup, and closes none that stood open", async (t) => {
   const game = await open(t, CODE);
   game.server.drop();
@@ -598,6 +632,41 @@ describe("the board bonus, from its record's edges", () => {
       if (Math.hypot(x - ax, y - ay) < 1) return anchor;
     }
   }
+
+  test("the next board's first roll tumbles from the faces the last one left, and no decoration outlasts its board", async (t) => {
+    const game = await open(t, CODE);
+    const faceUp = async () => [
+      (await game.node("BoardGame/Dice1")).sprite,
+      (await game.node("BoardGame/Dice2")).sprite,
+    ];
+    const edit = ({ payload }) => {
+      for (const roll of payload.checkersBonus?.rolls ?? []) Object.assign(roll, { dice1: 4, dice2: 2 });
+    };
+    game.server.fault("SPIN", { times: 1, edit });
+    await spin(game, "board end");
+    await roll(game);
+    assert.deepEqual(await faceUp(), ["dice/4", "dice/2"]);
+    assert.ok((await game.nodes("Anchors/Anchor2/Decoration")).length > 0, "the board is decorated");
+    await game.rest({ within: 60 });
+    assert.deepEqual(await game.nodes("Decoration"), []);
+
+    await spin(game, "board end");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    assert.deepEqual(await faceUp(), ["dice/4", "dice/2"]);
+    await game.tap("SpinControls/Start");
+    // Each die tumbles through the other faces and lands again on the one it showed, before it jumps.
+    const tumbled = [[], []];
+    while (await game.visible("BoardGame/Dice1")) {
+      const shown = await faceUp();
+      shown.forEach((face, die) => tumbled[die].at(-1) !== face && tumbled[die].push(face));
+      await game.frames(1);
+    }
+    assert.deepEqual(
+      tumbled.map((faces) => faces.at(-1)),
+      ["dice/4", "dice/2"],
+    );
+    await game.rest({ within: 60 });
+  });
 
   test("rolls added on the last roll are played and no more; a reset goes home and the server's cell counts on", async (t) => {
     const game = await open(t, CODE);

@@ -698,6 +698,25 @@ test("effects slid to nothing silence the dial's rocket hum as well as its ticks
   await game.rest();
 });
 
+test("a grid entry that is no number leaves its cell as it was, and the round goes on", async (t) => {
+  const game = await open(t, CODE);
+  const sprite = async (reel, row) => (await game.node(`Reel${reel}/Symbol${row}`)).sprite;
+  const before = await sprite(1, 1);
+  let matrix;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      matrix = answer.matrix.map((row) => [...row]);
+      answer.matrix[1][1] = "bell";
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.notEqual(`symbol/${matrix[1][1]}`, before, "the cell would have changed");
+  assert.deepEqual([await sprite(1, 1), await sprite(0, 1)], [before, `symbol/${matrix[1][0]}`]);
+  assert.ok(await game.tappable("Spin"));
+});
+
 test("a line the row table does not know writes its amount on the bottom row", async (t) => {
   const game = await open(t, CODE);
   await spin(game, "out of range");

@@ -231,6 +231,44 @@ test("the back key only opens the quit popup, and only the host's message starts
   near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 }), 60.5, 1);
 });
 
+test("a spin press held 3 s opens the auto-play panel and spins nothing; a shorter one spins", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.force("loss");
+  await game.hold("Spin", 1);
+  await game.step(0.5);
+  assert.equal(spins(game), 1);
+  await game.rest();
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.hold("Spin", 3.2);
+  await game.step(0.5);
+  assert.deepEqual([spins(game), await game.visible("AutoPlayPanel")], [1, true]);
+});
+
+test("the music slid to 0 mutes it, and it stays muted through a lost focus; a pause silences all until the resume", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal(await music(), 0.5);
+  await game.drag("SoundPanel/Music", { x: -600 });
+  await game.step(0.2);
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.frames(2);
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal(await music(), 0, "the player's mute is what the focus gives back");
+  await game.drag("SoundPanel/Music", { x: 600 });
+  await game.step(0.2);
+  assert.equal(await music(), 1);
+  await game.minimize(true);
+  await game.frames(2);
+  assert.equal(await music(), 0);
+  await game.minimize(false);
+  await game.frames(2);
+  assert.equal(await music(), 1);
+});
+
 test("the link names its namespace as it opens, and the server's ExitUser disposes of it before the way out", async (t) => {
   const game = await open(t, "SL_QERN");
   const texts = () => game.log.map(({ text }) => text);
@@ -997,4 +1035,75 @@ test("details: the link's handshake carries the token alone, and a spin and a ch
   const texts = game.server.requests.map((request) => JSON.stringify(request));
   assert.deepEqual(texts, ['{"type":"SPIN","payload":{"betIndex":0}}', '{"type":"BONUS","payload":{"choiceIndex":1}}']);
   await game.rest();
+});
+
+test("with three bets the bet steps up round through the first, the top one alone heard as the highest", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [1, 2, 3], lines: [[1], [0]] },
+    player: { balance: 70 },
+  });
+  await game.frames(2);
+  assert.equal(await game.text("Bet/Value"), "2");
+  const steps = [];
+  for (let tap = 0; tap < 4; tap++) {
+    const from = game.sounds.length;
+    await game.tap("BetPlus");
+    steps.push([
+      await game.text("Bet/Value"),
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .join(),
+    ]);
+  }
+  const from = game.sounds.length;
+  await game.tapThrough("BetMinus", "BetMinus");
+  steps.push([
+    await game.text("Bet/Value"),
+    game.sounds
+      .slice(from)
+      .map(({ clip }) => clip)
+      .join(),
+  ]);
+  assert.deepEqual(steps, [
+    ["4", "uiButton"],
+    ["6", "maxBet"],
+    ["2", "uiButton"],
+    ["4", "uiButton"],
+    ["6", "uiButton,maxBet"],
+  ]);
+});
+
+test("the upright design fits each window by its own measure, and a size from the platform gives way to the window's at the next frame", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const width = async () => (await game.node("Logo")).box.width;
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  const whole = await width();
+  // 1080 x 2400 fits the width, 1440 x 2560 both at once, and a wide 2400 x 1080 the height.
+  for (const [size, scale] of [
+    [[1080, 2400], 1],
+    [[1440, 2560], 4 / 3],
+    [[2400, 1080], 0.5625],
+  ]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    near(await width(), whole * scale, 0.5);
+  }
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  const applied = () =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange] Dimensions"))
+      .map(({ text }) => text);
+  await game.until(() => applied().length > 0, { within: 1, every: 0 });
+  await game.frames(1);
+  assert.deepEqual(applied(), [
+    "[OrientationChange] Dimensions: 1920x1080, Mode: MobilePortrait, isLandscape: true, isMobile: true",
+    "[OrientationChange] Dimensions: 2400x1080, Mode: MobilePortrait, isLandscape: true, isMobile: true",
+  ]);
+  near(await width(), whole * 0.5625, 0.5);
 });

@@ -296,6 +296,33 @@ test("free spins: the intro counts from 5, a tap starts them, none is staked, an
   await game.checkBalance();
 });
 
+test("a slide turns its purple moon yellow, or to a boost for a boost slide, in twelve frames of 0.02 s", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  // The first respin lands two moons: the front slide holds 0.50, the next one a boost.
+  await spin(game, "hold and win boost");
+  await game.untilVisible("BonusIntroPage", { within: 20 });
+  const cells = [];
+  for (let row = 0; row < 4; row++)
+    for (let reel = 0; reel < 5; reel++) cells.push(`Window${row}${reel}/Result${row}${reel}`);
+  const turns = new Map();
+  await game.until(
+    async () => {
+      for (const [at, { sprite, frame }] of (await Promise.all(cells.map((cell) => game.node(cell)))).entries()) {
+        if (typeof frame !== "number" || frame < 0) continue;
+        const turn = turns.get(at) ?? { started: game.time, order: turns.size };
+        if (turn.frame !== frame) Object.assign(turn, { ended: game.time, frame, sprite });
+        turns.set(at, turn);
+      }
+      return [...turns.values()].filter(({ frame }) => frame === 11).length === 2;
+    },
+    { within: 40, every: 0 },
+  );
+  const [first, second] = [...turns.values()].sort((a, b) => a.order - b.order);
+  assert.deepEqual([first.sprite, second.sprite], ["symbol/9", "symbol/10"]);
+  for (const { started, ended } of [first, second]) near(ended - started, 11 * 0.02, 0.04);
+  await game.rest();
+});
+
 test("the hold and win: intro, countdown from 5, every lamp lit; a respin puts one out, slides fly, lamps relight", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "hold and win");
@@ -919,6 +946,22 @@ describe("the link, the grid, the popups and the hold and win at their edges", (
     const front = (await game.nodes("SlideParentObject/Slide")).at(-1);
     assert.equal(front.sprite, "slide-boost");
     assert.equal((await game.texts("SlideParentObject/Slide/Value")).length, 2, "the two plain prizes alone");
+  });
+
+  test("the queue's jackpot tiers, in any letter case, stand on the stack as tier slides without a figure, in the queue's order", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const tiers = ({ payload }) => payload.state.fortuneSlideQueue.splice(0, 3, "MINOR", "mini", "Major");
+    game.server.fault("SPIN", { edit: tiers, times: 1 });
+    await spin(game, "hold and win");
+    await game.untilVisible("BonusSlotPanel", { within: 30 });
+    // The front slide is drawn last.
+    const sprites = (await game.nodes("SlideParentObject/Slide")).map(({ sprite }) => sprite).reverse();
+    assert.deepEqual(sprites.slice(0, 3), ["slide-minor", "slide-mini", "slide-major"]);
+    assert.ok(
+      sprites.slice(3).every((sprite) => sprite === "slide-plain"),
+      `${sprites}`,
+    );
+    assert.equal((await game.texts("SlideParentObject/Slide/Value")).length, sprites.length - 3);
   });
 
   test("a hold and win with no respins at its start asks for none, and a collect of nothing counts 0.000 into a popup of 0.00", async (t) => {

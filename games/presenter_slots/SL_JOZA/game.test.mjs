@@ -2138,3 +2138,22 @@ test("details: lines that a round names at a win of 0 still show", async (t) => 
   assert.ok(shown, "the lines show");
   await game.rest();
 });
+
+test("a picked gift locks every gift on show and opens with its sound while its answer is out", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  await game.untilTappable("Gift7", { within: 10 });
+  game.server.fault("BONUS", { delay: 2000, times: 1 });
+  const heard = game.sounds.length;
+  await game.tap("Gift4");
+  await game.step(0.5);
+  for (const gift of [0, 1, 2, 3, 5, 6, 7]) assert.equal(await game.tappable(`Gift${gift}`), false, `Gift${gift}`);
+  assert.deepEqual(
+    game.sounds.slice(heard).map(({ clip }) => clip),
+    ["reveal"],
+  );
+  await game.untilVisible("Prize4", { within: 5 });
+  await game.untilTappable("Gift0", { within: 3 });
+});

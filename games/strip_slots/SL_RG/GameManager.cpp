@@ -221,6 +221,8 @@ Routine GameManager::PlayRoyalGarnetJackpot(SpinResult result) {
 
 void GameManager::OnDisconnected() {
     Slot::GameManager::OnDisconnected();
+    // Nothing can land the spin now: it ends where it stands, silent, over the board it turned from.
+    rgReels->CancelSpin();
     jackpotLines.Stop();
     interface->HoldRoyalGarnetJackpotBalance(false);
     interface->jackpots->StopRoyalGarnetJackpotOverlays();

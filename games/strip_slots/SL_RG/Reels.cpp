@@ -85,6 +85,11 @@ void Reels::SetInitialMatrix(const Matrix& matrix) {
     StripReels::SetInitialMatrix(matrix);
 }
 
+void Reels::CancelSpin() {
+    StopSpinSound();
+    SetInitialMatrix(DisplayMatrix());
+}
+
 void Reels::OnReelStopping(int) { audio->Play("reel-stop"); }
 
 void Reels::PlayStopAnimationsForColumn(int column) {

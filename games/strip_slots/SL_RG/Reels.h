@@ -17,6 +17,8 @@ public:
     void UseConfig(const GameConfig& config) { gameConfig = &config; }
     void StartSpin() override;
     void SetInitialMatrix(const Matrix& matrix) override;
+    /// Ends a spin at once, its sound too, and draws the shown board again at rest.
+    void CancelSpin();
     /// The first id of the matrix, then of the lines, that has no picture.
     std::optional<int> TryGetUnmappedResultSymbol(const Slot::SpinResult& result) const;
     /// Flat positions, column by column.

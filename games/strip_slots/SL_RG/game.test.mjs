@@ -1091,3 +1091,129 @@ test("details: the reconnection popup opens once, and a later miss only changes 
   );
   game.takeFaults();
 });
+
+test("a spin whose link drops stops its reels and their sound at once, the board drawn still", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { drop: true });
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length > sent, { within: 20 });
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 20 });
+  await game.frames(2);
+  const looping = (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  assert.equal(looping.includes("spin-loop"), false, `the reels are heard no more: ${looping}`);
+  const strips = () =>
+    Promise.all([0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y));
+  const still = await strips();
+  await game.step(0.5);
+  assert.deepEqual(await strips(), still, "the reels stand still");
+  assert.equal(game.server.requests.length, sent + 1, "nothing is asked again");
+});
+
+test("details: a reel that lands an Inferno and a diamond is heard as the Inferno alone; one with a diamond alone as the diamond", async (t) => {
+  const game = await open(t);
+  const mark = game.sounds.length;
+  await spin(game, "loss", (payload, answer) => {
+    for (const row of answer.matrix)
+      for (let reel = 0; reel < 5; reel++) if (["12", "13"].includes(row[reel])) row[reel] = "7";
+    answer.matrix[0][0] = "13";
+    answer.matrix[1][0] = "12";
+    answer.matrix[2][1] = "12";
+    payload.lineWins = [];
+  });
+  await game.rest();
+  // The Inferno's landing is its "reveal", the diamond's its "scatter".
+  const landings = game.sounds.slice(mark).filter(({ clip }) => ["reveal", "scatter"].includes(clip));
+  assert.deepEqual(
+    landings.map(({ clip }) => clip),
+    ["reveal", "scatter"],
+  );
+});
+
+test("details: with the music slid to nothing, the reels' loop and the win's count are heard at the effects' level", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: -400 });
+  await game.tap("SoundPanel/Close");
+  await game.step(1);
+  const level = async (clip) => (await game.playing()).find((playing) => playing.clip === clip)?.volume;
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await level("spin-loop"), 1);
+  // The count's loop is its "count".
+  await game.until(async () => (await level("count")) !== undefined, { within: 20, every: 0 });
+  assert.equal(await level("count"), 1);
+  assert.equal(await level("music"), 0);
+});
+
+test("details: upright, the readouts carry their words before the amount: BALANCE :, TOTAL PAY : and WIN", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => Object.assign(payload, { winAmount: 2.5, linesWinAmount: 2.5 }),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  game.server.syncBalance(101.5);
+  await game.step(1);
+  assert.deepEqual(
+    [
+      await game.text("PortraitPanel/Purse/Balance"),
+      await game.text("PortraitPanel/Stake/Bet"),
+      await game.text("PortraitPanel/WinReadout/Won/Win"),
+    ],
+    ["BALANCE : 101.5", "TOTAL PAY : 1", "WIN 2.5"],
+  );
+});
+
+test("details: the way out shows the loading popup as the link closes, its dots one more each half second", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.until(() => game.visible("LoadingPopup"), { within: 2, every: 0 });
+  assert.deepEqual(await game.texts("LoadingPopup"), ["Loading", "."]);
+  await game.step(0.45);
+  assert.deepEqual(await game.texts("LoadingPopup"), ["Loading", "."]);
+  await game.step(0.1);
+  assert.deepEqual(await game.texts("LoadingPopup"), ["Loading", ".."]);
+  await game.untilLeft();
+});
+
+test("details: the side banners step aside while the line popup names a line, and come back as the next spin closes it", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", (payload) => {
+    payload.lineWins = payload.lineWins.slice(0, 1);
+    payload.winAmount = payload.linesWinAmount = payload.lineWins[0].payout;
+  });
+  assert.equal(await game.visible("Banners"), true);
+  await game.untilVisible("LineWinPopup", { within: 20 });
+  assert.equal(await game.visible("Banners"), false, "the banners stand beside the line popup");
+  await game.play("loss");
+  assert.equal(await game.visible("LineWinPopup"), false);
+  assert.equal(await game.visible("Banners"), true);
+});
+
+test("details: a symbol's card opens right of the first two reels and left of the middle one on, and closes itself after 1.5 s", async (t) => {
+  const game = await open(t);
+  await game.play("loss");
+  await game.step(1.2);
+  const centre = ({ box }) => box.x + box.width / 2;
+  for (const [reel, side] of [
+    [1, 1],
+    [2, -1],
+  ]) {
+    await game.tap(`Reel${reel}/Row1`);
+    const [card, cell] = [await game.node("SymbolInfoCard"), await game.node(`Reel${reel}/Row1`)];
+    assert.equal(Math.sign(centre(card) - centre(cell)), side, `the card of reel ${reel}`);
+    await game.step(1.45);
+    assert.equal(await game.visible("SymbolInfoCard"), true);
+    await game.step(0.1);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+  }
+});

@@ -2215,3 +2215,34 @@ test("a spin whose link drops stops its reels and their loop at once, in the bas
     await game.close();
   }
 });
+
+test("the cells of all lines play three times while the player watches, and once in autoplay", async (t) => {
+  const game = await open(t);
+  let cells = [];
+  const oneLine = (payload) => {
+    payload.lineWins = payload.lineWins.slice(0, 1);
+    payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = 1.5;
+    cells = payload.lineWins[0].positions.map(({ row, col }) => `WinAnimations/Cell${row * 5 + col}/WinAnimation`);
+  };
+  const played = async (cell) => {
+    await game.untilVisible(cell, { every: 0, within: 30 });
+    return game.timeUntil(async () => !(await game.visible(cell)), { every: 0, within: 10 });
+  };
+  // A second line's own cell plays only in the first phase, over every line's cells.
+  await land(game, "winning", (payload) => {
+    oneLine(payload);
+    const [line] = payload.lineWins;
+    line.positions = line.positions.filter(({ row, col }) => row !== 1 || col !== 0);
+    payload.lineWins.push({ ...line, lineIndex: line.lineIndex + 1, winInCash: 0.5, positions: [{ row: 1, col: 0 }] });
+    payload.winAmount = payload.totalWin = 2;
+  });
+  const thrice = await played("WinAnimations/Cell5/WinAnimation");
+
+  game.server.force("winning");
+  game.server.fault("SPIN", { edit: (answer) => oneLine(answer.payload), times: 1 });
+  await startAutoPlay(game, 10);
+  const once = await played(cells[0]);
+  assert.ok(once > 0.5, `one pass lasts ${once} s`);
+  near(thrice, 3 * once, 0.15);
+  await game.tap("AutoStop");
+});

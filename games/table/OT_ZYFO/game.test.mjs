@@ -1237,3 +1237,23 @@ test("with more chips than the strip shows, each step moves it at once by the ch
   await game.tap("ChipRail/Viewport/Chips/Chip5");
   near(await offset(), -176);
 });
+
+test("a lost round keeps its badge and hides its chips until the rebet, which clears the marks, brings the chips back and keeps the multipliers", async (t) => {
+  const game = await start(t);
+  game.server.force("dealer blackjack");
+  await game.tapThrough("Chip25", "MainBet", "Chip5", "MultiplierBet", "Deal");
+  await game.untilVisible("Rebet", { within: 20 });
+  await game.rest();
+  const table = async () => [
+    await game.visible("Dealer/Blackjack"),
+    await game.visible("Player/Total"),
+    await game.texts("MainSpot/Stack/Value"),
+  ];
+  assert.deepEqual(await table(), [true, true, []]);
+  const multipliers = await game.texts("Dragon/History/Entry");
+  assert.equal(multipliers.length, 1);
+  await game.tap("Rebet");
+  await game.step(0.5);
+  assert.deepEqual(await table(), [false, false, ["25"]]);
+  assert.deepEqual(await game.texts("Dragon/History/Entry"), multipliers);
+});

@@ -5,6 +5,8 @@ namespace {
 
 constexpr std::string_view PrefKeyMasterVol = "settings_master_volume";
 constexpr std::string_view PrefKeyMuted = "settings_sound_muted";
+/// The sources of the one-shots that carry a pitch of their own.
+constexpr int pitchedSourceCount = 4;
 
 } // namespace
 
@@ -15,8 +17,6 @@ AudioOptions AudioManager::Options() {
                      {"spin-loop", {}, Loop, "reserve"},
                      {"celebration", {}, Loop, "reserve"},
                      {"tension", {}, Loop, "ui"},
-                     {"reel-stop", {}, Effect, "pitched"},
-                     {"pop", {}, Effect, "pitched", 0.9f},
                      {"hover", {"click"}, Effect, "effects", 0.25f}},
             .storesLevels = true,
             .musicVolumeKey = "audio_music_volume",
@@ -116,10 +116,22 @@ void AudioManager::PlayMusic(bool feature, float crossfade) {
     audio->PlayMusic(feature ? "feature-music" : "music", crossfade);
 }
 
-void AudioManager::PlayWithPitch(std::string_view cue, float variation) {
+void AudioManager::PlayWithPitch(std::string_view cue, float variation, float volume) {
     if (!audio->SfxEnabled()) return;
-    audio->Source("pitched").pitch = 1 + Random::Range(-variation, variation);
-    audio->Play(cue);
+    const std::string source = NextPitchedSource();
+    audio->Source(source).pitch = 1 + Random::Range(-variation, variation);
+    audio->Play(Cue{.name = std::string(cue), .kind = Cue::Kind::Effect, .source = source, .volume = volume});
+}
+
+// A sound still under way keeps its own pitch: the next one takes the first source that is free, or, with all of them
+// busy, each in turn.
+std::string AudioManager::NextPitchedSource() {
+    const auto name = [](int index) { return fmt::format("pitched-{}", index); };
+    for (int index = 0; index < pitchedSourceCount; ++index)
+        if (!audio->Source(name(index)).IsPlaying()) return name(index);
+    const int taken = nextPitchedSource;
+    nextPitchedSource = (nextPitchedSource + 1) % pitchedSourceCount;
+    return name(taken);
 }
 
 } // namespace Platform::Games::SL_TOKRA

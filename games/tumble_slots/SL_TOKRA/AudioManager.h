@@ -41,8 +41,8 @@ public:
     void PlayPopupOpenClose() { audio->Play("popup"); }
     void PlayAutoplayPanelOpen() { audio->Play("panel"); }
     void PlayWinLinePhase1Start() { audio->Play("win-line"); }
-    void PlayReelStop() { PlayWithPitch("reel-stop", 0.03f); }
-    void PlaySymbolPop() { PlayWithPitch("pop", 0.05f); }
+    void PlayReelStop() { PlayWithPitch("reel-stop", 0.03f, 1); }
+    void PlaySymbolPop() { PlayWithPitch("pop", 0.05f, 0.9f); }
     void PlayBombExplode() { audio->Play("bomb"); }
     void PlayScatterCelebration() { audio->Play("scatter"); }
     void PlayReelSpinLoop() { audio->Play("spin-loop"); }
@@ -62,7 +62,8 @@ private:
     /// The listener at the master level, or silent while muted or when not `heard`: a level or the mute set by the
     /// player is heard at once.
     void ApplyListener(bool heard);
-    void PlayWithPitch(std::string_view cue, float variation);
+    void PlayWithPitch(std::string_view cue, float variation, float volume);
+    std::string NextPitchedSource();
     /// The free spins' music or the main one, while the music is on.
     /// Passes to the main or the feature music over that many seconds.
     void PlayMusic(bool feature, float crossfade);
@@ -73,6 +74,7 @@ private:
     bool isForceMuted = false;
     /// The music under way is the free spins'.
     bool inFeature = false;
+    int nextPitchedSource = 0;
 };
 
 /// Sounds are skipped when the game has no audio manager.

@@ -1620,6 +1620,23 @@ test("details: a pop sounds at 0.9 of the effects with its pitch within 0.05, a 
   assert.ok(new Set(heard["reel-stop"].map(({ pitch }) => pitch)).size > 1, "the landings vary in pitch");
 });
 
+test("details: a landing heard while the one before still sounds keeps each at its own pitch", async (t) => {
+  const game = await open(t);
+  game.server.force("nice win");
+  await game.tap("Spin");
+  const together = [];
+  await game.until(
+    async () => {
+      const landings = (await game.playing()).filter(({ clip }) => clip === "reel-stop" || clip === "pop");
+      if (landings.length > 1) together.push(landings.map(({ pitch }) => pitch));
+      return game.tappable("Spin");
+    },
+    { every: 0, within: 30 },
+  );
+  assert.ok(together.length > 0, "no two landings sounded at once");
+  for (const pitches of together) assert.equal(new Set(pitches).size, pitches.length, `${pitches}`);
+});
+
 test("details: a group's amount stands on the cell at half its count in the server's order of its cells", async (t) => {
   const game = await open(t);
   const kept = forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }], (answer) =>
