@@ -150,6 +150,8 @@ private:
     void (*clipControl)(unsigned origin, unsigned depth) = nullptr;
     bool windowTopDown = false;
     Submission submission = Submission::Batches;
+    /// Whether runs of flat pictures are drawn `Affine`.
+    bool affine = false;
     Programs programs;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
