@@ -948,7 +948,7 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
         // interpolation for every triangle and pixel; drawn flat at its size or larger, its texture's places need no
         // divide at each pixel either.
         const bool untinted = run.white && (run.features & ~Minified) == Textured;
-        const bool drawnAffine = affine && untinted && run.flat && !(run.features & Minified);
+        const bool drawnAffine = affine && !forcedPerspective && untinted && run.flat && !(run.features & Minified);
         const Programs::Variant variant{.features =
                                             run.features | (untinted ? Untinted : 0u) | (drawnAffine ? Affine : 0u),
                                         .forStencil = batch.stencil.use != Stencil::Use::Test};
@@ -959,6 +959,7 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
         if (run.features & Textured) Bind(0, *batch.textures[run.unit], run.features & Minified);
         if (run.features & (Painted | UnderTarget)) Bind(1, *batch.textures[run.maskUnit], false);
         programs.Use(variant, view);
+        affineRuns += drawnAffine;
         // Over an opaque picture the blend gives the picture's own colour: without it, a software rasterizer neither
         // reads what lies under it nor draws what it hides.
         const bool blends = !IsOpaque(batch, run, quads);
