@@ -1024,6 +1024,16 @@ test("a gamble draw whose answer cannot be read closes the gamble, is told, and 
   await game.checkBalance();
 });
 
+test("the win popup's opening plays at half speed: its amount shows 1.3 s after it opens, half a second before the end", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup", { within: 20, every: 0 });
+  assert.equal((await game.node("WinPopup/Normal/Rig")).animation, "appear");
+  // The opening lasts 0.9 s at its own pace.
+  near(await game.timeUntil(() => game.visible("WinPopup/Amount"), { within: 5, every: 0 }), 2 * 0.9 - 0.5, 0.05);
+  await game.rest();
+});
+
 test("a tap on the win popup once its amount stands cuts its 1.8 s hold; a tap before that does nothing", async (t) => {
   const game = await open(t, "SL_YOTR");
   const closing = async (skip) => {
