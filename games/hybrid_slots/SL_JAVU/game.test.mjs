@@ -1717,6 +1717,20 @@ test("free games won within free games are offered again, and the count goes on 
   await game.checkBalance();
 });
 
+test("free games added within free games fade the symbols again before the first of them", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game, { more: 1 });
+  await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
+  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
+  await game.tap("UniversalWinPopup/Take");
+  const alpha = async () => (await game.node("Window")).alpha;
+  await game.until(async () => (await alpha()) < 0.5, { within: 5, every: 0 });
+  assert.equal(freeGamesAsked(game), 1, "the added games wait for the symbols");
+  await game.until(() => freeGamesAsked(game) === 2, { within: 3, every: 0 });
+  assert.equal(await alpha(), 1);
+  await takeTotal(game);
+});
+
 test("the first free game is asked for as the symbols are back, and one that loses follows 0.25 s after, as in autoplay", async (t) => {
   const game = await open(t);
   const times = [];
