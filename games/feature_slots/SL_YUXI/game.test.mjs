@@ -2739,3 +2739,10 @@ test("the reconnection popup's medallion turns clockwise a whole turn a second",
   // A quarter turn clockwise, -90°, in a quarter of a second.
   near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
 });
+
+test("the game opens on the base board of five reels, the Mega and Ultimate boards put away", async (t) => {
+  const game = await open(t);
+  const reels = await Promise.all([0, 1, 2, 3, 4, 5, 6].map((reel) => game.visible(`Reel${reel}`)));
+  assert.deepEqual(reels, [true, true, true, true, true, false, false]);
+  assert.equal((await game.nodes("Frame")).filter(({ visible }) => visible).length, 1);
+});
