@@ -1,4 +1,5 @@
 import {
+  checkFullscreenAtStart,
   checkSoundPanelClosesThrough,
   checkUprightSceneryClear,
   startAutoPlay,
@@ -1134,4 +1135,12 @@ test("a reel that lands with a wild sounds its stop twice at once; the others on
     if (clip === "stop") perReel.set(time.toFixed(3), (perReel.get(time.toFixed(3)) ?? 0) + 1);
   assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/10");
   assert.deepEqual([...perReel.values()], [1, 1, 2, 1, 1]);
+});
+
+test("the full-screen buttons only tell the window's state: expand shows, shrink hides, and neither takes a touch", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  await checkFullscreenAtStart(game, false);
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
+  await game.frames(2);
+  for (const button of ["Expand", "Shrink"]) assert.equal((await game.node(button)).interactable, false, button);
 });
