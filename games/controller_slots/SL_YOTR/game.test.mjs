@@ -1804,3 +1804,23 @@ test("the glow of a held reel falls silent out of focus and is heard again on re
   assert.ok((await glow()) > 0);
   await game.rest();
 });
+
+test("a win popup's close plays once at half speed; the amount leaves after it, and the popup goes one length later", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 20, every: 0 });
+  const animation = async () => (await game.node("WinPopup/Big/Rig")).animation;
+  const amount = () => game.node("WinPopup/Amount");
+  await game.until(async () => (await animation()) === "close", { within: 10, every: 0 });
+  const closing = game.time;
+  const standing = (await amount()).position.y;
+  // The rig's 0.6 s close takes 1.2 s at half speed: the amount holds its place through it, then drops and shrinks.
+  await game.step(1.15);
+  assert.deepEqual([(await amount()).position.y, (await amount()).scale.x, await animation()], [standing, 1, "close"]);
+  await game.step(0.45);
+  assert.deepEqual([(await amount()).position.y, (await amount()).scale.x], [-411, 0]);
+  await game.untilHidden("WinPopup", { within: 3, every: 0 });
+  near(game.time - closing, 2.4, 0.05);
+  assert.equal((await amount()).text, "0");
+  await game.rest();
+});

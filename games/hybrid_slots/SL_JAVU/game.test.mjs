@@ -3170,3 +3170,39 @@ test("the free games' total is written with the digits in which the server wrote
   await game.tap("UniversalWinPopup/Take");
   await game.rest();
 });
+
+test("the init's features name the scatter and the wilds, over the symbols' own names", async (t) => {
+  const features = ({ features }) => {
+    features.scatter.scatterSymbolId = 3;
+    features.wildSubstitution.wildSymbolIds = [4];
+  };
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: features });
+    },
+  });
+  const rows = [
+    [3, 5, 6, 7, 8],
+    [4, 9, 10, 11, 12],
+    [2, 5, 6, 7, 8],
+  ];
+  await land(game, "loss", (payload) =>
+    Object.assign(payload, { matrix: rows.map((row) => row.map(String)), paylineWins: [], extraGiftWilds: [] }),
+  );
+  await game.rest();
+  const scatter = "3 or more\nScatter\nSymbols\nActivate Free\nGames";
+  for (const [target, text] of [
+    [cell(0, 0), scatter],
+    [cell(1, 0), "Substitutes for\nall Symbols\nexcept\nScatters"],
+  ]) {
+    await game.tap(target);
+    assert.equal(await game.text("SymbolInfoCard"), text, target);
+    await game.tap(target);
+    await game.untilHidden("SymbolInfoCard");
+  }
+  // The moon, which its feature no longer names, is a paying symbol like the others.
+  await game.tap(cell(2, 0));
+  await game.untilVisible("SymbolInfoCard");
+  assert.notEqual(await game.text("SymbolInfoCard"), scatter);
+});
