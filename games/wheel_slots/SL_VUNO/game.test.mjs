@@ -2388,3 +2388,40 @@ test("details: a link lost while the ultra wheels turn stops them and their soun
     [false, false, true],
   );
 });
+
+test("a line's winning symbols keep animating until the next spin", async (t) => {
+  const game = await open(t, 1000);
+  let cell;
+  await spinOnce(game, "one line", ({ payload }) => {
+    const [row, col] = payload.lineWins[0].positions[0];
+    cell = row * 5 + col;
+  });
+  await untilLanded(game);
+  await game.step(20);
+  const looks = new Set();
+  for (let sample = 0; sample < 12; sample++) {
+    const shown = await game.node(`WinAnimations/Cell${cell}/WinAnimation`);
+    assert.equal(shown.active, true, `sample ${sample}`);
+    looks.add(JSON.stringify([shown.sprite, shown.pose]));
+    await game.step(0.25);
+  }
+  assert.ok(looks.size > 1, [...looks].join());
+});
+
+test("a scatter wheel whose award table holds a negative value fails the round in the table's words", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: ({ features }) => (features.scatterWheel.wheels[0].awards[3] = -1) });
+    },
+  });
+  for (let step = 0; step < 6; step++) await game.tap("BetPlus");
+  await spinOnce(game, "three scatters", ({ payload }) => {
+    for (const spin of payload.scatterBonus.wheelSpins) spin.wheelIndex = 0;
+  });
+  await untilLanded(game);
+  await game.rest();
+  const why = "Server Scatter wheel 0 contains an invalid value at index 3.";
+  assert.ok(errors(game).includes(`[GameManager] Spin cancelled: ${why}`), errors(game).join("\n"));
+  await game.checkBalance();
+});
