@@ -1179,3 +1179,25 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_TIKO");
   await checkPagesOfDesignHeight(game);
 });
+
+test("the cells of a win start their animation together and keep showing the same frame", async (t) => {
+  const game = await open(t, 100);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = [
+        ["3", "7", "0"],
+        ["2", "2", "2"],
+        ["3", "9", "0"],
+      ];
+      answer.payload.winningLines[0].matchedPositions = [0, 1, 2].map((col) => ({ row: 1, col }));
+    },
+    times: 1,
+  });
+  await game.play("lines");
+  for (let step = 0; step < 6; step++) {
+    const frames = (await game.nodes("WinBoxes/WinBox/Frames")).filter(({ visible }) => visible);
+    assert.equal(frames.length, 3);
+    assert.equal(new Set(frames.map(({ frame }) => frame)).size, 1, frames.map(({ frame }) => frame).join(", "));
+    await game.step(0.13);
+  }
+});

@@ -459,6 +459,17 @@ test("a trigger that won a big win's size opens no big-win popup: the award is t
   game.takeFaults();
 });
 
+test("an award left alone closes itself 3 s after it opens, fades for 0.3 s, and the free spins start", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup", { every: 0 });
+  const shown = game.time;
+  await game.untilHidden("WinPopup", { within: 6, every: 1 / 60 });
+  near(game.time - shown, 3.3);
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true, { within: 5 });
+  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  10");
+});
+
 test("the free-spin count ticks at every update: the award, each free spin's answer and a retrigger's own", async (t) => {
   const game = await open(t);
   await land(game, "free spins");
