@@ -1,4 +1,5 @@
 import {
+  checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
   checkUprightSceneryClear,
   startAutoPlay,
@@ -1154,4 +1155,9 @@ test("free spins bring in their own music, and the main music is back as their e
   );
   await take(game);
   await game.rest();
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_VOZU");
+  await checkPagesOfDesignHeight(game);
 });
