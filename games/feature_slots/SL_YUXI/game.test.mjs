@@ -1,11 +1,12 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import {
+  checkFullscreenReportsLogged,
+  checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
   checkUprightSceneryClear,
   startAutoPlay,
   winReadout,
-  checkFullscreenReportsLogged,
 } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -2757,4 +2758,9 @@ test("the autoplay panel's own close sounds the popup's cue and sinks to 600 bel
   }
   await game.step(0.06);
   assert.equal(await game.visible("AutoPlayPanel"), false);
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_YUXI");
+  await checkPagesOfDesignHeight(game);
 });
