@@ -1,7 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe } from "node:test";
-import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
+import { checkAutoPlayPanelSparesBetAndSpeed, checkPagesOfDesignHeight } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -2387,4 +2387,9 @@ test("details: a link lost while the ultra wheels turn stops them and their soun
     [await game.visible("UltraRewardPanel"), await game.visible("UltraWheelSlot"), await game.visible("SlotHolder")],
     [false, false, true],
   );
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  await checkPagesOfDesignHeight(game);
 });
