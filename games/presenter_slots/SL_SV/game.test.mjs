@@ -9,7 +9,7 @@ import {
   spin,
   uprightPiecesClear,
 } from "../../../kit/presenter_slot/scenarios.mjs";
-import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
+import { checkPagesOfDesignHeight, checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, ODD_WINDOWS, assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -1705,4 +1705,9 @@ test("details: lines that a round names at a win of 0 still show", async (t) => 
   let boxed = false;
   for (let look = 0; look < 40 && !boxed; look++, await game.step(0.25)) boxed = await game.visible("WinAnimation");
   assert.ok(boxed, "the lines show");
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_SV");
+  await checkPagesOfDesignHeight(game);
 });
