@@ -3,6 +3,7 @@ import path from "node:path";
 import { describe } from "node:test";
 import {
   checkAutoPlayPanelSparesBetAndSpeed,
+  checkPagesOfDesignHeight,
   musicVolume,
   slideLevelsToEnds,
   startAutoPlay,
@@ -3155,4 +3156,9 @@ test("the free games' total is written with the digits in which the server wrote
   assert.equal(await game.text("UniversalWinPopup/Amount"), "1,234.500");
   await game.tap("UniversalWinPopup/Take");
   await game.rest();
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_JAVU");
+  await checkPagesOfDesignHeight(game);
 });
