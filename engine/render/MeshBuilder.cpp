@@ -2,18 +2,30 @@
 
 #include "engine/render/batch/MeshState.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Engine {
 
 using namespace Render;
 
 namespace {
 
+/// In one store: written a byte at a time, a colour that the list then reads whole waits until the bytes are written.
+void SetColor(Vertex& corner, glm::u8vec4 color) {
+    std::uint32_t word = 0;
+    static_assert(sizeof word == sizeof color);
+    std::memcpy(&word, &color, sizeof word);
+    std::memcpy(&corner.color, &word, sizeof word);
+}
+
 /// Into a quad that is all zero.
 void Fill(Quad& quad, const MeshBuilder::State& state, const MeshQuad& source) {
+    const glm::u8vec4 first = state.Pack(source[0].color);
     for (int i = 0; i < 4; ++i) {
         quad[i].position = {source[i].position, 1};
         quad[i].uv = source[i].uv;
-        quad[i].color = i > 0 && source[i].color == source[0].color ? quad[0].color : state.Pack(source[i].color);
+        SetColor(quad[i], i == 0 || source[i].color == source[0].color ? first : state.Pack(source[i].color));
     }
 }
 
@@ -65,7 +77,7 @@ void MeshBuilder::AddQuad(Texture* texture, const Rect& box, const Rect& uv, Col
     for (std::size_t i = 0; i < 4; ++i) {
         quad[i].position = {corners[i], 1};
         quad[i].uv = uvs[i];
-        quad[i].color = packed;
+        SetColor(quad[i], packed);
     }
     state.Emit(quad, 0, texture, true);
 }

@@ -91,9 +91,10 @@ void DrawList::AddLast(std::uint16_t features, Texture* texture, Texture* painte
     ++runs.back().quadCount;
 
     Quad& quad = quads->back();
-    runs.back().white = runs.back().white && std::ranges::all_of(quad, [](const Vertex& corner) {
-                            return corner.color == glm::u8vec4(255);
-                        });
+    Run& last = runs.back();
+    last.white =
+        last.white && std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color == glm::u8vec4(255); });
+    last.flat = last.flat && std::ranges::all_of(quad, [](const Vertex& corner) { return corner.position.z == 1.0f; });
     for (Vertex& vertex : quad) {
         vertex.selectors.x = std::uint8_t(features);
         vertex.selectors.z = run.unit;

@@ -35,6 +35,10 @@ enum Feature : std::uint16_t {
     /// A picture over the whole window drawn where the target over it is wholly clear, without reading it: its colour
     /// is rounded to what the window holds, as under the target. Only for a software rasterizer's runs.
     OverClear = 1 << 11,
+    /// Untinted pictures, not minified, whose every corner lies at depth one: what the shader is given at each pixel is
+    /// interpolated across the screen without a divide by the depth, which at depth one leaves it as it is. Only for a
+    /// software rasterizer's runs, where the driver has that interpolation.
+    Affine = 1 << 12,
 };
 
 /// Everything that varies between quads travels in their vertices, so that it never breaks a batch.
@@ -80,6 +84,8 @@ struct Run {
     std::uint8_t maskUnit = 0;
     /// Whether every corner of its quads is opaque white.
     bool white = true;
+    /// Whether every corner of its quads lies at depth one, unturned by a perspective.
+    bool flat = true;
 };
 
 /// What a GPU draws with one call.

@@ -222,6 +222,7 @@ GlBackend::GlBackend()
       plainSampler(MakeSampler(GL_LINEAR)), mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)),
       nearestSampler(MakeSampler(GL_NEAREST, GL_NEAREST)) {
     KeepDriverLoaded();
+    affine = software && HasExtension("GL_NV_shader_noperspective_interpolation");
     if (HasExtension("GL_EXT_clip_control"))
         clipControl = reinterpret_cast<PFNGLCLIPCONTROLEXTPROC>(SDL_GL_GetProcAddress("glClipControlEXT"));
     glGenVertexArrays(1, &vertexArray);
@@ -944,9 +945,12 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const Run& run = runs[index];
         // A plain picture in opaque white needs no colour at its pixels, which spares the rasterizer its
-        // interpolation for every triangle and pixel.
+        // interpolation for every triangle and pixel; drawn flat at its size or larger, its texture's places need no
+        // divide at each pixel either.
         const bool untinted = run.white && (run.features & ~Minified) == Textured;
-        const Programs::Variant variant{.features = run.features | (untinted ? Untinted : 0u),
+        const bool drawnAffine = affine && !forcedPerspective && untinted && run.flat && !(run.features & Minified);
+        const Programs::Variant variant{.features =
+                                            run.features | (untinted ? Untinted : 0u) | (drawnAffine ? Affine : 0u),
                                         .forStencil = batch.stencil.use != Stencil::Use::Test};
         if (!regionQuads.empty() && regionQuads[index].count == 0) {
             programs.MarkUsed(variant);
@@ -955,6 +959,7 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
         if (run.features & Textured) Bind(0, *batch.textures[run.unit], run.features & Minified);
         if (run.features & (Painted | UnderTarget)) Bind(1, *batch.textures[run.maskUnit], false);
         programs.Use(variant, view);
+        affineRuns += drawnAffine;
         // Over an opaque picture the blend gives the picture's own colour: without it, a software rasterizer neither
         // reads what lies under it nor draws what it hides.
         const bool blends = !IsOpaque(batch, run, quads);

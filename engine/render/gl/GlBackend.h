@@ -32,6 +32,11 @@ public:
     static inline bool forcedWholeComposedFrames = false;
     /// How many window frames have been drawn from a backdrop and a target that keeps what lies over it, so far.
     static inline int composedFrames = 0;
+    /// Interpolates every run with the divide by depth, as on a driver that has no other way, so that both ways can be
+    /// compared.
+    static inline bool forcedPerspective = false;
+    /// How many runs have been drawn `Affine`, so far.
+    static inline int affineRuns = 0;
 
     GlBackend();
     GlBackend(const GlBackend&) = delete;
@@ -150,6 +155,8 @@ private:
     void (*clipControl)(unsigned origin, unsigned depth) = nullptr;
     bool windowTopDown = false;
     Submission submission = Submission::Batches;
+    /// Whether runs of flat pictures are drawn `Affine`.
+    bool affine = false;
     Programs programs;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;

@@ -23,12 +23,12 @@ layout(location = 5) in vec4 aEdge;
 layout(location = 6) in vec3 aEffectPlace;
 layout(location = 7) in vec4 aEffects;
 layout(location = 8) in vec4 aSelectors;
-out vec2 uv;
-out vec4 color;
+INTERPOLATED out vec2 uv;
+INTERPOLATED out vec4 color;
 flat out vec4 secondColor;
-out vec4 box;
-out vec4 edge;
-out vec3 effectPlace;
+INTERPOLATED out vec4 box;
+INTERPOLATED out vec4 edge;
+INTERPOLATED out vec3 effectPlace;
 flat out vec4 effects;
 flat out ivec4 selectors;
 
@@ -49,12 +49,12 @@ void main() {
 constexpr const char* fragmentShader = R"glsl(
 precision highp float;
 uniform sampler2D textures[8];
-in vec2 uv;
-in vec4 color;
+INTERPOLATED in vec2 uv;
+INTERPOLATED in vec4 color;
 flat in vec4 secondColor;
-in vec4 box;
-in vec4 edge;
-in vec3 effectPlace;
+INTERPOLATED in vec4 box;
+INTERPOLATED in vec4 edge;
+INTERPOLATED in vec3 effectPlace;
 flat in vec4 effects;
 flat in ivec4 selectors;
 out vec4 result;
@@ -191,6 +191,10 @@ std::string Preamble(Programs::Variant variant) {
     };
     // Plain trilinear filtering blurs art that is drawn a little under its size.
     std::string text = "#version 300 es\n#define SHARPEN -0.6\n";
+    // At depth one the divide by depth at each pixel leaves the values as they are, at a software rasterizer's cost.
+    if (!variant.general && (variant.features & Affine))
+        text += "#extension GL_NV_shader_noperspective_interpolation : require\n#define INTERPOLATED noperspective\n";
+    else text += "#define INTERPOLATED\n";
     for (const auto& [name, value] : constants) text += fmt::format("#define {} {}\n", name, value);
     return text;
 }

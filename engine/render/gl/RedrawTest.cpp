@@ -673,5 +673,50 @@ TEST_F(Pieces, AGlowingBackdropIsDrawnAgainOnlyWhereWhatLiesOverItLetsItShow) {
         EXPECT_EQ(Difference(inPart[frame], whole[frame]), "") << "frame " << frame;
 }
 
+/// Flat pictures drawn larger than their texels, at their size, flipped and turned, at places between pixels, beside
+/// a picture tilted in perspective, which keeps the divide, drawn with and without the divide by depth at each pixel.
+TEST_F(Opacity, FlatPicturesInterpolatedWithoutTheDivideByDepthAreWithinAStepOfThoseWithIt) {
+    bool interpolates = false;
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint index = 0; index < extensions; ++index)
+        interpolates = interpolates ||
+                       std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(index)))) ==
+                           "GL_NV_shader_noperspective_interpolation";
+    if (!interpolates) GTEST_SKIP() << "the driver interpolates only with the divide";
+
+    Bitmap sky(160, 90);
+    for (int y = 0; y < sky.height; ++y)
+        for (int x = 0; x < sky.width; ++x)
+            sky.Set(x, y, Color::FromHsv(float(x) / float(sky.width), 0.3f + 0.6f * float(y) / float(sky.height), 1));
+    const auto page = Texture::Create(std::move(sky));
+    AddImage(root, {0.37f, -0.21f}, {1300, 740}, Sprite(page));
+    AddImage(root, {-400.5f, 150.25f}, {160, 90}, Sprite(page));
+    AddImage(root, {300.3f, 180.6f}, {300, 300}, Sprite(HollowFrame(256))).GetNode().SetScale({-1, 1});
+    AddImage(root, {-250.7f, -180.4f}, {200, 200}, Sprite(DiscAndSquare(), {{0, 0}, {128, 128}}, {128, 128}))
+        .GetNode()
+        .SetRotation(17);
+    AddImage(root, {250.2f, -150.8f}, {320, 320}, Sprite(HollowFrame(64))).GetNode().SetTilt({25, 50});
+
+    const auto draw = [&] {
+        Renderer::RedrawWindow();
+        Frames(1);
+        EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+        return Window::Get().Read();
+    };
+    const int before = Render::GlBackend::affineRuns;
+    const Bitmap affine = draw();
+    EXPECT_GT(Render::GlBackend::affineRuns, before) << "the flat pictures drawn without the divide";
+    Render::GlBackend::forcedPerspective = true;
+    const Bitmap divided = draw();
+    Render::GlBackend::forcedPerspective = false;
+
+    int largest = 0;
+    for (std::size_t at = 0; at < affine.pixels.size(); ++at)
+        largest = std::max(largest, std::abs(int(affine.pixels[at]) - int(divided.pixels[at])));
+    // A bilinear weight may round the other way.
+    EXPECT_LE(largest, 1);
+}
+
 } // namespace
 } // namespace Engine

@@ -11,9 +11,12 @@ constexpr float otherWinSpeed = 20;
 } // namespace
 
 MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& options)
-    : BufferReels(area, audio, options), mysteryLayer(Group(area, "Mysteries")),
+    : BufferReels(area, audio, options),
+      mysteryDim(Panel(area, "MysteryDim", {.size = options.WindowSize(), .fill = options.wins.dim, .radius = 0})),
+      mysteryLayer(Group(area, "Mysteries")),
       featureDim(Panel(area, "FeatureDim", {.size = options.WindowSize(), .fill = Color::Black.WithAlpha(0.45f)})),
       cellLayer(Group(area, "HoldCells")), orbLayer(Group(area, "Orbs")) {
+    mysteryDim->SetActive(false);
     featureDim->SetActive(false);
     for (int row = 0; row < options.rowCount; ++row)
         for (int column = 0; column < options.reelCount; ++column) {
@@ -60,6 +63,7 @@ void MixoReels::SetPending(std::vector<int> mysteryPositions, std::map<int, doub
 }
 
 void MixoReels::OnSpinStart() {
+    mysteryDim->SetActive(false);
     for (const Ref<Image>& door : mysteryDoors) door->GetNode().SetActive(false);
     for (int cell = 0; cell < int(orbs.size()); ++cell) {
         StopOrbPulse(cell);
@@ -207,6 +211,8 @@ Routine MixoReels::PlayMysteryReveal() {
         mysteryAnimations[cell]->doLoopAnimation = false;
         mysteryAnimations[cell]->PlayAgain();
     }
+    // The gates open under a dim that stays until the wins take over.
+    mysteryDim->SetActive(true);
     co_await WaitWhile(
         [&] { return std::ranges::any_of(cells, [&](int cell) { return mysteryAnimations[cell]->IsPlaying(); }); });
     for (const int cell : cells) {
@@ -221,6 +227,7 @@ Routine MixoReels::PlayMysteryReveal() {
     }
     mysteryCells.clear();
     if (mysteryToWinAnimationDelay > 0) co_await Wait(mysteryToWinAnimationDelay);
+    mysteryDim->SetActive(false);
 }
 
 float MixoReels::WinSpeed(int id) {

@@ -79,6 +79,8 @@ private:
     std::vector<int> fillers;
     std::set<int> mysteryCells;
     std::map<int, double> pendingOrbPrizes;
+    /// Over the reels and under the gates while they open; the win presentation then dims with its own.
+    Ref<Node> mysteryDim;
     Ref<Node> mysteryLayer, featureDim, cellLayer, orbLayer;
     std::vector<Ref<Image>> mysteryDoors;
     std::vector<Ref<ImageAnimation>> mysteryAnimations;

@@ -128,6 +128,27 @@ test("a mystery cell lands as the gate, opens after the last reel onto the resul
   await game.checkBalance();
 });
 
+test("a mystery gate opens under the dim, which stays for the 0.1 s after the gate and then gives way to the wins", async (t) => {
+  const game = await open(t);
+  for (const [outcome, win] of [
+    ["loss", false],
+    ["lines", true],
+  ]) {
+    game.server.force(outcome);
+    game.server.fault("SPIN", { edit: (answer) => (answer.cellMetadata = { "0:4": "mystery" }), times: 1 });
+    await game.tap("Spin");
+    await game.untilVisible("Mysteries/Mystery4", { within: 20, every: 0 });
+    assert.equal(await game.visible("MysteryDim"), true, `${outcome}: the gate opens under the dim`);
+    if (win) await game.screenshot(t.shot("mystery-under-the-dim.png"));
+    await game.untilHidden("Mysteries/Mystery4", { within: 10, every: 0 });
+    assert.equal(await game.visible("MysteryDim"), true, `${outcome}: held past the gate`);
+    near(await game.timeUntil(async () => !(await game.visible("MysteryDim")), { every: 0 }), 0.1, 0.03);
+    await game.frames(1);
+    assert.equal(await game.visible("WinDim"), win, `${outcome}: the wins dim with their own`);
+    await game.rest();
+  }
+});
+
 test("of two prize keys that name one cell, the one the answer gives last holds", async (t) => {
   const game = await open(t);
   game.server.force("loss");
@@ -207,6 +228,30 @@ test("winning wilds above one another stack, and the stack stays until the next 
   near((await rgba(game, "WinAnimations/Stack1")).a, 1 - (game.time - start) / 0.35, 0.08);
   await game.step(0.2);
   assert.equal(await game.visible("WinAnimations/Stack1"), false);
+});
+
+test("three winning wilds in a reel stack three cells high from the lowest, over the cells above it", async (t) => {
+  const game = await open(t);
+  const lines = payLines(50);
+  const onRow = (row) => lines.findIndex((line) => line.every((each) => each === row));
+  game.server.force("stacked wilds");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      // The second reel's first two rows are wild; its third is made wild too, each row a line of four.
+      answer.matrix[2].splice(0, 4, "4", "0", "4", "4");
+      answer.payload.lineWins = [0, 1, 2].map((row) => ({ lineIndex: onRow(row), positions: [0, 1, 2, 3], win: 1 }));
+      answer.payload.currentWinning = 3;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations/Stack1", { within: 30 });
+  const { size, box } = await game.node("WinAnimations/Stack1");
+  const bottom = await game.node("Reel1/Row2");
+  assert.deepEqual(size, { x: size.x, y: 3 * size.x });
+  near(box.y + box.height, bottom.box.y + bottom.box.height, 0.5);
+  assert.deepEqual(await Promise.all([0, 1, 2].map((row) => game.visible(`Reel1/Row${row}`))), [false, false, false]);
+  await game.rest();
 });
 
 test("the first phase sounds a stacked wild once, and a win that the stack alone shows still takes its time", async (t) => {

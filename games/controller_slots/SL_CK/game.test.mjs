@@ -184,6 +184,20 @@ test("wins: the popup a second before the count, its amount written, and the ree
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
+test("a win a cent short of five bets has the simple popup and counts without the big win's", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "small win");
+  const seen = { simple: false, big: false };
+  const look = async () => {
+    seen.simple ||= await game.visible("SimpleWin");
+    seen.big ||= await game.visible("BigWin");
+  };
+  await game.until(async () => (await look(), (await game.text("Win/Value")) === "4.99"), { within: 10, every: 0 });
+  for (let frame = 0; frame < 30; frame++, await game.frames(1)) await look();
+  assert.deepEqual(seen, { simple: true, big: false });
+  await game.rest();
+});
+
 test("the jade lock respins by itself without a stake, and goes at the next spin's start", async (t) => {
   const game = await open(t, "SL_CK");
   game.server.force("lock chain");

@@ -116,6 +116,25 @@ test("lines play together, then in turn under the dimmer; a wild in the middle s
   assert.equal(await game.visible("Amount"), false);
 });
 
+test("in auto spin the lines play only together: none loops alone under the dimmer before the next spin", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  for (const outcome of ["lines sharing a cell", "loss", "loss"]) game.server.force(outcome);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  await game.tap("Auto");
+  await game.untilVisible("Lifted/Border", { within: 20, every: 0 });
+  let dimmed = false;
+  await game.until(
+    async () => {
+      dimmed ||= await game.visible("Dimmer");
+      return spins() === 2;
+    },
+    { within: 10, every: 0 },
+  );
+  assert.equal(dimmed, false);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
 test("two moons hold the last reel back, unless the player stops it", async (t) => {
   const game = await open(t, "SL_FOXI");
   await spin(game, "teaser");

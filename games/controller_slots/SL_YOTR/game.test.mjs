@@ -1024,6 +1024,16 @@ test("a gamble draw whose answer cannot be read closes the gamble, is told, and 
   await game.checkBalance();
 });
 
+test("the win popup's opening plays at half speed: its amount shows 1.3 s after it opens, half a second before the end", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup", { within: 20, every: 0 });
+  assert.equal((await game.node("WinPopup/Normal/Rig")).animation, "appear");
+  // The opening lasts 0.9 s at its own pace.
+  near(await game.timeUntil(() => game.visible("WinPopup/Amount"), { within: 5, every: 0 }), 2 * 0.9 - 0.5, 0.05);
+  await game.rest();
+});
+
 test("a tap on the win popup once its amount stands cuts its 1.8 s hold; a tap before that does nothing", async (t) => {
   const game = await open(t, "SL_YOTR");
   const closing = async (skip) => {
@@ -1792,5 +1802,25 @@ test("the glow of a held reel falls silent out of focus and is heard again on re
   await game.focus(true);
   await game.frames(2);
   assert.ok((await glow()) > 0);
+  await game.rest();
+});
+
+test("a win popup's close plays once at half speed; the amount leaves after it, and the popup goes one length later", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 20, every: 0 });
+  const animation = async () => (await game.node("WinPopup/Big/Rig")).animation;
+  const amount = () => game.node("WinPopup/Amount");
+  await game.until(async () => (await animation()) === "close", { within: 10, every: 0 });
+  const closing = game.time;
+  const standing = (await amount()).position.y;
+  // The rig's 0.6 s close takes 1.2 s at half speed: the amount holds its place through it, then drops and shrinks.
+  await game.step(1.15);
+  assert.deepEqual([(await amount()).position.y, (await amount()).scale.x, await animation()], [standing, 1, "close"]);
+  await game.step(0.45);
+  assert.deepEqual([(await amount()).position.y, (await amount()).scale.x], [-411, 0]);
+  await game.untilHidden("WinPopup", { within: 3, every: 0 });
+  near(game.time - closing, 2.4, 0.05);
+  assert.equal((await amount()).text, "0");
   await game.rest();
 });

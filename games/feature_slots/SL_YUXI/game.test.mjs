@@ -2760,6 +2760,13 @@ test("the autoplay panel's own close sounds the popup's cue and sinks to 600 bel
   assert.equal(await game.visible("AutoPlayPanel"), false);
 });
 
+test("the game opens on the base board of five reels, the Mega and Ultimate boards put away", async (t) => {
+  const game = await open(t);
+  const reels = await Promise.all([0, 1, 2, 3, 4, 5, 6].map((reel) => game.visible(`Reel${reel}`)));
+  assert.deepEqual(reels, [true, true, true, true, true, false, false]);
+  assert.equal((await game.nodes("Frame")).filter(({ visible }) => visible).length, 1);
+});
+
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
   const game = await launch(t, "SL_YUXI");
   await checkPagesOfDesignHeight(game);

@@ -1718,6 +1718,20 @@ test("free games won within free games are offered again, and the count goes on 
   await game.checkBalance();
 });
 
+test("free games added within free games fade the symbols again before the first of them", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game, { more: 1 });
+  await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
+  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
+  await game.tap("UniversalWinPopup/Take");
+  const alpha = async () => (await game.node("Window")).alpha;
+  await game.until(async () => (await alpha()) < 0.5, { within: 5, every: 0 });
+  assert.equal(freeGamesAsked(game), 1, "the added games wait for the symbols");
+  await game.until(() => freeGamesAsked(game) === 2, { within: 3, every: 0 });
+  assert.equal(await alpha(), 1);
+  await takeTotal(game);
+});
+
 test("the first free game is asked for as the symbols are back, and one that loses follows 0.25 s after, as in autoplay", async (t) => {
   const game = await open(t);
   const times = [];
@@ -3156,6 +3170,42 @@ test("the free games' total is written with the digits in which the server wrote
   assert.equal(await game.text("UniversalWinPopup/Amount"), "1,234.500");
   await game.tap("UniversalWinPopup/Take");
   await game.rest();
+});
+
+test("the init's features name the scatter and the wilds, over the symbols' own names", async (t) => {
+  const features = ({ features }) => {
+    features.scatter.scatterSymbolId = 3;
+    features.wildSubstitution.wildSymbolIds = [4];
+  };
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: features });
+    },
+  });
+  const rows = [
+    [3, 5, 6, 7, 8],
+    [4, 9, 10, 11, 12],
+    [2, 5, 6, 7, 8],
+  ];
+  await land(game, "loss", (payload) =>
+    Object.assign(payload, { matrix: rows.map((row) => row.map(String)), paylineWins: [], extraGiftWilds: [] }),
+  );
+  await game.rest();
+  const scatter = "3 or more\nScatter\nSymbols\nActivate Free\nGames";
+  for (const [target, text] of [
+    [cell(0, 0), scatter],
+    [cell(1, 0), "Substitutes for\nall Symbols\nexcept\nScatters"],
+  ]) {
+    await game.tap(target);
+    assert.equal(await game.text("SymbolInfoCard"), text, target);
+    await game.tap(target);
+    await game.untilHidden("SymbolInfoCard");
+  }
+  // The moon, which its feature no longer names, is a paying symbol like the others.
+  await game.tap(cell(2, 0));
+  await game.untilVisible("SymbolInfoCard");
+  assert.notEqual(await game.text("SymbolInfoCard"), scatter);
 });
 
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {

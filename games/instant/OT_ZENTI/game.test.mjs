@@ -839,3 +839,12 @@ describe("a third look at the count and the rules", () => {
     game.takeFaults();
   });
 });
+
+test("a hand-off with no token and no namespace connects to the playground with the configured token", async (t) => {
+  const game = await launch(t, "OT_ZENTI", { settings: { games: { testToken: "__token__" } } });
+  const before = game.server.received("connect /playground").length;
+  await game.handOffAgain({ cookie: "", nameSpace: "" });
+  await game.until(() => game.server.received("connect /playground").length > before, { within: 5 });
+  assert.deepEqual(game.server.received("connect /playground").at(-1).auth, { token: "__token__" });
+  assert.equal(JSON.stringify(game.log).includes("__token__"), false);
+});

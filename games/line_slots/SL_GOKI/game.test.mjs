@@ -1295,3 +1295,20 @@ test("details: the link's popups and a sign-in elsewhere open as any popup does:
     assert.equal(await game.visible("SettingsPopup"), false, popup);
   }
 });
+
+test("the bet steps round both ways with a click, both bet texts following, and asks nothing of the balance", async (t) => {
+  const game = await start(t, 1);
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  const from = game.sounds.length;
+  await game.tap("LineBetMinus");
+  assert.deepEqual(await bets(), ["5", "5"]);
+  await game.step(0.5);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("LineBetPlus");
+  assert.deepEqual(await bets(), ["0.1", "0.1"]);
+  await game.tap("LineBetMinus");
+  await game.tap("LineBetPlus");
+  assert.equal(clicks(from), 4);
+  await game.rest();
+});

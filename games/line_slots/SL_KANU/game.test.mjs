@@ -988,6 +988,43 @@ describe("the prairie's popups over its panels, and its quiet reels", () => {
   });
 });
 
+test("sizes given 0.3 s apart are laid out once, the last, 1 s after it; a square window turns as a tall one", async (t) => {
+  const game = await start(t);
+  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[OrientationChange] "));
+  const stage = async () => {
+    const { rotation, scale } = await game.node("OC/Stage");
+    return [rotation, scale.x];
+  };
+  for (const [sizes, match, shown] of [
+    [
+      [
+        [1024, 768],
+        [2400, 1080],
+        [1000, 1000],
+      ],
+      "0.0000",
+      [-90, 1],
+    ],
+    [[[1920, 1080]], "0.5000", [0, 1]],
+    [[[1080, 1920]], "0.5000", [-90, 1]],
+    [[[1536, 2048]], "0.3333", [-90, 0.9]],
+  ]) {
+    const from = lines().length;
+    for (const [at, [width, height]] of sizes.entries()) {
+      if (at > 0) await game.step(0.3);
+      await game.resize(width, height);
+    }
+    const [width, height] = sizes.at(-1);
+    near(await game.timeUntil(() => lines().length > from, { within: 3, every: 0 }), 1, 0.05);
+    await game.step(1);
+    assert.deepEqual(lines().slice(from), [
+      `[OrientationChange] ApplyMatch: ${width}x${height}`,
+      `[OrientationChange] Match: ${match}, scale: ${shown[1]}`,
+    ]);
+    assert.deepEqual(await stage(), shown, `${width}x${height}`);
+  }
+});
+
 test("a size is laid out 1 s after the platform gives it, and the tablet scale takes the ratios from 1.3 to 1.6, both included", async (t) => {
   const game = await start(t);
   const scale = async () => (await game.node("OC/Stage")).scale.x;

@@ -1068,3 +1068,53 @@ test("a win popup that closes under the disconnection popup leaves the backdrop 
   );
   assert.ok(states.includes("false/true"), JSON.stringify([...new Set(states)]));
 });
+
+test("an init and a result carrying the fields the game never reads play as any other, without a word", async (t) => {
+  const unread = ({ gameData, uiData, player }) => {
+    Object.assign(gameData, {
+      Reel: [["1", "2"]],
+      canSwitchLines: false,
+      autoSpin: [10, 20],
+      ResultReel: [["3"]],
+      linesToEmit: [1],
+      symbolsToEmit: [["0,1"]],
+      WinAmout: 2.5,
+      freeSpins: { count: 0, isNewAdded: false },
+      FinalsymbolsToEmit: ["0,1"],
+      FinalResultReel: ["1"],
+      jackpot: 0,
+      isBonus: false,
+      BonusStopIndex: 0,
+      spinBonus: [1],
+    });
+    Object.assign(uiData, {
+      spclSymbolTxt: ["wild"],
+      AbtLogo: { logoSprite: "logo", link: "https://example.com" },
+      ToULink: "https://example.com/terms",
+      PopLink: "https://example.com/pop",
+    });
+    Object.assign(player, { haveWon: 3, currentWining: 4 });
+    uiData.paylines.symbols.forEach((symbol, id) => (symbol.id = id + 100));
+  };
+  const game = await launch(t, "SL_KOTI", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: unread, times: 1 });
+    },
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer.player, { haveWon: 9, currentWining: 9 });
+      for (const win of answer.payload.wins) win.amount = 12345;
+    },
+    times: 1,
+  });
+  await game.play("one line");
+  await game.rest();
+  await game.checkBalance();
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "warning" || level === "error").map(({ text }) => text),
+    [],
+  );
+  assert.equal(game.opened.length, 0);
+});

@@ -3,13 +3,19 @@
 namespace Platform::Games::SL_MIRU {
 namespace {
 
-/// [row, column], inside the grid.
-std::pair<int, int> ReadPosition(const Json& position) {
+/// [row, column], two whole numbers, wherever they point.
+std::pair<int, int> ReadAnyPosition(const Json& position) {
     Expect(position.IsArray() && position.Size() == 2, "a position of a row and a column");
     const std::optional<int> row = position[0].ToInt(), column = position[1].ToInt();
-    Expect(row && column && *row >= 0 && *row < gridRows && *column >= 0 && *column < gridColumns,
-           "a cell of the grid");
+    Expect(row && column, "a position of a row and a column");
     return {*row, *column};
+}
+
+/// [row, column], inside the grid.
+std::pair<int, int> ReadPosition(const Json& position) {
+    const auto [row, column] = ReadAnyPosition(position);
+    Expect(row >= 0 && row < gridRows && column >= 0 && column < gridColumns, "a cell of the grid");
+    return {row, column};
 }
 
 std::optional<std::string> OptionalText(const Json& value) {
@@ -76,8 +82,9 @@ Outcome ReadOutcome(const Json& payload) {
     read.waysWins = ReadList(payload["waysWins"], [](const Json& win) {
         return WaysWin{win["symbolId"].AsInt(-1), win["symbolName"].AsString(), win["jackpotPayout"].AsDouble()};
     });
+    // A coin off the grid is kept as sent: the reels pass it over.
     read.coinWins = ReadList(payload["coinWins"], [](const Json& coin) {
-        const auto [row, column] = ReadPosition(coin["position"]);
+        const auto [row, column] = ReadAnyPosition(coin["position"]);
         return CoinValue{row, column, coin["value"].AsDouble()};
     });
     if (payload["meters"].IsObject()) read.meters = ReadMeters(payload["meters"], "Meter");

@@ -115,9 +115,10 @@ Routine PinataSlot::ReelSteps::StopReel(int reel) {
 
 // Each coin sounds as it shows, two coins of a column twice.
 void PinataSlot::ShowCoinsOf(int column) {
+    if (column < 0 || column >= std::ssize(coinTexts)) return;
     for (const CoinValue& coin : payload.coinWins) {
-        if (coin.column != column) continue;
-        Label& text = *coinTexts.at(column).at(coin.row);
+        if (coin.column != column || coin.row < 0 || coin.row >= std::ssize(coinTexts[column])) continue;
+        Label& text = *coinTexts[column][coin.row];
         text.SetText(FormatNumber(coin.value, "F2"));
         text.GetNode().SetActive(true);
         Tweens::PunchScale(text.GetNode(), 0.3f, 0.4f);

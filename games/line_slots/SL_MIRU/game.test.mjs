@@ -950,6 +950,33 @@ test("a switch clicks before it turns: the sound switched off clicks, and with i
   assert.deepEqual(await heard("Music"), ["click"]);
 });
 
+test("a coin named on a row or a column that the grid does not have is passed over, and the round lands", async (t) => {
+  const game = await start(t);
+  for (const stray of [
+    [7, 2],
+    [1, 9],
+    [-1, 0],
+  ]) {
+    landCoins(game, bubbles(), [
+      { position: stray, value: 2 },
+      { position: [1, 2], value: 0.5 },
+    ]);
+    const clips = await clipsOf(game, async () => {
+      const before = game.sounds.length;
+      await spin(game, "loss");
+      const stops = () => game.sounds.slice(before).filter(({ clip }) => clip === "stop").length;
+      await game.until(() => stops() === 5, { within: 10 });
+      await game.rest();
+    });
+    assert.deepEqual(
+      [clips.filter((clip) => ["stop", "coin", "coins"].includes(clip)), await game.text("Coin1_2")],
+      [["stop", "stop", "stop", "coin", "stop", "stop", "coins"], "0.50"],
+      `a coin at ${stray}`,
+    );
+    await game.checkBalance();
+  }
+});
+
 test("each coin sounds as its column stops, two of one column twice; coins without a jackpot sound once after", async (t) => {
   const game = await start(t);
   landCoins(game, bubbles(), [

@@ -708,3 +708,15 @@ test("a tall window turns the game a quarter turn a second after its size comes,
   const tall = await launch(t, "SL_NAVO", { size: PORTRAIT });
   assert.equal(await turn(tall), -90);
 });
+
+test("the menu's opening hides its button and slides the exit out over 0.1 s, easing out", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  assert.equal(await game.visible("MenuOpen"), false);
+  // The tap's own frame is the first sixth of the slide.
+  for (let frame = 1; frame <= 7; frame++) {
+    const done = Math.min(frame, 6) / 6;
+    near((await game.node("Menu/Exit")).position.y, -125 * (1 - (1 - done) ** 2), 0.01);
+    await game.frames(1);
+  }
+});

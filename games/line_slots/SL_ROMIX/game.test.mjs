@@ -1801,3 +1801,15 @@ test("details: the ticker's message comes in at once from just beyond the strip'
   await checkTickerPass(game);
   await game.rest();
 });
+
+test("the bonus's start overlay shows its start and not the total, and fades in over 0.4 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus that stalls");
+  await game.untilVisible("BonusStart", { within: 15, every: 0 });
+  const shown = game.time;
+  assert.deepEqual([await game.visible("BonusStart/Start"), await game.visible("BonusStart/Total")], [true, false]);
+  const alpha = async () => (await game.node("BonusStart")).alpha;
+  assert.ok((await alpha()) < 0.1, `${await alpha()}`);
+  await game.until(async () => (await alpha()) >= 1, { every: 0, within: 2 });
+  near(game.time - shown, 0.4, 0.04);
+});

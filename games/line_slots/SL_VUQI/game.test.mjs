@@ -349,6 +349,20 @@ test("the reconnection popup opens at the third missed pong and the disconnectio
   await game.untilLeft();
 });
 
+test("pings answered again close the reconnection popup at the first cycle that finds none missed", async (t) => {
+  const game = await start(t);
+  const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).length;
+  const answerPings = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+  answerPings();
+  // The ping sent as the popup opened goes unanswered too; the next one's pong clears the count, and the cycle after
+  // it closes the popup.
+  near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 6, every: 0 }), 4, 0.05);
+  await game.step(10);
+  assert.equal(missed(), 4);
+  assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
+});
+
 test("a login on another device leaves through the exit; a popup closed over its notice takes the backdrop", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");

@@ -681,3 +681,33 @@ test("auto spin goes on until the balance no longer covers the total bet, and th
   assert.equal(game.server.requests.length, 3);
   assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
 });
+
+test("the coins are launched one a frame after a 0.02 s wait each, and glide to the middle at an even pace", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line", { total: 12.5 });
+  await game.untilVisible("CoinShower", { every: 0 });
+  const begun = game.time;
+  const shownAt = [];
+  const paths = [];
+  while (shownAt.length < 4 || paths[0].length < 10) {
+    const [shower] = await game.tree("CoinShower", { inactive: true });
+    shower.children
+      .filter(({ name }) => name === "Coin")
+      .forEach(({ active, position }, coin) => {
+        if (active === false) return;
+        shownAt[coin] ??= game.time - begun;
+        (paths[coin] ??= []).push(position.y);
+      });
+    await game.frames(1);
+  }
+  // The wait ends on the second frame, and the next coin comes a frame after it.
+  for (let coin = 1; coin < 4; coin++)
+    assert.ok(Math.abs(shownAt[coin] - shownAt[coin - 1] - 3 / 60) < 0.005, `${shownAt}`);
+  // It stands its first frames out, then moves the same way each frame.
+  const steps = paths[0]
+    .slice(1)
+    .map((y, frame) => y - paths[0][frame])
+    .filter((step) => step !== 0);
+  assert.ok(steps.length >= 6, `${paths[0]}`);
+  for (const step of steps) assert.ok(Math.abs(step - steps[0]) < 0.5 && Math.abs(step) > 1, `${steps}`);
+});

@@ -925,6 +925,31 @@ describe("the slides' ends and the clicks of the menu and the settings", () => {
     assert.deepEqual(await heard(() => game.tap("MenuClose")), ["click"], "menu closed");
   });
 
+  test("the anticipation's zoom swells the content to 1.2 over its 1.5 s at an even pace", async (t) => {
+    const game = await start(t);
+    game.server.force({
+      scatters: [
+        [1, 0],
+        [2, 0],
+        [3, 0],
+      ],
+      noScatters: true,
+    });
+    const unit = await scale(game, "GameContent");
+    await game.tap("Spin");
+    await game.until(async () => (await scale(game, "GameContent")) > unit, { within: 5, every: 0 });
+    const seen = [];
+    for (let frame = 0; frame < 90; frame++) {
+      seen.push(await scale(game, "GameContent"));
+      await game.frames(1);
+    }
+    // Each frame adds a ninetieth of the 0.2 gained, so the last frame stands at the full zoom.
+    const steps = seen.slice(1).map((now, frame) => now - seen[frame]);
+    for (const step of steps) near(step, (0.2 * unit) / 90, 0.0005);
+    near(seen.at(-1), 1.2 * unit, 0.003);
+    await game.rest({ within: 150 });
+  });
+
   test("three inner scatters in the first column make it the anticipation column: no glow, the zoom, and 1.5 s more spin", async (t) => {
     const game = await start(t);
     game.server.force({

@@ -226,15 +226,23 @@ Routine GameManager::PresentResult() {
     const double win = winCelebration.WinOf(result);
     wallet.SetBalance(result.balance);
     client.ui->UpdateWinDisplay(ShownWin(result));
-    // A round that names its lines shows them, at a win of 0 too.
-    if (!result.winLines.empty()) {
-        co_await reelView->ShowWins(result.winLines, ShowFor(result));
-    } else if (win > 0) {
-        // A win without lines has its popup alone.
-        co_await Wait(reelView->winPresentationDelay);
-        winCelebration.CelebrateIfBig(win);
+    {
+        // Let go however the presentation ends: in its turn, or cut short by a lost link or a failed round.
+        struct Holds {
+            bool& flag;
+            ~Holds() { flag = false; }
+        } holds{isPresentingWin};
+        isPresentingWin = result.winAmount > 0;
+        // A round that names its lines shows them, at a win of 0 too.
+        if (!result.winLines.empty()) {
+            co_await reelView->ShowWins(result.winLines, ShowFor(result));
+        } else if (win > 0) {
+            // A win without lines has its popup alone.
+            co_await Wait(reelView->winPresentationDelay);
+            winCelebration.CelebrateIfBig(win);
+        }
+        co_await winCelebration.WaitForCelebration();
     }
-    co_await winCelebration.WaitForCelebration();
     co_await ProcessSpecialFeaturesAfterWin();
 }
 

@@ -68,6 +68,8 @@ private:
     void OnBetChanged() override;
     void OnResultArrived() override;
     Routine PresentResult() override;
+    /// A win holds the controls from the landing until its popup has gone, the first pass and its pause included.
+    bool HoldsRounds() const override { return isPresentingWin; }
     void EndFailedRound(const RoundFailure& failure) override;
     /// The pig features that the server names start a round, unless one runs: it is never extended.
     void LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter::ResultFeatures& found);
@@ -82,6 +84,7 @@ private:
     NamedSymbols named;
     FreeSpinRound pigRound;
     int latched = 0;
+    bool isPresentingWin = false;
 };
 
 } // namespace Platform::Games::SL_SV

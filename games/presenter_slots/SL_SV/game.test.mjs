@@ -1707,6 +1707,27 @@ test("details: lines that a round names at a win of 0 still show", async (t) => 
   assert.ok(boxed, "the lines show");
 });
 
+test("a win holds the round while it presents: a spin pressed before its popup is up starts nothing", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", twoLines);
+  await game.untilVisible("WinDarkenOverlay", { within: 15, every: 0 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const before = spins();
+  await game.step(0.5);
+  assert.equal((await game.node("Spin")).interactable, false);
+  game.server.force("loss");
+  await game.tap("Spin").catch(() => {});
+  await game.step(0.5);
+  assert.equal(spins(), before);
+  // Once its popup has gone the lines play on, and the spin is the player's again.
+  await game.untilVisible("WinPopup/WinPanel", { within: 5 });
+  await game.untilHidden("WinPopup", { within: 15 });
+  await game.untilTappable("Spin", { within: 2 });
+  await game.tap("Spin");
+  await game.until(() => spins() === before + 1, { within: 2 });
+  await game.rest();
+});
+
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
   const game = await launch(t, "SL_SV");
   await checkPagesOfDesignHeight(game);

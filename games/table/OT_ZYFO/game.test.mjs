@@ -1257,3 +1257,14 @@ test("a lost round keeps its badge and hides its chips until the rebet, which cl
   assert.deepEqual(await table(), [false, false, ["25"]]);
   assert.deepEqual(await game.texts("Dragon/History/Entry"), multipliers);
 });
+
+test("five chips merged into one are one chip for the undo, which takes the merged chip back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip5", ...Array(5).fill("MainBet"), "MultiplierBet");
+  await game.step(0.4);
+  assert.deepEqual(await game.texts("MainSpot/Stack/Value"), ["25"]);
+  assert.equal(await game.text("TotalBet/Value"), "30.00");
+  await game.tapThrough("Undo", "Undo");
+  await game.step(0.4);
+  assert.equal(await game.text("TotalBet/Value"), "0.00");
+});

@@ -1,4 +1,5 @@
 import {
+  checkFullscreenAtStart,
   checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
   checkUprightSceneryClear,
@@ -1155,6 +1156,14 @@ test("free spins bring in their own music, and the main music is back as their e
   );
   await take(game);
   await game.rest();
+});
+
+test("the full-screen buttons only tell the window's state: expand shows, shrink hides, and neither takes a touch", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  await checkFullscreenAtStart(game, false);
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
+  await game.frames(2);
+  for (const button of ["Expand", "Shrink"]) assert.equal((await game.node(button)).interactable, false, button);
 });
 
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
