@@ -5,6 +5,7 @@
 #include "kit/classic_slot/GameManager.h"
 #include "kit/classic_slot/Interface.h"
 #include "kit/popups/Dialog.h"
+#include "kit/slot_client/InfoPage.h"
 #include "kit/widgets/GroupAlpha.h"
 
 namespace Kit::Classic {
@@ -86,13 +87,11 @@ Node& Panels::BuildPage(Node& stage, OCController& ocController, const std::stri
     Node& page =
         Panel(stage, name,
               {.anchor = Anchor::Fill, .fill = Gradient::Vertical(surface.from, surface.to), .blocksInput = true});
+    // The scroll area stands as tall as the layout's design, 1080 or 1920, under the title and the close button.
+    ScrollView& scroll = Slot::DesignHeightScroll(page, ocController, {.landscapeWidth = 1500, .portraitWidth = 1000});
     Title(page, "Title", {.anchor = Anchor::Top, .at = {0, -26}, .size = {700, 90}, .text = title, .fontSize = 72});
     RoundButton(page, "Back", {.anchor = Anchor::TopRight, .at = {-36, -24}, .size = {96, 96}, .icon = "x"})
         .onClick.Add(&ui, [this, &page] { ClosePage(page); });
-    ScrollView& scroll = ScrollList(
-        page, "Scroll", {.anchor = Anchor::Upright, .size = {1500, -140}, .spacing = 20, .padding = {20, 20, 20, 60}});
-    ocController.Arrange(scroll.GetNode(), {.at = {0, -70}, .size = Vec2(1500, -140)},
-                         {.at = {0, -70}, .size = Vec2(1000, -140)});
     content = scroll.Content();
     return page;
 }

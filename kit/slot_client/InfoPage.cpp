@@ -21,6 +21,25 @@ Label& Beside(Node& strip, float indent, const std::string& text) {
 
 } // namespace
 
+ScrollView& DesignHeightScroll(Node& page, OCController& layout, ScrollColumn widths) {
+    // The column gives the width of each layout; the scroll area across it keeps that width and takes the design's
+    // height from the page's top, over the title, whose band its list stays under. A window taller than the design
+    // leaves the room below it bare.
+    Node& column = Group(page, "Column", {.anchor = Anchor::Upright, .size = {widths.landscapeWidth, 0}});
+    layout.Arrange(column, {.size = Vec2(widths.landscapeWidth, 0)}, {.size = Vec2(widths.portraitWidth, 0)});
+    ScrollView& scroll = ScrollList(
+        column, "Scroll",
+        {.anchor = Anchor::TopEdge, .size = {0, landscapeHeight}, .spacing = 20, .padding = {20, 20, 20, 60}});
+    layout.Arrange(scroll.GetNode(), {.size = Vec2(0, landscapeHeight)}, {.size = Vec2(0, portraitHeight)});
+    scroll.Content().Parent()->Stretch(0, headerHeight, 0, 0);
+    if (scroll.verticalScrollbar) {
+        Node& bar = scroll.verticalScrollbar->GetNode();
+        bar.SetSizeDelta({bar.SizeDelta().x, bar.SizeDelta().y - headerHeight});
+        bar.SetY(-headerHeight / 2);
+    }
+    return scroll;
+}
+
 InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title, OCController& layout,
                        bool designHeight) {
     const Gradient surface = ThemeOf(parent).panel.fill;
@@ -28,24 +47,8 @@ InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title,
         Panel(parent, std::move(name),
               {.anchor = Anchor::Fill, .fill = Gradient::Vertical(surface.from, surface.to), .blocksInput = true});
     panel.SetActive(false);
-    ScrollView* scroll = nullptr;
-    if (designHeight) {
-        // The column gives the width of each layout; the scroll area across it keeps that width and takes the
-        // design's height from the page's top, over the title, whose band its list stays under. A window taller
-        // than the design leaves the room below it bare.
-        Node& column = Group(panel, "Column", {.anchor = Anchor::Upright, .size = {1500, 0}});
-        layout.Arrange(column, {.size = Vec2(1500, 0)}, {.size = Vec2(1020, 0)});
-        scroll = &ScrollList(
-            column, "Scroll",
-            {.anchor = Anchor::TopEdge, .size = {0, landscapeHeight}, .spacing = 20, .padding = {20, 20, 20, 60}});
-        layout.Arrange(scroll->GetNode(), {.size = Vec2(0, landscapeHeight)}, {.size = Vec2(0, portraitHeight)});
-        scroll->Content().Parent()->Stretch(0, headerHeight, 0, 0);
-        if (scroll->verticalScrollbar) {
-            Node& bar = scroll->verticalScrollbar->GetNode();
-            bar.SetSizeDelta({bar.SizeDelta().x, bar.SizeDelta().y - headerHeight});
-            bar.SetY(-headerHeight / 2);
-        }
-    }
+    ScrollView* scroll =
+        designHeight ? &DesignHeightScroll(panel, layout, {.landscapeWidth = 1500, .portraitWidth = 1020}) : nullptr;
     // The close button keeps the bar's margin from the window's edges (27 units) with room to spare, and the title
     // stays level with it.
     Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -34}, .size = {700, 90}, .text = title, .fontSize = 72});

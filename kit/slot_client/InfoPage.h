@@ -15,6 +15,14 @@ struct InfoPage {
 InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title, OCController& layout,
                        bool designHeight = false);
 
+/// The scroll area of a page, "Scroll" in a "Column" of each layout's width, as tall as the layout's design (1080 in
+/// landscape, 1920 in portrait) from the page's top, gliding to the other height as the layout changes; its list
+/// starts under the 150 units of the title's band. Added before the title and the close button, which stand over it.
+struct ScrollColumn {
+    float landscapeWidth, portraitWidth;
+};
+ScrollView& DesignHeightScroll(Node& page, OCController& layout, ScrollColumn widths);
+
 // What a game writes on a page (`Client::rules`, `Client::guide`), from top to bottom. All of it follows the layout.
 
 Label& Heading(Node& page, const std::string& text);

@@ -7,7 +7,12 @@ import {
   stopTimes,
 } from "../../../kit/classic_slot/player.mjs";
 import { incidentPopups, winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
-import { checkMalformedSizes, checkSoundPanelClosesThrough, heardWhile } from "../../../kit/slot_client/player.mjs";
+import {
+  checkMalformedSizes,
+  checkPagesOfDesignHeight,
+  checkSoundPanelClosesThrough,
+  heardWhile,
+} from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -1266,4 +1271,9 @@ test("of the five rows that the server sends for each reel, the middle three sta
         `symbol/${rows[row][reel]}`,
         `reel ${reel}, row ${row}`,
       );
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  await checkPagesOfDesignHeight(game);
 });

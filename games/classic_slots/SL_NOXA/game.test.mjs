@@ -12,7 +12,7 @@ import {
   pushesAroundTheAnswer,
   spinBelowAPushedBalance,
 } from "../../../kit/slot_client/scenarios.mjs";
-import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
+import { checkMalformedSizes, checkPagesOfDesignHeight } from "../../../kit/slot_client/player.mjs";
 import { assert, chooseGame, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -1191,4 +1191,9 @@ test("each press of the spin button times its hold afresh, and a press that leav
   await game.pointer("up", away);
   await game.step(0.5);
   assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [2, false]);
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  await checkPagesOfDesignHeight(game);
 });

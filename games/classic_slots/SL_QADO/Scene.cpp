@@ -9,9 +9,11 @@ namespace Platform::Games::SL_QADO {
 
 void BuildScene(Node& root) {
     // The spin button stays usable, held too, while the settings panel stands open.
-    Slot::ClientOptions options{
-        .ui = {.settingsBackdropUnderControls = true, .usesSpaceKey = true, .soundPanelPeak = 1.5f},
-        .card = {.xSpacing = 290, .size = {340, 220}}};
+    Slot::ClientOptions options{.ui = {.usesSpaceKey = true,
+                                       .pagesOfDesignHeight = true,
+                                       .settingsBackdropUnderControls = true,
+                                       .soundPanelPeak = 1.5f},
+                                .card = {.xSpacing = 290, .size = {340, 220}}};
     // A lost link, and one closed after long in the background, are only shown.
     options.session.log.disconnected = "";
     options.session.log.backgroundTimeout = "";

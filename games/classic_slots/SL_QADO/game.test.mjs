@@ -1,4 +1,5 @@
 import {
+  checkPagesOfDesignHeight,
   checkRulesOpenAtTop,
   checkSoundPanelClosesThrough,
   heardWhile,
@@ -1125,4 +1126,9 @@ test("a press on the spin button that leaves it spins nothing, also when it come
   await game.tap("Spin");
   await game.until(() => game.server.requests.length === 1, { within: 1 });
   await game.rest();
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_QADO");
+  await checkPagesOfDesignHeight(game);
 });

@@ -15,7 +15,11 @@ import {
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
 import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
-import { checkFullscreenReportsLogged, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkFullscreenReportsLogged,
+  checkPagesOfDesignHeight,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { pressRapidly } from "../../../tests/support/presses.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
@@ -1214,4 +1218,9 @@ test("a symbol card open as the bet goes up tells its pays at the new bet", asyn
     [await game.visible("SymbolInfoCard"), await game.text("SymbolInfoCard")],
     [true, "X5   5\nX4   1.2\nX3   0.3"],
   );
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  await checkPagesOfDesignHeight(game);
 });

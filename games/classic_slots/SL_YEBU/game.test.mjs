@@ -20,7 +20,11 @@ import {
 } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
-import { checkFullscreenReportsLogged, checkRulesOpenAtTop } from "../../../kit/slot_client/player.mjs";
+import {
+  checkFullscreenReportsLogged,
+  checkPagesOfDesignHeight,
+  checkRulesOpenAtTop,
+} from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1409,4 +1413,9 @@ test("the reconnection popup's medallion turns clockwise a whole turn a second",
   await game.step(0.25);
   // A quarter turn clockwise, -90°, in a quarter of a second.
   near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  await checkPagesOfDesignHeight(game);
 });

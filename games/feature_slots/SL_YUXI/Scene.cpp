@@ -44,6 +44,7 @@ Slot::ClientOptions Options() {
         .ui = {.showsLineCount = false,
                .readsFullscreen = true,
                .logsFullscreen = true,
+               .pagesOfDesignHeight = true,
                .sounds = {.speed = "button",
                           .quit = "button",
                           .soundPanelOpen = "button",

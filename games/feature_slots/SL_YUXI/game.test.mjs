@@ -1,11 +1,12 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import {
+  checkFullscreenReportsLogged,
+  checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
   checkUprightSceneryClear,
   startAutoPlay,
   winReadout,
-  checkFullscreenReportsLogged,
 } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -2764,4 +2765,9 @@ test("the game opens on the base board of five reels, the Mega and Ultimate boar
   const reels = await Promise.all([0, 1, 2, 3, 4, 5, 6].map((reel) => game.visible(`Reel${reel}`)));
   assert.deepEqual(reels, [true, true, true, true, true, false, false]);
   assert.equal((await game.nodes("Frame")).filter(({ visible }) => visible).length, 1);
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_YUXI");
+  await checkPagesOfDesignHeight(game);
 });

@@ -111,6 +111,7 @@ Slot::ClientOptions Options() {
                // The indicator starts from the window's state.
                .readsFullscreen = true,
                .fullscreenRefusal = "[Fullscreen] Ignored invalid browser state '{0}'. Expected '1' or '0'.",
+               .pagesOfDesignHeight = true,
                .autoPlayPanelClearsControls = true,
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,

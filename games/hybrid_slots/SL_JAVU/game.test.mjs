@@ -3,6 +3,7 @@ import path from "node:path";
 import { describe } from "node:test";
 import {
   checkAutoPlayPanelSparesBetAndSpeed,
+  checkPagesOfDesignHeight,
   musicVolume,
   slideLevelsToEnds,
   startAutoPlay,
@@ -3205,4 +3206,9 @@ test("the init's features name the scatter and the wilds, over the symbols' own 
   await game.tap(cell(2, 0));
   await game.untilVisible("SymbolInfoCard");
   assert.notEqual(await game.text("SymbolInfoCard"), scatter);
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_JAVU");
+  await checkPagesOfDesignHeight(game);
 });

@@ -19,7 +19,12 @@ import {
   spinCutsWinSound,
   uprightPiecesClear,
 } from "../../../kit/presenter_slot/scenarios.mjs";
-import { checkSoundPanelClosesThrough, slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkPagesOfDesignHeight,
+  checkSoundPanelClosesThrough,
+  slideLevelsToEnds,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -2156,4 +2161,9 @@ test("a picked gift locks every gift on show and opens with its sound while its 
   );
   await game.untilVisible("Prize4", { within: 5 });
   await game.untilTappable("Gift0", { within: 3 });
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_JOZA");
+  await checkPagesOfDesignHeight(game);
 });

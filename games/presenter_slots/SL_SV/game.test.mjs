@@ -9,7 +9,7 @@ import {
   spin,
   uprightPiecesClear,
 } from "../../../kit/presenter_slot/scenarios.mjs";
-import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
+import { checkPagesOfDesignHeight, checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, ODD_WINDOWS, assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -1726,4 +1726,9 @@ test("a win holds the round while it presents: a spin pressed before its popup i
   await game.tap("Spin");
   await game.until(() => spins() === before + 1, { within: 2 });
   await game.rest();
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_SV");
+  await checkPagesOfDesignHeight(game);
 });

@@ -64,6 +64,8 @@ Slot::ClientOptions Options() {
     options.ui.balanceWaits = Slot::BalanceWait::FreeSpins;
     // Each full-screen report, the platform's or the host's, is logged.
     options.ui.logsFullscreen = true;
+    // The paytable's and the guide's scroll areas take the design's height of each layout.
+    options.ui.pagesOfDesignHeight = true;
     // The system popups open silently and sound as they close.
     options.popups.openingSounds = false;
     return options;

@@ -14,7 +14,11 @@ import {
   spinCutsWinSound,
   uprightPiecesClear,
 } from "../../../kit/presenter_slot/scenarios.mjs";
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkPagesOfDesignHeight,
+  checkSoundPanelClosesThrough,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import {
@@ -2283,4 +2287,9 @@ test("details: lines that a round names at a win of 0 still show, in silence and
     game.sounds.slice(from).filter(({ clip }) => clip === "win"),
     [],
   );
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_ZOWI");
+  await checkPagesOfDesignHeight(game);
 });

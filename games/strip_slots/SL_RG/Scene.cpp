@@ -26,6 +26,7 @@ Slot::ClientOptions Options() {
                                        .reportsFullscreenAtStart = true,
                                        // The rules and the guide open again where they were left.
                                        .pagesRewind = false,
+                                       .pagesOfDesignHeight = true,
                                        .sounds = {.speed = "button",
                                                   .autoPlaySelect = "",
                                                   .soundPanelOpen = "button",

@@ -1,8 +1,9 @@
 import {
   checkFullscreenReportsLogged,
-  checkUprightSceneryClear,
-  checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
+  checkPagesOfDesignHeight,
+  checkSoundPanelClosesThrough,
+  checkUprightSceneryClear,
   renewedLinkLine,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
@@ -1293,4 +1294,9 @@ test("details: a second symbol tapped starts the card's 1.5 s again; a bet step 
   assert.equal(await game.text("SymbolInfoCard"), "X5   6\nX4   1.5\nX3   0.4");
   await game.step(1.2);
   assert.equal(await game.visible("SymbolInfoCard"), true);
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_RG");
+  await checkPagesOfDesignHeight(game);
 });

@@ -50,6 +50,7 @@ Slot::ClientOptions Options() {
                // The indicator shows the window's state, at the start and after every frame.
                .readsFullscreen = true,
                .followsWindowFullscreen = true,
+               .pagesOfDesignHeight = true,
                // Each speed button clicks as any other button does.
                .sounds = {.speed = "button"}},
         // A server's error, a connection error's included, only closes: play goes on under it.

@@ -2,9 +2,10 @@ import { describe } from "node:test";
 import {
   checkFullscreenAtStart,
   checkMalformedSizes,
+  checkPagesOfDesignHeight,
   checkRulesOpenAtTop,
-  checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
+  checkUprightSceneryClear,
   spinRequestLines,
   startAutoPlay,
   winReadout,
@@ -2256,4 +2257,9 @@ test("the cells of all lines play three times while the player watches, and once
   assert.ok(once > 0.5, `one pass lasts ${once} s`);
   near(thrice, 3 * once, 0.15);
   await game.tap("AutoStop");
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_ZUNO");
+  await checkPagesOfDesignHeight(game);
 });

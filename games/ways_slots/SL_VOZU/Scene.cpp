@@ -18,6 +18,7 @@ Slot::ClientOptions Options() {
                // The host's full-screen messages are logged; the platform's reports set the buttons unlogged.
                .logsFullscreenMessages = true,
                .pagesRewind = false,
+               .pagesOfDesignHeight = true,
                // The spin, stop and speed buttons stay usable over the open settings, the spin's hold included.
                .settingsBackdropUnderControls = true,
                .sounds = {.speed = "button",

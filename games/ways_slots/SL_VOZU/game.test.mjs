@@ -1,5 +1,6 @@
 import {
   checkFullscreenAtStart,
+  checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
   checkUprightSceneryClear,
   startAutoPlay,
@@ -1163,4 +1164,9 @@ test("the full-screen buttons only tell the window's state: expand shows, shrink
   await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
   await game.frames(2);
   for (const button of ["Expand", "Shrink"]) assert.equal((await game.node(button)).interactable, false, button);
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_VOZU");
+  await checkPagesOfDesignHeight(game);
 });

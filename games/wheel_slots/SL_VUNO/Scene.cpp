@@ -100,8 +100,9 @@ void BuildScene(Node& root) {
 
     const Slot::Hud hud = Slot::BuildHud(stage, layout, Look());
     Node& panels = Group(stage, "Panels");
-    const Slot::InfoPage rules = Slot::BuildInfoPage(panels, "RulesPanel", "PAYTABLE", layout);
-    const Slot::InfoPage guide = Slot::BuildInfoPage(panels, "GuidePanel", "GUIDE", layout);
+    // The paytable's and the guide's scroll areas take the design's height of each layout.
+    const Slot::InfoPage rules = Slot::BuildInfoPage(panels, "RulesPanel", "PAYTABLE", layout, true);
+    const Slot::InfoPage guide = Slot::BuildInfoPage(panels, "GuidePanel", "GUIDE", layout, true);
     Slot::StandardGuide(guide.scroll->Content());
 
     // The blocker lies over the controls until the game has started; the popups lie over it, so that the player can

@@ -1,7 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe } from "node:test";
-import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
+import { checkAutoPlayPanelSparesBetAndSpeed, checkPagesOfDesignHeight } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -2424,4 +2424,9 @@ test("a scatter wheel whose award table holds a negative value fails the round i
   const why = "Server Scatter wheel 0 contains an invalid value at index 3.";
   assert.ok(errors(game).includes(`[GameManager] Spin cancelled: ${why}`), errors(game).join("\n"));
   await game.checkBalance();
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  await checkPagesOfDesignHeight(game);
 });
