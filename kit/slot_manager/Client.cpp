@@ -71,6 +71,7 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui, bool hasGuide)
     options.showsLatency = ui.showsLatency;
     options.showsFullscreen = ui.showsFullscreen;
     options.showsSpeedButton = ui.showsSpeedButton;
+    options.pagesOfDesignHeight = ui.pagesOfDesignHeight;
     options.captionsReadouts = true;
     // A count of lines stands on the rules page alone, where a game has one (`PaytableOptions::showsLineCount`).
     options.showsLineCount = false;

@@ -44,6 +44,9 @@ struct InterfaceOptions {
     bool showsFullscreen = true;
     /// The button that cycles the spin speed.
     bool showsSpeedButton = true;
+    /// The rules' and the guide's lists stand at the design's height of each layout, and glide to it as the layout
+    /// changes (`Slot::InterfaceOptions::pagesOfDesignHeight`).
+    bool pagesOfDesignHeight = false;
     /// How long the balance and the win take to count to a new amount.
     float countSeconds = 1.5f;
     /// How they read while they count; at rest they read with two decimals.

@@ -41,6 +41,7 @@ Managed::ClientOptions GameOptions() {
             // it stands.
             .ui = {.readsFullscreen = true,
                    .keepsWinCaptionInFreeSpins = true,
+                   .pagesOfDesignHeight = true,
                    .hoverOnly = true,
                    .betRefreshesCard = false},
             .paytable = {.lastSymbolId = 9,

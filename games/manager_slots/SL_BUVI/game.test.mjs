@@ -17,9 +17,9 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
-import { winReadout } from "../../../kit/slot_client/player.mjs";
+import { winReadout, checkPagesOfDesignHeight } from "../../../kit/slot_client/player.mjs";
 import { describe } from "node:test";
-import { assert, LANDSCAPE, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, PORTRAIT, prepare, test, launch } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, checkRaysWithinWindow, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons } from "./art.mjs";
 
@@ -1341,4 +1341,9 @@ test("the tycoon faces the other way on a portrait screen and at the board bonus
   }
   await game.untilVisible("Character", { within: 20 });
   assert.equal(await facing(), -1, "the bonus state faces him the other way in a landscape window");
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_BUVI");
+  await checkPagesOfDesignHeight(game);
 });

@@ -28,7 +28,10 @@ Managed::ClientOptions GameOptions() {
     return {.session = GameSession(),
             // The bet buttons grow under the pointer, and a press leaves them so; a bet step leaves an open card as
             // it stands.
-            .ui = {.keepsWinCaptionInFreeSpins = true, .hoverOnly = true, .betRefreshesCard = false},
+            .ui = {.keepsWinCaptionInFreeSpins = true,
+                   .pagesOfDesignHeight = true,
+                   .hoverOnly = true,
+                   .betRefreshesCard = false},
             .paytable = {.lastSymbolId = 9,
                          .payLine = "<color=red>{0}</color>  {1}",
                          .showsLineCount = true,

@@ -10,10 +10,10 @@ import {
   spins,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { LANDSCAPE, PORTRAIT, assert, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, test, WIDE_WINDOWS, launch } from "../../../tests/support/game.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { apart } from "../../../kit/widgets/testing.mjs";
-import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, checkPagesOfDesignHeight } from "../../../kit/slot_client/player.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 const spriteAt = async (game, row, col) => (await game.node(`Reel${col}/Symbol${row}`)).sprite;
@@ -681,4 +681,9 @@ test("a bet button grows to 1.1 under the pointer in 0.2 s, overshooting, and sh
   const shrinks = await track();
   near(shrinks.at(-1), 1, 0.002);
   assert.ok(Math.min(...shrinks) < 0.998, "it overshoots");
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, "SL_FUVI");
+  await checkPagesOfDesignHeight(game);
 });

@@ -33,6 +33,7 @@ Managed::ClientOptions GameOptions() {
             // it stands.
             .ui = {.backKey = Managed::BackKey::Opens,
                    .readsFullscreen = true,
+                   .pagesOfDesignHeight = true,
                    .hoverOnly = true,
                    .betRefreshesCard = false},
             .paytable = {.lastSymbolId = 10,

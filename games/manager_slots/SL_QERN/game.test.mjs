@@ -16,7 +16,7 @@ import {
   checkUprightCaptionsReadable,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import {
   apart,
@@ -1116,4 +1116,23 @@ test("after a way out and back in, the launcher's full-screen report turns the i
   await game.member("GameLauncherManager", "OnFullscreenChanged", "1");
   await game.frames(2);
   assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [false, true]);
+});
+
+test("the rules' and the guide's scroll areas stand 1920 tall, the design's height of its one upright layout, in every window", async (t) => {
+  const game = await launch(t, "SL_QERN");
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  for (const shape of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...shape);
+    await game.rest();
+    for (const [entry, panel] of [
+      ["Rules", "RulesPanel"],
+      ["Guide", "GuidePanel"],
+    ]) {
+      await game.tapThrough("SettingsOpen", `SettingsPanel/${entry}`);
+      await game.step(0.5);
+      assert.equal((await game.node(`${panel}/Scroll`)).size.y, 1920, `${panel} in ${shape.join("x")}`);
+      await game.tap(`${panel}/Back`);
+      await game.step(0.5);
+    }
+  }
 });
