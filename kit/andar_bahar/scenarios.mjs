@@ -56,6 +56,30 @@ export async function firstCardWinStakes(t, code) {
 }
 
 /**
+ * The chip of a bet the player places pops to 1.15 and back to its size in 0.23 s, from its own size with `fromOwnSize`
+ * and from nothing otherwise, and takes the player's colour as the pop ends.
+ */
+export async function checkOwnChipPop(t, code, { fromOwnSize }) {
+  const { game } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.until(async () => (await game.nodes("PlayerChips/Chip")).length > 0, { within: 1, every: 0 });
+  const scales = [];
+  const sprites = [];
+  for (let frame = 0; frame < 16; frame++) {
+    const { scale, sprite } = await game.node("PlayerChips/Chip");
+    scales.push(scale.x);
+    sprites.push(sprite);
+    await game.frames(1);
+  }
+  assert.deepEqual([sprites[0], sprites.at(-1)], ["chip/casual/other/0", "chip/casual/player/0"]);
+  assert.ok(fromOwnSize ? scales[0] >= 1 : scales[0] < 0.9, `${scales}`);
+  // The swell takes 0.15 s, the first frame's sixtieth of a second included.
+  assert.ok(Math.abs(scales[8] - 1.15) < 1e-6, `${scales}`);
+  assert.equal(scales.at(-1), 1);
+}
+
+/**
  * A round that `side` wins on card `dealt`, with nobody's stake on it, paid out to another player: the tiles that show
  * a total once the winnings have landed, each with its total.
  */

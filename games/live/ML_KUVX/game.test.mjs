@@ -2,6 +2,7 @@ import { describe } from "node:test";
 import {
   atHighRollers,
   atLevelPage,
+  checkOwnChipPop,
   firstCardWinStakes,
   limitRowsOutOfOrder,
   linksAfterTextHandOff,
@@ -840,24 +841,7 @@ test("a cancel leaves each option the others' share, whose total hides below 1",
 });
 
 test("a chip that is shown pops from nothing to 1.15 and back to its size in 0.23 s, and then takes the player's colour", async (t) => {
-  const { game } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
-  await join(game);
-  await game.tap("Board/andar");
-  await game.until(async () => (await game.nodes("PlayerChips/Chip")).length > 0, { within: 1, every: 0 });
-  const scales = [];
-  const sprites = [];
-  for (let frame = 0; frame < 16; frame++) {
-    const { scale, sprite } = await game.node("PlayerChips/Chip");
-    scales.push(scale.x);
-    sprites.push(sprite);
-    await game.frames(1);
-  }
-  // It takes the player's colour as the pop ends.
-  assert.deepEqual([sprites[0], sprites.at(-1)], ["chip/casual/other/0", "chip/casual/player/0"]);
-  assert.ok(scales[0] < 0.9, `${scales}`);
-  // The swell takes 0.15 s, the first frame's sixtieth of a second included.
-  assert.ok(Math.abs(scales[8] - 1.15) < 1e-6, `${scales}`);
-  assert.equal(scales.at(-1), 1);
+  await checkOwnChipPop(t, "ML_KUVX", { fromOwnSize: false });
 });
 
 test("an own stake below 1 on a winning option shows as the payout begins, reading 0, and as itself once the winnings land", async (t) => {
