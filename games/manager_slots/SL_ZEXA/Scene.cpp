@@ -27,6 +27,9 @@ SessionOptions GameSession() {
     session.heartbeat.warnAtMiss = 3;
     session.heartbeat.lostAtMiss = 5;
     session.exitUser = ExitUser::CloseLink;
+    // The window's focus and pause reach the interface manager, which logs them, silences the sounds and hands the
+    // focus back to the session.
+    session.background.source = FocusSource::ApplicationViaGame;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
     // Each time-out in the background closes and tells again, also on focus back after the check has closed the link
     // while away; the disconnection popup, shown once, stays as it stands.
