@@ -143,11 +143,11 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
         spin.winLines.push_back(std::move(line));
     }
     if (const auto& respin = payload.nearMissRespin; respin && respin->triggered) {
-        if (!respin->originalMatrix)
-            Log::Error("[InitDataConverter] nearMissRespin carried no originalMatrix — respin ignored.");
-        else if (respin->reelIndex < 0 || respin->reelIndex >= config.reelCount)
+        if (respin->reelIndex < 0 || respin->reelIndex >= config.reelCount)
             Log::Error("[InitDataConverter] nearMissRespin.reelIndex {0} is outside the {1} reels — respin ignored.",
                        respin->reelIndex, config.reelCount);
+        else if (!respin->originalMatrix || respin->originalMatrix->empty())
+            Log::Error("[InitDataConverter] nearMissRespin carried no originalMatrix — respin ignored.");
         else
             outcome.respin = RespinData{
                 .reelIndex = respin->reelIndex,

@@ -128,6 +128,47 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   await game.rest();
 });
 
+test("a near-miss respin off the board or without its grid is told and ignored: the round lands on its result", async (t) => {
+  const cases = [
+    ["no grid", (respin) => delete respin.originalMatrix, "nearMissRespin carried no originalMatrix — respin ignored."],
+    [
+      "an empty grid",
+      (respin) => (respin.originalMatrix = []),
+      "nearMissRespin carried no originalMatrix — respin ignored.",
+    ],
+    [
+      "a reel past the last",
+      (respin) => (respin.reelIndex = 5),
+      "nearMissRespin.reelIndex 5 is outside the 5 reels — respin ignored.",
+    ],
+    [
+      "both",
+      (respin) => ((respin.reelIndex = -1), delete respin.originalMatrix),
+      "nearMissRespin.reelIndex -1 is outside the 5 reels — respin ignored.",
+    ],
+  ];
+  for (const [name, edit, told] of cases) {
+    const game = await open(t);
+    let matrix;
+    game.server.force("respin freeSpins");
+    game.server.fault("SPIN", {
+      edit: (answer) => (edit(answer.payload.nearMissRespin), (matrix = answer.matrix)),
+      times: 1,
+    });
+    const from = game.log.length;
+    await game.tap("Spin");
+    await untilLanded(game);
+    const errors = game.log
+      .slice(from)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text);
+    assert.deepEqual(errors, [`[InitDataConverter] ${told}`], name);
+    assert.equal(await game.visible("FeaturePopup"), false, name);
+    assert.deepEqual(await reel(game, 4), columnOf(matrix, 4), name);
+    await game.rest();
+  }
+});
+
 test("a near-miss respin won with the last coin still turns on the press, as it takes no stake", async (t) => {
   const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 1) });
   const respin = forceRespin(game);
