@@ -373,6 +373,32 @@ test("appBackground mutes every sound until the host reports focus again", async
   assert.equal(await heard(), true);
 });
 
+test("the sound switched off while the game is silenced away takes hold as the focus comes back", async (t) => {
+  const game = await start(t);
+  const clickHeard = async () => {
+    const before = game.sounds.length;
+    await game.tap("LineBetPlus");
+    return game.sounds
+      .slice(before)
+      .filter(({ clip }) => clip === "click")
+      .some(({ volume }) => volume > 0);
+  };
+  assert.equal(await clickHeard(), true);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.tap("SettingsPopup/Sound");
+  await game.step(0.2);
+  await game.tap("SettingsPopup/Close");
+  await game.step(0.5);
+  assert.equal(await clickHeard(), false, "silenced away");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.1);
+  assert.equal(await clickHeard(), false, "the switch made away holds");
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  await game.step(0.5);
+  assert.equal(await clickHeard(), true, "switched on again");
+});
+
 test("a line's number shows it while pointed at; the line bet buttons stay free while the reels turn", async (t) => {
   const game = await start(t);
   await game.hover("LineButton4");
