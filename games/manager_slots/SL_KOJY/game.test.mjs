@@ -17,8 +17,8 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
-import { slideLevelsToEnds, winReadout } from "../../../kit/slot_client/player.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { checkPagesOfDesignHeight, slideLevelsToEnds, winReadout } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import rules from "./server.mjs";
 import {
@@ -1247,4 +1247,48 @@ test("the loop goes back to the first line after the last, 2 s a line, until the
   await game.frames(2);
   assert.equal(await shown(), null);
   await game.rest();
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, CODE);
+  await checkPagesOfDesignHeight(game);
+});
+
+test("every row of the rules, the count of lines under the pay lines' heading too, shows as a player scrolls down to it, in either layout", async (t) => {
+  const game = await launch(t, CODE, {
+    before: (server) =>
+      server.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 3)) }),
+  });
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  for (const [shape, height] of [
+    [LANDSCAPE, 1080],
+    [PORTRAIT, 1920],
+  ]) {
+    await game.resize(...shape);
+    await game.rest();
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    assert.equal((await game.node("RulesPanel/Scroll")).size.y, height);
+    const rows = async () => (await game.tree("RulesPanel/Scroll/Viewport/Content"))[0].children;
+    const seen = new Set();
+    let lineCount;
+    for (let notch = 0, last; notch < 80; notch++) {
+      const now = await rows();
+      now.forEach((row, index) => row.visible && seen.add(index));
+      if (await game.visible("RulesPanel/LineCount/Count")) lineCount = await game.text("RulesPanel/LineCount");
+      if (now[0].box.y === last) break;
+      last = now[0].box.y;
+      await game.wheel("RulesPanel/Scroll", -1);
+      await game.step(0.1);
+    }
+    const names = (await rows()).map(({ name }) => name);
+    assert.deepEqual(
+      names.filter((_, index) => !seen.has(index)),
+      [],
+      `rows never shown in ${shape.join("x")} of ${names.join(", ")}`,
+    );
+    assert.equal(lineCount, "Lines played on every spin 3", `${shape.join("x")}`);
+    await game.tap("RulesPanel/Back");
+    await game.step(0.5);
+  }
 });
