@@ -31,6 +31,11 @@ for (const [code, onRules] of [
     if (!onRules) return;
     await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
     await game.step(0.5);
+    // Under a tall list of pays the row stands below the page's foot until the player scrolls down to it.
+    for (let notch = 0; notch < 40 && !(await game.visible("RulesPanel/LineCount/Count")); notch++) {
+      await game.wheel("RulesPanel/Scroll", -1);
+      await game.step(0.1);
+    }
     assert.equal(await game.text("RulesPanel/LineCount/Count"), "3");
     assert.equal(await game.text("RulesPanel/LineCount/Caption"), "Lines played on every spin");
   });

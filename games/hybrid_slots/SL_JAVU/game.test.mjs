@@ -758,6 +758,29 @@ test("without focus every sound is muted and none starts, and with it back each 
   assert.ok(heard(mark).every(({ volume }) => volume > 0));
 });
 
+test("minimized without focus the game is silent, and once restored and in front again the music and each sound are heard", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  const heard = [];
+  for (const step of [
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.minimize(false),
+    () => game.focus(true),
+  ]) {
+    await step();
+    await game.step(0.3);
+    heard.push(await music());
+  }
+  assert.deepEqual([heard[0], heard[1], heard[3]], [false, false, true], "away, minimized, and in front again");
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const sounds = game.sounds.slice(mark).filter(({ loop }) => !loop);
+  assert.ok(sounds.length > 0 && sounds.every(({ volume }) => volume > 0), JSON.stringify(sounds));
+});
+
 test("a sound level moved while the game is still without focus brings every sound back at once", async (t) => {
   const game = await open(t);
   await game.focus(false);

@@ -40,6 +40,7 @@ Managed::ClientOptions GameOptions() {
         .ui = {.backKey = Managed::BackKey::TogglesAlways,
                .readsFullscreen = true,
                .keepsWinCaptionInFreeSpins = true,
+               .pagesOfDesignHeight = true,
                .hoverOnly = true,
                .betRefreshesCard = false},
         .paytable = {.lastSymbolId = 9,

@@ -17,8 +17,8 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
-import { slideLevelsToEnds, winReadout } from "../../../kit/slot_client/player.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { checkPagesOfDesignHeight, slideLevelsToEnds, winReadout } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import rules from "./server.mjs";
 import {
@@ -1247,4 +1247,158 @@ test("the loop goes back to the first line after the last, 2 s a line, until the
   await game.frames(2);
   assert.equal(await shown(), null);
   await game.rest();
+});
+
+test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
+  const game = await launch(t, CODE);
+  await checkPagesOfDesignHeight(game);
+});
+
+test("every row of the rules, the count of lines under the pay lines' heading too, shows as a player scrolls down to it, in either layout", async (t) => {
+  const game = await launch(t, CODE, {
+    before: (server) =>
+      server.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 3)) }),
+  });
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  for (const [shape, height] of [
+    [LANDSCAPE, 1080],
+    [PORTRAIT, 1920],
+  ]) {
+    await game.resize(...shape);
+    await game.rest();
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    assert.equal((await game.node("RulesPanel/Scroll")).size.y, height);
+    const rows = async () => (await game.tree("RulesPanel/Scroll/Viewport/Content"))[0].children;
+    const seen = new Set();
+    let lineCount;
+    for (let notch = 0, last; notch < 80; notch++) {
+      const now = await rows();
+      now.forEach((row, index) => row.visible && seen.add(index));
+      if (await game.visible("RulesPanel/LineCount/Count")) lineCount = await game.text("RulesPanel/LineCount");
+      if (now[0].box.y === last) break;
+      last = now[0].box.y;
+      await game.wheel("RulesPanel/Scroll", -1);
+      await game.step(0.1);
+    }
+    const names = (await rows()).map(({ name }) => name);
+    assert.deepEqual(
+      names.filter((_, index) => !seen.has(index)),
+      [],
+      `rows never shown in ${shape.join("x")} of ${names.join(", ")}`,
+    );
+    assert.equal(lineCount, "Lines played on every spin 3", `${shape.join("x")}`);
+    await game.tap("RulesPanel/Back");
+    await game.step(0.5);
+  }
+});
+
+describe("a second look: sizes with blanks and signs, the device's text, jackpot texts, line rows and the rules' heat-up", () => {
+  test("a size may carry a sign and blanks around each number, but not a fraction or a number beyond 32 bits; the device is logged as it came", async (t) => {
+    const game = await open(t, CODE);
+    const from = game.log.length;
+    await game.member("OrientationChange", "DeviceCheck", "MB");
+    for (const size of [" 1080 , 2340 ", "+1000,1000", "1080.5,1920", "99999999999,1080"]) {
+      await game.member("OrientationChange", "SwitchDisplay", size);
+      await game.step(0.3);
+    }
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.equal(told[0], "[OrientationChange] Device detected: MB");
+    assert.deepEqual(
+      told.filter((text) => /SwitchDisplay|Dimensions: 10\d0x/.test(text)),
+      [
+        "[OrientationChange] Dimensions: 1080x2340, Mode: MobilePortrait, isLandscape: False, isMobile: True",
+        "[OrientationChange] Dimensions: 1000x1000, Mode: MobilePortrait, isLandscape: False, isMobile: True",
+        "Invalid format received in SwitchDisplay",
+        "Invalid format received in SwitchDisplay",
+      ],
+    );
+  });
+
+  test("a device text that names a desktop is no phone whatever else it holds; MB, IP or mobile in any case make one", async (t) => {
+    const game = await open(t, CODE);
+    await game.resize(1080, 1920);
+    await game.step(0.3);
+    const told = [];
+    for (const device of ["Desktop MB", "iPad IP", "some Mobile tab", "tablet", "mb"]) {
+      const from = game.log.length;
+      await game.member("OrientationChange", "DeviceCheck", device);
+      told.push(
+        game.log
+          .slice(from)
+          .map(({ text }) => text)
+          .filter((text) => text.startsWith("[OrientationChange]"))
+          .map((text) => text.replace(/Dimensions: \d+x\d+, /, "")),
+      );
+    }
+    const line = (device, mode, mobile) => [
+      `[OrientationChange] Device detected: ${device}`,
+      `[OrientationChange] Mode: ${mode}, isLandscape: False, isMobile: ${mobile}`,
+    ];
+    assert.deepEqual(told, [
+      line("Desktop MB", "DesktopPortrait", "False"),
+      line("iPad IP", "MobilePortrait", "True"),
+      line("some Mobile tab", "MobilePortrait", "True"),
+      line("tablet", "DesktopPortrait", "False"),
+      line("mb", "MobilePortrait", "True"),
+    ]);
+  });
+
+  test("a jackpot with a dollar stays as it is, one without gets it, and an empty one reads $0.00", async (t) => {
+    const game = await open(t, CODE);
+    const values = { grandJackpot: "1,250.00", majorJackpot: "$9", minorJackpot: "", miniJackpot: "12.5" };
+    game.server.push("jackpot:sync", { values });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), ["$1,250.00", "$9", "$0.00", "$12.5"]);
+  });
+
+  test("a line's amount stands on the row that the line table gives the line", async (t) => {
+    const game = await open(t, CODE);
+    const shown = async () => {
+      const rows = [];
+      for (const row of [0, 1, 2]) if (await game.visible(`LineAmount${row}`)) rows.push(row);
+      return rows;
+    };
+    for (const [lineIndex, row] of [
+      [1, 0],
+      [6, 2],
+      [13, 0],
+      [21, 1],
+    ]) {
+      game.server.fault("SPIN", {
+        times: 1,
+        edit: ({ payload }) => {
+          payload.lineWins = payload.lineWins.slice(0, 1);
+          payload.lineWins[0].lineIndex = lineIndex;
+        },
+      });
+      await spin(game, "two lines");
+      await game.rest();
+      await game.until(async () => (await shown()).length > 0, { within: 5 });
+      assert.deepEqual(await shown(), [row], `line ${lineIndex}`);
+    }
+  });
+
+  test("a later init of fewer than ten symbols leaves the rules' heat-up as it read", async (t) => {
+    const game = await open(t, CODE);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    // What each cell holds, shown on the page or scrolled off it.
+    const heatUp = async () => {
+      const values = [];
+      const walk = (nodes, inCell) =>
+        nodes.forEach(({ name, text, children = [] }) => {
+          if (inCell && name === "Value") values.push(text);
+          walk(children, name === "HeatUp");
+        });
+      walk(await game.tree("RulesPanel"), false);
+      return values;
+    };
+    const before = await heatUp();
+    assert.deepEqual(before, ["1", "2", "5", "10", "25", "50"]);
+    const later = rules.init({ player: { balance: 100 } });
+    later.uiData.paylines.symbols = later.uiData.paylines.symbols.slice(0, 9);
+    game.server.push("game:init", later);
+    await game.frames(3);
+    assert.deepEqual(await heatUp(), before);
+  });
 });
