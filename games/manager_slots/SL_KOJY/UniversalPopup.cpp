@@ -73,15 +73,23 @@ UniversalPopup::UniversalPopup(Node& layer, OCController& layout, GameAudio& aud
     uwpTakeButton =
         TextButton(*universalWinPopup, "Take",
                    {.at = {0, -400}, .size = {400, 124}, .text = "TAKE", .style = ButtonStyle::Main(), .fontSize = 56});
-    layout.Arrange(uwpTakeButton->GetNode(), {.at = {0, -392}}, {.at = {0, -430}});
+    // In portrait it stands under the smaller card, and no wider than it.
+    layout.Arrange(uwpTakeButton->GetNode(), {.at = {0, -392}}, {.at = {0, -262}, .scale = 0.8f});
     uwpTakeButton->onClick.Add(this, [this] {
         this->audio->Play("uiButton");
         CloseUniversalWinPopup();
     });
-    // A turn of the screen while the dial's award stands writes its multiplier as the new shape writes it.
+    // A turn of the screen while the dial's award stands writes its multiplier as the new shape writes it, and shows
+    // the card at the new shape's size.
     layout.onChanged.Add(this, [this](LayoutKind) {
         if (uwpBonusWheelMultiplierText->GetNode().IsActiveSelf()) ShowBonusMultiplier();
+        if (atLayoutSize && IsOpen()) SetPopupScales();
     });
+}
+
+void UniversalPopup::SetPopupScales() {
+    atLayoutSize = true;
+    universalWinPopupRect->SetLookScale(layout->IsPortrait() ? portraitPopupScale : 1);
 }
 
 void UniversalPopup::ShowBonusMultiplier() {
@@ -154,6 +162,7 @@ void UniversalPopup::ShowUniversalWinPopup(WinPopupType type, double winAmount, 
     case WinPopupType::BigWin: {
         Node& card = *universalWinPopupRect;
         GroupOf(card).alpha = 1;
+        atLayoutSize = false;
         card.SetLookScale(0);
         Tweens::Sequence(this)
             .Append(
@@ -172,7 +181,7 @@ void UniversalPopup::ShowUniversalWinPopup(WinPopupType type, double winAmount, 
 
 Routine UniversalPopup::FreeSpinAwardSequence() {
     Node& card = *universalWinPopupRect;
-    card.SetLookScale(1);
+    SetPopupScales();
     GroupOf(card).alpha = 0;
     Node& count = uwpFreeSpinCountText->GetNode();
     count.SetScale(0);
@@ -196,7 +205,7 @@ Routine UniversalPopup::FreeSpinAwardSequence() {
 
 Routine UniversalPopup::EndSequence(Node& shownWithAmount, double amount) {
     Node& card = *universalWinPopupRect;
-    card.SetLookScale(1);
+    SetPopupScales();
     GroupOf(card).alpha = 0;
     uwpCongratulationsTitle->SetScale(0);
     std::vector<Ref<Node>> fading{shownWithAmount};
@@ -221,7 +230,7 @@ Routine UniversalPopup::EndSequence(Node& shownWithAmount, double amount) {
 
 Routine UniversalPopup::BonusTriggerSequence() {
     Node& card = *universalWinPopupRect;
-    card.SetLookScale(1);
+    SetPopupScales();
     GroupOf(card).alpha = 0;
     co_await Tweens::Fade(card, 1, fadeIn);
     SetTakeInteractable(true);

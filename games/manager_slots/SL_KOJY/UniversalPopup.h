@@ -26,6 +26,7 @@ public:
     float uwpFreeSpinPopLegDuration = 0.15f;
     float uwpFreeSpinCompleteTitleScaleDuration = 1;
     float uwpCongratsPulseDuration = 0.5f;
+    float portraitPopupScale = 0.6f;
 
 private:
     Routine FreeSpinAwardSequence();
@@ -36,6 +37,8 @@ private:
     void StartBackgroundPulse();
     void ShowBonusMultiplier();
     void SetTakeInteractable(bool interactable) { uwpTakeButton->SetInteractable(interactable); }
+    /// Every sequence but the big win's shows the card at its full size in landscape, and smaller in portrait.
+    void SetPopupScales();
 
     Ref<GameAudio> audio;
     Ref<Node> universalWinPopup, universalWinPopupRect, sideDiamonds, cornerDiamonds, uwpCongratulationsTitle,
@@ -50,6 +53,8 @@ private:
     RoutineHandle sequence, uwpAutoCloseCoroutine;
     std::function<void()> universalWinPopupCallback;
     double bonusWheelMultiplier = 0;
+    /// The card stands at the size of the layout shown, rather than the big win's own.
+    bool atLayoutSize = false;
 };
 
 } // namespace Platform::Games::SL_KOJY

@@ -1044,6 +1044,34 @@ describe("the MEGA DIAL's fades, a ring's turn and its rockets", () => {
   });
 });
 
+test("the win popup stands at its full size in landscape and at 0.6 of it in portrait, and turns with the window", async (t) => {
+  // The card's own scale, apart from where the layout places it: its box against the take button's, which the card
+  // does not carry, each over its size and pose.
+  const lookScale = async () => {
+    const card = await game.node("UniversalPopup/Card");
+    const take = await game.node("UniversalPopup/Take");
+    return card.box.width / (card.size.x * card.scale.x) / (take.box.width / (take.size.x * take.scale.x));
+  };
+  const game = await open(t, CODE);
+  const seen = [];
+  for (const [window, turned] of [
+    [LANDSCAPE, PORTRAIT],
+    [PORTRAIT, LANDSCAPE],
+  ]) {
+    await game.resize(...window);
+    await game.step(0.5);
+    await spin(game, "free spins");
+    await game.untilVisible("UniversalPopup/Card", { within: 20, every: 1 / 60 });
+    await game.step(0.6);
+    seen.push(await lookScale());
+    await game.resize(...turned);
+    await game.step(0.5);
+    seen.push(await lookScale());
+    await game.rest({ within: 200 });
+  }
+  [1, 0.6, 0.6, 1].forEach((expected, index) => near(seen[index], expected, 0.01));
+});
+
 describe("a fresh look: the free-spin award's steps and the end popup's diamonds", () => {
   test("the award's count grows in from 0.5 s, slides 270 left from 1.5 s as its word grows in, and the group pops to 1.15", async (t) => {
     const game = await open(t, CODE);
