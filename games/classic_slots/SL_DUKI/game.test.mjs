@@ -6,7 +6,11 @@ import {
   settingsSounds,
   stopTimes,
 } from "../../../kit/classic_slot/player.mjs";
-import { incidentPopups, winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  incidentPopups,
+  spinBelowAPushedBalance,
+  winReadoutWaitsForTheCard,
+} from "../../../kit/slot_client/scenarios.mjs";
 import {
   checkMalformedSizes,
   checkPagesOfDesignHeight,
@@ -1276,4 +1280,25 @@ test("of the five rows that the server sends for each reel, the middle three sta
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
   const game = await launch(t, "SL_DUKI");
   await checkPagesOfDesignHeight(game);
+});
+
+test("details: the low balance's OKAY only closes its popup and the game plays on; a server error's Exit Game leaves", async (t) => {
+  const game = await open(t);
+  await spinBelowAPushedBalance(game, 0.05);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup", { within: 1 });
+  assert.equal(await game.isInGame(), true);
+  game.server.syncBalance(100);
+  game.server.force("loss");
+  await game.frames(2);
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.length, sent + 1);
+
+  game.server.socketError("Out of order");
+  await game.untilTappable("ErrorPopup/Ok");
+  assert.equal(await game.text("ErrorPopup"), "Server Error Out of order Exit Game");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
 });

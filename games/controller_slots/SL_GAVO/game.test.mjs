@@ -253,6 +253,21 @@ test("details: a small win sounds red then yellow and keeps its light, a big one
   await game.rest();
 });
 
+test("details: auto spin started by a long press during the big-win panel cuts the panel short and spins at once", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await spin(game, "win of seven bets");
+  await untilLanded(game);
+  await game.step(1.5);
+  assert.ok(await game.visible("WinPanel"));
+  game.server.force("blanks");
+  const sent = game.server.requests.length;
+  await game.hold("Spin", 1.6);
+  await game.until(() => game.server.requests.length === sent + 1, { within: 1 });
+  await game.untilHidden("WinPanel", { within: 0.6 });
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
 test("details: a spin during the count-up fades the coins in 0.4 s and the panel in 0.5 s", async (t) => {
   const game = await open(t, "SL_GAVO");
   await spin(game, "win of seven bets");

@@ -19,6 +19,7 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
 import { apart, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { describe } from "node:test";
@@ -184,6 +185,17 @@ test("details: each size applied is logged first, and then its match and the sta
       `[OrientationChange] Match: ${match}, scale: ${scale}`,
     ]);
   }
+});
+
+test("details: a game that starts in a tall window applies it as its scene starts, before the platform's wait", async (t) => {
+  const game = await launch(t, "SL_KANU", { size: PORTRAIT, ready: false });
+  const from = game.time;
+  const applied = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange] ApplyMatch: "));
+  await game.until(() => applied().length > 0, { within: 0.5, every: 1 / 60 });
+  assert.equal(applied()[0].text, "[OrientationChange] ApplyMatch: 720x1560");
+  await game.step(0.55);
+  assert.ok(game.time - from < 1, "before a size handed over at the start could apply");
+  assert.equal(await stageTurn(game), -90);
 });
 
 test("a line button previews its line, one at a time, up to the fiftieth, also while the reels turn", async (t) => {

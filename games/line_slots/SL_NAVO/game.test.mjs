@@ -557,6 +557,17 @@ test("a traced line's tip eases into its next reel, a little over a fifth of the
   await game.rest();
 });
 
+test("details: the host's word of lost focus keeps the link through 59.5 s, and gives it up within the 61st second", async (t) => {
+  const game = await start(t);
+  const told = () => game.log.filter(({ text }) => text === "[SOCKET] Background timeout — closing connection");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59.5);
+  assert.deepEqual([told().length, await game.visible("DisconnectPopup")], [0, false]);
+  await game.step(1.6);
+  assert.deepEqual([told().length, await game.visible("DisconnectPopup")], [1, true]);
+  game.takeFaults();
+});
+
 describe("the boulevard away, turned and pointed at", () => {
   test("away from the window every sound falls silent, and the music comes back with it", async (t) => {
     const game = await start(t);

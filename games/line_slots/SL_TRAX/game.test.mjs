@@ -53,6 +53,25 @@ async function textsUntil(game, selector, done, within = 60) {
   return seen;
 }
 
+test("details: the base music plays from the start; a button clicks on its own source, the spin on another", async (t) => {
+  const game = await start(t);
+  assert.ok(((await heardNow(game)).music ?? 0) > 0);
+  const sources = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  let from = game.sounds.length;
+  await game.tap("MenuOpen");
+  await game.frames(2);
+  assert.deepEqual(sources(from), ["click"]);
+  await game.tap("MenuClose");
+  await game.step(0.5);
+  game.server.force("loss");
+  from = game.sounds.length;
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(sources(from).slice(0, 1), ["spin"]);
+  assert.ok(!sources(from).includes("click"), sources(from).join());
+  await game.rest();
+});
+
 test("each switch of the settings slides its knob 95 off and back on", async (t) => {
   await checkSwitchTravel(await start(t), 95);
 });

@@ -786,6 +786,22 @@ test("the big win counts eased, three quarters at half time, and closes at 6 s o
   assert.equal(await amount(), win);
 });
 
+test("details: through a sleep the big win's close keeps the real clock, 6 s from its opening, and its count the game's", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const amount = async () => Number((await game.node("WinPopup/Amount")).text);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  await game.step(1);
+  const before = clicks();
+  await game.suspend(5.05);
+  await game.frames(2);
+  const win = Number(await game.text("Win/Value"));
+  assert.deepEqual([await game.visible("WinPopup"), clicks() - before], [false, 1]);
+  assert.ok((await amount()) / win < 0.6, `${await amount()} of ${win} counted by the close`);
+  await game.rest();
+});
+
 test("the wheel turns from 359 degrees, a whole turn less one degree each second", async (t) => {
   const game = await start(t);
   await spin(game, "wheel", { slice: 0 });

@@ -131,6 +131,26 @@ test("a spin stakes lines times bet and lands reel by reel; a quick stop hurries
   await game.checkBalance();
 });
 
+test("details: the speed button shows the speed and each press clicks on to the next, round from quick to normal", async (t) => {
+  const game = await open(t);
+  const shown = async () => {
+    const visible = [];
+    for (const name of ["NormalSpeed", "TurboSpeed", "QuickSpeed"]) if (await game.visible(name)) visible.push(name);
+    return visible;
+  };
+  const seen = [await shown()];
+  const heard = [];
+  for (let press = 0; press < 3; press++) {
+    const from = game.sounds.length;
+    await game.tap(seen.at(-1)[0]);
+    await game.frames(2);
+    heard.push(game.sounds.slice(from).map(({ clip }) => clip));
+    seen.push(await shown());
+  }
+  assert.deepEqual(seen, [["NormalSpeed"], ["TurboSpeed"], ["QuickSpeed"], ["NormalSpeed"]]);
+  assert.deepEqual(heard, [["click"], ["click"], ["click"]]);
+});
+
 test("a result with a symbol that the reels cannot draw stops the game's play", async (t) => {
   const game = await open(t);
   await spin(game, "unsupported symbol");
