@@ -427,6 +427,40 @@ export function soundSwitchScenario(code) {
   });
 }
 
+/**
+ * For a game whose window's focus and pause reach the interface manager (`FocusSource::ApplicationViaGame`): a focus
+ * lost and a minimize each silence the music and are logged as the interface's focus message, and the return brings
+ * both back.
+ */
+export function windowFocusScenario(code) {
+  test("the window's focus and a minimize each reach the interface manager, which logs the change and silences the game", async (t) => {
+    const game = await open(t, code);
+    const music = async () =>
+      (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume > 0);
+    const from = game.log.length;
+    const heard = [];
+    for (const [away, back] of [
+      [() => game.focus(false), () => game.focus(true)],
+      [() => game.minimize(true), () => game.minimize(false)],
+    ]) {
+      await away();
+      await game.step(0.5);
+      heard.push(await music());
+      await back();
+      await game.step(0.5);
+      heard.push(await music());
+    }
+    assert.deepEqual(heard, [[false], [true], [false], [true]]);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .filter(({ text }) => text.startsWith("[UIManager] Focus"))
+        .map(({ text }) => text),
+      [0, 1, 0, 1].map((value) => `[UIManager] Focus message ${value}, focused: ${value === 1}`),
+    );
+  });
+}
+
 const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : count === 3 ? "rd" : "th"}`;
 
 /**

@@ -21,6 +21,9 @@ SessionOptions GameSession() {
     session.log.backgroundTimeout = "";
     // Each stay away runs a check of its own, and a return after the minute tells of the time-out again too.
     session.background.toldAgain = true;
+    // The window's focus and pause reach the interface manager, which logs them, silences the sounds and hands the
+    // focus back to the session.
+    session.background.source = FocusSource::ApplicationViaGame;
     return session;
 }
 

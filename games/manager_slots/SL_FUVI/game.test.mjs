@@ -9,6 +9,7 @@ import {
   spin,
   spins,
   untilPlayed,
+  windowFocusScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, test, WIDE_WINDOWS, launch } from "../../../tests/support/game.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
@@ -687,3 +688,5 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_FUVI");
   await checkPagesOfDesignHeight(game);
 });
+
+windowFocusScenario("SL_FUVI");

@@ -18,6 +18,7 @@ import {
   spins,
   stopGaps,
   untilPlayed,
+  windowFocusScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout, checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -1231,32 +1232,7 @@ test("the host's focus lost silences the music and found brings it back as its s
   assert.deepEqual(await away(), [[false], [true]], "switched on again");
 });
 
-test("the window's focus and a minimize each reach the interface manager, which logs the change and silences the game", async (t) => {
-  const game = await open(t, "SL_ZEXA");
-  const music = async () =>
-    (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume > 0);
-  const from = game.log.length;
-  const heard = [];
-  for (const [away, back] of [
-    [() => game.focus(false), () => game.focus(true)],
-    [() => game.minimize(true), () => game.minimize(false)],
-  ]) {
-    await away();
-    await game.step(0.5);
-    heard.push(await music());
-    await back();
-    await game.step(0.5);
-    heard.push(await music());
-  }
-  assert.deepEqual(heard, [[false], [true], [false], [true]]);
-  assert.deepEqual(
-    game.log
-      .slice(from)
-      .filter(({ text }) => text.startsWith("[UIManager] Focus"))
-      .map(({ text }) => text),
-    [0, 1, 0, 1].map((value) => `[UIManager] Focus message ${value}, focused: ${value === 1}`),
-  );
-});
+windowFocusScenario("SL_ZEXA");
 
 test("a later init shows its balance, its bet and its jackpots at once, and enters the game no second time", async (t) => {
   const game = await open(t, "SL_ZEXA");
