@@ -321,7 +321,7 @@ Routine BallGalePickView::RevealGem(int index, const ServerBallPick& pick, doubl
     if (index >= 0 && index < int(gems.size())) {
         Gem& gem = gems[index];
         gem.isPicked = true;
-        audio->Play(pick.isCollect ? "coin" : "reveal");
+        audio->Play("reveal");
         if (pick.isCollect && Assets::HasSprite("collect")) {
             gem.collect->SetActive(true);
         } else {

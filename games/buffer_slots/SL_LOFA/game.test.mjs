@@ -1459,3 +1459,31 @@ test("effects kept off leave the tension of held reels silent, and the music pla
   );
   await game.rest();
 });
+
+test("details: a collect pick breaks its gem to the same sound as any, shows the collect bag and leaves the total as it stood", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 5, isEnd: false, isCollect: true },
+    { pickIndex: 2, multiplier: 3, isEnd: true, isCollect: false },
+  ]);
+  const shown = [];
+  for (const index of [0, 1, 2]) {
+    await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 10 });
+    const from = game.sounds.length;
+    await game.tap(`GemBoard/Gem[${index}]`);
+    await game.step(1);
+    const heard = game.sounds.slice(from).map(({ clip }) => clip);
+    shown.push([
+      (await game.visible(`GemBoard/Gem[${index}]/Collect`)) ? "bag" : await game.text(`GemBoard/Gem[${index}]/Value`),
+      await game.text("GemBoard/Total"),
+      heard.filter((clip) => ["reveal", "pop", "coin"].includes(clip)),
+    ]);
+  }
+  assert.deepEqual(shown, [
+    ["x2", "x2", ["reveal"]],
+    ["bag", "x2", ["reveal"]],
+    ["x3", "x5", ["reveal"]],
+  ]);
+  await game.rest();
+});

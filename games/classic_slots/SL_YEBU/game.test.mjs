@@ -1419,3 +1419,19 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_YEBU");
   await checkPagesOfDesignHeight(game);
 });
+
+test("details: free games play their own music from their start, and the base music comes back with their end's panel", async (t) => {
+  const game = await open(t);
+  const music = async () =>
+    (await game.playing()).filter(({ clip, volume }) => /music/.test(clip) && volume > 0).map(({ clip }) => clip);
+  assert.deepEqual(await music(), ["music"]);
+  game.server.force("free games with a win");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 30 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.step(0.5);
+  assert.deepEqual(await music(), ["free-music"]);
+  await untilFreeGamesEnd(game);
+  await game.frames(2);
+  assert.deepEqual(await music(), ["music"]);
+});

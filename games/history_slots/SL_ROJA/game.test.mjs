@@ -2079,3 +2079,15 @@ test("a refused first page of the history closes the loading popup, logs, and op
     ["error"],
   );
 });
+
+test("details: a won round's result without a balance ends on the balance before it, less the stake, plus its total win", async (t) => {
+  const game = await open(t);
+  const answer = await spin(game, "one line", (message) => {
+    delete message.player.balance;
+    message.payload.totalWin = 1.25;
+  });
+  await game.rest();
+  assert.ok(answer());
+  // The lowest bet, 0.05 a line, at twenty times for the stake.
+  assert.equal(await game.shownBalance(), 100 - 1 + 1.25);
+});

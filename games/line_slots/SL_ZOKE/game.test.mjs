@@ -1405,3 +1405,18 @@ test("the sound switch silences every effect of a big win's round, from its spin
   assert.equal(game.server.requests.length, 1);
   assert.deepEqual([...heard], ["music"]);
 });
+
+test("details: an error that tells of an expired session stops the pings on a link still open; any other error does not", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.socketError("gone wrong");
+  await game.step(0.1);
+  let from = pings();
+  await game.step(4.1);
+  assert.ok(pings() - from >= 2, `${pings() - from} pings after another error`);
+  game.server.socketError("Session expired");
+  await game.step(0.1);
+  from = pings();
+  await game.step(6.1);
+  assert.equal(pings() - from, 0);
+});

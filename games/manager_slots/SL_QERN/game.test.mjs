@@ -1136,3 +1136,14 @@ test("the rules' and the guide's scroll areas stand 1920 tall, the design's heig
     }
   }
 });
+
+test("details: a hand-off with an empty token and an empty namespace connects with the settings' token, to /playground", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const token = await server.launchToken("SL_QERN");
+  const game = await launch(t, "SL_QERN", { server, settings: { games: { testToken: token } } });
+  const before = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", server.url, "", "");
+  await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
+  await game.untilTappable("Spin", { within: 5 });
+});
