@@ -115,8 +115,12 @@ void GameManager::ShowWinAtRoundEnd(const Slot::SpinResult& result) {
 }
 
 Routine GameManager::PresentResult() {
-    const bool startsFeature =
-        lastResult->freeSpinData.isTriggered || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
+    const bool awardsFreeGames = lastResult->freeSpinData.isTriggered;
+    const bool startsFeature = awardsFreeGames || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
+    const bool hasWins = lastResult->winAmount > 0 && !lastResult->winLines.empty();
+    // A mystery's dim goes with a spin that shows no wins and with one that starts the hold-and-spin; a free-game
+    // award keeps it for its scatters.
+    if (!hasWins || (startsFeature && !awardsFreeGames)) mixo->Wins().ReleaseHeldDim();
     if (!startsFeature) {
         co_await Slot::GameManager::PresentResult();
         co_return;
@@ -139,8 +143,8 @@ Routine GameManager::PresentFeatures() {
         co_await freeGames->AnimateTotalTo(counts.remaining, before, counts.remaining + counts.used);
         co_return;
     }
-    // The trigger's scatters animate until the board is cleared.
-    mixo->Wins().LoopSymbolCells(roles.scatter);
+    // The trigger's scatters animate under the dim until the board is cleared.
+    mixo->Wins().CelebrateSymbolCells(roles.scatter, 0, false);
     co_await Wait(scatterTriggerHold);
 }
 

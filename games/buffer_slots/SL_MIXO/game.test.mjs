@@ -128,25 +128,133 @@ test("a mystery cell lands as the gate, opens after the last reel onto the resul
   await game.checkBalance();
 });
 
-test("a mystery gate opens under the dim, which stays for the 0.1 s after the gate and then gives way to the wins", async (t) => {
-  const game = await open(t);
-  for (const [outcome, win] of [
-    ["loss", false],
-    ["lines", true],
-  ]) {
-    game.server.force(outcome);
-    game.server.fault("SPIN", { edit: (answer) => (answer.cellMetadata = { "0:4": "mystery" }), times: 1 });
-    await game.tap("Spin");
-    await game.untilVisible("Mysteries/Mystery4", { within: 20, every: 0 });
-    assert.equal(await game.visible("MysteryDim"), true, `${outcome}: the gate opens under the dim`);
-    if (win) await game.screenshot(t.shot("mystery-under-the-dim.png"));
-    await game.untilHidden("Mysteries/Mystery4", { within: 10, every: 0 });
-    assert.equal(await game.visible("MysteryDim"), true, `${outcome}: held past the gate`);
-    near(await game.timeUntil(async () => !(await game.visible("MysteryDim")), { every: 0 }), 0.1, 0.03);
+/** Whether the board is dimmed. */
+const dimmed = (game) => game.visible("WinDim");
+
+/**
+ * The next spin lands a mystery gate on the first cell of the top row that shows neither a gong nor an orb, and pays
+ * 0.40 on the first line with `pays`, nothing on a line without. Gives the gate's selector.
+ */
+function dealGate(game, { pays = false } = {}) {
+  const gate = {};
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const column = answer.matrix[0].findIndex((id) => id !== "1" && id !== "2");
+      answer.cellMetadata = { [`0:${column}`]: "mystery" };
+      gate.selector = `Mysteries/Mystery${column}`;
+      answer.payload.lineWins = pays ? [{ lineIndex: 0, positions: [0, 1, 2], win: 0.4 }] : [];
+      if (!pays) return;
+      answer.payload.currentWinning = Number((answer.payload.currentWinning + 0.4).toFixed(2));
+      game.server.balance = answer.player.balance = Number((answer.player.balance + 0.4).toFixed(2));
+    },
+    times: 1,
+  });
+  return gate;
+}
+
+/**
+ * From the gate's opening until `ends` holds: how long that took, and the stretches without the dim, each written
+ * "from-to" in seconds from the opening.
+ */
+async function undimmedUntil(game, gate, ends, within = 30) {
+  await game.until(() => gate.selector && game.visible(gate.selector), { every: 0, within });
+  const start = game.time;
+  const undimmed = [];
+  let from = null;
+  const at = () => (game.time - start).toFixed(2);
+  while (!(await ends())) {
+    const dark = await dimmed(game);
+    if (!dark && from === null) from = at();
+    if (dark && from !== null) (undimmed.push(`${from}-${at()}`), (from = null));
+    assert.ok(game.time - start < within, `not within ${within} s`);
     await game.frames(1);
-    assert.equal(await game.visible("WinDim"), win, `${outcome}: the wins dim with their own`);
-    await game.rest();
   }
+  if (from !== null) undimmed.push(`${from}-${at()}`);
+  return { undimmed, lasted: game.time - start };
+}
+
+test("a mystery gate opens under the dim, which the wins keep until a spin that shows none, one that starts the hold-and-spin, a presentation without its walk, or the next spin gives it up", async (t) => {
+  const cases = {
+    // Nothing to show: the dim goes 0.1 s after the gate.
+    "no lines": async (game) => {
+      game.server.force("loss");
+      const gate = dealGate(game);
+      await game.tap("Spin");
+      const { undimmed } = await undimmedUntil(game, gate, async () => !(await game.visible(gate.selector)));
+      assert.deepEqual(undimmed, []);
+      near(await game.timeUntil(async () => !(await dimmed(game)), { every: 0 }), 0.1, 0.03);
+      await game.rest();
+      assert.equal(await dimmed(game), false);
+    },
+    // The wins walk under it to their loop, and the next spin's clearing gives it up.
+    "lines walked": async (game) => {
+      game.server.force("loss");
+      const gate = dealGate(game, { pays: true });
+      await game.tap("Spin");
+      const ends = async () => {
+        for (const row of [0, 1, 2]) if (await game.visible(`WinAmounts/Amount${row}`)) return true;
+        return false;
+      };
+      const { undimmed } = await undimmedUntil(game, gate, ends);
+      assert.deepEqual(undimmed, []);
+      await game.step(4);
+      assert.equal(await dimmed(game), true, "the wins loop under the dim");
+      game.server.force("loss");
+      await game.tap("Spin");
+      assert.equal(await dimmed(game), false, "the spin clears it");
+      await game.rest();
+    },
+    // Autoplay leaves the walk out: the dim goes with the first phase, before the next spin.
+    "lines in autoplay": async (game) => {
+      for (let round = 0; round < 10; round++) game.server.force("loss");
+      const gate = dealGate(game, { pays: true });
+      await startAutoPlay(game, 10);
+      const { undimmed, lasted } = await undimmedUntil(game, gate, async () => !(await dimmed(game)));
+      assert.deepEqual(undimmed, []);
+      assert.ok(lasted > 1.5, `the dim held through the first phase, ${lasted} s`);
+      assert.equal(game.server.requests.length, 1, "before the next spin");
+      await game.tap("AutoStop");
+      await game.rest();
+    },
+    // A free-game award keeps it through to its scatters, which play under it until the free games start.
+    "free games with lines": async (game) => {
+      game.server.force("trigger");
+      const gate = dealGate(game, { pays: true });
+      await game.tap("Spin");
+      const { undimmed, lasted } = await undimmedUntil(game, gate, () => game.tappable("FreeGamesStart"));
+      assert.deepEqual(undimmed, []);
+      assert.ok(lasted > 3.5, `held through the scatters, ${lasted} s`);
+      assert.equal(await game.visible("WinAnimations"), true, "the scatters still play");
+    },
+    // Without lines the wins give it up; the scatters dim again.
+    "free games without lines": async (game) => {
+      game.server.force("trigger");
+      dealGate(game);
+      await game.tap("Spin");
+      await game.untilVisible("WinAnimations", { within: 30, every: 0 });
+      await game.step(1);
+      assert.equal(await dimmed(game), true, "the scatters play under the dim");
+    },
+    // The hold-and-spin holds its own dim and gives it up at its end; the reveal's is gone by then.
+    "hold-and-spin": async (game) => {
+      game.server.force("hold-and-spin trigger");
+      for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+      dealGate(game);
+      await game.tap("Spin");
+      await game.untilTappable("HoldAndSpinStart", { within: 20 });
+      assert.equal(await dimmed(game), true, "the feature dims the board");
+      await game.tap("HoldAndSpinStart");
+      await game.untilTappable("HoldAndSpinTake", { within: 60 });
+      await game.tap("HoldAndSpinTake");
+      await game.untilTappable("Spin", { within: 10 });
+      await game.rest();
+      assert.equal(await dimmed(game), false);
+    },
+  };
+  const failures = [];
+  for (const [name, play] of Object.entries(cases))
+    await play(await open(t)).catch((error) => failures.push(`${name}: ${error.message}`));
+  assert.deepEqual(failures, []);
 });
 
 test("of two prize keys that name one cell, the one the answer gives last holds", async (t) => {
@@ -331,8 +439,8 @@ test("free spins wait for the press, count up, grow by a retrigger, and hand aut
   for (const outcome of outcomes.concat(Array(17).fill("no trigger"))) game.server.force(outcome);
   await startAutoPlay(game, 10);
   await game.untilVisible("WinAnimations", { within: 30 });
-  // The trigger shows no win cells, only its scatters, for 3.5 s.
-  assert.equal(await game.visible("WinDim"), false);
+  // The trigger shows no win cells, only its scatters under the dim, for 3.5 s.
+  assert.equal(await game.visible("WinDim"), true);
   await game.untilVisible("PressStart");
   const asked = game.server.requests.length;
   assert.equal(asked, 4);
