@@ -8,6 +8,8 @@ namespace Platform::Games::SL_MIXO {
 namespace {
 
 constexpr float scatterTriggerHold = 3.5f;
+/// A retrigger's scatters play this many loops, then stand still.
+constexpr int scatterTriggerLoops = 2;
 constexpr int fallbackLines = 27;
 
 Slot::RoundOptions Rules() {
@@ -38,6 +40,8 @@ GameManager::GameManager(const Slot::Client& client, MixoReels& reels, BigWinPop
       holdAndSpin(holdAndSpin) {
     // Wins whose amounts add up to nothing show the spin's own win as their total.
     reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
+    // The last free spin's wins walk again as the free games end.
+    freeGames.onEnding = [&reels] { reels.Wins().PlayWinLineCycle(); };
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
@@ -137,7 +141,7 @@ Routine GameManager::PresentFeatures() {
     client.audio->Play("scatter-trigger");
     if (retriggerTotalBefore) {
         const int before = *retriggerTotalBefore;
-        mixo->Wins().LoopSymbolCells(roles.scatter);
+        mixo->Wins().CelebrateSymbolCells(roles.scatter, scatterTriggerLoops, false);
         co_await Wait(scatterTriggerHold);
         const Slot::FreeSpins& counts = runs.FreeSpinCounts();
         co_await freeGames->AnimateTotalTo(counts.remaining, before, counts.remaining + counts.used);
