@@ -191,6 +191,8 @@ test("a mystery gate opens under the dim, which the wins keep until a spin that 
       game.server.force("loss");
       const gate = dealGate(game, { pays: true });
       await game.tap("Spin");
+      await game.until(() => gate.selector && game.visible(gate.selector), { every: 0, within: 30 });
+      await game.screenshot(t.shot("mystery-under-the-dim.png"));
       const ends = async () => {
         for (const row of [0, 1, 2]) if (await game.visible(`WinAmounts/Amount${row}`)) return true;
         return false;
