@@ -151,6 +151,7 @@ void BufferReels::StartSpin(bool together) {
     isSpinning = true;
     if (wins) wins->ForgetHiddenCells();
     KillAllTweens();
+    if (wins) wins->ClearDim();
     glows.SetAll(false);
     OnSpinStart();
     PlaySpinCue();

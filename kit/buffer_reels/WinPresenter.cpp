@@ -90,7 +90,7 @@ std::set<int> WinPresenter::PositionsOf(const std::vector<WinLine>& lines) const
 Routine WinPresenter::Present(std::vector<WinLine> lines, bool unattended) {
     if (lines.empty()) {
         lastWinLines.clear();
-        dim->SetActive(false);
+        ReleaseHeldDim();
         co_return;
     }
     lastWinLines = lines;
@@ -125,7 +125,7 @@ Routine WinPresenter::PlayTwoPhase(std::vector<WinLine> lines, bool unattended) 
         co_await Walk(std::move(lines), total);
         co_return;
     }
-    dim->SetActive(false);
+    ReleaseHeldDim();
     layer->SetActive(!pinnedStackCells.empty());
 }
 
@@ -341,7 +341,7 @@ Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters
     }
     // Where every cell drops out (scatters, or cells that a stack shows), the phase still takes its time.
     if (!animated.empty() || !still.empty() || stacked) {
-        dim->SetActive(dims);
+        dim->SetActive(dims || dimHeld || featureDimHeld);
         layer->SetActive(true);
     }
     if (options.boxToAnimationDelay > 0) co_await Wait(options.boxToAnimationDelay);
@@ -401,6 +401,31 @@ void WinPresenter::Clear(bool stopsRoutine) {
     // The layer stays while a stack fades.
     layer->SetActive(
         std::ranges::any_of(stacks, [](const Stack& stack) { return stack.image->GetNode().IsActiveSelf(); }));
+    HideWinDim();
+}
+
+void WinPresenter::HoldDim() {
+    dimHeld = true;
+    dim->SetActive(true);
+}
+
+void WinPresenter::ReleaseHeldDim() {
+    dimHeld = false;
+    if (!featureDimHeld) dim->SetActive(false);
+}
+
+void WinPresenter::HideWinDim() {
+    if (!dimHeld && !featureDimHeld) dim->SetActive(false);
+}
+
+void WinPresenter::SetFeatureDim(bool held) {
+    featureDimHeld = held;
+    if (held) dim->SetActive(true);
+    else if (!dimHeld) dim->SetActive(false);
+}
+
+void WinPresenter::ClearDim() {
+    ReleaseHeldDim();
     dim->SetActive(false);
 }
 

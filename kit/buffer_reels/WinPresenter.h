@@ -40,6 +40,18 @@ public:
     void ClearWinPresentation();
     /// At a spin or a board restore.
     void ForgetHiddenCells() { keptHiddenCells.clear(); }
+    /// Dims the board for a step before the wins (a reveal) and holds the dim: every clear keeps it, until the wins
+    /// give it up (`ReleaseHeldDim`: a presentation without lines, or one that ends without its walk) or the next spin
+    /// clears it. Nothing holds it unless this is called.
+    void HoldDim();
+    void ReleaseHeldDim();
+    /// Hides the dim unless a step or a feature holds it.
+    void HideWinDim();
+    /// A feature's own hold of the same dim: shown while held, and on release hidden unless a step holds it.
+    void SetFeatureDim(bool held);
+    /// As a spin starts: no hold is left, and the dim goes.
+    void ClearDim();
+    bool IsDimHeld() const { return dimHeld; }
     void SetPaylines(std::vector<std::vector<int>> lines) { options.paylines = std::move(lines); }
     /// Symbols that the win cells leave out.
     std::function<bool(int symbolId)> isScatter = [](int) { return false; };
@@ -111,6 +123,8 @@ private:
     RoutineHandle heldLoop;
     bool lineWalkRequested = false;
     bool phaseOneEnded = false;
+    bool dimHeld = false;
+    bool featureDimHeld = false;
 };
 
 /// An amount as the glyph labels show it: two decimals, no grouping.

@@ -104,6 +104,7 @@ float FreeGameView::PlayFreeGamesComplete() {
 Routine FreeGameView::Conclude(double totalWin, int) {
     // The base game's music is back before the free games' end plays out.
     client.audio->Play("music");
+    onEnding();
     // The shade comes up while the jackpots dim away; they come back under it before the completed state shows.
     overlay->SetActive(true);
     Tweens::Kill(*overlay);

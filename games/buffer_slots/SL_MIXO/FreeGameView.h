@@ -36,6 +36,8 @@ public:
     /// The total counts from one to the other in 1 s.
     Routine AnimateTotalTo(int remaining, int fromTotal, int newTotal);
     void ResetToDefault();
+    /// As the free games end, before their summary: the walk over the last free spin's wins.
+    std::function<void()> onEnding = [] {};
     /// Whether the spin just answered adds games, whose count then shows them.
     void AwaitTotalCount(bool adds) { awaitsTotalCount = adds; }
 

@@ -8,6 +8,8 @@ namespace Platform::Games::SL_MIXO {
 namespace {
 
 constexpr float scatterTriggerHold = 3.5f;
+/// A retrigger's scatters play this many loops, then stand still.
+constexpr int scatterTriggerLoops = 2;
 constexpr int fallbackLines = 27;
 
 Slot::RoundOptions Rules() {
@@ -38,6 +40,8 @@ GameManager::GameManager(const Slot::Client& client, MixoReels& reels, BigWinPop
       holdAndSpin(holdAndSpin) {
     // Wins whose amounts add up to nothing show the spin's own win as their total.
     reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
+    // The last free spin's wins walk again as the free games end.
+    freeGames.onEnding = [&reels] { reels.Wins().PlayWinLineCycle(); };
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
@@ -115,8 +119,12 @@ void GameManager::ShowWinAtRoundEnd(const Slot::SpinResult& result) {
 }
 
 Routine GameManager::PresentResult() {
-    const bool startsFeature =
-        lastResult->freeSpinData.isTriggered || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
+    const bool awardsFreeGames = lastResult->freeSpinData.isTriggered;
+    const bool startsFeature = awardsFreeGames || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
+    const bool hasWins = lastResult->winAmount > 0 && !lastResult->winLines.empty();
+    // A mystery's dim goes with a spin that shows no wins and with one that starts the hold-and-spin; a free-game
+    // award keeps it for its scatters.
+    if (!hasWins || (startsFeature && !awardsFreeGames)) mixo->Wins().ReleaseHeldDim();
     if (!startsFeature) {
         co_await Slot::GameManager::PresentResult();
         co_return;
@@ -133,14 +141,14 @@ Routine GameManager::PresentFeatures() {
     client.audio->Play("scatter-trigger");
     if (retriggerTotalBefore) {
         const int before = *retriggerTotalBefore;
-        mixo->Wins().LoopSymbolCells(roles.scatter);
+        mixo->Wins().CelebrateSymbolCells(roles.scatter, scatterTriggerLoops, false);
         co_await Wait(scatterTriggerHold);
         const Slot::FreeSpins& counts = runs.FreeSpinCounts();
         co_await freeGames->AnimateTotalTo(counts.remaining, before, counts.remaining + counts.used);
         co_return;
     }
-    // The trigger's scatters animate until the board is cleared.
-    mixo->Wins().LoopSymbolCells(roles.scatter);
+    // The trigger's scatters animate under the dim until the board is cleared.
+    mixo->Wins().CelebrateSymbolCells(roles.scatter, 0, false);
     co_await Wait(scatterTriggerHold);
 }
 

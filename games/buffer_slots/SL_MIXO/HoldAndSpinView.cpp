@@ -245,7 +245,7 @@ void HoldAndSpinView::ResetToDefault() {
     SetTopAlpha(1);
     RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
-    reels->SetFeatureDim(false);
+    reels->Wins().SetFeatureDim(false);
 }
 
 void HoldAndSpinView::ApplyBoardDressing() {
@@ -271,7 +271,7 @@ Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
     heldCells.clear();
     triggerOrbPrizes = orbPrizes;
     for (const auto& [cell, prize] : orbPrizes) heldCells.insert(cell);
-    reels->SetFeatureDim(true);
+    reels->Wins().SetFeatureDim(true);
     client.audio->Play("hold-trigger");
     co_await Wait(triggerOrbHold);
     ApplyBoardDressing();
@@ -547,7 +547,7 @@ void HoldAndSpinView::RestoreBoardForBaseGame(const Matrix& baseMatrix) {
     cellLayer->SetActive(false);
     RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
-    reels->SetFeatureDim(false);
+    reels->Wins().SetFeatureDim(false);
     reels->RestoreBoard(baseMatrix);
     reels->ApplyOrbLayer(triggerOrbPrizes);
 }

@@ -11,13 +11,8 @@ constexpr float otherWinSpeed = 20;
 } // namespace
 
 MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& options)
-    : BufferReels(area, audio, options),
-      mysteryDim(Panel(area, "MysteryDim", {.size = options.WindowSize(), .fill = options.wins.dim, .radius = 0})),
-      mysteryLayer(Group(area, "Mysteries")),
-      featureDim(Panel(area, "FeatureDim", {.size = options.WindowSize(), .fill = Color::Black.WithAlpha(0.45f)})),
-      cellLayer(Group(area, "HoldCells")), orbLayer(Group(area, "Orbs")) {
-    mysteryDim->SetActive(false);
-    featureDim->SetActive(false);
+    : BufferReels(area, audio, options), mysteryLayer(Group(area, "Mysteries")), cellLayer(Group(area, "HoldCells")),
+      orbLayer(Group(area, "Orbs")) {
     for (int row = 0; row < options.rowCount; ++row)
         for (int column = 0; column < options.reelCount; ++column) {
             const int cell = row * options.reelCount + column;
@@ -63,7 +58,6 @@ void MixoReels::SetPending(std::vector<int> mysteryPositions, std::map<int, doub
 }
 
 void MixoReels::OnSpinStart() {
-    mysteryDim->SetActive(false);
     for (const Ref<Image>& door : mysteryDoors) door->GetNode().SetActive(false);
     for (int cell = 0; cell < int(orbs.size()); ++cell) {
         StopOrbPulse(cell);
@@ -125,8 +119,6 @@ std::optional<Rect> MixoReels::GetOrbSlotRect(int cell) const {
     const Vec2 b = orbLayer->ToWorld(centre + half);
     return Rect{glm::min(a, b), glm::max(a, b)};
 }
-
-void MixoReels::SetFeatureDim(bool held) { featureDim->SetActive(held); }
 
 void MixoReels::OnCellWritten(int column, int row, Image& image, int) {
     if (roles.mystery >= 0 && mysteryCells.contains(row * ReelCount() + column) && IsSpinning())
@@ -211,8 +203,8 @@ Routine MixoReels::PlayMysteryReveal() {
         mysteryAnimations[cell]->doLoopAnimation = false;
         mysteryAnimations[cell]->PlayAgain();
     }
-    // The gates open under a dim that stays until the wins take over.
-    mysteryDim->SetActive(true);
+    // The gates open under the wins' dim, held for the wins that follow.
+    Wins().HoldDim();
     co_await WaitWhile(
         [&] { return std::ranges::any_of(cells, [&](int cell) { return mysteryAnimations[cell]->IsPlaying(); }); });
     for (const int cell : cells) {
@@ -227,7 +219,6 @@ Routine MixoReels::PlayMysteryReveal() {
     }
     mysteryCells.clear();
     if (mysteryToWinAnimationDelay > 0) co_await Wait(mysteryToWinAnimationDelay);
-    mysteryDim->SetActive(false);
 }
 
 float MixoReels::WinSpeed(int id) {

@@ -10,8 +10,8 @@ namespace Platform::Games::SL_MIXO {
 
 /// The buffer-row reels with two layers of their own: mystery cells, which land as the mystery symbol and open onto
 /// the result's symbol after the last reel, and orbs, whose prizes show as their reel lands (or, under a mystery cell,
-/// once it has opened). A reel is held back after exactly two scatters. It plays "door", "scatter-land" and
-/// "orb-land".
+/// once it has opened). The gates open under the wins' dim and hold it for the wins. A reel is held back after exactly
+/// two scatters. It plays "door", "scatter-land" and "orb-land".
 class MixoReels : public BufferReels {
 public:
     MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& options);
@@ -32,8 +32,6 @@ public:
     void PlayOrbCollectTransition(int cell);
     /// The world rectangle of a cell's orb at rest; none for a cell outside the board.
     std::optional<Rect> GetOrbSlotRect(int cell) const;
-    /// The darkening of the board behind a feature.
-    void SetFeatureDim(bool held);
     /// The ids that pass by: all but the orb and the mystery symbol.
     const std::vector<int>& Fillers() const { return fillers; }
     /// Between the darkening and the orbs, for cells that a feature lays over the reels.
@@ -79,9 +77,7 @@ private:
     std::vector<int> fillers;
     std::set<int> mysteryCells;
     std::map<int, double> pendingOrbPrizes;
-    /// Over the reels and under the gates while they open; the win presentation then dims with its own.
-    Ref<Node> mysteryDim;
-    Ref<Node> mysteryLayer, featureDim, cellLayer, orbLayer;
+    Ref<Node> mysteryLayer, cellLayer, orbLayer;
     std::vector<Ref<Image>> mysteryDoors;
     std::vector<Ref<ImageAnimation>> mysteryAnimations;
     std::vector<OrbCell> orbs;

@@ -128,25 +128,136 @@ test("a mystery cell lands as the gate, opens after the last reel onto the resul
   await game.checkBalance();
 });
 
-test("a mystery gate opens under the dim, which stays for the 0.1 s after the gate and then gives way to the wins", async (t) => {
-  const game = await open(t);
-  for (const [outcome, win] of [
-    ["loss", false],
-    ["lines", true],
-  ]) {
-    game.server.force(outcome);
-    game.server.fault("SPIN", { edit: (answer) => (answer.cellMetadata = { "0:4": "mystery" }), times: 1 });
-    await game.tap("Spin");
-    await game.untilVisible("Mysteries/Mystery4", { within: 20, every: 0 });
-    assert.equal(await game.visible("MysteryDim"), true, `${outcome}: the gate opens under the dim`);
-    if (win) await game.screenshot(t.shot("mystery-under-the-dim.png"));
-    await game.untilHidden("Mysteries/Mystery4", { within: 10, every: 0 });
-    assert.equal(await game.visible("MysteryDim"), true, `${outcome}: held past the gate`);
-    near(await game.timeUntil(async () => !(await game.visible("MysteryDim")), { every: 0 }), 0.1, 0.03);
+/** Whether the board is dimmed. */
+const dimmed = (game) => game.visible("WinDim");
+
+/**
+ * The next spin lands a mystery gate on the first cell of the top row that shows neither a gong nor an orb, and pays
+ * 0.40 on the first line with `pays`, nothing on a line without. Gives the gate's selector.
+ */
+function dealGate(game, { pays = false } = {}) {
+  const gate = {};
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const column = answer.matrix[0].findIndex((id) => id !== "1" && id !== "2");
+      answer.cellMetadata = { [`0:${column}`]: "mystery" };
+      gate.selector = `Mysteries/Mystery${column}`;
+      answer.payload.lineWins = pays ? [{ lineIndex: 0, positions: [0, 1, 2], win: 0.4 }] : [];
+      if (!pays) return;
+      answer.payload.currentWinning = Number((answer.payload.currentWinning + 0.4).toFixed(2));
+      game.server.balance = answer.player.balance = Number((answer.player.balance + 0.4).toFixed(2));
+    },
+    times: 1,
+  });
+  return gate;
+}
+
+/**
+ * From the gate's opening until `ends` holds: how long that took, and the stretches without the dim, each written
+ * "from-to" in seconds from the opening.
+ */
+async function undimmedUntil(game, gate, ends, within = 30) {
+  await game.until(() => gate.selector && game.visible(gate.selector), { every: 0, within });
+  const start = game.time;
+  const undimmed = [];
+  let from = null;
+  const at = () => (game.time - start).toFixed(2);
+  while (!(await ends())) {
+    const dark = await dimmed(game);
+    if (!dark && from === null) from = at();
+    if (dark && from !== null) (undimmed.push(`${from}-${at()}`), (from = null));
+    assert.ok(game.time - start < within, `not within ${within} s`);
     await game.frames(1);
-    assert.equal(await game.visible("WinDim"), win, `${outcome}: the wins dim with their own`);
-    await game.rest();
   }
+  if (from !== null) undimmed.push(`${from}-${at()}`);
+  return { undimmed, lasted: game.time - start };
+}
+
+test("a mystery gate opens under the dim, which the wins keep until a spin that shows none, one that starts the hold-and-spin, a presentation without its walk, or the next spin gives it up", async (t) => {
+  const cases = {
+    // Nothing to show: the dim goes 0.1 s after the gate.
+    "no lines": async (game) => {
+      game.server.force("loss");
+      const gate = dealGate(game);
+      await game.tap("Spin");
+      const { undimmed } = await undimmedUntil(game, gate, async () => !(await game.visible(gate.selector)));
+      assert.deepEqual(undimmed, []);
+      near(await game.timeUntil(async () => !(await dimmed(game)), { every: 0 }), 0.1, 0.03);
+      await game.rest();
+      assert.equal(await dimmed(game), false);
+    },
+    // The wins walk under it to their loop, and the next spin's clearing gives it up.
+    "lines walked": async (game) => {
+      game.server.force("loss");
+      const gate = dealGate(game, { pays: true });
+      await game.tap("Spin");
+      await game.until(() => gate.selector && game.visible(gate.selector), { every: 0, within: 30 });
+      await game.screenshot(t.shot("mystery-under-the-dim.png"));
+      const ends = async () => {
+        for (const row of [0, 1, 2]) if (await game.visible(`WinAmounts/Amount${row}`)) return true;
+        return false;
+      };
+      const { undimmed } = await undimmedUntil(game, gate, ends);
+      assert.deepEqual(undimmed, []);
+      await game.step(4);
+      assert.equal(await dimmed(game), true, "the wins loop under the dim");
+      game.server.force("loss");
+      await game.tap("Spin");
+      assert.equal(await dimmed(game), false, "the spin clears it");
+      await game.rest();
+    },
+    // Autoplay leaves the walk out: the dim goes with the first phase, before the next spin.
+    "lines in autoplay": async (game) => {
+      for (let round = 0; round < 10; round++) game.server.force("loss");
+      const gate = dealGate(game, { pays: true });
+      await startAutoPlay(game, 10);
+      const { undimmed, lasted } = await undimmedUntil(game, gate, async () => !(await dimmed(game)));
+      assert.deepEqual(undimmed, []);
+      assert.ok(lasted > 1.5, `the dim held through the first phase, ${lasted} s`);
+      assert.equal(game.server.requests.length, 1, "before the next spin");
+      await game.tap("AutoStop");
+      await game.rest();
+    },
+    // A free-game award keeps it through to its scatters, which play under it until the free games start.
+    "free games with lines": async (game) => {
+      game.server.force("trigger");
+      const gate = dealGate(game, { pays: true });
+      await game.tap("Spin");
+      const { undimmed, lasted } = await undimmedUntil(game, gate, () => game.tappable("FreeGamesStart"));
+      assert.deepEqual(undimmed, []);
+      assert.ok(lasted > 3.5, `held through the scatters, ${lasted} s`);
+      assert.equal(game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")).length, 0, "no wins show");
+      assert.equal(await game.visible("WinAnimations"), true, "the scatters still play");
+    },
+    // Without lines the wins give it up; the scatters dim again.
+    "free games without lines": async (game) => {
+      game.server.force("trigger");
+      dealGate(game);
+      await game.tap("Spin");
+      await game.untilVisible("WinAnimations", { within: 30, every: 0 });
+      await game.step(1);
+      assert.equal(await dimmed(game), true, "the scatters play under the dim");
+    },
+    // The hold-and-spin holds its own dim and gives it up at its end; the reveal's is gone by then.
+    "hold-and-spin": async (game) => {
+      game.server.force("hold-and-spin trigger");
+      for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+      dealGate(game);
+      await game.tap("Spin");
+      await game.untilTappable("HoldAndSpinStart", { within: 20 });
+      assert.equal(await dimmed(game), true, "the feature dims the board");
+      await game.tap("HoldAndSpinStart");
+      await game.untilTappable("HoldAndSpinTake", { within: 60 });
+      await game.tap("HoldAndSpinTake");
+      await game.untilTappable("Spin", { within: 10 });
+      await game.rest();
+      assert.equal(await dimmed(game), false);
+    },
+  };
+  const failures = [];
+  for (const [name, play] of Object.entries(cases))
+    await play(await open(t)).catch((error) => failures.push(`${name}: ${error.message}`));
+  assert.deepEqual(failures, []);
 });
 
 test("of two prize keys that name one cell, the one the answer gives last holds", async (t) => {
@@ -331,8 +442,8 @@ test("free spins wait for the press, count up, grow by a retrigger, and hand aut
   for (const outcome of outcomes.concat(Array(17).fill("no trigger"))) game.server.force(outcome);
   await startAutoPlay(game, 10);
   await game.untilVisible("WinAnimations", { within: 30 });
-  // The trigger shows no win cells, only its scatters, for 3.5 s.
-  assert.equal(await game.visible("WinDim"), false);
+  // The trigger shows no win cells, only its scatters under the dim, for 3.5 s.
+  assert.equal(await game.visible("WinDim"), true);
   await game.untilVisible("PressStart");
   const asked = game.server.requests.length;
   assert.equal(asked, 4);
@@ -1708,4 +1819,186 @@ test("details: an orb on the fourth reel is drawn as that reel's landing ends, 0
   await game.step(0.45);
   assert.equal(await game.visible("Orbs/Orb8"), false, "drawn before the landing ended");
   await game.until(() => game.visible("Orbs/Orb8"), { within: 0.1, every: 0 });
+});
+
+/** The win cells that show now. */
+async function shownWinCells(game) {
+  const shown = [];
+  for (let cell = 0; cell < 15; cell++) if (await game.visible(`WinAnimations/Cell${cell}`)) shown.push(cell);
+  return shown;
+}
+
+/** Whether a win cell's frames turn over the next 0.3 s. */
+async function turns(game, cell) {
+  const frames = new Set();
+  for (let frame = 0; frame < 18; frame++) {
+    frames.add((await game.node(`WinAnimations/Cell${cell}`)).frame);
+    await game.frames(1);
+  }
+  return frames.size > 1;
+}
+
+test("details: the trigger's scatters play under the dim until the free games begin; a retrigger's play two loops, 3 s, then stand still", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["trigger", "no trigger", "no trigger", "retrigger"].concat(Array(17).fill("no trigger")))
+    game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const [trigger] = await shownWinCells(game);
+  assert.ok(trigger !== undefined && (await turns(game, trigger)), "the trigger's scatters still play");
+  assert.equal(await game.visible("WinDim"), true);
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length === 4, { within: 60, every: 0 });
+  // The celebration starts with the trigger's sound.
+  const from = game.sounds.length;
+  const trumpet = ({ clip }) => clip === "bonus" || clip === "fanfare";
+  await game.until(() => game.sounds.slice(from).some(trumpet), { within: 30, every: 0 });
+  const started = game.time;
+  const [retrigger] = await shownWinCells(game);
+  assert.equal(await game.visible("WinDim"), true, "the retrigger's scatters play under the dim");
+  assert.ok(await turns(game, retrigger), "they play");
+  await game.step(2.7 - (game.time - started));
+  assert.ok(await turns(game, retrigger), "they play on through the second loop");
+  await game.step(3.1 - (game.time - started));
+  assert.equal(await turns(game, retrigger), false, `they stand still after two loops`);
+  assert.equal(await game.visible(`WinAnimations/Cell${retrigger}`), true, "and stay shown");
+});
+
+test("details: free games whose last spin wins walk its lines as they end", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload, features, player }) => {
+      if (++answers !== 11) return;
+      payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], win: 0.4 }];
+      payload.currentWinning = Number((payload.currentWinning + 0.4).toFixed(2));
+      features.freeGame.totalRoundWin = Number((features.freeGame.totalRoundWin + 0.4).toFixed(2));
+      game.server.balance = player.balance = Number((player.balance + 0.4).toFixed(2));
+    },
+    times: 11,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  // The free spins before it show no walk.
+  while (game.server.requests.length < 11) {
+    for (const row of [0, 1, 2]) assert.equal(await game.visible(`WinAmounts/Amount${row}`), false);
+    assert.ok(game.time < 300);
+    await game.step(0.05);
+  }
+  const amount = async () => {
+    for (const row of [0, 1, 2]) if (await game.visible(`WinAmounts/Amount${row}`)) return row;
+    return null;
+  };
+  let row = null;
+  await game.until(async () => (row = await amount()) !== null, { within: 30, every: 0 });
+  assert.equal(await glyphs(game, `WinAmounts/Amount${row}`), "0.40");
+});
+
+test("details: a scatter on a winning line is left out of the winning cells, and its line still shows its amount", async (t) => {
+  const game = await open(t);
+  const top = payLines(50).findIndex((line) => line.every((row) => row === 0));
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "1" ? "8" : id)));
+      answer.matrix[0][0] = "1";
+      answer.payload.lineWins = [{ lineIndex: top, positions: [0, 1, 2], win: 0.4 }];
+      answer.payload.currentWinning = 0.4;
+      game.server.balance = answer.player.balance = Number((answer.player.balance + 0.4).toFixed(2));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  await game.frames(4);
+  assert.deepEqual(await shownWinCells(game), [1, 2]);
+  await game.untilVisible("WinAmounts/Amount0", { every: 0, within: 10 });
+  assert.equal(await glyphs(game, "WinAmounts/Amount0"), "0.40");
+  assert.equal(await game.visible("WinAnimations/Cell0"), false);
+});
+
+test("details: in autoplay a stack stays after the first phase while the other winning cells clear, and stopping autoplay walks the lines", async (t) => {
+  const game = await open(t);
+  game.server.force("stacked wilds");
+  for (let round = 0; round < 9; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  await game.untilHidden("WinTotal/Sum", { every: 0, within: 30 });
+  assert.equal(await game.visible("WinAnimations/Stack1"), true);
+  assert.deepEqual(await shownWinCells(game), []);
+  assert.equal(game.server.requests.length, 1);
+  await game.tap("AutoStop");
+  await game.until(
+    async () => {
+      for (const row of [0, 1, 2]) if (await game.visible(`WinAmounts/Amount${row}`)) return true;
+      return false;
+    },
+    { every: 0, within: 10 },
+  );
+});
+
+test("details: a line without positions adds to the total but is passed over by the walk", async (t) => {
+  const game = await open(t);
+  const top = payLines(50).findIndex((line) => line.every((row) => row === 0));
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.lineWins = [
+        { lineIndex: top, positions: [0, 1, 2], win: 0.4 },
+        { lineIndex: top + 1, positions: [], win: 0.2 },
+      ];
+      answer.payload.currentWinning = 0.6;
+      game.server.balance = answer.player.balance = Number((answer.player.balance + 0.6).toFixed(2));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  assert.equal(await glyphs(game, "WinTotal/Sum"), "0.60");
+  const seen = [];
+  while (!(await game.visible("WinTotal/Sum")) || seen.length === 0) {
+    for (const row of [0, 1, 2])
+      if (await game.visible(`WinAmounts/Amount${row}`)) {
+        const text = `${row}:${await glyphs(game, `WinAmounts/Amount${row}`)}`;
+        if (seen.at(-1) !== text) seen.push(text);
+      }
+    assert.ok(game.time < 60);
+    await game.frames(1);
+  }
+  assert.deepEqual(seen, ["0:0.40"]);
+});
+
+test("details: a gate over a scatter sounds the scatter as its reel lands", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "1" ? "8" : id)));
+      answer.matrix[0][2] = "1";
+      answer.cellMetadata = { "0:2": "mystery" };
+    },
+    times: 1,
+  });
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.untilVisible("Mysteries/Mystery2", { every: 0, within: 20 });
+  assert.equal(game.sounds.filter(({ clip }) => clip === "scatter").length, 1);
+  await game.rest();
+});
+
+test("details: an open symbol card follows a change of bet", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][0] = "5"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  await game.tap("Reel0/Row1");
+  await game.frames(1);
+  assert.deepEqual(await game.texts("SymbolInfoCard"), ["X5   6\nX4   1.6\nX3   0.4"]);
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.deepEqual(await game.texts("SymbolInfoCard"), ["X5   15\nX4   4\nX3   1"]);
 });
