@@ -305,6 +305,29 @@ test("free games: the award, a box to pick, a start press, free spins with their
   await game.rest();
 });
 
+test("a link lost during free games stops them where they stand, and its popup leads out of the game", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await stopTimes(game, 3);
+  await game.untilVisible("FreeGameFrame", { within: 6 });
+  await game.untilTappable("Boxes/Box3/Back", { within: 6 });
+  await game.tap("Boxes/Box3/Back");
+  await game.untilHidden("FreeGameFrame", { within: 5 });
+  await game.untilTappable("Spin");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(async () => (await game.text("FreeSpinCounter/Count")) === "FREE GAME  1  OF  10", { within: 8 });
+  const sent = game.server.requests.length;
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  await game.step(5);
+  assert.equal(game.server.requests.length, sent);
+  assert.equal(await game.text("FreeSpinCounter/Count"), "FREE GAME  1  OF  10");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("each run of free games shows its multiplier from X1 on, not the one that the last run ended on", async (t) => {
   const game = await openAtQuickSpeed(t);
   for (const [run, last] of [

@@ -144,6 +144,27 @@ test("winning cells are covered, whatever the shape of their positions or the re
   assert.equal(await game.visible("WinBox"), false);
 });
 
+test("after a respin the win boxes cover the respin's winning cells", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.respinLineWins[0].matchedPositions = [0, 1].map((col) => ({ row: 0, col }));
+    },
+    times: 1,
+  });
+  await spin(game, "respin with a small win");
+  await game.untilVisible("RespinOverlay", { every: 0 });
+  assert.equal(await game.visible("WinBox"), false, "the first answer wins nothing");
+  await game.tap("RespinOverlay");
+  await game.untilVisible("WinBox", { within: 10 });
+  const boxes = await game.nodes("WinBox");
+  const cells = await Promise.all([0, 1].map((reel) => game.node(`Reel${reel}/Cell4`)));
+  assert.equal(boxes.length, 2);
+  const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+  boxes.forEach((box, reel) => centre(box).forEach((at, axis) => near(at, centre(cells[reel])[axis], 20)));
+  await game.rest();
+});
+
 test("a respin holds the centre reel, and starts on a tap or after 2 s, for nothing", async (t) => {
   const game = await open(t);
   const mark = game.sounds.length;

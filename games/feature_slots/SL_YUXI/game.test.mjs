@@ -245,6 +245,23 @@ test("a train replaces its cells and the barrels of its columns; a barrel comes 
   await game.checkBalance();
 });
 
+test("the next spin takes the shown trains and barrels off the board as it starts", async (t) => {
+  const game = await open(t);
+  for (const [outcome, piece] of [
+    ["train", "Features/Train0"],
+    ["barrel", "Features/Barrel2"],
+  ]) {
+    await land(game, outcome);
+    await game.untilVisible(piece);
+    await game.rest();
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.equal(await game.visible(piece), false, outcome);
+    await game.rest();
+  }
+});
+
 test("trains are read under any of their keys, and a cell that is no number fails the round", async (t) => {
   const game = await open(t);
   await land(game, "alias keys", ({ payload }) => {

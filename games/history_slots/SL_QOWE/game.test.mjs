@@ -631,6 +631,26 @@ test("the balance counts to the server's over a second, slowing as out of a squa
   near(game.time - start, 1, 0.05);
 });
 
+test("a game left while its balance counts ends the count with it, and opens again on the server's balance", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", (answer) => {
+    answer.payload.currentWinning = 4;
+    answer.player.balance = 103.75;
+  });
+  await game.until(async () => (await game.shownBalance()) > 99.75, { every: 0, within: 10 });
+  await game.step(0.3);
+  assert.ok((await game.shownBalance()) < 103.75, "the count is under way");
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  await game.step(1);
+  await game.enter();
+  await game.checkBalance();
+  await game.step(1.5);
+  await game.checkBalance();
+});
+
 test("the last free game shows its sign in place of the count, and none left shows neither", async (t) => {
   const game = await open(t);
   await swipeWheel(game, "velvet rogue");

@@ -647,6 +647,30 @@ test("a won round's line, lit cells and swelling win stay until the next spin st
   await game.rest();
 });
 
+test("a winning line is drawn through the row that the pay-line table gives on each reel", async (t) => {
+  const game = await start(t);
+  const lines = payLines(30);
+  let won;
+  game.server.fault("SPIN", { times: 1, edit: (answer) => (won = answer.payload.wins[0].line) });
+  await spin(game, "one line", { total: 12.5 });
+  await game.until(() => won !== undefined);
+  await game.untilVisible(`Reels/Lines/Line${won + 1}`, { within: 10 });
+  const { points, box } = await game.node(`Reels/Lines/Line${won + 1}`);
+  const cells = await Promise.all(lines[won].map((row, reel) => game.node(`Window/Reel${reel}/Cell${row}`)));
+  const centres = cells.map(({ box: cell }) => [cell.x + cell.width / 2, cell.y + cell.height / 2]);
+  // The line is drawn in its own units, at the board's scale, y upwards.
+  const scale = (centres[1][0] - centres[0][0]) / (points[1].x - points[0].x);
+  assert.equal(points.length, 5);
+  points.forEach(({ x, y }, reel) =>
+    assert.deepEqual(
+      [Math.round(box.x + x * scale), Math.round(box.y - y * scale)],
+      centres[reel].map(Math.round),
+      `reel ${reel}, row ${lines[won][reel]}`,
+    ),
+  );
+  await game.rest();
+});
+
 test("a press shrinks a button to 0.8, and one that takes no input keeps its size", async (t) => {
   const game = await start(t);
   const press = async (name) => {

@@ -274,11 +274,12 @@ test("at the dice another player's losing chip shrinks away, and a winning one i
   assert.deepEqual(await labels("Area_small/Opponents/OpponentChip"), ["25"]);
 });
 
-test("odd and even light by the total, a triple included, and win only as the server's side", async (t) => {
+test("odd and even light by the total, a triple included, and win only as the server's side, read in any letter case, which only small letters light", async (t) => {
   const options = ["odd", "even", "big"];
   for (const { dice, matchSide, lit: shown, won } of [
     { dice: [3, 4, 6], matchSide: "big", lit: ["odd", "big"], won: ["big"] },
     { dice: [3, 4, 6], matchSide: "odd", lit: ["odd"], won: ["odd"] },
+    { dice: [3, 4, 6], matchSide: "BIG", lit: ["odd"], won: ["big"] },
     { dice: [2, 2, 2], matchSide: "triple", lit: ["even"], won: [] },
   ]) {
     const { game, server, push, place } = await atTable(t);

@@ -58,8 +58,7 @@ void BuildScenery(const Managed::Client& client) {
                           .color = Rgb(0x8dff4a, 0.3f),
                           .fit = Fit::Stretch})
                      .GetNode();
-    ImageAnimation& bgImage = mist.Add<ImageAnimation>();
-    bgImage.SetSequence("mist");
+    ImageAnimation& bgImage = AddSteppedFrames(mist, "mist");
     bgImage.StartOnWake = true;
 
     const auto lurker = [&](const char* sprite, const Pose& landscape, const Pose& portrait) {

@@ -37,6 +37,25 @@ test("the reels stop on the old symbols, which explode into wilds before the cel
   await game.checkBalance();
 });
 
+test("a win frame steps its frames at one pace, showing its first frame at the start and again at the first step", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await spin(game, "all-wild line");
+  await game.until(async () => (await game.node("Frame13")).visible, { every: 0 });
+  const changes = [];
+  for (let last = null, step = 0; changes.length < 14 && step < 120; step++, await game.frames(1)) {
+    const { frame } = await game.node("Frame13");
+    if (frame !== last) changes.push({ frame, at: game.time });
+    last = frame;
+  }
+  assert.deepEqual(
+    changes.map(({ frame }) => frame),
+    Array.from({ length: 14 }, (_, index) => index),
+  );
+  const pace = (changes[13].at - changes[1].at) / 12;
+  near(changes[1].at - changes[0].at, 2 * pace, 1.5 / 60);
+  await game.rest();
+});
+
 test("auto spins follow each other by the speed: the last reel lands, then 0.3, 0.2 or 0.05 s", async (t) => {
   // From the last reel's stop sound: what is left of its landing (0.05 s at normal speed, where the sound comes after
   // the reel's pause, and 0.25 s in turbo and quick spin, where it comes as the reel lands), then the pause.

@@ -518,6 +518,25 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
+test("a win's coin fountain stands unseen until it plays, then fades in over 0.25 s on a quadratic ease-out", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  // Its own fade, apart from the popup's around it.
+  const alpha = async () => (await game.node("WinPopup/CoinShower")).alpha / (await game.node("WinPopup")).alpha;
+  const outQuad = (at) => 1 - (1 - Math.min(at / 0.25, 1)) ** 2;
+  await spin(game, "lines", (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 2 }));
+    answer.payload.winAmount = 2;
+    answer.player.balance += 2;
+  });
+  await game.until(async () => (await game.node("WinPopup")).alpha > 0, { within: 20, every: 0 });
+  const start = game.time - 1 / 60;
+  for (const wait of [0, 0.1, 0.1, 0.1]) {
+    await game.step(wait);
+    near(await alpha(), outQuad(game.time - start), 0.02);
+  }
+  await game.rest();
+});
+
 test("Skip clicks as a popup closes, and stays of use once the count has ended, cutting the whole amount's stand short; it leaves as the fade-out begins", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "lines", (answer) => {
