@@ -29,3 +29,33 @@ for (const [code, to, told] of [
       told ? ["[UIManager] Focus message '0': focused is false", "[UIManager] Focus message '1': focused is true"] : [],
     );
   });
+
+// The window's focus and a minimize reach the interface manager of the slots whose manager watches them, which logs
+// each as it logs a host's message; the wheel slot's manager does not watch them, and the interface managers of the
+// slot-controller variant tell them in their own words.
+for (const [code, lines] of [
+  ["SL_FOXI", (value) => `[UIManager] Focus message '${value}': focused is ${value === 1}`],
+  ["SL_GAVO", (value) => `[UIManager] Focus message '${value}': focused is ${value === 1}`],
+  ["SL_PEXU", null],
+  ["SL_CK2", (value) => `[UIManager] Focus changed: ${value} (focused: ${value === 1})`],
+])
+  test(`${code}: the window's focus and a minimize are ${lines ? "logged" : "not logged"}`, async (t) => {
+    const game = await open(t, code);
+    const from = game.log.length;
+    for (const report of [
+      () => game.focus(false),
+      () => game.focus(true),
+      () => game.minimize(true),
+      () => game.minimize(false),
+    ]) {
+      await report();
+      await game.step(0.5);
+    }
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.startsWith("[UIManager] Focus")),
+      lines ? [0, 1, 0, 1].map(lines) : [],
+    );
+  });

@@ -50,6 +50,9 @@ Slot::ClientOptions Options() {
                .sounds = BufferRowSounds()},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 210, .autoCloseDuration = 1.5f, .size = {300, 220}}};
+    // The window's focus and pause reach the interface manager too, which logs them and silences or sounds the game as
+    // it tells the session.
+    options.session.background.source = FocusSource::ApplicationViaGame;
     return options;
 }
 

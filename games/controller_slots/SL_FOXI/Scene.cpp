@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/session/HostFocus.h"
 
 namespace Platform::Games::SL_FOXI {
 
@@ -21,6 +22,9 @@ static SessionOptions Link() {
     session.log.gaveUp = "";
     // A request goes out without a word.
     session.log.sent = "";
+    // The window's focus and pause reach the interface manager, which logs them and silences or sounds the game as
+    // it tells the session.
+    session.background.source = FocusSource::ApplicationViaGame;
     return session;
 }
 
@@ -30,6 +34,7 @@ void BuildScene(Node& root) {
                             .sound = {.entries = {{"bg", "music", true, 0.5f}, {"fbg", "music", true, 0.5f}}},
                             .interface = {.backdropSounds = true},
                             .orientation = {.ignoresEmptyText = true}});
+    FocusThrough(*cabinet.session, *cabinet.ui);
     FreeSpinController& freeSpins = root.Add<FreeSpinController>(cabinet, BuildMascot(*cabinet.board));
     DiamondTable diamondTable(*cabinet.board);
     SlotController& reels = SlotController::Build(cabinet);

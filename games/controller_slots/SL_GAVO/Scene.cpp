@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "GlowPulse.h"
+#include "kit/session/HostFocus.h"
 
 namespace Platform::Games::SL_GAVO {
 
@@ -22,6 +23,9 @@ static SessionOptions Link() {
     session.log.gaveUp = "";
     // A request goes out without a word.
     session.log.sent = "";
+    // The window's focus and pause reach the interface manager, which logs them and silences or sounds the game as
+    // it tells the session.
+    session.background.source = FocusSource::ApplicationViaGame;
     return session;
 }
 
@@ -36,6 +40,7 @@ void BuildScene(Node& root) {
                        .backdropSounds = true},
          .orientation = {.ignoresEmptyText = true,
                          .appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}});
+    FocusThrough(*cabinet.session, *cabinet.ui);
     cabinet.title->GetNode().SetPosition({reelsAt.x, 446});
     DressSpinButton(cabinet.hud);
     TournamentController& tournament = TournamentController::Build(*cabinet.board);

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/MuteButtons.h"
 
@@ -69,6 +70,9 @@ Slot::ClientOptions Options() {
     session.log.error = "[SocketIO] Connection error: {0}";
     session.log.errorLevel = Log::Level::Warning;
     session.log.balanceSyncFailed = "[SocketIO] Balance sync parse failed: {0}";
+    // The window's focus and pause reach the interface too, which logs them and silences or sounds the game as it
+    // tells the session.
+    session.background.source = FocusSource::ApplicationViaGame;
     return options;
 }
 
@@ -109,6 +113,7 @@ void AddSoundSwitch(const Slot::Client& client) {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    FocusThrough(*client.session, *client.ui);
     // The slot machine and the die stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     AddSoundSwitch(client);

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_QOWE {
@@ -75,6 +76,9 @@ Slot::ClientOptions Options() {
     session.log.sessionExpired = "[SocketIO] Session expired detected";
     // A pushed balance is taken without a word, and one that does not read is let go the same way.
     session.log.balanceSyncFailed = "";
+    // The window's focus and pause reach the interface, which logs them and silences or sounds the game before it
+    // tells the session.
+    session.background.source = FocusSource::ApplicationViaGame;
     return options;
 }
 
@@ -83,6 +87,7 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    FocusThrough(*client.session, *client.ui);
     // The dancers and the mirror ball stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     // The music and effects toggles stand where the menu's SOUND entry would, after the paytable, both on at every
