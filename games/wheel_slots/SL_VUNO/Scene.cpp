@@ -6,6 +6,7 @@
 #include "ServerAmountFormatter.h"
 #include "SlotSymbolInfoController.h"
 #include "UIManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/Client.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -29,7 +30,9 @@ SessionOptions LinkOptions() {
                          .lostAtMiss = 5,
                          .steadyAtPong = true,
                          .pongTimeout = 5};
-    options.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real};
+    // The window's focus and pause reach the interface manager too, which logs them and silences or sounds the game as
+    // it tells the session.
+    options.background = {.source = FocusSource::ApplicationViaGame, .limit = 60, .clock = TimeBase::Real};
     options.exitWait = 0.5;
     options.log.missedPong = "[SocketIO] Waiting for pong {0}/{1}";
     options.log.missedPongAtGiveUp = false;
@@ -121,7 +124,8 @@ void BuildScene(Node& root) {
                                                          .symbolInfo = symbolInfo,
                                                          .board = board},
                                               InfoPage(rules.scroll->Content()));
-    stage.Add<UIManager>(hud, panels, rules, guide, game, layout, orientation);
+    UIManager& ui = stage.Add<UIManager>(hud, panels, rules, guide, game, layout, orientation);
+    FocusThrough(session, ui);
 }
 
 } // namespace Platform::Games::SL_VUNO
