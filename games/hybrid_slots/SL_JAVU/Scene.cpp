@@ -3,6 +3,7 @@
 #include "FreeGames.h"
 #include "GameManager.h"
 #include "PaylineDrawing.h"
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/JackpotFloat.h"
 #include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/HoldHandler.h"
@@ -178,6 +179,9 @@ Slot::ClientOptions Options() {
     options.session.answerTimeout = 0;
     options.session.exitWait = 0.5;
     options.session.exitClock = TimeBase::Real;
+    // The window's focus and pause reach the interface manager too, which logs them and silences or sounds the game as
+    // it tells the session.
+    options.session.background.source = FocusSource::ApplicationViaGame;
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.invalidAuth = "[SocketIO] Auth payload could not be parsed: {0}";
     options.session.log.emptyAuth = "[SocketIO] Auth payload was empty or invalid.";
@@ -225,6 +229,7 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    FocusThrough(*client.session, *client.ui);
     // The deer and the sled stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     Slot::StandardGuide(*client.guide);

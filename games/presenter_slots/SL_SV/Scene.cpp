@@ -2,6 +2,7 @@
 
 #include "Features.h"
 #include "kit/presenter_slot/Scene.h"
+#include "kit/session/HostFocus.h"
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_SV {
@@ -12,7 +13,9 @@ SessionOptions Link() {
     // A hand-off that repeats the link is ignored only when its namespace is the same too.
     options.repeatedHandOff = RepeatedHandOff::SameLink;
     // The application's own focus and pause, counted in real time.
-    options.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real};
+    // The window's focus and pause reach the interface manager too, which logs them and silences or sounds the game as
+    // it tells the session.
+    options.background = {.source = FocusSource::ApplicationViaGame, .limit = 60, .clock = TimeBase::Real};
     options.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
     return options;
 }
@@ -73,6 +76,7 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
+    FocusThrough(*client.session, *client.ui);
     // The money bag and the coins, and the free spins' pig, stand at their backdrops' edges, where the landscape layout
     // has the pigs and the jackpot tiers, which are drawn over the backdrop: a landscape window shows the backdrops
     // bare until it is wide enough for the pictures to stand beyond the meters. The portrait view has them above and

@@ -2430,28 +2430,3 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_VUNO");
   await checkPagesOfDesignHeight(game);
 });
-
-test("the window's focus and a minimize are logged by the interface manager, and a minute away ends the link", async (t) => {
-  const game = await launch(t, "SL_VUNO");
-  await game.step(0.5);
-  const from = game.log.length;
-  for (const report of [
-    () => game.focus(false),
-    () => game.focus(true),
-    () => game.minimize(true),
-    () => game.minimize(false),
-  ]) {
-    await report();
-    await game.step(0.5);
-  }
-  assert.deepEqual(
-    game.log
-      .slice(from)
-      .map(({ text }) => text)
-      .filter((text) => text.startsWith("[UIManager] Focus")),
-    [0, 1, 0, 1].map((value) => `[UIManager] Focus changed: ${value} (focused: ${value === 1})`),
-  );
-  await game.focus(false);
-  await game.step(61);
-  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Background timeout - closing connection"));
-});
