@@ -16,6 +16,8 @@ const LOGGED = [
   "SL_NAVO",
   "SL_HOTU",
   "SL_KANU",
+  "SL_FIRO",
+  "SL_OKRU",
 ];
 const SILENT = ["SL_BUXA", "SL_GOKI", "SL_ZUQI", "SL_MIRU", "SL_ZOKE"];
 
@@ -53,4 +55,36 @@ for (const code of ["SL_NUXO", "SL_QUZA"])
     );
     await game.step(61);
     assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+// The window's focus and a minimize are logged as the host's message is, where the interface watches them: what it
+// makes of them, "1" only while the window is focused and not minimized. The chest-pick slot's interface does not
+// watch them.
+for (const [code, logged] of [
+  ["SL_FIRO", true],
+  ["SL_BIRQ", true],
+  ["SL_ZOXI", false],
+])
+  test(`${code}: the window's focus and a minimize ${logged ? "are logged" : "log nothing"}`, async (t) => {
+    const game = await launch(t, code);
+    await game.step(0.5);
+    const from = game.log.length;
+    for (const report of [
+      () => game.focus(false),
+      () => game.focus(true),
+      () => game.minimize(true),
+      () => game.minimize(false),
+    ]) {
+      await report();
+      await game.step(0.5);
+    }
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.startsWith("OnFocusChanged")),
+      logged
+        ? ["0", "1", "0", "1"].map((value) => `OnFocusChanged: ${value} (focused: ${value === "1" ? "True" : "False"})`)
+        : [],
+    );
   });

@@ -80,6 +80,10 @@ CabinetOptions Lodestar() {
             // Popups open over each other, but a win popup takes the place of the paytable and the settings.
             .interface = {.conflicts = PopupConflicts::WinOnly,
                           .combinesFocus = true,
+                          // Each report of the window is logged as what the interface makes of it, and the host's
+                          // message as it reads.
+                          .logsCombinedFocus = true,
+                          .logsHostFocus = true,
                           .logsWake = true,
                           .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
                                    "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",

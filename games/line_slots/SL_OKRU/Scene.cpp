@@ -71,6 +71,8 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                           // game to the front while focus is still away.
                           .eachReportApplies = true,
                           .logsWindowFocus = true,
+                          // The host's message is logged as it reads too.
+                          .logsHostFocus = true,
                           .soundOffHoldsMute = true,
                           // Big or mega, shown 4 s: the tier's picture over the amount, at once in full as the win
                           // label shows it.
