@@ -40,6 +40,8 @@ Slot::ClientOptions Options() {
     options.audio.musicStartsAtOnce = true;
     // The background is known only from a host message that never comes.
     options.session.background.source = FocusSource::HostMessage;
+    // The time away is counted on the game's clock, which stands still while the machine sleeps.
+    options.session.background.clock = TimeBase::Game;
     // Each stay away runs a check of its own, which tells of the time-out again; a return looks at nothing, and a word
     // of lost focus while away starts the minute over.
     options.session.background.toldAtEveryCheck = true;
