@@ -70,7 +70,8 @@ struct InterfaceOptions {
     bool logsFullscreen = false;
     LoggedFullscreen::Line fullscreenLine = {};
     bool logsFullscreenMessages = false;
-    /// Logged at each focus message, with the message at {0} and whether it is focus at {1}; empty logs nothing.
+    /// Logged at each focus message, with the message at {0} and whether it is focus at {1} ("true" or "false") or {2}
+    /// ("True" or "False"); empty logs nothing.
     std::string focusLine = "";
     /// One button "Speed" shows the speed chosen in its icon and colour, in place of one for each speed.
     bool oneSpeedButton = false;

@@ -94,6 +94,7 @@ void BuildScene(Node& root) {
                           [](const std::string&, bool expanded) {
                               Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
                           },
+                      .focusLine = "[UI] Focus changed: {0}, focused: {2}",
                       .oneSpeedButton = true,
                       .oneSpinButton = true},
                .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
