@@ -18,6 +18,7 @@ const LOGGED = [
   "SL_KANU",
   "SL_FIRO",
   "SL_OKRU",
+  "SL_VUXO",
 ];
 const SILENT = ["SL_BUXA", "SL_GOKI", "SL_ZUQI", "SL_MIRU", "SL_ZOKE"];
 
@@ -58,14 +59,17 @@ for (const code of ["SL_NUXO", "SL_QUZA"])
   });
 
 // The window's focus and a minimize are logged as the host's message is, where the interface watches them: what it
-// makes of them, "1" only while the window is focused and not minimized. The chest-pick slot's interface does not
-// watch them.
-for (const [code, logged] of [
-  ["SL_FIRO", true],
-  ["SL_BIRQ", true],
-  ["SL_ZOXI", false],
+// makes of them, "1" only while the window is focused and not minimized. The slot of the golden reels logs only the
+// minimize; the chest-pick slot's interface does not watch either.
+const BOTH = ["0", "1", "0", "1"];
+for (const [code, values] of [
+  ["SL_FIRO", BOTH],
+  ["SL_VUXO", BOTH],
+  ["SL_BIRQ", BOTH],
+  ["SL_MIVA", ["0", "1"]],
+  ["SL_ZOXI", []],
 ])
-  test(`${code}: the window's focus and a minimize ${logged ? "are logged" : "log nothing"}`, async (t) => {
+  test(`${code}: the window's focus and a minimize ${values.length ? "are logged" : "log nothing"}`, async (t) => {
     const game = await launch(t, code);
     await game.step(0.5);
     const from = game.log.length;
@@ -83,8 +87,6 @@ for (const [code, logged] of [
         .slice(from)
         .map(({ text }) => text)
         .filter((text) => text.startsWith("OnFocusChanged")),
-      logged
-        ? ["0", "1", "0", "1"].map((value) => `OnFocusChanged: ${value} (focused: ${value === "1" ? "True" : "False"})`)
-        : [],
+      values.map((value) => `OnFocusChanged: ${value} (focused: ${value === "1" ? "True" : "False"})`),
     );
   });

@@ -149,15 +149,16 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       combinesFocus(options.combinesFocus), eachReportApplies(options.eachReportApplies),
       soundTakesEachReport(options.soundTakesEachReport), hostFocusLeavesWindow(options.hostFocusLeavesWindow),
       takesHostFocus(options.takesHostFocus), logsFocus(options.logsFocus), logsWindowFocus(options.logsWindowFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider), musicSwitch(options.musicSwitch),
-      soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard), paytableCue(options.paytableCue),
-      paytableCloseClicks(options.paytableCloseClicks), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
-      closeClicks(options.closeClicks), steadyCloseClicks(options.steadyCloseClicks),
-      putAwayClicks(options.putAwayClicks), openingClosesLast(options.openingClosesLast),
-      awardsTakeTurns(options.awardsTakeTurns), heldCloseClicks(options.heldCloseClicks),
-      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
-      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
+      logsWindowPause(options.logsWindowPause), soundOffHoldsMute(options.soundOffHoldsMute),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
+      musicSwitch(options.musicSwitch), soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard),
+      paytableCue(options.paytableCue), paytableCloseClicks(options.paytableCloseClicks),
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
+      steadyCloseClicks(options.steadyCloseClicks), putAwayClicks(options.putAwayClicks),
+      openingClosesLast(options.openingClosesLast), awardsTakeTurns(options.awardsTakeTurns),
+      heldCloseClicks(options.heldCloseClicks), selfOpeningClicks(options.selfOpeningClicks),
+      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
+      logsHostFocus(options.logsHostFocus) {
     lostClosesReconnection = options.lostClosesReconnection;
     lostHoldsPopups = options.lostHoldsPopups;
     // Before `Follow`, whose own listener then finds the exit under way.
@@ -485,7 +486,7 @@ void UIManager::OnApplicationFocus(bool focused) {
 }
 
 void UIManager::OnApplicationPause(bool paused) {
-    if (logsWindowFocus) LogFocus(paused ? "0" : "1", !paused);
+    if (logsWindowFocus || logsWindowPause) LogFocus(paused ? "0" : "1", !paused);
     applicationPaused = paused;
     ApplyFocus(!paused);
 }

@@ -108,6 +108,8 @@ struct InterfaceOptions {
     /// The window's focus and pause are logged as the host's focus message is: "1" as the window gains focus or
     /// resumes, "0" as it loses focus or pauses.
     bool logsWindowFocus = false;
+    /// The window's pause alone is logged so, "0" as it pauses and "1" as it resumes; its focus is not.
+    bool logsWindowPause = false;
     /// Each report of the window's focus or pause logs what it makes of the two, as the host's message is logged: "1"
     /// when the window is focused and not paused, "0" otherwise; with `combinesFocus`, so does the host's message.
     bool logsCombinedFocus = false;
@@ -343,6 +345,7 @@ private:
     bool takesHostFocus;
     bool logsFocus;
     bool logsWindowFocus;
+    bool logsWindowPause;
     bool soundOffHoldsMute;
     /// The sound switch's state, when the switch is handed to the game's own sound.
     std::optional<bool> handedSoundOn;

@@ -55,6 +55,9 @@ CabinetOptions Summit() {
                           .heldCloseClicks = true,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
+                          // A pause and a resume of the window are logged as the host's focus message is; a change of
+                          // its focus is not.
+                          .logsWindowPause = true,
                           // The way out logs each press on its way.
                           .logsWayOut = true,
                           // The amount counts up in 3 s; the popup closes 6 s after it opened.

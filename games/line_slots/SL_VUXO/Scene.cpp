@@ -91,6 +91,9 @@ CabinetOptions RegattaCabinet() {
                 // among them.
                 .reopeningClicks = true,
                 .combinesFocus = true,
+                // Each report of the window's focus or pause logs the two as one; the host's word logs as it reads.
+                .logsCombinedFocus = true,
+                .logsHostFocus = true,
                 // The host's word of focus is applied as it reads; the window's own focus and pause stay as they were.
                 .hostFocusLeavesWindow = true,
                 .showsAnotherDevice = false,
