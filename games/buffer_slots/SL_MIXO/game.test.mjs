@@ -1709,3 +1709,24 @@ test("details: an orb on the fourth reel is drawn as that reel's landing ends, 0
   assert.equal(await game.visible("Orbs/Orb8"), false, "drawn before the landing ended");
   await game.until(() => game.visible("Orbs/Orb8"), { within: 0.1, every: 0 });
 });
+
+test("details: the next spin clears a landed orb as it starts, before any reel lands", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "2";
+      answer.payload.orbPrizeMap = { "0:0": 1 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Orbs/Orb0", { within: 10 });
+  await game.rest();
+  assert.equal(await game.visible("Orbs/Orb0"), true);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("Orbs/Orb0"), false);
+  await game.rest();
+});
