@@ -980,3 +980,32 @@ test("the ping readout tells a slow pong's round trip in whole milliseconds", as
   const [, ms] = (await game.text("Ping")).match(/^(\d+) ms$/);
   assert.ok(Number(ms) >= 250 && Number(ms) <= 270, `${ms} ms`);
 });
+
+test("details: a press on the spin button that slides off it is silent: no spin, and past 3 s no autoplay, released on it or off it", async (t) => {
+  const game = await open(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const on = await game.aim("Spin");
+  const off = { x: on.x - 500, y: on.y };
+  for (const [seconds, backOn] of [
+    [0.3, false],
+    [3.3, false],
+    [0.3, true],
+    [3.3, true],
+  ]) {
+    await game.pointer("move", on);
+    await game.pointer("down", on);
+    await game.pointer("move", off);
+    await game.step(seconds);
+    if (backOn) await game.pointer("move", on);
+    await game.pointer("up", backOn ? on : off);
+    await game.step(0.5);
+    assert.deepEqual(
+      [spins(), await game.visible("Auto10")],
+      [0, false],
+      `${seconds} s, released ${backOn ? "on" : "off"}`,
+    );
+  }
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(spins(), 1, "a tap still spins");
+});

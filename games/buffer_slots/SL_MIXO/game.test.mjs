@@ -2002,3 +2002,24 @@ test("details: an open symbol card follows a change of bet", async (t) => {
   await game.frames(2);
   assert.deepEqual(await game.texts("SymbolInfoCard"), ["X5   15\nX4   4\nX3   1"]);
 });
+
+test("details: the next spin clears a landed orb as it starts, before any reel lands", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "2";
+      answer.payload.orbPrizeMap = { "0:0": 1 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Orbs/Orb0", { within: 10 });
+  await game.rest();
+  assert.equal(await game.visible("Orbs/Orb0"), true);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("Orbs/Orb0"), false);
+  await game.rest();
+});

@@ -3235,3 +3235,21 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_JAVU");
   await checkPagesOfDesignHeight(game);
 });
+
+test("details: the exit question opens with the popup's sound, and its buttons each click", async (t) => {
+  const game = await open(t);
+  const heard = async (act) => {
+    const from = game.sounds.length;
+    await act();
+    await game.step(0.3);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  assert.deepEqual(await heard(() => game.back()), ["open"]);
+  await game.untilTappable("QuitPopup/No");
+  assert.deepEqual(await heard(() => game.tap("QuitPopup/No")), ["click"]);
+  await game.untilHidden("QuitPopup");
+  await game.step(1);
+  assert.deepEqual(await heard(() => game.back()), ["open"]);
+  await game.untilTappable("QuitPopup/Yes");
+  assert.deepEqual((await heard(() => game.tap("QuitPopup/Yes"))).slice(0, 1), ["click"]);
+});
