@@ -490,6 +490,31 @@ test("the free-spin count ticks at every update: the award, each free spin's ans
   assert.equal(ticks, 1 + freeSpins + retriggers.length, `${ticks} ticks, ${freeSpins} free spins`);
 });
 
+test("a retrigger on the last free spin whose answer names no count adds its spins to the count before, and they are played", async (t) => {
+  const game = await launch(t, "SL_ZUNO", {
+    before: (server) => (server.account.games.SL_ZUNO = { free: { betIndex: 0, remaining: 1, totalWon: 0 } }),
+  });
+  await game.untilTappable("FreeSpinsStart");
+  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  1");
+  game.server.force("retrigger naming no count");
+  // The spins that follow draw no bonus, so that the server's count runs down from the retrigger's alone.
+  for (let spin = 0; spin < 5; ++spin)
+    game.server.force({
+      grid: [
+        [6, 8, 2, 5, 7],
+        [9, 10, 3, 3, 6],
+        [2, 5, 3, 8, 1],
+      ],
+    });
+  await game.tap("FreeSpinsStart");
+  await game.until(() => game.visible("WinPopup/text=EXTRA FREE SPINS"), { within: 30 });
+  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  6");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  const freeSpins = game.server.requests.filter(({ payload }) => payload?.isFreeSpin).length;
+  assert.equal(freeSpins, 6, "the last free spin and the five it won");
+  assert.equal(game.server.session.state.free, null, "the server's series is over");
+});
+
 test("a retrigger's popup names no count and goes after 2 s by itself, or at once on its button", async (t) => {
   const game = await open(t);
   await land(game, "free spins");
