@@ -51,6 +51,24 @@ test("a spin writes the pick key too; the line readout says 10 and the bets chan
   assert.equal(await game.tappable("Gamble"), false);
 });
 
+test("the balance reads two decimals until the stake counts it down in three, and keeps three after the round", async (t) => {
+  const game = await start(t, 100);
+  assert.equal(await game.text("Balance/Value"), "100.00");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  // The count starts once the five reels are turning, half a second after the tap, and runs for 0.8 s.
+  await game.step(0.4);
+  assert.equal(await game.text("Balance/Value"), "100.00");
+  await game.step(0.5);
+  const counting = await game.text("Balance/Value");
+  assert.match(counting, /^\d+\.\d{3}$/);
+  assert.ok(Number(counting) > 99 && Number(counting) < 100, `${counting} is on its way from 100 to 99`);
+  await game.step(0.5);
+  assert.equal(await game.text("Balance/Value"), "99.000");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
 test("a won round's win swells to 1.2 in 1 s, and the next spin sets it back", async (t) => {
   await checkWinSwell(await start(t), 1.2);
 });
