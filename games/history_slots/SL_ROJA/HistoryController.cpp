@@ -192,9 +192,10 @@ void HistoryController::Show(const BetHistoryData& data) {
     UpdateNavigation();
 }
 
+// The arrows follow the page shown, also while the next one loads: a press then is ignored, unheard.
 void HistoryController::UpdateNavigation() {
-    previousPageButton->SetInteractable(!isLoading && currentPage > 1);
-    nextPageButton->SetInteractable(!isLoading && currentPage < totalPages);
+    previousPageButton->SetInteractable(currentPage > 1);
+    nextPageButton->SetInteractable(currentPage < totalPages);
 }
 
 void HistoryController::ShowPanel() {

@@ -365,16 +365,50 @@ test("a history answer that never comes is given up with the loading popup, and 
   await game.step(0.4);
   assert.equal(sent(game, "BET_HISTORY").length, 2);
 
-  // Within the panel, a page that is not answered gives its arrows back as well.
+  // Within the panel, a page that is not answered is given up as well: its arrows, which stand as they were, ask
+  // again only then.
   game.server.fault("BET_HISTORY", { silence: true, times: 1 });
   await game.tap("NextPage");
   await game.step(1);
-  assert.equal(await game.tappable("NextPage"), false);
+  await game.tap("NextPage");
+  assert.equal(sent(game, "BET_HISTORY").length, 3);
   await game.step(4.5);
   game.server.fault("BET_HISTORY", { body: page(2), times: 1 });
   await game.tap("NextPage");
   await game.until(async () => (await game.text("PageInfo")) === "2/3", { within: 5 });
   assert.equal(sent(game, "BET_HISTORY").length, 4);
+});
+
+test("while a history page loads its arrows stand as the page shown gives them, and a press of either is ignored unheard", async (t) => {
+  const game = await open(t);
+  const page = (number) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [],
+      pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages: 3 },
+    },
+  });
+  game.server.fault("BET_HISTORY", { body: page(2), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  await game.step(0.4);
+  assert.equal(await game.text("PageInfo"), "2/3");
+  game.server.fault("BET_HISTORY", { body: page(3), delay: 2000, times: 1 });
+  await game.tap("NextPage");
+  await game.step(0.2);
+  assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, true]);
+  const heard = game.sounds.length;
+  await game.tap("NextPage");
+  await game.tap("PreviousPage");
+  await game.step(0.2);
+  assert.deepEqual(
+    game.sounds.slice(heard).map(({ clip }) => clip),
+    [],
+  );
+  assert.equal(sent(game, "BET_HISTORY").length, 2);
+  await game.until(async () => (await game.text("PageInfo")) === "3/3", { within: 5 });
+  assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, false]);
 });
 
 test("a full page of the history reads at least as large upright as in a wide window, each text in its place and in the window", async (t) => {
