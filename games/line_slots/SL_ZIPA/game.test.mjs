@@ -735,3 +735,21 @@ test("the coins are launched one a frame after a 0.02 s wait each, and glide to 
   assert.ok(steps.length >= 6, `${paths[0]}`);
   for (const step of steps) assert.ok(Math.abs(step - steps[0]) < 0.5 && Math.abs(step) > 1, `${steps}`);
 });
+
+test("the reels' sound loops until the result shows: a loss ends it, a win's sound takes its place once", async (t) => {
+  const game = await start(t);
+  const heard = async () =>
+    (await game.playing()).filter(({ clip }) => clip !== "music").map(({ clip, loop }) => [clip, loop]);
+  for (const [outcome, after] of [
+    ["loss", []],
+    ["one line", [["win", false]]],
+  ]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.step(1);
+    assert.deepEqual(await heard(), [["spin-loop", true]], `${outcome}: as the reels turn`);
+    await game.until(async () => !(await heard()).some(([clip]) => clip === "spin-loop"), { every: 0, within: 10 });
+    assert.deepEqual(await heard(), after, `${outcome}: as the result shows`);
+    await game.rest();
+  }
+});
