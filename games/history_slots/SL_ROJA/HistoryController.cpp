@@ -150,10 +150,7 @@ void HistoryController::RequestPage(int page) {
     isLoading = true;
     UpdateNavigation();
     // An answer that never comes would otherwise keep the history refused until the game restarts.
-    unanswered = After(this, answerWait, [this] {
-        isLoading = false;
-        UpdateNavigation();
-    });
+    unanswered = After(this, answerWait, [this] { isLoading = false; });
     if (!IsOpen()) client.popups->ShowLoadingPopup();
     Log::Info("[SocketIO] BetHistory request: page={0}", page);
     client.session->SendDataWithNamespace(
@@ -193,8 +190,9 @@ void HistoryController::Show(const BetHistoryData& data) {
 }
 
 void HistoryController::UpdateNavigation() {
-    previousPageButton->SetInteractable(!isLoading && currentPage > 1);
-    nextPageButton->SetInteractable(!isLoading && currentPage < totalPages);
+    // A page still asked for leaves the arrows as they stand; a press on them meanwhile is passed over.
+    previousPageButton->SetInteractable(currentPage > 1);
+    nextPageButton->SetInteractable(currentPage < totalPages);
 }
 
 void HistoryController::ShowPanel() {
