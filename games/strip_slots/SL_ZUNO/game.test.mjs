@@ -2263,3 +2263,15 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_ZUNO");
   await checkPagesOfDesignHeight(game);
 });
+
+test("leaving while the quit popup still grows ends its growth with the game, cleanly", async (t) => {
+  const game = await launch(t, "SL_ZUNO", { road: "lobby" });
+  await game.back();
+  await game.step(0.1);
+  const { scale } = await game.node("QuitPopup");
+  assert.ok(Math.abs(scale.x - 1) > 0.001, `the popup still grows: ${scale.x}`);
+  await game.tap("QuitPopup/Yes");
+  await game.until(async () => !(await game.isInGame()), { every: 0 });
+  await game.step(1);
+  await game.road.back(game);
+});
