@@ -1024,3 +1024,28 @@ test("details: a tall size from the platform lays out upright after 0.2 s, fitte
   const landscape = [false, 12, 1, 0.75];
   assert.deepEqual(seen.slice(10), [landscape, [true, -70, 0.76, 0.5625], landscape]);
 });
+
+test("details: a free game's answer without its block ends the free games on the win box so far, told as an error", async (t) => {
+  const game = await open(t);
+  let won = 0;
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  game.server.force("orange hit");
+  game.server.force("free game without block");
+  // The win box adds each free game's line win and orange hit; the game without its block adds nothing.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => (won += payload.freeGames ? payload.winAmount + payload.freeGames.orangeHitCash : 0),
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 120 });
+  assert.ok(won > 0);
+  assert.equal(await glyphs(game, "Congratulations/Card/Amount"), won.toFixed(2));
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    ["[GameManager] A free game's result carried no freeGames block — ending the round."],
+  );
+  assert.ok(!game.log.some(({ text }) => text.includes("the win box reached")), "nothing to reconcile with");
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilTappable("Spin", { within: 10 });
+});
