@@ -1173,3 +1173,23 @@ test("details: entered in an upright window, the stage turns upright over 0.2 s,
   const game = await open(t, "SL_CK");
   await checkFirstTurnIntoPortrait(game, [720, 1560], 0.2);
 });
+
+test("away from the window the music falls silent, through two reports of it, and one return brings it back", async (t) => {
+  const game = await open(t, "SL_CK");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg")?.volume ?? 0;
+  await game.step(0.5);
+  const heard = [await music()];
+  for (const report of [
+    () => game.focus(false),
+    () => game.member("UIManager", "OnFocusChanged", "0"),
+    () => game.focus(true),
+  ]) {
+    await report();
+    await game.frames(3);
+    heard.push(await music());
+  }
+  assert.deepEqual(
+    heard.map((volume) => volume > 0),
+    [true, false, false, true],
+  );
+});

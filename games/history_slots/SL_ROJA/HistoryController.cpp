@@ -150,10 +150,7 @@ void HistoryController::RequestPage(int page) {
     isLoading = true;
     UpdateNavigation();
     // An answer that never comes would otherwise keep the history refused until the game restarts.
-    unanswered = After(this, answerWait, [this] {
-        isLoading = false;
-        UpdateNavigation();
-    });
+    unanswered = After(this, answerWait, [this] { isLoading = false; });
     if (!IsOpen()) client.popups->ShowLoadingPopup();
     Log::Info("[SocketIO] BetHistory request: page={0}", page);
     client.session->SendDataWithNamespace(

@@ -2125,3 +2125,36 @@ test("details: a won round's result without a balance ends on the balance before
   // The lowest bet, 0.05 a line, at twenty times for the stake.
   assert.equal(await game.shownBalance(), 100 - 1 + 1.25);
 });
+
+test("details: a page asked for from the open history keeps the page shown and its arrows until the answer, with no loading popup", async (t) => {
+  const game = await open(t);
+  const page = (number) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [],
+      pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages: 3 },
+    },
+  });
+  game.server.fault("BET_HISTORY", { body: page(1), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  await game.step(0.4);
+  game.server.fault("BET_HISTORY", { body: page(2), times: 1, delay: 1000 });
+  await game.tap("NextPage");
+  await game.step(0.5);
+  const asked = sent(game, "BET_HISTORY");
+  assert.deepEqual(JSON.parse(asked.at(-1)).payload, { page: 2, limit: 10 });
+  const waiting = async () => [
+    await game.text("PageInfo"),
+    (await game.node("PreviousPage")).interactable,
+    (await game.node("NextPage")).interactable,
+    await game.visible("LoadingPopup"),
+  ];
+  assert.deepEqual(await waiting(), ["1/3", false, true, false]);
+  // A press while the page is asked for asks nothing more.
+  await game.tap("NextPage");
+  await game.step(1);
+  assert.equal(sent(game, "BET_HISTORY").length, asked.length);
+  assert.deepEqual(await waiting(), ["2/3", true, true, false]);
+});

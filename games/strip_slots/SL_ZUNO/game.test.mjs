@@ -2331,3 +2331,15 @@ test("details: the award opens by a fade alone; the total counts in ungrouped di
   const left = 0.55 - (game.time - taken);
   near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 1 / 60 }), left, 0.05);
 });
+
+test("leaving while the quit popup still grows ends its growth with the game, cleanly", async (t) => {
+  const game = await launch(t, "SL_ZUNO", { road: "lobby" });
+  await game.back();
+  await game.step(0.1);
+  const { scale } = await game.node("QuitPopup");
+  assert.ok(Math.abs(scale.x - 1) > 0.001, `the popup still grows: ${scale.x}`);
+  await game.tap("QuitPopup/Yes");
+  await game.until(async () => !(await game.isInGame()), { every: 0 });
+  await game.step(1);
+  await game.road.back(game);
+});
