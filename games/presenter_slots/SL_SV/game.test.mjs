@@ -1767,3 +1767,13 @@ test("details: the card's wild is the symbol the init names wild; the symbol of 
     "Substitutes for all symbols except the Blue, Yellow and Red Piggy.",
   ]);
 });
+
+test("details: upright, the stake reads after TOTAL PAY and a colon, and a new game's win of 0 shows its good-luck caption", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.deepEqual(
+    [await game.text("Bet"), (await game.texts("WinReadout")).join(" ")],
+    ["TOTAL PAY : 1", "GOOD LUCK!"],
+  );
+});
