@@ -753,3 +753,22 @@ test("the reels' sound loops until the result shows: a loss ends it, a win's sou
     await game.rest();
   }
 });
+
+test("details: each time the host takes the game away the sound records its switches anew, so music turned off in between stays off", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const away = async (value) => {
+    await game.member("UIManager", "OnFocusChanged", value);
+    await game.step(0.1);
+  };
+  const heard = [];
+  await away("0");
+  await away("1");
+  heard.push(await music());
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  await away("0");
+  await away("1");
+  heard.push(await music());
+  assert.ok(heard[0] > 0);
+  assert.equal(heard[1], 0);
+});
