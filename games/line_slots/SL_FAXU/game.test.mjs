@@ -1319,3 +1319,18 @@ describe("the wheel's turn, the tomes' picks, the banner's fade and the link's p
     await game.rest();
   });
 });
+
+test("music switched off before the game goes out of focus, twice over, stays off on the return; the spin's loop comes back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  assert.ok((await heardSpinLoop(game)) > 0);
+  const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+  await focus("0");
+  await focus("0");
+  await game.step(0.5);
+  assert.equal(await heardSpinLoop(game), 0);
+  await focus("1");
+  await game.step(0.5);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  assert.ok((await heardSpinLoop(game)) > 0);
+});
