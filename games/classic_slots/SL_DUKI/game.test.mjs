@@ -1349,3 +1349,25 @@ test("details: the low balance's OKAY only closes its popup and the game plays o
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
+
+test("endless autoplay set aside for free games resumes after them without end", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  for (const outcome of ["loss", "loss", "loss", "free games with a win"]) game.server.force(outcome);
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("AutoEndless");
+  await game.untilTappable("Boxes/Box2/Back", { within: 40 });
+  await game.tap("Boxes/Box2/Back");
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+  await game.tap("Spin");
+  await game.untilVisible("Summary", { within: 40 });
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+  const asked = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("Spin/Count", { within: 3 });
+  assert.equal(await game.text("Spin/Count/Remaining"), "∞");
+  await game.until(() => game.server.requests.length >= asked + 2, { within: 20 });
+  assert.equal(await game.text("Spin/Count/Remaining"), "∞");
+  await game.tap("Spin");
+  await game.rest();
+});

@@ -1423,3 +1423,18 @@ test("details: the strip of suits drawn stays from one gamble to the next", asyn
   for (const place of [0, 1]) marks.push((await game.node(`${table}/History/Mark${place}`)).sprite);
   assert.deepEqual(marks, ["mark/0", "mark/3"]);
 });
+
+test("music switched off before the game goes out of focus, twice over, stays off on the return; the spin's loop comes back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  assert.ok((await heardSpinLoop(game)) > 0);
+  const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+  await focus("0");
+  await focus("0");
+  await game.step(0.5);
+  assert.equal(await heardSpinLoop(game), 0);
+  await focus("1");
+  await game.step(0.5);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  assert.ok((await heardSpinLoop(game)) > 0);
+});
