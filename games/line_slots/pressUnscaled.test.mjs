@@ -5,6 +5,8 @@ import { assert, launch, test } from "../../tests/support/game.mjs";
 for (const code of ["SL_VUXO", "SL_KAPI", "SL_PINWE", "SL_PAVU", "SL_TRAX", "SL_KOTI"]) {
   test(`${code}: a button keeps its size under the pointer and as it is pressed`, async (t) => {
     const game = await launch(t, code);
+    // Once the first layout has settled.
+    await game.step(1);
     const looks = async () => {
       const { scale, box } = await game.node("BetPlus");
       return { scale: scale.x, width: box.width };

@@ -3,6 +3,8 @@ import { assert } from "../../tests/support/game.mjs";
 import { handOffLine } from "../line_slot/player.mjs";
 import { played } from "../slot_controller/scenarios.mjs";
 
+export { checkFirstTurnIntoPortrait } from "../orientation/scenarios.mjs";
+
 /** The lines with which the template's link opens: the hand-off, the namespace and the connect. */
 export const ackOpeningLines = [handOffLine, "Namespace used :playground", "✅ Connected to server."];
 
@@ -41,29 +43,6 @@ export async function checkAuthOnSocketState(game, gameId) {
   const [{ auth }] = game.server.received("connect /playground");
   assert.deepEqual(Object.keys(auth), ["token"]);
   assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "no token in the log");
-}
-
-/**
- * Launches the game in an upright (or square) window: its first frame shows the stage not yet upright, and it turns
- * upright over `seconds`, as every later layout does.
- */
-export async function checkFirstTurnIntoPortrait(game, window, seconds) {
-  await game.leave();
-  await game.resize(...window);
-  await game.step(0.5);
-  const { server, code } = game;
-  await game.send("launch", { code, url: server.url, token: await server.launchToken(code) });
-  await game.until(async () => (await game.isInGame()) && (await game.nodes("Stage")).length > 0, {
-    within: 30,
-    every: 0,
-  });
-  const shown = game.time;
-  const first = (await game.node("Stage")).rotation;
-  await game.until(async () => Math.abs((await game.node("Stage")).rotation + 90) < 0.01, { within: 5, every: 0 });
-  const turned = game.time - shown;
-  await game.rest();
-  assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
-  assert.ok(Math.abs(turned - seconds) <= 0.05, `${window}: turned upright in ${turned} s, not ${seconds}`);
 }
 
 /**

@@ -40,3 +40,26 @@ export async function checkKeepsThePlatformsSize(game, { size = "1080,2340", rot
   assert.equal(await stageTurn(game), rotation, "the window's own size came back without a word from the platform");
   assert.notEqual(before, rotation, "the window's own size already turned the stage so");
 }
+
+/**
+ * Launches the game in an upright (or square) window: its first frame shows the stage not yet upright, and it turns
+ * upright over `seconds`, as every later layout does.
+ */
+export async function checkFirstTurnIntoPortrait(game, window, seconds) {
+  await game.leave();
+  await game.resize(...window);
+  await game.step(0.5);
+  const { server, code } = game;
+  await game.send("launch", { code, url: server.url, token: await server.launchToken(code) });
+  await game.until(async () => (await game.isInGame()) && (await game.nodes("Stage")).length > 0, {
+    within: 30,
+    every: 0,
+  });
+  const shown = game.time;
+  const first = (await game.node("Stage")).rotation;
+  await game.until(async () => Math.abs((await game.node("Stage")).rotation + 90) < 0.01, { within: 5, every: 0 });
+  const turned = game.time - shown;
+  await game.rest();
+  assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
+  assert.ok(Math.abs(turned - seconds) <= 0.05, `${window}: turned upright in ${turned} s, not ${seconds}`);
+}

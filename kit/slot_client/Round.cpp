@@ -78,11 +78,12 @@ void GameManager::HoldResult(const Json& message) {
 
     const FreeSpinData& counts = lastResult->freeSpinData;
     isPresenting = lastResult->hasFeature || (freeSpinPresenter && counts.isTriggered);
-    if (freeSpins.isActive && counts.spinsRemaining >= 0) {
-        const int heldBack = std::clamp(counts.heldBack, 0, counts.spinsRemaining);
+    if (freeSpins.isActive && (counts.spinsRemaining >= 0 || options.takesNegativeFreeSpinCount)) {
+        const int heldBack = std::clamp(counts.heldBack, 0, std::max(counts.spinsRemaining, 0));
         freeSpins.remaining = counts.spinsRemaining - heldBack;
         freeSpins.used = counts.spinsUsed;
-        if (counts.spinsAwarded > heldBack) freeSpins.total = counts.spinsAwarded - heldBack;
+        if (counts.spinsAwarded > heldBack || counts.spinsRemaining < 0)
+            freeSpins.total = counts.spinsAwarded - heldBack;
         if (options.countsFreeSpinAtStart) countsAtLanding = true;
         else freeSpinPresenter->ShowCount(freeSpins.used, freeSpins.total);
     }

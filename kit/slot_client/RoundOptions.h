@@ -112,6 +112,9 @@ struct RoundOptions {
     /// The free-spin counter steps one spin on as a free spin starts, and shows the answer's count once its reels
     /// have landed; otherwise it shows the answer's count as the answer comes.
     bool countsFreeSpinAtStart = false;
+    /// A free spin's answer whose count of spins left is below 0 is taken as it stands, and ends the free spins;
+    /// otherwise it is passed over, and the count before it stays.
+    bool takesNegativeFreeSpinCount = false;
     /// Otherwise the win readout keeps the amount that the end of free spins left in it, written again under the
     /// caption of a base game: a total of nothing wishes good luck.
     bool clearsWinAfterFreeSpins = true;

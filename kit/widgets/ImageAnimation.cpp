@@ -30,6 +30,13 @@ ImageAnimation::ImageAnimation(Image& image, Frames frames, bool loop, bool star
       doLoopAnimation(loop), AnimationSpeed(frames.AnimationSpeed), StartonShow(startsWhenShown),
       restPicture(image.GetSprite()) {}
 
+ImageAnimation& ImageAnimation::Stepped(Node& node, std::string_view sequence) {
+    Frames frames = Frames::Named(sequence);
+    ImageAnimation& animation = node.Add<ImageAnimation>(std::move(frames.textureArray));
+    animation.AnimationSpeed = frames.AnimationSpeed;
+    return animation;
+}
+
 ImageAnimation& ImageAnimation::Of(Image& image, Restart restart) {
     Node& node = image.GetNode();
     if (ImageAnimation* frames = node.Get<ImageAnimation>()) return *frames;

@@ -43,6 +43,9 @@ public:
 
     /// The animation on an image's node, added with that restart rule when it has none.
     static ImageAnimation& Of(Image& image, Restart restart = Restart::Always);
+    /// Adds one that steps a named sequence's frames one at a time, at the pace its pictures were drawn for, where
+    /// `SetSequence` follows the clock: its first frame stands for two steps at the start.
+    static ImageAnimation& Stepped(Node& node, std::string_view sequence);
 
     /// Takes a sequence of the bundle, time-locked to the rate that it was drawn for.
     void SetSequence(std::string_view name);

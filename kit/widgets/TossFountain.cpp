@@ -14,9 +14,10 @@ float EitherSide() { return Random::Value() < 0.5f ? -1.0f : 1.0f; }
 
 TossedPiece& BuildPiece(Node& parent, const TossOptions& options) {
     Image& face = Picture(parent, options.pieceName, {.size = Vec2(options.coinSize), .sprite = options.sprite});
-    if (options.variants.empty() && !options.flip.empty())
-        face.GetNode().Add<ImageAnimation>().SetSequence(options.flip);
-    else if (std::ranges::any_of(options.variants, [](const Frames& look) { return look.textureArray.size() > 1; }))
+    if (options.variants.empty() && !options.flip.empty()) {
+        if (options.flipsBySteps) ImageAnimation::Stepped(face.GetNode(), options.flip);
+        else face.GetNode().Add<ImageAnimation>().SetSequence(options.flip);
+    } else if (std::ranges::any_of(options.variants, [](const Frames& look) { return look.textureArray.size() > 1; }))
         ImageAnimation::On(face);
     return face.GetNode().Add<TossedPiece>(face);
 }

@@ -34,6 +34,8 @@ struct TossOptions {
     CoinThrow aim = ThrowByAngle();
     /// The sequence that turns every piece, unless `variants` gives some.
     std::string flip = "coin-flip";
+    /// The flip steps its frames one at a time (`ImageAnimation::Stepped`); otherwise it follows the clock.
+    bool flipsBySteps = false;
     /// Each piece takes one of these by chance, looping its frames; one of a single picture stands still.
     std::vector<Frames> variants;
     std::string pieceName = "Coin";

@@ -980,3 +980,101 @@ test("the ping readout tells a slow pong's round trip in whole milliseconds", as
   const [, ms] = (await game.text("Ping")).match(/^(\d+) ms$/);
   assert.ok(Number(ms) >= 250 && Number(ms) <= 270, `${ms} ms`);
 });
+
+test("details: a press on the spin button that slides off it is silent: no spin, and past 3 s no autoplay, released on it or off it", async (t) => {
+  const game = await open(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const on = await game.aim("Spin");
+  const off = { x: on.x - 500, y: on.y };
+  for (const [seconds, backOn] of [
+    [0.3, false],
+    [3.3, false],
+    [0.3, true],
+    [3.3, true],
+  ]) {
+    await game.pointer("move", on);
+    await game.pointer("down", on);
+    await game.pointer("move", off);
+    await game.step(seconds);
+    if (backOn) await game.pointer("move", on);
+    await game.pointer("up", backOn ? on : off);
+    await game.step(0.5);
+    assert.deepEqual(
+      [spins(), await game.visible("Auto10")],
+      [0, false],
+      `${seconds} s, released ${backOn ? "on" : "off"}`,
+    );
+  }
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(spins(), 1, "a tap still spins");
+});
+
+test("details: autoplay ends after its last round with no word, and at a balance short of the stake with the short balance's popup", async (t) => {
+  let bet;
+  for (const [stakes, rounds, told] of [
+    [null, 10, false],
+    [3.5, 3, true],
+  ]) {
+    const game = await open(t, stakes ? stakes * bet : 100);
+    bet = Number(await game.text("Bet/Value"));
+    for (let round = 0; round < 12; round++) game.server.force("loss");
+    await startAutoPlay(game, 10);
+    await game.until(async () => !(await game.visible("AutoStop")), { within: 120 });
+    await game.step(2);
+    const spins = game.server.requests.filter(({ type }) => type === "SPIN").length;
+    assert.deepEqual([spins, await game.visible("ErrorPopup")], [rounds, told], `${stakes ?? "100"}`);
+    if (told)
+      assert.equal(
+        await game.text("ErrorPopup"),
+        "Information Insufficient balance. Please add funds to continue. OKAY",
+      );
+    else assert.equal(await game.tappable("Spin"), true);
+    await game.close();
+  }
+});
+
+test("details: a tall size from the platform lays out upright after 0.2 s, fitted at once, and the landscape window takes its place the next frame", async (t) => {
+  const game = await open(t);
+  await game.resize(1440, 1080);
+  await game.step(1);
+  const layout = async () => {
+    const board = await game.node("Board");
+    const fit = Math.round((await game.node("OC")).scale.x * 1e4) / 1e4;
+    return [await game.visible("PortraitPanel"), board.position.y, board.scale.x, fit];
+  };
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1440");
+  const seen = [];
+  for (let frame = 1; frame <= 13; frame++) {
+    await game.frames(1);
+    seen.push(await layout());
+  }
+  // Fitted to the width of 1920 x 1080 (match 0), then at once to the height of the upright 1080 x 1920 (match 1).
+  const landscape = [false, 12, 1, 0.75];
+  assert.deepEqual(seen.slice(10), [landscape, [true, -70, 0.76, 0.5625], landscape]);
+});
+
+test("details: a free game's answer without its block ends the free games on the win box so far, told as an error", async (t) => {
+  const game = await open(t);
+  let won = 0;
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  game.server.force("orange hit");
+  game.server.force("free game without block");
+  // The win box adds each free game's line win and orange hit; the game without its block adds nothing.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => (won += payload.freeGames ? payload.winAmount + payload.freeGames.orangeHitCash : 0),
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 120 });
+  assert.ok(won > 0);
+  assert.equal(await glyphs(game, "Congratulations/Card/Amount"), won.toFixed(2));
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    ["[GameManager] A free game's result carried no freeGames block — ending the round."],
+  );
+  assert.ok(!game.log.some(({ text }) => text.includes("the win box reached")), "nothing to reconcile with");
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilTappable("Spin", { within: 10 });
+});

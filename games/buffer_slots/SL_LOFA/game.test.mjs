@@ -1487,3 +1487,9 @@ test("details: a collect pick breaks its gem to the same sound as any, shows the
   ]);
   await game.rest();
 });
+
+test("details: a pong shows the round trip as whole milliseconds followed by ms", async (t) => {
+  const game = await open(t);
+  await game.step(5);
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+});

@@ -29,7 +29,9 @@ Slot::RoundOptions Rules() {
             .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::End,
             .firstFreeSpinDelay = 0.5f,
-            .nextFreeSpinDelay = 0.3f};
+            .nextFreeSpinDelay = 0.3f,
+            // The server's count of free games left is shown as it comes, a negative one too.
+            .takesNegativeFreeSpinCount = true};
 }
 
 } // namespace
@@ -85,7 +87,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
         if (runs.IsInFreeSpins()) {
             const int used = now.used + 1;
             counts.spinsUsed = used;
-            counts.spinsRemaining = std::max(free->spinsRemaining, 0);
+            // The server's count as it stands, a negative one too, which the counter writes with its sign.
+            counts.spinsRemaining = free->spinsRemaining;
             counts.spinsAwarded = counts.spinsRemaining + used;
             counts.totalRoundWin = free->roundWin;
             counts.isRoundOver = counts.spinsRemaining < 1;

@@ -1363,6 +1363,27 @@ test("a hold-and-spin answer of -1 respins left counts 0 on its panel", async (t
   await game.checkBalance();
 });
 
+test("a free-game answer of -1 games left shows its minus sign on the counter, and the free games end", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const free = answer.features?.freeGame;
+      if (free?.isFreeGame) free.freeGameCount = -1;
+    },
+    times: 1,
+  });
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  await game.tap("FreeGamesStart");
+  await game.until(async () => (await glyphs(game, "Counter/Remaining")) === "-1", { within: 30, every: 0 });
+  assert.equal(await glyphs(game, "Counter/Total"), "0");
+  await game.untilTappable("FreeGamesTake", { within: 60 });
+  await game.tap("FreeGamesTake");
+  await game.rest();
+});
+
 test("details: the music cuts to the free games' at its level, and back to the base music the same way", async (t) => {
   const game = await open(t);
   const music = async () =>
@@ -2001,4 +2022,25 @@ test("details: an open symbol card follows a change of bet", async (t) => {
   await game.tap("BetPlus");
   await game.frames(2);
   assert.deepEqual(await game.texts("SymbolInfoCard"), ["X5   15\nX4   4\nX3   1"]);
+});
+
+test("details: the next spin clears a landed orb as it starts, before any reel lands", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "2";
+      answer.payload.orbPrizeMap = { "0:0": 1 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Orbs/Orb0", { within: 10 });
+  await game.rest();
+  assert.equal(await game.visible("Orbs/Orb0"), true);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("Orbs/Orb0"), false);
+  await game.rest();
 });

@@ -1302,3 +1302,21 @@ test("details: the symbol card tells the template's sentences for the genie and 
   );
   assert.match(cards[2].split("\n")[1], /^X4\s+0$/);
 });
+
+test("details: a window that the scene starts in is fitted at once; a later one is eased in over 0.2 s", async (t) => {
+  // Twice as wide as the design: fitted to its height, at scale 1, and not to its width, at 2.
+  const game = await launch(t, "SL_ZEKU", { size: [3840, 1080], ready: false });
+  await game.until(async () => (await game.nodes("Slot/Frame")).length > 0, { within: 5, every: 1 / 60 });
+  const frame = (await game.node("Slot/Frame")).size.x;
+  const scale = async () => (await game.node("Slot/Frame")).box.width / frame;
+  near(await scale(), 1, 0.002);
+  await game.untilVisible("Spin", { within: 30 });
+  await game.rest();
+  near(await scale(), 1, 0.002);
+  await game.resize(1920, 2160);
+  await game.step(0.1);
+  const between = await scale();
+  assert.ok(between > 1.001 && between < 1.999, `half way through the ease at ${between}`);
+  await game.step(0.15);
+  near(await scale(), 1, 0.002);
+});

@@ -950,6 +950,30 @@ describe("details of the free spins' pace, autoplay after them, and a landing's 
     assert.equal(await game.visible("Spin/Count"), false);
   });
 
+  test("endless autoplay set aside for free games resumes after them, endless still", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    game.server.force("free games");
+    await game.hold("Spin", 3.1);
+    await game.step(0.4);
+    await game.tap("AutoEndless");
+    await intoFreeGames(game, 1);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true }),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Summary", { within: 12 });
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    const sent = game.server.requests.length;
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length > sent, { within: 5 });
+    assert.equal(game.server.requests.at(-1).payload.isFreeSpin, false);
+    assert.equal(await game.text("Spin/Count/Remaining"), "∞");
+    await game.until(() => game.server.requests.length > sent + 1, { within: 10 });
+    await game.tap("Spin");
+    await game.rest();
+  });
+
   test("a column with a wild and a bonus lands to the stop, wild and bonus sounds, and the wild plays for 1.5 s", async (t) => {
     const game = await open(t);
     game.server.fault("SPIN", { edit: ({ payload }) => (payload.reels[1][1] = "1"), times: 1 });
@@ -1324,4 +1348,26 @@ test("details: the low balance's OKAY only closes its popup and the game plays o
   assert.equal(await game.text("ErrorPopup"), "Server Error Out of order Exit Game");
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
+});
+
+test("endless autoplay set aside for free games resumes after them without end", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  for (const outcome of ["loss", "loss", "loss", "free games with a win"]) game.server.force(outcome);
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("AutoEndless");
+  await game.untilTappable("Boxes/Box2/Back", { within: 40 });
+  await game.tap("Boxes/Box2/Back");
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+  await game.tap("Spin");
+  await game.untilVisible("Summary", { within: 40 });
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+  const asked = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("Spin/Count", { within: 3 });
+  assert.equal(await game.text("Spin/Count/Remaining"), "∞");
+  await game.until(() => game.server.requests.length >= asked + 2, { within: 20 });
+  assert.equal(await game.text("Spin/Count/Remaining"), "∞");
+  await game.tap("Spin");
+  await game.rest();
 });

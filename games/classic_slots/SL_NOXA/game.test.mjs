@@ -827,6 +827,27 @@ describe("details of the window, the popups and the sound", () => {
     assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [true, false]);
   });
 
+  test("a device code marks a phone by mb, ip or mobile in any case, unless it says desktop", async (t) => {
+    const game = await open(t);
+    await game.resize(1080, 1920);
+    for (const [code, mobile] of [
+      ["MB", true],
+      ["iP", true],
+      ["Android-Mobile", true],
+      ["desktop MB", false],
+      ["tablet", false],
+    ]) {
+      await game.member("OrientationChange", "DeviceCheck", code);
+      await game.step(1);
+      const mode = mobile ? "MobilePortrait" : "DesktopPortrait";
+      assert.equal(
+        game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text,
+        `[OrientationChange] Dimensions: 1080x1920, Mode: ${mode}, isLandscape: False, isMobile: ${mobile ? "True" : "False"}`,
+        code,
+      );
+    }
+  });
+
   test("a wide window fits the design's width while it is the narrower side, else its height", async (t) => {
     const game = await open(t);
     for (const [width, height, scale] of [

@@ -1153,3 +1153,19 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_QADO");
   await checkPagesOfDesignHeight(game);
 });
+
+test("details: at rest a cell above the window's middle leans back, one below leans forward, by up to 26 degrees", async (t) => {
+  const game = await open(t);
+  const tilt = async (index) => (await game.node(`Reel1/Cell${index}`)).tilt;
+  // Cells 4 and 5 stand in the window, either side of its middle; 3 and 6 lie beyond its edges.
+  const [above, upper, lower, below] = await Promise.all([3, 4, 5, 6].map(tilt));
+  assert.deepEqual(
+    [above, below],
+    [
+      { x: -26, y: 0 },
+      { x: 26, y: 0 },
+    ],
+  );
+  assert.ok(upper.x < 0 && upper.x > -26, `the upper cell leans ${upper.x}`);
+  near(lower.x, -upper.x, 1e-4);
+});

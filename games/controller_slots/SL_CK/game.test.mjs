@@ -12,6 +12,7 @@ import { describe } from "node:test";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { unreadPickAnswer } from "../../../kit/popups/scenarios.mjs";
 import { stallPlaces } from "./art.mjs";
+import { checkFirstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 
 /** The number that a label of sprite digits shows. */
 const digitsOf = async (game, selector) =>
@@ -1166,4 +1167,29 @@ test("auto spin hands its buttons on: running, only its stop takes input; stoppe
   assert.deepEqual(await look(), [true, false, true, false, false], "stopping");
   await game.rest();
   assert.deepEqual(await look(), [true, true, false, false, true], "stopped");
+});
+
+test("details: entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
+  const game = await open(t, "SL_CK");
+  await checkFirstTurnIntoPortrait(game, [720, 1560], 0.2);
+});
+
+test("away from the window the music falls silent, through two reports of it, and one return brings it back", async (t) => {
+  const game = await open(t, "SL_CK");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg")?.volume ?? 0;
+  await game.step(0.5);
+  const heard = [await music()];
+  for (const report of [
+    () => game.focus(false),
+    () => game.member("UIManager", "OnFocusChanged", "0"),
+    () => game.focus(true),
+  ]) {
+    await report();
+    await game.frames(3);
+    heard.push(await music());
+  }
+  assert.deepEqual(
+    heard.map((volume) => volume > 0),
+    [true, false, false, true],
+  );
 });

@@ -17,6 +17,7 @@ SessionOptions Link() {
 CabinetOptions Options() {
     return {.session = Link(),
             .orientation = {.ignoresEmptyText = true,
+                            .animatesFirstLayout = true,
                             .appliedLog = "[OrientationChange] Applied {0}x{1}, landscape {2}, match {3:.4f}"},
             .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin", "bonus", "locked", "start", "yellow",
                                   "card", "cards", "bonusStart", "tryagain", "yellowbonus"}},

@@ -1,3 +1,4 @@
+import { checkFirstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { describe } from "node:test";
 import {
   linkLogScenario,
@@ -18,7 +19,7 @@ import {
   takeOutPunch,
   checkTurboButtonPlays,
 } from "../../../kit/row_slot/testing.mjs";
-import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
@@ -1390,4 +1391,17 @@ test("details: a bonus without a spin win opens 2 s after the last reel's stop, 
   await game.untilTappable("TakeOut", { within: 30 });
   await game.tap("TakeOut");
   await game.rest();
+});
+
+test("details: entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await checkFirstTurnIntoPortrait(game, [720, 1560], 0.2);
+});
+
+test("details: opened upright, the game lays itself out for its window as it starts, before the platform tells a size", async (t) => {
+  const game = await launch(t, "SL_CK2", { size: PORTRAIT, ready: false });
+  const first = game.log.find(({ text }) => text.startsWith("[OrientationChange] Applied "));
+  assert.equal(first?.text, "[OrientationChange] Applied 720x1560, landscape false, match 0.4267");
+  assert.ok(first.time < 0.2, `laid out at ${first.time} s`);
+  assert.equal((await game.node("OC/Stage")).rotation, -90);
 });

@@ -31,6 +31,7 @@ SessionOptions Session() {
 CabinetOptions Options() {
     return {
         .session = Session(),
+        .orientation = {.animatesFirstLayout = true},
         .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin"},
                   .hasSoundsGroup = false,
                   .focus = FocusRule::FollowedBySound,

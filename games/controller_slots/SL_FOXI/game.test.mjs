@@ -967,3 +967,13 @@ test("a hand-off with an empty address and an empty token connects to the settin
   assert.equal(connects.length, before + 1);
   assert.deepEqual(connects.at(-1).auth, { token });
 });
+
+test("a line's amount stands on the cell at the middle of its list, addresses that name no cell counted in", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  const edit = ({ payload }) => void (payload.lineWins[0].positions = ["x", "9,9", "1,0", "1,1", "1,2"]);
+  game.server.fault("SPIN", { edit, times: 1 });
+  await spin(game, "one line");
+  await game.untilVisible("Amount");
+  assert.match((await game.node("Amount")).path, /Reel0Row1/);
+  assert.deepEqual(await lifted(game), ["Reel0Row1", "Reel1Row1", "Reel2Row1"]);
+});

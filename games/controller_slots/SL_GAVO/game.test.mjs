@@ -224,6 +224,34 @@ test("an empty size report changes nothing and is not logged; a malformed one is
   }
 });
 
+test("a wider window moves the fit from width to height over 0.2 s, slow at both ends", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await game.resize(1440, 1080);
+  await game.step(1);
+  await game.resize(2400, 1080);
+  await game.until(() => game.log.at(-1).text.includes("Layout 2400x1080 applied"), { every: 1 / 60 });
+  // The canvas scale is 1.25 fitted to the width (match 0) and 1 fitted to the height (match 1).
+  const match = async () => 1 - Math.log((await game.node("OC")).scale.x) / Math.log(1.25);
+  const seen = [];
+  for (const seconds of [0.05, 0.05, 0.1]) {
+    await game.step(seconds);
+    seen.push(await match());
+  }
+  nearEach(seen, [0.125, 0.5, 1], 0.04);
+});
+
+test("the back key opens the quit popup, closes it while it shows, and opens it again", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const shown = [];
+  for (let press = 0; press < 3; press++) {
+    await game.back();
+    await game.frames(2);
+    shown.push(await game.visible("QuitPopup"));
+    await game.step(0.5);
+  }
+  assert.deepEqual(shown, [true, false, true]);
+});
+
 linkLogScenario("SL_GAVO", quietLinkLog);
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>

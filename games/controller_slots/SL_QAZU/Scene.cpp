@@ -13,6 +13,8 @@ static SessionOptions Link() {
                                               .focus = FocusSource::HostMessage,
                                               .backgroundClock = TimeBase::Game,
                                               .exitClock = TimeBase::Game});
+    // A namespace handed over is joined as it stands, one of blanks too.
+    session.trimsNameSpace = false;
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
     // The way out is not told.

@@ -1288,3 +1288,22 @@ test("music switched off stays off through the host's focus away and back, while
     [["button", 1]],
   );
 });
+
+test("details: a namespace handed over is told as used and joined after a slash; one of blanks too, as it stands", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const told = [];
+  for (const nameSpace of ["elsewhere", "  "]) {
+    const from = game.log.length;
+    await game.handOffAgain({ nameSpace });
+    await game.step(0.5);
+    told.push([
+      game.log.slice(from).find(({ text }) => text.startsWith("Namespace used :"))?.text,
+      game.server.received(`connect /${nameSpace}`).length,
+    ]);
+  }
+  assert.deepEqual(told, [
+    ["Namespace used :elsewhere", 1],
+    ["Namespace used :  ", 1],
+  ]);
+  game.takeFaults();
+});

@@ -1477,3 +1477,17 @@ test("details: a win of exactly five stakes is a big win, and one a cent short o
     await game.rest();
   }
 });
+
+test("each launch is told as entered once, also after the player has left and come back", async (t) => {
+  const game = await open(t);
+  assert.equal(game.entered.length, 1);
+  await game.leave();
+  await game.enter();
+  assert.deepEqual(
+    game.entered.map(({ game: code }) => code),
+    ["SL_QOVI", "SL_QOVI"],
+  );
+  await game.play("loss");
+  await game.checkBalance();
+  assert.equal(game.entered.length, 2);
+});

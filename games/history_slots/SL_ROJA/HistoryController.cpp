@@ -150,10 +150,7 @@ void HistoryController::RequestPage(int page) {
     isLoading = true;
     UpdateNavigation();
     // An answer that never comes would otherwise keep the history refused until the game restarts.
-    unanswered = After(this, answerWait, [this] {
-        isLoading = false;
-        UpdateNavigation();
-    });
+    unanswered = After(this, answerWait, [this] { isLoading = false; });
     if (!IsOpen()) client.popups->ShowLoadingPopup();
     Log::Info("[SocketIO] BetHistory request: page={0}", page);
     client.session->SendDataWithNamespace(
@@ -192,9 +189,10 @@ void HistoryController::Show(const BetHistoryData& data) {
     UpdateNavigation();
 }
 
+// The arrows follow the page shown, also while the next one loads: a press then is ignored, unheard.
 void HistoryController::UpdateNavigation() {
-    previousPageButton->SetInteractable(!isLoading && currentPage > 1);
-    nextPageButton->SetInteractable(!isLoading && currentPage < totalPages);
+    previousPageButton->SetInteractable(currentPage > 1);
+    nextPageButton->SetInteractable(currentPage < totalPages);
 }
 
 void HistoryController::ShowPanel() {

@@ -365,16 +365,50 @@ test("a history answer that never comes is given up with the loading popup, and 
   await game.step(0.4);
   assert.equal(sent(game, "BET_HISTORY").length, 2);
 
-  // Within the panel, a page that is not answered gives its arrows back as well.
+  // Within the panel, a page that is not answered is given up as well: its arrows, which stand as they were, ask
+  // again only then.
   game.server.fault("BET_HISTORY", { silence: true, times: 1 });
   await game.tap("NextPage");
   await game.step(1);
-  assert.equal(await game.tappable("NextPage"), false);
+  await game.tap("NextPage");
+  assert.equal(sent(game, "BET_HISTORY").length, 3);
   await game.step(4.5);
   game.server.fault("BET_HISTORY", { body: page(2), times: 1 });
   await game.tap("NextPage");
   await game.until(async () => (await game.text("PageInfo")) === "2/3", { within: 5 });
   assert.equal(sent(game, "BET_HISTORY").length, 4);
+});
+
+test("while a history page loads its arrows stand as the page shown gives them, and a press of either is ignored unheard", async (t) => {
+  const game = await open(t);
+  const page = (number) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [],
+      pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages: 3 },
+    },
+  });
+  game.server.fault("BET_HISTORY", { body: page(2), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  await game.step(0.4);
+  assert.equal(await game.text("PageInfo"), "2/3");
+  game.server.fault("BET_HISTORY", { body: page(3), delay: 2000, times: 1 });
+  await game.tap("NextPage");
+  await game.step(0.2);
+  assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, true]);
+  const heard = game.sounds.length;
+  await game.tap("NextPage");
+  await game.tap("PreviousPage");
+  await game.step(0.2);
+  assert.deepEqual(
+    game.sounds.slice(heard).map(({ clip }) => clip),
+    [],
+  );
+  assert.equal(sent(game, "BET_HISTORY").length, 2);
+  await game.until(async () => (await game.text("PageInfo")) === "3/3", { within: 5 });
+  assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, false]);
 });
 
 test("a full page of the history reads at least as large upright as in a wide window, each text in its place and in the window", async (t) => {
@@ -2090,4 +2124,37 @@ test("details: a won round's result without a balance ends on the balance before
   assert.ok(answer());
   // The lowest bet, 0.05 a line, at twenty times for the stake.
   assert.equal(await game.shownBalance(), 100 - 1 + 1.25);
+});
+
+test("details: a page asked for from the open history keeps the page shown and its arrows until the answer, with no loading popup", async (t) => {
+  const game = await open(t);
+  const page = (number) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [],
+      pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages: 3 },
+    },
+  });
+  game.server.fault("BET_HISTORY", { body: page(1), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  await game.step(0.4);
+  game.server.fault("BET_HISTORY", { body: page(2), times: 1, delay: 1000 });
+  await game.tap("NextPage");
+  await game.step(0.5);
+  const asked = sent(game, "BET_HISTORY");
+  assert.deepEqual(JSON.parse(asked.at(-1)).payload, { page: 2, limit: 10 });
+  const waiting = async () => [
+    await game.text("PageInfo"),
+    (await game.node("PreviousPage")).interactable,
+    (await game.node("NextPage")).interactable,
+    await game.visible("LoadingPopup"),
+  ];
+  assert.deepEqual(await waiting(), ["1/3", false, true, false]);
+  // A press while the page is asked for asks nothing more.
+  await game.tap("NextPage");
+  await game.step(1);
+  assert.equal(sent(game, "BET_HISTORY").length, asked.length);
+  assert.deepEqual(await waiting(), ["2/3", true, true, false]);
 });

@@ -153,6 +153,9 @@ Slot::ClientOptions Options() {
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .closesOn = TimeBase::Real, .size = {340, 240}}};
     options.interface = Slot::InterfaceOf<Interface>();
     options.panels = Slot::PanelsOf<Panels>();
+    // A window restored while focus is still elsewhere stays silent until the game is in front again: the interface
+    // hands every focus and pause report on as the focus and the pause together say.
+    options.audio.eachReportSetsMute = false;
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";
     options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
     options.audio.musicEnabledKey = "Snowcrest.MusicEnabled";

@@ -758,7 +758,7 @@ test("without focus every sound is muted and none starts, and with it back each 
   assert.ok(heard(mark).every(({ volume }) => volume > 0));
 });
 
-test("minimized without focus the game is silent, and once restored and in front again the music and each sound are heard", async (t) => {
+test("minimized without focus the game is silent, restored still without it too, and once in front again the music and each sound are heard", async (t) => {
   const game = await open(t);
   const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
   const heard = [];
@@ -772,7 +772,7 @@ test("minimized without focus the game is silent, and once restored and in front
     await game.step(0.3);
     heard.push(await music());
   }
-  assert.deepEqual([heard[0], heard[1], heard[3]], [false, false, true], "away, minimized, and in front again");
+  assert.deepEqual(heard, [false, false, false, true], "away, minimized, restored, and in front again");
   const mark = game.sounds.length;
   game.server.force("loss");
   await game.tap("Spin");
@@ -3234,4 +3234,22 @@ test("the init's features name the scatter and the wilds, over the symbols' own 
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
   const game = await launch(t, "SL_JAVU");
   await checkPagesOfDesignHeight(game);
+});
+
+test("details: the exit question opens with the popup's sound, and its buttons each click", async (t) => {
+  const game = await open(t);
+  const heard = async (act) => {
+    const from = game.sounds.length;
+    await act();
+    await game.step(0.3);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  assert.deepEqual(await heard(() => game.back()), ["open"]);
+  await game.untilTappable("QuitPopup/No");
+  assert.deepEqual(await heard(() => game.tap("QuitPopup/No")), ["click"]);
+  await game.untilHidden("QuitPopup");
+  await game.step(1);
+  assert.deepEqual(await heard(() => game.back()), ["open"]);
+  await game.untilTappable("QuitPopup/Yes");
+  assert.deepEqual((await heard(() => game.tap("QuitPopup/Yes"))).slice(0, 1), ["click"]);
 });

@@ -1786,3 +1786,14 @@ test("picks left above a later init's limit empty every row of the pay table", a
   await chooseBet(game, 2);
   assert.deepEqual(await payAmounts(game, 7), Array(7).fill(""), "a bet change keeps them empty");
 });
+
+test("details: a play pressed while the intro still runs shrinks its panel away in 0.2 s, and the draw's balls come in the tray", async (t) => {
+  const game = await start(t);
+  await game.tap("Count5");
+  await game.step(1);
+  // Its title is still to grow.
+  assert.equal((await game.node("Intro/Text")).scale.x, 0);
+  await game.tap("Play");
+  near(await game.timeUntil(async () => !(await game.visible("Intro")), { every: 0 }), 0.2, 0.05);
+  await game.untilVisible("Tray/Ball", { within: 10 });
+});

@@ -51,6 +51,8 @@ OrientationOptions OrientationLogged() {
     orientation.receivedLog = receivedSizeLog;
     orientation.matchLog = "matchWidthOrHeight set to: {0}";
     orientation.invalidFormatWarning = "Invalid format received in SwitchDisplay";
+    // The first size, applied at once as the game starts, turns the stage over the usual time too.
+    orientation.animatesFirstLayout = true;
     return orientation;
 }
 

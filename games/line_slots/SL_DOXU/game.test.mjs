@@ -1270,3 +1270,19 @@ test("away from the window the music, the win, the button and the spin sources a
   await game.step(0.1);
   assert.ok((await audible()).length > 0, "heard again on the return");
 });
+
+test("music switched off while away, where the switch does not end the silence, is heard again when focus comes back", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+  assert.ok((await heard("music")) > 0);
+  await game.focus(false);
+  await game.step(0.5);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.5);
+  assert.equal(await heard("music"), 0, "silent while away");
+  await game.focus(true);
+  await game.step(0.5);
+  assert.ok((await heard("music")) > 0, "the state of before the silence comes back");
+});

@@ -51,6 +51,24 @@ test("a spin writes the pick key too; the line readout says 10 and the bets chan
   assert.equal(await game.tappable("Gamble"), false);
 });
 
+test("the balance reads two decimals until the stake counts it down in three, and keeps three after the round", async (t) => {
+  const game = await start(t, 100);
+  assert.equal(await game.text("Balance/Value"), "100.00");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  // The count starts once the five reels are turning, half a second after the tap, and runs for 0.8 s.
+  await game.step(0.4);
+  assert.equal(await game.text("Balance/Value"), "100.00");
+  await game.step(0.5);
+  const counting = await game.text("Balance/Value");
+  assert.match(counting, /^\d+\.\d{3}$/);
+  assert.ok(Number(counting) > 99 && Number(counting) < 100, `${counting} is on its way from 100 to 99`);
+  await game.step(0.5);
+  assert.equal(await game.text("Balance/Value"), "99.000");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
 test("a won round's win swells to 1.2 in 1 s, and the next spin sets it back", async (t) => {
   await checkWinSwell(await start(t), 1.2);
 });
@@ -1318,4 +1336,105 @@ describe("the wheel's turn, the tomes' picks, the banner's fade and the link's p
     near(await timeToHide(game, "Stop"), 1.6, 0.1);
     await game.rest();
   });
+});
+
+test("details: a second init on the same link writes the rules' pays afresh", async (t) => {
+  const game = await start(t);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.uiData.paylines.symbols[0].multiplier = [100, 10, 1];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 10\n4x - 1\n3x - 0.1");
+});
+
+test("details: the gamble's opening answer leaves the balance as it stood, whatever balance it carries", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  const shown = await game.text("Balance/Value");
+  game.server.fault("GAMBLE", { edit: (answer) => (answer.player = { balance: 1 }), times: 1 });
+  await game.tap("Gamble");
+  await game.until(() => game.log.some(({ text }) => text.includes('"id":"gambleInit"')), { within: 2 });
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), shown);
+});
+
+test("details: the switches start on at every visit, whatever the last one left them at", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Sound");
+  assert.deepEqual(
+    [(await game.node("SettingsPopup/Music")).on, (await game.node("SettingsPopup/Sound")).on],
+    [false, false],
+  );
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+  await game.enter();
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(
+    [(await game.node("SettingsPopup/Music")).on, (await game.node("SettingsPopup/Sound")).on],
+    [true, true],
+  );
+  assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music plays");
+});
+
+test("details: a reel that holds the book's symbol in two rows is filled once", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = [0, 1, 2].map((row) => [0, 1, 2, 3, 4].map((reel) => (reel === 4 && row < 2 ? "11" : "0")));
+      Object.assign(answer.payload, { winAmount: 0, lineWins: [] });
+      answer.features.freeSpin.expandingSymbolId = "11";
+    },
+    times: 1,
+  });
+  const asked = () => sentOf(game, "SPIN").length;
+  const first = asked() + 1;
+  await game.until(() => asked() === first, { within: 20 });
+  const from = game.sounds.length;
+  await game.until(() => asked() === first + 1, { within: 30 });
+  assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "whoosh").length, 3, "one cell after another");
+});
+
+test("details: the strip of suits drawn stays from one gamble to the next", async (t) => {
+  const game = await start(t);
+  const draw = async (suit) => {
+    await spin(game, "gamble won", { total: 3 });
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(() => game.tappable(red), { within: 5 });
+    game.server.fault("GAMBLE", {
+      edit: (answer) => Object.assign(answer.payload, { playerWon: true, card: { suit, value: "7" } }),
+      times: 1,
+    });
+    await game.tap(red);
+    await game.until(async () => (await game.text(`${table}/Outcome`)).startsWith("You Won"), { within: 5 });
+    await game.step(2.5);
+  };
+  await draw("HEARTS");
+  await game.tap(`${table}/Collect`);
+  await game.rest();
+  await draw("SPADES");
+  const marks = [];
+  for (const place of [0, 1]) marks.push((await game.node(`${table}/History/Mark${place}`)).sprite);
+  assert.deepEqual(marks, ["mark/0", "mark/3"]);
+});
+
+test("music switched off before the game goes out of focus, twice over, stays off on the return; the spin's loop comes back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  assert.ok((await heardSpinLoop(game)) > 0);
+  const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+  await focus("0");
+  await focus("0");
+  await game.step(0.5);
+  assert.equal(await heardSpinLoop(game), 0);
+  await focus("1");
+  await game.step(0.5);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  assert.ok((await heardSpinLoop(game)) > 0);
 });

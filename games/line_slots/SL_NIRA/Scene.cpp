@@ -80,7 +80,8 @@ CabinetOptions ParadeCabinet() {
                         .log = ParadeLog()},
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
-                            .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
+                            .invalidFormatWarning = "Invalid format received in SwitchDisplay",
+                            .animatesFirstLayout = true},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             // A music or sound switch turned while the game is away from the window is heard at once, and the return
             // gives every source back the mute it had as the game went away.

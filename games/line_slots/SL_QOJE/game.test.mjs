@@ -1060,3 +1060,19 @@ test("auto spin and free spins land as a spin of the player's does: each reel at
   near(await spread(), 1.2, 0.1);
   await game.rest({ within: 120 });
 });
+
+test("each way out clicks as it is pressed and closes the link at once, before the lobby", async (t) => {
+  for (const [way, open, button] of [
+    ["quit", (game) => game.back(), "QuitPopup/Yes"],
+    ["another device", (game) => game.server.anotherDevice(), "AnotherDevicePopup/Ok"],
+  ]) {
+    const game = await start(t);
+    await open(game);
+    await game.untilVisible(button.split("/")[0], { within: 2 });
+    await game.step(0.5);
+    assert.deepEqual(await clipsOf(game, () => game.tap(button), { frames: 2 }), ["click"], way);
+    assert.equal(game.server.world.host.sessions.size, 0, `${way}: the link is closed`);
+    assert.equal(await game.isInGame(), true, `${way}: still in the game`);
+    await game.untilLeft();
+  }
+});

@@ -1813,3 +1813,13 @@ test("the bonus's start overlay shows its start and not the total, and fades in 
   await game.until(async () => (await alpha()) >= 1, { every: 0, within: 2 });
   near(game.time - shown, 0.4, 0.04);
 });
+
+test("the spin's answer sets the balance in three decimals, rounded, once the reels are down", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.player.balance = 1234.5675) });
+  await spin(game, "loss");
+  await game.step(1.2);
+  assert.equal(await game.text("Balance/Value"), "999.700", "the stake alone is off while the reels turn");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), "1234.568");
+});

@@ -82,7 +82,8 @@ CabinetOptions RegattaCabinet() {
                                 .socketNamespace = "nameSpace: {0}"}},
             .orientation = {.transitionDuration = 0.5f,
                             .waitForRotation = 1,
-                            .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
+                            .invalidFormatWarning = "Invalid format received in SwitchDisplay",
+                            .animatesFirstLayout = true},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"Flip", {"flip"}, Cue::Kind::Cut, "wl"}},
             .settingsLiftMute = true,
             .interface = {

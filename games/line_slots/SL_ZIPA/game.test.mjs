@@ -735,3 +735,40 @@ test("the coins are launched one a frame after a 0.02 s wait each, and glide to 
   assert.ok(steps.length >= 6, `${paths[0]}`);
   for (const step of steps) assert.ok(Math.abs(step - steps[0]) < 0.5 && Math.abs(step) > 1, `${steps}`);
 });
+
+test("the reels' sound loops until the result shows: a loss ends it, a win's sound takes its place once", async (t) => {
+  const game = await start(t);
+  const heard = async () =>
+    (await game.playing()).filter(({ clip }) => clip !== "music").map(({ clip, loop }) => [clip, loop]);
+  for (const [outcome, after] of [
+    ["loss", []],
+    ["one line", [["win", false]]],
+  ]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.step(1);
+    assert.deepEqual(await heard(), [["spin-loop", true]], `${outcome}: as the reels turn`);
+    await game.until(async () => !(await heard()).some(([clip]) => clip === "spin-loop"), { every: 0, within: 10 });
+    assert.deepEqual(await heard(), after, `${outcome}: as the result shows`);
+    await game.rest();
+  }
+});
+
+test("details: each time the host takes the game away the sound records its switches anew, so music turned off in between stays off", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const away = async (value) => {
+    await game.member("UIManager", "OnFocusChanged", value);
+    await game.step(0.1);
+  };
+  const heard = [];
+  await away("0");
+  await away("1");
+  heard.push(await music());
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  await away("0");
+  await away("1");
+  heard.push(await music());
+  assert.ok(heard[0] > 0);
+  assert.equal(heard[1], 0);
+});

@@ -1420,3 +1420,23 @@ test("details: an error that tells of an expired session stops the pings on a li
   await game.step(6.1);
   assert.equal(pings() - from, 0);
 });
+
+test("the host's focus word and the window's own reports share one silence: whichever differs from it sets it", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  const musicHeard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  const steps = [
+    [() => game.focus(false), false],
+    [() => game.member("UIManager", "OnFocusChanged", "0"), false],
+    [() => game.member("UIManager", "OnFocusChanged", "1"), true],
+    [() => game.focus(true), true],
+    [() => game.member("UIManager", "OnFocusChanged", "0"), false],
+    [() => game.focus(false), false],
+    [() => game.focus(true), true],
+  ];
+  for (const [index, [report, heard]] of steps.entries()) {
+    await report();
+    await game.step(0.3);
+    assert.equal(await musicHeard(), heard, `after report ${index}`);
+  }
+});

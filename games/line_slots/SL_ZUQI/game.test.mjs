@@ -1014,3 +1014,16 @@ test("a confirmed exit closes the link at once and returns to the lobby half a s
   assert.ok(Math.abs(back - 0.5) <= 0.05, `back to the lobby after ${back} s`);
   await game.untilLeft();
 });
+
+test("details: the platform's size is a width and a height joined by a comma, and any other text turns nothing", async (t) => {
+  const game = await start(t);
+  const turn = async (text) => {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(1.5);
+    return Math.round((await game.node("Stage")).rotation);
+  };
+  const turns = [];
+  for (const text of ["1080,1920", "1920,1080", "1080x1920", "1080,1920,1", "1080,1920"]) turns.push(await turn(text));
+  assert.deepEqual(turns, [-90, 0, 0, 0, -90]);
+  game.takeFaults();
+});

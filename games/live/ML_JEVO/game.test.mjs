@@ -2376,3 +2376,28 @@ test("a round that starts while the box opens on the dice runs the box's hold an
     await game.close();
   }
 });
+
+test("a new result waits 0.3 s, then slides the strip one slot left over 0.3 s, easing out", async (t) => {
+  const { game, push } = await atTable(t);
+  const stats = [1, 2, 3, 4, 5, 6, 1, 2, 3, 4].map((face) =>
+    JSON.stringify({ dice1: face, dice2: 1, dice3: 1, sum: face + 2 }),
+  );
+  await push("room:joined", { stats });
+  const x = async () => (await game.node("Strip/Result0")).position.x;
+  const rest = await x();
+  const width = (await game.node("Strip/Result1")).position.x - rest;
+  await push("game:bonus", { bonus: {} });
+  const told = game.time;
+  await push("game:dice_result", { dice1: 4, dice2: 5, dice3: 6, sum: 15, matchSide: "big" });
+  await game.until(async () => (await x()) < rest, { every: 0 });
+  // The first frame that shows it moving is up to a frame after the wait's end.
+  near(game.time - told, 0.3 + 1 / 60, 1 / 60 + 0.005);
+  const moved = [];
+  for (const seconds of [0.15 - 1 / 60, 0.15]) {
+    await game.step(seconds);
+    moved.push((rest - (await x())) / width);
+  }
+  // Out-cubic is seven eighths of the way at half its time.
+  near(moved[0], 0.875, 0.06);
+  near(moved[1], 1, 0.001);
+});

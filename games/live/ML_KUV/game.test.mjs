@@ -732,3 +732,13 @@ test("details: a bet of 10.5 of the player's own at the join lays one chip of 10
   await game.step(0.5);
   assert.equal(await game.text("NetBetPanel/Value"), "10");
 });
+
+test("a yes to leaving the game covers it with the blank loading page until it has gone", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  await game.back();
+  await game.step(1);
+  await game.tap("QuitPopup/Yes");
+  await game.until(() => game.visible("LoadingPage"), { within: 3, every: 1 / 60 });
+  assert.equal(await game.text("LoadingPage/Text"), "");
+  await game.untilLeft();
+});

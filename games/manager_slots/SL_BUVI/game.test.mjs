@@ -1347,3 +1347,39 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_BUVI");
   await checkPagesOfDesignHeight(game);
 });
+
+test("a portrait screen bobs the jackpot plates 10 up and back, 1.4 s each way and 0.15 s apart, from their rest each time", async (t) => {
+  const game = await open(t, CODE);
+  const tiers = ["grand", "major", "minor", "mini"];
+  const heights = async () =>
+    Promise.all(tiers.map(async (tier) => (await game.node(`PortraitPanel/Jackpots/${tier}`)).position.y));
+  await game.resize(...PORTRAIT);
+  const rest = await heights();
+  const lift = (up) => 10 * ((1 - Math.cos((Math.PI * Math.max(up, 0)) / 1.4)) / 2);
+  const check = async (from, moments) => {
+    for (const at of moments) {
+      await game.step(from + at - game.time);
+      const shown = await heights();
+      tiers.forEach((tier, index) => {
+        const up = game.time - from - 0.15 * index;
+        const expected = up <= 1.4 ? lift(up) : lift(2.8 - up);
+        const seen = Math.abs(shown[index] - rest[index]);
+        assert.ok(Math.abs(seen - expected) < 0.3, `${tier} at ${at} s: ${seen} off its rest, not ${expected}`);
+      });
+    }
+  };
+  // The window's new shape and then the host's report of it, 0.2 s on, each start the bobbing from the plates' rest:
+  // it runs from the last frame of the next 0.4 s that shows the grand plate at its rest.
+  const started = async () => {
+    let from = game.time;
+    for (const end = game.time + 0.4; game.time < end; await game.frames(1))
+      if ((await heights())[0] === rest[0]) from = game.time;
+    return from;
+  };
+  await check(await started(), [0.7, 1.4, 2.1]);
+  // Wide, the bobbing stops; upright again it starts over from the plates' rest.
+  await game.resize(...LANDSCAPE);
+  await game.step(0.5);
+  await game.resize(...PORTRAIT);
+  await check(await started(), [0.35, 0.7]);
+});

@@ -49,13 +49,6 @@ const char* SymbolWinSound(int symbolId) {
 
 } // namespace
 
-ImageAnimation& AddSteppedFrames(Node& node, std::string_view sequence) {
-    Frames frames = Frames::Named(sequence);
-    ImageAnimation& animation = node.Add<ImageAnimation>(std::move(frames.textureArray));
-    animation.AnimationSpeed = frames.AnimationSpeed;
-    return animation;
-}
-
 WinLayers::WinLayers(Node& board)
     : overlays(board.AddChild("Dims")), symbols(board.AddChild("Wins")), frames(board.AddChild("WinFrames")),
       lines(board.AddChild("WinLines")), blasts(board.AddChild("Blasts")), amounts(board.AddChild("Amounts")) {}
@@ -72,7 +65,7 @@ ExplodingWins::ExplodingWins(const WinLayers& layers, Managed::Reels& reels, Gam
         Node& frame =
             Picture(*layers.frames, "Frame" + place, {.at = at, .size = size, .sprite = "win-frame"}).GetNode();
         frame.SetActive(false);
-        ImageAnimation& flicker = AddSteppedFrames(frame, "win-frame");
+        ImageAnimation& flicker = ImageAnimation::Stepped(frame, "win-frame");
         cells.push_back({overlay, flicker, BuildRig(*layers.symbols, "Win" + place, at),
                          BuildRig(*layers.blasts, "Blast" + place, at)});
     }

@@ -14,10 +14,6 @@ struct AnimLayout {
     float top = 0;
 };
 
-/// Frames of the bundle that step one at a time at the pace that they were drawn for. A start shows the first frame,
-/// and the first step shows it again, so that it stands for two steps.
-ImageAnimation& AddSteppedFrames(Node& node, std::string_view sequence);
-
 /// The layers over the reels, from back to front.
 struct WinLayers {
     explicit WinLayers(Node& board);

@@ -58,7 +58,7 @@ void BuildScenery(const Managed::Client& client) {
                           .color = Rgb(0x8dff4a, 0.3f),
                           .fit = Fit::Stretch})
                      .GetNode();
-    ImageAnimation& bgImage = AddSteppedFrames(mist, "mist");
+    ImageAnimation& bgImage = ImageAnimation::Stepped(mist, "mist");
     bgImage.StartOnWake = true;
 
     const auto lurker = [&](const char* sprite, const Pose& landscape, const Pose& portrait) {
@@ -97,7 +97,9 @@ void BuildScene(Node& root) {
     ExplodingWins& wins = board.Add<ExplodingWins>(WinLayers(board), reels, *client.audio);
     SlotManager& slotManager = root.Add<SlotManager>(client, reels, wins);
     root.Add<Managed::FreeSpinControls>(client, slotManager);
-    Managed::CoinFountainPool::Build(*client.overlays, "CoinFountain", {.aim = Managed::ThrowByRanges()});
+    // Its coins flip frame by frame, as every frame animation of the game steps.
+    Managed::CoinFountainPool::Build(*client.overlays, "CoinFountain",
+                                     {.aim = Managed::ThrowByRanges(), .flipsBySteps = true});
 }
 
 } // namespace Platform::Games::SL_FUVI

@@ -56,6 +56,27 @@ test("a win frame steps its frames at one pace, showing its first frame at the s
   await game.rest();
 });
 
+test("a fountain coin flips at one pace, as every frame animation does: its first face at the start and again at the first step", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("CoinFountainPool", "StartFountain");
+  await game.until(async () => (await game.nodes("CoinFountain/Coin")).some(({ visible }) => visible), { every: 0 });
+  const coin = async () => (await game.nodes("CoinFountain/Coin")).find(({ visible }) => visible);
+  const { path } = await coin();
+  const changes = [];
+  for (let last = null, step = 0; changes.length < 6 && step < 120; step++, await game.frames(1)) {
+    const { frame } = await game.node(path);
+    if (frame !== last) changes.push({ frame, at: game.time });
+    last = frame;
+  }
+  assert.deepEqual(
+    changes.map(({ frame }) => frame),
+    [0, 1, 2, 3, 4, 5],
+  );
+  const pace = (changes[5].at - changes[1].at) / 4;
+  near(changes[1].at - changes[0].at, 2 * pace, 1.5 / 60);
+  await game.member("CoinFountainPool", "ClearAll");
+});
+
 test("auto spins follow each other by the speed: the last reel lands, then 0.3, 0.2 or 0.05 s", async (t) => {
   // From the last reel's stop sound: what is left of its landing (0.05 s at normal speed, where the sound comes after
   // the reel's pause, and 0.25 s in turbo and quick spin, where it comes as the reel lands), then the pause.

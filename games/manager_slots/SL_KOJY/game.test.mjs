@@ -1430,3 +1430,41 @@ describe("a second look: sizes with blanks and signs, the device's text, jackpot
     assert.deepEqual(await heatUp(), before);
   });
 });
+
+test("a line win counts the win and the balance up together over 1.5 s, the balance from what was left after the stake", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "two lines");
+  await game.untilVisible("Won/Win", { within: 10, every: 0 });
+  const { winAmount } = lastPayload(game);
+  const shown = async () => [Number(await game.text("Won/Win")), Number(await game.text("Balance/Value"))];
+  const [win, balance] = await shown();
+  assert.deepEqual([win, balance], [0, 97.5]);
+  await game.step(0.75);
+  const [midWin, midBalance] = await shown();
+  assert.ok(midWin > 0 && midWin < winAmount, `${midWin} on the way to ${winAmount}`);
+  near(midBalance, 97.5 + midWin, 0.011);
+  await game.step(0.6);
+  assert.ok((await shown())[0] < winAmount, "still counting at 1.35 s");
+  await game.step(0.2);
+  assert.deepEqual(
+    await shown(),
+    [winAmount, 97.5 + winAmount].map((amount) => Number(amount.toFixed(2))),
+  );
+  await game.rest();
+});
+
+test("in free spins the win readout counts up to the run's total so far, each spin's win added", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const wins = [];
+  game.server.fault("SPIN", { edit: ({ payload }) => wins.push(payload.winAmount) });
+  game.server.force("two lines");
+  game.server.force("two lines");
+  game.server.force("loss");
+  await game.tap("SpinControls/Start");
+  await game.until(() => wins.length === 3, { within: 60 });
+  const total = wins[0] + wins[1];
+  assert.ok(wins[0] > 0 && wins[1] > 0, `${wins}`);
+  assert.equal(await game.text("Won/Win"), total.toFixed(2));
+});

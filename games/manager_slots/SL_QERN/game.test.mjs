@@ -1147,3 +1147,15 @@ test("details: a hand-off with an empty token and an empty namespace connects wi
   assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
   await game.untilTappable("Spin", { within: 5 });
 });
+
+test("details: the reconnection popup that a pong closes takes its backdrop along, so the game is free to play again", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  const shown = [await game.visible("Backdrop")];
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 6 });
+  shown.push(await game.visible("Backdrop"));
+  assert.deepEqual(shown, [true, false]);
+  await game.play("loss");
+});

@@ -1196,17 +1196,21 @@ describe("the controls, the sounds, the popups and the hold and win, at their ru
     assert.deepEqual(sorted, [1, 0.9, 0.8, 0.7, 0.6]);
     await game.rest({ within: 200 });
   });
-  test("the bonus music starts as the countdown has gone, and the game's music is back once the bonus is over", async (t) => {
+  test("the bonus music starts as the countdown has gone, and the game's music is back once the bonus is over, each looping", async (t) => {
     const game = await open(t, "SL_ZEXA");
+    const looping = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.loop;
+    assert.equal(await looping("music"), true, "the game's music from the start");
     await spin(game, "hold and win");
     await game.untilVisible("BonusIntroPage", { within: 20 });
     await game.untilHidden("BonusIntroPage", { within: 20, every: 1 / 60 });
     await game.step(0.12);
     const during = await playingNow(game);
+    assert.equal(await looping("bonusMusic"), true, "the bonus's music");
     await game.rest({ within: 200 });
     const after = await playingNow(game);
     assert.ok(during.includes("bonusMusic") && !during.includes("music"));
     assert.ok(after.includes("music") && !after.includes("bonusMusic"), `${after}`);
+    assert.equal(await looping("music"), true, "the game's music after the bonus");
   });
 });
 
@@ -1697,4 +1701,23 @@ test("the paytable shows every multiplier of a symbol's list, however long", asy
   const game = await open(t, "SL_ZEXA", { before: (server) => server.fault("game:init", { edit }) });
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal((await game.node("ASymbolText")).text, "A\n6  0.2X   5  0.15X   4  0.1X   3  0.05X");
+});
+
+test("a second close while the game is on its way out changes nothing: one closing, gone as after the first alone", async (t) => {
+  const leave = async (again) => {
+    const game = await open(t, "SL_ZEXA");
+    const from = game.log.length;
+    await game.member("SocketManager", "CloseGame");
+    const closedAt = game.time;
+    await game.step(0.3);
+    if (again) await game.member("SocketManager", "CloseGame");
+    await game.until(async () => !(await game.isInGame()), { every: 0, within: 3 });
+    assert.equal(game.log.slice(from).filter(({ text }) => text === "Closing Socket").length, 1);
+    await game.road.back(game);
+    await game.close();
+    return game.time - closedAt;
+  };
+  const once = await leave(false);
+  assert.ok(once > 0.5, `left ${once.toFixed(3)} s after the close`);
+  assert.equal(await leave(true), once);
 });

@@ -86,6 +86,13 @@ NamedSymbols NamedSymbols::Read(const std::vector<Presenter::ServerSymbolInfo>& 
 int NamedSymbols::Own(int id) const {
     for (const auto& [own, server] : serverIds)
         if (server == id) return own;
+    // A symbol whose id is one of the game's own that another symbol took moves to that symbol's id in turn, so no two
+    // of the server's symbols become one.
+    for (std::size_t step = 0; step < serverIds.size(); ++step) {
+        const auto taken = serverIds.find(id);
+        if (taken == serverIds.end() || taken->second == id) break;
+        id = taken->second;
+    }
     return id;
 }
 

@@ -23,7 +23,7 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 /// over to the game's where they come in.
 struct NamedSymbols {
     static NamedSymbols Read(const std::vector<Presenter::ServerSymbolInfo>& symbols);
-    /// The game's own id for the server's; another symbol's stands.
+    /// The game's own id for the server's; another symbol's stands, unless a named symbol took it.
     int Own(int id) const;
     /// The symbol table, the grid, the lines, the reveals and the coins in the game's own ids.
     void TakeOver(std::vector<Presenter::ServerSymbolInfo>& symbols) const;

@@ -1751,3 +1751,29 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_SV");
   await checkPagesOfDesignHeight(game);
 });
+
+test("details: the card's wild is the symbol the init names wild; the symbol of id 10 under another name shows its pays", async (t) => {
+  const game = await wildFirst(t, (init) => {
+    Object.assign(init.uiData.paylines.symbols[10], { name: "joker", description: "", payout: { 3: 1, 4: 2, 5: 5 } });
+    Object.assign(init.uiData.paylines.symbols[2], { name: "Wild", description: "" });
+  });
+  const cards = [];
+  for (const cell of ["Reel0/Row0", "Reel2/Row0"]) {
+    await game.tap(cell);
+    cards.push(await game.text("SymbolInfoCard"));
+  }
+  assert.deepEqual(cards, [
+    "X5   0.2\nX4   0.08\nX3   0.04",
+    "Substitutes for all symbols except the Blue, Yellow and Red Piggy.",
+  ]);
+});
+
+test("details: upright, the stake reads after TOTAL PAY and a colon, and a new game's win of 0 shows its good-luck caption", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.deepEqual(
+    [await game.text("Bet"), (await game.texts("WinReadout")).join(" ")],
+    ["TOTAL PAY : 1", "GOOD LUCK!"],
+  );
+});

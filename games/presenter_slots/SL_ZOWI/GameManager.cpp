@@ -67,6 +67,9 @@ void GameManager::OnBetChanged() { paytable.Update(gameConfig, wallet.BetAmount(
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     Expect(init.player.has_value(), "a player");
+    // A symbol that is no record at all cannot be read as one with its defaults.
+    for (const Json& symbol : message["uiData"]["paylines"]["symbols"].Items())
+        Expect(!symbol.IsNull(), "a record for every symbol");
     Slot::GameConfig config =
         Presenter::ConvertToGameConfig(init.gameData, init.uiData, init.features.scatter,
                                        init.features.wildSubstitution, wildId, catId, GetGildedWhiskersDefaultPayout());

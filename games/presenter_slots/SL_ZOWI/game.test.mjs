@@ -2293,3 +2293,40 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_ZOWI");
   await checkPagesOfDesignHeight(game);
 });
+
+test("details: an init whose symbol list holds a null entry is unreadable: logged, and the failed start's popup", async (t) => {
+  const game = await open(t);
+  await game.leave();
+  game.server.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[1] = null), times: 1 });
+  await game.enter({ ready: false });
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.ok(game.log.some(({ level, text }) => level === "error" && text.startsWith("[SocketIO] Init parse failed: ")));
+  game.takeFaults();
+});
+
+test("details: a plain landing plays its board tile's effect, whatever tile the answer names, unless it pays coins", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  // The fourth tile of the board is a boost.
+  await rollWith(game, {
+    dice: 3,
+    previousPosition: 0,
+    currentPosition: 3,
+    finalPosition: 3,
+    tileType: "COIN",
+    coinWin: 0,
+  });
+  await game.until(() => game.visible("TileEffect-boost"), { within: 10, every: 0 });
+  assert.equal(await game.visible("TileEffect-coin"), false);
+  // So is the eighth, but coins paid at the end of a roll fly from any tile.
+  await rollWith(game, {
+    dice: 4,
+    previousPosition: 3,
+    currentPosition: 7,
+    finalPosition: 7,
+    tileType: "",
+    coinWin: 0.5,
+  });
+  await game.until(() => game.visible("TileEffect-coin"), { within: 10, every: 0 });
+  assert.equal(await game.visible("TileEffect-boost"), false);
+});

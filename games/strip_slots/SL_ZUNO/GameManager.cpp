@@ -241,7 +241,10 @@ Routine GameManager::PresentResult() {
     }
     if (runs.IsInFreeSpins() && zuno.isFreeSpin && zuno.freeSpinsAwarded > 0) {
         // A retrigger highlights nothing: its popup tells of it. The count, which the answer already holds, is shown
-        // again as the retrigger is told.
+        // again as the retrigger is told. An answer that names no count (below 0) left the count before it, to which
+        // the retrigger adds its spins; they stand as the round settles, so that the spins won are played.
+        if (int& named = lastResult->freeSpinData.spinsRemaining; named < 0)
+            named = freeSpins.remaining = freeSpins.remaining + zuno.freeSpinsAwarded;
         freeSpinPresenter->ShowCount(runs.FreeSpinCounts().used, runs.FreeSpinCounts().total);
         co_await popups->ShowRetrigger();
     }

@@ -490,6 +490,31 @@ test("the free-spin count ticks at every update: the award, each free spin's ans
   assert.equal(ticks, 1 + freeSpins + retriggers.length, `${ticks} ticks, ${freeSpins} free spins`);
 });
 
+test("a retrigger on the last free spin whose answer names no count adds its spins to the count before, and they are played", async (t) => {
+  const game = await launch(t, "SL_ZUNO", {
+    before: (server) => (server.account.games.SL_ZUNO = { free: { betIndex: 0, remaining: 1, totalWon: 0 } }),
+  });
+  await game.untilTappable("FreeSpinsStart");
+  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  1");
+  game.server.force("retrigger naming no count");
+  // The spins that follow draw no bonus, so that the server's count runs down from the retrigger's alone.
+  for (let spin = 0; spin < 5; ++spin)
+    game.server.force({
+      grid: [
+        [6, 8, 2, 5, 7],
+        [9, 10, 3, 3, 6],
+        [2, 5, 3, 8, 1],
+      ],
+    });
+  await game.tap("FreeSpinsStart");
+  await game.until(() => game.visible("WinPopup/text=EXTRA FREE SPINS"), { within: 30 });
+  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  6");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  const freeSpins = game.server.requests.filter(({ payload }) => payload?.isFreeSpin).length;
+  assert.equal(freeSpins, 6, "the last free spin and the five it won");
+  assert.equal(game.server.session.state.free, null, "the server's series is over");
+});
+
 test("a retrigger's popup names no count and goes after 2 s by itself, or at once on its button", async (t) => {
   const game = await open(t);
   await land(game, "free spins");
@@ -2262,4 +2287,59 @@ test("the cells of all lines play three times while the player watches, and once
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
   const game = await launch(t, "SL_ZUNO");
   await checkPagesOfDesignHeight(game);
+});
+
+test("details: the rules write each pay as the init gives it to three places, from five reels down to two", async (t) => {
+  const game = await open(t);
+  const init = initWith({});
+  init.uiData.paylines.symbols[0].payout = [2.5, 0.1236, 1000, 7];
+  game.server.push("game:init", init);
+  await game.frames(3);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   7\n4   1000\n3   0.124\n2   2.5");
+});
+
+test("details: the pools show as the server writes them, with a dollar sign before any that lacks one", async (t) => {
+  const game = await open(t);
+  const values = { grandJackpot: "$12.5", majorJackpot: "1234.5", minorJackpot: "0", miniJackpot: "7.125" };
+  game.server.push("jackpot:sync", { values });
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$12.5", "$1234.5", "$0", "$7.125"]);
+});
+
+test("details: the award opens by a fade alone; the total counts in ungrouped digits, never goes by itself, and its take pops it to 1.07 before it shrinks away", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.until(async () => (await game.node("WinPopup")).active, { every: 0 });
+  assert.equal((await game.node("WinPopup/Card")).scale.x, 1, "the award's card is at its size from the start");
+  assert.ok((await game.node("WinPopup")).alpha < 0.2);
+  game.server.session.state.free.remaining = 1;
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.totalFreeSpinsWin = 1234.5), times: 1 });
+  await game.untilTappable("WinPopup/Take");
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 60 });
+  await game.step(2.2);
+  const { text } = await game.node("WinPopup/Amount");
+  assert.equal(await glyphs(game, "WinPopup/Amount"), "1234.50");
+  assert.ok(!text.includes("<sprite=11>"), text);
+  await game.step(30);
+  assert.equal(await game.visible("WinPopup/text=CONGRATULATIONS"), true, "the total waits for its take");
+  await game.tap("WinPopup/Take");
+  const taken = game.time;
+  await game.step(0.2);
+  near((await game.node("WinPopup/Card")).scale.x, 1.07, 0.02);
+  const left = 0.55 - (game.time - taken);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 1 / 60 }), left, 0.05);
+});
+
+test("leaving while the quit popup still grows ends its growth with the game, cleanly", async (t) => {
+  const game = await launch(t, "SL_ZUNO", { road: "lobby" });
+  await game.back();
+  await game.step(0.1);
+  const { scale } = await game.node("QuitPopup");
+  assert.ok(Math.abs(scale.x - 1) > 0.001, `the popup still grows: ${scale.x}`);
+  await game.tap("QuitPopup/Yes");
+  await game.until(async () => !(await game.isInGame()), { every: 0 });
+  await game.step(1);
+  await game.road.back(game);
 });

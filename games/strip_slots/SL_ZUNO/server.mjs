@@ -214,6 +214,12 @@ export default {
           { reel: 2, direction: "LOWER" },
         ]),
     },
+    /** A retrigger whose answer writes no count of the free spins left, as -1. */
+    "retrigger naming no count": {
+      rig: { bonus: 3 },
+      when: (round) => round.isFree && round.bonusCells.length >= MIN_TRIGGER,
+      edit: ({ payload }) => (payload.freeSpinsRemaining = -1),
+    },
     "jackpot without a tier": {
       rig: { jackpot: "MINOR" },
       when: (round) => !round.awaitingNudge,

@@ -1268,3 +1268,24 @@ test("five chips merged into one are one chip for the undo, which takes the merg
   await game.step(0.4);
   assert.equal(await game.text("TotalBet/Value"), "0.00");
 });
+
+test("details: a focus loss and a pause on top of it are one silencing, and the resume brings every sound back", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const heard = await music();
+  assert.ok(heard > 0);
+  await game.focus(false);
+  await game.step(0.2);
+  await game.minimize(true);
+  await game.step(0.2);
+  assert.equal(await music(), 0);
+  await game.minimize(false);
+  await game.focus(true);
+  await game.step(0.5);
+  const from = game.sounds.length;
+  await game.tap("Chip5");
+  assert.deepEqual(
+    [await music(), game.sounds.slice(from).filter(({ clip, volume }) => clip === "chip" && volume > 0).length],
+    [heard, 1],
+  );
+});
