@@ -1218,3 +1218,16 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_NOXA");
   await checkPagesOfDesignHeight(game);
 });
+
+test("a window taller than wide on a mobile device takes the portrait layout unturned", async (t) => {
+  const game = await open(t);
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(720, 1560);
+  await game.step(1.5);
+  assert.equal(
+    game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text,
+    "[OrientationChange] Dimensions: 720x1560, Mode: MobilePortrait, isLandscape: False, isMobile: True",
+  );
+  assert.equal((((await game.node("OC/Stage")).rotation % 360) + 360) % 360, 0);
+  assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [false, true]);
+});

@@ -1193,3 +1193,23 @@ test("away from the window the music falls silent, through two reports of it, an
     [true, false, false, true],
   );
 });
+
+test("with the effects switched off, two losses of focus and a return leave the effects silent and the music playing", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close", "ClickBlocker");
+  await game.focus(false);
+  await game.frames(2);
+  await game.focus(false);
+  await game.frames(2);
+  await game.focus(true);
+  await game.frames(2);
+  assert.ok((await game.playing()).find(({ clip }) => clip === "bg").volume > 0, "the music plays");
+  const mark = game.sounds.length;
+  await spin(game, "small win");
+  await game.rest();
+  assert.deepEqual(
+    game.sounds.slice(mark).filter(({ loop, volume }) => !loop && volume > 0),
+    [],
+    "the effects stay silent",
+  );
+});

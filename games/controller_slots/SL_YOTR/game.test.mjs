@@ -1824,3 +1824,21 @@ test("a win popup's close plays once at half speed; the amount leaves after it, 
   assert.equal((await amount()).text, "0");
   await game.rest();
 });
+
+test("a channel the player switched off stays off through two losses of focus and the return; the rest is heard again", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const heard = async (clip) => (await game.send("playing")).some((sound) => sound.clip === clip && sound.volume > 0);
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Music");
+  await game.tap("SettingsPopup/Close");
+  assert.equal(await heard("bg"), false);
+  await game.focus(false);
+  await game.frames(2);
+  await game.focus(false);
+  await game.frames(2);
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal(await heard("bg"), false, "the music the player switched off stays off");
+  await game.tap("Spin");
+  await game.until(async () => heard("reelspin"), { within: 2, every: 0.05 });
+});

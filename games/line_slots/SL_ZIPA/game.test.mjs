@@ -772,3 +772,11 @@ test("details: each time the host takes the game away the sound records its swit
   assert.ok(heard[0] > 0);
   assert.equal(heard[1], 0);
 });
+
+test("a line button shows its line while the pointer rests on it, and takes it away as the pointer leaves", async (t) => {
+  const game = await start(t);
+  await game.hover("LineButton12");
+  assert.ok(await game.visible("Lines/Line12"));
+  await game.hover("Spin");
+  assert.equal(await game.visible("Lines/Line12"), false);
+});

@@ -991,3 +991,19 @@ test("details: the win's tiers weigh the bet on every line of the init, 25 of th
     { skipped: 25, counted: String },
   );
 });
+
+test("a link the server drops warns once, opens the disconnection popup, and is never opened again", async (t) => {
+  const game = await start(t);
+  const lines = (text) => game.log.filter((line) => line.text === text);
+  assert.equal(lines("✅ Connected to server.").length, 1);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  assert.deepEqual(
+    lines("⚠️ Disconnected from server.").map(({ level }) => level),
+    ["warning"],
+  );
+  await game.step(15);
+  assert.equal(lines("✅ Connected to server.").length, 1, "no new link");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

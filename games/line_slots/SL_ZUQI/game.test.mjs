@@ -1027,3 +1027,27 @@ test("details: the platform's size is a width and a height joined by a comma, an
   assert.deepEqual(turns, [-90, 0, 0, 0, -90]);
   game.takeFaults();
 });
+
+test("a free spin that pays nothing is followed by the next 2 s after the wild reel's slower landing ends", async (t) => {
+  const game = await start(t);
+  const special = async () => (await game.node("SpecialReel/Reels/Window/Reel0")).position.y;
+  game.server.force("free spins that pay nothing");
+  await game.tap("Spin");
+  await game.untilVisible("SpecialReel", { within: 15 });
+  const rest = await special();
+  const before = spins(game).length;
+  await game.until(() => spins(game).length === before + 1, { within: 10 });
+  await game.until(async () => Math.abs((await special()) - rest) > 1, { within: 3 });
+  // The wild reel lands at a fifth of the columns' speed: the run goes on from the end of its landing.
+  let still = 0;
+  for (let last = await special(), frame = 0; still < 2 && frame < 600; frame++) {
+    await game.frames(1);
+    const now = await special();
+    still = Math.abs(now - rest) < 0.01 && now === last ? still + 1 : 0;
+    last = now;
+  }
+  assert.equal(spins(game).length, before + 1);
+  near(await game.timeUntil(() => spins(game).length === before + 2, { every: 0.02 }), 2, 0.1);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});

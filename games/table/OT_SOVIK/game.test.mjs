@@ -1305,3 +1305,16 @@ test("the wheel turns on for 3 s after the ball touches its stopper, and then st
   await game.step(caught + 3.1 - game.time);
   assert.equal(await turning(), false);
 });
+
+test("a stake above the balance at the start opens the low-balance popup, sends nothing, and leaves the bets on the table", async (t) => {
+  const game = await start(t, (server) =>
+    server.fault("game:init", { edit: (init) => void (init.player.balance = 4) }),
+  );
+  await tapEach(game, "Chip5", "straight_up_7", "Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.deepEqual(game.server.requests, []);
+  assert.equal(await total(game), "5");
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await total(game), "5", "the bets stay after the popup");
+  assert.deepEqual(game.server.requests, []);
+});
