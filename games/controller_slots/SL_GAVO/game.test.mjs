@@ -936,3 +936,22 @@ describe("amounts shown as they change", () => {
     assert.equal(await digits(game, "Win"), "700");
   });
 });
+
+test("the sound the player switched off stays off through a loss of focus and its return", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await game.tap("SoundOn");
+  await game.focus(false);
+  await game.frames(2);
+  await game.focus(true);
+  await game.frames(2);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+  );
+  const from = game.sounds.length;
+  await game.play("loss");
+  assert.deepEqual(
+    game.sounds.slice(from).filter(({ volume }) => volume > 0),
+    [],
+  );
+});

@@ -1842,3 +1842,14 @@ test("a channel the player switched off stays off through two losses of focus an
   await game.tap("Spin");
   await game.until(async () => heard("reelspin"), { within: 2, every: 0.05 });
 });
+
+test("until the init comes the blocker covers the game and the spin takes no press; the init lifts it", async (t) => {
+  const game = await open(t, "SL_YOTR", {
+    ready: false,
+    before: (server) => server.fault("game:init", { delay: 2000, times: 1 }),
+  });
+  await game.step(1);
+  assert.equal(await game.tappable("Spin"), false);
+  assert.equal(game.server.requests.length, 0);
+  await game.untilTappable("Spin", { within: 3 });
+});

@@ -1743,3 +1743,19 @@ test("details: a quick stop's dip comes back to the rest line easing out", async
   assert.ok(above >= 0 && dip < 0 && back > 0 && back < 0.4, `${ys.map((y) => y.toFixed(1))}`);
   await game.rest();
 });
+
+test("a win of exactly fifty stakes is celebrated with the big title; a hair above it with the colossal one", async (t) => {
+  const game = await open(t);
+  for (const [ratio, title, other] of [
+    [50, "BigTitle", "ColossalTitle"],
+    [50.04, "ColossalTitle", "BigTitle"],
+  ]) {
+    await spin(game, "one line", ({ payload }) => {
+      payload.currentWinning = ratio * 0.25;
+    });
+    await untilLanded(game);
+    await game.untilVisible(`WinPopup/${title}`, { within: 6 });
+    assert.equal(await game.visible(`WinPopup/${other}`), false, `${ratio}`);
+    await game.rest({ within: 30 });
+  }
+});

@@ -13,6 +13,7 @@ FireballBackgroundController::FireballBackgroundController(Node& parent, Firebal
       LeftPath(LeftPath), RightPath(RightPath), Mobile_LeftPath(Mobile_LeftPath), Mobile_RightPath(Mobile_RightPath) {}
 
 void FireballBackgroundController::Start() {
+    ApplyPoolWidth();
     fireballPool.InitializePool(4);
     loop = StartRoutine(LaunchLoop());
 }

@@ -32,13 +32,20 @@ public:
     FireballBackgroundController(Node& parent, FireballPath LeftPath, FireballPath RightPath,
                                  FireballPath Mobile_LeftPath, FireballPath Mobile_RightPath);
 
-    /// The portrait layout's paths, from the next launch on.
-    void SetOrientation(bool mobile) { isMobile = mobile; }
+    /// The portrait layout's paths, from the next launch on, and its narrower area.
+    void SetOrientation(bool mobile) {
+        isMobile = mobile;
+        ApplyPoolWidth();
+    }
+    /// The pool's area takes the width of the layout, its anchors kept.
+    void ApplyPoolWidth() { GetNode().SetWidth(isMobile ? Mobile_PoolWidth : PoolWidth); }
 
     float TravelDuration = 2.5f;
     float SpawnInterval = 2;
     float PointA_RandomX = 100;
     float PointB_RandomY = 100;
+    float Mobile_PoolWidth = 1350;
+    float PoolWidth = 2340;
 
 private:
     void Start() override;

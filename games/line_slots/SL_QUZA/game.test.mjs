@@ -1526,3 +1526,15 @@ test("a switch turned while the game is away ends the silence for every sound: t
   assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Close"), { audible: true, frames: 2 }), ["click"]);
   await game.focus(true);
 });
+
+test("the fireballs' area is 2340 wide, and 1350 in the portrait layout, whose paths the next launches take", async (t) => {
+  const game = await start(t);
+  const width = async () => (await game.node("Game/Fireballs")).size.x;
+  assert.equal(await width(), 2340);
+  await game.resize(1080, 2340);
+  await game.step(1);
+  assert.equal(await width(), 1350);
+  await game.resize(1920, 1080);
+  await game.step(1);
+  assert.equal(await width(), 2340);
+});

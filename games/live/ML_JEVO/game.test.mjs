@@ -2401,3 +2401,18 @@ test("a new result waits 0.3 s, then slides the strip one slot left over 0.3 s, 
   near(moved[0], 0.875, 0.06);
   near(moved[1], 1, 0.001);
 });
+
+test("the history opened again starts from its first page", async (t) => {
+  const { game, server } = await atTable(t);
+  server.session.shared.fillHistory(server.session, 35);
+  const pages = () => server.requests.filter(({ type }) => type === "BET_HISTORY").map(({ payload }) => payload.page);
+  await game.tapThrough("MenuOpen", "HistoryGame/Button");
+  await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+  await game.tap("HistoryPanel/Next");
+  await game.until(async () => (await game.text("HistoryPanel/PageInfo")) === "2 / 4", { within: 3 });
+  await game.tap("GameMenu/Close");
+  await game.step(0.5);
+  await game.tapThrough("MenuOpen", "HistoryGame/Button");
+  await game.until(async () => (await game.text("HistoryPanel/PageInfo")) === "1 / 4", { within: 3 });
+  assert.deepEqual(pages(), [1, 2, 1]);
+});
