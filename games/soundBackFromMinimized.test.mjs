@@ -26,7 +26,7 @@ const GAMES = [
   ["SL_JOZA", "each"],
   ["SL_ZOWI", "each"],
   ["SL_SV", "each"],
-  ["SL_JAVU", "each"],
+  ["SL_JAVU", "both"],
   ["SL_DUMO", "each"],
   ["SL_ZIJO", "each"],
   ["SL_ZIPA", "each"],
