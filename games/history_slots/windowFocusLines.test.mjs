@@ -78,3 +78,20 @@ for (const code of ["SL_ROJA", "SL_QOWE"])
       assert.equal(await musicVolume(game), volume, String(report));
     }
   });
+
+for (const code of ["SL_ROJA", "SL_QOWE", "SL_QOVI"])
+  test(`${code}: a machine asleep minimized for exactly a minute wakes without its link; one that slept less keeps it`, async (t) => {
+    for (const [seconds, linked] of [
+      [59.9, true],
+      [60, false],
+    ]) {
+      const game = await launch(t, code);
+      await game.step(0.5);
+      await game.minimize(true);
+      await game.suspend(seconds);
+      await game.minimize(false);
+      await game.step(1);
+      assert.equal(isLinked(game), linked, `${seconds} s`);
+      assert.equal(await game.visible("DisconnectPopup"), !linked, `${seconds} s`);
+    }
+  });

@@ -2189,3 +2189,29 @@ test("details: the history closes the menu; with the effects off a page turns un
     [1, 2, 1],
   );
 });
+
+test("details: a page that comes once the history has slid away opens it again on that page, its arrows as it gives them", async (t) => {
+  const game = await open(t);
+  const page = (number) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [],
+      pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages: 3 },
+    },
+  });
+  game.server.fault("BET_HISTORY", { body: page(1), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  await game.step(0.4);
+  game.server.fault("BET_HISTORY", { body: page(3), delay: 1000, times: 1 });
+  await game.tap("NextPage");
+  await game.tap("HistoryPanel/BackToGame");
+  await game.step(0.5);
+  assert.equal(await game.visible("HistoryPanel"), false);
+  await game.untilVisible("HistoryPanel", { within: 2 });
+  await game.step(0.4);
+  assert.equal(await game.text("PageInfo"), "3/3");
+  assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, false]);
+  assert.equal(await game.visible("LoadingPopup"), false);
+});
