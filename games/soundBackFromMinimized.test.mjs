@@ -17,8 +17,8 @@ const GAMES = [
   ["SL_LOFA", "each"],
   ["SL_WUXA", "each"],
   ["SL_YEBU", "both"],
-  ["SL_ROJA", "each"],
-  ["SL_QOWE", "each"],
+  ["SL_ROJA", "both"],
+  ["SL_QOWE", "both"],
   // Without music, it is heard by its turning reels.
   ["SL_QOVI", "both", { spins: true }],
   ["SL_YUXI", "each"],

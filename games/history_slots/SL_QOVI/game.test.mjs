@@ -1491,3 +1491,45 @@ test("each launch is told as entered once, also after the player has left and co
   await game.checkBalance();
   assert.equal(game.entered.length, 2);
 });
+
+test("details: the host's focus message mutes the game for any text but 1, an empty one too, each logged with what it made of it", async (t) => {
+  const game = await open(t);
+  const loop = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop");
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 5000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  for (const [value, volume] of [
+    ["", 0],
+    ["1", 1],
+    ["true", 0],
+    ["1", 1],
+  ]) {
+    const from = game.log.length;
+    await game.member("UIManager", "OnFocusChanged", value);
+    await game.frames(2);
+    assert.equal((await loop())?.volume ?? 0, volume, JSON.stringify(value));
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.startsWith("[UIManager] Focus")),
+      [`[UIManager] Focus changed: ${value} (focused: ${value === "1"})`],
+    );
+  }
+  await game.rest();
+});
+
+test("details: the reconnection popup's picture turns clockwise at 360° a second; the disconnection takes its place at once", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10 });
+  await game.step(0.4);
+  const angle = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+  const before = await angle();
+  await game.step(0.25);
+  const turned = (((before - (await angle())) % 360) + 360) % 360;
+  near(turned, 90, 2);
+  await game.untilVisible("DisconnectPopup", { within: 12, every: 0 });
+  assert.equal(await game.visible("ReconnectPopup"), false, "gone in the frame that shows the disconnection");
+});

@@ -62,6 +62,9 @@ Slot::ClientOptions Options() {
     // A toggle turned while focus is away is heard at once, and given back as it stood once focus returns.
     options.audio.switchesHeardUnderMute = true;
     options.audio.muteRestoresSwitches = true;
+    // Its interface mutes it while the window has no focus or is paused: back from a minimized window, only focus
+    // brings it back.
+    options.audio.eachReportSetsMute = false;
     options.orientation = Slot::BetHistoryOrientation();
     options.orientation.appliedLog = "[OrientationChange] Dimensions {0}x{1}, landscape {2}, match {3:.4f}";
     SessionOptions& session = options.session = Slot::BetHistorySession();

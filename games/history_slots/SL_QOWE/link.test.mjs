@@ -155,3 +155,12 @@ test("a sign-in on another device is logged and told as a warning, the link kept
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
+
+test("details: the fifteenth miss puts the disconnection in the reconnection popup's place in one frame", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=14 / 15", { within: 40 });
+  await game.untilVisible("DisconnectPopup", { within: 4, every: 0 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  assert.equal((await game.node("DisconnectPopup")).scale.x < 0.5, true, "it grows in from nothing");
+});

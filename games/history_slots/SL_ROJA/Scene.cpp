@@ -68,6 +68,9 @@ Slot::ClientOptions Options() {
     options.audio.switchOnOnlyAtOne = true;
     // Its settings have no sliders: it plays at levels of its own, whatever another game left in the shared levels.
     options.audio.keepsLevels = false;
+    // Its interface mutes it while the window has no focus or is paused: back from a minimized window, only focus
+    // brings it back.
+    options.audio.eachReportSetsMute = false;
     options.orientation = Slot::BetHistoryOrientation();
     options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
     SessionOptions& session = options.session = Slot::BetHistorySession();

@@ -2158,3 +2158,60 @@ test("details: a page asked for from the open history keeps the page shown and i
   assert.equal(sent(game, "BET_HISTORY").length, asked.length);
   assert.deepEqual(await waiting(), ["2/3", true, true, false]);
 });
+
+test("details: the history closes the menu; with the effects off a page turns unheard, and opened again it asks for its first page", async (t) => {
+  const game = await open(t);
+  const page = (number) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [],
+      pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages: 3 },
+    },
+  });
+  await openMenu(game);
+  await game.tap("SettingsPanel/Effects");
+  game.server.fault("BET_HISTORY", { body: page(1), times: 1 });
+  await game.tap("SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  await game.step(0.4);
+  assert.equal(await game.visible("SettingsPanel"), false, "the menu closes as the history opens");
+  game.server.fault("BET_HISTORY", { body: page(2), times: 1 });
+  assert.deepEqual(await heardWhile(game, () => game.tap("NextPage").then(() => game.step(0.5))), []);
+  assert.equal(await game.text("PageInfo"), "2/3");
+  await game.tap("HistoryPanel/BackToGame");
+  await game.untilHidden("HistoryPanel");
+  game.server.fault("BET_HISTORY", { body: page(1), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  assert.deepEqual(
+    sent(game, "BET_HISTORY").map((request) => JSON.parse(request).payload.page),
+    [1, 2, 1],
+  );
+});
+
+test("details: a page that comes once the history has slid away opens it again on that page, its arrows as it gives them", async (t) => {
+  const game = await open(t);
+  const page = (number) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [],
+      pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages: 3 },
+    },
+  });
+  game.server.fault("BET_HISTORY", { body: page(1), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  await game.step(0.4);
+  game.server.fault("BET_HISTORY", { body: page(3), delay: 1000, times: 1 });
+  await game.tap("NextPage");
+  await game.tap("HistoryPanel/BackToGame");
+  await game.step(0.5);
+  assert.equal(await game.visible("HistoryPanel"), false);
+  await game.untilVisible("HistoryPanel", { within: 2 });
+  await game.step(0.4);
+  assert.equal(await game.text("PageInfo"), "3/3");
+  assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, false]);
+  assert.equal(await game.visible("LoadingPopup"), false);
+});

@@ -98,3 +98,18 @@ test("details: a refused spin is logged as failed; the fifth silent ping as the 
   );
   game.takeFaults();
 });
+
+test("details: the reconnection popup counts on in place, without growing in again at each miss", async (t) => {
+  const game = await launch(t, "SL_ROJA");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10 });
+  await game.step(0.5);
+  near((await game.node("ReconnectPopup")).scale.x, 1, 0.001);
+  let least = 1;
+  while (!(await game.visible("ReconnectPopup/text=3 / 5")) && game.time < 30) {
+    await game.frames(1);
+    least = Math.min(least, (await game.node("ReconnectPopup")).scale.x);
+  }
+  assert.equal(await game.visible("ReconnectPopup/text=3 / 5"), true);
+  near(least, 1, 0.001);
+});

@@ -2430,3 +2430,69 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_VUNO");
   await checkPagesOfDesignHeight(game);
 });
+
+test("details: a minimize of a minute drops the link, and focus that comes back while minimized is told as away", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  await game.minimize(true);
+  await game.focus(false);
+  await game.focus(true);
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[UIManager] Focus")),
+    [0, 0, 0].map((value) => `[UIManager] Focus changed: ${value} (focused: false)`),
+  );
+  assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0, 0, "silent while minimized");
+  const dropped = await game.timeUntil(
+    async () => (await game.visible("ErrorPopup")) && /DISCONNECTED/.test(await game.text("ErrorPopup")),
+    { within: 70, every: 0.25 },
+  );
+  near(dropped, 59.5, 1.2);
+});
+
+test("details: a first start plays music at half and effects whole; a slider moved out of focus lifts the silence at once, and the next loss of focus silences again", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  // Nothing kept yet: the music at half, the effects whole.
+  const slider = async (name) => (await game.node(`SoundPanel/${name}`)).value;
+  assert.deepEqual([await slider("Music"), await slider("Effects")], [0.5, 1]);
+  near(await music(), 0.5, 0.01);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal(await music(), 0);
+  await game.drag("SoundPanel/Music", { x: 100 });
+  await game.step(0.2);
+  const level = await slider("Music");
+  assert.ok(level > 0.55, `${level}`);
+  near(await music(), level, 0.01);
+  await game.focus(true);
+  await game.step(0.2);
+  near(await music(), level, 0.01);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal(await music(), 0);
+});
+
+test("details: the way out closes the link as its question has shrunk, shows no popup through its half second, and leaves once", async (t) => {
+  const game = await open(t);
+  const isLinked = () => game.server.world.host.sessions.size > 0;
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  near(await game.timeUntil(() => !isLinked(), { every: 0 }), 0.2, 0.04);
+  // A drop told by the server as the link goes changes nothing either.
+  game.server.disconnect();
+  let shown = false;
+  for (let step = 0; step < 40 && (await game.isInGame()); step++) {
+    await game.step(0.05);
+    shown ||= await game.visible("ErrorPopup");
+  }
+  assert.equal(shown, false);
+  await game.untilLeft();
+  assert.equal(game.entered.length, 1);
+});
