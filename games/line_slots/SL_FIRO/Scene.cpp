@@ -76,7 +76,8 @@ CabinetOptions Lodestar() {
             // A switch turned while the game is away sets its sounds at once, heard through the silence, and the
             // return keeps it.
             .switchesHeardUnderMute = true,
-            // The host's focus message, the window's focus and its pause together decide whether the game is in front.
+            // The window's focus and its pause together decide whether the game is in front; the host's focus message
+            // is taken by its own word and leaves the window's two as they were.
             // Popups open over each other, but a win popup takes the place of the paytable and the settings.
             .interface = {.conflicts = PopupConflicts::WinOnly,
                           .combinesFocus = true,
@@ -84,6 +85,7 @@ CabinetOptions Lodestar() {
                           // message as it reads.
                           .logsCombinedFocus = true,
                           .logsHostFocus = true,
+                          .hostFocusLeavesWindow = true,
                           .logsWake = true,
                           .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
                                    "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",

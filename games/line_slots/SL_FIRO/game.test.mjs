@@ -1071,3 +1071,62 @@ describe("the stake, the auto spin pause and a second init", () => {
     assert.equal(game.entered.length, 1);
   });
 });
+
+test("details: the host's focus message goes by its own word, whatever the window's focus and pause", async (t) => {
+  const game = await start(t);
+  const music = async () => (await heardNow(game)).music ?? 0;
+  await game.step(0.5);
+  // Minimized, the game falls silent; the host's word of focus brings the sound back though the window stays down.
+  await game.minimize(true);
+  await game.step(0.5);
+  assert.equal(await music(), 0);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.ok((await music()) > 0, "heard after the host's 1");
+  await game.minimize(false);
+  await game.step(0.5);
+  // The host's word of no focus silences it; a resume of a window that never lost its focus brings it back.
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.5);
+  assert.equal(await music(), 0);
+  const from = game.log.length;
+  await game.minimize(true);
+  await game.step(0.5);
+  await game.minimize(false);
+  await game.step(0.5);
+  assert.ok((await music()) > 0, "heard after the resume");
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("OnFocusChanged")),
+    ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"],
+  );
+});
+
+test("details: a size of three numbers, or one with a fraction, warns and turns nothing", async (t) => {
+  const game = await start(t);
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format received in SwitchDisplay"));
+  for (const [size, count] of [
+    ["1080,1920,1", 1],
+    ["1080.5,1920", 2],
+    ["1080,-1920", 3],
+  ]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(1.1);
+    assert.equal(warnings().length, count, size);
+    near(Math.abs((await game.node("OC/Stage")).rotation), 0, 0.5);
+  }
+});
+
+test("details: in auto spin a win that names no line pauses for no time at all", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("AutoCount/Plus", "AutoCount/Plus", "AutoCount/Plus");
+  for (const outcome of ["loss", "one line", "loss"]) game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.wins = []) });
+  await game.tap("AutoSpin");
+  await game.untilVisible("AutoSpin", { within: 30 });
+  const [first, second, third] = game.sounds.filter(({ clip }) => clip === "spin").map(({ time }) => time);
+  near(third - second - (second - first), -0.2, 0.05);
+  await game.checkBalance();
+});

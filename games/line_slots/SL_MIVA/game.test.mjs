@@ -1030,3 +1030,28 @@ test("with the sound off a win's coins and fanfare go unheard, and so do the ree
     [],
   );
 });
+
+test("details: a pause inside a loss of focus logs its own 0 and 1, and the focus coming back is heard though paused", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  await game.step(0.5);
+  const from = game.log.length;
+  for (const [report, heard] of [
+    [() => game.focus(false), false],
+    [() => game.minimize(true), false],
+    [() => game.focus(true), true],
+    [() => game.minimize(false), true],
+    [() => game.minimize(true), false],
+  ]) {
+    await report();
+    await game.step(0.3);
+    assert.equal(await music(), heard);
+  }
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("OnFocusChanged")),
+    ["0", "1", "0"].map((value) => `OnFocusChanged: ${value} (focused: ${value === "1" ? "True" : "False"})`),
+  );
+});

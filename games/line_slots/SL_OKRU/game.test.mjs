@@ -930,3 +930,44 @@ describe("a run on an empty wallet, a win off the lines and a sleep away", () =>
     await game.checkBalance();
   });
 });
+
+test("details: the host's focus message is logged as it reads beside the window's lines, and only 1 brings the sound back", async (t) => {
+  const game = await start(t);
+  const music = async () => (await heardNow(game)).music ?? 0;
+  await game.step(0.5);
+  const from = game.log.length;
+  for (const [report, heard] of [
+    [() => game.member("UIManager", "OnFocusChanged", "yes"), false],
+    [() => game.member("UIManager", "OnFocusChanged", "1"), true],
+    [() => game.focus(false), false],
+    // Each report goes by its own word: the host's 1 is heard with the window's focus still away.
+    [() => game.member("UIManager", "OnFocusChanged", "1"), true],
+    [() => game.focus(true), true],
+  ]) {
+    await report();
+    await game.step(0.3);
+    assert.equal((await music()) > 0, heard);
+  }
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("OnFocusChanged")),
+    [
+      "OnFocusChanged: yes (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+      "OnFocusChanged: 1 (focused: True)",
+    ],
+  );
+});
+
+test("details: with the sound off the host's word of focus keeps the music muted too", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
+  assert.ok(((await heardNow(game)).music ?? 0) > 0);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.3);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+});

@@ -2330,3 +2330,13 @@ test("details: a plain landing plays its board tile's effect, whatever tile the 
   await game.until(() => game.visible("TileEffect-coin"), { within: 10, every: 0 });
   assert.equal(await game.visible("TileEffect-boost"), false);
 });
+
+test("details: a later init on the link whose symbol list holds a null entry is unreadable too", async (t) => {
+  const game = await open(t);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.uiData.paylines.symbols.push(null);
+  game.server.push("game:init", JSON.stringify(init));
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.ok(game.log.some(({ level, text }) => level === "error" && text.startsWith("[SocketIO] Init parse failed: ")));
+  game.takeFaults();
+});
