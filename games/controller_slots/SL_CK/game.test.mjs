@@ -1193,3 +1193,12 @@ test("away from the window the music falls silent, through two reports of it, an
     [true, false, false, true],
   );
 });
+
+test("details: an empty size, left to its wait, changes nothing and logs nothing", async (t) => {
+  const game = await open(t, "SL_CK");
+  const logs = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.deepEqual(game.log.slice(logs).map(({ text }) => text), []);
+  assert.equal((await game.node("OC/Stage")).rotation, 0);
+});

@@ -1237,3 +1237,12 @@ test("details: entered in an upright window, the stage turns upright over 0.2 s,
   const game = await open(t, "SL_DUVA");
   await checkFirstTurnIntoPortrait(game, [720, 1560], 0.2);
 });
+
+test("details: an empty size, left to its wait, changes nothing and logs nothing", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const logs = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.deepEqual(game.log.slice(logs).map(({ text }) => text), []);
+  assert.equal((await game.node("OC/Stage")).rotation, 0);
+});
