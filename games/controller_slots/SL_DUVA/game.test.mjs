@@ -1243,6 +1243,9 @@ test("details: an empty size, left to its wait, changes nothing and logs nothing
   const logs = game.log.length;
   await game.member("OrientationChange", "SwitchDisplay", "");
   await game.step(0.5);
-  assert.deepEqual(game.log.slice(logs).map(({ text }) => text), []);
+  assert.deepEqual(
+    game.log.slice(logs).map(({ text }) => text),
+    [],
+  );
   assert.equal((await game.node("OC/Stage")).rotation, 0);
 });
