@@ -1249,3 +1249,11 @@ test("details: an empty size, left to its wait, changes nothing and logs nothing
   );
   assert.equal((await game.node("OC/Stage")).rotation, 0);
 });
+
+test("details: a big win left alone closes itself 2 s after it opened", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await spin(game, "win of five stakes");
+  await game.untilVisible("CometWin", { within: 20, every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible("CometWin")), { within: 5, every: 0 }), 2, 0.1);
+  await game.rest();
+});
