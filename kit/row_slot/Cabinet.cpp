@@ -241,8 +241,10 @@ void BuildWinPopups(Cabinet& cabinet, const CabinetOptions& options) {
 SessionOptions StandardSession() {
     // "AnotherDevice" is only logged: nothing listens for it. A "socketState" is told only when it is true; a pushed
     // balance, the background's limit and the way out are not logged. A socket error is a warning, and handled as the
-    // socket's disconnect, with its warning after it.
+    // socket's disconnect, with its warning after it. A namespace handed over is joined as it stands, one of blanks
+    // too.
     return {.keepsEmptyNameSpace = true,
+            .trimsNameSpace = false,
             .exitUser = ExitUser::OrdinaryMessage,
             .errors = SocketErrors::LoseLink,
             .failedStartLosesLink = true,

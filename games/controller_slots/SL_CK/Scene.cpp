@@ -16,7 +16,7 @@ SessionOptions Link() {
 
 CabinetOptions Options() {
     return {.session = Link(),
-            .orientation = {.animatesFirstLayout = true},
+            .orientation = {.ignoresEmptyText = true, .animatesFirstLayout = true},
             .audio = {.hasSoundsGroup = false, .focus = FocusRule::FollowedBySound},
             .countUpSeconds = 1.5,
             .title = std::string(gameTitle),

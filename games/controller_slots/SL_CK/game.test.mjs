@@ -1213,3 +1213,15 @@ test("with the effects switched off, two losses of focus and a return leave the 
     "the effects stay silent",
   );
 });
+
+test("details: an empty size, left to its wait, changes nothing and logs nothing", async (t) => {
+  const game = await open(t, "SL_CK");
+  const logs = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log.slice(logs).map(({ text }) => text),
+    [],
+  );
+  assert.equal((await game.node("OC/Stage")).rotation, 0);
+});

@@ -1405,3 +1405,21 @@ test("details: opened upright, the game lays itself out for its window as it sta
   assert.ok(first.time < 0.2, `laid out at ${first.time} s`);
   assert.equal((await game.node("OC/Stage")).rotation, -90);
 });
+
+test("details: each size is fitted with the match of its worked value, a square upright with 0", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const applied = [];
+  for (const size of ["2340,1080", "1920,1080", "1080,1920", "1080,2340", "1000,1000"]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+    applied.push(game.log.slice(from).find(({ text }) => text.startsWith("[OrientationChange] Applied "))?.text);
+  }
+  assert.deepEqual(applied, [
+    "[OrientationChange] Applied 2340x1080, landscape true, match 1.0000",
+    "[OrientationChange] Applied 1920x1080, landscape true, match 0.5000",
+    "[OrientationChange] Applied 1080x1920, landscape false, match 0.5000",
+    "[OrientationChange] Applied 1080x2340, landscape false, match 0.4267",
+    "[OrientationChange] Applied 1000x1000, landscape false, match 0.0000",
+  ]);
+});

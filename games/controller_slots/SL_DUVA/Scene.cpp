@@ -31,7 +31,7 @@ SessionOptions Session() {
 CabinetOptions Options() {
     return {
         .session = Session(),
-        .orientation = {.animatesFirstLayout = true},
+        .orientation = {.ignoresEmptyText = true, .animatesFirstLayout = true},
         .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin"},
                   .hasSoundsGroup = false,
                   .focus = FocusRule::FollowedBySound,

@@ -1237,3 +1237,23 @@ test("details: entered in an upright window, the stage turns upright over 0.2 s,
   const game = await open(t, "SL_DUVA");
   await checkFirstTurnIntoPortrait(game, [720, 1560], 0.2);
 });
+
+test("details: an empty size, left to its wait, changes nothing and logs nothing", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const logs = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log.slice(logs).map(({ text }) => text),
+    [],
+  );
+  assert.equal((await game.node("OC/Stage")).rotation, 0);
+});
+
+test("details: a big win left alone closes itself 2 s after it opened", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await spin(game, "win of five stakes");
+  await game.untilVisible("CometWin", { within: 20, every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible("CometWin")), { within: 5, every: 0 }), 2, 0.1);
+  await game.rest();
+});
