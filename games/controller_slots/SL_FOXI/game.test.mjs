@@ -1010,6 +1010,13 @@ describe("the free-spin word in any case, a ping answered again, and the host's 
     lift();
   });
 
+  test("the fifth miss opens the disconnection popup over the reconnecting one, which stays", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 12, every: 0 });
+    assert.equal(await game.visible("ReconnectPopup"), true);
+  });
+
   test("the host's focus message mutes for any text but 1: an empty one, 0 and true", async (t) => {
     const game = await open(t, "SL_FOXI");
     const music = async () => (await game.playing()).find(({ clip }) => clip === "bg")?.volume ?? 0;

@@ -1913,6 +1913,16 @@ describe("the pig's place in each layout, the host's full screen, the ping befor
     }
   });
 
+  test("the reconnecting popup comes over the exit question, which stays beneath it", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), true);
+  });
+
   test("a table that names no symbol wild keeps 10 as the wild, whatever its name", async (t) => {
     const game = await wildFirst(t, (init) =>
       Object.assign(init.uiData.paylines.symbols[10], { name: "joker", description: "", payout: { 3: 1, 4: 2, 5: 5 } }),
