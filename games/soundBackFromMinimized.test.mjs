@@ -58,6 +58,8 @@ const GAMES = [
   ["SL_DAKU", "each"],
   ["SL_KOZU", "each"],
   ["SL_QAZU", "each"],
+  ["SL_FOXI", "both"],
+  ["SL_GAVO", "both", { spins: true }],
   ["SL_JOQE", "each"],
   ["SL_YOTR", "both"],
   ["OT_ZYFO", "each"],

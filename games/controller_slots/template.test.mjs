@@ -214,3 +214,48 @@ test("SL_FOXI: auto spin ends with a link lost behind its spin, and takes no sta
   assert.equal(game.server.requests.length, 1);
   await game.checkBalance();
 });
+
+// The link, the sizes and the popups of the template, as its two newer games have them.
+for (const code of ["SL_FOXI", "SL_GAVO"]) {
+  test(`${code}: a hand-off without a namespace links to playground, and one with an empty namespace to the root`, async (t) => {
+    const game = await open(t, code);
+    const links = () =>
+      game.server.record.filter(({ name }) => String(name).startsWith("connect ")).map(({ name }) => name);
+    const before = links().length;
+    await game.handOffAgain({ nameSpace: "" });
+    await game.step(2);
+    const handOff = { cookie: await game.server.launchToken(code), socketURL: game.server.url };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+    await game.step(2);
+    assert.deepEqual(links().slice(before), ["connect /", "connect /playground"]);
+    game.takeFaults();
+  });
+
+  test(`${code}: of two sizes reported within a fifth of a second only the second is applied`, async (t) => {
+    const game = await open(t, code);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    const turns = [];
+    for (let sample = 0; sample < 8; sample++) {
+      await game.step(0.05);
+      turns.push(Math.round((await game.node("OC/Stage")).rotation));
+    }
+    assert.deepEqual(turns, Array(8).fill(0));
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.5);
+    assert.equal(Math.round((await game.node("OC/Stage")).rotation), -90, "a size reported alone turns the stage");
+  });
+
+  test(`${code}: the back key takes the quit popup away from over the disconnection popup, which stays`, async (t) => {
+    const game = await open(t, code);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.step(1);
+    await game.back();
+    await game.frames(2);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("DisconnectPopup")], [false, true]);
+  });
+}

@@ -977,3 +977,58 @@ test("a line's amount stands on the cell at the middle of its list, addresses th
   assert.match((await game.node("Amount")).path, /Reel0Row1/);
   assert.deepEqual(await lifted(game), ["Reel0Row1", "Reel1Row1", "Reel2Row1"]);
 });
+
+describe("the free-spin word in any case, a ping answered again, and the host's focus for any text", () => {
+  test("FREE_SPINS in any letter case starts the free spins; FREE alone does not", async (t) => {
+    for (const [named, starts] of [
+      ["free_spins", true],
+      ["FREE", false],
+    ]) {
+      const game = await open(t, "SL_FOXI");
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.triggeredFeatures = [named]), times: 1 });
+      await spin(game, "trigger without symbols");
+      await untilLanded(game);
+      await game.step(3);
+      assert.equal(await game.visible("StartPanel"), starts, named);
+      await game.close();
+    }
+  });
+
+  test("a pong after the third miss closes the reconnecting popup at the pass after it, and the misses count from nothing", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    let lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+    // The ping of the popup's own pass went out unanswered: the next one is answered, and the pass after it closes.
+    lift();
+    near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 6 }), 4, 0.1);
+    await game.step(2);
+    lift = game.server.fault("game:ping", { silence: true });
+    const silenced = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+    assert.ok(game.time - silenced > 4, `again after ${game.time - silenced} s`);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    lift();
+  });
+
+  test("the fifth miss opens the disconnection popup over the reconnecting one, which stays", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 12, every: 0 });
+    assert.equal(await game.visible("ReconnectPopup"), true);
+  });
+
+  test("the host's focus message mutes for any text but 1: an empty one, 0 and true", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "bg")?.volume ?? 0;
+    const heard = await music();
+    assert.ok(heard > 0);
+    for (const text of ["", "0", "true"]) {
+      await game.member("UIManager", "OnFocusChanged", text);
+      await game.frames(2);
+      assert.equal(await music(), 0, JSON.stringify(text));
+      await game.member("UIManager", "OnFocusChanged", "1");
+      await game.frames(2);
+      assert.equal(await music(), heard, `${JSON.stringify(text)} then "1"`);
+    }
+  });
+});

@@ -955,3 +955,42 @@ test("the sound the player switched off stays off through a loss of focus and it
     [],
   );
 });
+
+describe("bets that are totals, a stake of nothing, and a pay of nothing", () => {
+  test("the bets are totals whatever lines the init brings, and plus on the last comes round to the first", async (t) => {
+    const edit = (init) => Object.assign(init.gameData, { bets: [0.2, 0.5], lines: Array(20).fill([1, 1, 1, 1]) });
+    const game = await open(t, "SL_GAVO", {
+      before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+    });
+    const total = async () => Number(await digits(game, "TotalBet")) / 100;
+    const totals = [await total()];
+    for (let press = 0; press < 2; press++) {
+      await game.tap("BetPlus");
+      totals.push(await total());
+    }
+    assert.deepEqual(totals, [0.2, 0.5, 0.2]);
+  });
+
+  test("a win at a stake of nothing takes the small win's count, never the panel", async (t) => {
+    const edit = (init) => (init.gameData.bets = [0, 1]);
+    const game = await open(t, "SL_GAVO", {
+      before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+    });
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.currentWinning = 50), times: 1 });
+    await spin(game, "loss");
+    await untilLanded(game);
+    await game.step(2);
+    assert.deepEqual([await game.visible("RedLight"), await game.visible("WinPanel")], [true, false]);
+    await game.rest();
+    game.takeFaults();
+  });
+
+  test("a symbol whose pay is 0 shows nothing on the paytable", async (t) => {
+    const edit = (init) => (init.uiData.paylines.symbols.find(({ name }) => /red\s*seven/i.test(name)).payout = 0);
+    const game = await open(t, "SL_GAVO", {
+      before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+    });
+    await game.tap("Info");
+    assert.equal((await game.node("RedSeven/Value")).text, "");
+  });
+});

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   amountOn,
   cellsShowing,
@@ -1776,4 +1777,160 @@ test("details: upright, the stake reads after TOTAL PAY and a colon, and a new g
     [await game.text("Bet"), (await game.texts("WinReadout")).join(" ")],
     ["TOTAL PAY : 1", "GOOD LUCK!"],
   );
+});
+
+test("focus back under a minimized window is still away, and a minute away ends a later link too", async (t) => {
+  const game = await open(t);
+  const timeouts = () => game.log.filter(({ text }) => text === "[SocketIO] Background timeout - closing connection");
+  const from = game.log.length;
+  await game.focus(false);
+  await game.minimize(true);
+  await game.focus(true);
+  await game.step(61);
+  assert.equal(timeouts().length, 1, "the minute ran on while minimized");
+  await game.minimize(false);
+  await game.frames(2);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[UIManager] Focus")),
+    [0, 0, 0, 1].map((value) => `[UIManager] Focus changed: ${value} (focused: ${value === 1})`),
+  );
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 5 });
+  await game.step(1);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(timeouts().length, 1, "59 s away");
+  await game.step(2);
+  assert.equal(timeouts().length, 2, "61 s away");
+});
+
+test("an init after a new hand-off that numbers the wild as the game does takes the swap back", async (t) => {
+  const game = await wildFirst(t, (init) => {
+    Object.assign(init.uiData.paylines.symbols[10], { name: "joker", description: "" });
+    Object.assign(init.uiData.paylines.symbols[2], { name: "Wild", description: "" });
+  });
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 5 });
+  await game.step(1);
+  await spin(game, "loss", (answer) => {
+    answer.matrix = [
+      ["10", "1", "2", "3", "4"],
+      ["5", "6", "7", "8", "1"],
+      ["1", "2", "3", "4", "5"],
+    ];
+    answer.payload.lineWins = [];
+    answer.payload.winAmount = 0;
+  });
+  await game.rest();
+  const cards = [];
+  for (const cell of ["Reel0/Row0", "Reel2/Row0"]) {
+    await game.tap(cell);
+    cards.push(await game.text("SymbolInfoCard"));
+  }
+  assert.deepEqual(cards, [
+    "Substitutes for all symbols except the Blue, Yellow and Red Piggy.",
+    "X5   3\nX4   0.6\nX3   0.16",
+  ]);
+});
+
+describe("the pig's place in each layout, the host's full screen, the ping before a pong, a link error, a table without a wild", () => {
+  test("the layouts' pig slides from -9 to -228.14 over 0.2 s on an out-cubic ease, and a change back midway turns it home", async (t) => {
+    const game = await open(t);
+    const y = async () => (await game.node("MotarPiggy")).position.y;
+    assert.equal(await y(), -9);
+    const start = game.time;
+    await game.resize(...PORTRAIT);
+    for (let sample = 0; sample < 3; sample++) {
+      const progress = Math.min((game.time - start) / 0.2, 1);
+      near(await y(), -9 + (-228.14 + 9) * (1 - (1 - progress) ** 3), 0.5);
+      await game.step(0.05);
+    }
+    const midway = await y();
+    await game.resize(...LANDSCAPE);
+    assert.ok((await y()) > midway, "it turns back at once");
+    await game.step(0.25);
+    assert.equal(await y(), -9);
+  });
+
+  test("the host's full-screen word is logged each time, and the buttons' state only when it changes", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
+    for (const text of ["1", "1", "0"]) {
+      await game.member("UIManager", "OnFullscreenChanged", text);
+      await game.frames(1);
+    }
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.startsWith("[UI]")),
+      [
+        "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+        "[UI] Button states synced to fullscreen: EXPANDED",
+        "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+        "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
+        "[UI] Button states synced to fullscreen: SHRINK",
+      ],
+    );
+  });
+
+  test("before any pong both ping readouts show -- ms", async (t) => {
+    const game = await launch(t, "SL_SV", { before: (server) => server.fault("game:ping", { silence: true }) });
+    await game.step(3);
+    const shown = [await game.text("Ping")];
+    await game.resize(...PORTRAIT);
+    await game.step(0.5);
+    shown.push(await game.text("Ping"));
+    assert.deepEqual(shown, ["-- ms", "-- ms"]);
+  });
+
+  test('a link error that says "Session expired" is a lost link that clears the ping; any other is a server error', async (t) => {
+    for (const [message, popup, texts, ping] of [
+      [
+        "Session expired",
+        "DisconnectPopup",
+        ["Game disconnected due to network error. Please relaunch the game."],
+        "-- ms",
+      ],
+      ["Gateway down", "ErrorPopup", ["Server Error", "Gateway down", "Exit Game"], /^\d+ ms$/],
+    ]) {
+      const game = await open(t);
+      await game.step(3);
+      game.server.socketError(message);
+      await game.untilVisible(popup, { within: 2 });
+      for (const text of texts)
+        assert.ok((await game.texts(popup)).includes(text), `${message}: ${await game.texts(popup)}`);
+      assert.equal(
+        game.log.some(({ text }) => text === "Session expired detected"),
+        message === "Session expired",
+      );
+      assert.match(await game.node("Ping").then(({ text }) => text), new RegExp(ping));
+      game.takeFaults();
+      await game.close();
+    }
+  });
+
+  test("the reconnecting popup comes over the exit question, which stays beneath it", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0 });
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), true);
+  });
+
+  test("a table that names no symbol wild keeps 10 as the wild, whatever its name", async (t) => {
+    const game = await wildFirst(t, (init) =>
+      Object.assign(init.uiData.paylines.symbols[10], { name: "joker", description: "", payout: { 3: 1, 4: 2, 5: 5 } }),
+    );
+    await game.tap("Reel0/Row0");
+    assert.equal(
+      await game.text("SymbolInfoCard"),
+      "Substitutes for all symbols except the Blue, Yellow and Red Piggy.",
+    );
+  });
 });
