@@ -14,7 +14,12 @@ import {
 import { LANDSCAPE, PORTRAIT, assert, test, WIDE_WINDOWS, launch } from "../../../tests/support/game.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { apart } from "../../../kit/widgets/testing.mjs";
-import { checkSoundPanelClosesThrough, checkPagesOfDesignHeight } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkPagesOfDesignHeight,
+  musicVolume,
+  slideLevelsToEnds,
+} from "../../../kit/slot_client/player.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 const spriteAt = async (game, row, col) => (await game.node(`Reel${col}/Symbol${row}`)).sprite;
@@ -730,3 +735,19 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
 });
 
 windowFocusScenario("SL_FUVI");
+
+test("the volumes are kept as audio_music_volume and audio_sfx_volume, and the next visit plays at them", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const levels = await slideLevelsToEnds(game);
+  assert.deepEqual([levels.audio_music_volume, levels.audio_sfx_volume], [1, 0]);
+  await game.leave();
+  await game.enter();
+  assert.equal(await musicVolume(game), 1);
+  const from = game.sounds.length;
+  await game.play("loss");
+  assert.deepEqual(
+    game.sounds.slice(from).filter(({ clip, volume }) => clip !== "music" && volume > 0),
+    [],
+    "the effects stay silent",
+  );
+});
