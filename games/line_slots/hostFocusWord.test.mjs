@@ -16,6 +16,9 @@ const GAMES = [
   { code: "SL_ROMIX", rule: "leaves", heard: betClick },
   { code: "SL_QULA", rule: "leaves" },
   { code: "SL_VUXO", rule: "leaves" },
+  // Each report of the window stands by its own value here: the resume alone brings the game back.
+  { code: "SL_NIRA", rule: "leaves" },
+  { code: "SL_DOXU", rule: "leaves" },
   { code: "SL_MUFR", rule: "sets" },
   { code: "SL_WUPE", rule: "sets" },
   { code: "SL_QOXE", rule: "sets" },

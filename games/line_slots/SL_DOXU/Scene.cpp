@@ -98,8 +98,14 @@ CabinetOptions FallsCabinet() {
             // Every popup opened again while it shows clicks as its first opening did, the disconnection
             // popup as a second minute away opens it again.
             .reopeningClicks = true,
-            // Each change of the window's focus or pause is logged as the focus it makes.
+            // Each report of the window's focus or pause stands by its own value, for the sound and the minute in the
+            // background alike: a resume brings the game to the front while focus is still away.
+            .combinesFocus = true,
+            .eachReportApplies = true,
+            // Each change of the window's focus or pause is logged as the focus it makes, and the host's message as it
+            // reads.
             .logsWindowFocus = true,
+            .logsHostFocus = true,
             // Each press on the way out logs its line.
             .logsWayOut = true,
             // A sign-in elsewhere is only logged.

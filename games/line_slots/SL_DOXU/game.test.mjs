@@ -750,6 +750,22 @@ describe("what the spin logs of turbo and of each reel's stop", () => {
     );
     assert.equal(lines().filter((text) => text === "playing stop sound").length, 5);
   });
+
+  test("a free spin without turbo logs the flag as False, each free spin once, and skips the stop button's window", async (t) => {
+    const game = await start(t);
+    const flags = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("IS TURBO ON"));
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    game.server.force("loss");
+    await game.until(() => spins(game).length === 2, { within: 10, every: 1 / 60 });
+    // The answer comes at once: the window is its 0.1 s, and the first reel lands as it ends.
+    near(await game.timeUntil(async () => !(await isTurning(game, 0)), { every: 0 }), 0.1, 0.04);
+    assert.deepEqual(flags(), ["IS TURBO ON False"]);
+    game.server.force("loss");
+    await game.until(() => spins(game).length === 3, { within: 10 });
+    await game.step(1);
+    assert.deepEqual(flags(), ["IS TURBO ON False", "IS TURBO ON False"]);
+  });
 });
 
 describe("free spins and the wild reel, in their time", () => {

@@ -93,7 +93,14 @@ CabinetOptions ParadeCabinet() {
                           .reopeningClicks = true,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
+                          // Each report of the window's focus or pause stands by its own value, for the sound and
+                          // the minute in the background alike: a resume brings the game to the front while focus is
+                          // still away.
+                          .combinesFocus = true,
+                          .eachReportApplies = true,
+                          // Each is logged as the focus it makes, and the host's message as it reads.
                           .logsWindowFocus = true,
+                          .logsHostFocus = true,
                           .logsWayOut = true,
                           // A sign-in elsewhere is only logged.
                           .showsAnotherDevice = false,

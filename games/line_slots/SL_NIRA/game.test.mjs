@@ -853,6 +853,16 @@ test("a host's focus message other than 1 counts as focus lost: a minute of it c
   assert.equal(await game.visible("DisconnectPopup"), true);
 });
 
+test("a win of exactly five, ten or fifteen total bets takes that tier", async (t) => {
+  const game = await start(t);
+  // The total bet is 0.9.
+  await checkWinTiers(game, [
+    [4.5, "big"],
+    [9, "huge"],
+    [13.5, "mega"],
+  ]);
+});
+
 test("a big win's round ends as its lines have shown in turn, while its popup stays up to its time", async (t) => {
   const game = await start(t);
   const wins = [{ line: 1, positions: [0, 1, 2] }];

@@ -18,6 +18,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { focusWhilePausedIsNoReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 
 const start = (t, options = {}) =>
@@ -543,6 +544,10 @@ test("each focus report logs one line: the window's focus and pause as one, the 
       "OnFocusChanged: 1 (focused: True)",
     ],
   );
+});
+
+test("focus lost again while minimised, and found while still minimised, keeps the count from the minimise: a minute closes the link", async (t) => {
+  await focusWhilePausedIsNoReturn(await start(t));
 });
 
 test("each switch of the settings slides its knob 108 off and back on", async (t) => {

@@ -13,7 +13,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { closesAMinuteAway, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
+import { closesAMinuteAway, focusWhilePausedIsNoReturn, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test, FRAME } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
@@ -1129,4 +1129,40 @@ test("details: a machine asleep through the big win's two seconds on display wak
   assert.notEqual(await game.text("BigWinPopup/Amount"), "0.500", "the count runs on the game's time");
   assert.equal(await game.visible("BigWinPopup"), true);
   await game.rest();
+});
+
+test("each focus report logs one line of the window's focus and pause as one, silent until both are back; the host's word as it reads", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const from = game.log.length;
+  const heard = [];
+  for (const report of [
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.focus(true),
+    () => game.minimize(false),
+    () => game.member("UIManager", "OnFocusChanged", "yes"),
+    () => game.member("UIManager", "OnFocusChanged", "1"),
+  ]) {
+    await report();
+    await game.step(0.2);
+    heard.push((await music()) > 0);
+  }
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    [
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+      "OnFocusChanged: yes (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+    ],
+  );
+  assert.deepEqual(heard, [false, false, false, true, false, true]);
+});
+
+test("focus lost again while minimised, and found while still minimised, keeps the count from the minimise: a minute closes the link", async (t) => {
+  await focusWhilePausedIsNoReturn(await start(t));
 });
