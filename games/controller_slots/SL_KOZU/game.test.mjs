@@ -1412,3 +1412,19 @@ test("a free spin without three matching reels shows no colossal symbol and no f
     await game.checkBalance();
   }
 });
+
+test("a socket error is only logged unless it says the session expired, which ends the game", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const from = game.log.length;
+  game.server.socketError("hiccup");
+  await game.frames(3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(
+    game.log.slice(from).some(({ text }) => text.includes("hiccup")),
+    "the error is logged",
+  );
+  await game.tap("Spin");
+  await game.rest();
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+});

@@ -1853,3 +1853,17 @@ test("until the init comes the blocker covers the game and the spin takes no pre
   assert.equal(game.server.requests.length, 0);
   await game.untilTappable("Spin", { within: 3 });
 });
+
+test("each size fits the whole design, turned a quarter in an upright window", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const [width, height, scale] of [
+    [1560, 720, Math.min(1560 / 1920, 720 / 1080)],
+    [720, 1560, Math.min(1560 / 1920, 720 / 1080)],
+    [1080, 2400, Math.min(2400 / 1920, 1080 / 1080)],
+    [2400, 1000, Math.min(2400 / 1920, 1000 / 1080)],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    near((await game.node("OC")).scale.x, scale, 0.002, `${width}x${height}`);
+  }
+});

@@ -1441,3 +1441,30 @@ describe("a third look at the answers", () => {
     await game.rest();
   });
 });
+
+test("the double wheel grows from nothing and turns home from 100 degrees in 1 s while its hub blinks in half-seconds, ending lit", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "grand whirl");
+  await game.untilVisible("WheelStartPanel", { within: 15 });
+  const wheel = async () => {
+    const { scale, rotation } = await game.node("DoubleBonusWheel");
+    return { scale: scale.x, rotation: (((rotation % 360) + 540) % 360) - 180 };
+  };
+  const hub = async () => (await game.node("DoubleBonusWheel/InnerWheeltext")).alpha;
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  const samples = [];
+  for (const at of [0.25, 0.5, 0.75, 1, 3.5]) {
+    await game.step(at - (samples.at(-1)?.at ?? 0));
+    samples.push({ at, ...(await wheel()), hub: await hub() });
+  }
+  near(samples[0].scale, 0.25, 0.05);
+  near(samples[0].rotation, 75, 5);
+  near(samples[1].scale, 0.5, 0.05);
+  near(samples[3].scale, 1, 0.01);
+  near(samples[3].rotation, 0, 1);
+  near(samples[0].hub, 0.5, 0.1);
+  near(samples[1].hub, 1, 0.05);
+  near(samples[2].hub, 0.5, 0.1);
+  near(samples[3].hub, 0, 0.05);
+  near(samples[4].hub, 1, 0.01);
+});
