@@ -2115,3 +2115,47 @@ test("details: free games whose last spin loses after a winning one walk no line
     await game.step(0.05);
   }
 });
+
+test("details: at the quick speed autoplay pauses 0.3 s after a loss, and free spins 0.6 s", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  await game.untilVisible("QuickSpeed");
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  /** From the reels' landing, as their loop ends, to the next request. */
+  const pause = async () => {
+    const sent = game.server.requests.length;
+    await game.until(looping, { every: 0, within: 10 });
+    await game.until(async () => !(await looping()), { every: 0, within: 10 });
+    return game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 20 });
+  };
+  await startAutoPlay(game, 10);
+  near(await pause(), 0.3, 0.02);
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length >= 3, { every: 0, within: 5 });
+  near(await pause(), 0.6, 0.02);
+});
+
+test("details: a line through the middle reel's bottom cell shows its amount on the bottom row", async (t) => {
+  const game = await open(t);
+  const low = payLines(50).findIndex((line) => line[2] === 2);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.lineWins = [{ lineIndex: low, positions: [0, 1, 2], win: 0.4 }];
+      answer.payload.currentWinning = Number((answer.payload.currentWinning + 0.4).toFixed(2));
+      game.server.balance = answer.player.balance = Number((answer.player.balance + 0.4).toFixed(2));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinAmounts/Amount2", { within: 30, every: 0 });
+  assert.equal(await glyphs(game, "WinAmounts/Amount2"), "0.40");
+  assert.equal(await game.visible("WinAmounts/Amount1"), false);
+  await game.rest();
+  await game.checkBalance();
+});
