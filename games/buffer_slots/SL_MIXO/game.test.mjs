@@ -2044,7 +2044,7 @@ test("details: the next spin clears a landed orb as it starts, before any reel l
   await game.rest();
 });
 
-test("details: the focus back while the window is still minimized keeps the game out of front and silent until it is restored", async (t) => {
+test("details: the focus back while the window is still minimized, or a restore without focus, keeps the game out of front and silent", async (t) => {
   const game = await open(t);
   await game.step(0.5);
   const from = game.log.length;
@@ -2055,6 +2055,10 @@ test("details: the focus back while the window is still minimized keeps the game
     () => game.minimize(true),
     () => game.focus(true),
     () => game.minimize(false),
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.minimize(false),
+    () => game.focus(true),
   ]) {
     await report();
     await game.step(0.5);
@@ -2065,9 +2069,9 @@ test("details: the focus back while the window is still minimized keeps the game
       .slice(from)
       .map(({ text }) => text)
       .filter((text) => text.startsWith("[UIManager] Focus")),
-    [0, 0, 0, 1].map((value) => `[UIManager] Focus changed: ${value} (focused: ${value === 1})`),
+    [0, 0, 0, 1, 0, 0, 0, 1].map((value) => `[UIManager] Focus changed: ${value} (focused: ${value === 1})`),
   );
-  assert.deepEqual(heard, [false, false, false, true]);
+  assert.deepEqual(heard, [false, false, false, true, false, false, false, true]);
 });
 
 test("details: an orb under a mystery gate is drawn with its prize as the gate starts to open", async (t) => {
@@ -2157,5 +2161,35 @@ test("details: a line through the middle reel's bottom cell shows its amount on 
   assert.equal(await glyphs(game, "WinAmounts/Amount2"), "0.40");
   assert.equal(await game.visible("WinAmounts/Amount1"), false);
   await game.rest();
+  await game.checkBalance();
+});
+
+test("details: free games that won leave the win read-out cleared once their total is taken", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload, features, player }) => {
+      if (++answers !== 3) return;
+      payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], win: 0.4 }];
+      payload.currentWinning = Number((payload.currentWinning + 0.4).toFixed(2));
+      features.freeGame.totalRoundWin = Number((features.freeGame.totalRoundWin + 0.4).toFixed(2));
+      game.server.balance = player.balance = Number((player.balance + 0.4).toFixed(2));
+    },
+    times: 3,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(async () => (await game.visible("Win")) && (await game.text("Win")) === "0.40", {
+    within: 300,
+    every: 0.05,
+  });
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  assert.equal(await game.visible("Win"), true, "the free games' total stands until the take");
+  await game.tap("FreeGamesTake");
+  await game.untilTappable("Spin", { within: 10 });
+  assert.equal(await game.visible("Win"), false, `the win reads ${await game.text("Win")}`);
   await game.checkBalance();
 });

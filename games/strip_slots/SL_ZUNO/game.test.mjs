@@ -2392,3 +2392,19 @@ test("details: a trip away while a big win counts ends its count's loop, and the
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: an answer without the player's balance ends the round on the balance before it plus its win", async (t) => {
+  const game = await open(t);
+  let expected;
+  game.server.force("winning");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      expected = Number(answer.player.balance.toFixed(2));
+      delete answer.player.balance;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.text("Balance"), `BALANCE : ${expected.toFixed(2)}`);
+});
