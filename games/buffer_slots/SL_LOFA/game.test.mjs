@@ -1542,3 +1542,22 @@ test("details: a second word of lost focus while away counts the minute from its
   await game.member("UIManager", "OnFocusChanged", "0");
   near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.25 }), 60, 0.3);
 });
+
+test("details: the bell pick is silent from the tap on a bell through its reveal, until the total counts", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 30, every: 0 });
+  const mark = game.sounds.length;
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 5, every: 0 });
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds
+      .slice(mark)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip !== "count"),
+    [],
+  );
+  await game.rest();
+});
