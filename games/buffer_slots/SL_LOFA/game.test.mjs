@@ -1561,3 +1561,24 @@ test("details: the bell pick is silent from the tap on a bell through its reveal
   );
   await game.rest();
 });
+
+test("details: a gem's pick sounds its break alone, and the glares between picks are silent", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 3, isEnd: true, isCollect: false },
+  ]);
+  await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
+  const mark = game.sounds.length;
+  await game.step(3.2);
+  await game.tap("GemBoard/Gem[0]");
+  await game.untilTappable("GemBoard/Gem[1]", { within: 3 });
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["reveal"],
+  );
+  await game.tap("GemBoard/Gem[1]");
+  await game.untilTappable("Spin", { within: 10 });
+  await game.tap("Spin");
+  await game.rest();
+});
