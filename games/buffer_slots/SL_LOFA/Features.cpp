@@ -132,7 +132,7 @@ void FeaturePopupView::HideImmediate() {
     for (Node* shown : {popup.Get(), total.Get()}) Close(*shown);
 }
 
-SandbellPickView::SandbellPickView(BufferReels& reels, GameAudio& audio) : reels(reels), audio(audio) {
+SandbellPickView::SandbellPickView(BufferReels& reels) : reels(reels) {
     layer = Group(reels.GetNode(), "BellPick");
     layer->SetActive(false);
 }
@@ -150,9 +150,7 @@ Routine SandbellPickView::ShowPick(std::vector<int> cells) {
         Picture(bell.GetNode(), "Glow", {.size = {260, 260}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
         bell.GetNode().Add<Pulse>().StartPulse(PickMePulseScale, PickMePulseDuration);
         bell.onClick.Add(this, [this, cell] {
-            if (tapped) return;
-            audio->Play("button");
-            tapped = cell;
+            if (!tapped) tapped = cell;
         });
     }
     // The bells pulse on until they are revealed.
@@ -180,7 +178,6 @@ void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
             explosion.AnimationSpeed = float(explosion.textureArray.size());
             explosion.StartAnimation();
             if (explosion.textureArray.empty()) burst.GetNode().SetActive(false);
-            audio->Play("reveal");
         }
         Label& value = Title(spot, "Value",
                              {.size = {220, 120},

@@ -55,14 +55,14 @@ private:
 };
 
 /// The bell pick: the bells of the board pulse until they are revealed, one is tapped, and each shows its multiplier,
-/// the tapped one large and with an explosion.
+/// the tapped one large and with an explosion. It has no sound of its own.
 class SandbellPickView : public Component {
 public:
     static constexpr float PickMePulseScale = 1.12f;
     static constexpr float PickMePulseDuration = 0.45f;
     static constexpr float PickedValueScale = 1.5f;
 
-    SandbellPickView(BufferReels& reels, GameAudio& audio);
+    explicit SandbellPickView(BufferReels& reels);
 
     /// Ends when the player has tapped a bell, `Picked`.
     Routine ShowPick(std::vector<int> cells);
@@ -73,7 +73,6 @@ public:
 
 private:
     Ref<BufferReels> reels;
-    Ref<GameAudio> audio;
     Ref<Node> layer;
     std::optional<int> tapped;
 };

@@ -92,7 +92,7 @@ void BuildScene(Node& root) {
     SlotView& reels = BufferReels::Build<SlotView>(slot, *client.audio, look);
 
     const FeatureViews views{.popups = root.Add<FeaturePopupView>(client),
-                             .bells = root.Add<SandbellPickView>(reels, *client.audio),
+                             .bells = root.Add<SandbellPickView>(reels),
                              .balls = root.Add<BallGalePickView>(client, slot, *client.audio),
                              .freeSpins = root.Add<FreeGameView>(client)};
     GameManager& game = root.Add<GameManager>(client, reels, root.Add<NoBigWin>(), views, BuildPaytable(*client.rules));

@@ -1493,3 +1493,92 @@ test("details: a pong shows the round trip as whole milliseconds followed by ms"
   await game.step(5);
   assert.match(await game.text("Ping"), /^\d+ ms$/);
 });
+
+test("details: a picked gem breaks over 0.5 s, and the next pick is offered 0.3 s after", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 3, isEnd: true, isCollect: false },
+  ]);
+  await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
+  await game.tap("GemBoard/Gem[0]");
+  near(await game.timeUntil(async () => !(await game.visible("GemBoard/Gem[0]/Picture")), { every: 0 }), 0.5, 0.05);
+  near(await game.timeUntil(() => game.tappable("GemBoard/Gem[1]"), { every: 0, within: 3 }), 0.3, 0.05);
+  await game.tap("GemBoard/Gem[1]");
+  await game.untilTappable("Spin", { within: 10 });
+  await game.tap("Spin");
+  await game.rest();
+});
+
+test("details: picks that run out without one marked as the end are warned of, and the bonus ends after the last", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 3, isEnd: false, isCollect: false },
+  ]);
+  for (const index of [0, 1]) {
+    await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 10 });
+    await game.tap(`GemBoard/Gem[${index}]`);
+  }
+  await game.untilVisible("TotalWin", { within: 5 });
+  assert.equal(await game.text("GemBoard/Total"), "x5");
+  assert.equal(await game.tappable("GemBoard/Gem[2]"), false);
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[GameManager] Ball Gale Pick: the picks ran out without one marked isEnd — ending here.",
+    ),
+  );
+  await game.untilTappable("Spin", { within: 10 });
+  await game.tap("Spin");
+  await game.rest();
+});
+
+test("details: a second word of lost focus while away counts the minute from itself", async (t) => {
+  const game = await open(t);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(30);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.25 }), 60, 0.3);
+});
+
+test("details: the bell pick is silent from the tap on a bell through its reveal, until the total counts", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 30, every: 0 });
+  const mark = game.sounds.length;
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 5, every: 0 });
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds
+      .slice(mark)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip !== "count"),
+    [],
+  );
+  await game.rest();
+});
+
+test("details: a gem's pick sounds its break alone, and the glares between picks are silent", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 3, isEnd: true, isCollect: false },
+  ]);
+  await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
+  const mark = game.sounds.length;
+  await game.step(3.2);
+  await game.tap("GemBoard/Gem[0]");
+  await game.untilTappable("GemBoard/Gem[1]", { within: 3 });
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["reveal"],
+  );
+  await game.tap("GemBoard/Gem[1]");
+  await game.untilTappable("Spin", { within: 10 });
+  await game.tap("Spin");
+  await game.rest();
+});

@@ -205,6 +205,12 @@ Routine MixoReels::PlayMysteryReveal() {
     }
     // The gates open under the wins' dim, held for the wins that follow.
     Wins().HoldDim();
+    // The orbs that the gates hid come out with their prizes as the gates start to open.
+    mysteryCells.clear();
+    for (const int cell : cells) {
+        DrawOrb(cell);
+        PulseOrb(cell);
+    }
     co_await WaitWhile(
         [&] { return std::ranges::any_of(cells, [&](int cell) { return mysteryAnimations[cell]->IsPlaying(); }); });
     for (const int cell : cells) {
@@ -214,10 +220,7 @@ Routine MixoReels::PlayMysteryReveal() {
         ApplySymbol(shown, DisplayMatrix().at(column).at(row));
         shown.GetNode().SetActive(true);
         mysteryDoors[cell]->GetNode().SetActive(false);
-        DrawOrb(cell);
-        PulseOrb(cell);
     }
-    mysteryCells.clear();
     if (mysteryToWinAnimationDelay > 0) co_await Wait(mysteryToWinAnimationDelay);
 }
 

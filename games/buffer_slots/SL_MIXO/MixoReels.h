@@ -10,8 +10,8 @@ namespace Platform::Games::SL_MIXO {
 
 /// The buffer-row reels with two layers of their own: mystery cells, which land as the mystery symbol and open onto
 /// the result's symbol after the last reel, and orbs, whose prizes show as their reel lands (or, under a mystery cell,
-/// once it has opened). The gates open under the wins' dim and hold it for the wins. A reel is held back after exactly
-/// two scatters. It plays "door", "scatter-land" and "orb-land".
+/// as it starts to open). The gates open under the wins' dim and hold it for the wins. A reel is held back after
+/// exactly two scatters. It plays "door", "scatter-land" and "orb-land".
 class MixoReels : public BufferReels {
 public:
     MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& options);

@@ -97,7 +97,7 @@ test("two gongs so far hold each later reel under the tension, until a third lan
   }
 });
 
-test("a mystery cell lands as the gate, opens after the last reel onto the result, and only then shows its orb", async (t) => {
+test("a mystery cell lands as the gate, and opens after the last reel onto the result", async (t) => {
   const game = await open(t);
   game.server.force("loss");
   game.server.fault("SPIN", {
@@ -120,8 +120,7 @@ test("a mystery cell lands as the gate, opens after the last reel onto the resul
     game.sounds.some(({ clip }) => clip === "reveal"),
     "the gate opens with its sound",
   );
-  assert.equal(await game.visible("Orbs/Orb7"), false);
-  await game.untilVisible("Orbs/Orb7");
+  await game.until(async () => !(await game.visible("Mysteries/Mystery7")), { within: 10 });
   assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/2");
   assert.equal(await glyphs(game, "Orbs/Orb7"), "2.50");
   await game.rest();
@@ -2043,4 +2042,154 @@ test("details: the next spin clears a landed orb as it starts, before any reel l
   await game.frames(2);
   assert.equal(await game.visible("Orbs/Orb0"), false);
   await game.rest();
+});
+
+test("details: the focus back while the window is still minimized, or a restore without focus, keeps the game out of front and silent", async (t) => {
+  const game = await open(t);
+  await game.step(0.5);
+  const from = game.log.length;
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const heard = [];
+  for (const report of [
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.focus(true),
+    () => game.minimize(false),
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.minimize(false),
+    () => game.focus(true),
+  ]) {
+    await report();
+    await game.step(0.5);
+    heard.push((await music()) > 0);
+  }
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[UIManager] Focus")),
+    [0, 0, 0, 1, 0, 0, 0, 1].map((value) => `[UIManager] Focus changed: ${value} (focused: ${value === 1})`),
+  );
+  assert.deepEqual(heard, [false, false, false, true, false, false, false, true]);
+});
+
+test("details: an orb under a mystery gate is drawn with its prize as the gate starts to open", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][2] = "2";
+      answer.cellMetadata = { "1:2": "mystery" };
+      answer.payload.orbPrizeMap = { "1:2": 2.5 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Mysteries/Mystery7", { every: 0, within: 30 });
+  // Its prize pops in over a quarter of a second, while the gate still opens.
+  await game.untilVisible("Orbs/Orb7", { every: 0, within: 0.3 });
+  assert.equal(await game.visible("Mysteries/Mystery7"), true);
+  assert.equal(await glyphs(game, "Orbs/Orb7"), "2.50");
+  await game.rest();
+});
+
+test("details: free games whose last spin loses after a winning one walk no lines as they end", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload, features, player }) => {
+      if (++answers !== 10) return;
+      payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], win: 0.4 }];
+      payload.currentWinning = Number((payload.currentWinning + 0.4).toFixed(2));
+      features.freeGame.totalRoundWin = Number((features.freeGame.totalRoundWin + 0.4).toFixed(2));
+      game.server.balance = player.balance = Number((player.balance + 0.4).toFixed(2));
+    },
+    times: 10,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length === 11, { within: 300, every: 0.05 });
+  while (!(await game.tappable("FreeGamesTake"))) {
+    for (const row of [0, 1, 2]) assert.equal(await game.visible(`WinAmounts/Amount${row}`), false, `row ${row}`);
+    assert.ok(game.time < 400);
+    await game.step(0.05);
+  }
+});
+
+test("details: at the quick speed autoplay pauses 0.3 s after a loss, and free spins 0.6 s", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  await game.untilVisible("QuickSpeed");
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  /** From the reels' landing, as their loop ends, to the next request. */
+  const pause = async () => {
+    const sent = game.server.requests.length;
+    await game.until(looping, { every: 0, within: 10 });
+    await game.until(async () => !(await looping()), { every: 0, within: 10 });
+    return game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 20 });
+  };
+  await startAutoPlay(game, 10);
+  near(await pause(), 0.3, 0.02);
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length >= 3, { every: 0, within: 5 });
+  near(await pause(), 0.6, 0.02);
+});
+
+test("details: a line through the middle reel's bottom cell shows its amount on the bottom row", async (t) => {
+  const game = await open(t);
+  const low = payLines(50).findIndex((line) => line[2] === 2);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.lineWins = [{ lineIndex: low, positions: [0, 1, 2], win: 0.4 }];
+      answer.payload.currentWinning = Number((answer.payload.currentWinning + 0.4).toFixed(2));
+      game.server.balance = answer.player.balance = Number((answer.player.balance + 0.4).toFixed(2));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinAmounts/Amount2", { within: 30, every: 0 });
+  assert.equal(await glyphs(game, "WinAmounts/Amount2"), "0.40");
+  assert.equal(await game.visible("WinAmounts/Amount1"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: free games that won leave the win read-out cleared once their total is taken", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload, features, player }) => {
+      if (++answers !== 3) return;
+      payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], win: 0.4 }];
+      payload.currentWinning = Number((payload.currentWinning + 0.4).toFixed(2));
+      features.freeGame.totalRoundWin = Number((features.freeGame.totalRoundWin + 0.4).toFixed(2));
+      game.server.balance = player.balance = Number((player.balance + 0.4).toFixed(2));
+    },
+    times: 3,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(async () => (await game.visible("Win")) && (await game.text("Win")) === "0.40", {
+    within: 300,
+    every: 0.05,
+  });
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  assert.equal(await game.visible("Win"), true, "the free games' total stands until the take");
+  await game.tap("FreeGamesTake");
+  await game.untilTappable("Spin", { within: 10 });
+  assert.equal(await game.visible("Win"), false, `the win reads ${await game.text("Win")}`);
+  await game.checkBalance();
 });

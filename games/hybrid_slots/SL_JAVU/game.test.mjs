@@ -3253,3 +3253,75 @@ test("details: the exit question opens with the popup's sound, and its buttons e
   await game.untilTappable("QuitPopup/Yes");
   assert.deepEqual((await heard(() => game.tap("QuitPopup/Yes"))).slice(0, 1), ["click"]);
 });
+
+test("details: focus back while still minimized keeps the game silent and out of front until it is restored", async (t) => {
+  const game = await open(t);
+  await game.step(0.5);
+  const from = game.log.length;
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  const heard = [];
+  for (const report of [
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.focus(true),
+    () => game.minimize(false),
+  ]) {
+    await report();
+    await game.step(0.3);
+    heard.push(await music());
+  }
+  assert.deepEqual(heard, [false, false, false, true]);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[UIManager] Focus")),
+    [0, 0, 0, 1].map((value) => `[UIManager] Focus changed: ${value} (focused: ${value === 1})`),
+  );
+});
+
+test("details: a minute asleep out of focus ends the link as focus comes back, and 59 s does not", async (t) => {
+  for (const [away, ends] of [
+    [59, false],
+    [61, true],
+  ]) {
+    const game = await open(t);
+    await game.step(0.5);
+    await game.focus(false);
+    await game.suspend(away);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await game.visible("DisconnectPopup"), ends, `${away} s away`);
+    assert.equal(
+      game.log.some(
+        ({ level, text }) => level === "warning" && text === "[SocketIO] Background timeout - closing connection",
+      ),
+      ends,
+      `${away} s away`,
+    );
+  }
+});
+
+test("details: the reconnection popup opens once, and a later missed pong only changes its count, unheard", async (t) => {
+  const game = await open(t);
+  await game.step(0.5);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)", { within: 30 });
+  await game.step(0.5);
+  const mark = game.sounds.length;
+  const scales = new Set();
+  await game.until(
+    async () => {
+      scales.add((await game.node("ReconnectPopup")).scale.x.toFixed(3));
+      return game.visible("ReconnectPopup/text=Reconnecting (3/5)");
+    },
+    { every: 0, within: 30 },
+  );
+  await game.step(0.5);
+  scales.add((await game.node("ReconnectPopup")).scale.x.toFixed(3));
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    [],
+  );
+  assert.deepEqual([...scales], ["1.000"]);
+});

@@ -2343,3 +2343,68 @@ test("leaving while the quit popup still grows ends its growth with the game, cl
   await game.step(1);
   await game.road.back(game);
 });
+
+test("details: focus back while minimized leaves the game silent until it is restored, and a restore without focus too", async (t) => {
+  const game = await open(t);
+  await game.step(0.5);
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  const heard = [];
+  for (const report of [
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.focus(true),
+    () => game.minimize(false),
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.minimize(false),
+    () => game.focus(true),
+  ]) {
+    await report();
+    await game.step(0.5);
+    heard.push(await music());
+  }
+  assert.deepEqual(heard, [false, false, false, true, false, false, false, true]);
+});
+
+test("details: a balance in the thousands reads with two decimals and no grouping", async (t) => {
+  const game = await open(t, 12345.5);
+  await game.untilTappable("Spin");
+  assert.equal(await game.text("Balance"), "BALANCE : 12345.50");
+});
+
+test("details: a trip away while a big win counts ends its count's loop, and the return does not start it again", async (t) => {
+  const game = await open(t);
+  const loops = async () =>
+    (await game.playing()).filter(({ loop, clip }) => loop && !clip.endsWith("music")).map(({ clip }) => clip);
+  game.server.force("big win");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.until(async () => (await game.node("WinPopup")).active, { every: 0 });
+  await game.step(1);
+  const counting = await loops();
+  assert.ok(counting.length > 0, "the count runs to its loop");
+  await game.minimize(true);
+  await game.frames(1);
+  assert.deepEqual(await loops(), []);
+  await game.minimize(false);
+  await game.frames(1);
+  assert.deepEqual(await loops(), []);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: an answer without the player's balance ends the round on the balance before it plus its win", async (t) => {
+  const game = await open(t);
+  let expected;
+  game.server.force("winning");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      expected = Number(answer.player.balance.toFixed(2));
+      delete answer.player.balance;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.text("Balance"), `BALANCE : ${expected.toFixed(2)}`);
+});
