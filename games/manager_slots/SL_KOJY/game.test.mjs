@@ -1512,3 +1512,25 @@ test("the free spins' complete popup stands at 0.6 of its size in portrait, and 
   await game.tap("Take");
   await game.rest();
 });
+
+test("in portrait the dial's trigger and end popups stand at 0.6 of their size", async (t) => {
+  const lookScale = async () => {
+    const card = await game.node("UniversalPopup/Card");
+    const take = await game.node("UniversalPopup/Take");
+    return card.box.width / (card.size.x * card.scale.x) / (take.box.width / (take.size.x * take.scale.x));
+  };
+  const game = await open(t, CODE);
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  await spin(game, "dial chain");
+  await game.untilTappable("Take", { within: 20 });
+  const seen = [await lookScale()];
+  await game.tap("Take");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 30 });
+  seen.push(await lookScale());
+  [0.6, 0.6].forEach((expected, index) => near(seen[index], expected, 0.01));
+  await game.tap("Take");
+  await game.rest();
+});
