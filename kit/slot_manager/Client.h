@@ -57,6 +57,8 @@ struct InterfaceOptions {
     int firstBet = 0;
     /// How the balance and the win read at rest.
     std::string amountFormat = "F2";
+    /// The balance and the win are written in the game's sprite digits (`ToSpriteString`), as they count and at rest.
+    bool spriteDigitReadouts = false;
     /// How long the balance counts down by a stake; with 0 it shows the new balance at once.
     float stakeCountSeconds = 0;
     /// The bet and settings buttons grow under the pointer and a press leaves them so (`ButtonHoverScaler`); otherwise

@@ -2,6 +2,7 @@
 
 #include "kit/session/HostFocus.h"
 #include "kit/slot_manager/SlotManager.h"
+#include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/widgets/FollowFullscreen.h"
 
 namespace Kit::Managed {
@@ -40,6 +41,12 @@ UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisp
 
     FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     hud.winTextObject.SetActive(false);
+    if (options.spriteDigitReadouts) {
+        const auto digits = Assets::GetGlyphSheet("digits");
+        for (const Ref<Label>& label : hud.balanceText) label->SetGlyphSheet(digits);
+        for (const Ref<Label>& label : {hud.winAmountText, hud.winAmountTextPortrait})
+            if (label) label->SetGlyphSheet(digits);
+    }
 }
 
 void UIManager::Attach(SlotManager& manager) { slotManager = manager; }
@@ -96,8 +103,8 @@ void UIManager::UpdateBalance(double amount, bool animate) {
         showsCurrentAfterCount = false;
         return hud.balanceText.SetText("");
     }
-    const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.amountFormat)); };
-    const auto count = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
+    const auto write = [this](double shown) { hud.balanceText.SetText(Readout(shown, options.amountFormat)); };
+    const auto count = [this](double shown) { hud.balanceText.SetText(Readout(shown, options.countFormat)); };
     balanceTween.Kill();
     balanceEnd = amount;
     showsCurrentAfterCount = false;
@@ -119,8 +126,8 @@ void UIManager::ShowCurrentBalance() {
 void UIManager::UpdateWin(double amount, bool animate) {
     const auto write = [this](double shown) {
         currentWinDisplayAmount = shown;
-        hud.winAmountText->SetText(FormatNumber(shown, options.amountFormat));
-        if (hud.winAmountTextPortrait) hud.winAmountTextPortrait->SetText(FormatNumber(shown, options.amountFormat));
+        hud.winAmountText->SetText(Readout(shown, options.amountFormat));
+        if (hud.winAmountTextPortrait) hud.winAmountTextPortrait->SetText(Readout(shown, options.amountFormat));
     };
     winTween.Kill();
     if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, options.countSeconds, write);
@@ -132,12 +139,16 @@ void UIManager::UpdateWin(double amount, bool animate) {
     hud.goodLuckObject.SetActive(!hasWin);
 }
 
+std::string UIManager::Readout(double amount, std::string_view format) const {
+    return options.spriteDigitReadouts ? ToSpriteString(amount, format) : FormatNumber(amount, format);
+}
+
 void UIManager::ShowStake(double before) {
     balanceTween.Kill();
     balanceEnd = currentBalance;
     showsCurrentAfterCount = false;
     if (options.stakeCountSeconds <= 0 || client.doubt->IsInDoubt()) return UpdateBalance(currentBalance, false);
-    const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
+    const auto write = [this](double shown) { hud.balanceText.SetText(Readout(shown, options.countFormat)); };
     balanceTween = Tweens::Number(this, before, currentBalance, options.stakeCountSeconds, write).SetEase(Ease::Linear);
 }
 

@@ -60,6 +60,8 @@ private:
     void UpdateBetDisplay();
     void UpdateBalanceDisplay(double balance);
     void SetExpandShrinkButtons(bool isExpanded);
+    /// A balance or win figure in that format, in sprite digits where the game's readouts take them.
+    std::string Readout(double amount, std::string_view format) const;
 
     Client client;
     Slot::Hud hud;

@@ -1371,3 +1371,34 @@ test("endless autoplay set aside for free games resumes after them without end",
   await game.tap("Spin");
   await game.rest();
 });
+
+test("the window's focus and pause only set the sound: a pause while away changes nothing, a resume is heard, and the link stays", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  const heard = [];
+  for (const report of [
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.minimize(false),
+    () => game.focus(true),
+  ]) {
+    await report();
+    await game.step(0.5);
+    await game.tap("Speed");
+    heard.push(game.sounds.at(-1).volume > 0);
+  }
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.step(1);
+  assert.deepEqual(heard, [false, false, true, true]);
+  assert.deepEqual(
+    [await game.visible("DisconnectPopup"), game.server.world.host.sessions.size > 0],
+    [false, true],
+    "the link stays",
+  );
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text }) => /Focus changed|Background timeout/.test(text)),
+    [],
+  );
+});

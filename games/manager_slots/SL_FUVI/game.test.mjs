@@ -751,3 +751,43 @@ test("the volumes are kept as audio_music_volume and audio_sfx_volume, and the n
     "the effects stay silent",
   );
 });
+
+test("the fountain started twice throws one batch of 12 coins at once and another every 0.35 s", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const flying = async () => (await game.nodes("CoinFountain/Coin")).length;
+  await game.member("CoinFountainPool", "StartFountain");
+  await game.member("CoinFountainPool", "StartFountain");
+  const counts = [];
+  // No coin's flight is over before 0.95 s.
+  for (let at = 0, next = 0; next < 5; next++) {
+    const then = [0.05, 0.3, 0.4, 0.65, 0.75][next];
+    await game.step(then - at);
+    at = then;
+    counts.push(await flying());
+  }
+  assert.deepEqual(counts, [12, 12, 24, 24, 36]);
+  await game.member("CoinFountainPool", "ClearAll");
+});
+
+test("the mist loops its frames at one pace: after its last frame the first comes back for one step only", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const changes = [];
+  for (let last = null, step = 0; step < 1000 && changes.filter(({ frame }) => frame === 0).length < 3; step++) {
+    const { frame } = await game.node("Mist");
+    if (frame !== last) changes.push({ frame, at: game.time });
+    last = frame;
+    await game.frames(1);
+  }
+  const wraps = changes.flatMap(({ frame }, index) =>
+    index > 0 && index + 1 < changes.length && frame === 0 ? [index] : [],
+  );
+  assert.ok(wraps.length >= 2, `${changes.map(({ frame }) => frame)}`);
+  const [first, second] = wraps;
+  const frames = second - first;
+  assert.deepEqual(
+    changes.slice(first, second).map(({ frame }) => frame),
+    Array.from({ length: frames }, (_, index) => index),
+  );
+  const pace = (changes[second].at - changes[first].at) / frames;
+  near(changes[first + 1].at - changes[first].at, pace, 1.1 / 60);
+});

@@ -1468,3 +1468,69 @@ test("in free spins the win readout counts up to the run's total so far, each sp
   assert.ok(wins[0] > 0 && wins[1] > 0, `${wins}`);
   assert.equal(await game.text("Won/Win"), total.toFixed(2));
 });
+
+test("on a phone, a turn taken back while the rules glide leaves them at the height of the shape it ends in", async (t) => {
+  const game = await open(t, CODE);
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(...LANDSCAPE);
+  await game.rest();
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const heights = [];
+  for (const shapes of [
+    [PORTRAIT, LANDSCAPE],
+    [PORTRAIT, LANDSCAPE, PORTRAIT],
+  ]) {
+    for (const shape of shapes) {
+      await game.resize(...shape);
+      await game.frames(4);
+    }
+    await game.step(0.5);
+    heights.push((await game.node("RulesPanel/Scroll")).size.y);
+  }
+  assert.deepEqual(heights, [1080, 1920]);
+});
+
+test("the free spins' complete popup stands at 0.6 of its size in portrait, and whole once turned wide", async (t) => {
+  const lookScale = async () => {
+    const card = await game.node("UniversalPopup/Card");
+    const take = await game.node("UniversalPopup/Take");
+    return card.box.width / (card.size.x * card.scale.x) / (take.box.width / (take.size.x * take.scale.x));
+  };
+  const game = await open(t, CODE);
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 20 });
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 120, every: 0.5 });
+  const seen = [await lookScale()];
+  await game.resize(...LANDSCAPE);
+  await game.step(0.5);
+  seen.push(await lookScale());
+  [0.6, 1].forEach((expected, index) => near(seen[index], expected, 0.01));
+  await game.tap("Take");
+  await game.rest();
+});
+
+test("in portrait the dial's trigger and end popups stand at 0.6 of their size", async (t) => {
+  const lookScale = async () => {
+    const card = await game.node("UniversalPopup/Card");
+    const take = await game.node("UniversalPopup/Take");
+    return card.box.width / (card.size.x * card.scale.x) / (take.box.width / (take.size.x * take.scale.x));
+  };
+  const game = await open(t, CODE);
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  await spin(game, "dial chain");
+  await game.untilTappable("Take", { within: 20 });
+  const seen = [await lookScale()];
+  await game.tap("Take");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 30 });
+  seen.push(await lookScale());
+  [0.6, 0.6].forEach((expected, index) => near(seen[index], expected, 0.01));
+  await game.tap("Take");
+  await game.rest();
+});

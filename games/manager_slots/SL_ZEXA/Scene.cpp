@@ -57,6 +57,8 @@ Managed::ClientOptions GameOptions() {
                    .showsFullscreen = false,
                    .showsSpeedButton = false,
                    .countSeconds = 0.7f,
+                   // The balance and the win stand in the game's digits, as its other amounts do.
+                   .spriteDigitReadouts = true,
                    // A press shrinks the bet and settings buttons to 0.8 in 0.2 s, and the pointer over them alone
                    // leaves them as they are.
                    .buttonScaling = {.pressed = 0.8f},

@@ -1721,3 +1721,23 @@ test("a second close while the game is on its way out changes nothing: one closi
   assert.ok(once > 0.5, `left ${once.toFixed(3)} s after the close`);
   assert.equal(await leave(true), once);
 });
+
+test("the balance and the win read in the game's digits, with two decimals and no grouping, as they count and at rest", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const glyphs = (text) =>
+    [...text].map((character) => `<sprite index=${character === "." ? 10 : character}>`).join("");
+  const readouts = async () =>
+    Promise.all(["Balance/Value", "WinReadout/Won/Win"].map(async (path) => (await game.node(path)).markup));
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.player = { ...init.player, balance: 1234567.891 };
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.deepEqual(await readouts(), [glyphs("1234567.89"), glyphs("0.00")]);
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  const counted = (await readouts())[1];
+  assert.ok(/^(<sprite index=\d+>)+$/.test(counted), `the win counts in ${counted}`);
+  await game.rest();
+  const win = await game.text("WinReadout/Won/Win");
+  assert.deepEqual(await readouts(), [glyphs(await game.balanceText()), glyphs(win)]);
+});
