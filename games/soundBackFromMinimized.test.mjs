@@ -12,7 +12,7 @@ const GAMES = [
   ["SL_RG", "each"],
   ["SL_ZUNO", "both"],
   ["SL_KOMZ", "each"],
-  ["SL_MIXO", "each"],
+  ["SL_MIXO", "both"],
   ["SL_ZEKU", "each"],
   ["SL_LOFA", "each"],
   ["SL_WUXA", "each"],
