@@ -29,6 +29,9 @@ Slot::ClientOptions Options() {
     options.audio.musicFadesOutFirst = true;
     // The first piece, with none before it, starts at its level at once.
     options.audio.musicStartsAtOnce = true;
+    // The interface silences the game while the window has no focus or is paused: a window given focus while still
+    // minimized, or restored while focus is elsewhere, stays silent until the game is in front again.
+    options.audio.eachReportSetsMute = false;
     options.layout = {.landscapeBoard = {.at = {0, 12}}};
     options.card = {.xSpacing = 230, .autoCloseDuration = 1.5f, .size = {340, 240}};
     // An empty size is as malformed as any other.
