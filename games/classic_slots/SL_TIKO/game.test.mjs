@@ -1201,3 +1201,19 @@ test("the cells of a win start their animation together and keep showing the sam
     await game.step(0.13);
   }
 });
+
+test("the tension frame and its sound come as the middle reel begins to stop, with its stop sound, never with the first", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("twin dials");
+  game.server.fault("SPIN", columns([0, 10, 0], [0, 12, 0], [0, 10, 0]));
+  await game.tap("Spin");
+  const before = stops(game);
+  const tension = () => game.sounds.filter(({ clip }) => clip === "tension").length;
+  await game.until(() => stops(game) === before + 1, { every: 0 });
+  assert.deepEqual([await game.visible("TensionFrame"), tension()], [false, 0], "with the first reel's stop");
+  const first = game.time;
+  await game.until(() => game.visible("TensionFrame"), { every: 0 });
+  near(game.time - first, 0.12, 1 / 60);
+  assert.deepEqual([stops(game), tension()], [before + 2, 1], "on the frame of the middle reel's stop");
+  await game.rest();
+});

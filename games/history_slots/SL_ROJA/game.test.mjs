@@ -2215,3 +2215,35 @@ test("details: a page that comes once the history has slid away opens it again o
   assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, false]);
   assert.equal(await game.visible("LoadingPopup"), false);
 });
+
+test("the buy panel's opening sounds its own opening, and its cancel and its buy the same click", async (t) => {
+  const game = await open(t);
+  game.server.fault("BUY_FEATURE", { silence: true, times: 1 });
+  const heard = [];
+  for (const [button, ready] of [
+    ["BuyOpen", "BuyConfirm"],
+    ["BuyCancel", "BuyOpen"],
+    ["BuyOpen", "BuyConfirm"],
+    ["BuyConfirm"],
+  ]) {
+    heard.push(await heardWhile(game, () => game.tap(button)));
+    if (ready) await game.untilTappable(ready);
+  }
+  // The buy goes on into its round, whose reels sound after the click.
+  assert.deepEqual(heard, [["open"], ["click"], ["open"], ["click", "spin"]]);
+});
+
+test("details: the disconnection popup puts away a notice that is up, and its button leaves the game", async (t) => {
+  const game = await open(t);
+  game.server.syncBalance(0.01);
+  await game.step(0.5);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.step(1);
+  assert.equal(await game.visible("ErrorPopup"), false, "the notice has gone");
+  assert.equal(await game.text("DisconnectPopup/Message"), "Please restart the game.");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

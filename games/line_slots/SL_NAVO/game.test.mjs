@@ -731,3 +731,21 @@ test("the menu's opening hides its button and slides the exit out over 0.1 s, ea
     await game.frames(1);
   }
 });
+
+test("the line buttons are numbered from 1 and shown for each line of the first init", async (t) => {
+  for (const count of [9, 6]) {
+    const game = await launch(t, "SL_NAVO", {
+      before: (server) => server.fault("game:init", { edit: (init) => init.gameData.lines.splice(count), times: 1 }),
+    });
+    const shown = [];
+    for (let line = 1; line <= 9; line++) {
+      if (!(await game.visible(`LineButton${line}`))) continue;
+      shown.push(line);
+      assert.equal(await game.text(`LineButton${line}/Number`), String(line));
+    }
+    assert.deepEqual(
+      shown,
+      Array.from({ length: count }, (_, at) => at + 1),
+    );
+  }
+});

@@ -1455,3 +1455,17 @@ test("from the big win's opening until its stop the overlay takes every touch bu
   await game.rest();
   assert.equal(await covered("BetPlus"), false);
 });
+
+test("after a manual win the server's balance stands in for the counted one as the buttons come back, and the win is offered", async (t) => {
+  const game = await start(t, { balance: 100 });
+  game.server.fault("GAMBLE_OFFER", { silence: true });
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(quiet, 1, [0, 0, 0, 3, 4]));
+    answer.payload = { winAmount: 2.5, wins: [{ line: 0, positions: [0, 1, 2], amount: 2.5, direction: "LTR" }] };
+    answer.player = { ...answer.player, balance: 250.25 };
+  });
+  await spin(game, "loss");
+  await game.until(() => offers(game).length === 1, { within: 10 });
+  assert.deepEqual([await game.text("Balance/Value"), await game.tappable("Spin")], ["250.250", true]);
+  assert.deepEqual(offers(game), ['{"type":"GAMBLE_OFFER","payload":{"winning":2.5}}']);
+});

@@ -1320,3 +1320,22 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_RG");
   await checkPagesOfDesignHeight(game);
 });
+
+test("a cell that is no number and a row short of the first are each logged in their own words", async (t) => {
+  for (const [edit, line] of [
+    [(matrix) => (matrix[1][2] = "x"), "Failed to parse symbol: x"],
+    [(matrix) => matrix[2].pop(), "Invalid server data at row 2, col 4"],
+  ]) {
+    const game = await open(t);
+    const from = game.log.length;
+    await spin(game, "loss", (_, answer) => edit(answer.matrix));
+    const errors = () =>
+      game.log
+        .slice(from)
+        .filter(({ level }) => level === "error")
+        .map(({ text }) => text);
+    await game.step(0.5);
+    assert.ok(errors().includes(line), errors().join("\n"));
+    await game.untilTappable("Spin");
+  }
+});
