@@ -1162,3 +1162,17 @@ test("every winning line shows, and lights its cells on as many reels as its win
   );
   assert.deepEqual((await litCells(game)).sort(), [...cells].sort());
 });
+
+test("each size fits the whole design, turned a quarter in an upright window", async (t) => {
+  const game = await start(t);
+  for (const [width, height, scale] of [
+    [1560, 720, Math.min(1560 / 1920, 720 / 1080)],
+    [720, 1560, Math.min(1560 / 1920, 720 / 1080)],
+    [1080, 2400, Math.min(2400 / 1920, 1080 / 1080)],
+    [2400, 1000, Math.min(2400 / 1920, 1000 / 1080)],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    near((await game.node("OC")).scale.x, scale, 0.002, `${width}x${height}`);
+  }
+});
