@@ -4,11 +4,11 @@
 
 namespace Kit::Presenter {
 
-int DeriveReelCount(const Slot::ServerGameData& gameData) {
+int DeriveReelCount(const ServerGameData& gameData) {
     return gameData.lines.empty() || gameData.lines.front().empty() ? 5 : int(gameData.lines.front().size());
 }
 
-int DeriveRowCount(const Slot::ServerGameData& gameData) {
+int DeriveRowCount(const ServerGameData& gameData) {
     int highest = -1;
     for (const std::vector<int>& line : gameData.lines)
         for (const int row : line) highest = std::max(highest, row);
@@ -29,11 +29,10 @@ PayRuns ReadPayRuns(const std::string& name, const Json& payout) {
     return runs;
 }
 
-Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const ServerUIData& uiData,
-                                     const ScatterFeature& scatter, const WildSubstitution& wilds, int wildId,
-                                     int scatterId, const DefaultPayouts& defaultPayouts) {
+Slot::GameConfig ConvertToGameConfig(const ServerGameData& gameData, const ServerUIData& uiData,
+                                     const std::optional<ScatterFeature>& scatter, const WildSubstitution& wilds,
+                                     int wildId, int scatterId, const DefaultPayouts& defaultPayouts) {
     Expect(!gameData.bets.empty(), "a bet");
-    Expect(!uiData.paylines.symbols.empty(), "symbols");
     Slot::GameConfig config;
     config.reelCount = 5;
     config.rowCount = 3;
@@ -43,11 +42,17 @@ Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const
     for (const std::vector<int>& line : gameData.lines)
         Expect(int(line.size()) == config.reelCount && std::ranges::min(line) >= 0, "a row on every reel");
     config.paylines = gameData.lines;
-    config.paylineCount = gameData.lines.empty() ? 20 : int(gameData.lines.size());
+    config.paylineCount = !gameData.lines.empty()    ? int(gameData.lines.size())
+                          : gameData.totalLines >= 1 ? gameData.totalLines
+                                                     : 20;
     config.availableBets = gameData.bets;
     config.creditDivisor = Slot::FirstPositive({gameData.creditDivisor, double(config.paylineCount), 20});
     config.wildSymbolId = wilds.wildSymbolIds.empty() ? -1 : wilds.wildSymbolIds[0];
-    config.scatterSymbolId = scatter.scatterSymbolId && *scatter.scatterSymbolId >= 1 ? *scatter.scatterSymbolId : -1;
+    // A scatter record's id counts for the board from 1 on, but marks its symbol whatever it is: one without an id
+    // marks symbol 0.
+    const std::optional<int> markedScatter =
+        scatter ? std::optional<int>(scatter->scatterSymbolId.value_or(0)) : std::nullopt;
+    config.scatterSymbolId = markedScatter && *markedScatter >= 1 ? *markedScatter : -1;
     const auto says = [](const ServerSymbolInfo& symbol, std::string_view word) {
         return Contains(ToLower(symbol.name), word);
     };
@@ -67,7 +72,7 @@ Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const
         Slot::SymbolInfo info{.id = symbol.id,
                               .name = symbol.name,
                               .isWild = symbol.id == config.wildSymbolId || listedWild,
-                              .isScatter = symbol.id == config.scatterSymbolId};
+                              .isScatter = symbol.id == config.scatterSymbolId || symbol.id == markedScatter};
         for (const auto& [count, pays] : runs) {
             info.multipliers.push_back(pays);
             info.matchCounts.push_back(count);
@@ -76,6 +81,15 @@ Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const
         config.symbols.push_back(std::move(info));
     }
     return config;
+}
+
+const Slot::ServerMatrix& ResultGrid(const std::optional<Slot::ServerMatrix>& payload,
+                                     const std::optional<Slot::ServerMatrix>& beside) {
+    const auto has = [](const std::optional<Slot::ServerMatrix>& matrix) { return matrix && !matrix->empty(); };
+    const std::optional<Slot::ServerMatrix>& matrix = has(payload) ? payload : beside;
+    if (!has(matrix)) Log::Error("Invalid server reels/matrix sourceReels is null or empty");
+    Expect(has(matrix), "a matrix");
+    return *matrix;
 }
 
 int TryParseCell(const Json& cell, int reelCount, int rowCount) {

@@ -34,9 +34,19 @@ RECORD(ServerSymbolInfo, id, name, description, payout)
 using PaylineData = Slot::PaylineData<ServerSymbolInfo>;
 using ServerUIData = Slot::ServerUIData<ServerSymbolInfo>;
 
+/// The init's lines and bets.
+struct ServerGameData {
+    std::vector<std::vector<int>> lines;
+    std::vector<double> bets;
+    double creditDivisor = 0;
+    /// The count of lines where the init lists none: used from 1 on.
+    int totalLines = 0;
+};
+RECORD(ServerGameData, lines, bets, creditDivisor, totalLines)
+
 /// "game:init", with the game's own features.
 template <class Features> struct InitData {
-    Slot::ServerGameData gameData;
+    ServerGameData gameData;
     ServerUIData uiData;
     std::optional<Slot::ServerPlayer> player;
     JackpotData jackpotData;
@@ -91,17 +101,21 @@ using DefaultPayouts = std::map<int, PayRuns>;
 PayRuns ReadPayRuns(const std::string& name, const Json& payout);
 
 /// The reels that the pay lines cross, the length of the first: 5 without one.
-int DeriveReelCount(const Slot::ServerGameData& gameData);
+int DeriveReelCount(const ServerGameData& gameData);
 /// One more than the highest row of any line: 3 without any.
-int DeriveRowCount(const Slot::ServerGameData& gameData);
+int DeriveRowCount(const ServerGameData& gameData);
 
-/// Five reels of three rows, which the pay lines must cross. The stake's factor is the credit divisor, else the lines,
-/// else 20. The wild and the scatter are the features' when they name them, else the first symbol whose name says
-/// so, else the game's own; every id among the features' wilds is wild. A symbol's pays are those of the init, by run,
-/// the longest first, else the game's own. Throws without a bet or a symbol.
-Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const ServerUIData& uiData,
-                                     const ScatterFeature& scatter, const WildSubstitution& wilds, int wildId,
-                                     int scatterId, const DefaultPayouts& defaultPayouts = {});
+/// Five reels of three rows, which the pay lines must cross. The lines are those listed, else `totalLines`, else 20;
+/// the stake's factor is the credit divisor, else the lines. The wild and the scatter are the features' when they name
+/// them, else the first symbol whose name says so, else the game's own; every id among the features' wilds is wild, and
+/// the symbol of the scatter record's id (0 without one) is marked a scatter. A symbol's pays are those of the init, by
+/// run, the longest first, else the game's own. An init without symbols has none. Throws without a bet.
+Slot::GameConfig ConvertToGameConfig(const ServerGameData& gameData, const ServerUIData& uiData,
+                                     const std::optional<ScatterFeature>& scatter, const WildSubstitution& wilds,
+                                     int wildId, int scatterId, const DefaultPayouts& defaultPayouts = {});
+/// A result's grid: the payload's, else the one beside it. Without either, logged, and the round fails.
+const Slot::ServerMatrix& ResultGrid(const std::optional<Slot::ServerMatrix>& payload,
+                                     const std::optional<Slot::ServerMatrix>& beside);
 /// The flat index, row by row, of a cell written "row,col" (spaces allowed), {"row", "col"} or [row, col], or -1 for
 /// any other form or a cell off the grid.
 int TryParseCell(const Json& cell, int reelCount, int rowCount);

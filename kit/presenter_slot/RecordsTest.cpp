@@ -7,10 +7,11 @@ namespace {
 template <class T> T Read(std::string_view text) { return ReadMessage<T>(*Json::Parse(text)); }
 
 Slot::GameConfig Configure(std::string_view gameData, std::string_view symbols, std::string_view wilds = "{}",
-                           std::string_view scatter = "{}") {
-    return ConvertToGameConfig(Read<Slot::ServerGameData>(gameData),
+                           std::optional<std::string_view> scatter = std::nullopt) {
+    return ConvertToGameConfig(Read<ServerGameData>(gameData),
                                Read<ServerUIData>(fmt::format(R"({{"paylines": {{"symbols": {}}}}})", symbols)),
-                               Read<ScatterFeature>(scatter), Read<WildSubstitution>(wilds), 0, 9);
+                               scatter ? std::optional(Read<ScatterFeature>(*scatter)) : std::nullopt,
+                               Read<WildSubstitution>(wilds), 0, 9);
 }
 
 TEST(PresenterRecords, ALineWinsCellsInEachFormTheRunsLengthAndTheFirstPayAbove0) {
@@ -58,10 +59,10 @@ TEST(PresenterRecords, TheInitsLinesMustCrossTheBoardAndNamesMarkTheSpecialsThat
     const std::string line = "[0, 1, 2, 1, 0]";
     const std::string symbols = R"([{"id": 1, "name": "Ace"}, {"id": 3, "name": "Big WILD"},
                                     {"id": 4, "name": "wild two"}, {"id": 5, "name": "The Scatter"}])";
-    EXPECT_EQ(DeriveReelCount(Read<Slot::ServerGameData>("{}")), 5);
-    EXPECT_EQ(DeriveRowCount(Read<Slot::ServerGameData>("{}")), 3);
-    EXPECT_EQ(DeriveRowCount(Read<Slot::ServerGameData>(R"({"lines": [[0, 0, 1, 0, 0]]})")), 2);
-    EXPECT_EQ(DeriveReelCount(Read<Slot::ServerGameData>(R"({"lines": [[0, 0, 1]]})")), 3);
+    EXPECT_EQ(DeriveReelCount(Read<ServerGameData>("{}")), 5);
+    EXPECT_EQ(DeriveRowCount(Read<ServerGameData>("{}")), 3);
+    EXPECT_EQ(DeriveRowCount(Read<ServerGameData>(R"({"lines": [[0, 0, 1, 0, 0]]})")), 2);
+    EXPECT_EQ(DeriveReelCount(Read<ServerGameData>(R"({"lines": [[0, 0, 1]]})")), 3);
 
     const Slot::GameConfig named = Configure(fmt::format(R"({{{}, "lines": [{}, {}]}})", bets, line, line), symbols);
     EXPECT_EQ(named.paylineCount, 2);
@@ -75,6 +76,22 @@ TEST(PresenterRecords, TheInitsLinesMustCrossTheBoardAndNamesMarkTheSpecialsThat
     // Every listed wild is wild; a name alone does not make a second.
     EXPECT_TRUE(listed.symbols[0].isWild);
     EXPECT_FALSE(listed.symbols[1].isWild);
+
+    // The scatter record marks its symbol, and without an id symbol 0, though the board's scatter stays the name's.
+    const std::string plain = R"([{"id": 0, "name": "Paw"}, {"id": 1, "name": "Cat"}, {"id": 5, "name": "Scatter"}])";
+    const auto marked = [&](std::optional<std::string_view> scatter) {
+        const Slot::GameConfig config = Configure(fmt::format("{{{}}}", bets), plain, "{}", scatter);
+        std::vector<int> ids;
+        for (const Slot::SymbolInfo& symbol : config.symbols)
+            if (symbol.isScatter) ids.push_back(symbol.id);
+        return std::pair{config.scatterSymbolId, ids};
+    };
+    EXPECT_EQ(marked(std::nullopt), std::pair(5, std::vector<int>{5}));
+    EXPECT_EQ(marked("{}"), std::pair(5, std::vector<int>{0, 5}));
+    EXPECT_EQ(marked(R"({"scatterSymbolId": 0})"), std::pair(5, std::vector<int>{0, 5}));
+    EXPECT_EQ(marked(R"({"scatterSymbolId": 1})"), std::pair(1, std::vector<int>{1}));
+    // A table left out takes nothing away from the rest.
+    EXPECT_TRUE(Configure(fmt::format("{{{}}}", bets), "null").symbols.empty());
 
     for (const char* lines : {"[[0, 1, 3, 1, 0]]", "[[0, 1, 2, 1]]", "[[0, 1, -1, 1, 0]]"})
         EXPECT_THROW(Configure(fmt::format(R"({{{}, "lines": {}}})", bets, lines), symbols), RoundFailure) << lines;
@@ -99,7 +116,7 @@ TEST(PresenterRecords, ACardNamesEachPayByItsRunTheLongestFirst) {
               "<color=#FFC700>X5</color>   40.00\n<color=#FFC700>X4</color>   0.00\n<color=#FFC700>X3</color>   2.00");
     // A game's own pays carry their runs as well.
     const Slot::GameConfig own =
-        ConvertToGameConfig(Read<Slot::ServerGameData>(R"({"bets": [1]})"),
+        ConvertToGameConfig(Read<ServerGameData>(R"({"bets": [1]})"),
                             Read<ServerUIData>(R"({"paylines": {"symbols": [{"id": 4, "name": "Star"}]}})"), {}, {}, 0,
                             9, {{4, {{5, 20}, {2, 1}}}});
     EXPECT_EQ(DescribeSymbol(own, 4, 7, "", 1, {}).text,

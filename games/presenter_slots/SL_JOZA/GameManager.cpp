@@ -39,17 +39,14 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
                                                    const Slot::GameConfig& config, Presenter::ResultFeatures& found) {
     Expect(response.payload.has_value(), "a payload");
     const ServerPayload& payload = *response.payload;
-    const auto has = [](const std::optional<Slot::ServerMatrix>& matrix) { return matrix && !matrix->empty(); };
-    const std::optional<Slot::ServerMatrix>& matrix = has(payload.matrix) ? payload.matrix : response.matrix;
-    if (!has(matrix)) Log::Error("Invalid server reels/matrix sourceReels is null or empty");
-    Expect(has(matrix), "a matrix");
+    const Slot::ServerMatrix& matrix = Presenter::ResultGrid(payload.matrix, response.matrix);
     const double win = std::max(payload.totalWin > 0 ? payload.totalWin : payload.winAmount, 0.0);
-    // Without the server's balance, the win goes onto the balance that the stake left.
-    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*matrix),
+    // Without a balance that the server could have sent, the win goes onto the balance that the stake left.
+    const std::optional<double> sent = response.player ? response.player->balance : std::nullopt;
+    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(matrix),
                             .winAmount = win,
                             .grandTotalWin = win,
-                            .balance = response.player && response.player->balance ? *response.player->balance
-                                                                                   : currentBalance + win};
+                            .balance = sent && Presenter::IsValidBalance(*sent) ? *sent : currentBalance + win};
     result.winLines = Presenter::ConvertLineWins(payload.paylineWins.empty() ? payload.lineWins : payload.paylineWins,
                                                  config.reelCount, config.rowCount);
     const std::optional<ServerScatter>& scatter = payload.scatter ? payload.scatter : response.scatter;

@@ -21,7 +21,7 @@ struct GiftsFeature {
 RECORD(GiftsFeature, bonusSymbolId)
 
 struct ServerFeatures {
-    ScatterFeature scatter;
+    std::optional<ScatterFeature> scatter;
     WildSubstitution wildSubstitution;
     FreeGamesFeature freeGames;
     GiftsFeature christmasGiftsBonus;

@@ -2167,3 +2167,124 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_JOZA");
   await checkPagesOfDesignHeight(game);
 });
+
+/** Leaves and comes back on an init that `change` edits. */
+async function reenter(game, change) {
+  await game.leave();
+  game.server.fault("game:init", { edit: change, times: 1 });
+  await game.enter();
+}
+
+test("details: an init without a symbol table still starts the game, and its spins play and pay", async (t) => {
+  const game = await open(t);
+  for (const [what, edit] of [
+    ["symbols null", (init) => (init.uiData.paylines.symbols = null)],
+    ["no paylines", (init) => delete init.uiData.paylines],
+    ["no uiData", (init) => delete init.uiData],
+  ]) {
+    await reenter(game, edit);
+    assert.equal(await game.visible("ErrorPopup"), false, what);
+    await spin(game, "loss", twoLines);
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance, what);
+  }
+});
+
+test("details: a scatter record without an id marks symbol 0 a scatter, the snowflake keeping its words", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => {
+    delete init.features.scatter.scatterSymbolId;
+    // So that symbol 0 is no wild, which the card would name first, and has no words of the server's.
+    init.features.wildSubstitution.wildSymbolIds = [5];
+    init.uiData.paylines.symbols[0].description = "";
+  });
+  await spin(game, "loss", ({ payload }) => {
+    payload.matrix = [
+      ["0", "1", "2", "3", "9"],
+      ["5", "6", "7", "8", "1"],
+      ["1", "2", "3", "4", "5"],
+    ];
+  });
+  await game.rest();
+  for (const [cell, shown] of [
+    [
+      "Reel0/Row0",
+      "Pays on lines. 3 or more anywhere win 10 free games. Retriggers infinitely. Free-game wins are x3 except Christmas Gifts Bonus.",
+    ],
+    [
+      "Reel4/Row0",
+      "Three, four or five anywhere pay 1, 5 or 20 times the total pay and start ten free games at three times the win.",
+    ],
+  ]) {
+    await game.tap(cell);
+    assert.equal((await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(), shown, cell);
+  }
+});
+
+test("details: the stake is the init's credit divisor in bets, else its lines, counted by totalLines where it lists none", async (t) => {
+  const game = await open(t);
+  for (const [what, edit, stake] of [
+    ["a divisor of 10", ({ gameData }) => (gameData.creditDivisor = 10), "10"],
+    [
+      "25 lines by count",
+      ({ gameData }) => {
+        delete gameData.lines;
+        delete gameData.creditDivisor;
+        gameData.totalLines = 25;
+      },
+      "25",
+    ],
+  ]) {
+    await reenter(game, edit);
+    assert.equal(await game.text("BetControls/Bet/Value"), stake, what);
+  }
+});
+
+test("details: a result's grid and scatter come from beside the payload when it has none", async (t) => {
+  const game = await open(t);
+  const grid = [
+    ["3", "4", "5", "6", "7"],
+    ["8", "3", "4", "5", "6"],
+    ["7", "8", "3", "4", "5"],
+  ];
+  await spin(game, "loss", (answer) => {
+    delete answer.payload.matrix;
+    answer.matrix = grid;
+  });
+  await game.rest();
+  for (const [row, col] of [
+    [0, 0],
+    [1, 1],
+    [2, 4],
+  ])
+    assert.equal((await game.node(`Reel${col}/Row${row}`)).sprite, `symbol/${grid[row][col]}`);
+  await spin(game, "free spins", (answer) => {
+    answer.scatter = { ...answer.payload.scatter, spinsAwarded: 12 };
+    delete answer.payload.scatter;
+    delete answer.payload.freeSpinsRemaining;
+  });
+  await game.untilVisible("FreeGamesCard", { within: 30 });
+  assert.equal(await game.text("FreeGamesCard/Card/FreeGamesCount"), "12");
+});
+
+test("details: a result whose balance is below zero puts its win on the balance that the stake left", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (answer) => {
+    answer.player.balance = -1;
+    answer.payload.winAmount = answer.payload.totalWin = 5;
+  });
+  await game.rest();
+  assert.equal(await game.shownBalance(), 85);
+});
+
+test("details: the line wins under the older key show where the newer one lists none", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines", (answer) => {
+    twoLines(answer);
+    answer.payload.lineWins = answer.payload.paylineWins;
+    answer.payload.paylineWins = [];
+  });
+  // The second line's pay on its cell of the third reel, after the total.
+  await game.until(async () => (await amountOn(game, 2)) === "3", { within: 15, every: 0.1 });
+  await game.rest();
+});

@@ -166,7 +166,6 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const auto response = ReadMessage<ServerSpinResponse>(message);
     Expect(response.payload.has_value(), "a payload");
     const ServerPayload& payload = *response.payload;
-    Expect(payload.matrix.has_value() && !payload.matrix->empty(), "a matrix");
     const double win = std::isfinite(payload.winAmount) ? std::max(payload.winAmount, 0.0) : 0;
     const auto valid = [](std::optional<double> amount) {
         return amount && IsValidBalance(*amount) ? amount : std::nullopt;
@@ -178,16 +177,20 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         const double totalPay = runs.IsInFreeSpins() ? 0 : GetTotalPay();
         balance = std::max(GetSpinFallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
     }
-    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix),
+    Slot::SpinResult result{.resultMatrix =
+                                Slot::ConvertReelsToMatrix(Presenter::ResultGrid(payload.matrix, response.matrix)),
                             .winAmount = win,
                             .grandTotalWin = win,
                             .balance = balance};
     balanceSyncedDuringSpin = false;
     result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount, gameConfig.rowCount);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
-    if (payload.scatter) {
-        found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
-        found.spinsAwarded = payload.scatter->spinsAwarded;
+    // The free spins' second count, where the first gives none.
+    if (payload.freeSpinsRemaining.value_or(0) < 1 && payload.freespinCount)
+        found.serverSpinsRemaining = std::max(*payload.freespinCount, 0);
+    if (const std::optional<ServerScatter>& scatter = payload.scatter ? payload.scatter : response.scatter) {
+        found.freeGamesTriggered = scatter->freeGamesTriggered;
+        found.spinsAwarded = scatter->spinsAwarded;
     }
     huntStart.reset();
     found.totalWin = total.value_or(0);

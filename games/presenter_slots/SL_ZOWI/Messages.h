@@ -44,7 +44,7 @@ struct TreasureHuntData {
 RECORD(TreasureHuntData, triggered, markerPosition, chancesRemaining, totalBonusWin, isOver)
 
 struct ServerFeatures {
-    ScatterFeature scatter;
+    std::optional<ScatterFeature> scatter;
     WildSubstitution wildSubstitution;
     std::optional<TreasureHuntSettings> treasureHunt;
     bool treasureHuntActive = false;
@@ -64,6 +64,8 @@ struct ServerPayload {
     std::optional<double> grandTotalWin;
     std::vector<ServerLineWin> lineWins;
     std::optional<int> freeSpinsRemaining;
+    /// The spins left where `freeSpinsRemaining` gives none above 0.
+    std::optional<int> freespinCount;
     std::optional<ServerScatter> scatter;
     /// Any of these, or a triggered `treasureHunt`, starts the board bonus.
     bool treasureHuntActive = false;
@@ -74,16 +76,18 @@ struct ServerPayload {
     Json triggeredFeatures;
     Json activeFeature;
 };
-RECORD(ServerPayload, matrix, winAmount, totalWin, grandTotalWin, lineWins, freeSpinsRemaining, scatter,
+RECORD(ServerPayload, matrix, winAmount, totalWin, grandTotalWin, lineWins, freeSpinsRemaining, freespinCount, scatter,
        treasureHuntActive, bonusTriggered, isBonusTriggered, treasureHunt, triggeredFeatures, activeFeature)
 
 struct ServerSpinResponse {
     std::optional<Slot::ServerPlayer> player;
     std::optional<ServerPayload> payload;
-    /// For a payload without it.
+    /// For a payload without them.
+    std::optional<Slot::ServerMatrix> matrix;
+    std::optional<ServerScatter> scatter;
     std::optional<TreasureHuntData> treasureHunt;
 };
-RECORD(ServerSpinResponse, player, payload, treasureHunt)
+RECORD(ServerSpinResponse, player, payload, matrix, scatter, treasureHunt)
 
 struct BoardRoll {
     int dice = 0;

@@ -2340,3 +2340,103 @@ test("details: a later init on the link whose symbol list holds a null entry is 
   assert.ok(game.log.some(({ level, text }) => level === "error" && text.startsWith("[SocketIO] Init parse failed: ")));
   game.takeFaults();
 });
+
+test("details: an init without a symbol table still starts the game, and its spins play and pay", async (t) => {
+  const game = await open(t);
+  for (const [what, edit] of [
+    ["symbols null", (init) => (init.uiData.paylines.symbols = null)],
+    ["no paylines", (init) => delete init.uiData.paylines],
+    ["no uiData", (init) => delete init.uiData],
+  ]) {
+    await reenter(game, edit);
+    assert.equal(await game.visible("ErrorPopup"), false, what);
+    await spin(game, "lines");
+    await game.rest();
+    // The readout writes three decimals at most.
+    near(await game.shownBalance(), game.server.balance, 0.001);
+    assert.ok(game.server.balance > 0, what);
+  }
+});
+
+test("details: a scatter record without an id marks symbol 0 a scatter, the golden cat keeping its rule", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => {
+    delete init.features.scatter.scatterSymbolId;
+    // So that symbol 0 is no wild, which the card would name first.
+    init.features.wildSubstitution.wildSymbolIds = [5];
+  });
+  await spin(game, "loss", ({ payload }) => {
+    payload.matrix = [
+      ["0", "1", "3", "4", "9"],
+      ["5", "6", "7", "8", "10"],
+      ["5", "6", "7", "8", "6"],
+    ];
+  });
+  await game.rest();
+  for (const cell of ["Reel0/Row0", "Reel4/Row0"]) {
+    await game.tap(cell);
+    assert.equal(
+      (await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(),
+      "3 / 4 / 5 anywhere award 7 / 9 / 11 free games.",
+      cell,
+    );
+  }
+});
+
+test("details: the stake is the init's credit divisor in bets, else its lines, counted by totalLines where it lists none", async (t) => {
+  const game = await open(t);
+  for (const [what, edit, stake] of [
+    ["a divisor of 10", ({ gameData }) => (gameData.creditDivisor = 10), "TOTAL PAY 0.5"],
+    [
+      "25 lines by count",
+      ({ gameData }) => {
+        delete gameData.lines;
+        delete gameData.creditDivisor;
+        gameData.totalLines = 25;
+      },
+      "TOTAL PAY 1.25",
+    ],
+  ]) {
+    await reenter(game, edit);
+    assert.equal(await game.text("Bet"), stake, what);
+  }
+});
+
+test("details: a result's grid, scatter and spins left come from their second places when the first is empty", async (t) => {
+  const game = await open(t);
+  // The grid of texts beside the payload, for a payload without one.
+  const grid = [
+    ["3", "4", "5", "6", "7"],
+    ["8", "3", "4", "5", "6"],
+    ["7", "8", "3", "4", "5"],
+  ];
+  await spin(game, "loss", (answer) => {
+    delete answer.payload.matrix;
+    answer.matrix = grid;
+  });
+  await game.rest();
+  for (const [row, col] of [
+    [0, 0],
+    [1, 1],
+    [2, 4],
+  ])
+    assert.equal((await game.node(`Reel${col}/Row${row}`)).sprite, `symbol/${grid[row][col]}`);
+  // The scatter beside the payload awards the free spins; the count of spins left comes second.
+  await spin(game, "free spins", (answer) => {
+    answer.scatter = { ...answer.payload.scatter, spinsAwarded: 12 };
+    delete answer.payload.scatter;
+    delete answer.payload.freeSpinsRemaining;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "12");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      delete payload.freeSpinsRemaining;
+      payload.freespinCount = 14;
+    },
+    times: 1,
+  });
+  await game.until(() => spins(game).length === 3, { within: 30 });
+  await game.until(async () => (await game.text("FreeSpinsCounter")) === "FREE SPINS 14 / 15", { within: 10 });
+});
