@@ -1934,3 +1934,23 @@ describe("the pig's place in each layout, the host's full screen, the ping befor
     );
   });
 });
+
+test("details: an init without a symbol table still starts the game, and its spins play and pay", async (t) => {
+  for (const [what, edit] of [
+    ["symbols null", (init) => (init.uiData.paylines.symbols = null)],
+    ["no paylines", (init) => delete init.uiData.paylines],
+    ["no uiData", (init) => delete init.uiData],
+  ]) {
+    const game = await launch(t, "SL_SV", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+    assert.equal(await game.visible("ErrorPopup"), false, what);
+    await spin(game, "coins");
+    await game.rest();
+    await game.checkBalance();
+    await game.close();
+  }
+});
