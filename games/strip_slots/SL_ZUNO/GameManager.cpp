@@ -483,7 +483,11 @@ FreeSpinScreens::FreeSpinScreens(GameManager& game, Node& board) : game(game) {
                     .radius = 32,
                     .border = Gradient::Vertical(Lighter(light, 0.5f), light),
                     .borderWidth = 4});
-    count = Title(*banner, "FreeSpinCount", {.size = {480, 56}, .fontSize = 38, .color = light});
+    // The words stand on the pill; the count beside them is written in the game's digits.
+    Title(*banner, "Caption",
+          {.at = {-60, 0}, .size = {340, 56}, .text = "FREE SPINS LEFT", .fontSize = 34, .color = light});
+    count =
+        SpriteDigits(Title(*banner, "FreeSpinCount", {.at = {185, 0}, .size = {120, 52}, .fontSize = 44}), "digits");
     banner->SetActive(false);
 }
 
@@ -496,7 +500,7 @@ void FreeSpinScreens::ShowCount(int, int) {
     // A pill over the frame's top edge, drawn above the frame.
     banner->SetAsLastSibling();
     game->Audio().Play("free-spin-tick");
-    count->SetText(fmt::format("FREE SPINS LEFT  {0}", game->runs.FreeSpinCounts().remaining));
+    count.SetText(std::to_string(game->runs.FreeSpinCounts().remaining));
 }
 
 Routine FreeSpinScreens::Conclude(double totalWin, int) {

@@ -132,7 +132,7 @@ public:
 private:
     Ref<GameManager> game;
     Ref<Node> banner;
-    Ref<Label> count;
+    SpriteDigits count;
 };
 
 } // namespace Platform::Games::SL_ZUNO

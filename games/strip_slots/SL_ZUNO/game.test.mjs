@@ -364,7 +364,7 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
   assert.ok(heard("select"), "the award's button sounds as a start");
   await game.untilHidden("Cover");
   assert.ok(heard("open"), "the full board opens with its sound");
-  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  10");
+  assert.equal(await game.text("FreeSpinCount"), "10");
   await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
   assert.equal(await game.tappable("Bet/Plus"), false);
   await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
@@ -468,7 +468,7 @@ test("an award left alone closes itself 3 s after it opens, fades for 0.3 s, and
   await game.untilHidden("WinPopup", { within: 6, every: 1 / 60 });
   near(game.time - shown, 3.3);
   await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true, { within: 5 });
-  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  10");
+  assert.equal(await game.text("FreeSpinCount"), "10");
 });
 
 test("the free-spin count ticks at every update: the award, each free spin's answer and a retrigger's own", async (t) => {
@@ -495,7 +495,7 @@ test("a retrigger on the last free spin whose answer names no count adds its spi
     before: (server) => (server.account.games.SL_ZUNO = { free: { betIndex: 0, remaining: 1, totalWon: 0 } }),
   });
   await game.untilTappable("FreeSpinsStart");
-  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  1");
+  assert.equal(await game.text("FreeSpinCount"), "1");
   game.server.force("retrigger naming no count");
   // The spins that follow draw no bonus, so that the server's count runs down from the retrigger's alone.
   for (let spin = 0; spin < 5; ++spin)
@@ -508,7 +508,7 @@ test("a retrigger on the last free spin whose answer names no count adds its spi
     });
   await game.tap("FreeSpinsStart");
   await game.until(() => game.visible("WinPopup/text=EXTRA FREE SPINS"), { within: 30 });
-  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  6");
+  assert.equal(await game.text("FreeSpinCount"), "6");
   await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
   const freeSpins = game.server.requests.filter(({ payload }) => payload?.isFreeSpin).length;
   assert.equal(freeSpins, 6, "the last free spin and the five it won");
@@ -911,7 +911,7 @@ async function leaveInFreeSpins(game, holds) {
   let last;
   game.server.fault("SPIN", { edit: ({ payload }) => (last = payload), times: 30 });
   await game.until(() => last && holds(last), { within: 120 });
-  await game.until(async () => (await game.text("FreeSpinCount")).endsWith(` ${last.freeSpinsRemaining}`));
+  await game.until(async () => (await game.text("FreeSpinCount")) === String(last.freeSpinsRemaining));
   await game.step(0.5);
   await game.leave();
   return () => last;
@@ -925,7 +925,7 @@ test("a game left in its free spins comes back to them under their own music, wi
   await game.enter({ ready: false });
   await game.untilTappable("FreeSpinsStart", { within: 10 });
   await game.step(1);
-  assert.equal(await game.text("FreeSpinCount"), `FREE SPINS LEFT  ${freeSpinsRemaining}`);
+  assert.equal(await game.text("FreeSpinCount"), String(freeSpinsRemaining));
   assert.equal(await game.text("WinReadout"), `WIN ${totalFreeSpinsWin.toFixed(2)}`);
   assert.equal(await game.visible("Cover"), false);
   assert.equal(await game.visible("Logo"), false, "the resumed free spins' board plays without the logo");
@@ -965,7 +965,7 @@ test("a resumed free spin that wins brings the total so far in the win readout u
   await game.tap("FreeSpinsStart");
   await game.until(() => lastFreeSpin() !== entered, { within: 30 });
   assert.ok(lastFreeSpin().totalFreeSpinsWin > entered.totalFreeSpinsWin);
-  await game.until(async () => (await game.text("FreeSpinCount")).endsWith(` ${lastFreeSpin().freeSpinsRemaining}`));
+  await game.until(async () => (await game.text("FreeSpinCount")) === String(lastFreeSpin().freeSpinsRemaining));
   await untilLanded(game);
   await game.step(0.5);
   assert.equal(await game.text("WinReadout"), `WIN ${lastFreeSpin().totalFreeSpinsWin.toFixed(2)}`);
@@ -999,7 +999,7 @@ test("a restarted game offers the start of its free spins until the link drops, 
 
   game.server.push("game:init", init({ freeSpinsRemaining: 2 }));
   await game.untilTappable("FreeSpinsStart");
-  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  2");
+  assert.equal(await game.text("FreeSpinCount"), "2");
   assert.equal(await game.visible("Cover"), false);
   // A lost link takes the offered start away.
   game.server.drop();
@@ -2407,4 +2407,17 @@ test("details: an answer without the player's balance ends the round on the bala
   await game.tap("Spin");
   await game.rest();
   assert.equal(await game.text("Balance"), `BALANCE : ${expected.toFixed(2)}`);
+});
+
+test("the free spins' pill names them and writes the count left in the game's digits", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("FreeSpinBanner", { within: 30 });
+  assert.equal(await game.text("FreeSpinBanner/Caption"), "FREE SPINS LEFT");
+  const count = await game.node("FreeSpinBanner/FreeSpinCount");
+  assert.match(count.markup, /^(<sprite=\d+>)+$/);
+  const digits = [...(await game.text("FreeSpinBanner/FreeSpinCount"))];
+  assert.equal(count.markup, digits.map((digit) => `<sprite=${digit}>`).join(""));
+  await game.screenshot("/tmp/s20/zuno-pill.png");
+  await game.rest({ within: 200 });
 });
