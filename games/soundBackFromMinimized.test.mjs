@@ -26,7 +26,8 @@ const GAMES = [
   ["SL_JOZA", "each"],
   ["SL_ZOWI", "each"],
   ["SL_SV", "each"],
-  ["SL_JAVU", "each"],
+  // Its interface hands a resume on as lost focus while focus is still away, which holds the mute.
+  ["SL_JAVU", "both"],
   ["SL_DUMO", "each"],
   ["SL_ZIJO", "each"],
   ["SL_ZIPA", "each"],
