@@ -68,9 +68,8 @@ CabinetOptions FallsCabinet() {
                     .entering = Entering::ByGame,
                     // The server's "ExitUser" closes the link and the game stays where it is.
                     .exitUser = ExitUser::CloseLink,
-                    // The window's own focus counts towards the background limit, on the frame clock.
-                    .background = {.source = FocusSource::Application,
-                                   .toldAtEveryCheck = true,
+                    // A minute away, on the frame clock, closes the link.
+                    .background = {.toldAtEveryCheck = true,
                                    // A word of lost focus while away starts the minute over.
                                    .repeatedLossRestarts = true},
                     // The blocker stands from the start until the game is entered; a later hand-off leaves the game in
@@ -98,8 +97,15 @@ CabinetOptions FallsCabinet() {
             // Every popup opened again while it shows clicks as its first opening did, the disconnection
             // popup as a second minute away opens it again.
             .reopeningClicks = true,
+            // The window's focus and pause, and the host's message, reach the sound and the session through the
+            // interface, each report by its own value: a resume brings the game to the front while focus is still
+            // away.
+            .combinesFocus = true,
+            .eachReportApplies = true,
             // Each change of the window's focus or pause is logged as the focus it makes.
             .logsWindowFocus = true,
+            // The host's message is logged as it reads.
+            .logsHostFocus = true,
             // Each press on the way out logs its line.
             .logsWayOut = true,
             // A sign-in elsewhere is only logged.

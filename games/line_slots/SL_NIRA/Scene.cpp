@@ -69,12 +69,11 @@ CabinetOptions ParadeCabinet() {
             // night.
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
-            // The window's own focus counts towards the background limit, on the frame clock.
+            // A minute away, on the frame clock, closes the link.
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
-                        .background = {.source = FocusSource::Application,
-                                       .toldAtEveryCheck = true,
+                        .background = {.toldAtEveryCheck = true,
                                        // A word of lost focus while away starts the minute over.
                                        .repeatedLossRestarts = true},
                         .log = ParadeLog()},
@@ -93,7 +92,14 @@ CabinetOptions ParadeCabinet() {
                           .reopeningClicks = true,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
+                          // The window's focus and pause, and the host's message, reach the sound and the session
+                          // through the interface, each report by its own value: a resume brings the game to the front
+                          // while focus is still away.
+                          .combinesFocus = true,
+                          .eachReportApplies = true,
                           .logsWindowFocus = true,
+                          // The host's message is logged as it reads.
+                          .logsHostFocus = true,
                           .logsWayOut = true,
                           // A sign-in elsewhere is only logged.
                           .showsAnotherDevice = false,
