@@ -1,8 +1,8 @@
 // A second minute away, in the families whose sessions are not the line slots' or the slot controller's: where the
 // check runs anew on each stay away and tells of the time-out each time, the second minute's check tells of it again,
 // with its line, and the return looks at nothing; where the close finds the link already gone, the second minute tells
-// nothing more.
-import { launch, test } from "../tests/support/game.mjs";
+// nothing more; and, in any family, where focus back after the limit closes the link again, each return tells of it too.
+import { assert, launch, test } from "../tests/support/game.mjs";
 import { secondMinuteAway } from "../kit/session/scenarios.mjs";
 
 const dash = "[SOCKET] Background timeout — closing connection";
@@ -71,5 +71,37 @@ for (const [code, { line, away = byWindow() }] of Object.entries(ONCE)) {
   test(`${code}: a second minute away, on a link already closed, tells nothing more`, async (t) => {
     const game = await launch(t, code);
     await secondMinuteAway(game, { away: away(game), line, again: false, cue: null });
+  });
+}
+
+// Focus back after the limit closes the link once more, although the check already has, and tells of it each time:
+// once as the check fires, once more as focus comes back, and so again for a second minute away.
+const TOLD_ON_RETURN = {
+  SL_BUVI: "[SL-BUVI] Background timeout: closing connection.",
+  SL_KOMZ: "[SL-KOMZ] Background timeout: closing connection.",
+  SL_ZEKU: "[SL-ZEKU] Background timeout: closing connection.",
+  SL_ROMIX: "[SL-ROMIX] Background timeout: closing connection.",
+  SL_QOWE: "[Socket] Background timeout - closing connection",
+  SL_ROJA: "[Socket] Background timeout - closing connection",
+  SL_VUXO: "[Socket] Background timeout - closing connection",
+  SL_ZEXA: "[Socket] Background timeout - closing connection",
+};
+
+for (const [code, line] of Object.entries(TOLD_ON_RETURN)) {
+  test(`${code}: focus back after a minute away tells of the time-out again, each time`, async (t) => {
+    const game = await launch(t, code);
+    await game.step(1);
+    const told = () => game.log.filter(({ text }) => text.includes(line)).length;
+    const counts = [];
+    for (let stay = 0; stay < 2; stay += 1) {
+      await game.focus(false);
+      await game.step(61);
+      counts.push(told());
+      await game.focus(true);
+      await game.step(1);
+      counts.push(told());
+    }
+    assert.deepEqual(counts, [1, 2, 3, 4]);
+    assert.equal(await game.visible("DisconnectPopup"), true);
   });
 }

@@ -90,3 +90,23 @@ for (const [code, values] of [
       values.map((value) => `OnFocusChanged: ${value} (focused: ${value === "1" ? "True" : "False"})`),
     );
   });
+
+// A word other than "1" or "0" is logged as it reads, with the lost focus that it makes, also where the window's own
+// focus and pause are logged as the "1" or "0" of each report.
+for (const code of ["SL_ZOKY", "SL_NIRA", "SL_DOXU", "SL_XOJU"])
+  test(`${code}: a host's word other than 1 or 0 is logged as it reads`, async (t) => {
+    const game = await launch(t, code);
+    await game.step(0.5);
+    const from = game.log.length;
+    for (const value of ["true", "1"]) {
+      await game.member("UIManager", "OnFocusChanged", value);
+      await game.step(0.2);
+    }
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.startsWith("OnFocusChanged")),
+      ["OnFocusChanged: true (focused: False)", "OnFocusChanged: 1 (focused: True)"],
+    );
+  });

@@ -37,6 +37,9 @@ const RULES = {
   SL_TRAX: { away: byHost },
   SL_ZOKE: { away: byHost, line: "⚠️ Backgrounded for 60s — force-closing socket.", clicks: 0 },
   SL_MIVA: { away: byWindow, line: null, again: false },
+  SL_FIRO: { away: byWindow, line: "[SocketIO] Background timeout - closing connection", again: false },
+  SL_QULA: { away: byWindow, line: "[SocketIO] Background timeout - closing connection", again: false },
+  SL_XOJU: { away: byWindow, line: "[SOCKET] Background timeout - closing connection", again: false },
 };
 
 for (const [code, { away, line = timeoutLine, cue = "click", again = true, clicks = 1 }] of Object.entries(RULES)) {

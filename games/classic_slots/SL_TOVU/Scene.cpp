@@ -94,6 +94,9 @@ CabinetOptions LuckyCabinet() {
                                 .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
+            // The window's focus and pause reports each set the mute by their own value: a resume is heard while focus
+            // is still away.
+            .eachReportSetsMute = true,
             // The low-balance popup's OK closes it without a sound. A popup that opens by itself opens over
             // whatever is up and puts nothing away.
             .interface = {.conflicts = Kit::LineSlot::PopupConflicts::None,

@@ -14,43 +14,43 @@ bool IsNullAnswer(std::string_view text) {
 
 SessionOptions SocketBackendService::Options() {
     // The game's own popup tells of an init that does not come.
-    return {
-        .connectTimeout = 5,
-        .initTimeout = 0,
-        .initMark = InitMark::Event,
-        .entering = Entering::ByGame,
-        .exitUser = ExitUser::OrdinaryMessage,
-        .errors = SocketErrors::Report,
-        .reportsExpiredError = true,
-        .logsNotices = false,
-        .heartbeat = {.lostAtMiss = 15, .steadyAtPong = true},
-        // Each stay away runs a check of its own, which tells of the time-out again.
-        .background = {.source = FocusSource::ApplicationViaGame, .clock = TimeBase::Real, .toldAtEveryCheck = true},
-        .log = {.connected = "",
-                .disconnected = "[Socket] Disconnected",
-                .disconnectedLevel = Log::Level::Info,
-                .error = "[Socket] Error: {0}",
-                .missedPong = "[Socket] Pong missed #{0}/{1}",
-                .gaveUp = "[Socket] Connection timeout - {0} pongs missed",
-                // The misses warn; the one that gives the link up is a plain line.
-                .gaveUpLevel = Log::Level::Info,
-                .backgroundTimeout = "",
-                .anotherDevice = "[Socket] Another device login",
-                // Told with the amount as it was read, below.
-                .balanceSync = "",
-                .balanceSyncFailed = "[Socket] BalanceSync parse error: {0}",
-                .balanceSyncFailedLevel = Log::Level::Warning,
-                .sent = "[Socket] Sending request: {0}",
-                // Every init and every answer is told as it came, also one that cannot be read, before it is read.
-                .received = "[Socket] game:init received: {0}",
-                .receivedAnswer = "[Socket] result received: {0}",
-                .init = "",
-                // Its own reading tells why an init is not taken.
-                .initFailed = "",
-                .result = "",
-                .closing = "",
-                .expiredAsDisconnect = true,
-                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};
+    return {.connectTimeout = 5,
+            .initTimeout = 0,
+            .initMark = InitMark::Event,
+            .entering = Entering::ByGame,
+            .exitUser = ExitUser::OrdinaryMessage,
+            .errors = SocketErrors::Report,
+            .reportsExpiredError = true,
+            .logsNotices = false,
+            .heartbeat = {.lostAtMiss = 15, .steadyAtPong = true},
+            // The session hears of focus from the screen manager alone. Each stay away runs a check of its own, which
+            // tells of the time-out again.
+            .background = {.source = FocusSource::HostMessage, .clock = TimeBase::Real, .toldAtEveryCheck = true},
+            .log = {.connected = "",
+                    .disconnected = "[Socket] Disconnected",
+                    .disconnectedLevel = Log::Level::Info,
+                    .error = "[Socket] Error: {0}",
+                    .missedPong = "[Socket] Pong missed #{0}/{1}",
+                    .gaveUp = "[Socket] Connection timeout - {0} pongs missed",
+                    // The misses warn; the one that gives the link up is a plain line.
+                    .gaveUpLevel = Log::Level::Info,
+                    .backgroundTimeout = "",
+                    .anotherDevice = "[Socket] Another device login",
+                    // Told with the amount as it was read, below.
+                    .balanceSync = "",
+                    .balanceSyncFailed = "[Socket] BalanceSync parse error: {0}",
+                    .balanceSyncFailedLevel = Log::Level::Warning,
+                    .sent = "[Socket] Sending request: {0}",
+                    // Every init and every answer is told as it came, also one that cannot be read, before it is read.
+                    .received = "[Socket] game:init received: {0}",
+                    .receivedAnswer = "[Socket] result received: {0}",
+                    .init = "",
+                    // Its own reading tells why an init is not taken.
+                    .initFailed = "",
+                    .result = "",
+                    .closing = "",
+                    .expiredAsDisconnect = true,
+                    .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};
 }
 
 SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : session(link), events(bus) {

@@ -34,7 +34,6 @@ SystemPopups::SystemPopups(Node& layer, Game given, Session& link) : game(std::m
     quit = asking;
     disconnected = disconnect;
     QuitPopup_Object = quit.panel;
-    link.onApplicationFocus.Add(this, [this](bool focus) { HandleFocusChange(focus); });
 
     GameEvents& events = *game.events;
     events.OnConnectionUnstable.Add(this, [reconnect] { reconnect.Show(); });
@@ -93,8 +92,10 @@ void SystemPopups::CloseQuitPopup() {
 }
 
 void SystemPopups::OnFocusChanged(std::string value) {
-    game.audio->SetMuteAll(value != "1");
-    HandleFocusChange(value == "1");
+    const bool focused = value == "1";
+    Log::Info("[UIManager] Focus changed: {} (focused: {})", value, focused ? "True" : "False");
+    game.audio->SetMuteAll(!focused);
+    HandleFocusChange(focused);
 }
 
 void SystemPopups::HandleFocusChange(bool focus) {

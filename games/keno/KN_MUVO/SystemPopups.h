@@ -15,18 +15,21 @@ public:
     void OpenQuitPopup();
     void CloseQuitPopup();
     void ClosePopup(Node&) { CloseQuitPopup(); }
-    /// "1" means focused.
+    /// "1" means focused. The host sends it, and each of the window's focus and pause reports comes here by its own
+    /// value: logged, the sound silenced or given back, and handed on to the background limit.
     void OnFocusChanged(std::string value);
 
     Ref<Node> QuitPopup_Object;
 
 private:
     void Start() override { StartRoutine(WaitForInitData()); }
+    void OnApplicationFocus(bool focused) override { OnFocusChanged(focused ? "1" : "0"); }
+    void OnApplicationPause(bool paused) override { OnFocusChanged(paused ? "0" : "1"); }
     /// Without init data for 5 s of game time from the start, the game cannot be played: the disconnected popup, whose
     /// one button leaves.
     Routine WaitForInitData();
     void BuildErrorPopup(Node& layer);
-    /// Where the host's focus message and the window's own focus meet, on their way to the background limit.
+    /// The controller's side of a focus change, on its way to the background limit.
     void HandleFocusChange(bool focus);
 
     Game game;

@@ -447,6 +447,30 @@ test("an init that never comes: the disconnected popup after 5 s, whose button l
   await game.untilLeft();
 });
 
+test("the focus message, from the host or from each of the window's focus and pause reports, is logged on its way to the controller", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  for (const value of ["0", "1", "true", "1"]) await game.member("UIManager", "OnFocusChanged", value);
+  await game.focus(false);
+  await game.minimize(true);
+  await game.minimize(false);
+  await game.focus(true);
+  await game.frames(2);
+  const lines = game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => /Focus/.test(text));
+  const told = (value) => {
+    const focused = value === "1" ? "True" : "False";
+    return [
+      `[UIManager] Focus changed: ${value} (focused: ${focused})`,
+      `[GameController] HandleFocusChange - focus: ${focused}`,
+    ];
+  };
+  // A restore stands by its own value: the game counts as in front although focus is still elsewhere.
+  assert.deepEqual(lines, ["0", "1", "true", "1", "0", "0", "1", "1"].flatMap(told));
+});
+
 test("out of focus no effect starts, so that none is heard half-way once focus returns", async (t) => {
   const game = await start(t);
   const started = async (...taps) => {

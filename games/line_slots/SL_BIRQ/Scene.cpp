@@ -55,8 +55,6 @@ CabinetOptions Hollow() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The coffin stands at the backdrop's edges.
             .session = {.keys = JsonKeys::AnyCase,
-                        // The window's focus and pause tell the link when the game is in the background.
-                        .background = {.source = FocusSource::Application},
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .log = {.balanceSync = "",
@@ -72,8 +70,15 @@ CabinetOptions Hollow() {
             // focus is still away.
             .eachReportSetsMute = true,
             .interface = {.conflicts = PopupConflicts::None,
+                          // The window's focus and pause, and the host's message, reach the sound and the session
+                          // through the interface, each report by its own value: a resume brings the game to the front
+                          // while focus is still away.
+                          .combinesFocus = true,
+                          .eachReportApplies = true,
                           // The window's focus and pause are logged as the host's focus message is.
                           .logsWindowFocus = true,
+                          // The host's message is logged as it reads.
+                          .logsHostFocus = true,
                           // Levels for sound and music; only a level of nothing silences its group.
                           .volumeSliders = true,
                           .sliderMutesBelow = 0,

@@ -49,11 +49,8 @@ Theme Fairground() {
 CabinetOptions Midway() {
     return {.theme = Fairground(),
             .bareBackdrop = "bare-backdrop", // The carousel horse and the popcorn stand at the backdrop's edges.
-            // The window's focus and pause tell the session when the game is in the background, and a minute away
-            // closes the link.
             .session = {.messageEvents = {"game:init", "result", "bonus:result"},
                         .entering = Entering::ByGame,
-                        .background = {.source = FocusSource::Application},
                         // A pushed balance is shown without a word.
                         .log = {.balanceSync = "",
                                 .init = "Received some_event with data: {0}",
@@ -68,8 +65,15 @@ CabinetOptions Midway() {
                             .appliedLog = "Orientation applied: {0}x{1}, landscape: {2}, match: {3}"},
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
+                          // The window's focus and pause, and the host's message, reach the sound and the session
+                          // through the interface, each report by its own value: a resume brings the game to the front
+                          // while focus is still away.
+                          .combinesFocus = true,
+                          .eachReportApplies = true,
                           // The window's focus and pause are logged as the host's focus message is, text and flag.
                           .logsWindowFocus = true,
+                          // The host's message is logged as it reads.
+                          .logsHostFocus = true,
                           .winPopup = UIManager::WinPopups()},
             .audio = [](Node& root) -> Kit::LineSlot::AudioController& { return BuildSound(root); }};
 }

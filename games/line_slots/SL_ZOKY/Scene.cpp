@@ -93,6 +93,8 @@ CabinetOptions Lounge() {
                       // the front while focus is still away.
                       .eachReportApplies = true,
                       .logsCombinedFocus = true,
+                      // The host's message is logged as it reads.
+                      .logsHostFocus = true,
                       // A popup counts its win up in 3 s and closes itself 4 s after opening.
                       .winPopup = {.exitName = "WinExitBtn",
                                    .countSeconds = 3,

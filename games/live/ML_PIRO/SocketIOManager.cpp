@@ -17,6 +17,8 @@ static SessionOptions WheelSession() {
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
     // starts the minute over.
     options.background.toldAtEveryCheck = true;
+    // The session hears of focus only from the interface, which hands on each report by its own value.
+    options.background.source = FocusSource::HostMessage;
     options.background.repeatedLossRestarts = true;
     // The game is entered before the init is applied, and the blocker comes down with it.
     options.entering = Entering::ByGame;

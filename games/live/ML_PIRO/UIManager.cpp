@@ -16,7 +16,8 @@ const auto uiInfo = Reflect<UIManager>("Platform.Games.ML_PIRO", "UIManager")
                         .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
                         .Method("CloseQuitPopup", &UIManager::CloseQuitPopup)
                         .Method("ClosePopup", &UIManager::ClosePopup)
-                        .Method("CallOnExitFunction", &UIManager::CallOnExitFunction);
+                        .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
+                        .Method("OnFocusChanged", &UIManager::OnFocusChanged);
 
 static bool IsStoredOn(const std::string& key) { return Preferences::GetInt(key, 1) == 1; }
 
@@ -223,6 +224,13 @@ void UIManager::CallOnExitFunction() {
     isExit = true;
     table.socketManager->CloseSocket();
     table.audioManager->Play("UiButton");
+}
+
+void UIManager::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    Log::Info("[UIManager] Focus changed: {} (focused: {})", value, focused);
+    if (table.audioManager) table.audioManager->SetMuteAll(!focused);
+    if (table.socketManager) table.socketManager->HandleFocusChange(focused);
 }
 
 } // namespace Platform::Games::ML_PIRO

@@ -20,12 +20,17 @@ public:
     void OpenQuitPopup() { OpenPopup(*QuitPopup_Object); }
     void CloseQuitPopup() { ClosePopup(*QuitPopup_Object); }
     void CallOnExitFunction();
+    /// The host's focus message, "1" for focus and any other text for its loss, and each of the window's focus and
+    /// pause reports by its own value: logged, the sound silenced or given back, and the session told.
+    void OnFocusChanged(std::string value);
 
     Ref<Node> QuitPopup_Object;
     Ref<Button> GameExit_Button;
 
 private:
     void Start() override;
+    void OnApplicationFocus(bool focused) override { OnFocusChanged(focused ? "1" : "0"); }
+    void OnApplicationPause(bool paused) override { OnFocusChanged(paused ? "0" : "1"); }
     void BuildSheets(Node& menus);
     void BuildSystemPopups(Node& system);
     void BuildMenu(Node& buttons, Node& menus);

@@ -665,6 +665,42 @@ test("the sound switch and a lost focus mute the game's sounds", async (t) => {
   assert.ok((await tick()) > 0, "back in front, focus still away");
 });
 
+test("the focus message, from the host or from the window's own focus and pause, is logged and tells the session", async (t) => {
+  const { game } = await atTable(t);
+  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UIManager] Focus"));
+  for (const value of ["0", "1", "true", "1"]) await game.member("UIManager", "OnFocusChanged", value);
+  await game.focus(false);
+  await game.focus(true);
+  await game.minimize(true);
+  await game.minimize(false);
+  await game.frames(2);
+  const line = (value, focused) => `[UIManager] Focus changed: ${value} (focused: ${focused})`;
+  assert.deepEqual(lines(), [
+    ...[
+      ["0", false],
+      ["1", true],
+      ["true", false],
+      ["1", true],
+    ].map(([value, focused]) => line(value, focused)),
+    ...[0, 1, 0, 1].map((value) => line(value, value === 1)),
+  ]);
+  // The host's word alone starts the minute.
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(61);
+  assert.ok(await game.visible("DisconnectPopup"), "a minute after the host's word");
+});
+
+test("a window restored while focus is still elsewhere counts as in front: a minute later the link holds", async (t) => {
+  const { game } = await atTable(t);
+  await game.focus(false);
+  await game.minimize(true);
+  await game.step(5);
+  await game.minimize(false);
+  await game.step(61);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  assert.ok(game.server.world.host.sessions.size > 0);
+});
+
 test("missed pongs warn, and the twentieth ends the session", async (t) => {
   const { game, server } = await atTable(t);
   const lift = server.fault("game:ping", { silence: true });
