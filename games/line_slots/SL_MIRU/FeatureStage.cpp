@@ -112,10 +112,12 @@ Routine FeatureStage::PlayFeatureIntro(std::string feature) {
 Routine FeatureStage::PlayBatHitSounds(const ImageAnimation& animation) {
     if (animation.textureArray.empty()) co_return;
     const float frameTime = animation.GetSequenceDuration() / float(animation.textureArray.size());
-    float at = 0;
+    // Each hit is due at its frame's time from the start: waits counted from the hit before would each end on a
+    // display frame after their time, and the sounds would fall behind the frames they strike on.
+    const double start = Clock::Time();
     for (const float hit : batHitFrames) {
-        co_await Wait(hit * frameTime - at);
-        at = hit * frameTime;
+        const double due = start + double(hit * frameTime);
+        co_await WaitUntil([due] { return Clock::Time() >= due - 1e-6; });
         audio->Play("batHit");
         Tweens::Kill(*bat);
         bat->SetRotation(0);
@@ -153,6 +155,7 @@ void FeatureStage::SetReelFrame(std::string_view feature) {
 }
 
 void FeatureStage::SetupFeaturePinata(std::string_view feature) {
+    if (feature == "pickJackpot") meters->EnterJackpotPick();
     if (feature != "linkBonus") return;
     meters->EnterLinkBonus();
     reels->SetActive(false);
@@ -160,6 +163,7 @@ void FeatureStage::SetupFeaturePinata(std::string_view feature) {
 }
 
 void FeatureStage::CleanupFeaturePinata(std::string_view feature) {
+    if (feature == "pickJackpot") meters->LeaveJackpotPick();
     if (const std::optional<Colour> colour = ColourOfFeature(feature)) meters->ResetPinataStage(*colour);
     if (feature != "linkBonus") return;
     meters->LeaveLinkBonus();

@@ -46,13 +46,34 @@ PinataMeters::PinataMeters(Node& node) {
         Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
         pinata.count = Title(plate, "Count", {.at = {0, -12}, .size = {130, 50}, .text = "0", .fontSize = 44});
     }
-    // Its stripes leave 36 on each side for the count.
-    smallReelFrameOrigin = {270, 10 - pinataScrollAmount};
+    Pinata& red = pinatas.at(int(Colour::red));
+    bustedRedPinata =
+        Picture(*red.node, "BustedRedPinata",
+                {.at = red.picture->GetNode().Position(), .size = {150, 150}, .sprite = "pinata/red/busted"})
+            .GetNode();
+    bustedRedPinata->SetActive(false);
+    // Its stripes leave 36 on each side for the count; it clears the meter of the blue pinata in the middle.
+    smallReelFrameOrigin = {330, 10 - pinataScrollAmount};
     smallReelFrame =
         Panel(node, "SmallReelFrame", {.at = smallReelFrameOrigin, .size = {320, 180}, .sprite = "spins-frame"});
     Text(*smallReelFrame, "Caption", {.at = {0, 26}, .size = {230, 32}, .text = "SPINS LEFT", .fontSize = 26});
     spinsRemaining = Title(*smallReelFrame, "Count", {.at = {0, -16}, .size = {180, 56}, .text = "3", .fontSize = 52});
     smallReelFrame->SetActive(false);
+}
+
+void PinataMeters::EnterJackpotPick() {
+    Pinata& red = pinatas.at(int(Colour::red));
+    red.animation->StopAnimation();
+    red.picture->GetNode().SetActive(false);
+    red.node->SetPosition({0, red.node->Position().y});
+    bustedRedPinata->SetActive(true);
+}
+
+void PinataMeters::LeaveJackpotPick() {
+    Pinata& red = pinatas.at(int(Colour::red));
+    bustedRedPinata->SetActive(false);
+    red.picture->GetNode().SetActive(true);
+    red.node->SetPosition({red.origin.x, red.node->Position().y});
 }
 
 void PinataMeters::EnterLinkBonus() {
@@ -61,7 +82,7 @@ void PinataMeters::EnterLinkBonus() {
     pinatas.at(int(Colour::red)).node->SetActive(false);
     blue.animation->StopAnimation();
     blue.picture->SetSprite("pinata/blue/busted");
-    blue.node->SetPosition({-80, blue.node->Position().y});
+    blue.node->SetPosition({0, blue.node->Position().y});
     smallReelFrame->SetActive(true);
 }
 

@@ -42,6 +42,9 @@ public:
     Routine RaisePinatas();
     /// At their place at once.
     void ShowRaised();
+    /// The red pinata in the middle, its own picture giving way to the burst one; and back.
+    void EnterJackpotPick();
+    void LeaveJackpotPick();
     /// The blue pinata alone in the middle, burst, with the small frame of the spins left beside it; and back.
     void EnterLinkBonus();
     void LeaveLinkBonus();
@@ -66,6 +69,8 @@ private:
     void Pop(Pinata& pinata);
 
     std::array<Pinata, 3> pinatas;
+    /// Stands in for the red pinata's picture through the jackpot pick.
+    Ref<Node> bustedRedPinata;
     /// Hangs with the pinatas, below its place until they rise.
     Ref<Node> smallReelFrame;
     Vec2 smallReelFrameOrigin;

@@ -266,6 +266,7 @@ void PinataSlot::LockFeatureUI(bool locked) {
 }
 
 void PinataSlot::AbandonFeatures() {
+    redPinataSetup.Stop();
     LockFeatureUI(false);
     featureActive = false;
     inFreeSpin = false;
@@ -310,10 +311,9 @@ Routine PinataSlot::HandleWheelBonus() {
 
 Routine PinataSlot::HandleRedPinataPick() {
     featureActive = true;
-    StartRoutine(parts.stage->SlideContentDown());
+    redPinataSetup = StartRoutine(SetupRedPinataAfterSlide());
     co_await parts.stage->PlayFeatureIntro("pickJackpot");
     audio->Play("bonus/music");
-    parts.meters->PlayBustedPinataOnce(Colour::red);
     parts.pick->ShowPickJackpotScreen();
     co_await WaitUntil([this] { return parts.pick->PickJackpotSelected; });
     co_await RequestFeature("PICKJACKPOT", "PickJackpotResult");
@@ -334,6 +334,12 @@ Routine PinataSlot::HandleRedPinataPick() {
     parts.stage->CleanupFeaturePinata("pickJackpot");
     ShowServerBalance();
     featureActive = false;
+}
+
+// The red pinata stands burst in the middle once the content is out of the window.
+Routine PinataSlot::SetupRedPinataAfterSlide() {
+    co_await parts.stage->SlideContentDown();
+    parts.stage->SetupFeaturePinata("pickJackpot");
 }
 
 // Free spins go on for as long as each answer says; there is always at least one.

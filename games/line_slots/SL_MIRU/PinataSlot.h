@@ -96,6 +96,7 @@ private:
     Routine HandlePendingFeatures(std::vector<PendingFeature> pending);
     Routine HandleWheelBonus();
     Routine HandleRedPinataPick();
+    Routine SetupRedPinataAfterSlide();
     Routine FreeSpinLoop();
     Routine HandleLinkBonus();
     Routine LinkBonusSpinRound();
@@ -118,6 +119,7 @@ private:
     std::array<std::array<Ref<Label>, 3>, 5> coinTexts;
     Ref<Node> flyLayer;
     RoutineHandle intro;
+    RoutineHandle redPinataSetup;
     double spinStartTime = 0;
     int activePinataAnims = 0;
     /// Set as each spin settles, before its features, and kept through the link bonus's respins.

@@ -604,28 +604,63 @@ test("the menu's column slides 250 up as it opens and as far down as it closes, 
 
 test("a pinata sways with its stage, and burst it bursts again and again until its feature ends", async (t) => {
   const game = await start(t);
-  const red = () => game.node("RedPinata/Picture");
+  const picture = (colour) => game.node(`${colour}Pinata/Picture`);
   const turns = async () => {
-    const { frame } = await red();
-    return game.timeUntil(async () => (await red()).frame !== frame);
+    const { frame } = await picture("Red");
+    return game.timeUntil(async () => (await picture("Red")).frame !== frame);
   };
   await turns();
-  assert.equal((await red()).sprite, "pinata/red/0");
+  assert.equal((await picture("Red")).sprite, "pinata/red/0");
   // A frame shows for a 24th of a second times the frame count over 5: the 24 frames of the first stage 0.2 s each.
   near(await turns(), 0.2, 0.03);
-  await spin(game, "jackpot pick");
-  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
-  // One burst lasts 0.75 s; well after it the pinata still bursts rather than holding a frame.
+  // Each respin of the link bonus bursts the blue pinata. One burst lasts 0.75 s; well after it the pinata still
+  // bursts rather than holding a frame.
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15 });
+  const spins = game.server.requests.length;
+  await game.until(() => game.server.requests.length > spins, { within: 15, every: 0 });
   const frames = [];
-  for (const seconds of [1.6, 0.3]) {
+  for (const seconds of [1.2, 0.3]) {
     await game.step(seconds);
-    const shown = await red();
-    assert.equal(shown.sprite, "pinata/red/busted");
+    const shown = await picture("Blue");
+    assert.equal(shown.sprite, "pinata/blue/busted");
     frames.push(shown.frame);
   }
   assert.notEqual(frames[0], frames[1]);
   await game.rest();
-  assert.equal((await red()).sprite, "pinata/red/0");
+  // Whole again, at the stage that its meter gives it.
+  assert.match((await picture("Blue")).sprite, /^pinata\/blue\/\d$/);
+  await game.checkBalance();
+});
+
+test("the jackpot pick stands the burst red pinata in the middle once the content has slid away, until the pick ends", async (t) => {
+  const game = await start(t);
+  const burst = "RedPinata/BustedRedPinata";
+  // Once the opening has raised the pinatas.
+  await game.step(8);
+  const [place, raised] = [(await game.node("RedPinata")).position, (await game.node("GreenPinata")).position.y];
+  await spin(game, "jackpot pick");
+  await game.untilVisible("FeatureIntro/Pinata", { within: 15, every: 0 });
+  // Set up, out of the window, as the content's slide of 0.8 s ends, while the intro still plays.
+  const active = async (path) => (await game.node(path)).active;
+  near(await game.timeUntil(() => active(burst)), 0.8, 0.05);
+  assert.equal(await game.visible("FeatureIntro/Pinata"), true);
+  assert.equal(await active("RedPinata/Picture"), false);
+  assert.equal((await game.node("RedPinata")).position.x, 0);
+  await game.untilTappable("PickJackpot/Pinata1", { within: 10 });
+  assert.equal(await active("RedPinata/Picture"), false);
+  await game.tap("PickJackpot/Pinata1");
+  // It rises with the others for the free spins, burst.
+  const spins = game.server.requests.length;
+  await game.until(() => game.server.requests.length > spins + 1, { within: 20 });
+  assert.equal(await game.visible(burst), true);
+  assert.equal(await active("RedPinata/Picture"), false);
+  near((await game.node("RedPinata")).position.y, raised, 1);
+  await game.rest();
+  assert.equal(await game.visible(burst), false);
+  assert.equal(await game.visible("RedPinata/Picture"), true);
+  assert.equal((await game.node("RedPinata/Picture")).sprite, "pinata/red/0");
+  assert.deepEqual((await game.node("RedPinata")).position, place);
   await game.checkBalance();
 });
 
@@ -804,6 +839,14 @@ test("the link bonus hangs the spins left in a small frame beside the burst blue
   await game.untilVisible("SmallReelFrame", { within: 2 });
   assert.equal(await game.visible("RedPinata"), false);
   assert.equal(await game.visible("GreenPinata"), false);
+  // The blue pinata stands in the middle, its meter clear of the spins left.
+  assert.equal((await game.node("BluePinata")).position.x, 0);
+  assert.equal((await game.node("BluePinata/Picture")).sprite, "pinata/blue/busted");
+  const [meter, frame] = [(await game.node("BluePinata/Meter")).box, (await game.node("SmallReelFrame")).box];
+  assert.ok(
+    meter.x + meter.width <= frame.x,
+    `the meter ends at ${meter.x + meter.width}, the frame starts at ${frame.x}`,
+  );
   const low = (await game.node("SmallReelFrame")).position.y;
   await game.step(2);
   near((await game.node("SmallReelFrame")).position.y - low, 250, 1);
@@ -814,6 +857,7 @@ test("the link bonus hangs the spins left in a small frame beside the burst blue
   await game.rest();
   assert.equal(await game.visible("SmallReelFrame"), false);
   assert.equal(await game.visible("RedPinata"), true);
+  assert.equal((await game.node("BluePinata")).position.x, 340);
   await game.checkBalance();
 });
 
@@ -1885,4 +1929,103 @@ test("a picked pinata fades out with the others over 0.5 s while its tier comes 
   near(picked, 1, 0.01);
   near(pinata, 0, 0.01);
   await game.rest();
+});
+
+describe("the features' staging", () => {
+  test("the opening's pinatas leave 1200 up in 0.6 s, dipping first, 4.5 s after the opening starts", async (t) => {
+    const game = await start(t);
+    const trio = async () => (await game.node("PinataTrio")).position.y;
+    // 36 frames for a 24th of a second each, then a hold of 3 s.
+    near(await game.timeUntil(async () => (await trio()) !== 0, { every: 0 }), 4.5, 0.05);
+    await game.step(0.3 - 1 / 60);
+    near(await trio(), -105, 12);
+    await game.step(0.3);
+    near(await trio(), 1200, 0.5);
+  });
+
+  test("for a feature the raised layer sinks 325 in 0.8 s, in-out, and the pinatas then hang where the opening found them", async (t) => {
+    const game = await start(t);
+    const y = async (path) => (await game.node(path)).position.y;
+    await game.step(8);
+    const [raised, red] = [await y("MoveUpAfterIntro"), await y("RedPinata")];
+    await spin(game, "wheel bonus");
+    await game.untilVisible("FeatureIntro/Pinata", { within: 15, every: 0 });
+    await game.step(0.4);
+    near(raised - (await y("MoveUpAfterIntro")), 162.5, 6);
+    await game.step(0.4);
+    near(raised - (await y("MoveUpAfterIntro")), 325, 0.5);
+    near(red - (await y("RedPinata")), 250, 0.5);
+    await game.rest();
+    near(await y("MoveUpAfterIntro"), raised, 0.5);
+    await game.checkBalance();
+  });
+
+  test("a feature's intro sounds the bat on each of its twelve hits", async (t) => {
+    const game = await start(t);
+    await game.step(8);
+    const heard = game.sounds.length;
+    await spin(game, "link bonus");
+    await game.untilVisible("FeatureIntro/Pinata", { within: 15, every: 0 });
+    await game.step(4.2);
+    const hits = game.sounds.slice(heard).filter(({ clip }) => clip === "bat");
+    const due = [1.72, 2.24, 2.64, 2.8, 2.88, 3.08, 3.28, 3.4, 3.56, 3.6, 3.72, 3.8];
+    assert.equal(hits.length, due.length);
+    // Each on the display's first frame at or after its time.
+    for (const [index, at] of due.entries()) near(hits[index].time - hits[0].time, at - due[0], 0.02);
+    await game.rest();
+  });
+
+  test("the free games' sound of the pick plays once its token has landed, before the first free spin is asked", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot pick");
+    await game.untilTappable("PickJackpot/Pinata2", { within: 15 });
+    await game.tap("PickJackpot/Pinata2");
+    const heard = game.sounds.length;
+    await game.until(() => game.sounds.slice(heard).some(({ clip }) => clip === "bonus"), { within: 10, every: 0 });
+    near((await game.node("FallingJackpot")).position.y, 446, 0.5);
+    assert.deepEqual(typesSent(game), ["SPIN", "PICKJACKPOT"]);
+    await game.until(() => typesSent(game).length === 3, { within: 2 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the link bonus's spins left start at the count of the answer that brought it", async (t) => {
+    const game = await start(t);
+    shape(game, "SPIN", (answer) => (answer.payload.freeSpinsRemaining = 7));
+    await spin(game, "link bonus");
+    await game.untilVisible("SmallReelFrame", { within: 15 });
+    assert.equal(await game.text("SmallReelFrame/Count"), "7");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the wheel's end takes the green pinata back to its first stage", async (t) => {
+    const game = await start(t);
+    shape(game, "SPIN", (answer) =>
+      Object.assign(answer.payload, { meters: { greenMeter: 40, redMeter: 0, blueMeter: 0 } }),
+    );
+    await spin(game, "wheel bonus");
+    await game.untilVisible("FeatureIntro/Pinata", { within: 15 });
+    assert.equal((await game.node("GreenPinata/Picture")).sprite, "pinata/green/2");
+    await game.rest();
+    assert.equal((await game.node("GreenPinata/Picture")).sprite, "pinata/green/0");
+    await game.checkBalance();
+  });
+
+  test("a wheel within the pick's free spins leaves the red frame; the frame is the usual one after it", async (t) => {
+    const game = await start(t);
+    const frame = async () => (await game.node("Reels/Frame")).sprite;
+    await spin(game, "nested feature");
+    await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+    await game.tap("PickJackpot/Pinata0");
+    await game.untilVisible("WheelBonus", { within: 40 });
+    assert.equal(await frame(), "frame-red");
+    await game.untilHidden("WheelBonus", { within: 60 });
+    const spins = typesSent(game).length;
+    await game.until(() => typesSent(game).length > spins, { within: 30 });
+    assert.equal(await frame(), "frame");
+    await game.rest();
+    assert.equal(await frame(), "frame");
+    await game.checkBalance();
+  });
 });
