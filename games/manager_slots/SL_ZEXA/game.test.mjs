@@ -1721,3 +1721,14 @@ test("a second close while the game is on its way out changes nothing: one closi
   assert.ok(once > 0.5, `left ${once.toFixed(3)} s after the close`);
   assert.equal(await leave(true), once);
 });
+
+test("leaving puts the input blocker over the game as the link closes, so nothing takes a tap in the half second before the lobby", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await game.back();
+  await game.step(0.8);
+  await game.tap("QuitPopup/Yes");
+  await game.until(() => !isLinked(game), { every: 0 });
+  assert.equal(await game.visible("RaycastBlocker"), true);
+  assert.equal(await game.tappable("SettingsOpen"), false);
+  await game.untilLeft();
+});
