@@ -126,9 +126,9 @@ Routine GameManager::PresentResult() {
 
 void GameManager::CountWinDisplay(double from, double to, float seconds) {
     winCount.Kill();
-    winCount = Tweens::Number(this, from, to, seconds, [this](double shown) {
-                   client.ui->UpdateWinDisplay(shown);
-               }).OnComplete([this, to] { client.ui->UpdateWinDisplay(to); });
+    winCount = Tweens::Number(this, from, to, seconds, [this](double shown) { client.ui->UpdateWinDisplay(shown); })
+                   .SetEase(Ease::Linear)
+                   .OnComplete([this, to] { client.ui->UpdateWinDisplay(to); });
 }
 
 } // namespace Platform::Games::SL_KOMZ

@@ -1078,3 +1078,25 @@ test("details: a free game's answer without its block ends the free games on the
   await game.tap("Congratulations/Card/Collect");
   await game.untilTappable("Spin", { within: 10 });
 });
+
+test("a free game's win counts the win readout up from the free games' total at an even pace over a second", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 60 });
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      Object.assign(payload, { winAmount: 4, waysWins: [] });
+      Object.assign(payload.freeGames, { frameUpgrades: [], orangeHitCash: 0 });
+    },
+    times: 1,
+  });
+  await game.tap("FreeGamesStart");
+  const shown = async () => Number(await game.text("WinReadout/Won/Win"));
+  await game.until(async () => (await shown()) > 0, { within: 20, every: 0 });
+  const started = game.time;
+  await game.until(async () => (await shown()) >= 2, { within: 2, every: 0 });
+  near(game.time - started, 0.5, 0.04);
+  await game.until(async () => (await shown()) === 4, { within: 2, every: 0 });
+  near(game.time - started, 1, 0.04);
+});

@@ -1217,3 +1217,45 @@ test("the tension frame and its sound come as the middle reel begins to stop, wi
   assert.deepEqual([stops(game), tension()], [before + 2, 1], "on the frame of the middle reel's stop");
   await game.rest();
 });
+
+test("an answer without its matrix and reels is told as an error and lands as one of blanks on every reel", async (t) => {
+  const game = await open(t);
+  const board = async () => {
+    const seen = [];
+    for (let reel = 0; reel < 3; reel++)
+      seen.push(await strip(game, reel), ...(await game.nodes(`Reel${reel}/Cell`)).map(({ sprite }) => sprite));
+    return seen;
+  };
+  game.server.force("loss");
+  game.server.fault("SPIN", columns([0, 0, 0], [0, 0, 0], [0, 0, 0]));
+  await game.tap("Spin");
+  await atRest(game);
+  const blanks = await board();
+  game.server.force("loss");
+  game.server.fault("SPIN", columns([3, 5, 8], [4, 6, 7], [5, 3, 6]));
+  await game.tap("Spin");
+  await atRest(game);
+  assert.notDeepEqual(await board(), blanks);
+
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      delete answer.matrix;
+      answer.payload.reels = [];
+    },
+    times: 1,
+  });
+  const from = game.log.length;
+  await game.tap("Spin");
+  await atRest(game);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text),
+    ["Invalid server reels/matrix: sourceReels is null or empty"],
+  );
+  game.takeFaults();
+  assert.deepEqual(await board(), blanks);
+  await game.checkBalance();
+});

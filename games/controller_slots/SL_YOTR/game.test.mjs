@@ -1867,3 +1867,25 @@ test("each size fits the whole design, turned a quarter in an upright window", a
     near((await game.node("OC")).scale.x, scale, 0.002, `${width}x${height}`);
   }
 });
+
+test("the reels start one after another, a tenth of a second apart", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("Spin");
+  const started = [];
+  await game.until(
+    async () => {
+      for (let reel = started.length; reel < 5; reel++) {
+        if (Math.abs((await game.node(`Reels/Strips/Reel${reel}/Strip`)).position.y) < 0.01) break;
+        started.push(game.time);
+      }
+      return started.length === 5;
+    },
+    { within: 2, every: 0 },
+  );
+  nearEach(
+    started.slice(1).map((at, reel) => at - started[reel]),
+    [0.1, 0.1, 0.1, 0.1],
+    0.02,
+  );
+  await game.rest();
+});

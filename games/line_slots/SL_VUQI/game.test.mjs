@@ -948,3 +948,16 @@ test("details: a null player or payload plays as one left out, and a spin after 
   assert.equal(await game.visible("LowBalancePopup"), false);
   await game.checkBalance();
 });
+
+test("a retrigger's message comes as its sequence reaches its sixth frame, which holds while the count runs", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("BonusGame", { within: 10 });
+  game.server.force("free spins", { spins: 3 });
+  const frame = async () => (await game.node("BonusSequences/Sequence")).frame;
+  await game.until(() => game.visible("BonusInBonus"), { within: 20, every: 0 });
+  assert.equal(await frame(), 5);
+  await game.step(2);
+  assert.deepEqual([await game.visible("BonusInBonus"), await frame()], [true, 5]);
+  await game.rest({ within: 60 });
+});

@@ -1859,7 +1859,7 @@ describe("the dice room, a second look at its kept switches, its menu and its li
     );
   });
 
-  test("two players who swap places slide to each other's seat and wear the badge of the seat they reach", async (t) => {
+  test("two players who swap places slide to each other's seat and wear the badge and crown of the seat they reach", async (t) => {
     const { game, push } = await atTable(t);
     const entry = (username, rank) => ({ username, balance: 100 - rank, totalWins: 0, rank });
     const seats = async () => {
@@ -1868,6 +1868,8 @@ describe("the dice room, a second look at its kept switches, its menu and its li
         seen[await game.text(`${block}/Name`)] = [
           (await game.node(`${block}/Position`)).sprite,
           Math.round((await game.node(block)).position.y),
+          // The crown of the first seat pops every 1.6 s; the others' stays at nothing.
+          (await game.node(`${block}/Crown`)).scale.x > 0,
         ];
       return seen;
     };
@@ -1883,9 +1885,10 @@ describe("the dice room, a second look at its kept switches, its menu and its li
       leaderboards: { richest: [entry("Abe", 2), entry("Bob", 1)], winners: [] },
     });
     await game.step(1);
+    assert.deepEqual([before.Abe[2], before.Bob[2]], [true, false], "the crown stands on the first seat alone");
     assert.deepEqual(await seats(), {
-      Abe: ["position/richest/1", before.Bob[1]],
-      Bob: ["position/richest/0", before.Abe[1]],
+      Abe: ["position/richest/1", before.Bob[1], false],
+      Bob: ["position/richest/0", before.Abe[1], true],
     });
   });
 });

@@ -1383,3 +1383,25 @@ test("a portrait screen bobs the jackpot plates 10 up and back, 1.4 s each way a
   await game.resize(...PORTRAIT);
   await check(await started(), [0.35, 0.7]);
 });
+
+test("a stop pressed in one spin is spent with its last reel: the next spin keeps its second before the stops", async (t) => {
+  const game = await open(t, CODE);
+  const firstStop = async (press) => {
+    const from = game.sounds.length;
+    const start = game.time;
+    await spin(game, "loss");
+    if (press) {
+      await game.frames(2);
+      await game.tap("SpinControls/Stop");
+    }
+    await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "reelStop"), { within: 10, every: 0 });
+    const at = game.time - start;
+    await game.rest();
+    await game.step(1.2);
+    return at;
+  };
+  const plain = await firstStop(false);
+  assert.ok(plain >= 1, `the first reel stopped ${plain} s in`);
+  assert.ok((await firstStop(true)) < plain - 0.5);
+  near(await firstStop(false), plain, 0.05);
+});

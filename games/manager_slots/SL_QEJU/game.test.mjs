@@ -16,7 +16,7 @@ import {
   stopThroughAutoSpinScenario,
   stopThroughManualSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkPortraitSpotClear, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 import { sideBursts, topBurst } from "./art.mjs";
 import { checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
@@ -1672,5 +1672,22 @@ test("a later init does not enter the game a second time", async (t) => {
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.5);
   assert.equal(game.entered.length, 1);
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("until the first init the input blocker stands over the game; the init lifts it and enters the game", async (t) => {
+  const game = await launch(t, "SL_QEJU", {
+    ready: false,
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { silence: true, times: 1 });
+    },
+  });
+  await game.step(1);
+  assert.deepEqual([await game.visible("RaycastBlocker"), game.entered.length], [true, 0]);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("RaycastBlocker"), game.entered.length], [false, 1]);
   assert.ok(await game.tappable("Spin"));
 });

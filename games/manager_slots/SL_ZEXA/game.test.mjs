@@ -1741,3 +1741,14 @@ test("the balance and the win read in the game's digits, with two decimals and n
   const win = await game.text("WinReadout/Won/Win");
   assert.deepEqual(await readouts(), [glyphs(await game.balanceText()), glyphs(win)]);
 });
+
+test("leaving puts the input blocker over the game as the link closes, so nothing takes a tap in the half second before the lobby", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await game.back();
+  await game.step(0.8);
+  await game.tap("QuitPopup/Yes");
+  await game.until(() => !isLinked(game), { every: 0 });
+  assert.equal(await game.visible("RaycastBlocker"), true);
+  assert.equal(await game.tappable("SettingsOpen"), false);
+  await game.untilLeft();
+});

@@ -1842,3 +1842,23 @@ test("details: after the last free spin the main music comes back as the free sp
   assert.ok(Math.abs((await level("music")) - 0.25) < 0.01);
   await game.rest();
 });
+
+test("music switched off stays silent as the free spins begin and end", async (t) => {
+  const game = await open(t, { balance: 50, betIndex: 4 });
+  const heard = async () => (await game.playing()).filter(({ clip }) => /music/.test(clip)).map(({ clip }) => clip);
+  await game.tap("Menu/Settings");
+  await game.tap("SettingsPanel/AmbientMusic");
+  await game.tap("SettingsPanel/Close");
+  await game.step(1.2);
+  assert.deepEqual(await heard(), []);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinsIntro");
+  await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
+  assert.deepEqual(await heard(), []);
+  game.server.session.state.freeSpins.remaining = 1;
+  await game.until(() => game.visible("FreeSpinsOutro"), { within: 30 });
+  await game.untilHidden("FreeSpinsOutro");
+  await game.rest();
+  assert.deepEqual(await heard(), []);
+});
