@@ -742,3 +742,25 @@ test("a yes to leaving the game covers it with the blank loading page until it h
   assert.equal(await game.text("LoadingPage/Text"), "");
   await game.untilLeft();
 });
+
+test("the sound switched off stays off through a pause of the window and its resume", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  await join(game);
+  await game.tap("Menu");
+  await game.step(0.6);
+  await game.tap("MenuPanel/Sound");
+  await game.step(0.6);
+  assert.equal(await game.text("MenuPanel/Sound"), "Sound: Off");
+  await game.minimize(true);
+  await game.step(0.3);
+  await game.minimize(false);
+  await game.step(0.3);
+  const from = game.sounds.length;
+  await game.tap("Menu");
+  await game.step(0.6);
+  assert.deepEqual(
+    game.sounds.slice(from).filter(({ clip, volume }) => clip === "click" && volume > 0),
+    [],
+    "the click stays silent",
+  );
+});

@@ -1318,3 +1318,18 @@ test("a stake above the balance at the start opens the low-balance popup, sends 
   assert.equal(await total(game), "5", "the bets stay after the popup");
   assert.deepEqual(game.server.requests, []);
 });
+
+test("the ball stops in the pocket of the number the server announces", async (t) => {
+  const game = await start(t);
+  // Pockets clockwise from 0 on the wheel.
+  const wheel = [0, 28, 9, 26, 30, 11, 7, 20, 32, 17, 5, 22, 34, 15, 3, 24, 36, 13, 1, "00"];
+  wheel.push(27, 10, 25, 29, 12, 8, 19, 31, 18, 6, 21, 33, 16, 4, 23, 35, 14, 2);
+  for (const pocket of [17, 28, 2]) {
+    await tapEach(game, "Chip1", "straight_up_1");
+    game.server.force({ pocket });
+    await game.tap("Spin");
+    await game.until(() => game.visible("WinNumberPopup"), { within: 25 });
+    assert.equal(await ballPlace(game), wheel.indexOf(pocket), `${pocket}`);
+    await game.rest();
+  }
+});
