@@ -2419,3 +2419,25 @@ test("the history opened again starts from its first page", async (t) => {
   await game.until(async () => (await game.text("HistoryPanel/PageInfo")) === "1 / 4", { within: 3 });
   assert.deepEqual(pages(), [1, 2, 1]);
 });
+
+test("effects turned off in the last five seconds stop the clock's tick at once, without a click; turned on, they click", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+  await game.step(3.2);
+  await game.tap("MenuOpen");
+  await game.untilTappable("MenuBody/Sound/Button", { within: 1.5 });
+  const heard = (from, clip) => game.sounds.slice(from).filter((sound) => sound.clip === clip && sound.volume > 0);
+  let from = game.sounds.length;
+  await game.tap("MenuBody/Sound/Button");
+  assert.deepEqual(heard(from, "click"), [], "no click as they go off");
+  assert.deepEqual(
+    (await game.playing()).filter(({ clip, volume }) => clip === "tick" && volume > 0),
+    [],
+    "the tick stops at once",
+  );
+  await game.step(2);
+  assert.deepEqual(heard(from, "tick"), [], "nor ticks again");
+  from = game.sounds.length;
+  await game.tap("MenuBody/Sound/Button");
+  assert.equal(heard(from, "click").length, 1, "a click as they come on");
+});
