@@ -1468,3 +1468,19 @@ test("in free spins the win readout counts up to the run's total so far, each sp
   assert.ok(wins[0] > 0 && wins[1] > 0, `${wins}`);
   assert.equal(await game.text("Won/Win"), total.toFixed(2));
 });
+
+test("details: a jackpot sync reaches the jackpots of both layouts, the one out of sight too", async (t) => {
+  const game = await open(t, CODE);
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  const values = { grandJackpot: "1,250.00", majorJackpot: "$9", minorJackpot: "3", miniJackpot: "12.5" };
+  for (const [sent, grand, shape] of [
+    ["7", "$7", PORTRAIT],
+    ["88", "$88", LANDSCAPE],
+  ]) {
+    game.server.push("jackpot:sync", { values: { ...values, grandJackpot: sent } });
+    await game.frames(2);
+    await game.resize(...shape);
+    await game.step(1);
+    assert.deepEqual(await game.texts("Jackpots/Value"), [grand, "$9", "$3", "$12.5"], shape.join("x"));
+  }
+});
