@@ -1231,3 +1231,24 @@ test("a window taller than wide on a mobile device takes the portrait layout unt
   assert.equal((((await game.node("OC/Stage")).rotation % 360) + 360) % 360, 0);
   assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [false, true]);
 });
+
+test("details: unanswered pings go 2 s apart, and the fifth missed pong gives the link up 2 s after the fifth ping", async (t) => {
+  const game = await open(t);
+  await game.step(0.5);
+  const before = game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const unanswered = () => game.server.received("ping").slice(before);
+  await game.until(() => unanswered().length === 5, { within: 12, every: 0 });
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3, every: 0 }), 2, 0.05);
+  const times = unanswered().map(({ at }) => at);
+  assert.deepEqual(
+    times.slice(1).map((at, index) => at - times[index]),
+    [2000, 2000, 2000, 2000],
+  );
+  assert.ok(
+    game.log.some(({ level, text }) => level === "warning" && text === "[SocketIO] Max pongs missed - disconnecting"),
+  );
+  await game.step(3);
+  assert.equal(unanswered().length, 5, "no ping after the link is given up");
+});

@@ -932,17 +932,20 @@ test("a wild whose name also says scatter reads the scatter's sentence on its ca
   }
 });
 
-test("a free game that reports -1 games left is the last, its counter at 0", async (t) => {
-  const game = await open(t);
-  game.server.force("free games");
-  await game.tap("Spin");
-  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
-  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = -1), times: 1 });
-  const requests = game.server.requests.length;
-  await game.tap("FreeGames/Mid/StartButton");
-  await game.untilVisible("FreeGames/End", { within: 20 });
-  assert.equal(game.server.requests.length - requests, 1);
-  assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "0");
+test("a free game that reports 0 or -1 games left is the last of ten, its counter at 0", async (t) => {
+  for (const left of [0, -1]) {
+    const game = await open(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = left), times: 1 });
+    const requests = game.server.requests.length;
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.untilVisible("FreeGames/End", { within: 20 });
+    assert.equal(game.server.requests.length - requests, 1, `${left} left`);
+    assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "0");
+    await game.leave();
+  }
 });
 
 describe("endless autoplay, autoplay that runs short, a second stop press and the menu's close", () => {

@@ -43,6 +43,13 @@ test("the link: a token alone, one entry, the bet index sent, and pongs that sto
   await spin(game, "loss");
   await untilResult(game);
   assert.deepEqual(requestTexts(game), ['{"type":"SPIN","payload":{"betIndex":2,"decision":""}}']);
+  // Each request is logged word for word as it goes; the pings go with no argument, unlogged.
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("JSON data sent")).map(({ text }) => text),
+    requestTexts(game).map((text) => `JSON data sent: ${text}`),
+  );
+  const pings = game.server.received("ping");
+  assert.ok(pings.length > 0 && pings.every(({ payload }) => payload === undefined));
   await game.rest();
 
   game.server.push("game:init", { id: "initData", gameData: { bets: [9] }, player: { balance: 7 } });

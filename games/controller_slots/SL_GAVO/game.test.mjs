@@ -994,3 +994,17 @@ describe("bets that are totals, a stake of nothing, and a pay of nothing", () =>
     assert.equal((await game.node("RedSeven/Value")).text, "");
   });
 });
+
+test("details: a bet stepped above the balance opens nothing; the spin's test refuses it", async (t) => {
+  const game = await open(t, "SL_GAVO", { before: (server) => (server.balance = 3) });
+  await game.tapThrough("BetPlus", "BetPlus");
+  await game.frames(3);
+  assert.deepEqual(
+    [await digits(game, "TotalBet"), await game.visible("LowBalancePopup"), await game.tappable("Spin")],
+    ["500", false, true],
+  );
+  await game.tap("Spin");
+  await game.frames(3);
+  assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(game.server.requests.length, 0);
+});

@@ -917,3 +917,21 @@ test("a second size report within the wait starts the wait again", async (t) => 
   await game.step(0.3);
   assert.ok(Math.abs((await rotation()) - 90) < 0.5, `turned by ${await rotation()}`);
 });
+
+test("details: a spin that the balance refuses sends nothing and keeps the balance; only the click's clearing of the win shows", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.rest();
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  game.server.syncBalance(1.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await game.tap("LowBalancePopup/text=OK");
+  await game.untilHidden("LowBalancePopup");
+  const requests = game.server.requests.length;
+  await game.tap("Spin");
+  await game.step(1.5);
+  assert.deepEqual(
+    [await game.visible("LowBalancePopup"), game.server.requests.length - requests, ...(await shown(game))],
+    [true, 0, "1.500", "0.000"],
+  );
+});

@@ -1007,3 +1007,28 @@ test("a link the server drops warns once, opens the disconnection popup, and is 
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("details: an init and a result that carry keys of no record play as they would without them", async (t) => {
+  const extra = { note: "x", more: [1, { deep: true }] };
+  const game = await launch(t, "SL_ZOXI", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: (init) => Object.assign(init, { extra }), times: 1 });
+    },
+  });
+  let won = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      won = answer.payload.winAmount;
+      Object.assign(answer, { extra });
+      Object.assign(answer.payload, { extra });
+      Object.assign(answer.player, { extra });
+    },
+    times: 1,
+  });
+  await spin(game, "one line");
+  await game.rest();
+  await game.checkBalance();
+  assert.ok(won > 0);
+  assert.equal(Number(await game.text("Win/Value")), won);
+});

@@ -89,6 +89,8 @@ test("a drag of more than 50 units up or down on the reels spins, a short or sla
   const game = await open(t);
   for (const [drag, spins] of [
     [{ y: 30 }, false],
+    [{ y: 50 }, false],
+    [{ x: 10, y: 51 }, true],
     [{ x: 60, y: 60 }, false],
     [{ y: 90 }, true],
     [{ y: -90 }, true],

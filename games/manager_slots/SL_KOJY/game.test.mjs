@@ -1534,3 +1534,19 @@ test("in portrait the dial's trigger and end popups stand at 0.6 of their size",
   await game.tap("Take");
   await game.rest();
 });
+
+test("details: a jackpot sync reaches the jackpots of both layouts, the one out of sight too", async (t) => {
+  const game = await open(t, CODE);
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  const values = { grandJackpot: "1,250.00", majorJackpot: "$9", minorJackpot: "3", miniJackpot: "12.5" };
+  for (const [sent, grand, shape] of [
+    ["7", "$7", PORTRAIT],
+    ["88", "$88", LANDSCAPE],
+  ]) {
+    game.server.push("jackpot:sync", { values: { ...values, grandJackpot: sent } });
+    await game.frames(2);
+    await game.resize(...shape);
+    await game.step(1);
+    assert.deepEqual(await game.texts("Jackpots/Value"), [grand, "$9", "$3", "$12.5"], shape.join("x"));
+  }
+});

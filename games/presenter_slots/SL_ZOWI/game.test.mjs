@@ -2440,3 +2440,17 @@ test("details: a result's grid, scatter and spins left come from their second pl
   await game.until(() => spins(game).length === 3, { within: 30 });
   await game.until(async () => (await game.text("FreeSpinsCounter")) === "FREE SPINS 14 / 15", { within: 10 });
 });
+test("details: 1080 x 1920 on a phone is the upright design unturned, its own panel shown; on a desktop the wide design turned", async (t) => {
+  const game = await open(t);
+  for (const [device, expected] of [
+    ["MB", { size: { x: 1080, y: 1920 }, rotation: 0, portrait: true, landscape: false }],
+    ["desktop", { size: { x: 1920, y: 1080 }, rotation: -90, portrait: false, landscape: true }],
+  ]) {
+    await game.member("OrientationChange", "DeviceCheck", device);
+    await game.resize(1080, 1920);
+    await game.step(1);
+    const { size, rotation } = await game.node("OC/Stage");
+    const [portrait, landscape] = [await game.visible("PortraitPanel"), await game.visible("LandscapePanel")];
+    assert.deepEqual({ size, rotation, portrait, landscape }, expected, device);
+  }
+});
