@@ -44,9 +44,10 @@ void QuickPickView::Pick(int count, Button& pressed) {
 void QuickPickView::ScrollTo(float position) {
     game.audio->Play("scroll-button");
     Tweens::Kill(scrollStrip);
-    Tweens::Number(scrollStrip, scrollStrip->HorizontalPosition(), position, 0.3f, [this](double reached) {
-        scrollStrip->SetHorizontalPosition(float(reached));
-    }).SetRealTime();
+    Tweens::Number(scrollStrip, scrollStrip->HorizontalPosition(), position, 0.3f,
+                   [this](double reached) { scrollStrip->SetHorizontalPosition(float(reached)); })
+        .SetEase(Ease::OutQuad)
+        .SetRealTime();
 }
 
 Routine QuickPickView::CountAtStart() {
