@@ -1320,3 +1320,12 @@ test("details: a window that the scene starts in is fitted at once; a later one 
   await game.step(0.15);
   near(await scale(), 1, 0.002);
 });
+
+test("details: the exit confirmation's yes leaves the game through the loading popup", async (t) => {
+  const game = await launch(t, "SL_ZEKU", { road: "lobby" });
+  await game.back();
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  await game.untilVisible("LoadingPopup", { within: 1 });
+  await game.untilLeft();
+});

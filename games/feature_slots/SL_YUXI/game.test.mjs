@@ -2788,3 +2788,16 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_YUXI");
   await checkPagesOfDesignHeight(game);
 });
+
+test("details: the menu closes by fading out over 0.35 s, its open button back at once and its close buttons gone", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(1);
+  await game.tap("SettingsClose");
+  assert.equal(await game.visible("SettingsOpen"), true, "the open button");
+  assert.equal(await game.visible("SettingsClose"), false, "the close button");
+  await game.step(0.1);
+  const early = (await game.node("SettingsPanel")).alpha;
+  assert.ok(early > 0.3 && early < 1, `${early} a tenth of a second in`);
+  near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 1 / 60 }), 0.25, 0.04);
+});

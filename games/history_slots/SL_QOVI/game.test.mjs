@@ -867,19 +867,24 @@ describe("the round's finer points", () => {
   });
 });
 
-test("details: a result without a balance takes its win on the balance shown, from which the stake is gone", async (t) => {
-  const game = await open(t);
-  game.server.force("one line");
-  game.server.fault("SPIN", {
-    edit: (answer) => {
-      delete answer.player.balance;
-      answer.payload.winAmount = 3;
-    },
-    times: 1,
-  });
-  await game.tap("Spin");
-  await game.rest();
-  assert.equal(await game.text("Balance"), "BALANCE 101.00");
+test("details: a result without a balance, or with a null one, takes its win on the balance shown, from which the stake is gone", async (t) => {
+  for (const [kind, leave] of [
+    ["absent", (player) => delete player.balance],
+    ["null", (player) => (player.balance = null)],
+  ]) {
+    const game = await open(t);
+    game.server.force("one line");
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        leave(answer.player);
+        answer.payload.winAmount = 3;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(await game.text("Balance"), "BALANCE 101.00", kind);
+  }
 });
 
 test("details: an init without lines or a bet multiplier stakes the bet on the lines that totalLines counts", async (t) => {

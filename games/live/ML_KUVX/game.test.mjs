@@ -912,3 +912,17 @@ test("a winning option's total below 1 reads 0 while bets are taken, and itself 
   await game.step(8);
   assert.deepEqual(await shown(), [false, "0"]);
 });
+
+test("details: a bet's answer keeps the balance that the next bet is checked against", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  const bets = () => server.requests.filter(({ type }) => type === "PLACE_BET").length;
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.balance = 5) });
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  assert.equal(await game.shownBalance(), 5);
+  await game.tap("Board/bahar");
+  await game.step(0.1);
+  assert.equal(await game.text("Message"), "Low Balance");
+  assert.equal(bets(), 1);
+});

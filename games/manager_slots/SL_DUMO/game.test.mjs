@@ -160,10 +160,12 @@ test("the link bonus counts its respins down from the server's count and ends on
   await game.tap("QuitPopup/No");
   await game.untilTappable("FeatureSpin", { within: 3 });
   const before = game.server.requests.length;
+  const heard = game.sounds.length;
   await game.tap("FeatureSpin");
   await game.frames(2);
   assert.equal(await game.text("SpinCounter/Count"), "2/3");
   assert.deepEqual(game.server.requests.slice(before), [SPIN]);
+  assert.equal(game.sounds[heard]?.clip, "spin", "the press sounds the spin first");
   await game.untilTappable("FeatureSpin", { within: 15 });
   // A coin landed: the server gives the three respins back.
   assert.equal(await game.text("SpinCounter/Count"), "3/3");

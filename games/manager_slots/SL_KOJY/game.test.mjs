@@ -884,8 +884,14 @@ describe("auto play's pauses, the rockets and the presses, at their rules' edges
     // 300 units a second: 5 a frame.
     ys.slice(1).forEach((y, frame) => near(y - ys[frame], 5, 0.01));
     await game.tap("SpinControls/Start");
+    const humming = async () => (await game.playing()).some(({ clip }) => clip === "rocketBackground");
+    await game.untilTappable("Take", { within: 30 });
+    await game.tap("Take");
+    await game.until(async () => !(await humming()), { within: 10, every: 1 / 60 });
+    assert.deepEqual(await game.nodes("Rockets/Rocket"), [], "the rockets still in the sky go with the hum");
     await game.rest();
-    assert.ok(!(await game.playing()).some(({ clip }) => clip === "rocketBackground"));
+    assert.ok(!(await humming()));
+    assert.deepEqual(await game.nodes("Rockets/Rocket"), [], "and no more are sent up");
   });
 
   test("a press of the spin button dragged off it does nothing, and one held 3 s opens the auto-play panel without a spin", async (t) => {
