@@ -935,3 +935,20 @@ test("details: a spin that the balance refuses sends nothing and keeps the balan
     [true, 0, "1.500", "0.000"],
   );
 });
+
+test("a stop pressed while the answer is awaited changes nothing till it comes; then the reels land a frame apart", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  await game.tap("Stop");
+  const landed = async (reel) => Math.abs((await game.node(`Window/Reel${reel}`)).position.y) < 400;
+  await game.step(1);
+  assert.equal(await landed(0), false, "nothing lands before the answer");
+  await game.until(() => landed(0), { within: 3, every: 0 });
+  const first = game.time;
+  await game.until(() => landed(4), { within: 1, every: 0 });
+  assert.ok(game.time - first < 0.1, `the last reel lands ${game.time - first} s after the first`);
+  await game.rest();
+});

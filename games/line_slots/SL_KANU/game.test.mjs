@@ -1141,3 +1141,21 @@ test("a reported size that is not two whole numbers above 0 is warned of once an
   }
   game.takeFaults();
 });
+
+test("the back key opens and closes the quit popup; after its yes, its no does nothing and a lost link opens no popup", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(0.5);
+  await game.back();
+  await game.untilHidden("QuitPopup", { within: 2 });
+  await game.step(0.5);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes", { within: 2 });
+  await game.tap("QuitPopup/Yes");
+  await game.tap("QuitPopup/No").catch(() => {});
+  game.server.drop();
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilLeft();
+});
