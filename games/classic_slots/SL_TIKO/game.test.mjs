@@ -1259,3 +1259,19 @@ test("an answer without its matrix and reels is told as an error and lands as on
   assert.deepEqual(await board(), blanks);
   await game.checkBalance();
 });
+
+test("a tall window of a desktop turns the interface and fits it as a layout of 1080 x 1920", async (t) => {
+  const game = await open(t);
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  for (const [width, height] of [
+    [720, 1560],
+    [1080, 2400],
+    [900, 1200],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const scale = (await game.node("OC")).scale.x;
+    assert.ok(Math.abs(scale - Math.min(width / 1080, height / 1920)) < 0.002, `${width}x${height}: ${scale}`);
+    assert.equal(Math.round((((await game.node("OC/Stage")).rotation % 360) + 360) % 360), 270);
+  }
+});

@@ -1438,3 +1438,20 @@ test("details: free games play their own music from their start, and the base mu
   await game.frames(2);
   assert.deepEqual(await music(), ["music"]);
 });
+
+test("a tap on a cell while the reels spin closes an open card and opens none", async (t) => {
+  const game = await open(t);
+  await game.tap("Reels/Reel0/Strip/Cell1");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.2);
+  await game.tap("Reels/Reel1/Strip/Cell1").catch(() => {});
+  await game.frames(2);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.tap("Reels/Reel2/Strip/Cell1").catch(() => {});
+  await game.frames(2);
+  assert.equal(await game.visible("SymbolInfoCard"), false, "no card while the reels spin");
+  await game.rest();
+});

@@ -1428,3 +1428,13 @@ test("a socket error is only logged unless it says the session expired, which en
   game.server.socketError("Session expired");
   await game.untilVisible("DisconnectPopup", { within: 2 });
 });
+
+test("a message of an id it does not know changes nothing, and the next spin plays", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const before = await game.text("Balance/Value");
+  game.server.push("result", JSON.stringify({ id: "SomethingElse", player: { balance: 1 } }));
+  await game.step(0.5);
+  assert.equal(await game.text("Balance/Value"), before);
+  await game.play("loss");
+  await game.checkBalance();
+});
