@@ -1329,3 +1329,19 @@ test("details: the exit confirmation's yes leaves the game through the loading p
   await game.untilVisible("LoadingPopup", { within: 1 });
   await game.untilLeft();
 });
+
+test("details: a reel lands in 0.5 s, easing out past its rest by 3 percent of a row and back", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "stop"), { every: 0 });
+  const heights = [];
+  for (let frame = 0; frame < 40; frame++, await game.frames(1))
+    heights.push((await game.node("Reel0/Strip")).position.y);
+  // Out-back with an overshoot of 0.9, from a row above its rest.
+  const eased = (at) => 1 + 1.9 * (at - 1) ** 3 + 0.9 * (at - 1) ** 2;
+  heights.forEach((y, frame) => {
+    const expected = 175 * (1 - eased(Math.min(frame / 30, 1)));
+    assert.ok(Math.abs(y - expected) < 0.1, `frame ${frame}: ${y}, not ${expected}`);
+  });
+});

@@ -1226,3 +1226,21 @@ test("a count chosen while the auto-spin panel still slides open is not taken; o
   assert.equal(await game.visible("AutoStop"), true);
   await game.rest();
 });
+
+test('the host\'s focus message "1" gives the sound back, and any other text, an empty one too, silences the game', async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  const seen = [];
+  for (const value of ["0", "1", "", "1", "yes"]) {
+    await game.member("UIManager", "OnFocusChanged", value);
+    await game.step(0.2);
+    seen.push([value, (await heard()).includes("bg")]);
+  }
+  assert.deepEqual(seen, [
+    ["0", false],
+    ["1", true],
+    ["", false],
+    ["1", true],
+    ["yes", false],
+  ]);
+});

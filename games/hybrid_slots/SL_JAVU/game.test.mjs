@@ -3325,3 +3325,17 @@ test("details: the reconnection popup opens once, and a later missed pong only c
   );
   assert.deepEqual([...scales], ["1.000"]);
 });
+
+test("while the sleigh's gifts land no stop shows and the spin waits unpressed; it is pressed again once the round is over", async (t) => {
+  const game = await open(t);
+  await land(game, "two gifts");
+  await game.until(() => crossing(game), { every: 0 });
+  await game.step(0.5);
+  assert.deepEqual(
+    [await game.visible("Stop"), await game.visible("Spin"), await game.tappable("Spin")],
+    [false, true, false],
+  );
+  await game.until(async () => !(await crossing(game)));
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+});

@@ -1,5 +1,5 @@
 import { describe } from "node:test";
-import { assert, farBalances, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, logged, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 import { choose } from "./player.mjs";
 
@@ -1840,4 +1840,29 @@ test("after trips to the tall layout and back with balls in flight, the wide boa
   await game.rest();
   assert.equal(landings(game).length, 30);
   await game.checkBalance();
+});
+
+test("the catcher popup's arrow points at the catcher under the pointer, at either end of the board and in either layout", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const centre = ({ box }) => box.x + box.width / 2;
+  for (const window of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...window);
+    await game.step(1);
+    const catchers = [];
+    for (let index = 0; ; index++) {
+      const [catcher] = await game.nodes(`Catcher${index}`);
+      if (!catcher) break;
+      catchers.push(catcher);
+    }
+    for (const catcher of [catchers[0], catchers[Math.floor(catchers.length / 2)], catchers.at(-1)]) {
+      await game.hover(catcher.path);
+      await game.frames(2);
+      const arrows = await game.nodes("HoverPopup/Arrow");
+      assert.equal(arrows.length, 1, `${window} ${catcher.name}`);
+      assert.ok(
+        Math.abs(centre(arrows[0]) - centre(catcher)) < 1,
+        `${window} ${catcher.name}: the arrow at ${centre(arrows[0])}, the catcher at ${centre(catcher)}`,
+      );
+    }
+  }
 });

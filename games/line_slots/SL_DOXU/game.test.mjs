@@ -1302,3 +1302,25 @@ test("music switched off while away, where the switch does not end the silence, 
   await game.step(0.5);
   assert.ok((await heard("music")) > 0, "the state of before the silence comes back");
 });
+
+test("a hand-off as one text reads its cookie, socketURL and nameSpace, and one that is no record is passed over", async (t) => {
+  const game = await start(t);
+  const inits = () => game.log.filter(({ text }) => text.includes('"initData"')).length;
+  const from = game.log.length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "not a record");
+  await game.step(1);
+  assert.equal(
+    game.log.slice(from).some(({ text }) => text.startsWith("[SocketIOManager] ReceiveAuthToken called")),
+    false,
+  );
+  const before = inits();
+  const { socketURL } = await game.handOffAgain({ nameSpace: "playground" });
+  await game.until(() => inits() > before, { within: 5 });
+  assert.ok(
+    game.log
+      .slice(from)
+      .some(
+        ({ text }) => text === `[SocketIOManager] ReceiveAuthToken called - URL: ${socketURL}, NameSpace: playground`,
+      ),
+  );
+});

@@ -1111,3 +1111,18 @@ test("details: the board of bonus levels opens on level 1: its four boxes open, 
     [true, false],
   );
 });
+
+test("a spin stops the opening board's symbol frames as it starts", async (t) => {
+  const game = await start(t);
+  const cell = "Window/Reel0/Cell0/Symbol";
+  const frames = async (count) => {
+    const seen = [];
+    for (let step = 0; step < count; step++, await game.frames(1)) seen.push((await game.node(cell)).frame);
+    return new Set(seen).size;
+  };
+  assert.ok((await frames(60)) > 1, "the opening board plays its frames");
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await frames(60), 1);
+});

@@ -926,3 +926,16 @@ test("details: a bet's answer keeps the balance that the next bet is checked aga
   assert.equal(await game.text("Message"), "Low Balance");
   assert.equal(bets(), 1);
 });
+
+test("a count of nobody at any level hides the four counts and every badge, and the total reads as sent", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX");
+  server.push("game:lobby_count", { lobby: { casual: 5, novice: 9, expert: 3, high_roller: 0 }, totalCount: 17 });
+  await game.frames(2);
+  assert.equal((await game.nodes("HomePage/Count")).length, 3);
+  server.push("game:lobby_count", { lobby: { casual: 0, novice: 0, expert: 0, high_roller: 0 }, totalCount: 23 });
+  await game.frames(2);
+  assert.deepEqual(
+    [(await game.nodes("HomePage/Count")).length, await game.visible("Hot"), await game.text("TotalPlayerCount")],
+    [0, false, "23"],
+  );
+});

@@ -19,7 +19,7 @@ import {
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout, checkPagesOfDesignHeight } from "../../../kit/slot_client/player.mjs";
 import { describe } from "node:test";
-import { assert, LANDSCAPE, PORTRAIT, prepare, test, launch } from "../../../tests/support/game.mjs";
+import { assert, FRAME, LANDSCAPE, PORTRAIT, prepare, test, launch } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, checkRaysWithinWindow, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons } from "./art.mjs";
 
@@ -1404,4 +1404,25 @@ test("a stop pressed in one spin is spent with its last reel: the next spin keep
   assert.ok(plain >= 1, `the first reel stopped ${plain} s in`);
   assert.ok((await firstStop(true)) < plain - 0.5);
   near(await firstStop(false), plain, 0.05);
+});
+
+test("a desktop's tall window turns the interface to -90 over 0.2 s, easing out", async (t) => {
+  const game = await open(t, CODE);
+  await game.member("OrientationChange", "DeviceCheck", "Desktop");
+  await game.step(0.5);
+  await game.resize(1080, 1920);
+  const turns = [];
+  for (let frame = 0; frame < 60; frame++) {
+    await game.frames(1);
+    turns.push((await game.node("OC/Stage")).rotation);
+  }
+  // Each frame of the turn shows 1 - (1 - t)^3 of it at t of its 0.2 s, from the frame the window changed on.
+  const expected = (frames) => -90 * (1 - (1 - Math.min((frames * FRAME) / 0.2, 1)) ** 3);
+  const started = Math.round((1 - Math.cbrt(1 - turns[0] / -90)) * (0.2 / FRAME));
+  assert.ok(started >= 1 && started <= 2, `the first frame is ${turns[0]} into the turn`);
+  for (let k = 0; k <= 14; k++)
+    assert.ok(
+      Math.abs(turns[k] - expected(started + k)) < 0.5,
+      `frame ${k} of the turn at ${turns[k]}, not ${expected(started + k)}`,
+    );
 });

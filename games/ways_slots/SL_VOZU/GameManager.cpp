@@ -39,7 +39,7 @@ void GameManager::OnInitialized() {
 }
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", wallet.BetIndex(), runs.IsInFreeSpins());
+    Log::Info("{}", SpinRequestLine(freeSpinRequestLine, wallet.BetIndex(), runs.IsInFreeSpins()));
     return Slot::GameManager::StartSpin();
 }
 

@@ -3,6 +3,7 @@ import {
   checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
   checkUprightSceneryClear,
+  spinRequestLines,
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
@@ -1169,4 +1170,44 @@ test("the full-screen buttons only tell the window's state: expand shows, shrink
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {
   const game = await launch(t, "SL_VOZU");
   await checkPagesOfDesignHeight(game);
+});
+
+test("details: a spin's request is logged with its bet index and free-spin flag, and sent as one text", async (t) => {
+  const game = await open(t);
+  const lines = await spinRequestLines(game);
+  const { betIndex } = game.server.requests.at(-1).payload;
+  assert.deepEqual(
+    lines.filter((text) => text.startsWith("[SocketIO] Spin request")),
+    [`[SocketIO] Spin request: betIndex=${betIndex}, isFreeSpin=False`],
+  );
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex, isFreeSpin: false } });
+});
+
+test("details: a U-Spin in a way is boxed at once and its frames begin 0.05 s later", async (t) => {
+  const game = await open(t);
+  game.server.force("several ways");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const [{ row, col }] = answer.payload.waysWins[0].matchedPositions;
+      answer.matrix[row][col] = "11";
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(async () => (await game.nodes("WinBox")).length > 0, { every: 0 });
+  const boxed = game.time;
+  const changes = [];
+  let last;
+  for (let frame = 0; frame < 90 && changes.length < 3; frame++, await game.frames(1)) {
+    const [cell] = await game.nodes("WinAnimation");
+    if (cell && last !== undefined && cell.frame !== last) changes.push(game.time);
+    last = cell?.frame;
+  }
+  assert.equal(changes.length, 3, "the U-Spin's frames play");
+  // The first frame stands for two steps from the start, which waits 0.05 s after the boxes.
+  const step = changes[2] - changes[1];
+  assert.ok(
+    Math.abs(changes[0] - boxed - (0.05 + 2 * step)) < 0.02,
+    `first change ${changes[0] - boxed} s, a step ${step}`,
+  );
 });
