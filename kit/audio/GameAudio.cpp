@@ -144,6 +144,7 @@ void GameAudio::FadeToStop(Channel& channel, float seconds, TimeBase base) {
                                           (channel.followsSwitch && !level.enabled) || IsHeldByMute(channel);
                                       channel.source->volume = off ? 0 : from * float(share);
                                   })
+                       .SetEase(options.fadeOutEase)
                        .SetRealTime(base == TimeBase::Real)
                        .OnComplete(stop);
 }

@@ -108,6 +108,8 @@ struct AudioOptions {
     /// Every sound but the music rises from silence to its level over this many seconds of real time; effects then
     /// play each on a source of its own, from a small pool, so that each fades alone. 0 starts them at their level.
     float fadeIn = 0;
+    /// The curve on which a sound falls to silence as it fades out to its stop.
+    Ease fadeOutEase = Ease::OutQuad;
     /// How many such effects can sound at once (at least one): with all of them busy, the one that started first is
     /// cut.
     int poolSize = 8;

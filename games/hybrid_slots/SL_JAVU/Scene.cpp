@@ -166,6 +166,8 @@ Slot::ClientOptions Options() {
     options.audio.startsNothingMuted = true;
     // Music or effects turned off, or down to nothing, stop: the music starts again from its beginning.
     options.audio.stopsSilenced = true;
+    // The suspense loop falls to silence at an even pace.
+    options.audio.fadeOutEase = Ease::Linear;
     options.session.schemes = {"http", "https", "ws", "wss"};
     options.session.requiresToken = false;
     options.session.blankNameSpaceKeepsCurrent = true;

@@ -1233,8 +1233,26 @@ test("a strip in suspense runs 1.15 times faster, and the suspense loop fades ov
   await game.step(0.2);
   const fading = (await tension()).volume;
   assert.ok(fading < full * 0.7 && fading > full * 0.3, `${fading} of ${full} halfway through the fade`);
-  await game.step(0.15);
+  await game.step(0.25);
   assert.ok(((await tension())?.volume ?? 0) < full * 0.2, "nearly silent at the end");
+  await untilLanded(game);
+  await game.rest();
+});
+
+test("the suspense loop falls to silence at an even pace over its 0.4 s fade", async (t) => {
+  const game = await open(t);
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => Boolean(await tension()), { every: 0 });
+  const full = (await tension()).volume;
+  await game.until(async () => (await tension()).volume < full, { within: 2, every: 0 });
+  // Where the first quieter frame stands on an even fade gives its start.
+  const begun = game.time - 0.4 * (1 - (await tension()).volume / full);
+  for (const share of [0.25, 0.5, 0.75]) {
+    await game.step(begun + 0.4 * share - game.time);
+    near((await tension()).volume / full, 1 - share, 0.04, `at ${share} of the fade`);
+  }
   await untilLanded(game);
   await game.rest();
 });
