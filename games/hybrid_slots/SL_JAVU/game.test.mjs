@@ -3325,3 +3325,13 @@ test("details: the reconnection popup opens once, and a later missed pong only c
   );
   assert.deepEqual([...scales], ["1.000"]);
 });
+
+test("a game closed under the platform's notice of another device shows its loading popup beneath it", async (t) => {
+  const game = await launch(t, "SL_JAVU", { road: "lobby", before: (server) => (server.balance = 100) });
+  assert.equal(await game.visible("LoadingPopup"), false);
+  game.server.anotherDevice("features");
+  await game.untilTappable("ErrorPopup/Confirm");
+  await game.until(() => game.visible("LoadingPopup"), { within: 1 });
+  assert.equal(await game.isInGame(), true);
+  assert.ok(await game.tappable("ErrorPopup/Confirm"), "the platform's notice stays over it");
+});

@@ -522,7 +522,8 @@ test("a tap on the screen beside the open menu closes it, and the controls still
 
 test("the menu's close slides its buttons 125 and 250 back to the right in 0.1 s, and hides them as they arrive", async (t) => {
   const game = await start(t);
-  const xs = async () => Promise.all(["Menu/Paytable", "Menu/Settings"].map(async (name) => (await game.node(name)).position.x));
+  const xs = async () =>
+    Promise.all(["Menu/Paytable", "Menu/Settings"].map(async (name) => (await game.node(name)).position.x));
   await game.tap("MenuOpen");
   await game.step(0.3);
   const open = await xs();

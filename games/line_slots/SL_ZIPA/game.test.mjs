@@ -186,7 +186,9 @@ test("a later init with another balance leaves the bet, the balance and the star
   await game.tap("BetPlus");
   const texts = async () => [
     ...(await Promise.all(["LineBet/Value", "TotalBet/Value", "Balance/Value"].map((name) => game.text(name)))),
-    ...(await Promise.all([0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Window/Reel${reel}/Cell1/Symbol`)).sprite))),
+    ...(await Promise.all(
+      [0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Window/Reel${reel}/Cell1/Symbol`)).sprite),
+    )),
   ];
   const before = await texts();
   await slot.pushInitAgain(game, (init) => (init.player = { ...init.player, balance: 7 }));

@@ -1039,11 +1039,19 @@ test("details: the link's handshake carries the token alone, and a spin and a ch
 
 test("a later init too short for the chosen bet shows and stakes a bet that it offers", async (t) => {
   const game = await open(t, "SL_QERN");
-  game.server.push("game:init", { id: "initData", gameData: { bets: [1, 2, 3], lines: [[1], [0]] }, player: { balance: 70 } });
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [1, 2, 3], lines: [[1], [0]] },
+    player: { balance: 70 },
+  });
   await game.frames(2);
   await game.tapThrough("BetPlus", "BetPlus");
   assert.equal(await game.text("Bet/Value"), "6");
-  game.server.push("game:init", { id: "initData", gameData: { bets: [1, 2], lines: [[1], [0]] }, player: { balance: 70 } });
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [1, 2], lines: [[1], [0]] },
+    player: { balance: 70 },
+  });
   await game.frames(2);
   const shown = await game.text("Bet/Value");
   assert.ok(["2", "4"].includes(shown), shown);
