@@ -173,6 +173,10 @@ void Session::OpenSocket() {
     lines.Write(Log::Level::Info, options.log.setup);
     // The root namespace is taken without a word; a namespace of the link's own is told.
     if (!nameSpace.empty()) lines.Write(Log::Level::Info, options.log.socketNamespace, nameSpace);
+    if (!GetNode().Get<SessionLink>())
+        GetNode().Add<SessionLink>().onClosed.Add(this, [this] {
+            if (isExiting && !destroying) onClosedWhileLeaving.Raise();
+        });
     manager = GetNode().GetOrAdd<SessionLink>();
     manager->connection = SocketConnection(this, socketURL, {.auth = auth, .connectTimeout = options.connectTimeout});
     gameSocket = manager->connection.Of(nameSpace);
@@ -347,6 +351,7 @@ Routine Session::Leave(bool waits) {
 }
 
 void Session::OnDestroy() {
+    destroying = true;
     isExiting = true;
     isBeingDestroyed = true;
     background.Stop();

@@ -13,9 +13,14 @@ namespace Kit {
 /// Holds the connection where the platform can close it by name.
 class SessionLink : public Component {
 public:
-    void Close() { connection.Close(); }
+    void Close() {
+        connection.Close();
+        onClosed.Raise();
+    }
 
     SocketConnection connection;
+    /// Whoever closed it: the session on its way out, or the platform as it tears the game down.
+    Event<> onClosed;
 };
 
 /// `NoAnswer`: an answer or the init did not come within `SessionOptions::answerTimeout` or `initTimeout`.
@@ -70,6 +75,9 @@ public:
     void CloseSocketAndStay();
 
     Event<> OnGameEntered, OnGameExited;
+    /// The link closed while the game is on its way out, by its own exit or by the platform's teardown, which sets
+    /// `isExiting` and closes the link; not as the session itself is destroyed.
+    Event<> onClosedWhileLeaving;
     /// Nothing from the server is heard while either is set.
     bool isExiting = false;
     bool isBeingDestroyed = false;
@@ -200,7 +208,7 @@ protected:
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override { isBeingDestroyed = true; }
+    void OnApplicationQuit() override { isBeingDestroyed = destroying = true; }
 
 private:
     void ReportApplicationFocus();
@@ -254,6 +262,8 @@ private:
     bool leavesAtOnce = false;
     /// `CloseSocketAndStay` has closed the link ahead of the way out.
     bool closedAhead = false;
+    /// Set by the session's own end alone: the platform's teardown sets `isBeingDestroyed` too.
+    bool destroying = false;
     bool applicationHasFocus = true;
     bool applicationPaused = false;
     double serverBalance = 0, answerBalance = 0;

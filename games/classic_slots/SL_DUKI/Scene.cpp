@@ -121,6 +121,8 @@ void BuildScene(Node& root) {
         FreeGameView::Build(*cabinet.features, *cabinet.stage, *cabinet.layout, ui, *cabinet.audio, frame);
     BigWinPopup& bigWin = BigWinPopup::Build(*cabinet.features, ui, *cabinet.audio);
     cabinet.popups->ShowLoadingOnExit(*cabinet.session);
+    // A teardown by the platform closes the link under the game, which then shows its loading popup as on its way out.
+    cabinet.popups->ShowLoadingOn(cabinet.session->onClosedWhileLeaving);
     root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, bigWin, freeGames);
 }
 

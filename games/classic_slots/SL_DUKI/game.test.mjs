@@ -1416,3 +1416,13 @@ test("a press of 2.9 s on the spin button spins; a hold of 3 s opens autoplay an
   assert.equal(await game.visible("AutoPlayPanel"), true);
   assert.equal(spins(), 1);
 });
+
+test("a game closed under the platform's notice of another device shows its loading popup beneath it", async (t) => {
+  const game = await launch(t, "SL_DUKI", { road: "lobby", before: (server) => (server.balance = 100) });
+  assert.equal(await game.visible("LoadingPopup"), false);
+  game.server.anotherDevice("features");
+  await game.untilTappable("ErrorPopup/Confirm");
+  await game.until(() => game.visible("LoadingPopup"), { within: 1 });
+  assert.equal(await game.isInGame(), true);
+  assert.ok(await game.tappable("ErrorPopup/Confirm"), "the platform's notice stays over it");
+});

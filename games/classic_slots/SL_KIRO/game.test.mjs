@@ -1037,3 +1037,16 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_KIRO");
   await checkPagesOfDesignHeight(game);
 });
+
+test("a game left while away from the window hands the lobby back its sound", async (t) => {
+  const game = await launch(t, "SL_KIRO", { road: "lobby" });
+  await game.step(2);
+  const volumeOf = async (match) => (await game.playing()).find(({ path }) => match(path))?.volume ?? 0;
+  assert.ok((await volumeOf((path) => path === game.code)) > 0, "the game's music is heard");
+  await game.focus(false);
+  await game.frames(1);
+  assert.equal(await volumeOf((path) => path === game.code), 0, "silent while away");
+  await game.leave();
+  await game.step(1);
+  assert.ok((await volumeOf((path) => path.startsWith("AudioManager/"))) > 0, "the lobby's music is heard");
+});

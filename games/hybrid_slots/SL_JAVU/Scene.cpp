@@ -240,6 +240,8 @@ void BuildScene(Node& root) {
     Slot::StandardGuide(*client.guide);
     // The way out waits half a second behind the loading popup.
     client.popups->ShowLoadingOn(client.popups->onLeave);
+    // A teardown by the platform closes the link under the game, which then says so as on its own way out.
+    client.popups->ShowLoadingOn(client.session->onClosedWhileLeaving);
     // The exit question's answers click as buttons; the other popups' buttons make no sound.
     for (const char* answer : {"Yes", "No"})
         (*client.popups->exitGamePopup)[answer].Require<Button>().onClick.Add(

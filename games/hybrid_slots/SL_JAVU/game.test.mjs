@@ -3357,3 +3357,13 @@ test("while the sleigh's gifts land no stop shows and the spin waits unpressed; 
   await game.rest();
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("a game closed under the platform's notice of another device shows its loading popup beneath it", async (t) => {
+  const game = await launch(t, "SL_JAVU", { road: "lobby", before: (server) => (server.balance = 100) });
+  assert.equal(await game.visible("LoadingPopup"), false);
+  game.server.anotherDevice("features");
+  await game.untilTappable("ErrorPopup/Confirm");
+  await game.until(() => game.visible("LoadingPopup"), { within: 1 });
+  assert.equal(await game.isInGame(), true);
+  assert.ok(await game.tappable("ErrorPopup/Confirm"), "the platform's notice stays over it");
+});

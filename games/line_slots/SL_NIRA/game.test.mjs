@@ -596,6 +596,22 @@ describe("auto spin's pace, its stop and free spins won on its way", () => {
     await game.rest();
   });
 
+  test("turbo lasts round after round until pressed again, and a new visit starts without it", async (t) => {
+    const game = await start(t, { road: "lobby" });
+    const stopShown = async () => {
+      await spin(game, "loss");
+      await game.until(() => spins(game).length > 0, { within: 3, every: 0 });
+      const shown = await game.visible("Stop");
+      await game.rest();
+      return shown;
+    };
+    await game.tap("Turbo");
+    assert.deepEqual([await stopShown(), await stopShown()], [false, false]);
+    await game.leave();
+    await game.enter();
+    assert.equal(await stopShown(), true);
+  });
+
   test("turbo logs each press, and stopping auto spin clicks", async (t) => {
     const game = await start(t);
     await game.tapThrough("Turbo", "Turbo");

@@ -304,6 +304,28 @@ test("no side menu: the paytable and the settings open from their own buttons, e
   ]);
 });
 
+test("the reels open on still pictures of symbols drawn at random, another board for another draw", async (t) => {
+  const boards = [];
+  for (const seed of [1, 2]) {
+    const game = await launch(t, "SL_OKRU", { seed });
+    const board = async () =>
+      Promise.all(
+        [0, 1, 2].flatMap((row) =>
+          [0, 1, 2, 3, 4].map(async (reel) => {
+            const { sprite, scale, rotation } = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+            return [sprite, scale.x, rotation];
+          }),
+        ),
+      );
+    const first = await board();
+    await game.step(1);
+    assert.deepEqual(await board(), first, "still");
+    boards.push(first.map(([sprite]) => sprite).join());
+    await game.close();
+  }
+  assert.notEqual(boards[0], boards[1]);
+});
+
 test("the paytable turns round at either end, opens at its first page, and shows the specials' rules", async (t) => {
   const game = await start(t);
   const page = () => game.text("PaytablePopup/Pagination_Text");

@@ -488,6 +488,17 @@ describe("the barque's details from the middle of its rules", () => {
     assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.25", "5"]);
   });
 
+  test("unanswered pings open the reconnection popup at the third miss and the disconnection popup at the fifth", async (t) => {
+    const game = await start(t);
+    const misses = () => game.log.filter(({ text }) => text.startsWith("⚠️ Pong missed")).length;
+    game.server.fault("game:ping", { silence: true });
+    const seen = {};
+    for (const started = game.time; game.time - started < 20 && !seen.DisconnectPopup; await game.step(0.1))
+      for (const popup of ["ReconnectPopup", "DisconnectPopup"])
+        if (!(popup in seen) && (await game.visible(popup))) seen[popup] = misses();
+    assert.deepEqual(seen, { ReconnectPopup: 3, DisconnectPopup: 5 });
+  });
+
   test("one pong between unanswered pings starts their count again", async (t) => {
     const game = await start(t);
     const misses = () => game.log.filter(({ text }) => text.startsWith("⚠️ Pong missed")).map(({ text }) => text);

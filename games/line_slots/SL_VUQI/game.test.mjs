@@ -520,6 +520,27 @@ test("a tap on the screen beside the open menu closes it, and the controls still
   assert.deepEqual([await game.visible("Menu/Items"), await game.text("TotalBet/Value")], [false, "2"]);
 });
 
+test("the menu's close slides its buttons 125 and 250 back to the right in 0.1 s, and hides them as they arrive", async (t) => {
+  const game = await start(t);
+  const xs = async () =>
+    Promise.all(["Menu/Paytable", "Menu/Settings"].map(async (name) => (await game.node(name)).position.x));
+  await game.tap("MenuOpen");
+  await game.step(0.3);
+  const open = await xs();
+  await game.tap("MenuClose");
+  const closing = game.time;
+  await game.step(0.05);
+  const [info, settings] = (await xs()).map((x, index) => x - open[index]);
+  assert.ok(info > 0 && info < 124 && settings > 0 && settings < 248, `${info}, ${settings} into the slide`);
+  await game.until(async () => !(await game.visible("Menu/Settings")), { within: 1, every: 0 });
+  near(game.time - closing, 0.1, 0.03);
+  assert.equal(await game.visible("Menu/Paytable"), false);
+  assert.deepEqual(
+    (await xs()).map((x, index) => Math.round(x - open[index])),
+    [125, 250],
+  );
+});
+
 describe("the bets, the stake, a later init, the paytable's ends and the link", () => {
   test("the bet wraps at both ends of the server's list, each written in its plain form", async (t) => {
     const game = await start(t);

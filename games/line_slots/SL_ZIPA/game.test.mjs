@@ -180,6 +180,21 @@ test("a later init without the jackpot or the last wheel prizes empties their ca
   );
 });
 
+test("a later init with another balance leaves the bet, the balance and the start symbols as they stood", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  const texts = async () => [
+    ...(await Promise.all(["LineBet/Value", "TotalBet/Value", "Balance/Value"].map((name) => game.text(name)))),
+    ...(await Promise.all(
+      [0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Window/Reel${reel}/Cell1/Symbol`)).sprite),
+    )),
+  ];
+  const before = await texts();
+  await slot.pushInitAgain(game, (init) => (init.player = { ...init.player, balance: 7 }));
+  assert.deepEqual(await texts(), before);
+});
+
 describe("the wheel's start and the results' keys, at their rules' edges", () => {
   test("a bonus amount whose stop is none ends its round without a wheel; a stop without an amount starts none", async (t) => {
     const game = await start(t);

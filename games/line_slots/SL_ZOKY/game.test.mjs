@@ -811,6 +811,24 @@ describe("the menu's return, the spin button's press, a second belt and the stop
     for (let reel = 1; reel < 5; reel++) near(last[reel].moved - last[reel - 1].moved, 0.2, 0.04);
   });
 
+  test("the stop button pressed in its window lands the reels a frame apart, without the gaps", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3, every: 0 });
+    await game.untilVisible("Stop", { within: 1 });
+    await game.tap("Stop");
+    const last = [0, 1, 2, 3, 4].map(() => ({ y: null, moved: 0 }));
+    for (const started = game.time; game.time - started < 2; await game.step(1 / 60)) {
+      for (let reel = 0; reel < 5; reel++) {
+        const { y } = (await game.node(`Window/Reel${reel}`)).position;
+        if (last[reel].y !== null && Math.abs(y - last[reel].y) > 0.5) last[reel].moved = game.time;
+        last[reel].y = y;
+      }
+    }
+    // One frame apart each, as in turbo, where a plain spin's are 0.2 s apart.
+    for (let reel = 1; reel < 5; reel++) near(last[reel].moved - last[reel - 1].moved, 1 / 60, 0.01);
+  });
+
   test("a turn of the paytable's page clicks, and so does one that finds no page", async (t) => {
     const game = await start(t);
     await game.tapThrough("MenuOpen", "Menu/Paytable");

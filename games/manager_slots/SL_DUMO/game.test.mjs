@@ -1660,7 +1660,7 @@ test("a big win after a huge one starts without the huge one's art or dollars", 
   await playOut(game);
 });
 
-test("the grand prize's amount shows once the stash has begun, counts in 0.75 s evenly, and its popup goes 2 s later", async (t) => {
+test("the grand prize's amount waits hidden at 00.00, shows once the stash has begun, counts in 0.75 s evenly, and its popup goes 2 s later", async (t) => {
   const game = await open(t);
   await startFeature(game, "stash");
   for (let at = 0; at < 2400 && !(await game.visible("StashPopup")); at++) {
@@ -1668,6 +1668,7 @@ test("the grand prize's amount shows once the stash has begun, counts in 0.75 s 
     await game.step(1 / 8);
   }
   assert.equal(await game.visible("StashPopup/Amount"), false);
+  assert.equal((await game.node("StashPopup/Amount")).text, "00.00");
   await game.untilVisible("StashPopup/Amount", { within: 5, every: 1 / 60 });
   const shown = game.time;
   const first = Number(await game.text("StashPopup/Amount"));

@@ -1037,6 +1037,32 @@ test("details: the link's handshake carries the token alone, and a spin and a ch
   await game.rest();
 });
 
+test("a later init too short for the chosen bet shows and stakes a bet that it offers", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [1, 2, 3], lines: [[1], [0]] },
+    player: { balance: 70 },
+  });
+  await game.frames(2);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal(await game.text("Bet/Value"), "6");
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [1, 2], lines: [[1], [0]] },
+    player: { balance: 70 },
+  });
+  await game.frames(2);
+  const shown = await game.text("Bet/Value");
+  assert.ok(["2", "4"].includes(shown), shown);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 1, { within: 3 });
+  assert.equal(game.server.requests[0].payload.betIndex, [2, 4].indexOf(Number(shown)));
+  assert.deepEqual(game.takeFaults(), []);
+  await game.rest();
+});
+
 test("with three bets the bet steps up round through the first, the top one alone heard as the highest", async (t) => {
   const game = await open(t, "SL_QERN");
   game.server.push("game:init", {
