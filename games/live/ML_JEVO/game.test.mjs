@@ -2441,3 +2441,19 @@ test("effects turned off in the last five seconds stop the clock's tick at once,
   await game.tap("MenuBody/Sound/Button");
   assert.equal(heard(from, "click").length, 1, "a click as they come on");
 });
+
+test("an area's own stack shows with its first bet without a swell of its plate", async (t) => {
+  const { game, place } = await atTable(t);
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  await place("small", 10);
+  const scales = [];
+  for (let frame = 0; frame < 40; frame++) {
+    const [plate] = await game.nodes("PlayerBetComponent_small/Plate");
+    if (plate?.visible) scales.push(plate.scale.x);
+    await game.frames(1);
+  }
+  assert.ok(scales.length > 0, "the plate shows");
+  const rest = scales.at(-1);
+  assert.ok(Math.max(...scales) < rest * 1.01, `the plate swelled to ${Math.max(...scales)} over its ${rest}`);
+});
