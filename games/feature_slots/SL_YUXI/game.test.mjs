@@ -2801,3 +2801,18 @@ test("details: the menu closes by fading out over 0.35 s, its open button back a
   assert.ok(early > 0.3 && early < 1, `${early} a tenth of a second in`);
   near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 1 / 60 }), 0.25, 0.04);
 });
+
+test("the reconnection popup grows in once; its next try only changes its words", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 15 });
+  const scales = async () => (await game.nodes("ReconnectPopup")).map(({ scale }) => scale.x);
+  await game.step(1);
+  const grown = await scales();
+  await game.untilVisible("ReconnectPopup/text=3 / 5", { within: 5, every: 0 });
+  for (let frame = 0; frame < 20; frame++) {
+    assert.deepEqual(await scales(), grown, `frame ${frame} after the second try`);
+    await game.frames(1);
+  }
+  game.server.clearFaults();
+});
