@@ -1891,6 +1891,33 @@ describe("the dice room, a second look at its kept switches, its menu and its li
       Bob: ["position/richest/0", before.Abe[1], true],
     });
   });
+
+  test("a name falls away over 0.3 s on an in-back ease of the even time, and its amount rises on an out-back one", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:leaderboard_update", {
+      playerCount: 1,
+      leaderboards: { richest: [{ username: "Ravi", balance: 12500, totalWins: 0, rank: 1 }], winners: [] },
+    });
+    const texts = "Richest0/Container/Texts";
+    const alphas = async () => [(await game.node(`${texts}/Name`)).alpha, (await game.node(`${texts}/Value`)).alpha];
+    await game.until(async () => (await alphas())[0] < 1, { within: 5, every: 0 });
+    const frames = [];
+    while (frames.length < 40) {
+      frames.push(await alphas());
+      await game.frames(1);
+    }
+    // The name is gone 18 frames after it began to fall, and its amount starts on that frame.
+    const gone = frames.findIndex(([name]) => name === 0);
+    assert.ok(gone > 0, `${frames}`);
+    const c1 = 1.70158;
+    const c3 = c1 + 1;
+    const inBack = (x) => c3 * x ** 3 - c1 * x ** 2;
+    const outBack = (x) => 1 + c3 * (x - 1) ** 3 + c1 * (x - 1) ** 2;
+    const clamp = (x) => Math.min(1, Math.max(0, x));
+    // An out-quad pace under the curve would show 0.22 where the name stands at 0.76 four frames before its end.
+    for (let k = 1; k <= 4; k++) near(frames[gone - k][0], 1 - clamp(inBack((18 - k) / 18)), 0.03);
+    for (let k = 1; k <= 4; k++) near(frames[gone + k][1], clamp(outBack(k / 18)), 0.03);
+  });
 });
 
 describe("the dice room's result as it comes", () => {
