@@ -1567,6 +1567,28 @@ describe("the room's finer points", () => {
     );
   });
 
+  test("a winning stake counts up over 1.5 s on an out-quad ease", async (t) => {
+    const { game, server, push } = await atTable(t, (server) =>
+      initWith(server, (data) => (data.wagers.main_bets.small.payout = [1, 0.5])),
+    );
+    await push("game:bet_placed", { username: server.session.username, betOption: "small", amount: 25 });
+    await game.step(0.6);
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+    const frames = [];
+    while (frames.at(-1)?.text !== "37.5" && frames.length < 600) {
+      frames.push({ time: game.time, text: await game.text(`${stack("small")}/Total`) });
+      await game.frames(1);
+    }
+    // The exact win stands from the end of the count: the count is read back from there, in whole amounts of 25 to 37.
+    const end = frames.at(-1).time;
+    const shownAt = (seconds) => Number(frames.findLast(({ time }) => time <= end - 1.5 + seconds + 1e-6).text);
+    for (const part of [0.25, 0.5, 0.75]) {
+      // An even count would show 28, 31 and 34.
+      near(shownAt(1.5 * part), Math.floor(25 + 12 * (1 - (1 - part) ** 2)), 1);
+    }
+  });
+
   test("the limit panel writes a level's range short from 10K on", async (t) => {
     const { game } = await atTable(t, (server) =>
       initWith(server, (data) => {
