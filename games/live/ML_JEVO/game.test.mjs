@@ -1567,6 +1567,28 @@ describe("the room's finer points", () => {
     );
   });
 
+  test("a winning stake counts up over 1.5 s on an out-quad ease", async (t) => {
+    const { game, server, push } = await atTable(t, (server) =>
+      initWith(server, (data) => (data.wagers.main_bets.small.payout = [1, 0.5])),
+    );
+    await push("game:bet_placed", { username: server.session.username, betOption: "small", amount: 25 });
+    await game.step(0.6);
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+    const frames = [];
+    while (frames.at(-1)?.text !== "37.5" && frames.length < 600) {
+      frames.push({ time: game.time, text: await game.text(`${stack("small")}/Total`) });
+      await game.frames(1);
+    }
+    // The exact win stands from the end of the count: the count is read back from there, in whole amounts of 25 to 37.
+    const end = frames.at(-1).time;
+    const shownAt = (seconds) => Number(frames.findLast(({ time }) => time <= end - 1.5 + seconds + 1e-6).text);
+    for (const part of [0.25, 0.5, 0.75]) {
+      // An even count would show 28, 31 and 34.
+      near(shownAt(1.5 * part), Math.floor(25 + 12 * (1 - (1 - part) ** 2)), 1);
+    }
+  });
+
   test("the limit panel writes a level's range short from 10K on", async (t) => {
     const { game } = await atTable(t, (server) =>
       initWith(server, (data) => {
@@ -1890,6 +1912,33 @@ describe("the dice room, a second look at its kept switches, its menu and its li
       Abe: ["position/richest/1", before.Bob[1], false],
       Bob: ["position/richest/0", before.Abe[1], true],
     });
+  });
+
+  test("a name falls away over 0.3 s on an in-back ease of the even time, and its amount rises on an out-back one", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:leaderboard_update", {
+      playerCount: 1,
+      leaderboards: { richest: [{ username: "Ravi", balance: 12500, totalWins: 0, rank: 1 }], winners: [] },
+    });
+    const texts = "Richest0/Container/Texts";
+    const alphas = async () => [(await game.node(`${texts}/Name`)).alpha, (await game.node(`${texts}/Value`)).alpha];
+    await game.until(async () => (await alphas())[0] < 1, { within: 5, every: 0 });
+    const frames = [];
+    while (frames.length < 40) {
+      frames.push(await alphas());
+      await game.frames(1);
+    }
+    // The name is gone 18 frames after it began to fall, and its amount starts on that frame.
+    const gone = frames.findIndex(([name]) => name === 0);
+    assert.ok(gone > 0, `${frames}`);
+    const c1 = 1.70158;
+    const c3 = c1 + 1;
+    const inBack = (x) => c3 * x ** 3 - c1 * x ** 2;
+    const outBack = (x) => 1 + c3 * (x - 1) ** 3 + c1 * (x - 1) ** 2;
+    const clamp = (x) => Math.min(1, Math.max(0, x));
+    // An out-quad pace under the curve would show 0.22 where the name stands at 0.76 four frames before its end.
+    for (let k = 1; k <= 4; k++) near(frames[gone - k][0], 1 - clamp(inBack((18 - k) / 18)), 0.03);
+    for (let k = 1; k <= 4; k++) near(frames[gone + k][1], clamp(outBack(k / 18)), 0.03);
   });
 });
 

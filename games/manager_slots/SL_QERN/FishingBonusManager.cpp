@@ -99,7 +99,13 @@ Routine FishingBonusManager::Play(double winCash, bool inFreeSpins) {
 Routine FishingBonusManager::Curtain(bool close) {
     const float width = leftDoor->Size().x;
     sweep->GetNode().SetActive(false);
-    introRoot->SetActive(true);
+    if (close) {
+        // The doors come in open, so that no frame shows them shut before they swing to.
+        leftDoor->SetX(-width);
+        rightDoor->SetX(width);
+        logo->GetNode().SetActive(false);
+        introRoot->SetActive(true);
+    }
     co_await Tweens::Number(this, close ? width : 0, close ? 0 : width, doorDuration, [this](double gap) {
         leftDoor->SetX(-float(gap));
         rightDoor->SetX(float(gap));

@@ -747,15 +747,24 @@ test("the fishing's doors shut over 0.3 s and its logo sweeps 1.4 s after it sta
   await game.tap(START);
   const x = async () => ((await game.nodes("LeftDoor")).length ? (await game.node("LeftDoor")).position.x : null);
   let [last, began, ended] = [await x(), null, null];
+  const path = [];
   for (let frames = 0; frames < 60 * 15 && ended === null; frames++) {
     await game.frames(1);
     const now = await x();
-    if (began === null && now !== last && (await game.visible("LeftDoor"))) began = game.time - 1 / 60;
-    else if (began !== null && now === last) ended = game.time - 1 / 60;
+    if (began === null && now !== last && (await game.visible("LeftDoor"))) {
+      began = game.time - 1 / 60;
+      path.push(last);
+    } else if (began !== null && now === last) ended = game.time - 1 / 60;
+    if (began !== null && ended === null) path.push(now);
     last = now;
   }
   assert.ok(began !== null && ended !== null);
   near(ended - began, 0.3, 0.04);
+  // They come in open, with no frame of them shut before, and swing to at an even pace: halfway at half the time,
+  // where an out-quad pace would be three quarters of the way.
+  const shown = path.filter((at) => at !== null);
+  assert.equal(Math.min(...shown), shown[0], `the doors first seen at ${shown[0]}`);
+  near((shown[Math.floor(shown.length / 2)] - shown[0]) / (shown.at(-1) - shown[0]), 0.5, 0.08);
   await game.untilVisible("FishingLogo", { within: 3, every: 0 });
   const logo = game.time;
   await game.untilVisible("Sweep", { within: 3, every: 0 });

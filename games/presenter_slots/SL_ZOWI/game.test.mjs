@@ -698,6 +698,30 @@ async function rollWith(game, landing) {
   await game.tap("BoardBonus/Table/Roll");
 }
 
+test("details: the board's total counts up from the total before at an even pace over 1.5 s", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  const coin = { previousPosition: 0, currentPosition: 2, finalPosition: 2, dice: 2, tileType: "COIN" };
+  await rollWith(game, { ...coin, coinWin: 10, totalBonusWin: 10 });
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  await rollWith(game, {
+    ...coin,
+    previousPosition: 2,
+    currentPosition: 4,
+    finalPosition: 4,
+    coinWin: 2.5,
+    totalBonusWin: 12.5,
+  });
+  const total = async () => game.text("BoardBonus/Table/Total/Amount");
+  // The count writes one decimal from its first step: "10.0", where the total before stood as "10".
+  await game.until(async () => /\./.test(await total()), { within: 10, every: 0 });
+  for (const part of [0.25, 0.5, 0.75]) {
+    await game.step(0.375);
+    // At a quarter of the time an out-quad count would stand near 11.1.
+    near(Number(await total()), 10 + 2.5 * part, 0.1);
+  }
+});
+
 test("a die the server gives past six throws a six, and a wheel's coins read as the tile's win does, to three decimals", async (t) => {
   const game = await open(t);
   await spin(game, ["board bonus", { chances: 9 }]);

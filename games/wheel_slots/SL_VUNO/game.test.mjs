@@ -832,6 +832,22 @@ test("the bet wraps past the top, and a 0.75 s hold starts autoplay, its counter
   assert.equal(game.server.requests.length, 10);
 });
 
+test("details: the total on the middle row counts at an even pace through the 1.2 s of its font's out-cubic growth", async (t) => {
+  const game = await open(t, 1000);
+  let total;
+  await spinOnce(game, "lines with wilds", ({ payload }) => (total = payload.winAmount));
+  await untilLanded(game);
+  const label = "WinLineAmounts/WinLineMiddle";
+  await game.untilVisible(label);
+  const decimals = String(total).split(".")[1]?.length ?? 0;
+  for (const seconds of [0.3, 0.6, 0.9]) {
+    await game.step(0.3);
+    // At a quarter of its time an out-cubic count would stand at 0.58 of the total.
+    const shown = Number(await game.text(label));
+    near(shown / total, seconds / 1.2, 0.03 + 10 ** -decimals / total);
+  }
+});
+
 test("in manual play the total grows in on the middle row, then the lines follow in turn, wilds with their badges", async (t) => {
   const game = await open(t, 1000);
   let sent, total, grid;
