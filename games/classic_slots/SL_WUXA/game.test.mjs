@@ -1224,3 +1224,20 @@ test("on a phone the rules' and guide's scroll areas take the design's height of
   const game = await launch(t, "SL_WUXA");
   await checkPagesOfDesignHeight(game);
 });
+
+test("the effects level silences the reels' stops and their loop as it does the buttons, the music going on", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  await game.tap("SoundPanel/Close");
+  await game.step(0.5);
+  if (await game.visible("SettingsBgClose")) await game.tap("SettingsBgClose");
+  await game.step(0.5);
+  const from = game.sounds.length;
+  await game.play("loss");
+  const heard = game.sounds.slice(from).filter(({ clip, volume }) => clip !== "music" && volume > 0);
+  assert.deepEqual(heard, []);
+  assert.ok(game.sounds.slice(from).length > 0, "the reels were heard of, at no volume");
+  assert.ok((await game.playing()).find(({ clip }) => clip === "music").volume > 0);
+});
