@@ -1037,3 +1037,18 @@ test("a result's first row lands at the top of every reel and its last at the bo
     );
   }
 });
+
+test("auto spin stopped during a spin swaps its buttons at once, lets that spin end, and gives the buttons back after it", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1000 });
+  await game.tap("AutoSpin");
+  await game.until(() => sentOf(game, "SPIN").length === 1, { within: 5 });
+  await game.tap("AutoSpinStop");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoSpinStop"), await game.visible("AutoSpin")], [false, true]);
+  await game.rest();
+  await game.step(3);
+  assert.equal(sentOf(game, "SPIN").length, 1, "no spin after the one under way");
+  assert.equal((await game.node("Spin")).interactable, true);
+});
