@@ -148,9 +148,9 @@ void MixoReels::DrawOrb(int cell) {
     orb.shown = prize->second;
     orb.prize.SetText(MoneyText(prize->second));
     Node& label = orb.prize.GetLabel().GetNode();
-    label.SetScale(0);
+    Tweens::Kill(label);
+    label.SetScale(1);
     label.SetActive(true);
-    Tweens::Scale(label, 1, 0.25f).SetEase(Ease::OutBack);
 }
 
 void MixoReels::PulseOrb(int cell) {

@@ -2193,3 +2193,19 @@ test("details: free games that won leave the win read-out cleared once their tot
   assert.equal(await game.visible("Win"), false, `the win reads ${await game.text("Win")}`);
   await game.checkBalance();
 });
+
+test("an orb's prize stands whole on the frame its reel lands, with no grow-in of its own", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "2";
+      answer.payload.orbPrizeMap = { "0:0": 1 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Orbs/Orb0", { within: 10, every: 0 });
+  assert.equal((await game.node("Orbs/Orb0")).scale.x, 1);
+  await game.rest();
+});
