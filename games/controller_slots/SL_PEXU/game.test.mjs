@@ -1244,3 +1244,24 @@ test('the host\'s focus message "1" gives the sound back, and any other text, an
     ["yes", false],
   ]);
 });
+
+test("a spin pressed while the lines take turns lifts every cell's dimming before the reels move", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const dark = async () => {
+    const alphas = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) {
+        const [cell] = await game.nodes(`Reel${reel}Row${row}/Dark`);
+        if (cell?.visible) alphas.push(parseInt(cell.color.slice(-2), 16) / 255);
+      }
+    return Math.max(0, ...alphas);
+  };
+  await spin(game, "two lines");
+  await game.rest();
+  await game.step(2);
+  assert.ok((await dark()) > 0, "the lines take turns over a dimmed board");
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await dark(), 0);
+  await game.rest();
+});

@@ -1076,3 +1076,20 @@ test("each way out clicks as it is pressed and closes the link at once, before t
     await game.untilLeft();
   }
 });
+
+test("auto spin's stop clicks, swaps its buttons at once and lets the spin under way end before the controls come back", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  const from = game.sounds.length;
+  await game.tap("AutoSpinStop");
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+  assert.deepEqual([await game.visible("AutoSpinStop"), await game.visible("AutoSpin")], [false, true]);
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+});

@@ -1289,3 +1289,17 @@ test("details: a focus loss and a pause on top of it are one silencing, and the 
     [heard, 1],
   );
 });
+
+test("a hit that busts turns the dealer's hidden card before the hand is settled as a bust", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip5", "MainBet");
+  game.server.force("bust");
+  await game.tap("Deal");
+  await game.untilTappable("Hit", { within: 10 });
+  assert.ok((await faces(game, "Dealer")).includes("back"), "the dealer's second card lies hidden");
+  await game.tap("Hit");
+  await game.until(async () => (await game.text("Player/Total/Value")).startsWith("BUST"), { within: 10 });
+  await game.until(async () => !(await faces(game, "Dealer")).includes("back"), { within: 5 });
+  await game.rest();
+  await game.checkBalance();
+});
