@@ -1100,3 +1100,18 @@ test("a free game's win counts the win readout up from the free games' total at 
   await game.until(async () => (await shown()) === 4, { within: 2, every: 0 });
   near(game.time - started, 1, 0.04);
 });
+
+test("a press that slides off the spin button before it is let go spins nothing and opens nothing", async (t) => {
+  const game = await open(t);
+  const spin = await game.aim("Spin");
+  const away = await game.aim("Balance").catch(() => ({ x: spin.x - 400, y: spin.y - 300 }));
+  await game.pointer("move", spin);
+  await game.pointer("down", spin);
+  await game.step(0.5);
+  await game.pointer("move", away);
+  await game.step(3);
+  await game.pointer("up", away);
+  await game.step(0.5);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+  assert.equal(await game.visible("Auto10"), false, "no autoplay panel");
+});
