@@ -8,6 +8,13 @@ const switches = (popup = "SettingsPopup") => ({
   atStart: [true, true],
 });
 
+/** Two switches that show their state by an "Off" picture, both on at every start. */
+const offPictures = (popup = "SettingsPopup") => ({
+  turnDown: (game) => game.tapThrough(`${popup}/Music`, `${popup}/Sound`),
+  read: async (game) => [!(await game.visible(`${popup}/Music/Off`)), !(await game.visible(`${popup}/Sound/Off`))],
+  atStart: [true, true],
+});
+
 /** Two sliders, each back at its starting level at every start. */
 const sliders = (music, sound, atStart) => ({
   turnDown: async (game) => {
@@ -33,6 +40,7 @@ for (const [code, settings, music = "music"] of [
   ["SL_MIVA", switches()],
   ["SL_TRUV", switches()],
   ["SL_QULA", switches()],
+  ["SL_VUXO", offPictures()],
   ["SL_WIXO", sliders("SoundSettings/Music", "SoundSettings/Sound", [0.5, 1])],
   ["SL_WUPE", sliders("SettingsPopup/MusicSlider", "SettingsPopup/SoundSlider", [0.3, 1])],
 ]) {
