@@ -1192,3 +1192,13 @@ test("the quit popup opened and closed by the back key over the disconnection po
   await game.step(0.5);
   assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
 });
+
+test("the server's ExitUser closes the link but does not leave: the disconnection popup shows, and its button leaves once", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(2);
+  assert.equal(await game.send("launching"), false, "still in the game");
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

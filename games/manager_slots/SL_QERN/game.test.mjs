@@ -1194,3 +1194,27 @@ test("details: the reconnection popup that a pong closes takes its backdrop alon
   assert.deepEqual(shown, [true, false]);
   await game.play("loss");
 });
+
+test("the win popup's tier is strictly above 7, 15 and 30 total bets", async (t) => {
+  const game = await open(t, "SL_QERN");
+  for (const [win, title] of [
+    [0.07, null],
+    [0.0701, "big-win"],
+    [0.15, "big-win"],
+    [0.155, "huge-win"],
+    [0.3, "huge-win"],
+    [0.3001, "mega-win"],
+  ]) {
+    await game.member("UniversalWinPopup", "Celebrate", win, 0.01, false);
+    await game.step(0.1);
+    const shown = (await game.visible("UniversalWinPopup"))
+      ? (await game.node("UniversalWinPopup/Title")).sprite
+      : null;
+    assert.equal(shown, title, `${win}`);
+    if (shown) {
+      await game.untilTappable("Take");
+      await game.tap("Take");
+      await game.step(0.1);
+    }
+  }
+});

@@ -1290,3 +1290,16 @@ test("the winner is the hand of the higher final value, whatever the answer's re
   assert.deepEqual(outcomes, ["bankerWins"]);
   assert.equal(await game.shownBalance(), 1234.5);
 });
+
+test("of two sizes from the platform one after the other, only the later is applied", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.5);
+  const received = game.log.slice(from).filter(({ text }) => text.startsWith("Received width"));
+  assert.deepEqual(
+    received.map(({ text }) => text),
+    ["Received width: 1920, height: 1080"],
+  );
+});
