@@ -170,6 +170,14 @@ Matrix ReadGrid(const ServerSpinResponse& response, const ReelSetup& setup) {
     return matrix;
 }
 
+/// Each cell as its index on the grid; a cell sent as null is skipped.
+std::vector<int> FlattenPositions(const std::vector<std::optional<Slot::ServerPosition>>& cells, int reels) {
+    std::vector<int> positions;
+    for (const std::optional<Slot::ServerPosition>& cell : cells)
+        if (cell) positions.push_back(Slot::FlatPosition(cell->row, cell->col, reels));
+    return positions;
+}
+
 } // namespace
 
 PayTable ReadPayTable(const ServerSymbolInfo& symbol, int reelCount) {
@@ -320,15 +328,19 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
         for (const ServerPaylineWin& win : *payload.paylineWins) {
             const auto line = std::ranges::find(lines, win.lineDefinition);
             const bool named = !win.lineDefinition.empty() && line != lines.end();
-            std::vector<Slot::ServerPosition> cells = win.positions;
+            std::vector<std::optional<Slot::ServerPosition>> cells = win.positions;
             cells.resize(std::min<std::size_t>(cells.size(), std::max(0, win.matchCount)));
             spin.winLines.push_back({.lineId = named ? int(line - lines.begin()) : win.lineIndex,
                                      .symbolId = win.symbolId,
-                                     .positions = Slot::FlatPositions(cells, reels),
+                                     .positions = FlattenPositions(cells, reels),
                                      .winAmount = win.winInCredits});
         }
     } else if (!payload.waysWins.empty()) {
-        spin.winLines = Slot::ConvertWaysWins(payload.waysWins, reels);
+        for (const ServerWaysWin& win : payload.waysWins)
+            spin.winLines.push_back({.lineId = int(spin.winLines.size()),
+                                     .symbolId = win.symbolId,
+                                     .positions = FlattenPositions(win.matchedPositions, reels),
+                                     .winAmount = win.winInCash > 0 ? win.winInCash : win.winInCredits});
     }
     outcome.extras.totalMultiplier = payload.totalMultiplier;
 
@@ -343,7 +355,7 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
             outcome.extras.gifts.emplace_back(at, gift.originalSymbolId);
     }
     if (payload.scatter) {
-        outcome.extras.scatterPositions = Slot::FlatPositions(payload.scatter->positions, reels);
+        outcome.extras.scatterPositions = FlattenPositions(payload.scatter->positions, reels);
         outcome.extras.scatterWin = payload.scatter->payout;
         outcome.extras.scatterTriggered = payload.scatter->triggered;
     }

@@ -69,12 +69,21 @@ struct ServerPaylineWin {
     int lineIndex = 0;
     /// The line as the init defines it, which names it before `lineIndex` does.
     std::vector<int> lineDefinition;
-    std::vector<Slot::ServerPosition> positions;
+    /// A cell sent as null is kept as none, to be skipped.
+    std::vector<std::optional<Slot::ServerPosition>> positions;
     int symbolId = 0;
     int matchCount = 0;
     double winInCredits = 0;
 };
 RECORD(ServerPaylineWin, lineIndex, lineDefinition, positions, symbolId, matchCount, winInCredits)
+
+struct ServerWaysWin {
+    int symbolId = 0;
+    std::vector<std::optional<Slot::ServerPosition>> matchedPositions;
+    double winInCash = 0;
+    double winInCredits = 0;
+};
+RECORD(ServerWaysWin, symbolId, matchedPositions, winInCash, winInCredits)
 
 struct ServerColumn {
     int col = 0;
@@ -90,7 +99,7 @@ RECORD(ServerGiftWild, position, originalSymbolId)
 struct ServerScatter {
     bool triggered = false;
     int scatterCount = 0;
-    std::vector<Slot::ServerPosition> positions;
+    std::vector<std::optional<Slot::ServerPosition>> positions;
     bool freeGamesTriggered = false;
     int spinsAwarded = 0;
     double payout = 0;
@@ -106,7 +115,7 @@ struct ServerPayload {
     ServerGrid reels;
     /// Present, even empty, it stands alone: the ways wins are then not read.
     std::optional<std::vector<ServerPaylineWin>> paylineWins;
-    std::vector<Slot::ServerWaysWin> waysWins;
+    std::vector<ServerWaysWin> waysWins;
     std::vector<ServerColumn> expandedWilds;
     std::vector<ServerGiftWild> extraGiftWilds;
     std::optional<ServerScatter> scatter;

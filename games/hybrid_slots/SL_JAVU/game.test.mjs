@@ -3367,3 +3367,42 @@ test("a game closed under the platform's notice of another device shows its load
   assert.equal(await game.isInGame(), true);
   assert.ok(await game.tappable("ErrorPopup/Confirm"), "the platform's notice stays over it");
 });
+
+test("a win's cell sent as null is skipped, and a ways win without cash pays its credits", async (t) => {
+  const game = await open(t);
+  const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+  let kept;
+  await land(game, "lines", (payload) => {
+    const [win] = payload.paylineWins;
+    win.positions[0] = null;
+    payload.paylineWins = [win];
+    kept = win.matchCount - 1;
+  });
+  await game.step(1);
+  assert.equal(await boxes(), kept, "the null cell takes no box");
+  await game.rest();
+
+  let paid;
+  await land(game, "lines", (payload) => {
+    const [win] = payload.paylineWins;
+    const cells = win.positions.slice(0, win.matchCount);
+    paid = win.winInCredits;
+    delete payload.paylineWins;
+    payload.waysWins = [
+      { symbolId: win.symbolId, matchedPositions: [null, ...cells.slice(1)], winInCash: 0, winInCredits: paid },
+    ];
+    kept = cells.length - 1;
+  });
+  await game.step(1);
+  assert.equal(await boxes(), kept);
+  const amounts = [];
+  for (const end = game.time + 6; game.time < end;) {
+    await game.step(0.1);
+    for (const { visible, text } of await game.nodes("ReelWinAmounts/Amount")) if (visible) amounts.push(text);
+  }
+  assert.ok(amounts.length > 0, "the way's amount is shown in its turn");
+  assert.ok(
+    amounts.every((text) => Number(text.replace(/[^0-9.]/g, "")) === paid),
+    amounts.join(),
+  );
+});
