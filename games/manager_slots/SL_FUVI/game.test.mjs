@@ -791,3 +791,28 @@ test("the mist loops its frames at one pace: after its last frame the first come
   const pace = (changes[second].at - changes[first].at) / frames;
   near(changes[first + 1].at - changes[first].at, pace, 1.1 / 60);
 });
+
+test("a spin in turbo or quick spin shows no stop button; at normal speed it does", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const seen = [];
+  for (const [press, speed] of [
+    [null, "normal"],
+    ["NormalSpeed", "turbo"],
+    ["TurboSpeed", "quick"],
+  ]) {
+    if (press) await game.tap(press);
+    await spin(game, "loss");
+    let stop = false;
+    for (let frame = 0; frame < 30; frame++) {
+      await game.frames(1);
+      stop ||= await game.visible("Stop");
+    }
+    seen.push([speed, stop]);
+    await game.rest();
+  }
+  assert.deepEqual(seen, [
+    ["normal", true],
+    ["turbo", false],
+    ["quick", false],
+  ]);
+});
