@@ -816,3 +816,14 @@ test("a spin in turbo or quick spin shows no stop button; at normal speed it doe
     ["quick", false],
   ]);
 });
+
+test("a balance push or an init that cannot be read changes nothing: the balance, the bets and play go on", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const before = [await game.shownBalance(), await game.text("Bet/Value")];
+  game.server.push("balance:sync", '{"balance": 12');
+  game.server.push("game:init", '{"id":"initData","gameData":');
+  await game.step(0.5);
+  assert.deepEqual([await game.shownBalance(), await game.text("Bet/Value")], before);
+  await game.play("loss");
+  await game.checkBalance();
+});
