@@ -202,6 +202,20 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   assert.equal(game.server.requests.length, asked);
 });
 
+test("every lamp on the board celebrates the wheel's trigger, and no other cell", async (t) => {
+  const game = await open(t);
+  let lamps;
+  await land(game, "wheel COIN", (payload, answer) => {
+    coinWheel(20, 3)(payload, answer);
+    lamps = answer.matrix.flat().filter((id) => String(id) === "9").length;
+  });
+  assert.ok(lamps >= 3, `${lamps} lamps`);
+  await game.until(async () => (await game.member("GameManager", "PlayingCells")) > 0, { within: 10, every: 0 });
+  await game.frames(1);
+  assert.equal(await game.member("GameManager", "PlayingCells"), lamps);
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+});
+
 test("wheel free games play by themselves under the counter and end in the winner panel, even at nothing", async (t) => {
   const game = await open(t);
   // Free games that win nothing, on the balance after the wheel.

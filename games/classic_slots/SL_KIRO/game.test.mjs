@@ -8,7 +8,11 @@ import {
   spinRequestLines,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
-import { answerOverPushes, turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  answerOverPushes,
+  pressJackpotPlates,
+  turnsAgainAfterARefusedRound,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -28,6 +32,22 @@ const columns =
   (...reels) =>
   (answer) =>
     (answer.matrix = reels[0].map((_, row) => reels.map((reel) => String(reel[row]))));
+
+test("a jackpot plate asks for its pool, in its own words, at most once a second, whichever plate", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  assert.deepEqual(
+    (await pressJackpotPlates(game)).map(({ payload }) => payload.tier),
+    ["grand", "minor"],
+  );
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[SocketIO] Jackpot Open request: "))
+      .map(({ text }) => text.slice(33)),
+    ['{"type":"JACKPOT_OPEN","payload":{"tier":"grand"}}', '{"type":"JACKPOT_OPEN","payload":{"tier":"minor"}}'],
+  );
+});
 
 test("the pig pays anywhere, as a line of its own that animates its cells and adds to the total", async (t) => {
   const game = await open(t);

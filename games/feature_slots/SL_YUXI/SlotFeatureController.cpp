@@ -108,10 +108,45 @@ std::vector<SlotFeatureController::Shown> SlotFeatureController::Build(const Pla
         }
     }
     if (trainsHeldBack) return built;
-    for (const TrainPlacement& train : placements.trains)
-        if (train.startCol + train.columnCount <= view->ReelCount())
-            built.push_back(BuildTrain(train, int(std::ranges::count_if(built, &Shown::isTrain))));
+    if (view->ReelCount() != setUpReelCount) {
+        setUpReelCount = view->ReelCount();
+        configurationWarningShown = false;
+    }
+    std::map<TrainVisualType, int> taken;
+    for (const TrainPlacement& train : placements.trains) {
+        if (train.startCol + train.columnCount > view->ReelCount()) continue;
+        // The five-reel board has so many visuals of each colour; a train beyond them is not shown.
+        if (view->ReelCount() <= baseReelCount && taken[train.type] >= TrainVisualCount(train.type)) {
+            WarnOfConfiguration(
+                fmt::format("No reusable {} train visual or position is available for row {}, column {}.",
+                            TrainTypeName(train.type), train.startRow, train.startCol));
+            continue;
+        }
+        ++taken[train.type];
+        built.push_back(BuildTrain(train, int(std::ranges::count_if(built, &Shown::isTrain))));
+    }
     return built;
+}
+
+int SlotFeatureController::TrainVisualCount(TrainVisualType type) {
+    switch (type) {
+    case TrainVisualType::Green: return MaxGreenTrains;
+    case TrainVisualType::Red: return MaxRedTrains;
+    case TrainVisualType::HorizontalPurple: return MaxHorizontalPurpleTrains;
+    case TrainVisualType::VerticalPurple: return MaxVerticalPurpleTrains;
+    default: return MaxGoldenTrains;
+    }
+}
+
+std::string_view SlotFeatureController::TrainTypeName(TrainVisualType type) {
+    constexpr std::array names{"Green", "Red", "HorizontalPurple", "VerticalPurple", "Golden"};
+    return names.at(std::size_t(type));
+}
+
+// Told once for each board that the layout sets up; what follows on the same board is not.
+void SlotFeatureController::WarnOfConfiguration(const std::string& message) {
+    if (std::exchange(configurationWarningShown, true)) return;
+    Log::Warning("[SlotFeatureController] {}", message);
 }
 
 void SlotFeatureController::Prepare(const Placements& placements) {

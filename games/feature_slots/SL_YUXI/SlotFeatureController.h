@@ -75,6 +75,9 @@ public:
     float pressPlayPopupScale = 1.12f, pressPlayPopupDuration = 0.25f, pressPlaySettleDuration = 0.12f;
     float pressPlayHeartbeatSmallScale = 0.98f, pressPlayHeartbeatLargeScale = 1.04f,
           pressPlayHeartbeatHalfCycle = 0.45f;
+    /// The visuals of each train colour on the five-reel board.
+    static constexpr int MaxGreenTrains = 2, MaxRedTrains = 1, MaxHorizontalPurpleTrains = 1,
+                         MaxVerticalPurpleTrains = 2, MaxGoldenTrains = 1;
 
 private:
     struct Shown {
@@ -108,6 +111,9 @@ private:
     Routine Remove(Shown piece, bool slidesOut);
     void FadeCells(const Shown& piece, float alpha);
     static std::string_view TrainSprite(TrainVisualType type);
+    static int TrainVisualCount(TrainVisualType type);
+    static std::string_view TrainTypeName(TrainVisualType type);
+    void WarnOfConfiguration(const std::string& message);
     bool ShowRemainingPressPlay();
     void ResetPressPlay(Shown& piece);
     void OnZazuVudorPressPlayClicked(int id);
@@ -134,6 +140,10 @@ private:
     bool isTrainJourneyPlaying = false;
     std::function<void()> pressPlayAction;
     int activeLandings = 0;
+    /// The reel count of the board last set up, and whether a fault of its set-up has been told.
+    int setUpReelCount = 0;
+    bool configurationWarningShown = false;
+    static constexpr int baseReelCount = 5;
 };
 
 } // namespace Platform::Games::SL_YUXI

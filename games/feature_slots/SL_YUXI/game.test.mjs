@@ -245,6 +245,33 @@ test("a train replaces its cells and the barrels of its columns; a barrel comes 
   await game.checkBalance();
 });
 
+test("a train of a colour whose visuals are all shown is left off with a warning, told once until the board is set up again", async (t) => {
+  const game = await open(t);
+  const cells = (row, col) => [0, 1].flatMap((r) => [0, 1, 2].map((c) => ({ row: row + r, col: col + c })));
+  // Two wide purple trains; the board has one purple visual of that shape.
+  const twoPurples = ({ payload }) =>
+    (payload.features = [
+      { type: "TRAIN", coveredPositions: cells(0, 0), payout: 2 },
+      { type: "TRAIN", coveredPositions: cells(1, 2), payout: 3 },
+    ]);
+  const warned = () =>
+    game.log.filter(({ text }) => text.startsWith("[SlotFeatureController] ")).map(({ level, text }) => [level, text]);
+  for (let round = 0; round < 2; round++) {
+    await land(game, "train", twoPurples);
+    await game.untilVisible("Features/Train0");
+    await game.step(2);
+    assert.equal((await game.node("Features/Train0/Picture")).sprite, "train-purple");
+    assert.equal(await game.visible("Features/Train1"), false, `round ${round}`);
+    await game.rest();
+  }
+  assert.deepEqual(warned(), [
+    [
+      "warning",
+      "[SlotFeatureController] No reusable HorizontalPurple train visual or position is available for row 1, column 2.",
+    ],
+  ]);
+});
+
 test("the next spin takes the shown trains and barrels off the board as it starts", async (t) => {
   const game = await open(t);
   for (const [outcome, piece] of [

@@ -884,6 +884,25 @@ test("before the link bonus's prizes fly, the spins left slide down 260 and fade
   await game.checkBalance();
 });
 
+test("a second link bonus slides its spins left and its total from where the first one's began", async (t) => {
+  const game = await start(t);
+  const places = [];
+  for (let bonus = 0; bonus < 2; bonus++) {
+    await spin(game, "link bonus");
+    await game.untilVisible("LinkBonus/TotalWin", { within: 75, every: 0 });
+    const [area, total] = [await game.node("SmallReelFrame"), await game.node("LinkBonus/TotalWin")];
+    places.push([area.position, area.alpha, total.position]);
+    await game.rest();
+    assert.deepEqual(
+      [await game.visible("LinkBonus"), await game.visible("LinkBonus/TotalWin")],
+      [false, false],
+      "the grid and its total are put away",
+    );
+  }
+  assert.deepEqual(places[1], places[0]);
+  await game.checkBalance();
+});
+
 test("the stake counts down in 0.8 s once the columns have started; a spin win counts up in three decimals for 1 s, grown to 1.2, and goes 0.5 s later", async (t) => {
   const game = await start(t);
   await spin(game, "ways win");

@@ -1391,6 +1391,27 @@ test("the full-screen indicator follows the host's word, and a size it cannot re
   assert.ok(game.log.some(({ text }) => text === "Tovrin: Invalid format received in SwitchDisplay"));
 });
 
+test("a device code from the platform is logged and the size applied last is applied again for it", async (t) => {
+  const game = await open(t);
+  await game.resize(1080, 1920);
+  await game.step(0.6);
+  const from = game.log.length;
+  await game.member("OrientationChange", "DiviceCheck", "MB");
+  await game.frames(1);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[OrientationChange]")),
+    [
+      "[OrientationChange] Device detected: MB",
+      "[OrientationChange] Dimensions: 1080x1920, Mode: MobilePortrait, isLandscape: False, isMobile: True",
+    ],
+  );
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [true, 0]);
+});
+
 test("an init that cannot be read opens the connection error at once, and its button leaves", async (t) => {
   const game = await launch(t, "SL_JOZA");
   await game.leave();

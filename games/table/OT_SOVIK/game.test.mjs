@@ -668,6 +668,26 @@ describe("a further look from the middle of the roulette's rules", () => {
     assert.ok(game.log.slice(from).some(({ level }) => level === "warning"));
   });
 
+  test("a tall size turns the table back a quarter, to -90, over 0.2 s, fast at first and slow at the end", async (t) => {
+    const game = await start(t);
+    const turn = async () => (await game.node("Stage")).rotation;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.until(async () => (await turn()) !== 0, { within: 1, every: 0 });
+    // The first frame of the turn has gone by.
+    const began = game.time - 1 / 60;
+    await game.step(0.1);
+    // Past half-way, an out-cubic turn has done nine tenths of its way; an even one would be at about half.
+    const share = Math.min((game.time - began) / 0.2, 1);
+    const expected = -90 * (1 - (1 - share) ** 3);
+    const halfway = await turn();
+    assert.ok(Math.abs(halfway - expected) < 2, `${halfway} after ${game.time - began} s, not about ${expected}`);
+    await game.step(0.2);
+    assert.equal(Math.round(await turn()), -90);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(0.5);
+    assert.equal(Math.round(await turn()), 0);
+  });
+
   test("undo of 1 then 5 on one spot takes the top chip, 1, and leaves a stack of 5", async (t) => {
     const game = await start(t);
     await tapEach(game, "Chip1", "straight_up_7", "Chip5", "straight_up_7", "Undo");
