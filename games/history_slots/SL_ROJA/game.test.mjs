@@ -289,6 +289,37 @@ test("the history asks for its first page and shows each bet, the totals and the
   await game.untilHidden("HistoryPanel");
 });
 
+test("details: the history writes thousands without a separator, each amount and total in two decimals", async (t) => {
+  const game = await open(t);
+  const item = {
+    betSlipNumber: "RJ_1",
+    gameMode: "BASE",
+    startingBalance: 12345.678,
+    bet: 1000,
+    winLoss: -1234.5,
+    balance: 11110.18,
+    date: "2024-12-31T21:15:00Z",
+  };
+  game.server.fault("BET_HISTORY", {
+    body: {
+      id: "BetHistory",
+      success: true,
+      payload: {
+        betHistory: [item],
+        pagination: { page: 1, limit: 10, total: 1, totalBetAmount: 25000, totalWinLoss: 98765.4, totalPages: 1 },
+      },
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame");
+  await game.step(0.4);
+  assert.deepEqual((await row(game, 0)).slice(4), ["12345.68", "1000.00", "-1234.50", "11110.18"]);
+  assert.deepEqual(
+    [await game.text("TotalBetValue/Value"), await game.text("TotalWinLoss/Value")],
+    ["25000.00", "+98765.40"],
+  );
+});
+
 test("the history's rows, over every kind of round and all their pages, add up to the balance the game shows", async (t) => {
   const game = await launch(t, "SL_ROJA");
   for (const outcome of ["loss", "one line", "big win", "multiplier wild", "free spins", "two scatters"])

@@ -599,7 +599,7 @@ test("auto spin rests 0.5 s after a spin that won nothing and 2 s after a win, w
   await game.rest();
 });
 
-test("the ring holds each spin's win 3 s, and its won popup comes 0.2 s after, with the fanfare over its music", async (t) => {
+test("the ring holds each spin's win 3 s, and its won popup comes 0.2 s after for 2 s, with the fanfare over its music", async (t) => {
   const game = await start(t);
   shape(game, twoSpinRing);
   await spin(game, "loss");
@@ -614,10 +614,12 @@ test("the ring holds each spin's win 3 s, and its won popup comes 0.2 s after, w
   const before = game.sounds.length;
   await game.untilVisible("BonusWonPopup", { within: 5 });
   near(game.time - last, 3.2, 0.08);
+  const won = game.time;
   assert.deepEqual(game.sounds.slice(before).filter(({ clip }) => clip === "fanfare").length, 1);
   const playing = async () => (await game.playing()).map(({ clip }) => clip);
   assert.ok((await playing()).includes("bonus-music"));
   await game.untilHidden("BonusWonPopup", { within: 3 });
+  near(game.time - won, 2, 0.08);
   await game.frames(1);
   const after = await playing();
   assert.ok(after.includes("music") && !after.includes("bonus-music"), after.join());

@@ -442,6 +442,11 @@ test("the log tells each message, the bets and lines of the init and the multipl
   const results = round.filter((text) => text.startsWith("Received some_event with data: "));
   assert.equal(results.length, 2);
   assert.equal(round.filter((text) => text.startsWith('JSON OBJECT {"id":"ResultData"')).length, 2);
+  // A result's text is told with the message's own lines alone, never again by itself.
+  assert.deepEqual(
+    round.filter((text) => text.startsWith('{"id":"ResultData"')),
+    [],
+  );
 });
 
 test("the server's ExitUser only closes the link, and another device is only logged", async (t) => {

@@ -2006,11 +2006,18 @@ describe("a fourth look at the dice room's history", () => {
 });
 
 describe("a fourth look at the dice room's limit panel", () => {
-  test("the limit panel grows over 0.3 s, and confirming the level played only shrinks it away, asking nothing", async (t) => {
+  test("the limit panel grows over 0.3 s, easing in, and confirming the level played only shrinks it away, asking nothing", async (t) => {
     const { game, server } = await atTable(t);
     const scale = async () => (await game.node("BetLimitPanel/MainArea")).scale.x;
     await game.tapThrough("Limits");
-    await game.step(0.15);
+    // It eases in: over its first frames each step is larger than the one before.
+    const early = [];
+    for (let frame = 0; frame < 3; frame++) {
+      await game.frames(1);
+      early.push(await scale());
+    }
+    assert.ok(early[2] - early[1] > 1.2 * (early[1] - early[0]) && early[2] < 0.3, `${early}`);
+    await game.step(0.15 - 3 / 60);
     const halfway = await scale();
     assert.ok(halfway > 0.3 && halfway < 0.7, `${halfway}`);
     await game.step(0.2);

@@ -1057,6 +1057,14 @@ test("an init's balance below 0 shows as 0", async (t) => {
   assert.equal(await game.shownBalance(), 0);
 });
 
+test("an init without features plays on its own settings: maps open the board, and it rolls to its win", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => delete init.features);
+  await spin(game, "board bonus");
+  await game.untilVisible("BoardBonus", { within: 30 });
+  assert.ok((await rollOut(game)) >= 1);
+});
+
 test("a result starts the board bonus by any of its words for it", async (t) => {
   for (const change of [
     (payload) => (payload.treasureHunt = { triggered: true }),

@@ -1211,3 +1211,20 @@ test("details: a U-Spin in a way is boxed at once and its frames begin 0.05 s la
     `first change ${changes[0] - boxed} s, a step ${step}`,
   );
 });
+
+test("details: the game tells it is entered at every init; the launcher goes on at the first and hears no other", async (t) => {
+  const game = await open(t);
+  const at = (text) => game.log.find((line) => line.text.includes(text))?.time;
+  // The launcher's wait ends with the init, not 10 s later: it turns to the game's orientation at once.
+  assert.ok(at("Sending DeviceCheck('MB')") - at("[SocketIO] Init received") < 0.1);
+  assert.equal(game.entered.length, 1);
+  const from = game.log.length;
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(game.entered.length, 2);
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text }) => text.includes("[GameLauncherManager]")),
+    [],
+  );
+});
