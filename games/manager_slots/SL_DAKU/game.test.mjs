@@ -1,4 +1,4 @@
-import { checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
+import { checkMalformedSizes, checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
 import {
   endlessAutoSpinScenario,
   isLinked,
@@ -1300,3 +1300,6 @@ test("a slider moved while the window's focus is away is heard at once, and kept
   await game.step(0.2);
   assert.equal(await heard("music"), 0, "the music levelled off away, back");
 });
+
+test("a size from the platform that is not two whole numbers above 0 is warned of and changes nothing", async (t) =>
+  checkMalformedSizes(await open(t, "SL_DAKU"), { empty: "warned", wait: 0.2 }));
