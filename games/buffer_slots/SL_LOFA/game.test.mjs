@@ -1582,3 +1582,21 @@ test("details: a gem's pick sounds its break alone, and the glares between picks
   await game.tap("Spin");
   await game.rest();
 });
+
+test("details: an answer without the player's balance lands on the balance the spin left plus the grand total", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  let grand = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      delete answer.player;
+      grand = answer.payload.grandTotalWin = answer.payload.winAmount + 2.5;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.frames(2);
+  const staked = Number((await balance(game)).split(": ")[1]);
+  await game.rest();
+  assert.equal(await balance(game), `BALANCE : ${(staked + grand).toFixed(2)}`);
+});

@@ -2209,3 +2209,29 @@ test("an orb's prize stands whole on the frame its reel lands, with no grow-in o
   assert.equal((await game.node("Orbs/Orb0")).scale.x, 1);
   await game.rest();
 });
+
+test("details: the card opens right of a symbol on the two left reels and left of it on the others, the middle one too, its point towards the symbol", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const sides = [];
+  for (const column of [0, 1, 2, 3, 4]) {
+    await game.tap(`Reel${column}/Row1`);
+    await game.frames(1);
+    const [cell, card, point] = await Promise.all(
+      [`Reel${column}/Row1`, "SymbolInfoCard", "SymbolInfoCard/Pointer"].map((target) => game.node(target)),
+    );
+    const centre = ({ box }) => box.x + box.width / 2;
+    sides.push([Math.sign(centre(card) - centre(cell)), Math.sign(centre(point) - centre(card))]);
+    await game.tap(`Reel${column}/Row1`);
+    await game.frames(1);
+  }
+  assert.deepEqual(sides, [
+    [1, -1],
+    [1, -1],
+    [-1, 1],
+    [-1, 1],
+    [-1, 1],
+  ]);
+});

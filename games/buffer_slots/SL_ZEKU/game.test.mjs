@@ -1359,3 +1359,21 @@ test("details: a reel lands in 0.5 s, easing out past its rest by 3 percent of a
     assert.ok(Math.abs(y - expected) < 0.1, `frame ${frame}: ${y}, not ${expected}`);
   });
 });
+
+test("details: a wheel's cash of nothing shows no winner panel, and the spin button comes back as the reels do", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel COIN", coinWheel(0, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("WinHighlight", { within: 15 });
+  let panel = false;
+  await game.until(
+    async () => {
+      panel ||= await game.visible("Winner");
+      return game.tappable("Spin");
+    },
+    { within: 10, every: 0.05 },
+  );
+  assert.equal(panel, false, "no winner panel for nothing");
+  assert.equal(await balance(game), "BALANCE : 100.50");
+});

@@ -1070,3 +1070,17 @@ test("a game left while away from the window hands the lobby back its sound", as
   await game.step(1);
   assert.ok((await volumeOf((path) => path.startsWith("AudioManager/"))) > 0, "the lobby's music is heard");
 });
+
+test("details: a spin's least time counts the game's time: a stall of 25 s under the reels leaves them turning", async (t) => {
+  const game = await open(t, 100);
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(1);
+  await game.suspend(25);
+  await game.frames(1);
+  assert.equal(stops(), 0, "the reels turn on after the stall");
+  const left = await game.timeUntil(() => stops() > 0, { every: 0, within: 5 });
+  assert.ok(left > 2 && left < 2.5, `the reels stopped ${left} s after the stall`);
+  await game.rest();
+});

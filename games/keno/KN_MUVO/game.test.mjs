@@ -1821,3 +1821,16 @@ test("details: a play pressed while the intro still runs shrinks its panel away 
   near(await game.timeUntil(async () => !(await game.visible("Intro")), { every: 0 }), 0.2, 0.05);
   await game.untilVisible("Tray/Ball", { within: 10 });
 });
+
+test("details: auto-play's first draw is asked for as its popup has shrunk away, 0.2 s after Start", async (t) => {
+  const game = await start(t);
+  await pick(game, 5);
+  await game.tapThrough("AutoBet", "Rounds3");
+  await game.tap("AutoBetPopup/Start");
+  const started = game.time;
+  await game.frames(1);
+  assert.equal(game.server.requests.length, 0, "nothing is asked while the popup shrinks");
+  await game.until(() => game.server.requests.length === 1, { every: 0 });
+  near(game.time - started, 0.2, 0.04);
+  assert.equal(await game.visible("AutoBetPopup"), false);
+});

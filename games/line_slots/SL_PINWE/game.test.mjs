@@ -1326,3 +1326,17 @@ describe("the reels' loop and the lever's counts", () => {
     await game.rest({ within: 60 });
   });
 });
+
+test("details: once the player has chosen to leave, the back key closes the quit popup and then opens it no more", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+  await game.frames(1);
+  assert.equal(await game.visible("QuitPopup"), true, "the quit popup stands as the game leaves");
+  await game.back();
+  await game.frames(1);
+  assert.equal(await game.visible("QuitPopup"), false, "the back key closes the quit popup");
+  await game.back();
+  await game.frames(1);
+  assert.equal(await game.visible("QuitPopup"), false, "and opens it no more");
+  await game.untilLeft();
+});

@@ -1426,3 +1426,13 @@ test("a desktop's tall window turns the interface to -90 over 0.2 s, easing out"
       `frame ${k} of the turn at ${turns[k]}, not ${expected(started + k)}`,
     );
 });
+
+test("details: the board's symbols play for 3 s after the last reel lands, and only then does the tycoon pop up", async (t) => {
+  const game = await open(t, CODE);
+  game.server.fault("SPIN", { times: 1, edit: ({ matrix }) => (matrix[0][0] = "11") });
+  const stops = played(game, "reelStop");
+  await spin(game, "board no win");
+  await game.until(() => played(game, "reelStop") === stops + 5, { within: 20, every: 0 });
+  near(await untilPlayed(game, "characterAppear"), 3, 0.05);
+  await game.rest({ within: 120 });
+});

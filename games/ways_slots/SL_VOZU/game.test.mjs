@@ -1228,3 +1228,26 @@ test("details: the game tells it is entered at every init; the launcher goes on 
     [],
   );
 });
+
+test("details: a second bag bonus opens each bag's amount at its own bag again, also the one that flew before", async (t) => {
+  const game = await open(t);
+  const places = [];
+  for (const pick of [0, 2]) {
+    await land(game, "bag", ({ moneyBag }) => Object.assign(moneyBag.result, { creditsAwarded: 10, winInCash: 5 }));
+    await game.untilTappable(`Bag${pick}`);
+    assert.deepEqual(
+      [await game.visible("Reward0"), await game.visible("CoinPile0")],
+      [false, false],
+      "the amounts and coins wait for the pick",
+    );
+    await game.tap(`Bag${pick}`);
+    await game.step(2.3);
+    places.push([(await game.node("Reward0")).position, (await game.node("Reward1")).position]);
+    await take(game);
+    await game.rest();
+  }
+  const [[flown, beside], [back, besideAgain]] = places;
+  assert.notEqual(flown.y, beside.y, "the picked amount flew to the middle");
+  assert.equal(back.y, besideAgain.y, "and stands beside the others the next time");
+  assert.deepEqual(besideAgain, beside);
+});
