@@ -952,3 +952,16 @@ test("a stop pressed while the answer is awaited changes nothing till it comes; 
   assert.ok(game.time - first < 0.1, `the last reel lands ${game.time - first} s after the first`);
   await game.rest();
 });
+
+test("a popup opens over those already open and closes none of them: the low-balance popup, then a lost link's", async (t) => {
+  const game = await start(t);
+  const shown = async (...popups) => Promise.all(popups.map((popup) => game.visible(popup)));
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.server.syncBalance(0.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.deepEqual(await shown("PaytablePopup", "LowBalancePopup"), [true, true]);
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.deepEqual(await shown("PaytablePopup", "LowBalancePopup", "DisconnectPopup"), [true, true, true]);
+});
