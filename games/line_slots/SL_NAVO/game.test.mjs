@@ -749,3 +749,16 @@ test("the line buttons are numbered from 1 and shown for each line of the first 
     );
   }
 });
+
+test("a popup opens over the settings and closes nothing: the low-balance popup, then a lost link's", async (t) => {
+  const game = await start(t);
+  const shown = async (...popups) => Promise.all(popups.map((popup) => game.visible(popup)));
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  await game.server.syncBalance(0.01);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.deepEqual(await shown("SettingsPopup", "LowBalancePopup"), [true, true]);
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.deepEqual(await shown("SettingsPopup", "LowBalancePopup", "DisconnectPopup"), [true, true, true]);
+});
