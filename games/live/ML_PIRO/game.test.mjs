@@ -1668,3 +1668,38 @@ test("an open chip fan folds away as the betting closes, and its button waits fo
   await game.step(1);
   assert.deepEqual([await game.visible("Coins/text=10"), await game.tappable("CoinSelector")], [false, false]);
 });
+
+test("a history answer that fails is warned of with its text and leaves the pages waiting until the popup opens again; one that cannot be read is an error", async (t) => {
+  const { game, server } = await atTable(t);
+  server.session.shared.fillHistory(server.session, 40);
+  await game.tapThrough("Menu", "Items/History");
+  await game.step(1);
+  const said = (from, level) =>
+    game.log
+      .slice(from)
+      .filter((line) => line.level === level)
+      .map(({ text }) => text);
+  let from = game.log.length;
+  server.fault("BET_HISTORY", { edit: (answer) => (answer.success = false), times: 1 });
+  await game.tap("HistoryPopup/Next");
+  await game.step(1);
+  assert.ok(said(from, "warning").some((text) => text.startsWith("History request failed: {")));
+  assert.equal(await game.text("HistoryPopup/Page"), "1 / 5");
+  const asked = sent(game, "BET_HISTORY").length;
+  await game.tap("HistoryPopup/Next");
+  await game.step(1);
+  assert.equal(sent(game, "BET_HISTORY").length, asked, "no page is asked for while one is awaited");
+  await game.tap("HistoryPopup/Close");
+  await game.step(0.5);
+  await game.tapThrough("Menu", "Items/History");
+  await game.step(1);
+  from = game.log.length;
+  server.fault("BET_HISTORY", { malformed: true, times: 1 });
+  await game.tap("HistoryPopup/Next");
+  await game.step(1);
+  assert.ok(
+    said(from, "error").some((text) => text.startsWith("History parse error: ")),
+    said(from, "error").join("\n"),
+  );
+  assert.equal(await game.visible("HistoryPopup"), true);
+});

@@ -1862,3 +1862,16 @@ test("music switched off stays silent as the free spins begin and end", async (t
   await game.rest();
   assert.deepEqual(await heard(), []);
 });
+
+test("the bet's steps stop at either end of the server's list: no wrap", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  const total = () => game.text("BetPanel/Total/Well/Value");
+  await game.tap("BetPanel/Total/Minus");
+  assert.equal(await total(), "0.20");
+  await game.tap("BetPanel/Max");
+  await game.tap("BetPanel/Total/Plus");
+  assert.equal(await total(), "300.00");
+  await game.tap("BetPanel/Close");
+  assert.equal(await game.text("Bar/Bet/Value"), "300.00");
+});
