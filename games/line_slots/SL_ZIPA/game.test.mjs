@@ -795,3 +795,21 @@ test("a line button shows its line while the pointer rests on it, and takes it a
   await game.hover("Spin");
   assert.equal(await game.visible("Lines/Line12"), false);
 });
+
+test("a balance pushed during the stake's count-down is written over by it, and the round ends on the answer's balance", async (t) => {
+  const game = await start(t);
+  const shown = async () => Number(await game.text("Balance/Value"));
+  const bet = Number(await game.text("TotalBet/Value"));
+  game.server.fault("request", { delay: 2000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(async () => (await shown()) < 1000, { within: 2, every: 0 });
+  game.server.push("balance:sync", JSON.stringify({ balance: 5000 }));
+  await game.step(0.2);
+  const counting = await shown();
+  assert.ok(counting < 1000 && counting > 1000 - bet, `${counting}`);
+  await game.step(0.7);
+  assert.equal(await shown(), 1000 - bet);
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
