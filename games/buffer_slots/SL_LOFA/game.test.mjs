@@ -1600,3 +1600,13 @@ test("details: an answer without the player's balance lands on the balance the s
   await game.rest();
   assert.equal(await balance(game), `BALANCE : ${(staked + grand).toFixed(2)}`);
 });
+
+test("details: a server that never takes the connection is given up 3 s after the hand-off, with the error popup", async (t) => {
+  const game = await launch(t, "SL_LOFA", {
+    ready: false,
+    before: (server) => server.fault("connect /playground", { silence: true, times: 1 }),
+  });
+  await game.untilVisible("ErrorPopup", { within: 10, every: 0.05 });
+  const at = (words) => game.log.find(({ text }) => text.includes(words))?.time;
+  near(at("Connection timed out") - at("New or updated auth token received"), 3, 0.1);
+});

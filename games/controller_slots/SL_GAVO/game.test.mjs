@@ -879,6 +879,19 @@ describe("the sound switch, a game put away and the link's popups", () => {
     await game.untilVisible("DisconnectPopup", { within: 3 });
   });
 
+  test("details: focus that comes back while the game is still minimized is not a return: the minute away still counts", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await game.focus(false);
+    await game.minimize(true);
+    await game.step(30);
+    await game.focus(true);
+    await game.step(20);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.step(11);
+    await game.minimize(false);
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+  });
+
   test("the reconnecting popup comes at the third missed ping and goes once the pongs are back", async (t) => {
     const game = await open(t, "SL_GAVO");
     const lift = game.server.fault("game:ping", { silence: true });

@@ -370,6 +370,11 @@ Routine SlotView::StartReelsSequentially() {
     }
 }
 
+void SlotView::CarryCopiesDown(Reel& reel) const {
+    for (int row = 0; row < boardRows; ++row)
+        reel.images[motion.travelSymbols + row]->SetSprite(reel.images[row]->GetSprite());
+}
+
 void SlotView::Update() {
     const float travel = Travel();
     const float dt = float(Clock::RealDeltaTime());
@@ -380,9 +385,7 @@ void SlotView::Update() {
         const float before = reel.displacement;
         reel.displacement += StripSpeed() * factor * dt;
         // The results are out of sight past three rows: they take what the copies show, so that the wrap is seamless.
-        if (before < 3 * Pitch() && reel.displacement >= 3 * Pitch())
-            for (int row = 0; row < boardRows; ++row)
-                reel.images[motion.travelSymbols + row]->SetSprite(reel.images[row]->GetSprite());
+        if (before < 3 * Pitch() && reel.displacement >= 3 * Pitch()) CarryCopiesDown(reel);
         if (reel.displacement >= travel) {
             reel.displacement = std::fmod(reel.displacement, travel);
             ++reel.completedCycles;
@@ -461,6 +464,7 @@ Routine SlotView::StopSingleReel(int column, float delay, float anticipation, La
                                       [this] { return quickStopRequested ? Landing::Quick : speedNow(); });
     if (anticipation > 0 && column > 0) co_await Anticipate(column, anticipation, landing);
     if (landing == Landing::Quick || quickStopRequested) co_await QuickLanding(column);
+    else if (landing == Landing::Turbo) co_await TurboLanding(column);
     else co_await NormalLanding(column, landing);
     audio->Play("reel-stop");
     if (features) features->OnReelStopped(column);
@@ -521,6 +525,55 @@ Routine SlotView::NormalLanding(int column, Landing landing) {
                         .SetEase(Ease::InOutQuad));
     reel.stopTween = sequence;
     co_await sequence;
+    if (!applied) ApplyColumn(column, ids);
+    reel.displacement = 0;
+    PlaceStrip(reel);
+}
+
+Routine SlotView::TurboLanding(int column) {
+    Reel& reel = reels[column];
+    const float pitch = Pitch();
+    const float travel = std::max(Travel(), 1.0f);
+    const float span = std::min(travel, pitch * float(std::max(boardRows, 1)));
+    const float speed = reel.isMoving
+                            ? StripSpeed() * (reel.isAnticipating ? motion.scatterAnticipationSpeedMultiplier : 1)
+                            : motion.fastReelSpeed;
+    reel.isMoving = false;
+    const float start = std::clamp(reel.displacement, 0.0f, travel);
+    const float end = travel * std::max(std::ceil((span + start) / travel), 1.0f);
+    const float finalLoopStart = end - travel;
+    const std::vector<int> ids = currentDisplayMatrix[column];
+    const float scale = SpeedScaledStops::TimingScale(Landing::Turbo);
+    const float overshoot = motion.stopOvershootDistance * scale;
+    bool copied = false, applied = false;
+    const auto drive = [this, column, travel, span, finalLoopStart, &copied, &applied, ids](double value) {
+        const float v = float(value);
+        if (!copied && v >= finalLoopStart) {
+            copied = true;
+            ApplyLoopCopies(column, ids);
+        }
+        if (!applied && v - finalLoopStart >= span) {
+            applied = true;
+            ApplyColumn(column, ids);
+        }
+        Reel& moving = reels[column];
+        const float before = moving.displacement;
+        moving.displacement = v - travel * std::floor(v / travel);
+        // A loop passed before the last one wraps as a turning one does, without a seam.
+        if (v < finalLoopStart && before < span && moving.displacement >= span) CarryCopiesDown(moving);
+        PlaceStrip(moving);
+    };
+    drive(start);
+    const float approach =
+        std::max(motion.stopOvershootDuration * scale, (span + travel + overshoot) / std::max(speed, 1.0f));
+    reel.stopTween = Tweens::Sequence(this)
+                         .SetRealTime()
+                         .Append(Tweens::Number(this, start, end + overshoot, approach, drive).SetEase(Ease::OutQuad))
+                         .Append(Tweens::Number(this, end + overshoot, end, motion.stopSettleDuration * scale, drive)
+                                     .SetEase(Ease::InOutQuad));
+    co_await reel.stopTween;
+    reel.stopTween = {};
+    if (!copied) ApplyLoopCopies(column, ids);
     if (!applied) ApplyColumn(column, ids);
     reel.displacement = 0;
     PlaceStrip(reel);

@@ -232,6 +232,10 @@ private:
     Routine StopSingleReel(int column, float delay, float anticipation, Landing landing);
     Routine Anticipate(int column, float duration, Landing scheduled);
     Routine NormalLanding(int column, Landing landing);
+    /// From wherever the strip turns: one easing over the result's span and a loop, to the next loop's end.
+    Routine TurboLanding(int column);
+    /// The results, out of sight, take what the loop copies show, so that the strip wraps without a seam.
+    void CarryCopiesDown(Reel& reel) const;
     Routine QuickLanding(int column);
     /// Which frames or rig the symbol plays when it wins, by its normalised name.
     void MapWinAnimation(int id, const std::string& name);

@@ -2843,3 +2843,37 @@ test("the reconnection popup grows in once; its next try only changes its words"
   }
   game.server.clearFaults();
 });
+
+test("details: in turbo a reel lands in one out-quad from where it turns, over its span and a loop at its speed", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("NormalSpeed");
+  const pitch = async () => {
+    const [first, second] = await Promise.all(["Symbol0", "Symbol1"].map((name) => game.node(`Reel0/Strip/${name}`)));
+    return first.position.y - second.position.y;
+  };
+  // A loop runs over the 4 pictures above the 3 results.
+  const travel = 4 * (await pitch());
+  const span = 3 * (await pitch());
+  for (let round = 0; round < 3; round++) {
+    game.server.force("loss");
+    await game.tap("Spin");
+    // Each frame's move down the window, across a loop's seam too; the settle moves back up.
+    const steps = [];
+    let last = (await game.node("Reel0/Strip")).position.y;
+    while (steps.length < 40 || steps.slice(-20).some((step) => step !== 0)) {
+      await game.frames(1);
+      const y = (await game.node("Reel0/Strip")).position.y;
+      steps.push(last - y < -travel / 2 ? last - y + travel : last - y);
+      last = y;
+    }
+    const turning = steps[0];
+    const landing = steps.findIndex((step) => Math.abs(step - turning) > 1);
+    const settled = steps.findIndex((step, index) => index > landing && step < 0.5);
+    const shown = steps.map(Math.round).join(" ");
+    // The turbo overshoot is 0.55.
+    near((settled - landing) / 60, (span + travel + 0.55) / (turning * 60), 1.5 / 60);
+    for (let index = landing + 1; index < settled; index++)
+      assert.ok(steps[index] < steps[index - 1], `it only slows once it lands: ${shown}`);
+    await game.rest();
+  }
+});

@@ -13,7 +13,7 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
-import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
+import { assert, FRAME, launch, prepare, test } from "../../../tests/support/game.mjs";
 import {
   apart,
   checkEdgeScenery,
@@ -23,7 +23,7 @@ import {
   inside,
 } from "../../../kit/widgets/testing.mjs";
 import { templeColumns } from "../../../content/draw/interiors.mjs";
-import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUQI", { before: (server) => (server.balance = balance) });
@@ -981,4 +981,18 @@ test("a retrigger's message comes as its sequence reaches its sixth frame, which
   await game.step(2);
   assert.deepEqual([await game.visible("BonusInBonus"), await frame()], [true, 5]);
   await game.rest({ within: 60 });
+});
+
+test("details: entered in a tall window, the temple stands turned a quarter from its first frame, with no word from the platform", async (t) => {
+  const game = await prepare(t, "SL_VUQI");
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  await game.enter({ ready: false });
+  await game.until(async () => (await game.isInGame()) && (await game.nodes("OC/Stage")).length > 0, {
+    within: 30,
+    every: 0,
+  });
+  near((await game.node("OC/Stage")).rotation, -90, 0.01);
+  await game.rest();
+  near((await game.node("OC/Stage")).rotation, -90, 0.01);
 });

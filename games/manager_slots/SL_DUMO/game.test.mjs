@@ -1066,7 +1066,7 @@ test("a dialogue stands for as long as its voice speaks", async (t) => {
   for (const [seconds, voice] of shown) near(seconds, lengths[voice], 0.05);
 });
 
-test("after the greeting at the start the auto-spin button opens the autoplay choices", async (t) => {
+test("after the greeting at the start the auto-spin button clicks and opens the autoplay choices", async (t) => {
   const game = await open(t);
   assert.ok(
     game.sounds.some(({ clip }) => clip.startsWith("voice-")),
@@ -1075,8 +1075,11 @@ test("after the greeting at the start the auto-spin button opens the autoplay ch
   await game.untilHidden("Dialogues", { within: 5 });
   await game.step(0.5);
   assert.equal(await game.tappable("AutoSpin"), true);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = clicks();
   await game.tap("AutoSpin");
   await game.untilVisible("AutoplayPanel", { within: 1 });
+  assert.equal(clicks(), before + 1, "the press clicks once");
 });
 
 test("the cacti and their company stand at both backdrops' edges only in windows wide enough to show them whole", async (t) => {
