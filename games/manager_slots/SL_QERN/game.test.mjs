@@ -1218,3 +1218,25 @@ test("the win popup's tier is strictly above 7, 15 and 30 total bets", async (t)
     }
   }
 });
+
+test("a fishing prize of 0 still plays the whole catch and shows 0.00 in the total popup", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.grandTotalWin = Number(payload.grandTotalWin) - Number(payload.prizeWheelResult.winCash);
+      payload.prizeWheelResult.winCash = 0;
+    },
+    times: 1,
+  });
+  await turnWheel(game, "fishing");
+  await untilShown(game, "FishingLogo");
+  await untilStart(game);
+  await game.step(1);
+  await game.tap("Hook");
+  await untilPlayed(game, "fishCaught");
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  assert.equal(await game.text("TotalWinPopup/Amount"), "0.00");
+  await game.tapThrough("Take");
+  await game.rest();
+});
