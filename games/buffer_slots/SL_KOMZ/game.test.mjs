@@ -1115,3 +1115,42 @@ test("a press that slides off the spin button before it is let go spins nothing 
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
   assert.equal(await game.visible("Auto10"), false, "no autoplay panel");
 });
+
+test("details: a second size from the platform within 0.2 s takes the place of the first, and is laid out 0.2 s after it came", async (t) => {
+  const game = await open(t);
+  await game.resize(1440, 1080);
+  await game.step(1);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1440");
+  await game.frames(6);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  const upright = [];
+  for (let frame = 1; frame <= 16; frame++) {
+    await game.frames(1);
+    if (await game.visible("PortraitPanel")) upright.push(frame);
+  }
+  // The upright layout stands for one frame, until the landscape window takes its place again.
+  assert.deepEqual(upright, [12]);
+});
+
+test("details: the games awarded swell to 1.1 times their resting size over 0.12 s before they shrink away", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("GamesAwarded", { within: 30, every: 0 });
+  const scale = async () => (await game.node("GamesAwarded/Card")).scale.x;
+  await game.step(3);
+  const resting = await scale();
+  // Out-quad to 1.1 by 5.52 s, then in-back: it first draws back a little further before it shrinks.
+  await game.step(0.4 + 5 - 3 - 3 / 60);
+  const swell = [];
+  for (let frame = 0; frame < 10; frame++) {
+    await game.frames(1);
+    swell.push((await scale()) / resting);
+  }
+  const ended = swell.findIndex((value) => Math.abs(value - 1.1) < 0.003);
+  assert.ok(ended >= 8 && ended <= 10, swell.join());
+  assert.ok(
+    swell.slice(0, ended).every((value, i, all) => value >= 0.999 && (i === 0 || value >= all[i - 1])),
+    swell.join(),
+  );
+});

@@ -1455,3 +1455,18 @@ test("a tap on a cell while the reels spin closes an open card and opens none", 
   assert.equal(await game.visible("SymbolInfoCard"), false, "no card while the reels spin");
   await game.rest();
 });
+
+test("details: a pong without an argument, like one with its text, counts: the reconnecting popup goes and the latency shows", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await game.text("ReconnectPopup"), "Reconnecting 2 / 5");
+  game.server.push("pong");
+  await game.untilHidden("ReconnectPopup", { within: 0.5 });
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+  // The count of misses starts again: two more are needed before the popup returns.
+  await game.step(3);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  await game.untilVisible("ReconnectPopup", { within: 4 });
+  assert.equal(await game.text("ReconnectPopup"), "Reconnecting 2 / 5");
+});

@@ -164,3 +164,23 @@ test("details: the fifteenth miss puts the disconnection in the reconnection pop
   assert.equal(await game.visible("ReconnectPopup"), false);
   assert.equal((await game.node("DisconnectPopup")).scale.x < 0.5, true, "it grows in from nothing");
 });
+
+test("details: a bet-history answer on the result event is passed over unlogged, and the game never asks for one", async (t) => {
+  const game = await launch(t, "SL_QOWE", { before: (server) => (server.balance = 100) });
+  await game.play("loss");
+  const shown = await game.shownBalance();
+  const mark = game.log.length;
+  game.server.push(
+    "result",
+    JSON.stringify({ id: "BetHistoryResult", payload: { history: [{ bet: 1, win: 5 }] }, player: { balance: 7 } }),
+  );
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log.slice(mark).filter(({ text }) => /result|history/i.test(text)),
+    [],
+  );
+  assert.equal(await game.shownBalance(), shown);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual([...new Set(game.server.requests.map(({ type }) => type))], ["SPIN"]);
+});

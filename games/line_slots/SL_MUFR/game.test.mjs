@@ -1215,3 +1215,17 @@ test("a line button shows its own line alone, and beside a win's lines, which st
   await game.hover("Spin");
   assert.deepEqual(await shown(), won);
 });
+
+test("details: while a grave's answer is awaited the other graves cannot be picked, and one bonus request goes out", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  answerNext(game, "BONUS", { payout: 1, winAmount: 1.5 }, { delay: 1000 });
+  const asked = () => game.server.requests.filter(({ type }) => type === "BONUS").length;
+  await game.tap(`${grave(1)}/Pick`);
+  await game.step(0.2);
+  await assert.rejects(game.tap(`${grave(2)}/Pick`), /covered by/);
+  await game.untilVisible(`${grave(1)}/Text`, { within: 3 });
+  assert.equal(asked(), 1);
+  assert.equal(await game.visible(`${grave(2)}/Text`), false);
+});

@@ -1014,3 +1014,14 @@ test("the music plays in a loop from the start", async (t) => {
     [[true, true]],
   );
 });
+
+test("details: below the first bet the bet turns to the last, which the row shows on its fourth button", async (t) => {
+  const game = await start(t);
+  const row = () => Promise.all([0, 1, 2, 3].map((button) => game.text(`BetRow/Bet${button}/Value`)));
+  await game.tap("BetMinus");
+  assert.deepEqual(await row(), ["1", "2", "5", "10"]);
+  assert.equal(await game.visible("BetRow/Bet3/Selected"), true);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("Jackpots/GRAND/Value")], ["10", "10000.00"]);
+  await game.play("loss");
+  assert.equal(JSON.parse(sent(game).at(-1)).payload.betIndex, 6);
+});

@@ -1138,3 +1138,19 @@ test("a turning strip starts each 0.2 s pass fast and slows into its end, three 
   near(gone(6), 0.755, 0.08, `${ys}`);
   await game.rest({ within: 15 });
 });
+
+test("details: the pointer leaving the spin button takes it back to its size in 0.2 s, overshooting on the way", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("Spin")).scale.x;
+  await game.hover("Spin");
+  await game.step(0.25);
+  near(await scale(), 1.1, 0.01);
+  await game.hover("MaxBet");
+  const seen = [];
+  for (let frame = 0; frame < 15; frame++) {
+    await game.frames(1);
+    seen.push(await scale());
+  }
+  assert.ok(Math.min(...seen) < 0.995, `an ease that springs past its end: ${seen.join()}`);
+  near(seen[11], 1, 0.002);
+});

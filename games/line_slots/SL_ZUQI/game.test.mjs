@@ -1051,3 +1051,13 @@ test("a free spin that pays nothing is followed by the next 2 s after the wild r
   await game.rest({ within: 30 });
   await game.checkBalance();
 });
+
+test("details: a stored sound switch of 0 shows the sound switch off and the music switch on as the game opens", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_sfx_enabled: 0 }));
+  const game = await start(t, { dataDir });
+  await game.step(1);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const on = async (name) => (await game.node(`SettingsPopup/${name}`)).on;
+  assert.deepEqual([await on("Sound"), await on("Music")], [false, true]);
+});

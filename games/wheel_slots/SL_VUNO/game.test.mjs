@@ -2512,3 +2512,15 @@ test("details: the way out closes the link as its question has shrunk, shows no 
   await game.untilLeft();
   assert.equal(game.entered.length, 1);
 });
+
+test("details: the boards change places halfway through the burst of leaves, which ends with its caption's shrink", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "ultra two wheels");
+  await game.until(() => game.visible("UltraEntryTransition"), { within: 20, every: 0 });
+  // Thirty pictures at 30 a second: the swap as the sixteenth shows, the caption gone 0.3 s after the last.
+  const swapped = await game.timeUntil(async () => !(await game.visible("SlotHolder")));
+  near(swapped, 0.5, 0.04);
+  const cleared = await game.timeUntil(async () => !(await game.visible("UltraEntryTransition")));
+  near(swapped + cleared, 1.0, 0.04);
+  near(swapped + cleared + (await game.timeUntil(async () => !(await game.visible("UltraBonusCaption")))), 1.3, 0.05);
+});
