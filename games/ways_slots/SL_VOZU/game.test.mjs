@@ -1251,3 +1251,21 @@ test("details: a second bag bonus opens each bag's amount at its own bag again, 
   assert.equal(back.y, besideAgain.y, "and stands beside the others the next time");
   assert.deepEqual(besideAgain, beside);
 });
+
+test("details: the rules open in place of the settings, and where they were left: the game does not scroll them back", async (t) => {
+  const game = await open(t);
+  const top = async () => (await game.node("RulesPanel/Scroll/Content")).position.y;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("RulesPanel"), await game.visible("SettingsPanel")], [true, false]);
+  const start = await top();
+  await game.wheel("RulesPanel/Scroll", -60);
+  await game.step(1);
+  const scrolled = await top();
+  assert.notEqual(scrolled, start, "the wheel scrolls the rules");
+  await game.tap("RulesPanel/Back");
+  await game.step(0.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.1);
+  assert.equal(await top(), scrolled);
+});
