@@ -103,7 +103,7 @@ Json GameManager::SpinPayload() const {
 Answer<Json> GameManager::StartSpin() {
     bigWins->OnSpinStarted();
     if (isBuyingFeature) Log::Info("[SocketIO] BuyFeature request: betIndex={0}", wallet.BetIndex());
-    else Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", wallet.BetIndex(), runs.IsInFreeSpins());
+    else Log::Info("{}", SpinRequestLine(freeSpinRequestLine, wallet.BetIndex(), runs.IsInFreeSpins()));
     return Slot::GameManager::StartSpin();
 }
 

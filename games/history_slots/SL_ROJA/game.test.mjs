@@ -13,6 +13,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
   checkNoPortraitLayout,
+  spinRequestLines,
 } from "../../../kit/slot_client/player.mjs";
 import {
   answerOverPushes,
@@ -2277,4 +2278,30 @@ test("details: the disconnection popup puts away a notice that is up, and its bu
   assert.equal(await game.text("DisconnectPopup/Message"), "Please restart the game.");
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("a spin's request is logged with its bet index and its free-spin flag written True or False", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(
+    (await spinRequestLines(game)).filter((text) => text.startsWith("[SocketIO] Spin request")),
+    ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"],
+  );
+  const from = game.log.length;
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 20 });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.until(
+    () => game.log.slice(from).filter(({ text }) => text.startsWith("[SocketIO] Spin request")).length === 2,
+    {
+      within: 20,
+    },
+  );
+  const lines = game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => text.startsWith("[SocketIO] Spin request"));
+  assert.deepEqual(lines, [
+    "[SocketIO] Spin request: betIndex=0, isFreeSpin=False",
+    "[SocketIO] Spin request: betIndex=0, isFreeSpin=True",
+  ]);
 });
