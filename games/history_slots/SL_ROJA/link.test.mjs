@@ -36,7 +36,7 @@ test("the back key toggles the quit question, a copy of the error popup, whose Y
 
 test("the link logs its connect, the init, a spin's request and the background limit in the game's words, and no pushed balance", async (t) => {
   const game = await launch(t, "SL_ROJA");
-  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=false"]);
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
   game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
   await game.step(0.5);
   await checkLinkLog(game, {
