@@ -827,3 +827,13 @@ test("a balance push or an init that cannot be read changes nothing: the balance
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("explosions triggered without their list blast nothing, and the round ends on the answer's balance", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  game.server.fault("SPIN", { edit: ({ payload }) => delete payload.wildExplosions.explosions, times: 1 });
+  await spin(game, "both explosions");
+  await game.rest();
+  assert.equal(played(game, "wildExplosion"), 0);
+  assert.equal(await game.visible("Blast00/Rig"), false);
+  await game.checkBalance();
+});
