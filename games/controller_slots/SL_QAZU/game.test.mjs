@@ -1307,3 +1307,16 @@ test("details: a namespace handed over is told as used and joined after a slash;
   ]);
   game.takeFaults();
 });
+
+test("a message that does not read, or of an id the game does not know, changes nothing", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const balance = await game.shownBalance();
+  for (const text of ["{not json", JSON.stringify({ id: "SomethingElse", player: { balance: 5 } })]) {
+    game.server.push("result", text);
+    await game.step(0.5);
+  }
+  assert.equal(await game.shownBalance(), balance);
+  assert.equal(await game.isInGame(), true);
+  await game.play("loss");
+  await game.checkBalance();
+});

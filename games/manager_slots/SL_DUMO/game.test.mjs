@@ -2010,3 +2010,18 @@ test("a critical error closes the link as soon as it shows; its Exit alone leads
   await game.tap("ErrorPopup/Ok");
   await game.until(async () => !(await game.isInGame()), { within: 5 });
 });
+
+test("while a dialogue shows, the spin and auto-spin buttons cannot be pressed", async (t) => {
+  const game = await open(t);
+  for (let spin = 0; spin < 8; spin++) {
+    game.server.force("cash collect");
+    await game.tap("Spin");
+    if ((await game.timeUntil(() => game.visible("Dialogues"), { within: 30, every: 0 }).catch(() => null)) !== null) {
+      await game.frames(2);
+      assert.deepEqual([await game.tappable("Spin"), await game.tappable("AutoSpin")], [false, false]);
+      return playOut(game);
+    }
+    await game.rest();
+  }
+  assert.fail("no dialogue in eight cash collects");
+});
