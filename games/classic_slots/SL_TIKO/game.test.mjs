@@ -1275,3 +1275,29 @@ test("a tall window of a desktop turns the interface and fits it as a layout of 
     assert.equal(Math.round((((await game.node("OC/Stage")).rotation % 360) + 360) % 360), 270);
   }
 });
+
+test("a refused spin brings every reel to a stand at once on the last board, and nothing of the spin moves on", async (t) => {
+  const game = await open(t);
+  const board = async () => {
+    const seen = [];
+    for (let reel = 0; reel < 3; reel++)
+      seen.push(await strip(game, reel), ...[6, 7, 8].map((cell) => sprite(game, reel, cell)));
+    return Promise.all(seen);
+  };
+  game.server.force("lines");
+  await game.tap("Spin");
+  await atRest(game);
+  await game.rest();
+  const last = await board();
+  game.server.fault("SPIN", { refuse: "No.", delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.notDeepEqual(await board(), last, "the reels turn while the answer is out");
+  const errors = game.log.filter(({ level }) => level === "error").length;
+  await game.until(() => game.log.filter(({ level }) => level === "error").length > errors, { within: 3, every: 0 });
+  await game.frames(2);
+  assert.deepEqual(await board(), last);
+  await atRest(game);
+  await game.step(1);
+  assert.deepEqual(await board(), last, "a second later");
+});
