@@ -1218,3 +1218,15 @@ test("the win popup's tier is strictly above 7, 15 and 30 total bets", async (t)
     }
   }
 });
+
+test("a width and a height joined by a comma are applied 0.2 s after they come", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  const applied = () =>
+    game.log.slice(from).some(({ text }) => text.startsWith("[OrientationChange] Dimensions: 1920x1080"));
+  await game.step(0.18);
+  assert.equal(applied(), false, "before the wait is over");
+  await game.step(0.04);
+  assert.equal(applied(), true, "once it is over");
+});
