@@ -291,7 +291,7 @@ test("a refused or unreadable result ends the round on the server's last balance
   }
   await game.play("loss");
   await game.checkBalance();
-  // A spin pressed as the reels land back waits for them, and turns them again.
+  // A spin pressed after the refused round turns the reels again.
   await turnsAgainAfterARefusedRound(game, "lines");
 });
 
