@@ -265,6 +265,23 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     }
 }
 
+Routine CylinderReels::Cancel(Matrix /*resting*/) {
+    // The strips were not drawn again while they turned: placed back, they show the last stop as it was.
+    isSpinning = false;
+    isHurried = pendingTension = false;
+    DisableAllOverlays();
+    const int count = std::min(int(currentDisplayMatrix.size()), int(reels.size()));
+    for (int column = 0; column < int(reels.size()); ++column) {
+        Reel& reel = reels[column];
+        reel.landing.Stop();
+        reel.settle.Kill();
+        reel.Halt();
+        if (column < count) reel.strip->SetY(GetTargetYForResult(currentDisplayMatrix[column]));
+        Bend(reel, true);
+    }
+    co_return;
+}
+
 void CylinderReels::CancelActiveStopSequence(bool keepsTension) {
     for (const Reel& reel : reels) {
         reel.landing.Stop();

@@ -110,6 +110,8 @@ public:
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
     void Hurry() override { isHurried = true; }
+    /// Every strip stands at once where the last stop left it, its images as they were drawn.
+    Routine Cancel(Matrix resting) override;
     /// In autoplay one loop of every cell, then the total shrinks away; otherwise the cells loop until the next spin.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
 

@@ -75,6 +75,8 @@ public:
     virtual Routine Land(Matrix matrix, Landing landing) = 0;
     /// Makes the landing that is under way a quick one.
     virtual void Hurry() {}
+    /// A spin whose answer failed: by default the reels land quickly back on `resting`, the board before the spin.
+    virtual Routine Cancel(Matrix resting) { return Land(std::move(resting), Landing::Quick); }
     /// Ends when the round may go on; the presentation itself may last until the next spin.
     virtual Routine ShowWins(std::vector<WinLine> lines, WinShow show) = 0;
     /// Autoplay has stopped outside free spins, by the player or at its last round; a view that goes through the

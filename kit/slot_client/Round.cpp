@@ -227,7 +227,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
         wallet.stakeTaken = 0;
         ShowServerBalance();
     } else wallet.SetBalance(wallet.balance + std::exchange(wallet.stakeTaken, 0));
-    if (reels->IsSpinning()) settling = StartRoutine(reels->Land(restingMatrix, Landing::Quick));
+    if (reels->IsSpinning()) settling = StartRoutine(reels->Cancel(restingMatrix));
     if (isOutcomeUnread) TellOutcomeUnread();
     else if (hasFailed) client.popups->ShowServerError("Spin failed");
 }

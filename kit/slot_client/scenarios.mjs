@@ -35,8 +35,8 @@ export async function checkNoGuide(game, order) {
 }
 
 /**
- * A round that the server refuses late, while its reels turn, lands them back where they stood; a spin pressed as soon
- * as the button takes it turns the reels again, to their looping sound, and lands them on its own result.
+ * A round that the server refuses late, while its reels turn, brings them back where they stood; a spin pressed as
+ * soon as the button takes it turns the reels again, to their looping sound, and lands them on its own result.
  */
 export async function turnsAgainAfterARefusedRound(game, outcome = "loss") {
   game.server.fault("SPIN", { refuse: "No.", delay: 1000, times: 1 });

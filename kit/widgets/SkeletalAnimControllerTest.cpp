@@ -68,5 +68,31 @@ TEST_F(SkeletalAnimControllerTest, ARigWithoutTheNamedAnimationPlaysItsFirstAndN
     EXPECT_FALSE(graphic->GetNode().IsActiveSelf());
 }
 
+TEST_F(SkeletalAnimControllerTest, TheSameRigAgainGoesOnWhereItWasAndAnotherStartsAgainFromItsBeginning) {
+    SkeletalAnimController& controller = Build();
+    const Rig rig = MakeRig();
+    controller.SetBoneData(rig, "win");
+    controller.Play(true);
+    Seconds(1);
+    const double playedFor = Time();
+    ASSERT_GT(playedFor, 0);
+    // The same rig with no name keeps the animation running, and a play goes on from where it stands.
+    controller.SetBoneData(rig);
+    controller.Play(true);
+    EXPECT_EQ(graphic->CurrentName(), "win");
+    EXPECT_NEAR(Time(), playedFor, 1e-9);
+    // The same rig with another of its animations plays that one from its start.
+    controller.SetBoneData(rig, "idle");
+    controller.Play(true);
+    EXPECT_EQ(graphic->CurrentName(), "idle");
+    EXPECT_NEAR(Time(), 0, 1e-9);
+    // Another rig, its name kept since the rig has it too, starts it again.
+    Seconds(1);
+    controller.SetBoneData(MakeRig());
+    controller.Play(true);
+    EXPECT_EQ(graphic->CurrentName(), "idle");
+    EXPECT_NEAR(Time(), 0, 1e-9);
+}
+
 } // namespace
 } // namespace Kit

@@ -1426,3 +1426,19 @@ test("a game closed under the platform's notice of another device shows its load
   assert.equal(await game.isInGame(), true);
   assert.ok(await game.tappable("ErrorPopup/Confirm"), "the platform's notice stays over it");
 });
+
+test("free games won in autoplay wait for their start on the start look of the spin button, without autoplay's count", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilVisible("Spin/Count", { within: 2 });
+  await game.untilTappable("Boxes/Box2/Back", { within: 30 });
+  await game.tap("Boxes/Box2/Back");
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+  assert.deepEqual(
+    [(await game.node("Spin/Icon")).sprite, await game.visible("Spin/Count"), await game.tappable("Spin")],
+    ["icon/play", false, true],
+  );
+});

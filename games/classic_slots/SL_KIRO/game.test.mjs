@@ -276,7 +276,7 @@ test("a big win's rays and glow end before the window's edges in every shape of 
   await checkRaysWithinWindow(game, "WinTypePopup/Rays");
 });
 
-test("a spin pressed as a refused round's reels land back waits for them, and turns them again", async (t) => {
+test("a spin pressed after a refused round turns the reels again", async (t) => {
   const game = await open(t);
   await game.play("loss");
   await turnsAgainAfterARefusedRound(game, "lines");
@@ -1083,4 +1083,28 @@ test("details: a spin's least time counts the game's time: a stall of 25 s under
   const left = await game.timeUntil(() => stops() > 0, { every: 0, within: 5 });
   assert.ok(left > 2 && left < 2.5, `the reels stopped ${left} s after the stall`);
   await game.rest();
+});
+
+test("a refused spin brings every reel to a stand at once on the last board, and nothing of the spin moves on", async (t) => {
+  const game = await open(t);
+  const board = async () => {
+    const seen = [];
+    for (let reel = 0; reel < 3; reel++) {
+      seen.push((await game.node(`Reel${reel}/Strip`)).position.y);
+      for (const image of [6, 7, 8]) seen.push((await cell(game, reel, image)).sprite);
+    }
+    return seen;
+  };
+  await game.play("lines");
+  const last = await board();
+  game.server.fault("SPIN", { refuse: "No.", delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.notDeepEqual(await board(), last, "the reels turn while the answer is out");
+  const errors = game.log.filter(({ level }) => level === "error").length;
+  await game.until(() => game.log.filter(({ level }) => level === "error").length > errors, { within: 3, every: 0 });
+  await game.frames(2);
+  assert.deepEqual(await board(), last);
+  await game.step(1);
+  assert.deepEqual(await board(), last, "a second later");
 });

@@ -291,7 +291,7 @@ test("a refused or unreadable result ends the round on the server's last balance
   }
   await game.play("loss");
   await game.checkBalance();
-  // A spin pressed as the reels land back waits for them, and turns them again.
+  // A spin pressed after the refused round turns the reels again.
   await turnsAgainAfterARefusedRound(game, "lines");
 });
 
@@ -1274,4 +1274,30 @@ test("a tall window of a desktop turns the interface and fits it as a layout of 
     assert.ok(Math.abs(scale - Math.min(width / 1080, height / 1920)) < 0.002, `${width}x${height}: ${scale}`);
     assert.equal(Math.round((((await game.node("OC/Stage")).rotation % 360) + 360) % 360), 270);
   }
+});
+
+test("a refused spin brings every reel to a stand at once on the last board, and nothing of the spin moves on", async (t) => {
+  const game = await open(t);
+  const board = async () => {
+    const seen = [];
+    for (let reel = 0; reel < 3; reel++)
+      seen.push(await strip(game, reel), ...[6, 7, 8].map((cell) => sprite(game, reel, cell)));
+    return Promise.all(seen);
+  };
+  game.server.force("lines");
+  await game.tap("Spin");
+  await atRest(game);
+  await game.rest();
+  const last = await board();
+  game.server.fault("SPIN", { refuse: "No.", delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.notDeepEqual(await board(), last, "the reels turn while the answer is out");
+  const errors = game.log.filter(({ level }) => level === "error").length;
+  await game.until(() => game.log.filter(({ level }) => level === "error").length > errors, { within: 3, every: 0 });
+  await game.frames(2);
+  assert.deepEqual(await board(), last);
+  await atRest(game);
+  await game.step(1);
+  assert.deepEqual(await board(), last, "a second later");
 });

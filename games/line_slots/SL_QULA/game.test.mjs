@@ -1469,3 +1469,19 @@ test("after a manual win the server's balance stands in for the counted one as t
   assert.deepEqual([await game.text("Balance/Value"), await game.tappable("Spin")], ["250.250", true]);
   assert.deepEqual(offers(game), ['{"type":"GAMBLE_OFFER","payload":{"winning":2.5}}']);
 });
+
+test("the quit popup's yes clicks once and leaves; a second exit on the way adds nothing", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes", { within: 2 });
+  const clips = await clipsOf(game, async () => {
+    await game.tap("QuitPopup/Yes");
+    await game.member("UIManager", "CallOnExitFunction");
+    await game.frames(2);
+  });
+  assert.deepEqual(
+    clips.filter((clip) => clip === "click"),
+    ["click"],
+  );
+  await game.untilLeft();
+});

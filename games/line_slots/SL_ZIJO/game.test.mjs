@@ -914,3 +914,16 @@ test("a later init's pays replace the first one's on the paytable", async (t) =>
   });
   assert.deepEqual(await pays(), ["5x - 150x\n4x - 50x\n3x - 20x", "5x - 200x\n4x - 60x\n3x - 20x"]);
 });
+
+test("a later init leaves the chosen bet and its texts as they were, and the next spin sends that bet", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  const chosen = await bets(game);
+  assert.deepEqual(chosen, ["0.20", "4.00"]);
+  await slot.pushInitAgain(game, () => {});
+  assert.deepEqual(await bets(game), chosen);
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(sentTexts(game).at(-1), '{"type":"SPIN","payload":{"betIndex":1}}');
+  assert.deepEqual(await bets(game), chosen);
+});

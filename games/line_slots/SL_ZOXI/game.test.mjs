@@ -1032,3 +1032,22 @@ test("details: an init and a result that carry keys of no record play as they wo
   assert.ok(won > 0);
   assert.equal(Number(await game.text("Win/Value")), won);
 });
+
+test("a spin sent while the link is down is lost with a warning; the spin waits until the missed pongs declare the link lost", async (t) => {
+  const game = await start(t);
+  // The platform closes the link by name, which the session is not told of.
+  await game.member("SessionLink", "Close");
+  const asked = game.server.requests.length;
+  const from = game.log.length;
+  await game.tap("Spin");
+  await game.step(1);
+  assert.ok(
+    game.log.slice(from).some(({ level, text }) => level === "warning" && text === "Socket is not connected."),
+    "the send is warned of",
+  );
+  assert.equal(game.server.requests.length, asked, "nothing reaches the server");
+  assert.equal(await game.tappable("Spin"), false, "the spin waits for its result");
+  await game.untilVisible("DisconnectPopup", { within: 12 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

@@ -1703,3 +1703,19 @@ test("a history answer that fails is warned of with its text and leaves the page
   );
   assert.equal(await game.visible("HistoryPopup"), true);
 });
+
+test("the card's voice is its own sound, once: a timer tick on the game's sounds does not cut it", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:bonus");
+  await push("game:card_result", { resultCard: "Q", resultSuit: "hearts" });
+  const voice = "voice/Q_hearts";
+  const isPlaying = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  await game.until(() => isPlaying(voice), { within: 15, every: 0 });
+  assert.equal(game.sounds.filter(({ clip }) => clip === voice).at(-1).loop, false);
+  await push("game:cashout_timer", { timeRemaining: 3 });
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "Timer"),
+    "the tick sounds",
+  );
+  assert.equal(await isPlaying(voice), true, "the voice goes on over it");
+});

@@ -1257,3 +1257,15 @@ test("a button under the pointer grows to 1.1 of its size in 0.2 s past it and b
   await game.step(0.3);
   near(await scale(), rest, 0.002);
 });
+
+test("a width and a height joined by a comma are applied 0.2 s after they come", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  const applied = () =>
+    game.log.slice(from).some(({ text }) => text.startsWith("[OrientationChange] Dimensions: 1920x1080"));
+  await game.step(0.18);
+  assert.equal(applied(), false, "before the wait is over");
+  await game.step(0.04);
+  assert.equal(applied(), true, "once it is over");
+});

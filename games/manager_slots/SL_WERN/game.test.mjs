@@ -1468,3 +1468,24 @@ test("the double wheel grows from nothing and turns home from 100 degrees in 1 s
   near(samples[3].hub, 0, 0.05);
   near(samples[4].hub, 1, 0.01);
 });
+
+test("the whirl's way out: its turn shows 0.3 s into the black, the black clears from 1.3 s, and the turn goes at 2.3 s", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "coin whirl");
+  await game.untilTappable("WheelStartPanel/Ok", { within: 15 });
+  await game.tap("WheelStartPanel/Ok");
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("WheelEndPanel", { within: 30 });
+  const hits = played(game, "bonusHit");
+  await game.until(async () => !(await game.visible("WheelEndPanel")), { within: 15, every: 0 });
+  const out = game.time;
+  assert.equal(played(game, "bonusHit"), hits + 1, "the black comes with its hit");
+  const black = async () => (await game.nodes("BlackBG")).some(({ visible }) => visible);
+  await game.until(() => game.visible("BonusWheelAnimation"), { within: 2, every: 0 });
+  near(game.time - out, 0.3, 0.05);
+  assert.equal((await game.node("BonusWheelAnimation")).animation, "wheel_left");
+  await game.until(async () => !(await black()), { within: 3, every: 0 });
+  near(game.time - out, 1.3 + 0.7, 0.05);
+  await game.until(async () => !(await game.visible("BonusWheelAnimation")), { within: 2, every: 0 });
+  near(game.time - out, 2.3, 0.05);
+});

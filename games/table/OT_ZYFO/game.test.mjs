@@ -1303,3 +1303,30 @@ test("a hit that busts turns the dealer's hidden card before the hand is settled
   await game.rest();
   await game.checkBalance();
 });
+
+test("a namespace handed over as blanks joins the root namespace untold; any other is told and joined after a slash", async (t) => {
+  const game = await start(t);
+  const token = await game.server.launchToken("OT_ZYFO");
+  const joined = [];
+  for (const [nameSpace, path] of [
+    ["  ", "/"],
+    ["elsewhere", "/elsewhere"],
+  ]) {
+    const from = game.log.length;
+    const before = game.server.received(`connect ${path}`).length;
+    await game.member("SocketIOManager", "ReceiveAuthToken", game.server.url, token, nameSpace);
+    await game.step(0.5);
+    joined.push([
+      game.log
+        .slice(from)
+        .filter(({ text }) => text.startsWith("Namespace used :"))
+        .map(({ text }) => text),
+      game.server.received(`connect ${path}`).length - before,
+    ]);
+  }
+  assert.deepEqual(joined, [
+    [[], 1],
+    [["Namespace used :elsewhere"], 1],
+  ]);
+  game.takeFaults();
+});
