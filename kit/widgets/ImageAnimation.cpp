@@ -104,8 +104,15 @@ void ImageAnimation::StartAnimationAt(int frame) {
     Show(indexOfTexture);
 }
 
-void ImageAnimation::Begin() {
-    RevertToInitialState();
+void ImageAnimation::Begin(bool showsFirstFrame) {
+    if (showsFirstFrame) {
+        RevertToInitialState();
+    } else {
+        indexOfTexture = 0;
+        currentLoopCount = 0;
+        currentPhase = 1;
+        shownFrame = -1;
+    }
     currentAnimationState = ImageState::PLAYING;
     if (animationMode == AnimationMode::TWO_PHASE && phase1LoopCount == 0) {
         currentPhase = 2;
@@ -186,17 +193,25 @@ void ImageAnimation::ShowRest() {
     shownFrame = -1;
 }
 
-void ImageAnimation::PlaySequence(const Frames& sequence, bool loop) {
-    if (sequence.IsEmpty()) return;
+void ImageAnimation::Borrow(const Frames& sequence, bool loop) {
     if (!own) own = Own{textureArray, AnimationSpeed, doLoopAnimation, useDynamicFramerate};
     textureArray = sequence.textureArray;
     AnimationSpeed = sequence.AnimationSpeed;
     doLoopAnimation = loop;
     useDynamicFramerate = false;
+}
+
+void ImageAnimation::PlaySequence(const Frames& sequence, bool loop) {
+    if (sequence.IsEmpty()) return;
+    Borrow(sequence, loop);
     Begin();
 }
 
-void ImageAnimation::PlayEndSequence() { PlaySequence({endTextureArray, own ? own->speed : AnimationSpeed}, false); }
+void ImageAnimation::PlayEndSequence() {
+    if (endTextureArray.empty()) return;
+    Borrow({endTextureArray, own ? own->speed : AnimationSpeed}, false);
+    Begin(false);
+}
 
 float ImageAnimation::GetEndSequenceDuration() const {
     const float speed = own ? own->speed : AnimationSpeed;

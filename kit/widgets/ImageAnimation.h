@@ -84,7 +84,7 @@ public:
     void BeginSynchronizedPlayback();
     void SetSynchronizedTime(double elapsed, float loopSeconds);
     void EndSynchronizedPlayback();
-    /// `endTextureArray`, once, at the speed of its own frames.
+    /// `endTextureArray`, once, at the speed of its own frames; what is shown stays until the first step shows frame 0.
     void PlayEndSequence();
     float GetEndSequenceDuration() const;
     /// Takes back its own frames, speed and looping from a borrowed sequence, and shows the rest picture.
@@ -160,7 +160,10 @@ private:
     };
 
     int FrameCount() const { return int(textureArray.size()); }
-    void Begin();
+    /// Takes `sequence` in place of its own frames, which `ResetToFirstFrame` gives back.
+    void Borrow(const Frames& sequence, bool loop);
+    /// From the first frame, shown at once unless `showsFirstFrame` is off.
+    void Begin(bool showsFirstFrame = true);
     void StartBySelf();
     void ShowRest();
     bool IsTimeLocked() const;

@@ -224,6 +224,15 @@ TEST_F(RestingAnimationTest, ABorrowedSequenceGivesWayToItsOwnLoop) {
     EXPECT_EQ(Watch(7), "aabbbab");
 }
 
+TEST_F(RestingAnimationTest, TheEndSequenceLeavesWhatShowsUntilItsFirstStep) {
+    ImageAnimation& animation = ImageAnimation::On(image, Letters("ab"));
+    animation.endTextureArray = Letters("xy").textureArray;
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(1), "a");
+    animation.PlayEndSequence();
+    EXPECT_EQ(Watch(3), "axy");
+}
+
 TEST_F(RestingAnimationTest, ASingleRunCanHoldItsLastFrameOrPutItsNodeAway) {
     for (const auto& [holds, deactivates, shown, active] :
          {std::tuple{false, false, "-", true}, {true, false, "b", true}, {false, true, "-", false}}) {
