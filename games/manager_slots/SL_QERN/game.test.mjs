@@ -1257,3 +1257,13 @@ test("a button under the pointer grows to 1.1 of its size in 0.2 s past it and b
   await game.step(0.3);
   near(await scale(), rest, 0.002);
 });
+
+test("a cell of the answer that is not a number leaves the picture it would replace; the others land as sent", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.play("loss");
+  const before = (await game.node("Reel1/Cell0")).sprite;
+  await spin(game, "non-numeric cell");
+  await game.rest();
+  assert.equal((await game.node("Reel1/Cell0")).sprite, before);
+  await game.checkBalance();
+});
