@@ -1538,3 +1538,13 @@ test("details: the reconnection popup's picture turns clockwise at 360° a secon
   await game.untilVisible("DisconnectPopup", { within: 12, every: 0 });
   assert.equal(await game.visible("ReconnectPopup"), false, "gone in the frame that shows the disconnection");
 });
+
+test("a hand-off of the same session again connects anew, and the game plays on", async (t) => {
+  const game = await open(t);
+  assert.equal(game.server.received("connect /playground").length, 1);
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 5 });
+  await game.step(1);
+  await game.play("loss");
+  await game.checkBalance();
+});

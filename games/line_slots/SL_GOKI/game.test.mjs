@@ -1338,3 +1338,29 @@ test("the bet steps round both ways with a click, both bet texts following, and 
   assert.equal(clicks(from), 4);
   await game.rest();
 });
+
+test("the chances count down to 1 after four answers and to 0 after the fifth", async (t) => {
+  const game = await start(t);
+  await spin(game, "coin game");
+  await game.untilVisible("MiniBonus_Game", { within: 15 });
+  const counts = [];
+  for (const [row, column] of [
+    [0, 0],
+    [0, 1],
+    [0, 2],
+    [0, 3],
+    [1, 0],
+  ]) {
+    const answer = { selectedIndex: [row, column], jackpotType: "MINOR", isOver: false, winAmount: 0 };
+    game.server.fault("BONUS", {
+      body: JSON.stringify({ id: "BonusResult", success: true, payload: answer, player: { balance: 999.9 } }),
+      times: 1,
+    });
+    await game.untilTappable(`Row${row + 1}Column${column + 1}_Button`, { within: 5 });
+    await game.tap(`Row${row + 1}Column${column + 1}_Button`);
+    await game.step(0.3);
+    counts.push(await game.text("MiniBonus_Game/Chances"));
+  }
+  assert.deepEqual(counts, ["4 Chances Left", "3 Chances Left", "2 Chances Left", "1 Chances Left", "0 Chances Left"]);
+  await game.rest();
+});

@@ -2048,3 +2048,23 @@ describe("the features' staging", () => {
     await game.checkBalance();
   });
 });
+
+test("a wheel of an empty list waits 1.5 s after its entrance and closes without a turn", async (t) => {
+  const game = await start(t);
+  shape(game, "WHEELBONUS", (answer) => Object.assign(answer.payload.triggeredFeatures[0], { spinHistory: [] }));
+  await spin(game, "wheel bonus");
+  await game.untilVisible("WheelBonus", { within: 15 });
+  // The entrance: 0.7 s to appear, 0.5 s down, 0.8 s across and 0.6 s up, the disc halted from its third step on.
+  const shown = game.time;
+  await game.step(2.7);
+  const turns = new Set();
+  while (await game.visible("WheelBonus")) {
+    turns.add((await game.node("WheelBonus/Wheel/Disc")).rotation);
+    await game.frames(1);
+    assert.ok(game.time - shown < 8, "the wheel stays");
+  }
+  near(game.time - shown, 2.6 + 0.3 + 1.5, 0.1);
+  assert.equal(turns.size, 1, "the disc turned after its entrance");
+  assert.equal(await game.visible("WheelBonus/Boost"), false);
+  await game.rest();
+});

@@ -1269,3 +1269,13 @@ test("a width and a height joined by a comma are applied 0.2 s after they come",
   await game.step(0.04);
   assert.equal(applied(), true, "once it is over");
 });
+
+test("a cell of the answer that is not a number leaves the picture it would replace; the others land as sent", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.play("loss");
+  const before = (await game.node("Reel1/Cell0")).sprite;
+  await spin(game, "non-numeric cell");
+  await game.rest();
+  assert.equal((await game.node("Reel1/Cell0")).sprite, before);
+  await game.checkBalance();
+});
