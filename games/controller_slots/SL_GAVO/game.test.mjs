@@ -1021,3 +1021,16 @@ test("details: a bet stepped above the balance opens nothing; the spin's test re
   assert.ok(await game.visible("LowBalancePopup"));
   assert.equal(game.server.requests.length, 0);
 });
+
+test("a hand-off after the minute away connects again, and the next init enters the game again", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const entries = game.entered.length;
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  const connects = game.server.received("connect /playground").length;
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === connects + 1, { within: 5 });
+  await game.until(() => game.entered.length === entries + 1, { within: 5 });
+});

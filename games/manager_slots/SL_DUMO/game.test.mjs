@@ -2025,3 +2025,14 @@ test("while a dialogue shows, the spin and auto-spin buttons cannot be pressed",
   }
   assert.fail("no dialogue in eight cash collects");
 });
+
+test("on a first visit the music and the effects play at 0.7 of their level", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  near((await game.playing()).find(({ clip }) => clip === "music").volume, 0.7, 0.01);
+  const from = game.sounds.length;
+  await game.tap("Spin");
+  await game.frames(2);
+  near(game.sounds.slice(from).find(({ clip }) => clip === "spin").volume, 0.7, 0.01);
+  await game.rest();
+});
