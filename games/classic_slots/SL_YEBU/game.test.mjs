@@ -2,7 +2,16 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
-import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import {
+  assert,
+  chooseGame,
+  LANDSCAPE,
+  launch,
+  ODD_WINDOWS,
+  PORTRAIT,
+  prepare,
+  test,
+} from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { avenuePlaces } from "./art.mjs";
 import {
@@ -1469,4 +1478,21 @@ test("details: a pong without an argument, like one with its text, counts: the r
   assert.equal(await game.visible("ReconnectPopup"), false);
   await game.untilVisible("ReconnectPopup", { within: 4 });
   assert.equal(await game.text("ReconnectPopup"), "Reconnecting 2 / 5");
+});
+
+test("the music level set here is the level of the other games of the house: the keys carry no game's name", async (t) => {
+  const game = await launch(t, "SL_YEBU", { before: (server) => (server.balance = 100) });
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Card/Music", { x: -60 });
+  const level = (await game.node("SoundPanel/Card/Music")).value;
+  assert.ok(level > 0.05 && level < 0.95, `the slider at ${level}`);
+  await game.tap("SoundPanel/Card/Close");
+  await game.step(0.5);
+  await game.leave();
+  await chooseGame(game, "SL_WUXA");
+  await game.enter();
+  await game.step(1);
+  assert.ok(Math.abs((await music()) - level) < 0.01, `${await music()} where ${level}`);
 });
