@@ -1032,3 +1032,33 @@ test("a tapped card takes every card's taps away until its draw is shown, so a s
   assert.equal(sent(game, "GAMBLE").length, asked + 1);
   await game.rest();
 });
+
+test("the paytable's close button opens it again on page 1, its back button on the page it was left on", async (t) => {
+  const game = await start(t);
+  const page = async () => {
+    for (let number = 1; number <= 6; number++)
+      if (!(await game.node(`PaytablePopup/PageButtons/Page${number}`)).interactable) return number;
+  };
+  const openPaytable = async () => {
+    if (await game.tappable("MenuOpen")) await game.tap("MenuOpen");
+    await game.untilTappable("Menu/Paytable", { within: 2 });
+    await game.tap("Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+  };
+  for (const [close, reopened] of [
+    ["PaytablePopup/Close", 1],
+    ["PaytablePopup/Back", 4],
+  ]) {
+    await openPaytable();
+    await game.tap("PaytablePopup/PageButtons/Page4");
+    assert.equal(await page(), 4);
+    await game.tap(close);
+    await game.untilHidden("PaytablePopup");
+    await game.step(0.5);
+    await openPaytable();
+    assert.equal(await page(), reopened, close);
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    await game.step(0.5);
+  }
+});
