@@ -36,12 +36,23 @@ void SlotIconView::SetIcon(int symbolId) {
     iconImage->GetNode().SetSize(SizeFor(id));
 }
 
-void SlotIconView::Reset() {
+void SlotIconView::Quieten() {
     Drop();
     StopPulse();
     StopLayer();
     borderAnimation->GetNode().SetActive(false);
     amountBox->SetActive(false);
+}
+
+void SlotIconView::Reset() {
+    Quieten();
+    // At the base size until the strip sets its next symbol, a wild's bump included.
+    iconImage->GetNode().SetSize(SizeFor(-1));
+}
+
+void SlotIconView::ResetLineAnim() {
+    Quieten();
+    iconImage->GetNode().SetSize(SizeFor(id));
 }
 
 Routine SlotIconView::PlayWinIteration(std::optional<double> winAmount, bool isSyncedPass) {

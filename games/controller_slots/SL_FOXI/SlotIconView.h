@@ -15,7 +15,7 @@ public:
 
     void SetIcon(int symbolId) override;
     void Reset() override;
-    void ResetLineAnim() override { Reset(); }
+    void ResetLineAnim() override;
     Routine PlayWinIteration(std::optional<double> winAmount, bool isSyncedPass) override;
 
     /// Once, wherever the cell is.
@@ -26,6 +26,7 @@ public:
     void LoopLifted(const Frames& frames, float sizeBump);
 
 private:
+    void Quieten();
     void StartLayer(const Frames& frames, bool loop, float sizeBump);
     void StopLayer();
 

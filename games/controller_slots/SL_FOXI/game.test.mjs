@@ -1032,3 +1032,15 @@ describe("the free-spin word in any case, a ping answered again, and the host's 
     }
   });
 });
+
+test("details: a wild reset as the next spin starts is drawn 350 units square until it is set again", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await spin(game, "wild in the middle");
+  await game.rest();
+  const width = async (cell) => (await game.node(`${cell}/Icon`)).box.width;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  near((await width("Reel1Row1")) / (await width("Reel0Row1")), 1, 0.02);
+  await game.rest();
+});

@@ -41,10 +41,10 @@ private:
 
     void SendBetData();
     void StartRound();
-    Routine AccumulateResult();
+    Routine accumulateResult();
     Routine CheckWin(Payload outcome, std::vector<int> cubeSides);
     void EndRound();
-    Routine StartAutoBet();
+    Routine startAutoBet();
     void ShowRoundsLeft(const std::string& left);
     void StopAutoBet();
 

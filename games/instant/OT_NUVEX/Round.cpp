@@ -21,7 +21,7 @@ void GameManager::SendBetData() {
     if (isAutoBet) {
         isAutoBetPlaying = true;
         ShowRoundsLeft(std::to_string(autoBetTotalCount));
-        run = StartRoutine(StartAutoBet());
+        run = StartRoutine(startAutoBet());
         return;
     }
     // A round clears the last one's rows before it looks at the balance; a run does not.
@@ -36,7 +36,7 @@ void GameManager::ShowRoundsLeft(const std::string& left) {
 
 void GameManager::StartRound() {
     isAutobetInstanceDone = false;
-    StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure& failure) {
+    StartRoutine(GuardRound(accumulateResult(), [this](const RoundFailure& failure) {
         cabinet.TellUnread(failure);
         isAutobetInstanceDone = true;
         StopAutoBet();
@@ -44,7 +44,7 @@ void GameManager::StartRound() {
     }));
 }
 
-Routine GameManager::AccumulateResult() {
+Routine GameManager::accumulateResult() {
     const int round = ++roundsStarted;
     view.payouts->ClearHighlights();
     view.win_text->SetText("");
@@ -97,7 +97,7 @@ void GameManager::EndRound() {
     SetRoundButtons(true);
 }
 
-Routine GameManager::StartAutoBet() {
+Routine GameManager::startAutoBet() {
     if (!CoversBet()) co_return LowBalance();
     view.autoBet_Stop->GetNode().SetActive(true);
     view.sendBet_Button->GetNode().SetActive(false);

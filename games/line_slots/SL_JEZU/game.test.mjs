@@ -1515,3 +1515,16 @@ describe("the status line after a spin, and auto spin at a short balance", () =>
     assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
   });
 });
+
+test("details: a hand-off with an empty address and an empty token connects to the settings' address with the settings' token", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const token = await server.launchToken("SL_JEZU");
+  const game = await launch(t, "SL_JEZU", {
+    server,
+    settings: { games: { testSocketURI: server.url, testToken: token } },
+  });
+  const before = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "", "", "playground");
+  await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
+});

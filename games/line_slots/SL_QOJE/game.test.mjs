@@ -1093,3 +1093,23 @@ test("auto spin's stop clicks, swaps its buttons at once and lets the spin under
   await game.rest();
   assert.equal(spins(game).length, 1);
 });
+
+test("details: music and sound switched off in one visit are both on at the next", async (t) => {
+  const game = await start(t);
+  for (const button of ["Music_Button", "Sound_Button"]) await game.tap(button);
+  await game.frames(2);
+  assert.equal((await heardNow(game))["music"] ?? 0, 0);
+  await game.tap("GameExit_Button");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+  await game.enter();
+  await game.step(2);
+  assert.ok(((await heardNow(game))["music"] ?? 0) > 0, "the music plays");
+  for (const button of ["Music_Button", "Sound_Button"])
+    assert.deepEqual(
+      [await game.visible(`${button}/Icon`), await game.visible(`${button}/Off`)],
+      [true, false],
+      button,
+    );
+});

@@ -169,7 +169,9 @@ void BuildScene(Node& root) {
                                         .prewarm = true});
     // A cell's animator keeps the speed it was built with: each frame stands for the symbol's frames over 120 of a
     // second.
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
+    // Each pass of a turning strip sets off fast and slows into its end, as a tween does by default.
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}, .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0xfde68a), Rgb(0x99f6e4), Rgb(0xc4b5fd)}},
         {.count = 20,

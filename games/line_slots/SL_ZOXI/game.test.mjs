@@ -1051,3 +1051,19 @@ test("a spin sent while the link is down is lost with a warning; the spin waits 
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("details: each 0.2 s pass of a turning strip eases out, three quarters of its way gone at half its time", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.8);
+  const ys = [];
+  for (let frame = 0; frame < 40; frame++, await game.frames(1)) ys.push((await game.node("Window/Reel0")).position.y);
+  const [top, bottom] = [Math.max(...ys), Math.min(...ys)];
+  // The frame after a pass has started again from the top, and six frames (0.1 s) on.
+  const wrap = ys.findIndex((y, frame) => frame > 0 && y > ys[frame - 1]);
+  const gone = (top - ys[wrap + 6]) / (top - bottom);
+  assert.ok(gone > 0.7 && gone < 0.9, `${gone.toFixed(3)} of the pass at 0.1 s: ${ys.map(Math.round).join()}`);
+  await game.rest();
+});

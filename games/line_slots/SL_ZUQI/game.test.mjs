@@ -1061,3 +1061,17 @@ test("details: a stored sound switch of 0 shows the sound switch off and the mus
   const on = async (name) => (await game.node(`SettingsPopup/${name}`)).on;
   assert.deepEqual([await on("Sound"), await on("Music")], [false, true]);
 });
+
+test("details: a button swells to 1.1 of its scale over 0.2 s as the pointer comes, past it half-way, and back as it goes", async (t) => {
+  const game = await start(t);
+  const rest = await scale(game, "Spin");
+  await game.hover("Spin");
+  await game.step(0.1);
+  // Eased out with an overshoot: half-way through it already stands above its goal.
+  assert.ok((await scale(game, "Spin")) > rest * 1.1, `${(await scale(game, "Spin")) / rest} of its scale`);
+  await game.step(0.15);
+  near(await scale(game, "Spin"), rest * 1.1, 0.002);
+  await game.hover("LineButtons/Button2");
+  await game.step(0.25);
+  near(await scale(game, "Spin"), rest, 0.002);
+});

@@ -1436,3 +1436,14 @@ test("details: the board's symbols play for 3 s after the last reel lands, and o
   near(await untilPlayed(game, "characterAppear"), 3, 0.05);
   await game.rest({ within: 120 });
 });
+
+test("details: a bet step under an open card leaves its pays as they stood", async (t) => {
+  const game = await open(t, CODE);
+  await game.play("two lines");
+  await game.tap("Reel0/Cell0");
+  const pays = await game.text("SymbolInfoCard/Text");
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  assert.equal(await game.text("SymbolInfoCard/Text"), pays);
+});
