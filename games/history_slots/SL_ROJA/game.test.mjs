@@ -2305,3 +2305,22 @@ test("a spin's request is logged with its bet index and its free-spin flag writt
     "[SocketIO] Spin request: betIndex=0, isFreeSpin=True",
   ]);
 });
+
+test("details: a win line whose symbol cannot be read is told as an error and skipped; the other lines show", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  const earlier = game.sounds.length;
+  const answer = await spin(game, "several lines", ({ payload }) => (payload.winningLines[0].symbolId = "x7"));
+  await untilLanded(game);
+  await game.rest();
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("Failed to parse"))
+      .map(({ level, text }) => [level, text]),
+    [["error", "Failed to parse symbolId: x7"]],
+  );
+  const lines = game.sounds.slice(earlier).filter(({ clip }) => clip === "win-line").length;
+  assert.equal(lines, answer().payload.winningLines.length - 1);
+  await game.checkBalance();
+});

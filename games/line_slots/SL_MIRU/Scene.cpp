@@ -180,6 +180,9 @@ void BuildScene(Node& root) {
                }});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
+    // The host's focus message silences the game, or sounds it, as it reads.
+    cabinet.session->onFocusMessage.Add(cabinet.ui.Get(),
+                                        [audio = cabinet.audio](bool focused) { audio->SetMuteAll(!focused); });
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,

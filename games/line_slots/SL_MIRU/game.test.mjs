@@ -2068,3 +2068,19 @@ test("a wheel of an empty list waits 1.5 s after its entrance and closes without
   assert.equal(await game.visible("WheelBonus/Boost"), false);
   await game.rest();
 });
+
+test("the host's word of lost focus mutes every sound and its word of focus brings them back", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.ok((await heard()).length > 0, "the music plays");
+  await game.member("SocketIOManager", "OnFocusChanged", "0");
+  await game.step(0.5);
+  assert.deepEqual(await heard(), []);
+  await game.member("SocketIOManager", "OnFocusChanged", "true");
+  await game.step(0.5);
+  assert.deepEqual(await heard(), [], 'only "1" is focus');
+  await game.member("SocketIOManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.ok((await heard()).length > 0, "the music is back");
+});

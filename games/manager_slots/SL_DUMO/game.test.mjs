@@ -2036,3 +2036,24 @@ test("on a first visit the music and the effects play at 0.7 of their level", as
   near(game.sounds.slice(from).find(({ clip }) => clip === "spin").volume, 0.7, 0.01);
   await game.rest();
 });
+
+test("details: a diamond's prize is its coin value times the total bet, in up to three decimals", async (t) => {
+  const game = await open(t);
+  for (const [coinValue, shown] of [
+    [2.5, "0.5"],
+    [3.3336, "0.667"],
+  ]) {
+    game.server.force("prize coin");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        for (const coin of answer.payload.coinPositions) if (coin.symbolId === 16) coin.coinValue = coinValue;
+      },
+    });
+    await game.tap("Spin");
+    await game.untilVisible("JackpotSlot/Prize", { within: 25 });
+    await game.until(async () => (await game.text("JackpotSlot/Prize")) !== "", { within: 10 });
+    assert.equal(await game.text("JackpotSlot/Prize"), shown, `a coin of ${coinValue} at a bet of 0.2`);
+    await playOut(game);
+  }
+});

@@ -1752,3 +1752,22 @@ test("leaving puts the input blocker over the game as the link closes, so nothin
   assert.equal(await game.tappable("SettingsOpen"), false);
   await game.untilLeft();
 });
+
+test("details: as a slide lands, the next one takes the front of the stack in 0.3 s, easing out, grown back to full size", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win");
+  await game.untilVisible("FirstSlideOverlayAnimation", { within: 90, every: 0 });
+  const front = async () => Math.max(0, ...(await game.nodes("SlideParentObject/Slide")).map(({ scale }) => scale.x));
+  await game.until(async () => (await front()) < 0.95, { within: 10, every: 0 });
+  await game.until(async () => (await front()) > 0.901, { within: 10, every: 0 });
+  const started = game.time - 1 / 60;
+  const seen = [];
+  while ((await front()) < 0.9999 && game.time - started < 1) {
+    seen.push([game.time - started, await front()]);
+    await game.frames(1);
+  }
+  near(game.time - started, 0.3, 0.04);
+  const [, half] = seen.find(([at]) => at >= 0.15);
+  near(half, 0.9 + 0.1 * (1 - 0.5 ** 2), 0.012);
+  await game.rest({ within: 200 });
+});

@@ -1339,3 +1339,21 @@ test("a cell that is no number and a row short of the first are each logged in t
     await game.untilTappable("Spin");
   }
 });
+
+test("details: a slow answer keeps the reels turning past their least time; the first lands only once it is held", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 4000, times: 1 });
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  const started = game.time;
+  const strip = async () => (await game.node("Reel0/Strip")).position.y;
+  await game.step(3.5);
+  const before = await strip();
+  await game.frames(2);
+  assert.notEqual(await strip(), before, "the first reel still turns 3.5 s in");
+  assert.deepEqual(stops(game), [], "no reel has landed");
+  await game.rest();
+  assert.ok(stops(game)[0] - started >= 4, `the first reel landed ${stops(game)[0] - started} s in`);
+  await game.checkBalance();
+});
