@@ -1169,3 +1169,22 @@ test("details: at rest a cell above the window's middle leans back, one below le
   assert.ok(upper.x < 0 && upper.x > -26, `the upper cell leans ${upper.x}`);
   near(lower.x, -upper.x, 1e-4);
 });
+
+test("a blank shows nothing: a reel of a blank middle rests on the gap with its cells around it empty", async (t) => {
+  const game = await launch(t, "SL_QADO", { before: (server) => (server.balance = 100) });
+  game.server.fault("SPIN", {
+    edit: (answer) =>
+      (answer.matrix = [
+        [4, 7, 7],
+        [9, 8, 8],
+        [6, 7, 7],
+      ]),
+    times: 1,
+  });
+  await game.play("loss");
+  const cell = async (index) => {
+    const { visible, sprite, color } = await game.node(`Reel0/Cell${index}`);
+    return visible === false || !sprite || color?.slice(7, 9) === "00" ? "empty" : sprite;
+  };
+  assert.deepEqual(await Promise.all([3, 4, 5, 6, 7].map(cell)), ["empty", "symbol/4", "symbol/6", "empty", "empty"]);
+});
