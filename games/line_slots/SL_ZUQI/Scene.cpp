@@ -329,7 +329,8 @@ void BuildScene(Node& root) {
     parts.celebrations = celebrations;
     root.Add<ZuqiSlot>(cabinet, Rules(), std::move(parts));
     root.Add<GameBehindPaytable>(*cabinet.game, *cabinet.ui->PaytablePopup_Object);
-    cabinet.AnimateButtons({.hovered = 1.1f});
+    // The buttons swell under the pointer; a press leaves them as they are.
+    cabinet.AnimateButtons({.hovered = 1.1f, .followsPress = false});
 }
 
 } // namespace Platform::Games::SL_ZUQI

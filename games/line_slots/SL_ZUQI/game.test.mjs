@@ -1075,3 +1075,18 @@ test("details: a button swells to 1.1 of its scale over 0.2 s as the pointer com
   await game.step(0.25);
   near(await scale(game, "Spin"), rest, 0.002);
 });
+
+test("details: a press on a button does not shrink it: the buttons take only the pointer's swell", async (t) => {
+  const game = await start(t);
+  const rest = await scale(game, "BetPlus");
+  await game.hover("BetPlus");
+  await game.step(0.3);
+  const hovered = await scale(game, "BetPlus");
+  near(hovered, rest * 1.1, 0.002);
+  await game.pointer("down", await game.aim("BetPlus"));
+  await game.step(0.3);
+  near(await scale(game, "BetPlus"), hovered, 0.002);
+  await game.pointer("up", await game.aim("BetPlus"));
+  await game.step(0.3);
+  near(await scale(game, "BetPlus"), hovered, 0.002);
+});
