@@ -873,6 +873,22 @@ describe("details of the window, the popups and the sound", () => {
     assert.equal(game.server.requests.length, 0);
   });
 
+  test("the back key over the exit question answers it no, and the next back key asks again", async (t) => {
+    const game = await open(t);
+    const up = async () => [await game.visible("QuitPopup"), await game.visible("PopupParent")];
+    await game.back();
+    await game.step(0.5);
+    assert.deepEqual(await up(), [true, true]);
+    await game.back();
+    await game.step(0.5);
+    assert.deepEqual(await up(), [false, false]);
+    assert.equal(await game.isInGame(), true);
+    await game.back();
+    await game.step(0.5);
+    assert.deepEqual(await up(), [true, true]);
+    assert.equal(game.server.requests.length, 0);
+  });
+
   test("a slider moved while the game is muted out of focus leaves it silent", async (t) => {
     const game = await open(t);
     const heard = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);

@@ -196,6 +196,39 @@ test("any saucer but the one over a winning place may fire at it, and a wild tha
   assert.deepEqual([...pictures].sort(), ["wild/0", "wild/1", "wild/2"]);
 });
 
+test("a winning wild plays the frames of the picture it fell in with", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const wilds = async () => {
+    const all = [];
+    for (let col = 0; col < 3; col++) all.push(...(await game.nodes(`Reel${col}/Icon`)));
+    return all.filter(({ sprite }) => sprite.startsWith("wild/"));
+  };
+  for (let round = 0; round < 3; round++) {
+    await spin(game, "all-wild cascade");
+    await untilResult(game);
+    // Each place's picture as it fell in, kept until the place is emptied, and every frame shown there after it.
+    const [fellIn, shown] = [new Map(), []];
+    const glowed = () => played(game, "win").length > round;
+    await game.until(
+      async () => {
+        const now = await wilds();
+        for (const path of fellIn.keys()) if (!now.some((icon) => icon.path === path)) fellIn.delete(path);
+        for (const { path, sprite, pose } of now) {
+          if (!fellIn.has(path)) fellIn.set(path, sprite);
+          if (pose) shown.push([sprite, fellIn.get(path)]);
+        }
+        return glowed() && (await game.tappable("Spin"));
+      },
+      { every: 0, within: 60 },
+    );
+    assert.ok(shown.length > 0, "the wilds glow");
+    assert.deepEqual(
+      shown.filter(([sprite, picture]) => sprite !== picture),
+      [],
+    );
+  }
+});
+
 test("a win's readout swells and shrinks until the next spin, which sets it back to full size, even a spin that the balance refuses", async (t) => {
   const game = await open(t, "SL_QAZU");
   const size = async () => (await game.node("Win/Value")).scale.x;

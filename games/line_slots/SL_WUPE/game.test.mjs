@@ -250,6 +250,23 @@ test("the gamble asks for its round once the bar is full; the other cards turn a
   await game.checkBalance();
 });
 
+test("the picked card turns from its back over 1 s, and shows its face 0.3 s into the turn", async (t) => {
+  const game = await start(t);
+  await openGamble(game);
+  answerNext(game, "GAMBLE", { playerWon: true, winAmount: 10, cards: { dealerCard: 3, playerCard: 11 } });
+  const picked = () => game.node(`${card(1)}/Card`);
+  await game.tap(`${card(1)}/Pick`);
+  await game.until(async () => (await picked()).tilt.y > 170, { every: 0, within: 3 });
+  const turned = game.time;
+  assert.equal((await picked()).sprite, "card/back");
+  near(await game.timeUntil(async () => /^card\/J[CDHS]$/.test((await picked()).sprite)), 0.3, 0.05);
+  const halfway = (await picked()).tilt.y;
+  assert.ok(halfway > 0 && halfway < 180, `${halfway}`);
+  await game.until(async () => (await picked()).tilt.y === 0, { every: 0, within: 3 });
+  near(game.time - turned, 1, 0.05);
+  await game.rest();
+});
+
 test("a collect takes the double away with it: no draw follows a collect that is still awaited", async (t) => {
   const game = await start(t);
   await openGamble(game);

@@ -836,6 +836,30 @@ test("the spin button grows to 1.1 under the pointer, and a button that takes no
   await game.rest({ within: 10 });
 });
 
+test("a press shrinks a button to 0.8 over 0.2 s, and its release takes it back to its own size", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("MaxBet")).scale.x;
+  const point = await game.aim("MaxBet");
+  await game.hover("MaxBet");
+  await game.step(0.25);
+  await game.pointer("down", point);
+  const pressed = [];
+  for (let step = 0; step < 3; step++) {
+    await game.step(0.1);
+    pressed.push(await scale());
+  }
+  assert.ok(pressed[0] > 0.8 && pressed[0] < 1.1, `${pressed}`);
+  near(pressed[1], 0.8, 0.001);
+  near(pressed[2], 0.8, 0.001);
+  await game.pointer("up", point);
+  await game.step(0.1);
+  const rising = await scale();
+  await game.step(0.15);
+  const released = await scale();
+  assert.ok(rising > 0.8 && rising < 1, `${rising}`);
+  near(released, 1, 0.001);
+});
+
 describe("the switchboard's popups, its back key and its coins", () => {
   test("the settings and the paytable click as they open and as they close", async (t) => {
     const game = await start(t);

@@ -114,6 +114,24 @@ test("the paytable shows amounts at the line bet, redone at every bet change, an
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
 });
 
+test("the specials are known by their names in any letter case", async (t) => {
+  const cased = { BONUS: "bonus", WILD: "Wild", SCATTER: "scatter", FREESPIN: "freeSpin", JACKPOT: "JackPot" };
+  const rules = server.init({ player: {} }).uiData.paylines.symbols;
+  const renamed = new Set();
+  const rename = (symbol) => {
+    if (!cased[symbol.name]) return;
+    renamed.add(symbol.name);
+    symbol.name = cased[symbol.name];
+  };
+  const game = await launch(t, "SL_ZOXI", {
+    before: (standIn) => standIn.fault("game:init", { edit: (init) => init.uiData.paylines.symbols.forEach(rename) }),
+  });
+  assert.equal(renamed.size, 5);
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+  for (const name of Object.keys(cased))
+    assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description, name);
+});
+
 test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counting 5 s and closed at 6 s", async (t) => {
   const game = await start(t);
   // The count ends on the amount as plainly written.

@@ -1330,3 +1330,39 @@ test("a namespace handed over as blanks joins the root namespace untold; any oth
   ]);
   game.takeFaults();
 });
+
+test("keys the table does not know, in the init and in every answer, are passed over", async (t) => {
+  const edited = new Set();
+  const added = (record, where) => (
+    edited.add(where),
+    Object.assign(record, { addedLater: { depth: [1, "two"] }, alsoNew: "x" })
+  );
+  const game = await start(t, (server) => {
+    server.fault("game:init", {
+      edit: (init) => (added(init, "init"), added(init.gameData), added(init.gameData.paytable)),
+    });
+    for (const request of ["DEAL", "HIT", "STAND"])
+      server.fault(request, {
+        edit: (answer) => {
+          added(answer, request);
+          added(answer.player);
+          added(answer.payload);
+          for (const hand of [...(answer.payload.playerHands ?? []), answer.payload.dealerHand].filter(Boolean))
+            hand.cards?.forEach((card) => added(card));
+          if (answer.payload.card) added(answer.payload.card);
+        },
+      });
+  });
+  assert.deepEqual([await game.text("Chip1"), await game.text("Chip1000")], ["1", "1000"]);
+  await game.tapThrough("Chip5", ...Array(5).fill("MainBet"), "MultiplierBet");
+  await deal(game, "hit to 21");
+  await game.untilTappable("Hit");
+  assert.equal(await game.text("Player/Total/Value"), "7 / 17");
+  assert.equal(await game.text("Dragon/Multiplier"), "x3");
+  await game.tap("Hit");
+  await game.untilVisible("YouWin");
+  assert.deepEqual(sent(game), ["DEAL", "HIT", "STAND"]);
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+  assert.deepEqual([...edited].filter(Boolean).sort(), ["DEAL", "HIT", "STAND", "init"]);
+});
