@@ -1188,3 +1188,20 @@ test("a blank shows nothing: a reel of a blank middle rests on the gap with its 
   };
   assert.deepEqual(await Promise.all([3, 4, 5, 6, 7].map(cell)), ["empty", "symbol/4", "symbol/6", "empty", "empty"]);
 });
+
+test("free games in an answer start nothing in this game, and the next spin asks with isFreeSpin false", async (t) => {
+  const game = await launch(t, "SL_QADO", { before: (server) => (server.balance = 100) });
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => (payload.freeGames = { triggered: true, totalAwarded: 2, played: 0, totalFreeGamesWin: 0 }),
+    times: 1,
+  });
+  await game.play("loss");
+  await game.step(2);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN");
+  assert.equal(spins().length, 1, "no free game was asked for by itself");
+  await game.play("loss");
+  assert.deepEqual(
+    spins().map(({ payload }) => payload.isFreeSpin),
+    [false, false],
+  );
+});
