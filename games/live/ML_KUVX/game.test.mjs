@@ -724,6 +724,25 @@ describe("the chips and the tiles, a third look", () => {
     await game.step(0.2);
     assert.equal(await game.visible("RepeatPanel"), false);
   });
+  test("the tick of 25 offers no repeat while the chip selector stands open", async (t) => {
+    const { game, room, server } = await seat(t);
+    await game.tap("Board/andar");
+    room.stepUntil(() => room.state.phase === "cashout");
+    await game.frames(2);
+    await game.step(8.5);
+    room.stepUntil(() => room.state.phase === "waiting");
+    await game.frames(2);
+    // A server whose betting time is longer than 25 s opens the bets a tick before.
+    server.push("game:betting_timer", { timeRemaining: 26, middleCard: room.state.middleCard });
+    await game.frames(2);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    const heard = game.sounds.length;
+    room.stepUntil(() => room.isOpen && room.timeRemaining === 25);
+    await game.frames(1);
+    assert.deepEqual([await game.visible("ChipPanel/text=500"), await game.visible("RepeatPanel")], [true, false]);
+    assert.ok(game.sounds.slice(heard).some(({ clip }) => clip === "placeyourbet"));
+  });
   test("the middle card grows to 1.2 two seconds after it lands, and then its glow starts", async (t) => {
     const { game, room } = await seat(t);
     room.stepUntil(() => room.state.phase === "waiting");
