@@ -1241,3 +1241,16 @@ test("the effects level silences the reels' stops and their loop as it does the 
   assert.ok(game.sounds.slice(from).length > 0, "the reels were heard of, at no volume");
   assert.ok((await game.playing()).find(({ clip }) => clip === "music").volume > 0);
 });
+
+test("the reels' loop plays on until the last reel has dropped, and ends with it", async (t) => {
+  const game = await open(t);
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await stopTimes(game, 4, { within: 20 });
+  assert.ok(await looping(), "four reels down");
+  const before = reelStops(game);
+  await game.timeUntil(() => reelStops(game) > before, { every: 0, within: 10 });
+  await game.frames(1);
+  assert.equal(await looping(), false);
+});
