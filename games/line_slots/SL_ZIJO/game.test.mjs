@@ -456,6 +456,21 @@ describe("a short balance at the maximum bet, and a scatter pay", () => {
     await lowBalanceOverPanels(game, { keepsPanel: false });
   });
 
+  test("auto spin keeps the spin, max bet, auto and bet buttons locked, and leaves turbo and its stop free", async (t) => {
+    const game = await start(t);
+    await game.tap("AutoSpin");
+    await game.until(() => game.server.requests.length === 2, { within: 10 });
+    const interactable = async (names) => {
+      const states = [];
+      for (const name of names) states.push((await game.node(name)).interactable);
+      return states;
+    };
+    assert.deepEqual(await interactable(["Spin", "MaxBet", "AutoSpin", "BetMinus", "BetPlus"]), Array(5).fill(false));
+    assert.deepEqual(await interactable(["Turbo", "AutoSpinStop"]), [true, true]);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
   test("auto spin stopped during a spin plays that spin out, its popup included, and hands the controls back as it ends", async (t) => {
     const game = await start(t);
     game.server.force("one line", { total: 20 });
