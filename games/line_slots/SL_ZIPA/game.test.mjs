@@ -164,6 +164,21 @@ test("the way out keeps the bar's margin from every edge of every shape of windo
   assert.deepEqual(await slot.nearEdges(game, "GameExit_Button", windows, { settle: 2.5 }), []);
 });
 
+test("a symbol sent with fewer than three pays is passed over, and the pays after it follow the bet", async (t) => {
+  const game = await start(t);
+  await slot.pushInitAgain(game, (init) => (init.uiData.paylines.symbols[1].multiplier = [3, 2]));
+  await game.tap("BetPlus");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const pays = [];
+  for (const id of [0, 1, 2]) pays.push(await game.text(`Pays${id}/Text`));
+  assert.deepEqual([pays[0], pays[2]], ["5x - 8\n4x - 2.4\n3x - 1", "5x - 15\n4x - 4\n3x - 1.6"]);
+  assert.doesNotMatch(pays[1], /5x - 10/);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("a later init without the jackpot or the last wheel prizes empties their cards and writes the rest at the bet", async (t) => {
   const game = await start(t);
   await slot.pushInitAgain(game, (init) => {
