@@ -837,3 +837,20 @@ test("explosions triggered without their list blast nothing, and the round ends 
   assert.equal(await game.visible("Blast00/Rig"), false);
   await game.checkBalance();
 });
+
+test("a win sent with no lines ends the round unpresented, on the answer's balance", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.lineWins = [];
+      answer.player.balance = 123.45;
+    },
+    times: 1,
+  });
+  await spin(game, "one line");
+  await game.rest();
+  const shown = [];
+  for (const each of ["BigAmount", "Dim00", "WinLines/Line0", "LineAmount0"]) shown.push(await game.visible(each));
+  assert.deepEqual(shown, [false, false, false, false]);
+  assert.equal(await game.shownBalance(), 123.45);
+});
