@@ -2235,3 +2235,30 @@ test("details: the card opens right of a symbol on the two left reels and left o
     [-1, 1],
   ]);
 });
+
+test("details: a winning result without features shows its win as a plain spin, with no free games and no hold-and-spin", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      delete answer.features;
+      answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((win) => ({ ...win, win: 2 }));
+      answer.payload.currentWinning = 2;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  assert.equal(await glyphs(game, "WinTotal/Sum"), "2.00");
+  await game.rest();
+  assert.deepEqual([await game.visible("HoldAndSpinStart"), await game.visible("FreeGamesSummary")], [false, false]);
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error"),
+    [],
+  );
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
+  await game.checkBalance();
+});

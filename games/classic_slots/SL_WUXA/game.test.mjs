@@ -1254,3 +1254,30 @@ test("the reels' loop plays on until the last reel has dropped, and ends with it
   await game.frames(1);
   assert.equal(await looping(), false);
 });
+
+test("details: a line that shows when the window turns upright goes on through its cells", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await stopTimes(game, 5, { within: 20 });
+  await game.untilVisible("Lines/Line0/Segment_1", { within: 5 });
+  const centre = async (name) => {
+    const { box } = await game.node(name);
+    return [box.x + box.width / 2, box.y + box.height / 2];
+  };
+  // The second segment runs from the line's cell on the first reel to its cell on the second.
+  const through = async () => {
+    const [[x0, y0], [x1, y1]] = [await centre("WinLayer/Cell5"), await centre("WinLayer/Cell6")];
+    const [x, y] = await centre("Lines/Line0/Segment_1");
+    assert.ok(
+      Math.hypot(x - (x0 + x1) / 2, y - (y0 + y1) / 2) < 3,
+      `${[x, y]} is not between ${[x0, y0]} and ${[x1, y1]}`,
+    );
+  };
+  await through();
+  await game.resize(...PORTRAIT);
+  await game.frames(2);
+  assert.ok(await game.visible("Lines/Line0/Segment_1"));
+  await through();
+  await game.rest();
+});

@@ -3406,3 +3406,42 @@ test("a win's cell sent as null is skipped, and a ways win without cash pays its
     amounts.join(),
   );
 });
+
+test("details: the init's feature switches and unread counts change nothing in the rules or the play", async (t) => {
+  const rules = async (game) => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    const texts = [];
+    for (const target of [
+      "RulesPanel/Paragraph",
+      "ExpandingWild/Text",
+      "MultiplierWild/Text",
+      "Scatter/Text",
+      "FreeGames/Text",
+    ]) {
+      for (let turns = 0; turns < 20 && !(await game.visible(target)); turns++)
+        await game.wheel("RulesPanel/Scroll", -3);
+      texts.push(await game.text(target));
+    }
+    await game.tapThrough("RulesPanel/Back");
+    return texts;
+  };
+  const plain = await launch(t, "SL_JAVU");
+  const contrary = await launch(t, "SL_JAVU", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          const { features } = init;
+          for (const feature of Object.values(features)) if ("enabled" in feature) feature.enabled = false;
+          Object.assign(features.freeGames, { retrigger: false, spinsAwarded: 99, retriggerSpins: 77 });
+          Object.assign(features.extraGiftWilds, { maxThrow: 0, minThrow: 0, probability: 0 });
+          features.multiplierWilds.stackMode = "add";
+          init.id = "somethingElse";
+        },
+      }),
+  });
+  assert.deepEqual(await rules(contrary), await rules(plain));
+  contrary.server.force("loss");
+  await contrary.tap("Spin");
+  await contrary.rest();
+  await contrary.checkBalance();
+});

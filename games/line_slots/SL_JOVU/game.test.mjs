@@ -187,6 +187,10 @@ test("a picked card shakes until the draw; the slot's buttons stay live, and a s
     tilts.some((degrees) => Math.abs(degrees) > 0.5),
     `the card stood still: ${tilts}`,
   );
+  assert.ok(
+    tilts.every((degrees) => Math.abs(degrees) <= 5),
+    `the card tilted past 5 degrees: ${tilts}`,
+  );
   await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
   assert.equal((await game.node(`${card(2)}/Card`)).rotation, 0);
   const outcome = await game.text("GambleGame/Table/Outcome");

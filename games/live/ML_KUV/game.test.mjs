@@ -764,3 +764,26 @@ test("the sound switched off stays off through a pause of the window and its res
     "the click stays silent",
   );
 });
+
+test("details: a chip's place in its level's list is the amountIndex of its bet", async (t) => {
+  for (const [level, chip, amountIndex] of [
+    ["novice", "250", 2],
+    ["high_roller", "25k", 4],
+  ]) {
+    const { game } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 100_000) });
+    await join(game, level);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    await game.tap(`ChipPanel/text=${chip}`);
+    await game.step(0.4);
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    const bets = game.server.requests.filter(({ type }) => type === "PLACE_BET");
+    assert.deepEqual(
+      bets.map(({ payload }) => payload.amountIndex),
+      [amountIndex],
+      `${chip} at ${level}`,
+    );
+    await game.leave();
+  }
+});

@@ -2057,3 +2057,15 @@ test("details: a diamond's prize is its coin value times the total bet, in up to
     await playOut(game);
   }
 });
+
+test("details: the reconnection popup's spinner turns clockwise at 360° a second", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.step(0.5);
+  const turned = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+  const from = await turned();
+  await game.step(0.25);
+  // A quarter turn the clock's way, -90°, in a quarter of a second.
+  near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+});

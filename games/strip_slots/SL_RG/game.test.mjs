@@ -388,7 +388,10 @@ test("a tapped symbol clicks and tells its pays at the bet, and the diamond and 
   await game.tap("Reel1/Row0");
   assert.match(await game.text("SymbolInfoCard"), /^3 Bonus symbols award 6 free spins/);
   await game.tap("Reel2/Row0");
-  assert.match(await game.text("SymbolInfoCard"), /^Landing 5 or more Jackpot Inferno symbols/);
+  assert.equal(
+    await game.text("SymbolInfoCard"),
+    "Landing 5 or more Jackpot Inferno symbols awards the corresponding tier. The jackpot pays the tier multiplier × your total bet.",
+  );
 });
 
 test("the autoplay panel comes and goes to its own sound alone, also sent away by the menu or a number of rounds; the sound panel opens to a click", async (t) => {

@@ -2421,3 +2421,34 @@ test("the free spins' pill names them and writes the count left in the game's di
   await game.screenshot("/tmp/s20/zuno-pill.png");
   await game.rest({ within: 200 });
 });
+
+test("details: a spin turns at least 2 s at turbo and 0.8 s at quick spin; a stop lands it 0.5 s after it is pressed", async (t) => {
+  const game = await open(t);
+  const landing = async (act) => {
+    game.server.force("losing");
+    await game.tap("Spin");
+    const started = game.time;
+    await act?.();
+    await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 });
+    const landed = game.time - started;
+    await game.rest();
+    return landed;
+  };
+  const normal = await landing();
+  const stopped = await landing(async () => {
+    await game.step(1);
+    await game.tap("Stop");
+  });
+  await game.tap("NormalSpeed");
+  const turbo = await landing();
+  await game.tap("TurboSpeed");
+  const quick = await landing();
+  // Each is its least time and the landing of its speed: 0.98 s, together in 0.2 s, or the quick stop's 0.5 s.
+  const seen = JSON.stringify({ normal, turbo, quick, stopped });
+  assert.ok(normal >= 3.5 + 0.9 && normal < 3.5 + 1.1, seen);
+  assert.ok(turbo >= 2 + 0.15 && turbo < 2 + 0.3, seen);
+  assert.ok(quick >= 0.8 + 0.4 && quick < 0.8 + 0.6, seen);
+  // The stop waits 0.5 s, and the quick stop lands.
+  assert.ok(stopped >= 1 + 0.5 + 0.4 && stopped < 1 + 0.5 + 0.6, seen);
+  await game.checkBalance();
+});
