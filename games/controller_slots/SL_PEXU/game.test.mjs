@@ -1265,3 +1265,19 @@ test("a spin pressed while the lines take turns lifts every cell's dimming befor
   assert.equal(await dark(), 0);
   await game.rest();
 });
+
+test("details: a second hand-off links again, but its init is taken as a repeat and the game is not entered again", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const entries = game.entered.length;
+  const connects = game.server.received("connect /playground").length;
+  const from = game.log.length;
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === connects + 1, { within: 5 });
+  await game.until(() => game.log.slice(from).some(({ text }) => text === "Received init again"), { within: 5 });
+  await game.step(1);
+  assert.equal(game.entered.length, entries);
+  await spin(game, "loss");
+  await untilResult(game);
+  await untilLanded(game);
+  await game.checkBalance();
+});

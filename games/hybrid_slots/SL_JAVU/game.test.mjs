@@ -3445,3 +3445,35 @@ test("details: the init's feature switches and unread counts change nothing in t
   await contrary.rest();
   await contrary.checkBalance();
 });
+
+test("details: with the effects at nothing a suspense starts no loop, and the loop fades out linearly over its last 0.4 s", async (t) => {
+  const game = await open(t);
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => Boolean(await tension()), { every: 0 });
+  const full = (await tension()).volume;
+  const volumes = [];
+  while (await tension()) {
+    volumes.push((await tension()).volume);
+    await game.frames(1);
+  }
+  const fading = volumes.filter((volume) => volume < full - 1e-6);
+  // One frame in a 60th of a second takes a 24th of the volume off.
+  near(fading.length, 0.4 * 60, 2);
+  for (let k = 1; k < fading.length; k++) near(fading[k - 1] - fading[k], full / 24, full / 100);
+  await game.rest();
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  await game.tapThrough("SoundPanel/Close");
+  await game.step(0.5);
+  const from = game.sounds.length;
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(
+    game.sounds.slice(from).filter(({ clip }) => clip === "tension"),
+    [],
+  );
+});

@@ -733,3 +733,19 @@ test("pongs withheld from a ping at 0 bring the reconnection popup at 6 s and lo
     ],
   );
 });
+
+test("details: the hand-off is logged with the address and the namespace, and the game's token nowhere", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  const { cookie } = await game.handOffAgain();
+  await game.step(1);
+  const told = game.log.map(({ text }) => text);
+  const handOffs = told.filter((text) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: "));
+  assert.ok(handOffs.length >= 2, `${handOffs}`);
+  for (const text of handOffs) assert.ok(text.includes(game.server.url) && text.includes("playground"), text);
+  const [auth] = game.server
+    .received("connect /playground")
+    .slice(-1)
+    .map(({ auth }) => auth.token);
+  assert.equal(auth, cookie);
+  for (const text of told) assert.ok(!text.includes(cookie), `the token was logged: ${text}`);
+});

@@ -18,6 +18,7 @@ import {
   timeToShow,
   wayOutLines,
   sliceAtPointer,
+  litCells,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
@@ -964,4 +965,32 @@ test("a popup opens over those already open and closes none of them: the low-bal
   game.server.disconnect();
   await game.untilVisible("DisconnectPopup", { within: 2 });
   assert.deepEqual(await shown("PaytablePopup", "LowBalancePopup", "DisconnectPopup"), [true, true, true]);
+});
+
+test("details: a won round whose list of wins is empty is paid with no line, no lit cell and no win sound", async (t) => {
+  const game = await launch(t, "SL_HOTU", { before: (server) => (server.balance = 1000) });
+  let won;
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      won = answer.payload.winAmount;
+      answer.payload.wins = [];
+    },
+  });
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.rest();
+  assert.ok(won > 0, "the round won");
+  assert.equal(Number((await game.text("Win/Value")).match(/[\d.]+$/)?.[0]), won);
+  assert.deepEqual(await litCells(game), []);
+  assert.deepEqual(
+    (await game.nodes("Lines/Line")).filter(({ visible }) => visible).map(({ name }) => name),
+    [],
+  );
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "win"),
+    false,
+    "the win sound is stopped",
+  );
+  await game.checkBalance();
 });

@@ -1823,3 +1823,15 @@ test("the spin's answer sets the balance in three decimals, rounded, once the re
   await game.rest();
   assert.equal(await game.text("Balance/Value"), "1234.568");
 });
+
+test("details: the launcher reads the game as landscape only, and locks the screen so", async (t) => {
+  const game = await start(t);
+  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
+  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
+  assert.equal(
+    plain[read],
+    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: True, isBoth: False",
+  );
+  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
+  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation locked to LandscapeLeft."]);
+});

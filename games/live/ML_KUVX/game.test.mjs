@@ -293,6 +293,36 @@ describe("a further look from the middle of the table's rules", () => {
     ]);
   });
 
+  test("details: a join sends the whole answer record, its level set and every other field at its default", async (t) => {
+    const { game } = await seat(t);
+    const [join] = game.server
+      .received("request")
+      .map(({ payload }) => JSON.parse(payload))
+      .filter(({ type }) => type === "JOIN_LEVEL");
+    assert.equal(join.payload.level, "casual");
+    assert.deepEqual(
+      Object.keys(join.payload),
+      ["level", "roomId", "playerCount", "leaderboards", "betId", "betOption", "message", "amount", "totalBet"].concat([
+        "balance",
+        "bets",
+        "refundAmount",
+        "bet",
+        "page",
+        "history",
+        "meta",
+        "lobby",
+        "stats",
+        "roundState",
+      ]),
+    );
+    const { level, leaderboards, bet, meta, lobby, roundState, ...plain } = join.payload;
+    assert.deepEqual(plain, {
+      ...{ roomId: "", playerCount: 0, betId: "", betOption: "", message: "", amount: 0, totalBet: 0, balance: 0 },
+      ...{ bets: [], refundAmount: 0, page: 0, history: [], stats: [] },
+    });
+    for (const record of [leaderboards, bet, meta, lobby, roundState]) assert.equal(typeof record, "object");
+  });
+
   test("a level's tap clicks at once and whooshes 0.2 s later", async (t) => {
     const { game } = await atLevelPage(t, "ML_KUVX");
     const from = game.sounds.length;

@@ -1447,3 +1447,29 @@ test("details: a bet step under an open card leaves its pays as they stood", asy
   assert.equal(await game.visible("SymbolInfoCard"), true);
   assert.equal(await game.text("SymbolInfoCard/Text"), pays);
 });
+
+test("details: a silent server brings the reconnecting popup at the sixth missed pong and gives up at the tenth", async (t) => {
+  const game = await open(t, CODE);
+  const from = game.log.length;
+  game.server.fault("ping", { silence: true });
+  const missed = () =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("⚠️ Pong missed"));
+  await game.until(() => missed().length === 5, { within: 14 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  await game.until(() => missed().length === 6, { within: 3 });
+  await game.frames(2);
+  assert.ok(await game.visible("ReconnectPopup"));
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.until(() => missed().length === 10, { within: 9 });
+  await game.frames(2);
+  assert.ok(await game.visible("DisconnectPopup"));
+  assert.deepEqual(
+    missed(),
+    Array.from({ length: 10 }, (_, index) => `⚠️ Pong missed #${index + 1}/10`),
+  );
+  await game.step(6);
+  assert.equal(missed().length, 10, "no ping goes out after the session gives up");
+});

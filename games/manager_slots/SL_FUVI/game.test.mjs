@@ -854,3 +854,20 @@ test("a win sent with no lines ends the round unpresented, on the answer's balan
   assert.deepEqual(shown, [false, false, false, false]);
   assert.equal(await game.shownBalance(), 123.45);
 });
+
+test("details: a press of the spin button that slides off it raises nothing: no autoplay after 3 s, no spin at the release", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const panelOpen = async () => (await game.texts()).includes("AUTOPLAY");
+  const at = await game.send("aim", { selector: "Spin" });
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("down", at);
+  await game.step(0.5);
+  const off = { ...at, x: at.x, y: at.y - 200 };
+  await game.send("pointer", { action: "move", ...off });
+  await game.step(3);
+  assert.equal(await panelOpen(), false);
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("up", at);
+  await game.frames(5);
+  assert.deepEqual([spins(game), await panelOpen()], [0, false]);
+});

@@ -1279,3 +1279,27 @@ test("a cell of the answer that is not a number leaves the picture it would repl
   assert.equal((await game.node("Reel1/Cell0")).sprite, before);
   await game.checkBalance();
 });
+
+test("details: upright, the jackpot plates float 10 up and back, 1.4 s each way, each 0.15 s behind the one before", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const tiers = ["grand", "major", "minor", "mini"];
+  const heights = Object.fromEntries(tiers.map((tier) => [tier, []]));
+  for (let sample = 0; sample < 180; sample++, await game.step(1 / 30))
+    for (const tier of tiers) heights[tier].push((await game.node(`PortraitPanel/Jackpots/${tier}`)).position.y);
+  const highest = (list) => list.indexOf(Math.max(...list));
+  for (const tier of tiers) {
+    const list = heights[tier];
+    assert.ok(Math.abs(Math.max(...list) - Math.min(...list) - 10) < 0.3, `${tier}: ${list}`);
+  }
+  // The tops come 0.15 s apart, a tier lower in the list later.
+  const tops = tiers.map((tier) => highest(heights[tier]) / 30);
+  for (let k = 1; k < tops.length; k++) assert.ok(Math.abs(tops[k] - tops[k - 1] - 0.15) < 0.05, `${tops}`);
+  // From a top to the next bottom takes 1.4 s.
+  const list = heights.grand;
+  const top = highest(list);
+  const bottom = top + list.slice(top).indexOf(Math.min(...list.slice(top)));
+  assert.ok(Math.abs((bottom - top) / 30 - 1.4) < 0.05, `${(bottom - top) / 30}`);
+  await game.resize(...LANDSCAPE);
+});

@@ -2524,3 +2524,22 @@ test("details: the boards change places halfway through the burst of leaves, whi
   near(swapped + cleared, 1.0, 0.04);
   near(swapped + cleared + (await game.timeUntil(async () => !(await game.visible("UltraBonusCaption")))), 1.3, 0.05);
 });
+
+test("details: entries of the win lines that are no records are passed over, and the round plays its lines", async (t) => {
+  const game = await open(t, 1000);
+  const shown = new Set();
+  let lines;
+  await spinOnce(game, "lines with wilds", ({ payload }) => {
+    lines = payload.lineWins.length;
+    payload.lineWins = [7, "line", null, ...payload.lineWins, []];
+  });
+  await untilLanded(game);
+  const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"].map((name) => `WinLineAmounts/${name}`);
+  for (let step = 0; step < 200; step++, await game.step(0.05))
+    for (const label of labels) if (await game.visible(label)) shown.add(label);
+  assert.ok(lines >= 2);
+  assert.ok(shown.size > 0, "the lines are presented");
+  assert.deepEqual(errors(game), []);
+  await game.rest();
+  await game.checkBalance();
+});
