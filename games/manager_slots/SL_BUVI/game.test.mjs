@@ -1447,3 +1447,17 @@ test("details: a bet step under an open card leaves its pays as they stood", asy
   assert.equal(await game.visible("SymbolInfoCard"), true);
   assert.equal(await game.text("SymbolInfoCard/Text"), pays);
 });
+
+test("a tapped symbol's pays are at the bet chosen when it is tapped; a bet change under the open card leaves it", async (t) => {
+  const game = await open(t, CODE, { before: (server) => (server.balance = 100) });
+  await game.tap("BetPlus");
+  await game.play("two lines");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 40\nx4 10\nx3 3");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "20");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 40\nx4 10\nx3 3");
+  await game.step(2);
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 100\nx4 25\nx3 7.5");
+});
