@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import {
   checkBalanceWhenFreeGamesBreak,
@@ -1153,4 +1154,52 @@ test("details: the games awarded swell to 1.1 times their resting size over 0.12
     swell.slice(0, ended).every((value, i, all) => value >= 0.999 && (i === 0 || value >= all[i - 1])),
     swell.join(),
   );
+});
+
+describe("the end of the free games, by its prizes", () => {
+  /** Plays the last free game with these end prizes; resolves once the completed banner shows. */
+  async function lastGame(game, prizes) {
+    game.server.force("trigger");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGamesStart", { within: 30 });
+    const { free } = game.server.session.state;
+    free.played = free.totalAwarded - 1;
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: ({ payload: { freeGames } }) => {
+        freeGames.endFramePrizes = prizes;
+        freeGames.totalFreeGamesWin += prizes.reduce((sum, { winInCash }) => sum + winInCash, 0);
+      },
+      times: 1,
+    });
+    await game.tap("FreeGamesStart");
+    await game.untilVisible("TopPanel/FeatureComplete", { within: 30, every: 0 });
+  }
+
+  test("a prize's cell on the reels is hidden as its orb pops in, the others stay", async (t) => {
+    const game = await open(t);
+    await lastGame(game, [{ row: 1, col: 2, level: 1, multiplier: 1, winInCash: 2 }]);
+    await game.untilVisible("TotalPrize", { within: 3, every: 0 });
+    assert.deepEqual([await game.visible("Reel2/Row1"), await game.visible("Reel0/Row0")], [false, true]);
+    await game.untilTappable("Congratulations/Card/Collect", { within: 30 });
+    await game.tap("Congratulations/Card/Collect");
+    await game.rest();
+  });
+
+  test("free games that end without a prize pop in no prizes' box", async (t) => {
+    const game = await open(t);
+    await lastGame(game, []);
+    let boxShown = false;
+    await game.until(
+      async () => {
+        boxShown ||= await game.visible("TotalPrize");
+        return game.visible("Congratulations/Card/Collect");
+      },
+      { within: 30, every: 0 },
+    );
+    assert.equal(boxShown, false);
+    await game.untilTappable("Congratulations/Card/Collect", { within: 5 });
+    await game.tap("Congratulations/Card/Collect");
+    await game.rest();
+  });
 });

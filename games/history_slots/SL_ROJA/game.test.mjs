@@ -2324,3 +2324,22 @@ test("details: a win line whose symbol cannot be read is told as an error and sk
   assert.equal(lines, answer().payload.winningLines.length - 1);
   await game.checkBalance();
 });
+
+test("a trigger during free spins goes to its popup without the scatters' 3.5 s presentation", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 8 });
+  const requests = sent(game, "SPIN").length;
+  game.server.force("free spins");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ features }) =>
+      Object.assign(features.freeSpins.overlayScatter, { isTriggered: false, extraSpins: 0, count: 0, positions: [] }),
+  });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.until(() => sent(game, "SPIN").length > requests, { within: 5, every: 0 });
+  await untilLanded(game);
+  const wait = await game.timeUntil(() => game.visible("FreeSpinStartPopup"), { within: 10, every: 0 });
+  assert.ok(wait < 1.5, `the popup came ${wait} s after the reels stopped`);
+});

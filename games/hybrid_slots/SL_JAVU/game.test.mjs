@@ -3477,3 +3477,26 @@ test("details: with the effects at nothing a suspense starts no loop, and the lo
     [],
   );
 });
+
+test("a line's amount by the reels pops from nothing to 1.18 in 0.18 s and slams back to its size in 0.08 s", async (t) => {
+  const game = await open(t);
+  await land(game, "lines", (payload) => (payload.paylineWins = payload.paylineWins.slice(0, 1)));
+  const places = ["TopWin", "MiddleWin", "BottomWin"].map((name) => `ReelWinAmounts/${name}`);
+  const shownPlace = async () => {
+    for (const place of places) if (await game.visible(place)) return place;
+  };
+  await game.until(async () => Boolean(await shownPlace()), { within: 10, every: 0 });
+  const place = await shownPlace();
+  const opened = game.time;
+  const samples = [];
+  while (game.time - opened < 0.4) {
+    samples.push({ at: game.time - opened, scale: (await game.node(place)).scale.x });
+    await game.frames(1);
+  }
+  assert.ok(samples[0].scale < 0.3, `it opens at ${samples[0].scale}`);
+  const top = samples.reduce((best, sample) => (sample.scale > best.scale ? sample : best));
+  near(top.scale, 1.18, 0.02, "the overshoot");
+  near(top.at, 0.18, 0.04, "the overshoot's time");
+  near(samples.find(({ at }) => at >= 0.3).scale, 1, 0.001, "at rest");
+  await game.rest();
+});

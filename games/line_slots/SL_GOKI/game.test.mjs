@@ -1364,3 +1364,13 @@ test("the chances count down to 1 after four answers and to 0 after the fifth", 
   assert.deepEqual(counts, ["4 Chances Left", "3 Chances Left", "2 Chances Left", "1 Chances Left", "0 Chances Left"]);
   await game.rest();
 });
+
+test("a pay of the paytable is written in its own decimals, a missing 4x leaves no gap, and a symbol of no pays reads nothing", async (t) => {
+  const game = await start(t);
+  await paytableOfLaterInit(game, server, (init) => {
+    [init.features, init.uiData] = structuredClone([init.features, init.uiData]);
+    init.uiData.paylines.symbols[3].multiplier = [2.5, 0, 0.75];
+    init.uiData.paylines.symbols[4].multiplier = [0, 0, 0];
+  });
+  assert.deepEqual([await game.text("Pays3/Text"), await game.text("Pays4/Text")], ["5x - 2.5x\n3x - 0.75x", ""]);
+});

@@ -942,3 +942,18 @@ test("a later init leaves the chosen bet and its texts as they were, and the nex
   assert.deepEqual(sentTexts(game).at(-1), '{"type":"SPIN","payload":{"betIndex":1}}');
   assert.deepEqual(await bets(game), chosen);
 });
+
+test("on the desktop a press and release of a line button leave its previewed line as it was", async (t) => {
+  const game = await start(t);
+  const on = await game.aim("LineButton3");
+  await game.pointer("move", on);
+  await game.frames(1);
+  assert.equal(await game.visible("Lines/Line3"), true);
+  await game.pointer("down", on);
+  await game.pointer("up", on);
+  await game.step(0.3);
+  assert.equal(await game.visible("Lines/Line3"), true);
+  await game.pointer("move", { x: 0, y: 0 });
+  await game.frames(1);
+  assert.equal(await game.visible("Lines/Line3"), false);
+});

@@ -2513,3 +2513,33 @@ test("an area's own stack shows with its first bet without a swell of its plate"
   const rest = scales.at(-1);
   assert.ok(Math.max(...scales) < rest * 1.01, `the plate swelled to ${Math.max(...scales)} over its ${rest}`);
 });
+
+test("leaving the room in the midst of a result's slide empties the strip, each row back at its slot and at full size", async (t) => {
+  const { game, push } = await atTable(t);
+  const stats = [1, 2, 3, 4].map((face) => JSON.stringify({ dice1: face, dice2: face, dice3: 6, sum: face * 2 + 6 }));
+  await push("room:joined", { stats });
+  const rows = () => Promise.all(Array.from({ length: 11 }, (_, slot) => game.node(`Strip/Result${slot}`)));
+  const slots = (await rows()).map(({ position }) => position.x);
+  await game.tapThrough("MenuOpen");
+  await game.step(1.2);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(0.45);
+  const moving = (await rows()).map(({ position }) => position.x);
+  assert.notDeepEqual(moving, slots, "the slide is under way");
+  await game.tapThrough("ExitGame/Button");
+  await game.untilHidden("LoadingScreen", { within: 3 });
+  const left = await rows();
+  assert.deepEqual(
+    left.map(({ active }) => active),
+    Array(11).fill(false),
+  );
+  assert.deepEqual(
+    left.map(({ position }) => position.x),
+    slots,
+  );
+  for (let slot = 0; slot < 11; slot++)
+    for (const part of ["Sum", "Dice1", "Dice2", "Dice3"]) {
+      const [node] = await game.nodes(`Strip/Result${slot}/${part}`);
+      if (node) assert.equal(node.scale.x, 1, `Result${slot}/${part}`);
+    }
+});

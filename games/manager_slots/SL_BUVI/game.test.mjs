@@ -1473,3 +1473,17 @@ test("details: a silent server brings the reconnecting popup at the sixth missed
   await game.step(6);
   assert.equal(missed().length, 10, "no ping goes out after the session gives up");
 });
+
+test("a tapped symbol's pays are at the bet chosen when it is tapped; a bet change under the open card leaves it", async (t) => {
+  const game = await open(t, CODE, { before: (server) => (server.balance = 100) });
+  await game.tap("BetPlus");
+  await game.play("two lines");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 40\nx4 10\nx3 3");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "20");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 40\nx4 10\nx3 3");
+  await game.step(2);
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 100\nx4 25\nx3 7.5");
+});

@@ -1875,3 +1875,20 @@ test("the bet's steps stop at either end of the server's list: no wrap", async (
   await game.tap("BetPanel/Close");
   assert.equal(await game.text("Bar/Bet/Value"), "300.00");
 });
+
+test("the back key opens the exit question, and a second press closes it as No, with no click", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(0.8);
+  game.sounds.length = 0;
+  await game.back();
+  await game.untilHidden("QuitPopup");
+  assert.deepEqual(
+    game.sounds.map(({ clip }) => clip),
+    ["popup"],
+  );
+  assert.equal(await game.isInGame(), true);
+  await game.tap("Spin");
+  await game.rest();
+});

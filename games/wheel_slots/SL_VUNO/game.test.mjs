@@ -2543,3 +2543,12 @@ test("details: entries of the win lines that are no records are passed over, and
   await game.rest();
   await game.checkBalance();
 });
+
+test("a symbol with one pay of its own shows its three pays, zeros too, before its multipliers, cut to three decimals", async (t) => {
+  const edit = (init) =>
+    Object.assign(init.symbols[2], { payout3x: 0, payout4x: 0, payout5x: 2.34567, multiplier: [1, 2, 5, 10, 20] });
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.equal((await game.node("RulesPanel/RuleSymbol2/Pays")).text, "5\u00a0X 2.345\n4\u00a0X 0\n3\u00a0X 0");
+});
