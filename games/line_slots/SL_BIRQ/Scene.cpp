@@ -166,7 +166,8 @@ void BuildScene(Node& root) {
                                         .prewarm = true});
     // A symbol steps its frames faster the more it has: its speed is their number less 7.
     cabinet.reels =
-        Reels::Build(*cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(frames - 7); }}});
+        Reels::Build(*cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(frames - 7); }},
+                                     .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
                                  {.count = 20, .size = {64, 52}, .radius = 8, .previewHidesWinLine = true});

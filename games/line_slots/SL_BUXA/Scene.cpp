@@ -169,7 +169,8 @@ void BuildScene(Node& root) {
                                         .size = {8, 18},
                                         .colors = {Rgb(0xffe8a3, 0.35f), Rgb(0xa7f3d0, 0.3f)},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = SpeedOf}});
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {.symbols = {.speedOf = SpeedOf}, .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xffb703), Rgb(0x2dd4bf), Rgb(0xf472b6)}}, {.count = 20, .size = {60, 48}});
     AddTitle(*cabinet.game);

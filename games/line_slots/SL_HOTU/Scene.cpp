@@ -120,8 +120,8 @@ void BuildScene(Node& root) {
                                         .speed = {70, 130},
                                         .size = {10, 24},
                                         .prewarm = true});
-    cabinet.reels =
-        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < freeSpin ? 12 : 30; }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < freeSpin ? 12 : 30; }},
+                                                 .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0x7dd3fc), Rgb(0x86efac), Rgb(0xc4b5fd)}},
                                  {.count = 20, .size = {64, 52}, .radius = 8});

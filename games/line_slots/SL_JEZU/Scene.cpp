@@ -167,7 +167,8 @@ void BuildScene(Node& root) {
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");
     // A strip runs past about as many cells as there are symbols in each loop, and lands from three cells up.
-    const ReelMotion motion{.loopCells = int(Assets::GetSprites("symbol").size()) - 3, .landingCells = 3};
+    const ReelMotion motion{
+        .loopCells = int(Assets::GetSprites("symbol").size()) - 3, .loopEase = Ease::OutQuad, .landingCells = 3};
     cabinet.reels = Reels::Build(*cabinet.game, {.cell = cell,
                                                  // The reels open, and run between results, on the 10 to the 9 alone.
                                                  .randomSymbolsOf = [](int) { return std::pair{5, 11}; },

@@ -154,7 +154,7 @@ void BuildScene(Node& root) {
     // A symbol's frames play faster the more of them there are.
     cabinet.reels = Reels::Build(
         *cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(std::max(frames - 10, 1)); }},
-                        .motion = {.landingSeconds = 0.2f}});
+                        .motion = {.loopEase = Ease::OutQuad, .landingSeconds = 0.2f}});
     // One colour for each of the nine lines.
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels,

@@ -179,7 +179,8 @@ void BuildScene(Node& root) {
                                                  .cell = {214, 172},
                                                  .symbols = {.speedOf = [](int id) { return id < Id::wild ? 14 : 26; },
                                                              .pulseScale = 1.15f,
-                                                             .pulseSeconds = 0.5f}});
+                                                             .pulseSeconds = 0.5f},
+                                                 .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xffb347), Rgb(0xff6b3d), Rgb(0xffe29a), Rgb(0xf97316)}},
         {.count = 20, .size = {56, 40}, .radius = 6});

@@ -185,11 +185,12 @@ void BuildScene(Node& root) {
                                         [audio = cabinet.audio](bool focused) { audio->SetMuteAll(!focused); });
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
-    cabinet.reels = Reels::Build(content, {.at = window,
-                                           .cell = cell,
-                                           .randomSymbols = plain + 1,
-                                           .symbols = {.speedOf = [](int) { return symbolFrameSpeed; }},
-                                           .motion = {.landingCells = 1, .landingSeconds = 0.5f}});
+    cabinet.reels =
+        Reels::Build(content, {.at = window,
+                               .cell = cell,
+                               .randomSymbols = plain + 1,
+                               .symbols = {.speedOf = [](int) { return symbolFrameSpeed; }},
+                               .motion = {.loopEase = Ease::OutQuad, .landingCells = 1, .landingSeconds = 0.5f}});
     Node& reels = cabinet.reels->GetNode();
     LinkBonusController& link =
         LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell);

@@ -190,7 +190,8 @@ void BuildScene(Node& root) {
                                         .size = {6, 14},
                                         .prewarm = true});
     // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}, .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = lineColors}, {.count = 20, .size = {64, 52}, .radius = 10});
     AddTitle(*cabinet.game);

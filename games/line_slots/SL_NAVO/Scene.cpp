@@ -113,9 +113,11 @@ void BuildScene(Node& root) {
                                           .make = InterfaceOf<NeonPopups>()}});
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
-    cabinet.reels =
-        Reels::Build(*cabinet.game,
-                     {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 100},
+                                                 .reels = 3,
+                                                 .cell = {244, 236},
+                                                 .symbols = {.speedOf = [](int) { return 24; }},
+                                                 .motion = {.loopEase = Ease::OutQuad}});
     // The third reel opens on pictures drawn from all the symbols' but the last.
     editorRunOnly(*cabinet.reels, 2, cabinet.reels->Shape().symbols - 1);
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.width = 8}, {.count = 9, .previews = false});

@@ -172,7 +172,7 @@ void BuildScene(Node& root) {
         Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < Id::blueWild ? 14 : 24; },
                                                  .pulseScale = 1.12f,
                                                  .pulseSeconds = 0.45f},
-                                     .motion = {.loopCells = 5, .loopSeconds = 0.12f}});
+                                     .motion = {.loopCells = 5, .loopSeconds = 0.07f, .loopEase = Ease::OutQuad}});
     AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
     ParadeParts parts{
         .lines = LineImages::Build(*cabinet.reels, {.look = {.colors = {Rgb(0xffd34d), Rgb(0xff6b4a), Rgb(0x7fe0ff),

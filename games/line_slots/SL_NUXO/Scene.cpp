@@ -117,7 +117,8 @@ void BuildScene(Node& root) {
                                         .spin = {-60, 60},
                                         .prewarm = true});
     // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}, .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfde047), Rgb(0x86efac), Rgb(0xfdba74)}},
                                  {.count = 9, .size = {64, 52}, .radius = 14});

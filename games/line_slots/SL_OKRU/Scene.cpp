@@ -153,7 +153,8 @@ void BuildScene(Node& root) {
                                         .spin = {-90, 90},
                                         .colors = {Rgb(0xef4444, 0.8f), Rgb(0xfacc15, 0.8f), Rgb(0xf8fafc, 0.8f)},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = SpeedOf}});
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {.symbols = {.speedOf = SpeedOf}, .motion = {.loopEase = Ease::OutQuad}});
     OverlayCells& overlay = OverlayCells::Build(*cabinet.reels, SpeedOf);
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfacc15), Rgb(0xef4444), Rgb(0x93c5fd), Rgb(0xf8fafc)}},

@@ -137,7 +137,9 @@ void BuildScene(Node& root) {
                                         .colors = {Rgb(0xfdba74, 0.7f), Rgb(0xfacc15, 0.6f)},
                                         .prewarm = true});
     // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
-    cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}, .symbols = {.speedOf = [](int) { return 5.f; }}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game,
+        {.cell = {250, 220}, .symbols = {.speedOf = [](int) { return 5.f; }}, .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfb923c), Rgb(0xfde047), Rgb(0xfca5a5), Rgb(0xe7e5e4)}},
         {.count = 12,

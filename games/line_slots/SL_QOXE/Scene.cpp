@@ -134,10 +134,13 @@ void BuildScene(Node& root) {
                                         .size = {10, 24},
                                         .colors = {Rgb(0xd9f99d, 0.5f), Rgb(0xfbcfe8, 0.45f)},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {-40, 10}, .symbols = {.speedOf = [](int id) {
-                                                                      if (id == 3) return 30;
-                                                                      return id < 5 ? 29 : 25;
-                                                                  }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {-40, 10},
+                                                 .symbols = {.speedOf =
+                                                                 [](int id) {
+                                                                     if (id == 3) return 30;
+                                                                     return id < 5 ? 29 : 25;
+                                                                 }},
+                                                 .motion = {.loopEase = Ease::OutQuad}});
     // Wins are told by their symbols alone: no line buttons and no line drawn.
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {}, {.count = 0});
     AddTitle(*cabinet.game, {-40, 462});

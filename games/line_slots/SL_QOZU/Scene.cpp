@@ -139,7 +139,8 @@ void BuildScene(Node& root) {
                                         .speed = {40, 90},
                                         .size = {16, 40},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id == whale ? 18 : 30; }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id == whale ? 18 : 30; }},
+                                                 .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfcd34d), Rgb(0x67e8f9), Rgb(0xf9a8d4)}},
                                  {.count = 20, .size = {64, 52}, .radius = 12});

@@ -387,16 +387,18 @@ void BuildScene(Node& root) {
         fireballs, FireballPath{{-700, 640}, {-1060, -160}, -22}, FireballPath{{700, 640}, {1060, -160}, 22},
         FireballPath{{-330, 1250}, {-620, 420}, -18}, FireballPath{{330, 1250}, {620, 420}, 18});
     cabinet.reels = Reels::Build(
-        *cabinet.game, {.at = {0, 20},
-                        .rows = baseRows,
-                        .cell = cell,
-                        // The idle cells take one of the first seven symbols, 0 to 6.
-                        .randomSymbols = 7,
-                        .symbols = {.speedOf = [](int id) { return id == sun      ? 50
-                                                                   : id == scroll ? 75
-                                                                                  : 28; }},
-                        // Each strip drops the last half cell onto its rest in 0.3 s, easing out.
-                        .motion = {.landingCells = 0.5f, .landingSeconds = 0.3f, .landingEase = Ease::OutQuad}});
+        *cabinet.game,
+        {.at = {0, 20},
+         .rows = baseRows,
+         .cell = cell,
+         // The idle cells take one of the first seven symbols, 0 to 6.
+         .randomSymbols = 7,
+         .symbols = {.speedOf = [](int id) { return id == sun      ? 50
+                                                    : id == scroll ? 75
+                                                                   : 28; }},
+         // Each strip drops the last half cell onto its rest in 0.3 s, easing out.
+         .motion = {
+             .loopEase = Ease::OutQuad, .landingCells = 0.5f, .landingSeconds = 0.3f, .landingEase = Ease::OutQuad}});
     Image& title = AddTitle(*cabinet.game, {0, 482}, {560, 100});
     EmberParts parts = BuildHud(cabinet);
     parts.sound = switches->sound;

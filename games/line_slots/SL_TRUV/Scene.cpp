@@ -147,11 +147,12 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt,
-                                                 .cell = {236, 214},
-                                                 .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; },
-                                                             .pulseScale = 1.12f,
-                                                             .pulseSeconds = 0.6f}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game,
+        {.at = reelsAt,
+         .cell = {236, 214},
+         .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; }, .pulseScale = 1.12f, .pulseSeconds = 0.6f},
+         .motion = {.loopEase = Ease::OutQuad}});
     // The line buttons only number the lines: pointing at one shows nothing outside a web page.
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xf2c14e), Rgb(0x5ec8e5), Rgb(0xfff0b8), Rgb(0x2aa7a0)}}, {.previews = false});

@@ -123,9 +123,10 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, QuarryCabinet());
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
     cabinet.ui->closingHidesBackdrop = true;
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = {244, 220}, .symbols = {.speedOf = [](int id) {
-                                                                                        return id < wild ? 14 : 24;
-                                                                                    }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt,
+                                                 .cell = {244, 220},
+                                                 .symbols = {.speedOf = [](int id) { return id < wild ? 14 : 24; }},
+                                                 .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xe98b3a), Rgb(0xf3d3a8), Rgb(0x7fb3a0), Rgb(0xd9682a)}},
         {.enterLog = "run on pointer enter", .exitLog = "run on pointer exit"});

@@ -117,7 +117,7 @@ Reels& BuildDeck(Node& slot, std::string name, bool storm, std::vector<WildReel>
     options.symbols = {.speedOf = [storm](int id) { return SpeedOf(id, storm); },
                        .pictures = storm ? "storm" : "symbol",
                        .frames = storm ? "storm-win" : "win"};
-    options.motion = {.loopCells = 5, .loopSeconds = 0.14f, .landingCells = 2, .landingEase = Ease::OutSine};
+    options.motion = {.loopCells = 5, .loopSeconds = 0.4f, .landingCells = 2, .landingEase = Ease::OutSine};
     Node& deck = Group(slot, std::move(name));
     Reels& reels = Reels::Build(deck, options);
     if (storm) reels.GetNode()["Frame"].Require<Image>().SetSprite("frame-storm");

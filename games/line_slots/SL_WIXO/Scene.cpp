@@ -216,7 +216,8 @@ void BuildScene(Node& root) {
                                         .prewarm = true});
     // The wild's frames turn at 2, every other symbol's at 5: a frame shows for its sequence's length / 24 / that.
     cabinet.reels =
-        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id == wild ? 2.0f : 5.0f; }}});
+        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id == wild ? 2.0f : 5.0f; }},
+                                     .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xa3e635), Rgb(0xd8b4fe), Rgb(0xfdba74)}},
                                  {.count = 20, .size = {64, 52}, .radius = 10, .previewClearsLines = true});

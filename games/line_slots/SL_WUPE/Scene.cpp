@@ -150,7 +150,8 @@ void BuildScene(Node& root) {
                                         .size = {6, 16},
                                         .prewarm = true});
     // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}, .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0x67e8f9), Rgb(0xc4b5fd), Rgb(0xf0abfc)}},
                                  {.count = 9, .size = {64, 52}, .radius = 10});

@@ -112,9 +112,10 @@ void BuildScene(Node& root) {
             ui.PutAway({ui.PaytablePopup_Object, ui.SettingsPopup_Object});
         }
     });
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = cell, .symbols = {.speedOf = [](int id) {
-                                                                                  return id < jackpot ? 16 : 30;
-                                                                              }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16},
+                                                 .cell = cell,
+                                                 .symbols = {.speedOf = [](int id) { return id < jackpot ? 16 : 30; }},
+                                                 .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {}, {.count = 20, .size = {56, 56}});
     AddTitle(*cabinet.game, {0, 460});
     BuildBar(cabinet);

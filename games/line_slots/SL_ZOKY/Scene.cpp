@@ -157,7 +157,9 @@ void BuildScene(Node& root) {
                                         .colors = {Rgb(0xfb7185, 0.6f), Rgb(0xfde4b4, 0.5f)},
                                         .prewarm = true});
     // Loading a symbol's frames leaves the cell's animator at the speed it was built with.
-    cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}, .symbols = {.speedOf = [](int) { return 5.f; }}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game,
+        {.cell = {250, 220}, .symbols = {.speedOf = [](int) { return 5.f; }}, .motion = {.loopEase = Ease::OutQuad}});
     const std::vector<Color> lineColors{Rgb(0xfb7185), Rgb(0xfde4b4), Rgb(0x93c5fd), Rgb(0xf9a8d4), Rgb(0xfcd34d)};
     CompanionOverlays& overlays = CompanionOverlays::Build(*cabinet.reels);
     // The lines are drawn objects of the lounge's own, which the buttons switch on; the template's draw none.
