@@ -927,3 +927,21 @@ test("a later init leaves the chosen bet and its texts as they were, and the nex
   assert.deepEqual(sentTexts(game).at(-1), '{"type":"SPIN","payload":{"betIndex":1}}');
   assert.deepEqual(await bets(game), chosen);
 });
+
+test("details: a return before the minute away stops the count and keeps the pings; the next stay away counts from its own start", async (t) => {
+  const game = await start(t);
+  const away = slot.awayByHost(game);
+  const pings = () => game.server.received("ping").length;
+  await away(true);
+  await game.step(59);
+  await away(false);
+  const before = pings();
+  await game.step(30);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(pings() > before, "the pings go on after the return");
+  await away(true);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false, "59 s of the second stay is not yet a minute");
+  await game.step(2.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});
