@@ -1061,3 +1061,13 @@ test("details: a stored sound switch of 0 shows the sound switch off and the mus
   const on = async (name) => (await game.node(`SettingsPopup/${name}`)).on;
   assert.deepEqual([await on("Sound"), await on("Music")], [false, true]);
 });
+
+test("details: the wild reel's sound loops beside the columns' single one, and both are gone once the reels rest", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  const loops = async () => (await game.playing()).filter(({ clip }) => clip === "spin-loop");
+  await game.until(async () => (await loops()).length === 2, { within: 40 });
+  assert.deepEqual((await loops()).map(({ loop }) => loop).sort(), [false, true]);
+  await game.until(async () => (await loops()).length === 0, { within: 20 });
+  await game.rest();
+});
