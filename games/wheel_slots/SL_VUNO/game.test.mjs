@@ -2524,3 +2524,14 @@ test("details: the boards change places halfway through the burst of leaves, whi
   near(swapped + cleared, 1.0, 0.04);
   near(swapped + cleared + (await game.timeUntil(async () => !(await game.visible("UltraBonusCaption")))), 1.3, 0.05);
 });
+
+test("details: a balance broadcast is taken with its fractions, and one without its balance leaves the shown one", async (t) => {
+  const game = await open(t);
+  game.server.push("balance:sync", { balance: 123.456 });
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), 123.456);
+  // No balance at all is no news of one: it is not shown as a balance of 0.
+  game.server.push("balance:sync", {});
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), 123.456);
+});
