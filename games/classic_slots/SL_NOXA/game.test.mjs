@@ -1268,3 +1268,14 @@ test("details: unanswered pings go 2 s apart, and the fifth missed pong gives th
   await game.step(3);
   assert.equal(unanswered().length, 5, "no ping after the link is given up");
 });
+
+test("details: the reels open on symbols 1 to 11 in every shown cell, never the blank", async (t) => {
+  const game = await open(t);
+  const drawn = [];
+  for (let reel = 0; reel < 3; reel++)
+    for (const cell of [5, 6, 7]) drawn.push((await game.node(`Reel${reel}/Strip/Cell${cell}`)).sprite);
+  assert.ok(
+    drawn.every((sprite) => /^symbol\/([1-9]|1[01])$/.test(sprite)),
+    `${drawn}`,
+  );
+});

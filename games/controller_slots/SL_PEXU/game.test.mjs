@@ -1281,3 +1281,13 @@ test("details: a second hand-off links again, but its init is taken as a repeat 
   await untilLanded(game);
   await game.checkBalance();
 });
+
+test("details: after the fifth unanswered ping the link is given up where it stands: no ping more, and the socket stays open", async (t) => {
+  const game = await launch(t, "SL_PEXU", { before: (server) => server.fault("game:ping", { silence: true }) });
+  await game.untilVisible("DisconnectPopup", { within: 12 });
+  const pings = game.server.received("ping").length;
+  const closes = game.server.received("disconnect *").length;
+  assert.equal(pings, 5);
+  await game.step(10);
+  assert.deepEqual([game.server.received("ping").length, game.server.received("disconnect *").length], [pings, closes]);
+});

@@ -1866,3 +1866,24 @@ test("the catcher popup's arrow points at the catcher under the pointer, at eith
     }
   }
 });
+
+test("details: the help gives one payout table for each risk level, in the init's order of the levels, before its tips", async (t) => {
+  const edit = (init) => {
+    init.gameData.risks = [
+      { id: 2, name: "HIGH", description: "rare" },
+      { id: 0, name: "LOW", description: "calm" },
+      { id: 1, name: "MEDIUM", description: "lively" },
+    ];
+  };
+  const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tap("InfoButton");
+  const { markup } = await game.node("Info/Text");
+  const headers = [...markup.matchAll(/<b><size=32>(.*?)<\/size><\/b>/g)].map(([, title]) => title);
+  assert.deepEqual(headers, [
+    "Gameplay Options",
+    "High-Risk Options",
+    "Low-Risk Options",
+    "Medium-Risk Options",
+    "Strategy Tips",
+  ]);
+});

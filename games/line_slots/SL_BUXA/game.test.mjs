@@ -1093,3 +1093,24 @@ test("pointing at a line's number draws that line alone through its rows; pointi
   await game.frames(2);
   assert.deepEqual(await drawn(), []);
 });
+
+test("details: a symbol's frames each stay frames ÷ 24 ÷ its speed: the juice a twelfth of a second, the wild a twentieth", async (t) => {
+  const game = await start(t);
+  // The start grid's juice on the first reel and wild in the middle, both of 24 frames.
+  const watched = [
+    [0, 0, 1 / 12],
+    [2, 1, 1 / 20],
+  ];
+  const changes = watched.map(() => []);
+  const last = await Promise.all(watched.map(async ([reel, row]) => (await cell(game, reel, row)).frame));
+  while (changes.some((times) => times.length < 8)) {
+    await game.step(1 / 240);
+    for (const [index, [reel, row]] of watched.entries()) {
+      const { frame } = await cell(game, reel, row);
+      if (frame !== last[index]) changes[index].push(game.time);
+      last[index] = frame;
+    }
+  }
+  for (const [index, [, , each]] of watched.entries())
+    for (let change = 1; change < 8; change++) near(changes[index][change] - changes[index][change - 1], each, 0.01);
+});

@@ -1329,3 +1329,19 @@ test("a hand-off as one text reads its cookie, socketURL and nameSpace, and one 
       ),
   );
 });
+
+test("details: before the first spin each cell shows one of the symbols 0 to 10, never the free spins' symbol, and plays no frames", async (t) => {
+  const game = await start(t);
+  const ids = [];
+  await game.step(1);
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++) {
+      const { sprite, frame } = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+      assert.ok([-1, undefined].includes(frame), `reel ${reel}, row ${row} plays frame ${frame}`);
+      ids.push(Number(String(sprite).split("/").at(-1)));
+    }
+  assert.ok(
+    ids.every((id) => Number.isInteger(id) && id >= 0 && id <= 10),
+    `${ids}`,
+  );
+});

@@ -957,3 +957,21 @@ test("on the desktop a press and release of a line button leave its previewed li
   await game.frames(1);
   assert.equal(await game.visible("Lines/Line3"), false);
 });
+
+test("details: a return before the minute away stops the count and keeps the pings; the next stay away counts from its own start", async (t) => {
+  const game = await start(t);
+  const away = slot.awayByHost(game);
+  const pings = () => game.server.received("ping").length;
+  await away(true);
+  await game.step(59);
+  await away(false);
+  const before = pings();
+  await game.step(30);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(pings() > before, "the pings go on after the return");
+  await away(true);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false, "59 s of the second stay is not yet a minute");
+  await game.step(2.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});

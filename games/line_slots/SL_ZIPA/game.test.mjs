@@ -828,3 +828,21 @@ test("a balance pushed during the stake's count-down is written over by it, and 
   await game.rest();
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
+
+test("details: a line shown under the resting pointer goes with the next spin's start, and leaving its button then changes nothing", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 3; round++) game.server.force("one line");
+  const requests = () => game.server.requests.length;
+  await game.tap("AutoSpin");
+  await game.until(() => requests() === 1, { within: 5 });
+  await game.hover("LineButton7");
+  assert.ok(await game.visible("Lines/Line7"));
+  await game.until(() => requests() === 2, { within: 30, every: 1 / 60 });
+  await game.frames(1);
+  assert.equal(await game.visible("Lines/Line7"), false);
+  await game.hover("AutoSpinStop");
+  await game.frames(2);
+  assert.equal(await game.visible("Lines/Line7"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});

@@ -1090,3 +1090,13 @@ test("details: a press on a button does not shrink it: the buttons take only the
   await game.step(0.3);
   near(await scale(game, "BetPlus"), hovered, 0.002);
 });
+
+test("details: the wild reel's sound loops beside the columns' single one, and both are gone once the reels rest", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  const loops = async () => (await game.playing()).filter(({ clip }) => clip === "spin-loop");
+  await game.until(async () => (await loops()).length === 2, { within: 40 });
+  assert.deepEqual((await loops()).map(({ loop }) => loop).sort(), [false, true]);
+  await game.until(async () => (await loops()).length === 0, { within: 20 });
+  await game.rest();
+});

@@ -2552,3 +2552,14 @@ test("a symbol with one pay of its own shows its three pays, zeros too, before i
   await game.step(0.5);
   assert.equal((await game.node("RulesPanel/RuleSymbol2/Pays")).text, "5\u00a0X 2.345\n4\u00a0X 0\n3\u00a0X 0");
 });
+
+test("details: a balance broadcast is taken with its fractions, and one without its balance leaves the shown one", async (t) => {
+  const game = await open(t);
+  game.server.push("balance:sync", { balance: 123.456 });
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), 123.456);
+  // No balance at all is no news of one: it is not shown as a balance of 0.
+  game.server.push("balance:sync", {});
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), 123.456);
+});
