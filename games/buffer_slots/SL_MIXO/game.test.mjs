@@ -25,6 +25,8 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { sceneryPlaces } from "./art.mjs";
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -2261,4 +2263,29 @@ test("details: a winning result without features shows its win as a plain spin, 
   await game.rest();
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
   await game.checkBalance();
+});
+
+test("switches that another game kept under the shared sound keys silence this one's music or effects from its start", async (t) => {
+  for (const [kept, music, effects] of [
+    [{ audio_music_enabled: 0 }, false, true],
+    [{ audio_sfx_enabled: 0 }, true, false],
+    [{ audio_music_enabled: 2, audio_sfx_enabled: 1 }, false, true],
+  ]) {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(kept));
+    const game = await launch(t, "SL_MIXO", { dataDir, before: (server) => (server.balance = 100) });
+    await game.step(1);
+    const heard = (await game.playing()).filter(({ loop, volume }) => loop && volume > 0).map(({ clip }) => clip);
+    assert.equal(
+      heard.some((clip) => clip.endsWith("music")),
+      music,
+      `${JSON.stringify(kept)}: ${heard}`,
+    );
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.rest();
+    const clips = game.sounds.slice(from).filter(({ loop }) => !loop);
+    assert.equal(clips.length > 0, effects, `${JSON.stringify(kept)}: ${clips.map(({ clip }) => clip)}`);
+    await game.close();
+  }
 });

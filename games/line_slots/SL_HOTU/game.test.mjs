@@ -24,6 +24,7 @@ import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenari
 import { describe } from "node:test";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import rules from "./server.mjs";
 
 const start = (t) => launch(t, "SL_HOTU", { before: (server) => (server.balance = 989.5) });
 const shown = async (game) => [await game.balanceText(), await game.text("Win/Value")];
@@ -993,4 +994,43 @@ test("details: a won round whose list of wins is empty is paid with no line, no 
     "the win sound is stopped",
   );
   await game.checkBalance();
+});
+
+test("each won line is drawn once, with a point on every reel at the row its table gives, whatever the win's length", async (t) => {
+  const game = await start(t);
+  const { lines } = rules.init({ player: { balance: 0 } }).gameData;
+  const chosen = [
+    lines.findIndex((rows) => rows.join() === "2,1,0,1,2"),
+    lines.findIndex((rows) => new Set(rows).size === 3 && rows.join() !== "2,1,0,1,2"),
+  ];
+  game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.payload = {
+        ...answer.payload,
+        winAmount: 2,
+        wins: chosen.map((line) => ({ line, positions: [0, 1, 2], amount: 1 })),
+      };
+    },
+  });
+  await spin(game, "loss");
+  await game.until(async () => (await drawnLines(game, 20)).length > 0, { within: 10 });
+  assert.deepEqual(
+    await drawnLines(game, 20),
+    chosen.map((line) => line + 1).sort((a, b) => a - b),
+  );
+  for (const line of chosen) {
+    const { points } = await game.node(`Lines/Line${line + 1}`);
+    const rows = lines[line];
+    assert.equal(points.length, rows.length, `line ${line + 1} has a point per reel`);
+    const step = points[1].x - points[0].x;
+    const bend = rows.findIndex((row) => row !== rows[0]);
+    const fall = (points[bend].y - points[0].y) / (rows[bend] - rows[0]);
+    points.forEach((point, reel) => {
+      near(point.x, points[0].x + reel * step, 0.01);
+      near(point.y, points[0].y + (rows[reel] - rows[0]) * fall, 0.01);
+    });
+  }
+  await game.rest();
 });

@@ -2084,3 +2084,29 @@ test("the host's word of lost focus mutes every sound and its word of focus brin
   await game.step(0.5);
   assert.ok((await heard()).length > 0, "the music is back");
 });
+
+test("a spin started while the ticker's pass runs cuts it short and brings the next message in from the right edge", async (t) => {
+  const game = await start(t);
+  const strip = async () => (await game.node("Ticker")).box;
+  const message = async () => (await game.node("Ticker/Message")).box;
+  await spin(game, "loss");
+  await game.step(1);
+  await game.tap("Stop");
+  await game.until(async () => await game.tappable("Spin"), { every: 0 });
+  const passing = await message();
+  const edge = await strip();
+  assert.ok(
+    passing.x + passing.width > edge.x && passing.x < edge.x + edge.width / 2,
+    "the first pass is still under way",
+  );
+  const before = await game.text("Ticker/Message");
+  await spin(game, "loss");
+  await game.frames(1);
+  const after = await message();
+  assert.notEqual(await game.text("Ticker/Message"), before);
+  assert.ok(
+    Math.abs(after.x - (edge.x + edge.width)) < 0.05 * edge.width,
+    `${JSON.stringify(after)} from ${JSON.stringify(edge)}`,
+  );
+  await game.rest();
+});

@@ -1241,3 +1241,23 @@ test("the quit popup's yes pressed twice leaves once", async (t) => {
   await game.step(2);
   assert.deepEqual([await game.isInGame(), game.entered.length], [false, entries]);
 });
+
+test("a grave whose answer never comes keeps shaking behind its blocker until the lost link's popup", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  const rest = (await game.node(grave(2))).position;
+  game.server.fault("BONUS", { silence: true });
+  game.server.fault("game:ping", { silence: true });
+  await game.tap(`${grave(2)}/Pick`);
+  await game.untilVisible("DisconnectPopup", { within: 40 });
+  for (let step = 0; step < 3; step++) {
+    await game.step(0.05);
+    const { x, y } = (await game.node(grave(2))).position;
+    near(Math.hypot(x - rest.x, y - rest.y), 5, 0.01);
+  }
+  assert.deepEqual(
+    [await game.visible("GraveBonus/BonusGame/Yard/Blocker"), await game.visible(`${grave(2)}/Text`)],
+    [true, false],
+  );
+});

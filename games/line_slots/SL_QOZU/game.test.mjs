@@ -1048,3 +1048,32 @@ test("a balance pushed before the first init shows at once", async (t) => {
   await game.step(0.3);
   assert.equal(await game.text("Balance/Value"), "77.500");
 });
+
+test("the next chest bonus opens with every chest shut again: no prize, no open lid, each one tappable", async (t) => {
+  const game = await start(t);
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  editPick(game, { payout: 2, winAmount: 1 });
+  await game.tap(`${chest(1)}/Pick`);
+  await game.untilVisible(`${chest(1)}/Text`);
+  editPick(game, { payout: 0, winAmount: 1 });
+  await game.until(() => game.tappable(`${chest(5)}/Pick`));
+  await game.tap(`${chest(5)}/Pick`);
+  await game.until(async () => (await game.text(`${chest(5)}/Text`)) === "Game Over");
+  await game.untilHidden("ChestBonus/BonusGame", { within: 10 });
+  await game.rest();
+
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  await game.until(() => game.tappable(`${chest(0)}/Pick`));
+  for (let index = 0; index < 6; index++)
+    assert.deepEqual(
+      [
+        await game.visible(`${chest(index)}/Text`),
+        await game.visible(`${chest(index)}/Opened`),
+        await game.tappable(`${chest(index)}/Pick`),
+      ],
+      [false, false, true],
+      `chest ${index}`,
+    );
+});

@@ -1269,3 +1269,31 @@ test("details: the rules open in place of the settings, and where they were left
   await game.step(0.1);
   assert.equal(await top(), scrolled);
 });
+
+test("missed pongs open the reconnection popup once and then change only its count; the next pong closes it by its animation", async (t) => {
+  const game = await open(t);
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 15, every: 0 });
+  const card = async () => (await game.node("ReconnectPopup")).scale.x;
+  const opening = await card();
+  await game.step(1);
+  const grown = await card();
+  assert.ok(opening < grown, "it grows in");
+  const turning = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+  await game.untilVisible("ReconnectPopup/text=3 / 5", { within: 5, every: 0 });
+  for (let frame = 0; frame < 10; frame++) {
+    const before = await turning();
+    assert.equal(await card(), grown, `frame ${frame} after the second try`);
+    await game.frames(1);
+    assert.notEqual(await turning(), before, "the wheel turns on");
+  }
+  lift();
+  const scales = [];
+  while ((await game.node("ReconnectPopup")).active && scales.length < 300) {
+    scales.push(await card());
+    await game.frames(1);
+  }
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(Math.max(...scales) > grown && scales.at(-1) < grown / 2, `closing through ${scales.slice(-24).join(" ")}`);
+  assert.equal(await card(), grown, "and rests at its size again");
+});
