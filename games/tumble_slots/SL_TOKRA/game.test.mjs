@@ -1875,3 +1875,21 @@ test("the bet's steps stop at either end of the server's list: no wrap", async (
   await game.tap("BetPanel/Close");
   assert.equal(await game.text("Bar/Bet/Value"), "300.00");
 });
+
+test("details: the master level the player set is kept, and the next visit opens at it", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const first = await launch(t, "SL_TOKRA", { dataDir });
+  await first.step(1);
+  await first.tap("Menu/Sound");
+  await first.drag("SoundPanel/Volume", { x: -120 });
+  const level = await first.text("SoundPanel/Level");
+  assert.notEqual(level, "50");
+  await first.tap("SoundPanel/Close");
+  await first.leave();
+  const stored = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+  assert.equal(Math.round(stored.settings_master_volume * 100), Number(level));
+  const again = await launch(t, "SL_TOKRA", { dataDir });
+  await again.step(1);
+  await again.tap("Menu/Sound");
+  assert.equal(await again.text("SoundPanel/Level"), level);
+});
