@@ -1893,3 +1893,15 @@ test("details: the master level the player set is kept, and the next visit opens
   await again.tap("Menu/Sound");
   assert.equal(await again.text("SoundPanel/Level"), level);
 });
+
+test("details: the promotion shows an idle banner between spins and the spin's own banner at once as a spin starts", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const shown = async () => (await game.node("Promo/Front")).sprite;
+  const idle = await shown();
+  assert.match(String(idle), /banner\/[123]$/);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.match(String(await shown()), /banner\/0$/);
+  await game.rest();
+});
