@@ -2094,6 +2094,22 @@ describe("the dice room, a fresh look at its bonus badges", () => {
       ],
     });
   });
+  test("details: a badge set up round after round keeps the height its first set-up took, never shrinking further", async (t) => {
+    const { game, push } = await atTable(t);
+    const height = async (option) => (await game.node(`BonusIndicator_${option}/NumberHolder`)).box.height;
+    const heights = [];
+    for (let round = 0; round < 3; round++) {
+      await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+      await game.step(1);
+      await push("game:bonus", { bonus: { big: [100], small: [2, 4, 6] } });
+      await game.step(1);
+      heights.push([await height("big"), await height("small")]);
+      await game.step(20);
+    }
+    assert.ok(heights[0][0] < heights[0][1], `${JSON.stringify(heights)}`);
+    for (const later of heights.slice(1)) assert.deepEqual(later, heights[0]);
+  });
+
   test("a decimal multiplier keeps one decimal, a half rounding up", async (t) => {
     const { game, push } = await atTable(t);
     await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });

@@ -1771,3 +1771,15 @@ test("details: as a slide lands, the next one takes the front of the stack in 0.
   near(half, 0.9 + 0.1 * (1 - 0.5 ** 2), 0.012);
   await game.rest({ within: 200 });
 });
+
+test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
+  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
+  assert.equal(
+    plain[read],
+    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
+  );
+  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
+  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+});

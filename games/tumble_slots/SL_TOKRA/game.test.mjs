@@ -1892,3 +1892,33 @@ test("the back key opens the exit question, and a second press closes it as No, 
   await game.tap("Spin");
   await game.rest();
 });
+
+test("details: the master level the player set is kept, and the next visit opens at it", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const first = await launch(t, "SL_TOKRA", { dataDir });
+  await first.step(1);
+  await first.tap("Menu/Sound");
+  await first.drag("SoundPanel/Volume", { x: -120 });
+  const level = await first.text("SoundPanel/Level");
+  assert.notEqual(level, "50");
+  await first.tap("SoundPanel/Close");
+  await first.leave();
+  const stored = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+  assert.equal(Math.round(stored.settings_master_volume * 100), Number(level));
+  const again = await launch(t, "SL_TOKRA", { dataDir });
+  await again.step(1);
+  await again.tap("Menu/Sound");
+  assert.equal(await again.text("SoundPanel/Level"), level);
+});
+
+test("details: the promotion shows an idle banner between spins and the spin's own banner at once as a spin starts", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const shown = async () => (await game.node("Promo/Front")).sprite;
+  const idle = await shown();
+  assert.match(String(idle), /banner\/[123]$/);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.match(String(await shown()), /banner\/0$/);
+  await game.rest();
+});
