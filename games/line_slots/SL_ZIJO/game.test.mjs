@@ -927,3 +927,32 @@ test("a later init leaves the chosen bet and its texts as they were, and the nex
   assert.deepEqual(sentTexts(game).at(-1), '{"type":"SPIN","payload":{"betIndex":1}}');
   assert.deepEqual(await bets(game), chosen);
 });
+
+test("keys that the server adds beyond the records', in the init and in a result, at any depth, change nothing", async (t) => {
+  const more = (record) => Object.assign(record, { extra: 1, note: "new", nested: { deep: [1, 2] } });
+  const game = await launch(t, "SL_ZIJO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", {
+        edit: (init) => {
+          more(init);
+          more(init.gameData);
+          more(init.player);
+        },
+      });
+    },
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      more(answer);
+      more(answer.payload);
+      answer.payload.wins.forEach(more);
+      more(answer.player);
+    },
+    times: 1,
+  });
+  await game.play("one line");
+  assert.ok((await litCells(game)).length > 0, "the line's cells light");
+  assert.notEqual(await game.text("Win/Value"), "0.00");
+  await game.checkBalance();
+});
