@@ -623,6 +623,23 @@ test("with 20 lines from the server a spin is checked against the bet on them: 1
   }
 });
 
+test("with 20 lines from the server a spin is checked against the bet on them: 1.25 covers it, 0.95 does not", async (t) => {
+  const twenty = (server) =>
+    server.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 20)) });
+  for (const [balance, spins] of [
+    [1.25, true],
+    [0.95, false],
+  ]) {
+    const game = await start(t, { balance, before: twenty });
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+    await game.tap("Spin");
+    await game.step(1);
+    assert.equal(sentTexts(game).filter((text) => text.includes('"SPIN"')).length, Number(spins), `${balance}`);
+    await game.rest();
+  }
+});
+
 test("a line button shows its line while the pointer is over it", async (t) => {
   const game = await start(t);
   assert.equal(await game.visible("PayLine"), false);
