@@ -1610,3 +1610,24 @@ test("details: a server that never takes the connection is given up 3 s after th
   const at = (words) => game.log.find(({ text }) => text.includes(words))?.time;
   near(at("Connection timed out") - at("New or updated auth token received"), 3, 0.1);
 });
+
+test("a free-spins trigger boxes every anchor on the board, one off the trigger reels too, for 1.5 s before its award", async (t) => {
+  const game = await open(t);
+  let anchors;
+  game.server.force("trigger");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[2][1] = "7";
+      anchors = answer.matrix
+        .flatMap((row, r) => row.map((id, c) => (id === "7" ? r * 5 + c : -1)))
+        .filter((cell) => cell >= 0);
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(() => anchors && game.visible("WinBoxes/Box11"), { within: 25, every: 0 });
+  const boxed = [];
+  for (let cell = 0; cell < 15; cell++) if (await game.visible(`WinBoxes/Box${cell}`)) boxed.push(cell);
+  assert.deepEqual(boxed, anchors);
+  near(await game.timeUntil(() => game.visible("FeaturePopup/text=CONGRATULATIONS"), { every: 0 }), 1.5, 0.1);
+});

@@ -1353,3 +1353,18 @@ test("a message that does not read, or of an id the game does not know, changes 
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("the stop button goes 0.5 s after the fifth column lands, 0.3 s in turbo: the top symbol's fall is still on its way", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  for (const [turbo, after] of [
+    [false, 0.5],
+    [true, 0.3],
+  ]) {
+    if (turbo) await game.tap("TurboOff");
+    await spin(game, "loss");
+    await untilResult(game);
+    await timesOf(game, "reelstop", 5);
+    near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 }), after, 0.04);
+    await game.rest();
+  }
+});

@@ -762,3 +762,26 @@ test("a popup opens over the settings and closes nothing: the low-balance popup,
   await game.untilVisible("DisconnectPopup", { within: 2 });
   assert.deepEqual(await shown("SettingsPopup", "LowBalancePopup", "DisconnectPopup"), [true, true, true]);
 });
+
+test("a winning symbol's frames each stand a 24th of a second times their number over 24, and a pass all of them", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.until(async () => (await litCells(game, { reels: 3 })).length > 0, { within: 10, every: 1 / 60 });
+  const frame = async () => (await game.node("Window/Reel0/Cell0/Symbol")).frame;
+  // Its changes of frame over two seconds, from the first frame it shows.
+  const changes = [];
+  let last = await frame();
+  for (let step = 0; step < 480; step++, await game.step(1 / 240)) {
+    const now = await frame();
+    if (now !== last) changes.push([game.time, now]);
+    last = now;
+  }
+  const count = Math.max(...changes.map(([, shown]) => shown)) + 1;
+  const delay = count / 24 / 24;
+  const wraps = changes.filter(([, shown]) => shown === 0).map(([time]) => time);
+  assert.ok(wraps.length >= 2, JSON.stringify(changes));
+  near(wraps[1] - wraps[0], count * delay, 0.01);
+  // Steps fall on the frames of the game: six of them take six frame delays, to within a frame.
+  const [sixth] = changes.filter(([time, shown]) => time > wraps[0] && shown === 6);
+  near(sixth[0] - wraps[0], 6 * delay, 1 / 60 + 0.001);
+});

@@ -975,3 +975,32 @@ test("details: a return before the minute away stops the count and keeps the pin
   await game.step(2.5);
   assert.equal(await game.visible("DisconnectPopup"), true);
 });
+
+test("keys that the server adds beyond the records', in the init and in a result, at any depth, change nothing", async (t) => {
+  const more = (record) => Object.assign(record, { extra: 1, note: "new", nested: { deep: [1, 2] } });
+  const game = await launch(t, "SL_ZIJO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", {
+        edit: (init) => {
+          more(init);
+          more(init.gameData);
+          more(init.player);
+        },
+      });
+    },
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      more(answer);
+      more(answer.payload);
+      answer.payload.wins.forEach(more);
+      more(answer.player);
+    },
+    times: 1,
+  });
+  await game.play("one line");
+  assert.ok((await litCells(game)).length > 0, "the line's cells light");
+  assert.notEqual(await game.text("Win/Value"), "0.00");
+  await game.checkBalance();
+});

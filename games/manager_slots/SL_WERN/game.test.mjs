@@ -1489,3 +1489,26 @@ test("the whirl's way out: its turn shows 0.3 s into the black, the black clears
   await game.until(async () => !(await game.visible("BonusWheelAnimation")), { within: 2, every: 0 });
   near(game.time - out, 2.3, 0.05);
 });
+
+test("a glint grows and brightens evenly to its full size in 1 s, then shrinks and fades as evenly over the next", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await game.step(1);
+  const newest = (await game.nodes("Scenery/Shine")).at(-1);
+  const born = game.time;
+  const at = JSON.stringify(newest.position);
+  const seen = [];
+  for (const wait of [0.25, 0.5, 0.5, 0.5]) {
+    await game.step(wait);
+    const shine = (await game.nodes("Scenery/Shine")).find(({ position }) => JSON.stringify(position) === at);
+    seen.push([game.time - born, shine?.scale.x, parseInt(shine?.color.slice(7, 9), 16) / 255]);
+  }
+  // It was made within the frame before it was looked at.
+  for (const [age, scale, alpha] of seen) {
+    const expected = age <= 1 ? age : 2 - age;
+    near(scale, expected, 0.05);
+    near(alpha, expected, 0.05);
+  }
+  await game.step(0.5);
+  const gone = (await game.nodes("Scenery/Shine")).every(({ position }) => JSON.stringify(position) !== at);
+  assert.ok(gone, "it is gone 2 s after it came");
+});

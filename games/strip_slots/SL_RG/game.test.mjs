@@ -1360,3 +1360,27 @@ test("details: a slow answer keeps the reels turning past their least time; the 
   assert.ok(stops(game)[0] - started >= 4, `the first reel landed ${stops(game)[0] - started} s in`);
   await game.checkBalance();
 });
+
+test("the reels' fillers are drawn from the symbols 0 to 8 alone, never the diamond or the Inferno, from the start and through a spin", async (t) => {
+  const game = await open(t);
+  const seen = new Set();
+  const walk = ({ sprite, visible, children = [] }) => {
+    if (visible !== false && sprite?.startsWith("symbol/")) seen.add(Number(sprite.split("/")[1]));
+    children.forEach(walk);
+  };
+  const look = async () => {
+    for (let reel = 0; reel < 5; reel++) (await game.tree(`Reel${reel}/Strip`)).forEach(walk);
+  };
+  await look();
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  for (let frame = 0; frame < 120; frame++, await game.step(1 / 60)) await look();
+  assert.ok(seen.size >= 6, `fillers seen: ${[...seen]}`);
+  assert.deepEqual(
+    [...seen].filter((id) => id > 8),
+    [],
+    `fillers seen: ${[...seen]}`,
+  );
+  await game.rest();
+});
