@@ -2552,3 +2552,18 @@ test("a symbol with one pay of its own shows its three pays, zeros too, before i
   await game.step(0.5);
   assert.equal((await game.node("RulesPanel/RuleSymbol2/Pays")).text, "5\u00a0X 2.345\n4\u00a0X 0\n3\u00a0X 0");
 });
+
+test("details: a second hand-off from the platform starts the session again, with no lost-link popup, and the game plays on", async (t) => {
+  const game = await open(t);
+  const connects = () => game.server.record.filter(({ kind }) => kind === "connect").length;
+  const before = connects();
+  const from = game.log.length;
+  await game.handOffAgain({ nameSpace: "playground" });
+  await game.step(2);
+  assert.equal(connects(), before + 1);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.ok(game.log.slice(from).some(({ text }) => text.startsWith("[SocketIO] Clover Hoard config received: ")));
+  await spinOnce(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
