@@ -988,3 +988,28 @@ test("a count of nobody at any level hides the four counts and every badge, and 
     [0, false, "23"],
   );
 });
+
+test("a pressed undo shrinks to 0.8 in 0.2 s and comes back to its own scale in 0.2 s as it is let go", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  // Two bets, so that the undo of one leaves its button in sight.
+  for (const tile of ["andar", "bahar"]) await game.tap(`Board/${tile}`);
+  await game.step(0.6);
+  assert.equal(await game.tappable("Undo"), true);
+  const scale = async () => (await game.node("Undo")).scale.x;
+  const rest = await scale();
+  const point = await game.aim("Undo");
+  await game.pointer("move", point);
+  await game.pointer("down", point);
+  await game.step(0.1);
+  const midway = await scale();
+  assert.ok(midway < rest && midway > 0.8 * rest, `${midway} half way down`);
+  await game.step(0.15);
+  near(await scale(), 0.8, 0.001);
+  await game.pointer("up", point);
+  await game.step(0.1);
+  assert.equal(await game.visible("Undo"), true);
+  assert.ok((await scale()) < rest, `still on its way back: ${await scale()} of ${rest}`);
+  await game.step(0.15);
+  near(await scale(), rest, 0.001);
+});

@@ -871,3 +871,20 @@ test("details: a press of the spin button that slides off it raises nothing: no 
   await game.frames(5);
   assert.deepEqual([spins(game), await panelOpen()], [0, false]);
 });
+
+test("the guide opened from the menu shuts the menu at once and clicks; its back button clicks and closes it", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  const clicks = played(game, "uiButton");
+  await game.tap("SettingsPanel/Guide");
+  await game.frames(1);
+  assert.deepEqual(
+    [await game.visible("SettingsPanel"), await game.visible("GuidePanel"), await game.visible("SettingsOpen")],
+    [false, true, true],
+  );
+  assert.equal(played(game, "uiButton") - clicks, 1);
+  await game.tap("GuidePanel/Back");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("GuidePanel"), played(game, "uiButton") - clicks], [false, 2]);
+});

@@ -795,6 +795,28 @@ describe("a later init by the result event, auto play after free spins, the spin
     await game.rest({ within: 30 });
   });
 
+  test("ten rounds of auto play count down from 9 after the first, a free-spin round counts as its trigger, and the tenth ends it", async (t) => {
+    const game = await open(t, CODE);
+    game.server.force("loss");
+    game.server.force("free spins");
+    for (let round = 0; round < 30; round++) game.server.force("loss");
+    await startAutoPlay(game, 10);
+    await game.until(() => spins(game) === 1, { within: 5, every: 0 });
+    await game.until(async () => (await game.text("AutoStop/Remaining")) === "9", { within: 5, every: 0.05 });
+    // The trigger's round is counted only once its free spins are over and their popup is taken.
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    assert.equal(await game.text("AutoStop/Remaining"), "9");
+    await game.tap("SpinControls/Start");
+    await game.untilTappable("Take", { within: 120, every: 0.5 });
+    assert.equal(await game.text("AutoStop/Remaining"), "9");
+    await game.tap("Take");
+    await game.until(async () => (await game.text("AutoStop/Remaining")) === "8", { within: 5, every: 0.05 });
+    await game.rest({ within: 60 });
+    // Two base rounds, the ten free spins, and eight base rounds more.
+    assert.equal(spins(game), 20);
+    assert.equal(await game.visible("AutoStop"), false);
+  });
+
   test("a press of the spin button held 2.9 s spins on its release", async (t) => {
     const game = await open(t, CODE);
     await game.hold("Spin", 2.9);

@@ -1456,6 +1456,31 @@ describe("the link's words, the boost's blasts, the intros' skips and cells the 
     assert.equal(game.server.received("game:ping").length, pings);
   });
 
+  test("pings two seconds apart: the doubt shows at the third miss, the loss at the fifth eight seconds after the first, and the cycle after a pong lifts the doubt", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const missedAt = (from) => (miss) =>
+      game.log.slice(from).find(({ text }) => text === `⚠️ Pong missed #${miss}/5`)?.time;
+    let from = game.log.length;
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    const first = missedAt(from);
+    near(game.time - first(3), 0, 0.05);
+    near(first(3) - first(1), 4, 0.05);
+    // The ping that went out with the third miss is still unanswered: the fourth miss is counted, its ping is
+    // answered, and the cycle after it closes the doubt.
+    lift();
+    await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 5, every: 0 });
+    near(game.time - first(4), 2, 0.05);
+    assert.equal(first(5), undefined);
+
+    from = game.log.length;
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 30, every: 0 });
+    const second = missedAt(from);
+    near(second(5) - second(1), 8, 0.05);
+    near(game.time - second(5), 0, 0.05);
+  });
+
   test("a boost blasts each yellow moon reel by reel, top to bottom, and logs each with its amount", async (t) => {
     const game = await open(t, "SL_ZEXA");
     const from = game.log.length;

@@ -1436,6 +1436,17 @@ test("details: the ante on dims the buy button to 0.42 and locks it; a tall or s
   }
 });
 
+test("details: a tall window only turns the stage: the landscape arrangement and its size stay", async (t) => {
+  const game = await launch(t, "SL_TOKRA");
+  await game.step(1);
+  const layout = async () => [(await game.node("Stage")).size, (await game.node("Bar/Balance/Value")).position];
+  const wide = await layout();
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  near((await game.node("Stage")).rotation, -90, 0.01);
+  assert.deepEqual(await layout(), wide);
+});
+
 test("details: a music switch stored as 2 counts as off", async (t) => {
   const dataDir = t.temporaryFolder();
   writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ settings_ambient_music: 2 }));

@@ -2563,3 +2563,18 @@ test("details: a balance broadcast is taken with its fractions, and one without 
   await game.step(0.2);
   assert.equal(await game.shownBalance(), 123.456);
 });
+
+test("details: a second hand-off from the platform starts the session again, with no lost-link popup, and the game plays on", async (t) => {
+  const game = await open(t);
+  const connects = () => game.server.record.filter(({ kind }) => kind === "connect").length;
+  const before = connects();
+  const from = game.log.length;
+  await game.handOffAgain({ nameSpace: "playground" });
+  await game.step(2);
+  assert.equal(connects(), before + 1);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.ok(game.log.slice(from).some(({ text }) => text.startsWith("[SocketIO] Clover Hoard config received: ")));
+  await spinOnce(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
