@@ -1759,3 +1759,19 @@ test("a win of exactly fifty stakes is celebrated with the big title; a hair abo
     await game.rest({ within: 30 });
   }
 });
+
+test("details: in autoplay the next round is asked for 1.5 s after the wins' one pass begins: its second, then the pause", async (t) => {
+  const game = await open(t);
+  game.server.force("three lines");
+  game.server.fault("SPIN", { edit: ({ payload }) => payload.lineWins.forEach((line) => (line.win = 0.5)), times: 1 });
+  game.server.force("loss");
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const mark = game.sounds.length;
+  await game.tap("AutoPlay");
+  await game.until(() => played(game, "win", mark) > 0, { every: 0, within: 15 });
+  const before = spins();
+  near(await game.timeUntil(() => spins() > before, { every: 0, within: 5 }), 1.5, 0.04);
+  assert.equal(played(game, "win", mark), 1, "one pass over all the cells, with no line of its own after it");
+  await game.tap("AutoPlay");
+  await game.rest();
+});

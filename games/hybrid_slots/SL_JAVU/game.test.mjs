@@ -3500,3 +3500,24 @@ test("a line's amount by the reels pops from nothing to 1.18 in 0.18 s and slams
   near(samples.find(({ at }) => at >= 0.3).scale, 1, 0.001, "at rest");
   await game.rest();
 });
+
+test("details: the effects level is the reels', the suspense loop's and the buttons' volume, the music keeping its own", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ "Snowcrest.SfxVolume": 0.4 }));
+  const game = await launch(t, "SL_JAVU", { dataDir, before: (server) => (server.balance = 100) });
+  const mark = game.sounds.length;
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => (await game.playing()).some(({ clip }) => clip === "tension"), { every: 0, within: 10 });
+  const volumes = Object.fromEntries((await game.playing()).map(({ clip, volume }) => [clip, volume]));
+  assert.deepEqual(volumes, { music: 0.5, stop: 0.4, "moon-land": 0.4, tension: 0.4 });
+  await untilLanded(game);
+  await game.rest();
+  await game.tap("SettingsOpen");
+  const heard = game.sounds.slice(mark);
+  assert.deepEqual([...new Set(heard.map(({ clip }) => clip))].sort(), ["click", "moon-land", "stop", "tension"]);
+  assert.ok(
+    heard.every(({ volume }) => Math.abs(volume - 0.4) < 1e-6),
+    JSON.stringify(heard),
+  );
+});

@@ -1159,3 +1159,23 @@ test("the back key opens and closes the quit popup; after its yes, its no does n
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.untilLeft();
 });
+
+test("details: free spins won again in the run tell the spins added, and the run plays the server's count of them", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  const spinsSent = () => server.requests.filter(({ type }) => type === "SPIN").length;
+  for (const outcome of ["free spins", "free spins", "loss", "loss", "loss"]) server.force(outcome);
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup", { within: 60 });
+  assert.equal(await game.text("FreeSpinPopup/Message"), "2 Free spins awarded.");
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  // The first free spin wins two more: the server counts three left, while one was left before it.
+  await game.untilVisible("FreeSpinPopup", { within: 60 });
+  assert.equal(await game.text("FreeSpinPopup/Message"), "2 Free spins awarded.");
+  const retriggered = spinsSent();
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 120 });
+  assert.equal(spinsSent() - retriggered, 3, "the three spins the server counts");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1100,3 +1100,40 @@ test("details: the wild reel's sound loops beside the columns' single one, and b
   await game.until(async () => (await loops()).length === 0, { within: 20 });
   await game.rest();
 });
+
+test("details: the scaler fits the width in a window narrower than the design's shape and the height otherwise, eased over 0.2 s after 0.2 s", async (t) => {
+  const game = await start(t);
+  // The match a scale stands for, against the design of 1920 x 1080 lying down or standing up.
+  const matchOf = async ([width, height]) => {
+    const [across, down] = width > height ? [1920, 1080] : [1080, 1920];
+    const [byWidth, byHeight] = [width / across, height / down];
+    return Math.log((await game.node("OC")).scale.x / byWidth) / Math.log(byHeight / byWidth);
+  };
+  const matches = async (window, match, slack, what) => {
+    const shown = await matchOf(window);
+    assert.ok(Math.abs(shown - match) <= slack, `${what}: a match of ${shown}, not ${match}`);
+  };
+  for (const [window, match] of [
+    [LANDSCAPE, 1],
+    [ODD_WINDOWS["wide phone"], 1],
+    [ODD_WINDOWS.tablet, 0],
+    [ODD_WINDOWS.square, 0],
+    [[900, 1200], 1],
+    [PORTRAIT, 0],
+    [ODD_WINDOWS["tall portrait"], 0],
+  ]) {
+    await game.resize(...window);
+    await game.step(1);
+    await matches(window, match, 1e-3, window.join("x"));
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  // From the height to the width: the wait at the match last applied, then half-way at half the time, in and out.
+  await game.resize(...ODD_WINDOWS.tablet);
+  await game.step(0.2 - 1 / 60);
+  await matches(ODD_WINDOWS.tablet, 1, 1e-3, "through the wait");
+  await game.step(0.1 + 1 / 60);
+  await matches(ODD_WINDOWS.tablet, 0.5, 0.03, "half-way");
+  await game.step(0.15);
+  await matches(ODD_WINDOWS.tablet, 0, 1e-3, "at the end");
+});
