@@ -1447,6 +1447,17 @@ describe("details: the stake's count, the way out, a run of one, the pongs, a fr
     await game.untilLeft();
   });
 
+  test("the quit popup's NO clicks once and closes it", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.tap("Exit");
+    await game.untilVisible("QuitPopup");
+    const clicks = played(game, "button").length;
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false);
+    assert.equal(played(game, "button").length - clicks, 1);
+  });
+
   test("once the player has said yes, the back key still closes the quit popup, and then opens nothing", async (t) => {
     await checkBackKeyOnTheWayOut(await open(t, "SL_YOTR"), { clicks: false });
   });

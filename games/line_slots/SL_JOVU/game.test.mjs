@@ -1066,3 +1066,17 @@ test("the paytable's close button opens it again on page 1, its back button on t
     await game.step(0.5);
   }
 });
+
+test("auto spin holds its next round while a big win is up, and goes on once the popup has closed", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["big win", "loss", "loss"]) game.server.force(outcome);
+  await game.hold("Spin", 2.1);
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(game.server.requests.length, 1);
+  await game.untilHidden("WinPopup", { within: 10 });
+  assert.equal(game.server.requests.length, 1, "nothing asked while the popup was up");
+  await game.until(() => game.server.requests.length > 1, { within: 3 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});

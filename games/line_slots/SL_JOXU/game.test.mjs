@@ -1096,3 +1096,15 @@ test("a square window turns the game as an upright one does", async (t) => {
   await game.step(1);
   assert.ok(Math.abs(await rotation()) < 0.5, `turned by ${await rotation()}`);
 });
+
+test("the launcher reads the game as running both ways, and lets the screen turn freely", async (t) => {
+  const game = await start(t);
+  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
+  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
+  assert.equal(
+    plain[read],
+    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
+  );
+  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
+  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+});

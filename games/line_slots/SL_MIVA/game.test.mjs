@@ -222,6 +222,27 @@ test("the pay table turns over two pages, round at either end, and opens again a
   assert.deepEqual(await shown(), [false, true], "it opens at the page last shown");
 });
 
+test("the pay table's rules page tells the cowbell's and the cable car's descriptions, the pays their multipliers", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols[9].description = "ninth entry's words";
+    symbols[10].description = "tenth entry's words";
+    symbols[3].payout = 37;
+  });
+  await game.tap("Paytable_Button");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays3/Text"), "37x");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(
+    [
+      await game.text("PaytablePopup/Rules/AboutCowbell/Text"),
+      await game.text("PaytablePopup/Rules/AboutCableCar/Text"),
+    ],
+    ["ninth entry's words", "tenth entry's words"],
+  );
+});
+
 test("the music and sound switches click as they turn; with the sound off the music's clicks unheard", async (t) => {
   const game = await start(t);
   await game.tap("Settings_Button");

@@ -1542,6 +1542,38 @@ test("a line's amount shows at once by the centre reel's row it crosses, none fo
   }
 });
 
+test("a line's cells are made up to its match count from its pay line, and past it cut to the first ones", async (t) => {
+  const game = await open(t, 1000);
+  const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"];
+  for (const [win, shown] of [
+    // Two cells given as texts on the line 1, 1, 2, 1, 1: its third reel's row 2 makes up the three.
+    [{ positions: ["1,0", "1,1"], lineIndex: 11, matchCount: 3 }, "WinLineBottom"],
+    // Five cells for a match of three: the last two, the middle reel's row 1 among them, are left out.
+    [
+      {
+        positions: [
+          [0, 0],
+          [0, 1],
+          [2, 2],
+          [1, 2],
+          [1, 3],
+        ],
+        lineIndex: 3,
+        matchCount: 3,
+      },
+      "WinLineBottom",
+    ],
+  ]) {
+    await spinOnce(game, "one line", ({ payload }) => Object.assign(payload.lineWins[0], win, { winningSymbolId: 2 }));
+    await untilLanded(game);
+    await game.step(3.05);
+    const seen = [];
+    for (const label of labels) if (await game.visible(`WinLineAmounts/${label}`)) seen.push(label);
+    assert.deepEqual(seen, [shown], JSON.stringify(win));
+    await game.rest();
+  }
+});
+
 test("a won line that has no cells, given or on a pay line, is passed over: alone, it shows no total and holds nothing up", async (t) => {
   const game = await open(t, 1000);
   const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"].map((name) => `WinLineAmounts/${name}`);
