@@ -1096,3 +1096,18 @@ test("a square window turns the game as an upright one does", async (t) => {
   await game.step(1);
   assert.ok(Math.abs(await rotation()) < 0.5, `turned by ${await rotation()}`);
 });
+
+test("a size from the platform is read with blanks around its numbers and a plus sign before them", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  for (const [text, turned] of [
+    [" +1080 , 2340 ", 90],
+    ["2340,\t+1080", 0],
+  ]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.6);
+    const warned = game.log.slice(from).some(({ text: line }) => line.includes("Invalid format"));
+    assert.deepEqual([Math.round(await rotation()), warned], [turned, false], JSON.stringify(text));
+  }
+});
