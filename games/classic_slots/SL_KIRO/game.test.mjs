@@ -1108,3 +1108,30 @@ test("a refused spin brings every reel to a stand at once on the last board, and
   await game.step(1);
   assert.deepEqual(await board(), last, "a second later");
 });
+
+test("a tap on a symbol while the reels turn opens no card, and the card opens again once they rest", async (t) => {
+  const game = await open(t);
+  await game.play("loss");
+  // Where the middle reel's line symbol rests; while the reels turn, whatever passes there.
+  const line = await game.aim("Reel1/Cell7");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  for (const wait of [0.2, 1.2]) {
+    await game.step(wait);
+    const under = [];
+    for (let cell = 0; cell < 16; cell++) {
+      const [shown] = await game.nodes(`Reel1/Cell${cell}`);
+      const box = shown?.box;
+      if (box && line.x >= box.x && line.x <= box.x + box.width && line.y >= box.y && line.y <= box.y + box.height)
+        under.push(cell);
+    }
+    assert.notDeepEqual(under, [], `a symbol passes under the tap ${wait} s into the spin`);
+    await game.tap(line);
+    await game.step(0.1);
+    assert.equal(await game.visible("SymbolInfoCard"), false, `${wait} s into the spin`);
+  }
+  await game.rest();
+  await game.tap("Reel1/Cell7");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+});

@@ -465,6 +465,32 @@ describe("the reels' landings, at their rules' edges", () => {
     assert.deepEqual([await pitch(0), await pitch(1), await pitch(2)], [350, 430, 350]);
   });
 
+  test("landed cells shrink by their distance from the line, to 0.94 at the window's edge and on toward 0.9 past it", async (t) => {
+    const game = await open(t);
+    await speedTo(game, "Quick");
+    // The window is 1090 high; the band past its edge reaches 1.5 half windows out.
+    const half = 545;
+    const band = 1.5 * half - half;
+    const expected = (distance) => {
+      if (distance <= half) return 1 - 0.06 * (distance / half) ** 2;
+      return 0.94 - 0.04 * Math.min((distance - half) / band, 1);
+    };
+    for (const outcome of ["line win", "blank line"]) {
+      await game.play(outcome);
+      for (const reel of [0, 1, 2]) {
+        const strip = (await game.node(`Reel${reel}/Strip`)).position.y;
+        const line = (await game.node(`Reel${reel}/Strip/Cell6`)).position.y;
+        for (let cell = 0; cell < 12; cell++) {
+          const { position, scale } = await game.node(`Reel${reel}/Strip/Cell${cell}`);
+          const distance = Math.abs(strip - 175 + (position.y - line));
+          near(scale.x, expected(distance), 0.002);
+          assert.equal(scale.y, scale.x);
+        }
+        if (strip === 175) assert.equal((await game.node(`Reel${reel}/Strip/Cell6`)).scale.x, 1, outcome);
+      }
+    }
+  });
+
   test("a tap on a symbol while the reels turn closes its open card and opens none", async (t) => {
     const game = await open(t);
     await speedTo(game, "Quick");

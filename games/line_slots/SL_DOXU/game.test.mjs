@@ -1345,3 +1345,17 @@ test("details: before the first spin each cell shows one of the symbols 0 to 10,
     `${ids}`,
   );
 });
+
+test("a balance pushed once the stake has counted down stands until the answer's balance replaces it", async (t) => {
+  const game = await start(t);
+  const balance = () => game.text("Balance/Value");
+  game.server.fault("SPIN", { delay: 2500, times: 1 });
+  await spin(game, "loss");
+  await game.until(async () => (await balance()) !== "1000.000", { within: 2, every: 0 });
+  await game.step(0.9);
+  game.server.push("balance:sync", JSON.stringify({ balance: 777 }));
+  await game.step(0.6);
+  assert.equal(await balance(), "777.000");
+  await game.rest();
+  await game.checkBalance();
+});

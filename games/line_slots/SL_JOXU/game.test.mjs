@@ -1108,3 +1108,18 @@ test("the launcher reads the game as running both ways, and lets the screen turn
   const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
   assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
 });
+
+test("a size from the platform is read with blanks around its numbers and a plus sign before them", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  for (const [text, turned] of [
+    [" +1080 , 2340 ", 90],
+    ["2340,\t+1080", 0],
+  ]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.6);
+    const warned = game.log.slice(from).some(({ text: line }) => line.includes("Invalid format"));
+    assert.deepEqual([Math.round(await rotation()), warned], [turned, false], JSON.stringify(text));
+  }
+});

@@ -1538,3 +1538,25 @@ test("the fireballs' area is 2340 wide, and 1350 in the portrait layout, whose p
   await game.step(1);
   assert.equal(await width(), 2340);
 });
+
+test("a chosen fire glows and beats from 0.9 to 1.1 of its size in 0.8 s, and back", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  assert.equal(await game.visible("FreeSpinOption2/SelectEffectImg"), false);
+  await game.tap("FreeSpinOption2");
+  const scale = async () => (await game.node("FreeSpinOption2")).scale.x;
+  const sizes = [await scale()];
+  for (const wait of [0.4, 0.4, 0.8]) {
+    await game.step(wait);
+    sizes.push(await scale());
+  }
+  // The press's own frames stand between the click and the first look. Out-quad: most of the way at half the time,
+  // and after a whole beat out and back the size it was at.
+  const [first, half, whole, back] = sizes;
+  assert.ok(first >= 0.9 && first < 0.93, `${sizes}`);
+  assert.ok(half > 1.04 && half < 1.08, `${sizes}`);
+  assert.ok(Math.abs(whole - 1.1) < 0.005, `${sizes}`);
+  assert.ok(Math.abs(back - first) < 0.005, `${sizes}`);
+  assert.equal(await game.visible("FreeSpinOption2/SelectEffectImg"), true);
+});

@@ -2069,3 +2069,18 @@ test("details: the reconnection popup's spinner turns clockwise at 360° a secon
   // A quarter turn the clock's way, -90°, in a quarter of a second.
   near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
 });
+
+test("a server error during a spin stops all play at once, the bet as it was", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.member("SlotManager", "IsAtRest"), false, "the spin runs");
+  game.server.socketError("Something broke");
+  await game.untilVisible("ErrorPopup", { within: 3, every: 0 });
+  assert.equal(await game.member("SlotManager", "IsAtRest"), true);
+  await game.step(4);
+  assert.equal(await game.member("SlotManager", "IsAtRest"), true, "the late answer plays nothing");
+  assert.equal(await game.text("TotalBet"), "0.4");
+});
