@@ -2069,3 +2069,19 @@ test("details: the reconnection popup's spinner turns clockwise at 360° a secon
   // A quarter turn the clock's way, -90°, in a quarter of a second.
   near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
 });
+
+test("details: in autoplay a dialogue takes the auto-spin stop out of reach while it shows, and gives it back after", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (let spin = 0; spin < 12; spin++) game.server.force("cash collect");
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option1");
+  await game.tap("AutoplayStart");
+  await game.untilVisible("Dialogues", { within: 200, every: 0 });
+  await game.frames(2);
+  assert.deepEqual([await game.visible("AutoStop"), await game.tappable("AutoStop")], [true, false]);
+  await game.untilHidden("Dialogues", { within: 10, every: 0 });
+  await game.untilTappable("AutoStop", { within: 30 });
+  await game.tap("AutoStop");
+  await game.rest({ within: 200 });
+});
