@@ -1438,3 +1438,21 @@ test("a message of an id it does not know changes nothing, and the next spin pla
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("details: a resume from the taskbar is heard while the focus is still away, as each report sets the mute", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "bg" && volume > 0);
+  await game.until(music, { within: 3 });
+  const heard = [];
+  for (const change of [
+    () => game.focus(false),
+    () => game.minimize(true),
+    () => game.minimize(false),
+    () => game.focus(true),
+  ]) {
+    await change();
+    await game.frames(2);
+    heard.push(await music());
+  }
+  assert.deepEqual(heard, [false, false, true, true]);
+});

@@ -1291,3 +1291,16 @@ test("details: after the fifth unanswered ping the link is given up where it sta
   await game.step(10);
   assert.deepEqual([game.server.received("ping").length, game.server.received("disconnect *").length], [pings, closes]);
 });
+
+test("details: the win readout writes the answer's win in two decimals, or three when the third counts", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (const [win, shown] of [
+    [0.125, "0.125"],
+    [5, "5.00"],
+  ]) {
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = win), times: 1 });
+    await spin(game, "one line");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), shown);
+  }
+});

@@ -1199,3 +1199,15 @@ test("a drawn number the board lacks is passed over, and the draw ends as any ot
   assert.equal((await showing(game, "drawn")).length, 18, "the two numbers off the board mark nothing");
   await game.checkBalance();
 });
+
+test("details: a step down to the first bet disables the minus, gives the plus back and writes the pays at that bet", async (t) => {
+  const edit = ({ gameData }) => (gameData.bets = [0.25, 0.5, 1.25]);
+  const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit }) });
+  await pick(game, 9);
+  await game.tap("StakePlus");
+  assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [false, true]);
+  await game.tap("StakeMinus");
+  await game.tap("StakeMinus");
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("PayTable/Row1/Amount")], ["0.25", "0.95"]);
+  assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [true, false]);
+});

@@ -1166,3 +1166,16 @@ test("each focus report logs one line of the window's focus and pause as one, si
 test("focus lost again while minimised, and found while still minimised, keeps the count from the minimise: a minute closes the link", async (t) => {
   await focusWhilePausedIsNoReturn(await start(t));
 });
+
+test("details: a game left for the lobby closes its link and sends no ping after it", async (t) => {
+  const game = await start(t, { road: "lobby" });
+  const pings = () => game.server.received("ping").filter(({ namespace }) => namespace !== "/features").length;
+  await game.step(5);
+  assert.ok(pings() > 0);
+  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+  await game.untilLeft();
+  const sent = pings();
+  await game.step(10);
+  assert.equal(game.server.world.host.sessions.size, 0);
+  assert.equal(pings(), sent);
+});

@@ -2084,3 +2084,19 @@ test("a server error during a spin stops all play at once, the bet as it was", a
   assert.equal(await game.member("SlotManager", "IsAtRest"), true, "the late answer plays nothing");
   assert.equal(await game.text("TotalBet"), "0.4");
 });
+
+test("details: in autoplay a dialogue takes the auto-spin stop out of reach while it shows, and gives it back after", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (let spin = 0; spin < 12; spin++) game.server.force("cash collect");
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option1");
+  await game.tap("AutoplayStart");
+  await game.untilVisible("Dialogues", { within: 200, every: 0 });
+  await game.frames(2);
+  assert.deepEqual([await game.visible("AutoStop"), await game.tappable("AutoStop")], [true, false]);
+  await game.untilHidden("Dialogues", { within: 10, every: 0 });
+  await game.untilTappable("AutoStop", { within: 30 });
+  await game.tap("AutoStop");
+  await game.rest({ within: 200 });
+});
