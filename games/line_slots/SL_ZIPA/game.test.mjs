@@ -828,3 +828,19 @@ test("a balance pushed during the stake's count-down is written over by it, and 
   await game.rest();
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
+
+test("details: the auto-spin stop, pressed mid-spin, clicks and gives the auto-spin button back at once", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(0.2);
+  const from = game.sounds.length;
+  await game.tap("AutoSpinStop");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+  await game.rest();
+});
