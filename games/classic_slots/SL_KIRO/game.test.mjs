@@ -1135,3 +1135,17 @@ test("a tap on a symbol while the reels turn opens no card, and the card opens a
   await game.tap("Reel1/Cell7");
   assert.equal(await game.visible("SymbolInfoCard"), true);
 });
+
+test("details: in autoplay every win box is hidden once its loop is done, as the total shrinks away", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("lines");
+  await startAutoPlay(game, 10);
+  await game.until(async () => (await game.node("WinBoxes")).active, { within: 8, every: 0 });
+  // Past the total's pop, which starts it small.
+  await game.step(0.3);
+  await game.until(async () => (await game.node("TotalWin")).scale.x < 1, { within: 3, every: 0 });
+  const shown = (await game.nodes("WinBoxes/WinBox")).filter((box) => box.active);
+  assert.deepEqual(shown, [], "a win box stays up after its loop");
+  await game.tap("AutoStop");
+  await game.rest();
+});

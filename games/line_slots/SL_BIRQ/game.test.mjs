@@ -1176,3 +1176,16 @@ test("each size fits the whole design, turned a quarter in an upright window", a
     near((await game.node("OC")).scale.x, scale, 0.002, `${width}x${height}`);
   }
 });
+
+test("details: a second hand-off after a lost link opens a fresh one, whose connect takes the disconnection popup away", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 3 });
+  const cookie = await server.launchToken("SL_BIRQ");
+  const opened = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie, socketURL: server.url }));
+  await game.until(() => server.received("connect /playground").length > opened, { within: 5 });
+  await game.untilHidden("DisconnectPopup", { within: 2 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+});

@@ -1265,3 +1265,17 @@ test("details: the wheel's turn sounds once, unlooped, and its stop cuts it for 
   );
   await game.rest();
 });
+
+test("details: the music switched off silences the base music and the bonus's music, and nothing else", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await spin(game, "wheel prize");
+  await game.step(0.3);
+  assert.ok(((await heardNow(game))["spin-loop"] ?? 0) > 0, "the reels' sound");
+  await game.untilVisible("BonusBanner", { within: 6 });
+  await game.step(1);
+  assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
+  await game.rest();
+});

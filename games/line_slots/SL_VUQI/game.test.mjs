@@ -996,3 +996,13 @@ test("details: entered in a tall window, the temple stands turned a quarter from
   await game.rest();
   near((await game.node("OC/Stage")).rotation, -90, 0.01);
 });
+
+test("details: the back key closes an open quit popup, opens it again, and never leaves by itself", async (t) => {
+  const game = await start(t);
+  for (const shown of [true, false, true, false]) {
+    await game.back();
+    await game.step(0.8);
+    assert.equal(await game.visible("QuitPopup"), shown, `the quit popup ${shown ? "opens" : "closes"}`);
+    assert.equal(await game.isInGame(), true);
+  }
+});

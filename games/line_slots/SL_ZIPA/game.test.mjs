@@ -846,3 +846,19 @@ test("details: a line shown under the resting pointer goes with the next spin's 
   await game.tap("AutoSpinStop");
   await game.rest();
 });
+
+test("details: the auto-spin stop, pressed mid-spin, clicks and gives the auto-spin button back at once", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(0.2);
+  const from = game.sounds.length;
+  await game.tap("AutoSpinStop");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+  await game.rest();
+});

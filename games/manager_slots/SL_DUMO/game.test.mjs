@@ -2100,3 +2100,14 @@ test("details: in autoplay a dialogue takes the auto-spin stop out of reach whil
   await game.tap("AutoStop");
   await game.rest({ within: 200 });
 });
+
+test("details: a cash collect locked at row 0, reel 1 stays on that cell of the sticky layer in the next free spin", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "locked cash collects");
+  // The answer gives the position as row, then column.
+  await game.until(async () => (await game.text("SpinCounter/Count")) === "2/10", { within: 40 });
+  await game.untilVisible("StickyLayer/Sticky01", { within: 10 });
+  assert.equal((await game.node("StickyLayer/Sticky01")).sprite, "symbol/14");
+  assert.equal(await game.visible("StickyLayer/Sticky10"), false);
+  await playOut(game, 400);
+});

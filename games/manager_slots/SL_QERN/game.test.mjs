@@ -1303,3 +1303,29 @@ test("details: upright, the jackpot plates float 10 up and back, 1.4 s each way,
   assert.ok(Math.abs((bottom - top) / 30 - 1.4) < 0.05, `${(bottom - top) / 30}`);
   await game.resize(...LANDSCAPE);
 });
+
+test("details: no picture turns while the reels spin; the answer's pictures are in place before the first reel stops", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const answers = [];
+  game.server.fault("SPIN", { delay: 1500, times: 1, edit: (answer) => answers.push(structuredClone(answer)) });
+  game.server.force("loss");
+  const pictures = async () =>
+    Promise.all([0, 1, 2].map(async (reel) => (await game.nodes(`Reel${reel}/*`)).map((image) => image.sprite)));
+  const before = await pictures();
+  await game.tap("Spin");
+  for (let look = 0; look < 5; look++) {
+    await game.step(0.2);
+    assert.deepEqual(await pictures(), before, "a picture turned while the answer was away");
+  }
+  await game.until(() => answers.length > 0, { within: 5, every: 1 / 60 });
+  await game.frames(2);
+  const { matrix } = answers[0];
+  const y = async () => (await game.node("Reel0")).position.y;
+  const first = await y();
+  await game.frames(1);
+  assert.notEqual(await y(), first, "the first reel already stands");
+  for (let reel = 0; reel < 3; reel++)
+    for (let row = 0; row < 3; row++)
+      assert.equal((await game.node(`Reel${reel}/Symbol${row}`)).sprite, `symbol/${matrix[row][reel]}`);
+  await game.rest();
+});
