@@ -62,10 +62,16 @@ void BonusController::BuildColliders(float reach) {
         collider.SetEnabled(false);
         point_colliders.emplace_back(collider);
     }
-    // It stands a little early, since the wheel runs on for a step before the contact is heard.
-    Node& stopper =
-        Bonus_Object->AddChild("Stopper", {.at = face.wheel->Position() + Rotated({0, reach}, 5), .size = {12, 80}});
-    stopper.Add<Collider>(ColliderOptions{.isTrigger = true}).onTriggerEnter.Add(this, [this] { isCollision = true; });
+    // It reaches a little early, since the wheel runs on for a step before the contact is heard, and back past the
+    // pointer, so that a slice that stands at the pointer as its collider is switched on is in contact at once. Any
+    // contact stops the wheel: one that begins, goes on or ends.
+    constexpr float lead = 5, trail = 2;
+    const float span = reach * glm::radians(lead + trail) + 12;
+    Node& stopper = Bonus_Object->AddChild(
+        "Stopper", {.at = face.wheel->Position() + Rotated({0, reach}, (lead - trail) / 2), .size = {span, 80}});
+    Collider& pointer = stopper.Add<Collider>(ColliderOptions{.isTrigger = true});
+    for (Event<Collider&>* contact : {&pointer.onTriggerEnter, &pointer.onTriggerStay, &pointer.onTriggerExit})
+        contact->Add(this, [this] { isCollision = true; });
 }
 
 void BonusController::PopulateWheel(const std::vector<int>& values, double lineBet) {

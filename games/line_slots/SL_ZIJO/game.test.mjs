@@ -1004,3 +1004,12 @@ test("keys that the server adds beyond the records', in the init and in a result
   assert.notEqual(await game.text("Win/Value"), "0.00");
   await game.checkBalance();
 });
+
+test("details: the wheel turns its 1 s before it stops, though the server's slice lies under the pointer as it sets off", async (t) => {
+  const game = await start(t);
+  await spin(game, "wheel", { slice: 0 });
+  const turns = async () => (await game.playing()).some(({ clip }) => clip === "wheel-turn");
+  await game.until(turns, { within: 15, every: 1 / 60 });
+  assert.equal((await sliceAtPointer(game, 8)).slice, 0, "the slice is under the pointer at the start");
+  near(await game.timeUntil(() => game.visible("WheelWin"), { every: 1 / 60 }), 1, 0.1);
+});

@@ -504,6 +504,14 @@ describe("a further look from the middle of the table's rules", () => {
     assert.ok(!(await game.visible("WinFloat")));
   });
 
+  test('details: the header names the player as "ID: " and the username, and the own panel its name and balance', async (t) => {
+    const table = await seat(t);
+    const { game } = table;
+    await game.frames(2);
+    assert.equal(await game.text("Username"), "ID: demo");
+    assert.deepEqual([await game.text("MainPlayer/Name"), await game.text("MainPlayer/Balance")], ["demo", "1000"]);
+  });
+
   test("the boards mask other players' names, write their amounts short, and hide the rows they do not fill", async (t) => {
     const table = await seat(t);
     const { game, server } = table;

@@ -2486,3 +2486,22 @@ test("details: 1080 x 1920 on a phone is the upright design unturned, its own pa
     assert.deepEqual({ size, rotation, portrait, landscape }, expected, device);
   }
 });
+
+test("details: a spin press that slides off the button yields nothing: no autoplay after 3 s, no spin at the release", async (t) => {
+  const game = await open(t);
+  const at = await game.send("aim", { selector: "Spin" });
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("down", at);
+  await game.step(0.5);
+  await game.send("pointer", { action: "move", ...at, y: at.y - 220 });
+  await game.step(3);
+  assert.equal(await game.visible("Auto10"), false, "no autoplay panel");
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("up", at);
+  await game.step(0.5);
+  assert.deepEqual([spins(game).length, await game.visible("Auto10")], [0, false]);
+  // Held as long on the button, the press opens the panel.
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  assert.equal(await game.visible("Auto10"), true);
+});
