@@ -93,7 +93,9 @@ Tween Reels::StartReel(int reel, bool reversed) {
     Column& column = columns.at(reel);
     const ReelMotion& motion = options.motion;
     for (int row = 0; row < options.rows; ++row) column.fillers[row]->SetSprite(pictures[column.cells[row]->Id()]);
-    if (reversed) {
+    if (!motion.refillsEachPass) {
+        FillOnce(column);
+    } else if (reversed) {
         for (int index = options.rows; index < std::ssize(column.fillers); ++index)
             column.fillers[index]->SetSprite(pictures[RandomId(column.index)]);
     } else {
@@ -122,6 +124,7 @@ Tween Reels::StartReel(int reel, bool reversed) {
                 .OnLoop([this, reel] {
                     Column& looped = columns[reel];
                     ++looped.passes;
+                    if (!options.motion.refillsEachPass) return;
                     if (looped.reversed) RefillReversed(looped);
                     else Refill(looped);
                 });
@@ -136,7 +139,7 @@ Tween Reels::StartReel(int reel, bool reversed) {
                         .SetOwner(this)
                         .OnComplete([this, reel, loop] {
                             ++columns[reel].passes;
-                            Refill(columns[reel]);
+                            if (options.motion.refillsEachPass) Refill(columns[reel]);
                             loop();
                         });
     return column.motion;
@@ -191,6 +194,16 @@ void Reels::Refill(Column& column) {
     for (int row = options.rows - 1; row >= 0; --row)
         column.fillers[loopCells + row]->SetSprite(column.fillers[row]->GetSprite());
     for (int index = 0; index < loopCells; ++index) column.fillers[index]->SetSprite(pictures[RandomId(column.index)]);
+}
+
+// The rows in view at rest head the strip, and the strip repeats every loop, so a pass ends on the rows it began with
+// whichever way the reel runs.
+void Reels::FillOnce(Column& column) {
+    const int loopCells = options.motion.loopCells;
+    for (int index = options.rows; index < loopCells; ++index)
+        column.fillers[index]->SetSprite(pictures[RandomId(column.index)]);
+    for (int index = loopCells; index < std::ssize(column.fillers); ++index)
+        column.fillers[index]->SetSprite(column.fillers[index - loopCells]->GetSprite());
 }
 
 // The same for a reel that runs upwards: what is in view at the top moves to the bottom, where the next loop starts.

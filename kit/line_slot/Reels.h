@@ -8,6 +8,9 @@ namespace Kit::LineSlot {
 struct ReelMotion {
     /// A spinning reel passes this many cells in each loop.
     int loopCells = 5;
+    /// Each pass draws new pictures into the strip; off, the strip is drawn once as the reel starts, so that it wraps,
+    /// and every pass shows it again.
+    bool refillsEachPass = true;
     float loopSeconds = 0.2f;
     Ease loopEase = Ease::Linear;
     /// The first pass after a start, which speeds up when its ease begins slowly; 0 starts at full speed.
@@ -116,6 +119,7 @@ private:
     float SecondsFor(float distance, float seconds) const;
     int RandomId(int reel) const;
     void Refill(Column& column);
+    void FillOnce(Column& column);
     void RefillReversed(Column& column);
     void Blur(Column& column, bool on);
 

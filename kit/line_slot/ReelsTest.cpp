@@ -146,6 +146,31 @@ TEST_F(ReelsTest, EachReelDrawsItsOwnSymbolsAndCanRestBesideItsLine) {
     EXPECT_FLOAT_EQ(reels.ColumnOf(0).Position().y, reels.Options().cell.y / 2);
 }
 
+TEST_F(ReelsTest, AStripDrawnOnceShowsTheSameStripEveryPassAndEndsAPassAsItBegan) {
+    Reels& reels = Reels::Build(root, {.reels = 2, .motion = {.loopCells = 6, .refillsEachPass = false}});
+    const auto stripOf = [&](int reel) {
+        std::vector<std::string> strip;
+        for (const std::unique_ptr<Node>& child : reels.ColumnOf(reel).ChildrenView())
+            if (child->Name() == "Filler") strip.push_back(child->Get<Image>()->GetSprite().Name());
+        return strip;
+    };
+    for (const bool reversed : {false, true}) {
+        const int reel = reversed ? 1 : 0;
+        reels.StartReel(reel, reversed);
+        const std::vector<std::string> first = stripOf(reel);
+        // The one above the cells leads; then the loop's cells, and the rows in view at rest after them.
+        ASSERT_EQ(first.size(), 1u + 6 + 3);
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(first[1 + row], fmt::format("symbol/{}", reels.At({row, reel}).Id())) << row;
+            EXPECT_EQ(first[1 + 6 + row], first[1 + row]) << row;
+        }
+        for (int pass = 0; pass < 12; ++pass) {
+            Seconds(0.2);
+            EXPECT_EQ(stripOf(reel), first) << (reversed ? "reversed, pass " : "pass ") << pass;
+        }
+    }
+}
+
 struct OverlaysTest : ReelsTest {
     OverlaysTest() : reels(Reels::Build(root, {.cell = {200, 100}})) {}
 

@@ -55,7 +55,7 @@ void Reels::InitializeTweening(int reel, bool turbo) {
     const ReelMotion& motion = options.motion;
     strip.node->SetY(motion.loopReach);
     strip.motion = Tweens::MoveY(*strip.node, -motion.loopReach, motion.loopDuration * TurboFactor(reel, turbo))
-                       .SetEase(Ease::Flash)
+                       .SetEase(motion.loopEase)
                        .SetLoops(Tween::endless)
                        .OnLoop([&strip] { ++strip.passes; });
 }

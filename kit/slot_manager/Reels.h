@@ -10,6 +10,7 @@ struct ReelMotion {
     /// A pass runs from this height to its negative.
     float loopReach = 800;
     float loopDuration = 0.27f;
+    Ease loopEase = Ease::Flash;
     /// A landing runs from this height to rest.
     float settleFrom = 350;
     float settleDuration = 0.25f;

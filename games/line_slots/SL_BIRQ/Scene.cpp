@@ -165,9 +165,10 @@ void BuildScene(Node& root) {
                                         .size = {10, 24},
                                         .prewarm = true});
     // A symbol steps its frames faster the more it has: its speed is their number less 7.
+    // The strip is drawn once as the spin starts: each pass shows it again, and only the result cells change.
     cabinet.reels =
         Reels::Build(*cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(frames - 7); }},
-                                     .motion = {.loopEase = Ease::OutQuad}});
+                                     .motion = {.refillsEachPass = false, .loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
                                  {.count = 20, .size = {64, 52}, .radius = 8, .previewHidesWinLine = true});

@@ -131,8 +131,10 @@ void BuildScene(Node& root) {
                                         .speed = {25, 45},
                                         .size = {6, 14},
                                         .prewarm = true});
+    // The strip is drawn once as the spin starts: each pass shows it again, and only the result cells change.
     cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < 9 ? 12 : 30; }},
                                                  .motion = {.loopCells = 15,
+                                                            .refillsEachPass = false,
                                                             .loopSeconds = 0.6f,
                                                             .loopEase = Ease::Linear,
                                                             .landingSeconds = 0.6f,

@@ -148,8 +148,9 @@ void BuildScene(Node& root) {
                                         .spin = {-40, 40},
                                         .prewarm = true});
     // Each symbol keeps the animation speed of 5 that its cell starts with: a frame stands for frames / 120 s.
-    cabinet.reels = Reels::Build(
-        *cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }}, .motion = {.loopEase = Ease::OutQuad}});
+    // The strip is drawn once as the spin starts: each pass shows it again, and only the result cells change.
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 5.f; }},
+                                                 .motion = {.refillsEachPass = false, .loopEase = Ease::OutQuad}});
     // A line's number shows and hides its line's one picture, a won line's too.
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0x7dd3fc), Rgb(0xfde68a)}},

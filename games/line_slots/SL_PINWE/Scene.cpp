@@ -142,9 +142,11 @@ void BuildScene(Node& root) {
                                         .speed = {20, 40},
                                         .size = {10, 20},
                                         .prewarm = true});
+    // The strip is drawn once as the spin starts: each pass shows it again, and only the result cells change.
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 36},
                                                  .cell = {232, 206},
                                                  .motion = {.loopCells = 7,
+                                                            .refillsEachPass = false,
                                                             .loopSeconds = 0.4f,
                                                             .loopEase = Ease::Linear,
                                                             .landingSeconds = 0.5f,

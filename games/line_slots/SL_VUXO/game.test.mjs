@@ -910,6 +910,25 @@ test("in free spins a line's win holds the next free spin for the reveal, 2 s mo
 });
 
 describe("the reels' landing and the winning cells' motion", () => {
+  test("a turning strip slides about 3014 in each pass of 0.4 s", async (t) => {
+    const game = await start(t);
+    game.server.fault("request", { delay: 3000, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(1);
+    const ys = [];
+    for (let frame = 0; frame < 48; frame++, await game.frames(1))
+      ys.push((await game.node("MainSlot/Reel0")).position.y);
+    await game.rest();
+    // Down at one speed, and back up to the top at each restart.
+    const steps = ys.slice(1).map((y, index) => ys[index] - y);
+    const sliding = steps.filter((step) => step > 0);
+    assert.ok(steps.length - sliding.length >= 1, `no restart in ${ys.map(Math.round)}`);
+    const speed = sliding.reduce((sum, step) => sum + step, 0) / sliding.length / FRAME;
+    near(speed, 3014 / 0.4, 0.03 * (3014 / 0.4));
+    near(Math.max(...ys) - Math.min(...ys) + speed * FRAME, 3014, 0.03 * 3014);
+  });
+
   test("a reel lands in 0.5 s, easing out without passing its place", async (t) => {
     const game = await start(t);
     const y = async () => (await game.node("MainSlot/Reel0")).position.y;

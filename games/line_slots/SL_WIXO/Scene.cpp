@@ -215,9 +215,10 @@ void BuildScene(Node& root) {
                                         .size = {12, 26},
                                         .prewarm = true});
     // The wild's frames turn at 2, every other symbol's at 5: a frame shows for its sequence's length / 24 / that.
+    // The strip is drawn once as the spin starts: each pass shows it again, and only the result cells change.
     cabinet.reels =
         Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id == wild ? 2.0f : 5.0f; }},
-                                     .motion = {.loopEase = Ease::OutQuad}});
+                                     .motion = {.refillsEachPass = false, .loopEase = Ease::OutQuad}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xa3e635), Rgb(0xd8b4fe), Rgb(0xfdba74)}},
                                  {.count = 20, .size = {64, 52}, .radius = 10, .previewClearsLines = true});

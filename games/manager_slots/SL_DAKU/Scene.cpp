@@ -129,6 +129,7 @@ void BuildScene(Node& root) {
                                                           .startSymbol = StartSymbol,
                                                           .motion = {.loopReach = 600,
                                                                      .loopDuration = 0.3f,
+                                                                     .loopEase = Ease::Linear,
                                                                      .settleFrom = 200,
                                                                      .settleDuration = 0.55f,
                                                                      .settleEase = Ease::OutQuad,

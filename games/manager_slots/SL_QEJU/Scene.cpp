@@ -151,6 +151,8 @@ void BuildScene(Node& root) {
                                       .startSymbol = StartSymbol,
                                       .motion = {.loopReach = TweenHeight / 2.0f,
                                                  .loopDuration = 0.2f,
+                                                 // The tweens' own default curve, not the template's flash.
+                                                 .loopEase = Ease::OutQuad,
                                                  .settleFrom = 79,
                                                  .settleDuration = 0.5f,
                                                  .settleEase = Ease::OutElastic,
