@@ -1203,3 +1203,40 @@ describe("the end of the free games, by its prizes", () => {
     await game.rest();
   });
 });
+
+test("details: an orange frame hit again keeps its frame and opens a blue orb into the hit's cash", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  // The third reel's middle cell framed orange, whichever way the list is read.
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frames = freeGames.frames.map((line) => line.map(() => 0));
+      freeGames.frames[1][2] = freeGames.frames[2][1] = 3;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  assert.equal((await game.node("Frames/Cell7/Frame")).sprite, "cell-frame/2", "the hit cell starts orange");
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frameUpgrades = [{ row: 1, col: 2, fromLevel: 3, toLevel: 3, orangeHitCash: 4 }];
+      freeGames.orangeHitCash = 4;
+    },
+    times: 1,
+  });
+  const before = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Frames/Cell7/Orb", { within: 10, every: 0 });
+  assert.equal((await game.node("Frames/Cell7/Orb")).sprite, "orb/0", "a blue orb");
+  await game.untilVisible("Frames/Cell7/Prize", { within: 3, every: 0 });
+  assert.equal(await glyphs(game, "Frames/Cell7/Prize"), "4.00");
+  const frame = await game.node("Frames/Cell7/Frame");
+  assert.deepEqual([frame.sprite, await game.visible("Frames/Cell7/Frame")], ["cell-frame/2", true]);
+  assert.equal(
+    game.sounds.slice(before).filter(({ clip }) => clip === "frame-effect").length,
+    0,
+    "no frame changes, no frame effect",
+  );
+});

@@ -787,3 +787,20 @@ test("details: a chip's place in its level's list is the amountIndex of its bet"
     await game.leave();
   }
 });
+
+test("details: the round's stake is the bet answer's total, not the sum of the chips laid", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  room.stepUntil(() => room.isOpen);
+  await game.frames(2);
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.totalBet = 25) });
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  assert.deepEqual(await game.texts("PlayerChips/Chip"), ["10"]);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const other = middleCard.rank === "2" ? "3" : "2";
+  server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card: { rank: other, suit: "CLUBS" }, middleCard });
+  await game.step(0.5);
+  assert.equal(await game.text("NetBetPanel/Value"), "25");
+});

@@ -1487,3 +1487,19 @@ test("a tapped symbol's pays are at the bet chosen when it is tapped; a bet chan
   await game.tap("Reel0/Cell0");
   assert.equal(await game.text("SymbolInfoCard/Text"), "x5 100\nx4 25\nx3 7.5");
 });
+
+test("details: the quit popup opens over the shared backdrop, and the win popup without it", async (t) => {
+  const game = await open(t, CODE);
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 2 });
+  assert.equal(await game.visible("Backdrop"), true);
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup", { within: 2 });
+  assert.equal(await game.visible("Backdrop"), false);
+  await spin(game, "thirty on two lines");
+  await game.untilVisible("UniversalWinPopup", { within: 10 });
+  assert.equal(await game.visible("Backdrop"), false, "the win popup brings its own look");
+  await game.untilTappable("Take", { within: 3 });
+  await game.tap("Take");
+  await game.rest();
+});

@@ -10,7 +10,11 @@ import {
   spin,
   uprightPiecesClear,
 } from "../../../kit/presenter_slot/scenarios.mjs";
-import { checkPagesOfDesignHeight, checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
+import {
+  checkPagesOfDesignHeight,
+  checkSoundPanelClosesThrough,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, ODD_WINDOWS, assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -1953,4 +1957,22 @@ test("details: an init without a symbol table still starts the game, and its spi
     await game.checkBalance();
     await game.close();
   }
+});
+
+test("details: a win on autoplay's last round ends with its popup: no line shows its amount, and the grid is lit again", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  game.server.force("loss");
+  let round = 0;
+  game.server.fault("SPIN", { edit: (answer) => ++round === 10 && twoLines(answer) });
+  await startAutoPlay(game, 10);
+  await game.until(() => round === 10, { within: 120 });
+  await game.untilVisible("WinDarkenOverlay", { within: 15 });
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.untilHidden("WinPopup", { within: 30 });
+  let amounts = 0;
+  for (let step = 0; step < 100; step++) {
+    if ((await amountOn(game, 7)) !== null || (await amountOn(game, 2)) !== null) amounts++;
+    await game.step(0.1);
+  }
+  assert.deepEqual([amounts, await game.visible("WinDarkenOverlay"), round], [0, false, 10]);
 });
