@@ -133,6 +133,17 @@ test("a blank among a line's winning cells pulses in its box with the others, sh
   assert.ok(!blankStill.sprite && blankStill.color.endsWith("00"), JSON.stringify(blankStill));
 });
 
+test("a win line's cells above or below the three rows are passed over, and its cells on them still show", async (t) => {
+  const game = await open(t, 100);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => payload.winningLines[0].matchedPositions.push({ row: 3, col: 0 }, { row: -1, col: 1 }),
+    times: 1,
+  });
+  await game.play("line over a blank");
+  assert.equal((await game.nodes("WinBox")).filter(({ visible }) => visible).length, 3);
+  await game.checkBalance();
+});
+
 test("wins of 5, 10 and 20 bets open their popups under a star rain, and 4.99 none", async (t) => {
   const game = await open(t, 100);
   await game.tap("BetPlus");

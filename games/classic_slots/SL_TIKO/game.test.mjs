@@ -665,6 +665,18 @@ describe("the symbol card", () => {
   });
 });
 
+test("a spin started while the card is open closes it at once", async (t) => {
+  const game = await open(t, 100);
+  await game.play("loss");
+  await game.tap("Reel2/Cell7");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.5);
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.rest();
+});
+
 describe("the bet ladder", () => {
   test("a step down from the lowest bet wraps to the highest with the max-bet sound, and a step up from there back with the bet's", async (t) => {
     const game = await open(t, 100);

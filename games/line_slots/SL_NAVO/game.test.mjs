@@ -720,6 +720,13 @@ test("a tall window turns the game a quarter turn a second after its size comes,
   assert.equal(await turn(tall), -90);
 });
 
+test("a 4:3 window keeps the stage at its full scale: the game has no tablet scale", async (t) => {
+  const game = await start(t);
+  await game.resize(1024, 768);
+  await game.step(1.6);
+  assert.deepEqual([(await game.node("OC/Stage")).scale.x, await game.offscreen()], [1, []]);
+});
+
 test("the menu's opening hides its button and slides the exit out over 0.1 s, easing out", async (t) => {
   const game = await start(t);
   await game.tap("MenuOpen");

@@ -68,6 +68,16 @@ test("a spin sends its bet index in the four keys; the stake counts down in 0.8 
   await game.checkBalance();
 });
 
+test("the reels start one after another, 0.1 s apart", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  const starts = [];
+  for (const reel of [0, 1, 2]) starts.push(await game.timeUntil(() => isTurning(game, reel), { every: 1 / 60 }));
+  near(starts[1], 0.1, 0.02);
+  near(starts[2], 0.1, 0.02);
+  await game.rest();
+});
+
 test("the edge rows lean back 50 degrees, or 10 under a blank top symbol", async (t) => {
   const game = await start(t);
   // Until the first spin the second and fourth rows are blank.

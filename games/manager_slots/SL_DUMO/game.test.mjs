@@ -1488,6 +1488,32 @@ test("free spins choose no dialogue of their spins' landings; only their end may
   await playOut(game);
 });
 
+test("free spins that win exactly 5 total bets end on an average-win word, and exactly 25 on the huge-win one", async (t) => {
+  for (const [bets, words] of [
+    [5, /^Dialogue[78]$/],
+    [25, /^Dialogue9$/],
+  ]) {
+    const game = await open(t);
+    const featureWin = bets * Number(await game.text("TotalBet"));
+    let said = null;
+    // Each end has its word by a chance of nine in ten or more: a few rounds make one all but certain.
+    for (let round = 0; round < 4 && !said; round++) {
+      game.server.fault("SPIN", { edit: (answer) => answer.features && (answer.features.featureWin = featureWin) });
+      await startFeature(game, "free-spin trigger");
+      while (!said && !(await game.visible("FeatureWinFace"))) {
+        if (await game.visible("Dialogues")) {
+          const [{ children }] = await game.tree("Dialogues");
+          said = children.find(({ name, visible }) => visible && name !== "Skip")?.name ?? null;
+        }
+        await game.step(0.05);
+      }
+      await game.rest({ within: 200 });
+      game.takeFaults();
+    }
+    assert.match(String(said), words, `${bets} total bets`);
+  }
+});
+
 test("five of a kind shows its banner once, for 1.5 s, however many lines have five", async (t) => {
   const game = await open(t);
   const edit = ({ payload }) => {
