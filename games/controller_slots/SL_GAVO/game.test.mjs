@@ -522,6 +522,21 @@ describe("the reels' wait and the link's popups", () => {
     await game.rest();
   });
 
+  test("an answer that takes 25 s is still waited for, and its round lands as any other", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const before = played(game, "reelstop").length;
+    game.server.fault("SPIN", { delay: 25_000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length > 0, { within: 5, every: 0 });
+    const asked = game.time;
+    await game.step(24);
+    assert.equal(played(game, "reelstop").length, before, "nothing lands before the answer");
+    await game.until(() => played(game, "reelstop").length > before, { within: 5, every: 0 });
+    near(played(game, "reelstop")[before] - asked, 25 + 1, 0.06);
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+
   test("the fifth missed ping puts the reconnecting popup away for the disconnection popup", async (t) => {
     const game = await open(t, "SL_GAVO");
     game.server.fault("game:ping", { silence: true });

@@ -479,6 +479,27 @@ describe("the crossing's ends, the lanes left behind and the history, at their e
     assert.equal((await game.node("MovableRoad")).position.x, -1170);
   });
 
+  test("a second crash answer after the first is let be: one crash, one slide of the road, the reset 4.5 s after the first", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const crashes = () => game.sounds.filter(({ clip }) => clip === "crash").length;
+    game.server.force("crash on the first lane");
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 2, { every: 0 });
+    const answered = game.time + 1 / 60;
+    await game.step(0.4);
+    game.server.push("result", {
+      id: "Go",
+      success: true,
+      payload: { isCrash: true },
+      player: { balance: game.server.balance },
+    });
+    await game.step(0.4);
+    assert.equal((await game.node("MovableRoad")).position.x, -1420, "the road slides one lane, not two");
+    await game.untilTappable("Play");
+    assert.equal(crashes(), 1);
+    near(game.time - answered, 4.5);
+  });
+
   test("the lane left behind turns golden, and the reset brings the plain covers back", async (t) => {
     const game = await launch(t, "OT_WUMO");
     const golden = async () => (await game.nodes("Lane/GoldenCover")).length;

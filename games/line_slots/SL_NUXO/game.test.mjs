@@ -771,6 +771,18 @@ describe("what the round leaves unsaid, and the grove's own waits", () => {
     await game.untilLeft();
   });
 
+  test("once the player has chosen to leave, a lost link opens no disconnection popup on the way out", async (t) => {
+    const game = await start(t);
+    await game.tap("GameExit_Button");
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    game.server.drop();
+    await game.step(0.4);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.equal(await game.visible("QuitPopup"), true);
+    await game.untilLeft();
+  });
+
   test("with a line won too, the grove opens 1.2 s after the line and 0.6 s more", async (t) => {
     const game = await start(t);
     game.server.fault("SPIN", {

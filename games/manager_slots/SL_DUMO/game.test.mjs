@@ -2127,6 +2127,34 @@ test("details: in autoplay a dialogue takes the auto-spin stop out of reach whil
   await game.rest({ within: 200 });
 });
 
+test("a cash collect in the middle row marks the cells above and below it on its reel, and no other", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = [
+        ["1", "2", "3", "4", "5"],
+        ["2", "3", "14", "5", "1"],
+        ["3", "4", "5", "1", "2"],
+      ];
+      answer.payload.coinPositions = [];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("Spin", { within: 20 });
+  await game.step(0.5);
+  const marks = async (reel, row) => [
+    await game.visible(`Reel${reel}/Cell${row + 2}/CollectAbove`),
+    await game.visible(`Reel${reel}/Cell${row + 2}/CollectBelow`),
+  ];
+  assert.equal((await game.node("Reel2/Cell3")).sprite, "symbol/14");
+  assert.deepEqual(await marks(2, 0), [false, true], "the cell above points down at it");
+  assert.deepEqual(await marks(2, 2), [true, false], "the cell below points up at it");
+  for (const reel of [1, 3]) for (const row of [0, 1, 2]) assert.deepEqual(await marks(reel, row), [false, false]);
+  await playOut(game);
+});
+
 test("details: a cash collect locked at row 0, reel 1 stays on that cell of the sticky layer in the next free spin", async (t) => {
   const game = await open(t);
   await startFeature(game, "locked cash collects");

@@ -475,6 +475,17 @@ test("a stake above the balance is refused with a popup and no request", async (
   assert.equal(game.server.requests.length, 0);
 });
 
+test("autoplay begun on a balance below the stake opens the popup, sends nothing and does not start", async (t) => {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 0.5) });
+  await game.tapThrough("BetPlus", "BetPlus");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  await game.step(1);
+  assert.equal(game.server.requests.length, 0);
+  assert.equal(await game.visible("AutoStop"), false);
+});
+
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.1);
