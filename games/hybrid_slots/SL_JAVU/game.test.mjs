@@ -4,6 +4,7 @@ import { describe } from "node:test";
 import {
   checkAutoPlayPanelSparesBetAndSpeed,
   checkPagesOfDesignHeight,
+  checkRulesOpenedAgain,
   musicVolume,
   slideLevelsToEnds,
   startAutoPlay,
@@ -575,6 +576,26 @@ test("a later init shows none of an earlier init's pays for a symbol that it sen
     await pushInitAgain(game, lower);
     await game.step(0.5);
     assert.equal(await game.text("DeerSymbol/Multiplier"), "10\n5\n2");
+  }
+});
+
+test("the rules and the guide each open at their top, heard as a popup's opening", async (t) => {
+  const game = await open(t);
+  await checkRulesOpenedAgain(game, { atTop: true, pages: ["Rules", "Guide"] });
+  for (const page of ["Rules", "Guide"]) {
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    const heard = game.sounds.length;
+    await game.tap(`SettingsPanel/${page}`);
+    await game.step(0.5);
+    assert.ok(await game.visible(`${page}Panel`));
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["open"],
+      `${page} heard as a popup's opening, once`,
+    );
+    await game.tap(`${page}Panel/Back`);
+    await game.step(0.5);
   }
 });
 

@@ -1093,6 +1093,27 @@ test("with fast spins every reel sounds its stop as it lands", async (t) => {
   assert.equal(clips.filter((clip) => clip === "stop").length, 5, `${clips}`);
 });
 
+test("music and sound are on at every launch, whatever switches the last one left", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const knobs = async (game) =>
+    Promise.all(["Sound", "Music"].map(async (name) => (await game.node(`SettingsPopup/${name}/Knob`)).box.x));
+  const game = await start(t, { dataDir });
+  await game.tap("Settings_Button");
+  await game.step(0.5);
+  const on = await knobs(game);
+  await game.tap("SettingsPopup/Sound");
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.5);
+  assert.notDeepEqual(await knobs(game), on);
+  await game.close();
+  const again = await start(t, { dataDir });
+  const music = (await again.playing()).find(({ clip }) => clip === "music");
+  assert.ok(music?.volume > 0, "the music is heard");
+  await again.tap("Settings_Button");
+  await again.step(0.5);
+  assert.deepEqual(await knobs(again), on);
+});
+
 test("a switch's knob slides 108 across in 0.1 s, eased, without a click; the sound switch logs its press", async (t) => {
   const game = await start(t);
   await game.tap("Settings_Button");

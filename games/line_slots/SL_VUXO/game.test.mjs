@@ -985,6 +985,19 @@ describe("a lost spin's end", () => {
     near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.1 + 1, 0.05);
     await game.rest();
   });
+
+  test("in auto spin a lost spin's next request follows its end by the 0.2 s pause and the reels' start", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    await game.until(async () => !(await isTurning(game, 5)), { within: 5, every: 0 });
+    // The last reel lands in 0.5 s, the wild reels take 0.1 s, the end waits 1 s; then the pause and 0.6 s of reels.
+    near(await game.timeUntil(() => spins(game).length === 2, { every: 0 }), 0.5 + 0.1 + 1 + 0.2 + 0.6, 0.08);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
 });
 
 describe("silenced twice over", () => {

@@ -17,6 +17,7 @@ import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { apart, checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
+import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -787,6 +788,9 @@ test("a burst of the platform's sizes applies the last 0.2 s after it came, over
   await game.step(0.2);
   assert.equal(await stageTurn(game), -90);
 });
+
+test("a size from the platform that does not read, an empty one too, is warned of 0.2 s later and changes nothing", async (t) =>
+  checkMalformedSizes(await start(t), { empty: "warned", wait: 0.2 }));
 
 test("the music switch leaves the clicks and the reels heard, and the sound switch silences them", async (t) => {
   const game = await start(t);

@@ -472,6 +472,46 @@ test("other players' chips that win get win chips, and sweep to their owners at 
   await game.until(async () => (await game.nodes("OpponentChip")).length === 0, { within: 5 });
 });
 
+test("other players' losing chips are gone 0.25 s after the lights, as their win chips pop, which land at 0.77 s", async (t) => {
+  const { game, push, startRound } = await seated(t);
+  await startRound("r7");
+  await game.step(1);
+  await push("game:bet_placed", { username: "Marianne", betType: "main_bets", betOption: "small", amount: 100 });
+  await push("game:bet_placed", { username: "Oswin", betType: "main_bets", betOption: "big", amount: 30 });
+  await game.step(1.5);
+  await push("game:bonus", { roundId: "r7", bonus: {} });
+  await game.step(1);
+  await push("game:dice_result", { roundId: "r7", dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.untilVisible("Area_small/WinLight", { within: 10, every: 0 });
+  const losing = async () =>
+    (await game.nodes("Area_big/Opponents/OpponentChip")).filter(({ visible, scale }) => visible && scale.x > 0);
+  const flying = async () => (await game.nodes("OpponentChips/OpponentChip")).filter(({ visible }) => visible);
+  const seen = [];
+  for (let elapsed = 0; elapsed < 1.1; elapsed += 1 / 60) {
+    const chips = await flying();
+    seen.push({
+      elapsed,
+      losing: (await losing()).length,
+      flying: chips.length,
+      at: chips.map(({ box }) => `${Math.round(box.x)},${Math.round(box.y)}`).join(" "),
+    });
+    await game.frames(1);
+  }
+  const first = (test) => seen.find(test)?.elapsed ?? Infinity;
+  near(
+    first(({ losing }) => losing === 0),
+    0.25,
+    0.05,
+  );
+  near(
+    first(({ flying }) => flying > 0),
+    0.25,
+    0.05,
+  );
+  const landed = seen.findLastIndex(({ at }, index) => index > 0 && at !== seen[index - 1].at);
+  near(seen[landed].elapsed, 0.77, 0.05);
+});
+
 test("a result that comes while the last one slides in leaves both whole on the strip", async (t) => {
   const { game, push } = await seated(t);
   await push("game:dice_result", { roundId: "a", dice1: 1, dice2: 2, dice3: 4, sum: 7, matchSide: "small" });

@@ -92,6 +92,26 @@ test("a bet that the server refuses by its status alone is not placed, and the n
   assert.equal(await game.text("Marks/K/Total"), "1");
 });
 
+test("a refused bet's own reason is logged from its bet payload, the payload's other fields unread", async (t) => {
+  const { game, server } = await atTable(t);
+  const balance = await game.shownBalance();
+  server.fault("PLACE_BET", {
+    body: {
+      success: false,
+      betPayload: { message: "Betting is closed", balance: 3, totalBet: 9, bet: { betOption: "K", amount: 9 } },
+    },
+    times: 1,
+  });
+  await game.tap("Spots/K");
+  await game.step(0.8);
+  assert.ok(
+    game.log.some(({ text, level }) => level === "warning" && text === "PlaceBet failed: Betting is closed"),
+    "the reason is logged",
+  );
+  assert.equal(await game.visible("Marks/K/Total"), false);
+  assert.equal(await game.shownBalance(), balance, "the payload's balance is not read");
+});
+
 test("a bet drops its chips in turn, a refusal slides by, and a cancel flies home", async (t) => {
   const { game, server, bet } = await atTable(t);
   server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.bet.amount = 17) });

@@ -2106,6 +2106,11 @@ test("details: an ultra answer against its rules is cancelled in the rule's own 
       ultra((bonus) => (bonus.activeWheels[0].baseAward += 1)),
       "Server Ultra wheel 2 contains a baseAward that does not match its stopIndex.",
     ],
+    [
+      // A wheel's own list stands alone: one of 20 values is not completed from the init's table.
+      ultra((bonus) => (bonus.activeWheels[0].awards = Array(20).fill(bonus.activeWheels[0].baseAward))),
+      "Server Ultra wheel 2 has no complete 21-value server table.",
+    ],
     [ultra((bonus) => (bonus.reelResults = {})), "ultraBonus.reelResults must be a server array."],
     [ultra((bonus) => (bonus.activeWheels[0] = 3)), "ultraBonus.activeWheels[0] must be an object."],
     [
@@ -2124,8 +2129,13 @@ test("details: an ultra answer against its rules is cancelled in the rule's own 
     assert.equal(await game.visible("UltraBonusCaption"), false, why);
     await game.checkBalance();
   }
-  // A plain active reel may carry a multiplier of 0, and a multiplier state may carry none.
+  // A plain active reel may carry a multiplier of 0, and a multiplier state may carry none; a wheel's own list of 21
+  // values is taken over the init's table.
   for (const edit of [
+    ultra(({ activeWheels: [wheel] }) => {
+      wheel.baseAward += 1;
+      wheel.awards = Array(21).fill(wheel.baseAward);
+    }),
     reel(0, { multiplierValue: 0 }),
     reel(0, { wheelState: "active_multiplier", multiplierValue: undefined }),
   ]) {
