@@ -19,8 +19,9 @@ void BorderLights::Play(bool first) {
         return;
     }
     frames.textureArray = list;
-    frames.AnimationSpeed = float(list.size()) - options.speedLess;
-    if (options.looping == BorderLooping::SecondOnly) frames.doLoopAnimation = !first;
+    frames.AnimationSpeed = options.speeds ? (*options.speeds)[first ? 0 : 1] : float(list.size()) - options.speedLess;
+    if (options.looping != BorderLooping::Kept)
+        frames.doLoopAnimation = (options.looping == BorderLooping::FirstOnly) == first;
     frames.StartAnimation();
 }
 

@@ -10,6 +10,8 @@ enum class BorderLooping {
     Kept,
     /// The second list loops, the first plays once.
     SecondOnly,
+    /// The first list loops, the second plays once.
+    FirstOnly,
 };
 
 struct BorderLightsOptions {
@@ -17,6 +19,8 @@ struct BorderLightsOptions {
     std::vector<Sprite> one, two;
     /// Each list plays at its number of frames less this, so that both hold more frames than this.
     float speedLess = 5;
+    /// Speeds of the first list and the second, whatever their frames, in place of `speedLess`.
+    std::optional<std::array<float, 2>> speeds;
     BorderLooping looping = BorderLooping::Kept;
     /// Put back on the picture at a stop; without one the stop shows the first frame of the list last played.
     Sprite still;

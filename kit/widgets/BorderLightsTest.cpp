@@ -35,20 +35,25 @@ TEST_F(BorderLightsTest, EachListPacesByItsFramesAndLoopsAsTheBorderHasIt) {
         BorderLooping looping;
         int frames;
         bool first, loops;
+        std::optional<std::array<float, 2>> speeds = {};
     };
     // Counts whose steps are whole frames at 60 a second.
     for (const Case& c : {Case{5, BorderLooping::Kept, 10, true, true},
                           {5, BorderLooping::Kept, 6, false, true},
                           {13, BorderLooping::SecondOnly, 26, true, false},
-                          {13, BorderLooping::SecondOnly, 18, false, true}}) {
+                          {13, BorderLooping::SecondOnly, 18, false, true},
+                          {0, BorderLooping::FirstOnly, 10, true, true, std::array{5.0f, 2.0f}},
+                          {0, BorderLooping::FirstOnly, 8, false, false, std::array{5.0f, 2.0f}}}) {
         const char name = c.first ? 'a' : 'b';
         BorderLights& border = Border({.one = List('a', c.first ? c.frames : 1),
                                        .two = List('b', c.first ? 1 : c.frames),
                                        .speedLess = c.speedLess,
+                                       .speeds = c.speeds,
                                        .looping = c.looping});
         EXPECT_EQ(Shown(), "ring");
         border.Play(c.first);
-        const double step = 1.0 / 24 * c.frames / (c.frames - c.speedLess);
+        const float speed = c.speeds ? (*c.speeds)[c.first ? 0 : 1] : float(c.frames) - c.speedLess;
+        const double step = 1.0 / 24 * c.frames / speed;
         EXPECT_NEAR(border.Animation().CalculateFrameDelay(), step, 1e-6) << c.frames;
         // Halfway through each step: the first frame stands for two steps, then one a step to the last, and then round
         // again or held.
