@@ -7,7 +7,10 @@ namespace {
 constexpr float idealFrameRate = 1.0f / 24;
 
 const DriveDetail shownFrame{[](const Node& node, Json& about) {
-    if (const auto* animation = node.Get<ImageAnimation>()) about.Set("frame", animation->CurrentFrame());
+    if (const auto* animation = node.Get<ImageAnimation>()) {
+        about.Set("frame", animation->CurrentFrame());
+        about.Set("frames", animation->textureArray.size());
+    }
 }};
 } // namespace
 

@@ -29,13 +29,17 @@ BonusController& BonusController::Build(Node& parent, Parts parts, Vec2 at, floa
     face.labels.back()->SetText(noBonus);
     Image& ring = Picture(area, "WheelBorder", {.size = Vec2(diameter * 1.08f), .sprite = "wheel-border"});
     ring.GetNode().SetSiblingIndex(face.wheel->SiblingIndex() + 1);
-    ImageAnimation& border = ImageAnimation::On(ring);
-    return area.Add<BonusController>(std::move(parts), std::move(face), border, ring);
+    // The first list plays once, the second loops; the stop puts the still ring back.
+    BorderLights& border = BorderLights::On(ring, {.one = Assets::FindSequence("wheel-border/one"),
+                                                   .two = Assets::FindSequence("wheel-border/two"),
+                                                   .speedLess = 13,
+                                                   .looping = BorderLooping::SecondOnly,
+                                                   .still = Assets::GetSprite("wheel-border")});
+    return area.Add<BonusController>(std::move(parts), std::move(face), border);
 }
 
-BonusController::BonusController(Parts parts, WheelFace face, Ref<ImageAnimation> border, Ref<Image> borderImage)
-    : parts(std::move(parts)), face(std::move(face)), slices{.sliceCount = 8}, WheelBorder(std::move(border)),
-      borderImage(std::move(borderImage)) {}
+BonusController::BonusController(Parts parts, WheelFace face, Ref<BorderLights> border)
+    : parts(std::move(parts)), face(std::move(face)), slices{.sliceCount = 8}, WheelBorder(std::move(border)) {}
 
 void BonusController::Start() {
     Node& stage = *parts.wheelArea->Parent();
@@ -80,15 +84,9 @@ void BonusController::StartIdleWheelSpin() {
                          .SetLoops(Tween::endless, Loop::Incremental);
 }
 
-void BonusController::PlayWheelLoop(bool first) {
-    WheelBorder->StopAnimation();
-    WheelBorder->PlaySequence(Frames::Named(first ? "wheel-border/one" : "wheel-border/two"), !first);
-}
+void BonusController::PlayWheelLoop(bool first) { WheelBorder->Play(first); }
 
-void BonusController::StopWheelborderAnim() {
-    WheelBorder->StopAnimation();
-    borderImage->SetSprite("wheel-border");
-}
+void BonusController::StopWheelborderAnim() { WheelBorder->Stop(); }
 
 Routine BonusController::Slide(bool out, float seconds) {
     slide = Tweens::MoveLocal(*parts.SlotReel, out ? startpos + Vec2{reelsAside, 0} : startpos, seconds);

@@ -3,7 +3,7 @@
 #include "Messages.h"
 #include "kit/line_slot/AudioController.h"
 #include "kit/widgets/AngleWheel.h"
-#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/BorderLights.h"
 
 namespace Platform::Games::SL_DUWA {
 
@@ -21,7 +21,7 @@ public:
         Ref<Node> title = {};
     };
     static BonusController& Build(Node& parent, Parts parts, Vec2 at, float diameter);
-    BonusController(Parts parts, WheelFace face, Ref<ImageAnimation> border, Ref<Image> borderImage);
+    BonusController(Parts parts, WheelFace face, Ref<BorderLights> border);
 
     /// Segment i shows the i-th multiplier, in white and black by turns; segments beyond the list keep their text.
     void PopulateWheel(const WheelBonus& bonus);
@@ -47,8 +47,7 @@ private:
     Parts parts;
     WheelFace face;
     WheelOptions slices;
-    Ref<ImageAnimation> WheelBorder;
-    Ref<Image> borderImage;
+    Ref<BorderLights> WheelBorder;
     Ref<Node> BlueLady, YellowLady, Bonus_Object;
     /// The dancers' rigs, which loop their "animation" from the moment each comes in.
     Ref<RigGraphic> BlueLadyAnim, YellowLadyAnim;

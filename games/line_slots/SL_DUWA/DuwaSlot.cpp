@@ -83,14 +83,7 @@ void DuwaSlot::OnReelsRested() {
     StopSpinToggle = false;
 }
 
-void DuwaSlot::PlayRellsLoop(bool resting) {
-    ImageAnimation& border = *parts.SlotBorder;
-    border.StopAnimation();
-    Frames frames = Frames::Named(resting ? "slot-border/idle" : "slot-border/spin");
-    frames.AnimationSpeed = resting ? 30 : 20;
-    // The chase of a spin plays once and holds its last picture; the rest's blink loops.
-    border.PlaySequence(frames, resting);
-}
+void DuwaSlot::PlayRellsLoop(bool resting) { parts.SlotBorder->Play(resting); }
 
 void DuwaSlot::Lines::CheckForFeaturesAnimation() {
     if (!slot.bonusResult.isBonusTriggered) return;

@@ -13,7 +13,7 @@ struct DuwaParts {
     Ref<BonusController> bonusManager;
     Ref<WinCelebrationController> winCelebration;
     /// The reels' border, which runs one loop while they spin and another at rest.
-    Ref<ImageAnimation> SlotBorder;
+    Ref<BorderLights> SlotBorder;
     /// The ten amounts of the paytable.
     std::vector<Ref<Label>> SymbolsText;
 };

@@ -184,7 +184,12 @@ void BuildScene(Node& root) {
                     .landingEase = Ease::OutBack}});
     Image& border = Picture(cabinet.reels->GetNode(), "SlotBorder",
                             {.size = {3 * cell.x + 120, 3 * cell.y + 120}, .sprite = "slot-border"});
-    DuwaParts parts{.lines = SceneLines::Build(*cabinet.reels), .SlotBorder = ImageAnimation::On(border)};
+    // The rest's blink loops at a speed of 30, and the chase of a spin plays once at 20 and holds its last picture.
+    DuwaParts parts{.lines = SceneLines::Build(*cabinet.reels),
+                    .SlotBorder = BorderLights::On(border, {.one = Assets::FindSequence("slot-border/idle"),
+                                                            .two = Assets::FindSequence("slot-border/spin"),
+                                                            .speeds = std::array{30.0f, 20.0f},
+                                                            .looping = BorderLooping::FirstOnly})};
     // The numbers stand on the carnival's emerald plates, so that they read clear of the bunting and the houses.
     cabinet.controls = BuildControls(game, {.plate = PanelSlab(game), .spinStyle = ButtonStyle::Main(Rgb(0x12a15f))});
     cabinet.ui->AddMenu(game);

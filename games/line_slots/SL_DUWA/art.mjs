@@ -64,6 +64,10 @@ const wheelBorder = (lit) =>
     }),
   ]);
 
+/** So many frames of the wheel's ring, its bulbs swapping every `run` frames. */
+const bulbRing = (frames, run) =>
+  Array.from({ length: frames }, (_, frame) => (Math.floor(frame / run) % 2 ? "wheel-border-b" : "wheel-border-a"));
+
 /** The lights around the reels. */
 /** So many frames of the border, its bulbs changing every `run` frames. */
 const bulbs = (frames, run) =>
@@ -221,9 +225,11 @@ export default {
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, winMotion(id), { frames: 20 })),
+    // Each list plays at its number of frames less 13, a frame every 1/12 s with 26: the first chases the bulbs
+    // round, brightening, as the wheel spins; the second swaps them about once a second, glowing, from the stop.
     "wheel-border": {
-      one: art.flipbook(["wheel-border-a", "wheel-border-b", "wheel-border-a", "wheel-border-b"], { fps: 8 }),
-      two: art.flipbook(["wheel-border-a", "wheel-border-b"], { fps: 4 }),
+      one: art.sequence(bulbRing(26, 1), (t) => ({ flash: 0.3 * t }), { frames: 26, loop: false }),
+      two: art.sequence(bulbRing(26, 13), (t) => ({ flash: 0.25 * Math.sin(Math.PI * t) ** 2 }), { frames: 26 }),
     },
     // Played at a speed of 30 at rest and 20 as a spin starts, each frame lasting as many 720ths or 480ths of a second
     // as there are frames: enough frames that the bulbs blink about once a second at rest and chase for a second.

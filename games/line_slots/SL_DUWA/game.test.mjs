@@ -1086,32 +1086,50 @@ describe("the line buttons before the game data", () => {
 });
 
 describe("the wheel's border", () => {
-  test("the border plays its first run once as the wheel spins, loops its second from the stop, and is still again 3 s on", async (t) => {
+  test("the border plays its first list once as the wheel spins and loops its second from the stop, each a frame every frames / 24 / (frames - 13) s, and is still again 3 s on", async (t) => {
     const game = await start(t);
     const border = async () => {
-      const { sprite, frame } = await game.node("Bonus/WheelBorder");
-      return { sprite, frame };
+      const { sprite, frame, frames } = await game.node("Bonus/WheelBorder");
+      return { sprite, frame, frames, time: game.time };
     };
-    assert.deepEqual(await border(), { sprite: "wheel-border", frame: -1 });
+    const still = await border();
+    assert.deepEqual([still.sprite, still.frame], ["wheel-border", -1]);
     await spin(game, "wheel prize");
     await game.until(() => heard(game, "wheel-turn"), { within: 12, every: 0 });
-    await game.frames(2);
-    assert.ok((await border()).frame >= 0, "the first run under way");
-    await game.step(1);
-    // Played once, it holds its last picture while the wheel turns.
-    const held = await border();
-    await game.step(0.5);
-    assert.deepEqual(await border(), held);
-    const stopped = await game.timeUntil(async () => (await border()).frame !== held.frame, { every: 0 });
-    assert.ok(stopped > 0, "the second run began at once");
-    const seen = new Set();
-    for (let step = 0; step < 20; step++) {
-      seen.add((await border()).frame);
-      await game.step(0.1);
+    // One look a frame, from the spin until 3.5 s after the stop, which silences the wheel's turn.
+    const spun = [];
+    while (await heard(game, "wheel-turn")) {
+      spun.push(await border());
+      await game.frames(1);
     }
-    assert.ok(seen.size > 1, "the second run loops");
-    near(await game.timeUntil(async () => (await border()).frame === -1, { every: 0 }), 3 - 2, 0.1);
-    assert.equal((await border()).sprite, "wheel-border");
+    const stop = game.time;
+    const stopped = [];
+    while (game.time < stop + 3.5) {
+      stopped.push(await border());
+      await game.frames(1);
+    }
+    /** Checks one list's run: its pace, and whether it comes round again. */
+    const checkRun = (seen, loops, what) => {
+      const { frames } = seen[0];
+      assert.ok(frames > 13, `${what}: ${frames} frames`);
+      const step = frames / 24 / (frames - 13);
+      const run = seen.filter((look) => look.frame >= 0);
+      const changes = run.filter((look, at) => at > 0 && look.frame !== run[at - 1].frame);
+      assert.ok(changes.length >= 5, `${what}: ${changes.length} changes`);
+      // The first frame stands for two steps, then each for one.
+      near(changes[0].time - run[0].time, 2 * step, 1.5 / 60);
+      for (let at = 1; at < changes.length; at++) near(changes[at].time - changes[at - 1].time, step, 1.5 / 60);
+      const wraps = changes.filter((look, at) => look.frame < (at > 0 ? changes[at - 1].frame : run[0].frame));
+      assert.equal(wraps.length > 0, loops, `${what}: ${run.map((look) => look.frame).join()}`);
+    };
+    assert.equal(spun[0].frame, 0, "the first list from its first frame as the wheel spins");
+    checkRun(spun, false, "first list");
+    const second = stopped.filter((look) => look.time < stop + 3 - 0.05);
+    assert.equal(second[1].frame, 0, "the second list from its first frame at the stop");
+    checkRun(second.slice(1), true, "second list");
+    const rest = stopped.find((look) => look.frame === -1);
+    near(rest.time - stop, 3, 0.1);
+    assert.equal(rest.sprite, "wheel-border");
     await game.rest();
     await game.checkBalance();
   });

@@ -79,6 +79,38 @@ const lamp = art.svg(160, () => [
   pen.sparkle(100, 48, 14),
 ]);
 
+/**
+ * The wheel's neon rim: a magenta glow, a chrome hoop with a pink tube along it and sixteen teal lamps on it, all lit,
+ * or every fourth from `phase` on, so that the lamps chase round frame by frame.
+ */
+const wheelBorder = (phase) =>
+  art.svg(605, () => {
+    const [middle, radius] = [302.5, 284];
+    return [
+      pen.circle(middle, middle, radius, { ...pen.stroke("#ff3fa4", 26), opacity: 0.5, filter: pen.blur(8) }),
+      pen.circle(middle, middle, radius, { ...pen.stroke(pen.linear(["#f4f1ff", "#6c5a9e"]), 15) }),
+      pen.circle(middle, middle, radius, { ...pen.stroke("#ff3fa4", 5) }),
+      pen.circle(middle, middle, radius, { ...pen.stroke("#fff0f8", 1.5), opacity: 0.85 }),
+      ...art
+        .times(16, (index) => {
+          const angle = (index / 16) * Math.PI * 2;
+          const [x, y] = [middle + Math.cos(angle) * radius, middle + Math.sin(angle) * radius];
+          const lit = phase === undefined || index % 4 === phase;
+          return [
+            ...(lit ? [pen.glow(x, y, 20, "#35e0d0", 0.9)] : []),
+            pen.circle(x, y, 8.5, {
+              fill: lit ? pen.radial(["#f2fffd", "#35e0d0"]) : "#1d3f4a",
+              stroke: "#f4f1ff",
+              strokeWidth: 1.5,
+            }),
+          ];
+        })
+        .flat(),
+    ];
+  });
+/** Frames of the rim's chase, a phase each. */
+const chase = (frames) => art.times(frames, (frame) => `wheel-border-${frame % 4}`);
+
 const symbols = [
   art.symbol("cherries", { plate: "medal", plateColor: "red" }),
   art.symbol("telephone", { plate: "burst", plateColor: "gold", ribbon: "JACKPOT", ribbonColor: "purple" }),
@@ -213,11 +245,19 @@ export default {
       { size: 820 },
     ),
     pointer: art.pointer(),
+    "wheel-border": wheelBorder(),
+    ...Object.fromEntries(art.times(4, (phase) => [`wheel-border-${phase}`, wheelBorder(phase)])),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, winMotion(id), { frames: 20 })),
     lamp: art.sequence("lamp", "flash", { frames: 12 }),
     "coin-flip": art.sequence("fx/coin", "flip", { frames: 12 }),
+    // Each list plays at its number of frames less 5: the first chases the lamps round, the second chases them
+    // brightening and fading, slower.
+    "wheel-border": {
+      one: art.flipbook(chase(12)),
+      two: art.sequence(chase(8), (t) => ({ flash: 0.3 * Math.sin(Math.PI * t) ** 2 }), { frames: 8 }),
+    },
     bigwin: art.sequence("bigwin", "pulse", { frames: 24 }),
     payline: Object.fromEntries(
       lines.map((_, line) => [line + 1, art.sequence(`payline/${line + 1}`, "flash", { frames: 12 })]),

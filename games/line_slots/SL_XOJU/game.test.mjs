@@ -989,6 +989,29 @@ describe("the switchboard at rest and between rounds", () => {
     near((await angle()) - from, -90, 0.5);
   });
 
+  test("the wheel turns in a lit rim of its own, whose lamps stand still through the rounds", async (t) => {
+    const game = await start(t);
+    // The wheel's own place, which its turn leaves as it is.
+    const [wheel, rim, pointer] = await Promise.all(
+      ["Bonus", "Bonus/WheelBorder", "Bonus/Pointer"].map(async (name) => (await game.node(name)).box),
+    );
+    const middle = (box) => [box.x + box.width / 2, box.y + box.height / 2];
+    for (const axis of [0, 1]) near(middle(rim)[axis], middle(wheel)[axis], 1);
+    assert.ok(rim.width > wheel.width && rim.width < wheel.width * 1.15, `${rim.width} round ${wheel.width}`);
+    assert.ok(pointer.y < rim.y + 0.1 * rim.height, "the pointer over the rim's top");
+    const looks = new Set();
+    for (const outcome of ["one line", "loss"]) {
+      await spin(game, outcome);
+      for (let step = 0; step < 40; step++) {
+        const { sprite, frame, visible } = await game.node("Bonus/WheelBorder");
+        looks.add(`${sprite} ${frame} ${visible}`);
+        await game.step(0.1);
+      }
+      await game.rest();
+    }
+    assert.deepEqual([...looks], ["wheel-border -1 true"]);
+  });
+
   test("a won round gives the buttons back 2 s after its reels have landed, a lost one as they land", async (t) => {
     const game = await start(t);
     for (const [outcome, held] of [
