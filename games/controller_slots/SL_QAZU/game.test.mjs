@@ -1368,3 +1368,27 @@ test("the stop button goes 0.5 s after the fifth column lands, 0.3 s in turbo: t
     await game.rest();
   }
 });
+
+test("details: a winning wild in the second column's bottom row gets its beam under the second saucer, two and a half times long", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  game.server.force({
+    grid: [
+      [5, 6, 7, 8, 9],
+      [0, 5, 1, 6, 2],
+      [4, 12, 4, 2, 6],
+    ],
+    cascades: 1,
+  });
+  await game.tap("Spin");
+  await game.until(async () => (await game.nodes("Saucers/Beam")).length > 0, { every: 0, within: 20 });
+  const saucers = await Promise.all(
+    [0, 1, 2, 3, 4].map(async (saucer) => (await game.node(`Saucers/Saucer${saucer}`)).position.x),
+  );
+  const beams = await game.nodes("Saucers/Beam");
+  for (const { position, scale } of beams) {
+    near(position.x, saucers[1], 0.5);
+    near(scale.y, 2.5, 0.01);
+  }
+  assert.ok(saucers[0] < saucers[1] && saucers[1] < saucers[2], `${saucers}`);
+  await game.rest();
+});

@@ -828,6 +828,20 @@ describe("free spins and the wild reel, in their time", () => {
     }
   });
 
+  test("free spins won again tell as extra the new count less the spins left, and as total the new count", async (t) => {
+    const game = await start(t);
+    const awards = () => game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    const seen = answers(game);
+    game.server.force("free spins");
+    await game.until(() => awards().length === 4, { within: 60, every: 0 });
+    const total = seen.find(({ features }) => features.freeSpin.isTriggered).features.freeSpin.freeSpinCount;
+    // Ten were won, and the first of them was under way as ten more came.
+    assert.equal(total, 19);
+    assert.deepEqual(awards(), ["ExtraSpins: 10", "Total Spins: 10", "ExtraSpins: 10", `Total Spins: ${total}`]);
+  });
+
   test("the wild reel sounds as its banner rises, and the spin goes on 0.75 s after the banner comes to rest", async (t) => {
     const game = await start(t);
     const clips = await clipsOf(game, async () => {

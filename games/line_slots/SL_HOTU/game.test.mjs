@@ -1034,3 +1034,17 @@ test("each won line is drawn once, with a point on every reel at the row its tab
   }
   await game.rest();
 });
+
+test("details: of the reels' effects a round plays only the spin's loop and the win, whether it loses, wins a line or a mega win", async (t) => {
+  const game = await start(t);
+  const heard = new Set();
+  for (const outcome of ["loss", "one line", "mega win"]) {
+    const clips = await clipsOf(game, async () => {
+      await spin(game, outcome);
+      await game.rest();
+    });
+    for (const clip of clips) heard.add(clip);
+    if (outcome !== "loss") assert.ok(clips.includes("win"), `${outcome}: ${clips}`);
+  }
+  assert.deepEqual([...heard].filter((clip) => !["click", "spin"].includes(clip)).sort(), ["spin-loop", "win"]);
+});

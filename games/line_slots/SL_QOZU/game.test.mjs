@@ -1077,3 +1077,23 @@ test("the next chest bonus opens with every chest shut again: no prize, no open 
       `chest ${index}`,
     );
 });
+
+test("details: a picked card rocks about its face by at most 15 degrees until the draw's answer, and stands straight again before it turns", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.untilHidden("GambleGame/Table/Cards/Loading");
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap(`${card(1)}/Pick`);
+  const turns = [];
+  for (let frame = 0; frame < 60; frame++, await game.frames(1))
+    turns.push((await game.node(`${card(1)}/Card`)).rotation);
+  assert.ok(Math.max(...turns.map(Math.abs)) <= 15, `${turns}`);
+  assert.ok(new Set(turns).size > 10, `${turns}`);
+  const outcome = () => game.text("GambleGame/Table/Outcome");
+  await game.until(async () => (await game.node(`${card(1)}/Card`)).rotation === 0, { every: 0, within: 5 });
+  assert.equal(await outcome(), "0", "straight before the reveal");
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  assert.equal((await game.node(`${card(1)}/Card`)).rotation, 0);
+});

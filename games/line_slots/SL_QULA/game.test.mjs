@@ -1506,3 +1506,51 @@ test("the quit popup's yes clicks once and leaves; a second exit on the way adds
   );
   await game.untilLeft();
 });
+
+test("details: every start of the reels sounds the spin button, by a press, by auto spin and by each special spin", async (t) => {
+  const game = await start(t);
+  shapeFlare(game, [withRow(quiet, 0, [5, 1, 5, 3, 5]), quiet, quiet]);
+  game.server.force("loss");
+  const from = game.sounds.length;
+  let starts = 0;
+  let turning = false;
+  const countStarts = async () => {
+    const now = await isTurning(game, 0);
+    if (now && !turning) starts++;
+    turning = now;
+  };
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["spin"],
+    "the press",
+  );
+  await game.until(
+    async () => {
+      await countStarts();
+      return !turning && (await game.tappable("Spin"));
+    },
+    { within: 60, every: 0 },
+  );
+  await game.tap("AutoSpin");
+  await game.until(
+    async () => {
+      await countStarts();
+      return spins(game).length === 3;
+    },
+    { within: 30, every: 0 },
+  );
+  await game.tap("AutoSpinStop");
+  await game.until(
+    async () => {
+      await countStarts();
+      return !turning && (await game.tappable("Spin"));
+    },
+    { within: 30, every: 0 },
+  );
+  const heard = game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
+  // The trigger, its special spins, and the two of auto spin.
+  assert.ok(starts >= 5, `${starts} starts`);
+  assert.equal(heard, starts);
+});

@@ -625,6 +625,19 @@ describe("the bonus, the first-card sides, the quit popup's no and the chip fan"
     await game.step(0.6);
     assert.deepEqual([await game.text("CoinSelector"), await fanned(game)], ["10", 0]);
   });
+
+  test("a new round's card closes the chip fan even while it still opens", async (t) => {
+    const fanned = async (game) => (await game.nodes("ChipPanel/Coin")).filter(({ visible }) => visible).length;
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await stepUntil(table, () => room.isOpen);
+    await game.tap("CoinSelector");
+    await game.step(0.3);
+    assert.equal(await fanned(game), 5);
+    server.push("game:round_start", { roundId: "next", middleCard: { rank: "7", suit: "SPADES" }, playerCount: 3 });
+    await game.step(0.25);
+    assert.equal(await fanned(game), 0);
+  });
 });
 
 describe("where winnings land, and the tick of 5", () => {

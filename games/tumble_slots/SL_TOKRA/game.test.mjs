@@ -1933,3 +1933,23 @@ test("details: the promotion shows an idle banner between spins and the spin's o
   assert.match(String(await shown()), /banner\/0$/);
   await game.rest();
 });
+
+test("details: a bet that no level and coin make keeps the panel's level and coin, and shows as it is", async (t) => {
+  const game = await open(t, {
+    before: (server) => server.fault("game:init", { edit: (init) => init.gameData.bets.splice(1, 0, 0.25) }),
+  });
+  const panel = async () => [
+    await game.text("BetPanel/Level/Well/Value"),
+    await game.text("BetPanel/Coin/Well/Value"),
+    await game.text("BetPanel/Total/Well/Value"),
+  ];
+  await game.tap("BetPlus");
+  assert.deepEqual(await panel(), ["1", "0.01", "0.20"]);
+  await game.tap("BetPanel/Total/Plus");
+  assert.deepEqual(await panel(), ["1", "0.01", "0.25"]);
+  await game.tapThrough("BetPanel/Total/Plus", "BetPanel/Total/Minus");
+  assert.deepEqual(await panel(), ["1", "0.02", "0.25"]);
+  await game.tap("BetPanel/Close");
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.visible("BetPanel"), ...(await panel())], [true, "1", "0.02", "0.25"]);
+});
