@@ -28,6 +28,8 @@ public:
     virtual void RequestStop();
     /// Whether a stop press while the reels land hurries the landing, instead of going unheard.
     virtual bool StopHurriesLanding() const { return false; }
+    /// Whether reels turn that a stop press can reach: the spin's, or a turn of the game's own after it.
+    virtual bool TurnsForStop() const { return turns.IsSpinning(); }
     /// A bonus of the game's own is open.
     bool IsInBonus() const { return isInBonus; }
     /// No round, feature or popup is under way.

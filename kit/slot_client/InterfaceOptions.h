@@ -141,6 +141,10 @@ struct InterfaceOptions {
     bool spinHeardAtPress = false;
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
+    /// A press of the stop button while autoplay runs ends the run at once, with autoplay's stop sound, the reels
+    /// turning or not. Without, it is a stop press like any other: nothing while no spin turns, nothing within the
+    /// cooldown, and the round's stop ends the run.
+    bool stopEndsAutoPlayAtOnce = true;
     float initializationTimeout = 20;
     /// The settings panel's fade in and out.
     float settingsFade = 0.35f;

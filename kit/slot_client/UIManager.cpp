@@ -135,6 +135,12 @@ void UIManager::OnSpinButtonPressed() {
 }
 
 void UIManager::OnStopButtonPressed() {
+    if (options.stopEndsAutoPlayAtOnce && gameManager->runs.IsAutoPlaying()) {
+        Sounds().PlayAutoplayStop();
+        gameManager->runs.StopAutoPlay();
+        return;
+    }
+    if (!gameManager->TurnsForStop()) return;
     if (Clock::RealTime() - lastRapidStopTime < options.rapidStopCooldown) return;
     lastRapidStopTime = Clock::RealTime();
     if (gameManager->runs.IsAutoPlaying()) Sounds().PlayAutoplayStop();

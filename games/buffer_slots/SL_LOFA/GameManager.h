@@ -38,6 +38,8 @@ public:
     }
     /// While the respun reel turns, a stop lands it at once; otherwise as every spin.
     void RequestStop() override;
+    /// The respun reel takes a stop press too.
+    bool TurnsForStop() const override { return respinInProgress || Slot::GameManager::TurnsForStop(); }
     bool IsRespinning() const { return respinInProgress; }
 
     // The free spins.

@@ -258,6 +258,13 @@ void SlotView::OnPhaseOneEnded() {
     Tweens::Kill(phase1TotalWinText->GetNode());
     phase1TotalWinText->GetNode().SetScale(1);
     phase1TotalWinText->GetNode().SetActive(false);
+    // With no idle cycle to follow the reels brighten again; a feature's presentation takes over the dimmed reels.
+    if (!round.featureTriggered() && round.isUnattended()) HideWinDim();
+}
+
+void SlotView::HideWinDim() {
+    winDimOverlay->SetActive(false);
+    winCells.layer->SetActive(false);
 }
 
 bool SlotView::BeginWinCell(int position, int) {
@@ -281,9 +288,8 @@ void SlotView::SetWinCellTime(int position, double elapsed, float loopSeconds) {
 void SlotView::EndWinCell(int position) {
     if (!winCells.Has(position)) return;
     Tweens::Kill(winCells.At(position).image->GetNode());
+    // The reels stay dimmed from one run to the next, also through one whose cells all stand on the reels.
     winCells.End(position);
-    // The reels stay dimmed while any cell shows over them.
-    if (!winCells.AnyShown()) winDimOverlay->SetActive(false);
 }
 
 void SlotView::ShowLinePresentation(const WinLine& line) {
@@ -303,8 +309,7 @@ void SlotView::KillWinTweens() {
             strips->DisplayImage(column, row).GetNode().SetScale(1);
             stripFrames[column][row]->StopAnimation();
         }
-    winDimOverlay->SetActive(false);
-    winCells.layer->SetActive(false);
+    HideWinDim();
 }
 
 std::optional<SymbolTap> SlotView::TappedSymbol(int column, int row) const {

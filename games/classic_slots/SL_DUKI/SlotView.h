@@ -116,6 +116,7 @@ private:
     void ShowLinePresentation(const WinLine& line) override;
     void HideLinePresentation() override { ways.Hide(); }
     void KillWinTweens();
+    void HideWinDim();
     /// The blank has no card.
     std::optional<SymbolTap> TappedSymbol(int column, int row) const override;
 

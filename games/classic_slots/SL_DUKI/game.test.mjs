@@ -518,6 +518,84 @@ test("ways whose cells the answer leaves out show their total, and the idle cycl
   await game.checkBalance();
 });
 
+test("a big win that awards free games keeps the reels dimmed after its first phase while its popup holds the scatters back", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  const dimmed = async () => (await game.node("WinDim")).active;
+  game.server.fault("SPIN", paying(50));
+  game.server.force("free games with a win");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0, within: 6 });
+  await game.untilHidden("Phase1Total", { every: 0, within: 6 });
+  await game.untilVisible("UniversalWinPopup/Card", { every: 0, within: 3 });
+  for (let step = 0; step < 6; step++) {
+    assert.equal(await dimmed(), true, "the dim stays while the popup holds the scatters back");
+    await game.step(0.25);
+  }
+  await game.tap("Spin");
+  await game.untilHidden("UniversalWinPopup/Card", { within: 2 });
+  await game.untilVisible("FreeGameFrame", { within: 8 });
+  await game.leave();
+});
+
+test("a way whose cells are all bonus symbols keeps the reels dimmed for its turn of the idle cycle", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  const dimmed = async () => (await game.node("WinDim")).active;
+  // Two bonus symbols, too few for free games: the answer also pays the bottom row and the two bonus cells alone.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.winningLines = [
+        {
+          lineIndex: 26,
+          positions: [
+            [3, 0],
+            [3, 1],
+            [3, 2],
+          ],
+          payout: 1,
+        },
+        {
+          lineIndex: 4,
+          positions: [
+            [1, 0],
+            [2, 1],
+          ],
+          payout: 1,
+        },
+      ];
+      payload.totalWin = 2;
+    },
+    times: 1,
+  });
+  game.server.force("tease on reel 2");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0, within: 8 });
+  await game.untilHidden("Phase1Total", { every: 0, within: 6 });
+  const seen = new Set();
+  for (let step = 0; step < 40; step++) {
+    for (const way of await ways(game)) if (way.active) seen.add(way.name);
+    assert.equal(await dimmed(), true, `the dim went ${step * 0.25} s into the cycle`);
+    await game.step(0.25);
+  }
+  assert.ok(seen.has("Line4"), "the bonus symbols' way had its turn");
+  await game.play("loss");
+  assert.equal(await dimmed(), false);
+});
+
+test("in autoplay no idle cycle follows the first phase, and the reels brighten as it ends", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  game.server.force("two ways");
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilVisible("Phase1Total", { within: 8, every: 0 });
+  assert.equal((await game.node("WinDim")).active, true);
+  await game.untilHidden("Phase1Total", { within: 8, every: 0 });
+  await game.frames(2);
+  assert.equal((await game.node("WinDim")).active, false);
+  await game.tap("Spin");
+  await game.rest();
+});
+
 test("the host's full-screen reports turn the indicator and are logged, a repeated one only noted", async (t) => {
   const game = await open(t);
   const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));

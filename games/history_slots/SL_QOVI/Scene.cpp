@@ -43,6 +43,8 @@ Slot::ClientOptions Options() {
     // Nothing tells of full screen.
     ui.showsFullscreen = false;
     ui.autoPlayToggle = true;
+    // The stop button stands in a run too, and stops its spin as any stop press does; between spins it does nothing.
+    ui.stopEndsAutoPlayAtOnce = false;
     // The start waits for its init without a limit; only an init that fails is told.
     ui.initializationTimeout = 1e9f;
     // The spin button is heard as it is pressed, also when the round is refused.

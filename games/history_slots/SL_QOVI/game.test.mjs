@@ -564,6 +564,29 @@ test("the menu's sound switch turns music and effects off and on, clicking as it
   assert.deepEqual(await shown(odd), [false, true]);
 });
 
+test("in a run, stop pressed while no spin turns is not heard and leaves the run going; pressed under the next spin it ends it", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "win"), { every: 0, within: 8 });
+  assert.equal(game.server.requests.length, 1);
+  assert.equal(await game.tappable("Stop"), true);
+  const heard = await heardWhile(game, () => game.tap("Stop"));
+  assert.deepEqual(
+    heard.filter((clip) => clip === "spin"),
+    [],
+    `the press was heard: ${heard.join(", ")}`,
+  );
+  await game.until(() => game.server.requests.length >= 2, { every: 0, within: 10 });
+  await game.step(0.1);
+  await game.tap("Stop");
+  const sent = game.server.requests.length;
+  await game.rest();
+  assert.equal(game.server.requests.length, sent, "the press under the spin ended the run");
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 test("in a run the round after a big win follows its popup at once, the pause having passed under it", async (t) => {
   const game = await open(t);
   game.server.force("mega win");

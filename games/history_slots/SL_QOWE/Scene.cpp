@@ -40,6 +40,8 @@ Slot::ClientOptions Options() {
     ui.autoPlayToggle = true;
     // The spin button is heard as it is pressed, also when the round is refused.
     ui.spinHeardAtPress = true;
+    // Every stop press that the button takes counts: it is unusable once pressed until the next spin.
+    ui.rapidStopCooldown = 0;
     // The menu's quit entry clicks as every button of the interface does; the rules open and close unheard.
     ui.sounds.quit = "button";
     ui.sounds.pageOpen = ui.sounds.pageClose = "";

@@ -1775,3 +1775,23 @@ test("details: in autoplay the next round is asked for 1.5 s after the wins' one
   await game.tap("AutoPlay");
   await game.rest();
 });
+
+test("a stop pressed under the next spin within a second of the last is heard and cuts that spin short as well", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => game.tappable("Stop"), { every: 0, within: 5 });
+  const first = game.time;
+  const [cue] = await heardWhile(game, () => game.tap("Stop"));
+  await game.until(() => game.tappable("Spin"), { every: 0, within: 10 });
+  const cut = game.time - first;
+  await game.tap("Spin");
+  await game.until(() => game.tappable("Stop"), { every: 0, within: 5 });
+  assert.ok(game.time - first < 1, "the second stop comes within the second");
+  const heard = await heardWhile(game, () => game.tap("Stop"));
+  assert.ok(cue && heard.includes(cue), `the press was heard as: ${heard.join(", ")}`);
+  const pressed = game.time - 0.2;
+  await game.until(() => game.tappable("Spin"), { every: 0, within: 10 });
+  near(game.time - pressed, cut, 0.25);
+});

@@ -117,6 +117,8 @@ Slot::ClientOptions Options() {
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
                .holdDuration = 0.75f,
+               // Every stop press that the button takes counts: it is unusable once pressed until the next spin.
+               .rapidStopCooldown = 0,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
                .settingsFade = 0.18f,

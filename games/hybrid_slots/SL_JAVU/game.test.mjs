@@ -3542,3 +3542,28 @@ test("details: the effects level is the reels', the suspense loop's and the butt
     JSON.stringify(heard),
   );
 });
+
+test("a stop pressed under the next spin within a second of the last cuts that spin short as well", async (t) => {
+  const game = await open(t);
+  for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+  /** A spin from the moment its stop can be pressed until the spin button is back, stopped there or not. */
+  const spin = async (stops) => {
+    await game.tap("Spin");
+    await game.until(() => game.tappable("Stop"), { every: 0, within: 5 });
+    const from = game.time;
+    if (stops) await game.tap("Stop");
+    await game.until(() => game.tappable("Spin"), { every: 0, within: 10 });
+    return { from, seconds: game.time - from };
+  };
+  const first = await spin(true);
+  const second = await spin(true);
+  const left = await spin(false);
+  assert.ok(
+    second.from - first.from < 1,
+    `the second stop came ${(second.from - first.from).toFixed(2)} s after the first`,
+  );
+  assert.ok(
+    second.seconds < left.seconds / 2,
+    `the spin ran on ${second.seconds.toFixed(2)} s, one left alone ${left.seconds.toFixed(2)} s`,
+  );
+});
