@@ -1044,3 +1044,21 @@ test("details: a wild reset as the next spin starts is drawn 350 units square un
   near((await width("Reel1Row1")) / (await width("Reel0Row1")), 1, 0.02);
   await game.rest();
 });
+
+test("details: the next free spins start their counter and their total from nothing again", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  for (const outcome of ["free spins", ...Array(10).fill("one line"), "free spins"]) game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("StartPanel/Ok", { within: 20 });
+  await game.tap("StartPanel/Ok");
+  await game.untilTappable("EndPanel/Ok", { within: 120 });
+  const first = await game.text("EndPanel/Total");
+  assert.notEqual(first, "0.00");
+  await game.tap("EndPanel/Ok");
+  await game.untilTappable("Spin", { within: 20 });
+  await game.tap("Spin");
+  await game.untilTappable("StartPanel/Ok", { within: 20 });
+  await game.tap("StartPanel/Ok");
+  await game.untilVisible("FreeSpinPanel/text=0/10", { within: 5, every: 0 });
+  assert.equal(await game.text("FreeSpinPanel/Total"), "0.00", `after a session of ${first}`);
+});

@@ -1431,3 +1431,20 @@ test("a new link closes the reconnecting popup and counts its missed pongs from 
   assert.ok(again > 5.5 && again <= 8.1, `the reconnecting popup again after ${again} s`);
   assert.equal(await game.visible("DisconnectPopup"), false);
 });
+
+test("details: between auto spins the bet and the spin stay locked; the run's end frees them", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  for (let spin = 0; spin < 16; spin++) game.server.force("loss");
+  await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+  await game.until(() => game.server.requests.length === 2, { within: 60, every: 0 });
+  // Every frame from the second spin's request to the fourth's, the pauses between the spins among them.
+  const freed = new Set();
+  while (game.server.requests.length < 4) {
+    if (await game.tappable("BetPlus")) freed.add("BetPlus");
+    if (await game.tappable("Spin")) freed.add("Spin");
+    await game.frames(1);
+  }
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.deepEqual([[...freed], await game.tappable("BetPlus"), await game.tappable("Spin")], [[], true, true]);
+});

@@ -804,3 +804,29 @@ test("details: the round's stake is the bet answer's total, not the sum of the c
   await game.step(0.5);
   assert.equal(await game.text("NetBetPanel/Value"), "25");
 });
+
+test("details: another player's bet at the join flies to its option in 1 s and stays there among the others' chips", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUV", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("JOIN_LEVEL", {
+        times: 1,
+        edit: ({ payload }) => (payload.bets = [{ betId: "B9", username: "zed", betOption: "andar", amount: 100 }]),
+      });
+    },
+  });
+  await game.tapThrough("HomePage/casual");
+  await game.until(() => game.node("OtherChips/Chip").then(Boolean, () => false), { within: 5, every: 0 });
+  const places = [];
+  for (let frame = 0; frame < 90; frame++) {
+    places.push((await game.node("OtherChips/Chip")).position);
+    await game.frames(1);
+  }
+  const to = places.at(-1);
+  const left = places.map(({ x, y }) => Math.hypot(x - to.x, y - to.y));
+  // Its first place is where it starts; the flight ends on the frame that brings it to its last.
+  const landed = left.findIndex((distance) => distance === 0);
+  assert.ok(Math.abs(landed / 60 - 1) <= 2.5 / 60, `landed ${landed / 60} s after it started: ${left}`);
+  assert.deepEqual(await game.texts("OtherChips"), ["100"]);
+  assert.equal(await game.text("andar/MyBet"), "", "none of it is the player's own");
+});

@@ -1034,3 +1034,16 @@ test("a pressed undo shrinks to 0.8 in 0.2 s and comes back to its own scale in 
   await game.step(0.15);
   near(await scale(), rest, 0.001);
 });
+
+test("details: each level draws the player's chips from its own set of pictures", async (t) => {
+  const seen = [];
+  for (const level of ["novice", "expert", "high_roller"]) {
+    const { game } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 100000) });
+    await join(game, level);
+    await game.tap("Board/andar");
+    await game.step(0.5);
+    seen.push((await game.node("PlayerChips/Chip")).sprite.split("/").slice(0, 3).join("/"));
+    await game.leave();
+  }
+  assert.deepEqual(seen, ["chip/novice/player", "chip/expert/player", "chip/high_roller/player"]);
+});

@@ -1329,3 +1329,20 @@ test("details: no picture turns while the reels spin; the answer's pictures are 
       assert.equal((await game.node(`Reel${reel}/Symbol${row}`)).sprite, `symbol/${matrix[row][reel]}`);
   await game.rest();
 });
+
+test("details: a win counts up in the win readout over 1.5 s, in two decimals, its caption in luck's place from the start", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "two lines");
+  await game.until(() => game.visible("WinReadout/Won"), { within: 20, every: 0 });
+  const [, first, luck] = await winReadout(game);
+  assert.ok(Number(first) < 0.2 && !luck, `${first} with luck ${luck}`);
+  const seen = new Set();
+  const seconds = await game.timeUntil(async () => {
+    const text = (await winReadout(game))[1];
+    seen.add(text);
+    return text === "5.00";
+  });
+  near(seconds, 1.5, 0.05);
+  assert.ok([...seen].every((text) => /^\d+\.\d\d$/.test(text)) && seen.size > 20, [...seen].join(" "));
+  await game.rest();
+});

@@ -1808,3 +1808,15 @@ test("details: the launcher reads the game as turning both ways, and lets the sc
   const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
   assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
 });
+
+test("details: each prize collected into the hold and win's multiplier is logged with its amount as it starts to count", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win");
+  await game.untilVisible("WinTextObject", { within: 200 });
+  const prefix = "Starting Multiplier Animation with boost amount: ";
+  const logged = game.log.filter(({ text }) => text.startsWith(prefix)).map(({ text }) => text.slice(prefix.length));
+  const { lockedSymbols } = lastAnswer(game, '"BonusResultData"').payload.state;
+  assert.ok(logged.length > 0);
+  assert.deepEqual(logged.toSorted(), lockedSymbols.map(({ value }) => String(value)).toSorted());
+  await game.rest();
+});
