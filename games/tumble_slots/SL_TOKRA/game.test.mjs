@@ -1986,3 +1986,15 @@ test("a settings switch slides its knob across in 0.15 s, easing out, either way
     from = to;
   }
 });
+
+test("details: a switch set while its panel is hidden shows its knob at its end as the panel opens", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ settings_sound_fx: 0 }));
+  const game = await launch(t, "SL_TOKRA", { dataDir });
+  await game.step(1);
+  const x = async () => (await game.node("SettingsPanel/SoundFx/Track/Travel/Knob")).box.x;
+  await game.tap("Menu/Settings");
+  const first = await x();
+  await game.step(1);
+  near(first, await x(), 0.05);
+});
