@@ -978,6 +978,12 @@ test("low funds tell the player so, and end autoplay", async (t) => {
   assert.equal(game.server.requests.length, 1, "a refused spin sends nothing");
 });
 
+test("an init with a balance below 0 shows a balance of 0", async (t) => {
+  const edit = (init) => (init.player.balance = -3.5);
+  const game = await launch(t, "SL_JAVU", { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+  assert.equal(await game.text("Balance"), "BALANCE:  0.00");
+});
+
 test("every init that is read tells the platform that the game is entered, a later one too", async (t) => {
   const game = await open(t);
   assert.equal(game.entered.length, 1);

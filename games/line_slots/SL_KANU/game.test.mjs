@@ -912,6 +912,14 @@ describe("inside the wheels and the golden bonus", () => {
     );
   });
 
+  test("a symbol that pays three of a kind alone opens its amount with a line break, at the bet and without an x", async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [0, 0, 10];
+    });
+    assert.equal(await paytableText(game, "Pays0/Text"), "\n3x - 0.2");
+  });
+
   test("the server's error, alert and sign-in elsewhere are logged with their texts; the link's pings go on after the last", async (t) => {
     const game = await start(t);
     const from = game.log.length;

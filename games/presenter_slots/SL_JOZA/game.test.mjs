@@ -233,6 +233,29 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
   near(rings[0], times[3], 0.05);
 });
 
+test("one scatter holds nothing back; two on the first reel hold back from the third, as two gifts on the first two do", async (t) => {
+  const plain = [
+    ["1", "1", "2", "3", "4"],
+    ["5", "2", "6", "7", "8"],
+    ["1", "2", "3", "4", "5"],
+  ];
+  const at = (cells) => plain.map((row, r) => row.map((id, c) => cells[`${r},${c}`] ?? id));
+  const held = 0.6 + 2.5;
+  for (const [name, cells, wanted] of [
+    ["one scatter", { "0,0": "9" }, [0.6, 0.6, 0.6, 0.6]],
+    ["two scatters on the first reel", { "0,0": "9", "1,0": "9" }, [0.6, held, held, held]],
+    ["two gifts on the first two reels", { "0,0": "10", "1,1": "10" }, [0.6, held, held, held]],
+  ]) {
+    const game = await open(t);
+    await spin(game, "loss", ({ payload }) => (payload.matrix = at(cells)));
+    await game.rest();
+    const found = gaps(stops(game));
+    assert.equal(found.length, 4, name);
+    found.forEach((gap, index) => near(gap, wanted[index], 0.08));
+    await game.leave();
+  }
+});
+
 test("a stop pressed while a reel is held for two scatters lands the held reel and the rest at once", async (t) => {
   const game = await open(t);
   const rows = [

@@ -447,6 +447,20 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.checkBalance();
 });
 
+test("the board's win sounds its fanfare in the frame that it opens, and not before", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  const roll = "BoardBonus/Table/Roll";
+  let before = game.sounds.length;
+  while (!(await game.visible("BoardWin"))) {
+    before = game.sounds.length;
+    if (await game.tappable(roll)) await game.tap(roll);
+    else await game.frames(1);
+  }
+  const fanfares = (sounds) => sounds.filter(({ clip }) => clip === "fanfare").length;
+  assert.deepEqual([fanfares(game.sounds.slice(0, before)), fanfares(game.sounds.slice(before))], [0, 1]);
+});
+
 test("a balance pushed while the board is out shows at once, and a roll's answer leaves the readout for the board's win", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");

@@ -1953,3 +1953,48 @@ test("details: a bet that no level and coin make keeps the panel's level and coi
   await game.tap("BetPlus");
   assert.deepEqual([await game.visible("BetPanel"), ...(await panel())], [true, "1", "0.02", "0.25"]);
 });
+
+test("a settings switch slides its knob across in 0.15 s, easing out, either way", async (t) => {
+  const game = await open(t);
+  await game.tap("Menu/Settings");
+  await game.step(1);
+  const row = "SettingsPanel/SoundFx";
+  const x = async () => {
+    const { box } = await game.node(`${row}/Track/Travel/Knob`);
+    return box.x + box.width / 2;
+  };
+  let from = await x();
+  for (const way of ["off", "on"]) {
+    const point = await game.aim(row);
+    await game.pointer("move", point);
+    await game.pointer("down", point);
+    // The switch flips in the frame that the release comes in.
+    const flipped = game.time;
+    await game.send("pointer", { action: "up", ...point });
+    const path = [];
+    while (game.time < flipped + 0.5) {
+      await game.frames(1);
+      path.push([game.time - flipped, await x()]);
+    }
+    const to = path.at(-1)[1];
+    const share = (after) => (path.find(([time]) => time >= after - 1e-6)[1] - from) / (to - from);
+    // A third of the time in, an out-quad ease has gone five ninths of the way; it is there at 0.15 s, not before.
+    near(share(0.05), 5 / 9, 0.03);
+    near(share(0.1), 8 / 9, 0.03);
+    near(path.find(([, at]) => Math.abs(at - to) < 0.05)[0], 0.15, 0.005);
+    assert.ok(Math.abs(to - from) > 10, way);
+    from = to;
+  }
+});
+
+test("details: a switch set while its panel is hidden shows its knob at its end as the panel opens", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ settings_sound_fx: 0 }));
+  const game = await launch(t, "SL_TOKRA", { dataDir });
+  await game.step(1);
+  const x = async () => (await game.node("SettingsPanel/SoundFx/Track/Travel/Knob")).box.x;
+  await game.tap("Menu/Settings");
+  const first = await x();
+  await game.step(1);
+  near(first, await x(), 0.05);
+});

@@ -67,7 +67,10 @@ void RulesText(Node& page, Vec2 at, Vec2 size, std::string text) {
 }
 
 Toggle& SwitchRow(Node& parent, std::string name, float y, const std::string& text) {
-    return Switch(parent, std::move(name), {.at = {0, y}, .size = {640, 70}, .text = text});
+    Toggle& toggle = Switch(parent, std::move(name), {.at = {0, y}, .size = {640, 70}, .text = text});
+    // The knob slides across in 0.15 s, easing out.
+    toggle.slide = Toggle::Slide{.seconds = 0.15f, .ease = Ease::OutQuad};
+    return toggle;
 }
 
 Node& Star(Node& parent, std::string name, Vec2 at, float size) {
