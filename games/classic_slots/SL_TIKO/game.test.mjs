@@ -1313,3 +1313,27 @@ test("a refused spin brings every reel to a stand at once on the last board, and
   await game.step(1);
   assert.deepEqual(await board(), last, "a second later");
 });
+
+test("a popup opens to its sound, growing from nothing past its size to stand whole 0.3 s later", async (t) => {
+  const game = await open(t, 100);
+  await game.step(1);
+  const heard = game.sounds.length;
+  await game.back();
+  await game.until(() => game.visible("QuitPopup"), { every: 0 });
+  const opened = game.time;
+  // The popup cue's sound.
+  assert.deepEqual(
+    game.sounds.slice(heard).map(({ clip }) => clip),
+    ["open"],
+  );
+  const scale = async () => (await game.node("QuitPopup")).scale.x;
+  assert.ok((await scale()) < 0.3, `${await scale()}`);
+  let peak = 0;
+  while (game.time - opened < 0.28) {
+    await game.frames(1);
+    peak = Math.max(peak, await scale());
+  }
+  assert.ok(peak > 1.02, `it eases out past its size: ${peak}`);
+  await game.step(0.3 - (game.time - opened) + 0.02);
+  near(await scale(), 1, 0.001);
+});

@@ -656,6 +656,22 @@ test("a cell that is no number, or that a short row lacks, is logged and fails t
   await game.takeFaults();
 });
 
+test("an init that neither counts its lines nor gives them plays 15 lines", async (t) => {
+  const game = await launch(t, "SL_YEBU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ gameData }) => {
+          gameData.totalLines = 0;
+          delete gameData.lines;
+        },
+      });
+    },
+  });
+  // Fifteen lines at the bet of 0.01.
+  assert.deepEqual([await game.text("Bet/Value"), await game.texts("Lines")], ["0.15", ["LINES", "15"]]);
+});
+
 test("the card stands right of the first two reels and left of the others, and a bet change gives it 1.5 s again", async (t) => {
   const game = await open(t);
   game.server.force("one line");

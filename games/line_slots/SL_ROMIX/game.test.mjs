@@ -1845,3 +1845,20 @@ test("details: the launcher reads the game as landscape only, and locks the scre
   const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
   assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation locked to LandscapeLeft."]);
 });
+
+test("a shot's shots and bonus win are written once its ball has landed, and the shoot comes back only then", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus to the chute");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  await game.tap("BonusStart/Start");
+  await game.untilTappable("Pinball/Shoot", { within: 5 });
+  const labels = async () => [await game.text("Shots/Value"), await game.text("BonusWin/Value")];
+  assert.deepEqual(await labels(), ["2", "0.00"]);
+  await game.tap("Pinball/Shoot");
+  // The answer is in after a frame; the ball still runs the lane and the chute.
+  await game.step(0.5);
+  assert.equal(await game.tappable("Pinball/Shoot"), false);
+  assert.deepEqual(await labels(), ["2", "0.00"], "nothing is written while the ball runs");
+  await game.untilTappable("Pinball/Shoot", { within: 10 });
+  assert.deepEqual(await labels(), ["1", "0.10"]);
+});

@@ -84,6 +84,28 @@ test("won lines show silently and hold 1.5 s before the popup; the lit cells sta
   await game.checkBalance();
 });
 
+test("two won lines show together with the cells of both, and hold 1.5 s before the popup", async (t) => {
+  const game = await start(t);
+  let wins;
+  shape(game, (answer) => {
+    const lines = new Set();
+    wins = answer.payload.wins = answer.payload.wins
+      .filter(({ line }) => !lines.has(line) && lines.add(line))
+      .slice(0, 2);
+    answer.payload.winAmount = 10;
+  });
+  await spin(game, "several lines");
+  await game.until(async () => (await game.text("Win/Value")) === "10.000", { within: 10 });
+  const { lines } = server.init({ player: {} }).gameData;
+  const cells = new Set(wins.flatMap(({ line, positions }) => positions.map((reel) => `${lines[line][reel]},${reel}`)));
+  assert.equal(wins.length, 2);
+  near(await game.timeUntil(() => game.visible("WinPopup")), 1.5, 0.1);
+  for (const { line } of wins) assert.equal(await game.visible(`Lines/Line${line + 1}`), true, `line ${line + 1}`);
+  assert.deepEqual((await litCells(game)).sort(), [...cells].sort());
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
 test("tiers start at 5, 10 and 15 total bets; a scatter pay takes the third with its own amount", async (t) => {
   const game = await start(t);
   const cases = [

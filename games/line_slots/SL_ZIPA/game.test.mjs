@@ -862,3 +862,29 @@ test("details: the auto-spin stop, pressed mid-spin, clicks and gives the auto-s
   );
   await game.rest();
 });
+
+test("a won line swells the win to 1.5 over 1 s and back, again and again, until the next spin", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line", { total: 12.5 });
+  const scale = async () => (await game.node("Win/Value")).scale.x;
+  const near = (actual, expected, slack) =>
+    assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+  await game.until(async () => (await scale()) > 1.001, { within: 10, every: 0 });
+  const from = game.time;
+  const at = async (seconds) => {
+    await game.step(seconds - (game.time - from));
+    return scale();
+  };
+  // The tweens' own ease, out-quad, both ways: three quarters of the swell at 0.5 s, the peak at 1 s, back at 2 s, and
+  // the next swell a second on.
+  near(await at(0.5), 1.375, 0.02);
+  near(await at(1), 1.5, 0.02);
+  near(await at(1.5), 1.375, 0.02);
+  near(await at(2), 1, 0.02);
+  near(await at(3), 1.5, 0.02);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await scale(), 1, "the next spin ends the swell");
+  await game.rest();
+});

@@ -1722,6 +1722,35 @@ describe("the dice room's bet history, looked at again", () => {
     await game.until(async () => (await shown())[0] === "2 / 7", { within: 3 });
     assert.deepEqual(pages(), [1, 6, 7, 2]);
   });
+
+  test("a page button swells to 1.2 while held, springs back as the pointer leaves it, and turns the page to the arrow's sound", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 25);
+    await game.tapThrough("MenuOpen", "HistoryGame/Button");
+    await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+    await game.untilTappable("HistoryPanel/Next");
+    await game.step(1);
+    const scale = async () => (await game.node("HistoryPanel/Next")).scale.x;
+    const on = await game.aim("HistoryPanel/Next");
+    const away = { x: on.x, y: on.y - 300 };
+    await game.pointer("move", on);
+    await game.pointer("down", on);
+    assert.equal(await scale(), 1.2);
+    await game.pointer("move", away);
+    assert.equal(await scale(), 1, "the pointer left it");
+    await game.pointer("up", away);
+    const heard = game.sounds.length;
+    await game.pointer("move", on);
+    await game.pointer("down", on);
+    assert.equal(await scale(), 1.2);
+    await game.pointer("up", on);
+    assert.equal(await scale(), 1, "released");
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["arrow"],
+    );
+    await game.until(async () => (await game.text("HistoryPanel/PageInfo")) === "2 / 3", { within: 3 });
+  });
 });
 
 describe("the sound switches, the coming-soon puffs and a bad size", () => {

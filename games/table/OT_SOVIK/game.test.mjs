@@ -1353,3 +1353,24 @@ test("the ball stops in the pocket of the number the server announces", async (t
     await game.rest();
   }
 });
+
+test("a namespace handed over opens as /name; one of blanks opens the root namespace", async (t) => {
+  const game = await start(t);
+  const joined = [];
+  for (const [nameSpace, expected] of [
+    ["tables", "/tables"],
+    ["  ", "/"],
+    ["tables", "/tables"],
+  ]) {
+    const before = game.server.received(`connect ${expected}`).length;
+    await game.handOffAgain({ nameSpace });
+    await game.step(0.5);
+    joined.push([nameSpace, game.server.received(`connect ${expected}`).length - before]);
+  }
+  assert.deepEqual(joined, [
+    ["tables", 1],
+    ["  ", 1],
+    ["tables", 1],
+  ]);
+  game.takeFaults();
+});
