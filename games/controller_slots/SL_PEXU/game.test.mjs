@@ -1304,3 +1304,20 @@ test("details: the win readout writes the answer's win in two decimals, or three
     assert.equal(await game.text("Win/Value"), shown);
   }
 });
+
+test("on a touch screen a press of a bet or turbo button closes the open auto-spin panel", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const touch = async (target) => {
+    const point = await game.aim(target);
+    await game.pointer("down", point, { id: 0 });
+    await game.pointer("up", point, { id: 0 });
+  };
+  for (const button of ["BetPlus", "BetMinus", "TurboOn"]) {
+    await touch("Auto");
+    await game.step(0.6);
+    assert.equal(await game.tappable("Auto5"), true, button);
+    await touch(button);
+    await game.step(0.6);
+    assert.equal(await game.tappable("Auto5"), false, button);
+  }
+});

@@ -2877,3 +2877,22 @@ test("details: in turbo a reel lands in one out-quad from where it turns, over i
     await game.rest();
   }
 });
+
+test("a winning symbol's frames make one pass in 2 s, each frame for an even share of it", async (t) => {
+  const game = await open(t);
+  const answer = await land(game, "ways win");
+  const { row, col } = answer.payload.lineWins[0].matchedPositions[0];
+  const rig = `SymbolAnimations/Animation${row * 5 + col}/Rig`;
+  await game.until(async () => (await game.node(rig)).frame > 0, { within: 10, every: 0 });
+  // From one start of a pass to the next.
+  const starts = [];
+  let last = (await game.node(rig)).frame;
+  while (starts.length < 3) {
+    await game.frames(1);
+    const { frame } = await game.node(rig);
+    if (frame === 0 && last !== 0) starts.push(game.time);
+    last = frame;
+  }
+  near(starts[1] - starts[0], 2, 0.05);
+  near(starts[2] - starts[1], 2, 0.05);
+});

@@ -848,3 +848,15 @@ test("a hand-off with no token and no namespace connects to the playground with 
   assert.deepEqual(game.server.received("connect /playground").at(-1).auth, { token: "__token__" });
   assert.equal(JSON.stringify(game.log).includes("__token__"), false);
 });
+
+test("the scaler's match fits the turned design in an upright size, and is 0.5 in the design's own shape", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  const matches = [];
+  for (const size of ["1080,2340", "1920,1080", "2340,1080"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+    const line = game.log.filter(({ text }) => text.startsWith("Match value set to: ")).at(-1).text;
+    matches.push(Number(line.slice("Match value set to: ".length)).toFixed(3));
+  }
+  assert.deepEqual(matches, ["0.427", "0.500", "1.000"]);
+});

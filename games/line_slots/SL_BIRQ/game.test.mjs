@@ -1189,3 +1189,15 @@ test("details: a second hand-off after a lost link opens a fresh one, whose conn
   await game.untilHidden("DisconnectPopup", { within: 2 });
   assert.equal(await game.visible("ReconnectPopup"), false);
 });
+
+test("a paying grave frees the other graves with its answer, while its amount still rises", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 2, winAmount: 1.5 });
+  await game.tap(`${grave(2)}/Pick`);
+  assert.equal(await game.tappable(`${grave(0)}/Pick`), false);
+  await game.untilVisible(`${grave(2)}/Text`);
+  assert.ok((await game.node(`${grave(2)}/Text`)).position.y < 100);
+  assert.deepEqual([await game.tappable(`${grave(0)}/Pick`), await game.tappable(`${grave(2)}/Pick`)], [true, false]);
+});

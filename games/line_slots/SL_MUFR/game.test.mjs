@@ -1261,3 +1261,24 @@ test("a grave whose answer never comes keeps shaking behind its blocker until th
     [true, false],
   );
 });
+
+test("each cell lands on its own row and reel of the answer's rows", async (t) => {
+  const game = await start(t);
+  const matrix = [
+    ["0", "1", "2", "3", "4"],
+    ["5", "6", "7", "8", "0"],
+    ["1", "2", "3", "4", "5"],
+  ];
+  game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix = matrix) });
+  await game.play("loss");
+  const shown = [];
+  for (let row = 0; row < 3; row++) {
+    const ids = [];
+    for (let reel = 0; reel < 5; reel++) ids.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+    shown.push(ids);
+  }
+  assert.deepEqual(
+    shown,
+    matrix.map((ids) => ids.map((id) => `symbol/${id}`)),
+  );
+});

@@ -1554,3 +1554,25 @@ test("details: every start of the reels sounds the spin button, by a press, by a
   assert.ok(starts >= 5, `${starts} starts`);
   assert.equal(heard, starts);
 });
+
+test("music switched off stays off after the game is sent away and brought back, and the effects sound again", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  assert.ok((await music()) > 0);
+  await game.tap("Settings_Button");
+  await game.tap("SettingsPopup/Music");
+  await game.tap("SettingsPopup/Close");
+  await game.frames(2);
+  assert.equal(await music(), 0);
+  await game.minimize(true);
+  await game.frames(2);
+  await game.minimize(false);
+  await game.frames(2);
+  assert.equal(await music(), 0, "the music stays off");
+  const from = game.sounds.length;
+  await spin(game, "loss");
+  await game.rest();
+  const heard = game.sounds.slice(from).filter(({ clip, volume }) => clip !== "music" && volume > 0);
+  assert.ok(heard.length > 0, "the effects sound again");
+  assert.equal(await music(), 0);
+});

@@ -1137,3 +1137,19 @@ test("details: the scaler fits the width in a window narrower than the design's 
   await game.step(0.15);
   await matches(ODD_WINDOWS.tablet, 0, 1e-3, "at the end");
 });
+
+test("the first free spin turns the wild reel 1.5 s after the run begins, and until then the spin, stop and bet buttons are off", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("SpecialReel", { within: 20, every: 0 });
+  const begun = game.time;
+  const buttons = ["Spin", "Stop", "AutoSpin", "MaxBet", "BetPlus", "BetMinus"];
+  const live = async () => (await Promise.all(buttons.map((name) => game.tappable(name)))).includes(true);
+  while (!(await isTurning(game, 0, "SpecialReel/Reels"))) {
+    assert.equal(await live(), false, `a button is live ${(game.time - begun).toFixed(2)} s into the run`);
+    await game.frames(1);
+  }
+  near(game.time - begun, 1.5, 0.1);
+  await game.rest();
+});

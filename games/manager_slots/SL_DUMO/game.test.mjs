@@ -2165,3 +2165,68 @@ test("details: a cash collect locked at row 0, reel 1 stays on that cell of the 
   assert.equal(await game.visible("StickyLayer/Sticky10"), false);
   await playOut(game, 400);
 });
+
+test("a press of the spin button under 1 s spins; held for 1 s it opens autoplay before its release, which spins nothing", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const spinsAsked = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  game.server.force("loss");
+  await game.hold("Spin", 0.8);
+  await game.until(() => spinsAsked() === 1, { within: 3 });
+  assert.equal(await game.visible("AutoplayPanel"), false);
+  await game.rest();
+  const point = await game.aim("Spin");
+  await game.send("pointer", { action: "move", ...point });
+  await game.pointer("down", point);
+  await game.step(0.95);
+  assert.equal(await game.visible("AutoplayPanel"), false, "at 0.95 s");
+  await game.step(0.1);
+  assert.equal(await game.visible("AutoplayPanel"), true, "held, not yet released");
+  await game.pointer("up", point);
+  await game.step(0.5);
+  assert.equal(spinsAsked(), 1);
+});
+
+test("a socket error's popup carries its message; a session expired logs the error first and sends no ping after", async (t) => {
+  const game = await open(t);
+  game.server.socketError("Something broke");
+  await game.untilVisible("ErrorPopup/text=Something broke", { within: 3 });
+
+  const other = await open(t);
+  const pings = () => other.server.received("ping").length;
+  await other.until(() => pings() > 0, { within: 10 });
+  const from = other.log.length;
+  other.server.socketError("Session expired");
+  await other.untilVisible("DisconnectPopup", { within: 3 });
+  const lines = other.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(lines.slice(0, 2), ["[SocketIO] Error: Session expired", "[SocketIO] Session expired detected"]);
+  const sent = pings();
+  await other.step(15);
+  assert.equal(pings(), sent);
+});
+
+test("a near miss on the last column leaves a cash collect just above the window after the long bounce, just below after the creep", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  // A link in the first column and no cash collect anywhere: the teases may choose a near miss.
+  const rig = (answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "14" ? "3" : id)));
+    answer.matrix[0][0] = "11";
+  };
+  const seen = new Map();
+  for (let round = 0; round < 40 && seen.size < 2; round++) {
+    game.server.fault("SPIN", { times: 1, edit: rig });
+    game.server.force("lines");
+    const [from, started] = [game.sounds.length, game.time];
+    await game.tap("Spin");
+    await game.until(() => game.member("SlotManager", "IsAtRest"), { within: 30 });
+    if (game.sounds.slice(from).some(({ clip }) => clip === "tension")) {
+      // The deep bounce holds the spin 2 s longer than the creep.
+      const kind = game.time - started > 11 ? "bounce" : "creep";
+      const collects = [];
+      for (let cell = 0; cell < 7; cell++)
+        if ((await game.node(`Reel4/Cell${cell}`)).sprite === "symbol/14") collects.push(cell);
+      seen.set(kind, collects);
+    }
+    await game.step(3);
+  }
+  assert.deepEqual(Object.fromEntries(seen), { bounce: [1], creep: [5] });
+});

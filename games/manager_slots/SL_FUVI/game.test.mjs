@@ -888,3 +888,13 @@ test("the guide opened from the menu shuts the menu at once and clicks; its back
   await game.frames(1);
   assert.deepEqual([await game.visible("GuidePanel"), played(game, "uiButton") - clicks], [false, 2]);
 });
+
+test("a first visit plays the music at half its level and the effects at their full one", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  assert.equal(await musicVolume(game), 0.5);
+  const from = game.sounds.length;
+  await game.play("loss");
+  const effects = game.sounds.slice(from).filter(({ clip }) => clip !== "music");
+  assert.ok(effects.length > 0);
+  assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [1]);
+});
