@@ -1,31 +1,7 @@
 // A turning reel's strip passes its loop over and over, each pass from the top to the bottom in the same time along
 // the game's own curve: the tweening facility's default (out-quad) unless the game names another.
-import { assert, launch, test } from "../../tests/support/game.mjs";
-import { FRAME } from "../../tests/support/Client.mjs";
-
-const curves = {
-  linear: (t) => t,
-  "out-quad": (t) => 1 - (1 - t) ** 2,
-  "in-out-sine": (t) => (1 - Math.cos(Math.PI * t)) / 2,
-};
-
-/**
- * How far heights read one frame apart lie from passes of `seconds` along `curve`, in shares of the pass's length:
- * the best over every phase of the first read, each with the top and the length that fit it best.
- */
-function misfit(ys, curve, seconds) {
-  let best = Infinity;
-  for (let step = 0; step < 400; step++) {
-    const xs = ys.map((_, frame) => curve((((step / 400) * seconds + frame * FRAME) % seconds) / seconds));
-    const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
-    const [mx, my] = [mean(xs), mean(ys)];
-    const sxx = xs.reduce((sum, x) => sum + (x - mx) ** 2, 0);
-    const slope = xs.reduce((sum, x, k) => sum + (x - mx) * (ys[k] - my), 0) / sxx;
-    const error = Math.sqrt(mean(ys.map((y, k) => (y - my - slope * (xs[k] - mx)) ** 2)));
-    best = Math.min(best, error / Math.abs(slope));
-  }
-  return best;
-}
+import { launch, test } from "../../tests/support/game.mjs";
+import { checkLoopCurve } from "../../tests/support/loopFit.mjs";
 
 // [code, the curve of its loop, the seconds of one pass, the seconds after the press when the loop already runs]
 for (const [code, curve, seconds, after = 0.8] of [
@@ -84,11 +60,7 @@ for (const [code, curve, seconds, after = 0.8] of [
     const ys = [];
     for (let frame = 0; frame < 72; frame++, await game.frames(1))
       ys.push((await game.node("Window/Reel0")).position.y);
-    const fits = Object.fromEntries(Object.entries(curves).map(([name, of]) => [name, misfit(ys, of, seconds)]));
-    const shown = `${JSON.stringify(fits, (_, value) => (typeof value === "number" ? +value.toFixed(4) : value))}`;
-    assert.ok(fits[curve] < 0.005, `not ${curve} over ${seconds} s: ${shown}; ${ys.map(Math.round).join()}`);
-    for (const [name, fit] of Object.entries(fits))
-      if (name !== curve) assert.ok(fit > 0.02, `as near ${name} as ${curve}: ${shown}`);
+    checkLoopCurve(ys, curve, seconds);
     await game.rest();
   });
 }
