@@ -1485,3 +1485,17 @@ test("the quit popup's yes clicks once and leaves; a second exit on the way adds
   );
   await game.untilLeft();
 });
+
+test("after the quit popup's yes its no and its cross take no press: the popup stays up until the game has gone", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes", { within: 2 });
+  const no = await game.aim("QuitPopup/No");
+  const cross = await game.aim("QuitPopup/Close");
+  await game.tap("QuitPopup/Yes");
+  for (const point of [no, cross]) {
+    await game.tap(point);
+    assert.equal(await game.visible("QuitPopup"), true);
+  }
+  await game.untilLeft();
+});
