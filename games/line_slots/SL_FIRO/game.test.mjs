@@ -1130,3 +1130,16 @@ test("details: in auto spin a win that names no line pauses for no time at all",
   near(third - second - (second - first), -0.2, 0.05);
   await game.checkBalance();
 });
+
+test("details: a size from the platform turns the screen without a word of the size it got or the match it takes", async (t) => {
+  const game = await start(t);
+  const mark = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(1.6);
+  near(Math.abs((await game.node("OC/Stage")).rotation), 90, 0.5);
+  const told = game.log.slice(mark).map(({ text }) => text);
+  assert.deepEqual(
+    told.filter((text) => /1080|1920|match|orientation/i.test(text)),
+    [],
+  );
+});

@@ -1576,3 +1576,17 @@ test("music switched off stays off after the game is sent away and brought back,
   assert.ok(heard.length > 0, "the effects sound again");
   assert.equal(await music(), 0);
 });
+
+test("after the quit popup's yes its no and its cross take no press: the popup stays up until the game has gone", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes", { within: 2 });
+  const no = await game.aim("QuitPopup/No");
+  const cross = await game.aim("QuitPopup/Close");
+  await game.tap("QuitPopup/Yes");
+  for (const point of [no, cross]) {
+    await game.tap(point);
+    assert.equal(await game.visible("QuitPopup"), true);
+  }
+  await game.untilLeft();
+});

@@ -1976,3 +1976,19 @@ test("details: a win on autoplay's last round ends with its popup: no line shows
   }
   assert.deepEqual([amounts, await game.visible("WinDarkenOverlay"), round], [0, false, 10]);
 });
+
+test("in an upright window the motorboat's pig goes from -9 to -228.14 in 0.2 s, easing out, and keeps its x", async (t) => {
+  const game = await launch(t, "SL_SV");
+  const place = async () => (await game.node("MotarPiggy")).position;
+  assert.deepEqual(Object.values(await place()).slice(0, 2), [0, -9]);
+  await game.resize(...PORTRAIT);
+  await game.until(async () => (await place()).y !== -9, { within: 2, every: 1 / 60 });
+  const moved = game.time - 1 / 60;
+  const share = (y) => (y + 9) / (-228.14 + 9);
+  await game.step(0.1 - 1 / 60);
+  // Out of a cube at its half: seven eighths of the way.
+  near(share((await place()).y), 0.875, 0.04);
+  const left = moved + 0.2 - game.time;
+  near(await game.timeUntil(async () => (await place()).y === -228.14, { every: 1 / 60 }), left, 1 / 30);
+  assert.equal((await place()).x, 0);
+});
