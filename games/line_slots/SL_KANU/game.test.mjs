@@ -1187,3 +1187,27 @@ test("details: free spins won again in the run tell the spins added, and the run
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: the reels run on 0.5 s after the answer, then land one by one about 0.2 s apart; turbo waits 0.1 s and lands them a frame apart", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  const landing = async () => {
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length > 0, { every: 0 });
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length === asked, { every: 0 });
+    const first = await game.timeUntil(async () => !(await isTurning(0)), { every: 0 });
+    const last = await game.timeUntil(async () => !(await isTurning(4)), { every: 0 });
+    await game.rest();
+    return [first, last];
+  };
+  const [first, last] = await landing();
+  near(first, 0.5, 0.05);
+  near(last, 4 * 0.2, 0.05);
+  await game.tap("Turbo");
+  const [turboFirst, turboLast] = await landing();
+  // Turbo waits 0.1 s and then lands the reels as a stop press does, a frame apart.
+  near(turboFirst, 0.1, 0.04);
+  near(turboLast, 4 / 60, 0.03);
+});
