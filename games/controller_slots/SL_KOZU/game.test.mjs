@@ -1456,3 +1456,37 @@ test("details: a resume from the taskbar is heard while the focus is still away,
   }
   assert.deepEqual(heard, [false, false, true, true]);
 });
+
+test("details: Fennick's colossal symbol stays where it landed through a free spin without a block, and goes as the mode ends", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const middleOf = async (selector) => {
+    const { box } = await game.node(selector);
+    return box.x + box.width / 2;
+  };
+  const blockOnTheRight = [
+    [1, 11, 1, 1, 1],
+    [13, 3, 13, 13, 13],
+    [5, 5, 5, 5, 5],
+  ];
+  const noBlock = [
+    [1, 2, 3, 4, 5],
+    [6, 7, 8, 0, 1],
+    [2, 3, 4, 5, 6],
+  ];
+  await spin(game, "fennick spins");
+  game.server.force({ grid: blockOnTheRight });
+  game.server.force({ grid: noBlock });
+  await game.untilVisible("FennickLayer/Colossal", { within: 30 });
+  await game.step(0.5);
+  const at = await middleOf("FennickLayer/Colossal");
+  near(at, await middleOf("Reel3Row0"), 2);
+  // The next free spin's request, and its landing without a block.
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked, { within: 30 });
+  await game.step(4);
+  assert.ok(await game.visible("FennickLayer/Colossal"), "shown through the spin without a block");
+  near(await middleOf("FennickLayer/Colossal"), at, 2);
+  await game.rest({ within: 200 });
+  assert.equal(await game.visible("FennickLayer/Colossal"), false, "gone with the mode");
+  await game.checkBalance();
+});
