@@ -1,4 +1,5 @@
-/** Looks at the cells of strip reels frame by frame. */
+/** Looks at the cells of strip reels frame by frame, and at a board through a refused spin. */
+import assert from "node:assert/strict";
 
 const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
 
@@ -28,4 +29,24 @@ export async function watchUncover(game, { reels, rows, seconds, root = "Reels" 
       }
   }
   return seen;
+}
+
+/**
+ * After a round that left `board()` (what the reels show, read as a list) as it is, a spin that the server refuses a
+ * second later: the reels turn while the answer is out, and the refusal stands them at once on that board, which
+ * nothing moves on a second later. `settle(game)`, when given, waits for the game to come to rest after the refusal.
+ */
+export async function checkRefusalStandsOnLastBoard(game, board, { settle } = {}) {
+  const last = await board();
+  game.server.fault("SPIN", { refuse: "No.", delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.notDeepEqual(await board(), last, "the reels turn while the answer is out");
+  const errors = game.log.filter(({ level }) => level === "error").length;
+  await game.until(() => game.log.filter(({ level }) => level === "error").length > errors, { within: 3, every: 0 });
+  await game.frames(2);
+  assert.deepEqual(await board(), last);
+  await settle?.(game);
+  await game.step(1);
+  assert.deepEqual(await board(), last, "a second later");
 }

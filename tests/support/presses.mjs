@@ -107,16 +107,21 @@ export async function checkQuitPressedAsItOpens(game) {
   await pressRapidly(game, no);
   await game.step(1);
   assert.equal(await game.visible(quit), false, "No pressed twice left the confirmation up");
+  await checkYesPressedTwiceLeavesOnce(game, quit);
+  await game.enter();
+  await game.checkBalance();
+}
+
+/** Opens the quit confirmation by the back key and presses its `yes` twice: the game leaves once and stays left. */
+export async function checkYesPressedTwiceLeavesOnce(game, yes = game.player.quit) {
   await game.back();
-  await game.untilTappable(quit, { within: 2 });
+  await game.untilTappable(yes, { within: 2 });
   const entries = game.entered.length;
-  await pressRapidly(game, quit);
+  await pressRapidly(game, yes);
   await game.untilLeft();
   await game.step(2);
   assert.equal(await game.isInGame(), false, "the game came back by itself");
   assert.equal(game.entered.length, entries, "the game was entered again by itself");
-  await game.enter();
-  await game.checkBalance();
 }
 
 /**

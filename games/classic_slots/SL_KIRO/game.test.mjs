@@ -14,6 +14,7 @@ import {
   turnsAgainAfterARefusedRound,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { describe } from "node:test";
+import { checkRefusalStandsOnLastBoard } from "../../../kit/reels/testing.mjs";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
@@ -1107,17 +1108,7 @@ test("a refused spin brings every reel to a stand at once on the last board, and
     return seen;
   };
   await game.play("lines");
-  const last = await board();
-  game.server.fault("SPIN", { refuse: "No.", delay: 1000, times: 1 });
-  await game.tap("Spin");
-  await game.step(0.5);
-  assert.notDeepEqual(await board(), last, "the reels turn while the answer is out");
-  const errors = game.log.filter(({ level }) => level === "error").length;
-  await game.until(() => game.log.filter(({ level }) => level === "error").length > errors, { within: 3, every: 0 });
-  await game.frames(2);
-  assert.deepEqual(await board(), last);
-  await game.step(1);
-  assert.deepEqual(await board(), last, "a second later");
+  await checkRefusalStandsOnLastBoard(game, board);
 });
 
 test("a tap on a symbol while the reels turn opens no card, and the card opens again once they rest", async (t) => {

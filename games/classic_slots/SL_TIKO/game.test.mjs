@@ -1,4 +1,5 @@
 import { describe } from "node:test";
+import { checkRefusalStandsOnLastBoard } from "../../../kit/reels/testing.mjs";
 import { checkSoundLevelsKept } from "../../../kit/classic_slot/player.mjs";
 import {
   checkBoardBetweenJackpotsAndWin,
@@ -1300,18 +1301,7 @@ test("a refused spin brings every reel to a stand at once on the last board, and
   await game.tap("Spin");
   await atRest(game);
   await game.rest();
-  const last = await board();
-  game.server.fault("SPIN", { refuse: "No.", delay: 1000, times: 1 });
-  await game.tap("Spin");
-  await game.step(0.5);
-  assert.notDeepEqual(await board(), last, "the reels turn while the answer is out");
-  const errors = game.log.filter(({ level }) => level === "error").length;
-  await game.until(() => game.log.filter(({ level }) => level === "error").length > errors, { within: 3, every: 0 });
-  await game.frames(2);
-  assert.deepEqual(await board(), last);
-  await atRest(game);
-  await game.step(1);
-  assert.deepEqual(await board(), last, "a second later");
+  await checkRefusalStandsOnLastBoard(game, board, { settle: atRest });
 });
 
 test("a popup opens to its sound, growing from nothing past its size to stand whole 0.3 s later", async (t) => {

@@ -14,7 +14,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
-import { pressRapidly } from "../../../tests/support/presses.mjs";
+import { checkYesPressedTwiceLeavesOnce } from "../../../tests/support/presses.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_KOTI", { before: (server) => (server.balance = balance) });
@@ -1122,13 +1122,7 @@ test("an init and a result carrying the fields the game never reads play as any 
 
 test("the quit popup's yes pressed twice leaves once, and the game stays left until it is opened again", async (t) => {
   const game = await start(t);
-  await game.back();
-  await game.untilTappable("QuitPopup/Yes", { within: 2 });
-  const entries = game.entered.length;
-  await pressRapidly(game, "QuitPopup/Yes");
-  await game.untilLeft();
-  await game.step(2);
-  assert.deepEqual([await game.isInGame(), game.entered.length], [false, entries]);
+  await checkYesPressedTwiceLeavesOnce(game, "QuitPopup/Yes");
   await game.enter();
   await game.play("loss");
   await game.checkBalance();

@@ -21,7 +21,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { pressRapidly } from "../../../tests/support/presses.mjs";
+import { checkYesPressedTwiceLeavesOnce } from "../../../tests/support/presses.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MUFR", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -1233,13 +1233,7 @@ test("details: while a grave's answer is awaited the other graves cannot be pick
 
 test("the quit popup's yes pressed twice leaves once", async (t) => {
   const game = await start(t);
-  await game.back();
-  await game.untilTappable("QuitPopup/Yes", { within: 2 });
-  const entries = game.entered.length;
-  await pressRapidly(game, "QuitPopup/Yes");
-  await game.untilLeft();
-  await game.step(2);
-  assert.deepEqual([await game.isInGame(), game.entered.length], [false, entries]);
+  await checkYesPressedTwiceLeavesOnce(game, "QuitPopup/Yes");
 });
 
 test("a grave whose answer never comes keeps shaking behind its blocker until the lost link's popup", async (t) => {
