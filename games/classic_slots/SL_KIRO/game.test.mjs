@@ -1151,3 +1151,35 @@ test("details: in autoplay every win box is hidden once its loop is done, as the
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("details: a win whose cells all lie off the board shows no total and no box, and autoplay asks again 0.5 s after it lands", async (t) => {
+  const game = await open(t, 100);
+  const asked = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  let shown = false;
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => payload.winningLines[0].matchedPositions.forEach((cell) => (cell.row = 3)),
+    times: 1,
+  });
+  await startAutoPlay(game, 10);
+  const landed = async () => {
+    shown ||= (await game.node("TotalWin")).active;
+    return (await game.text("Win")) !== "0" && (await game.text("Win")) !== "";
+  };
+  await game.until(landed, { within: 8, every: 0 });
+  near(
+    await game.timeUntil(
+      async () => {
+        shown ||= (await game.node("TotalWin")).active;
+        return asked() === 2;
+      },
+      { every: 0 },
+    ),
+    0.5,
+    0.06,
+  );
+  assert.equal(shown, false);
+  assert.equal((await game.nodes("WinBox")).filter(({ visible }) => visible).length, 0);
+  await game.tap("AutoStop");
+  await game.rest();
+});
