@@ -1240,3 +1240,34 @@ test("details: an orange frame hit again keeps its frame and opens a blue orb in
     "no frame changes, no frame effect",
   );
 });
+
+test("details: a big win's popup closed in autoplay hands the spin button back as autoplay's stop, and in manual play as the spin with the bets", async (t) => {
+  const game = await open(t);
+  for (const auto of [true, false]) {
+    game.server.force("10x");
+    if (auto) await startAutoPlay(game, 10);
+    else await game.tap("Spin");
+    await game.untilVisible("BigWin", { within: 20 });
+    await game.tap("BigWinTake");
+    await game.until(async () => !(await game.visible("BigWin")), { every: 0 });
+    await game.frames(1);
+    if (auto) {
+      assert.deepEqual(
+        [await game.visible("AutoStop"), await game.tappable("AutoStop"), await game.visible("Spin")],
+        [true, true, false],
+      );
+      await game.tap("AutoStop");
+    } else {
+      assert.deepEqual(
+        [
+          await game.tappable("Spin"),
+          await game.tappable("BetPlus"),
+          await game.tappable("BetMinus"),
+          await game.tappable("SettingsOpen"),
+        ],
+        [true, true, true, true],
+      );
+    }
+    await game.rest();
+  }
+});
