@@ -1834,3 +1834,23 @@ test("details: auto-play's first draw is asked for as its popup has shrunk away,
   near(game.time - started, 0.2, 0.04);
   assert.equal(await game.visible("AutoBetPopup"), false);
 });
+
+test("details: auto-play paused in its first draw clears its count of rounds, and a new run counts from its own choice", async (t) => {
+  const game = await start(t);
+  await playInstantly(game);
+  await pick(game, 5);
+  await startAuto(game, 5);
+  await game.until(() => game.server.requests.length === 1);
+  assert.equal(await game.text("Pause"), "5");
+  await game.tapThrough("Pause");
+  await game.frames(1);
+  assert.equal(await game.text("Pause"), "");
+  await game.rest();
+  await game.step(2);
+  assert.equal(game.server.requests.length, 1);
+  await startAuto(game, 3);
+  await game.until(() => game.server.requests.length === 2);
+  assert.equal(await game.text("Pause"), "3");
+  await game.tapThrough("Pause");
+  await game.rest();
+});
