@@ -992,3 +992,18 @@ describe("a fresh look at the auto runs and the faces", () => {
     assert.ok(game.log.some(({ text }) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: ")));
   });
 });
+
+test("details: an upright size turns the game over 0.2 s on an out-cubic curve, once its 0.2 s wait is over", async (t) => {
+  const game = await start(t);
+  const from = game.time;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  const turned = new Map();
+  while (game.time - from < 0.45) {
+    await game.frames(1);
+    turned.set(Math.round((game.time - from) * 60), (await game.node("Stage")).rotation);
+  }
+  // At 0.2 s it has not moved; halfway through its turn seven eighths of it are done, and at 0.4 s all of it.
+  assert.equal(turned.get(12), 0);
+  assert.ok(Math.abs(turned.get(18) + 78.75) <= 1, `${turned.get(18)} halfway`);
+  assert.ok(Math.abs(turned.get(24) + 90) <= 0.01, `${turned.get(24)} at the end`);
+});
