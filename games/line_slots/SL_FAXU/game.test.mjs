@@ -1438,3 +1438,19 @@ test("music switched off before the game goes out of focus, twice over, stays of
   assert.equal((await heardNow(game)).music ?? 0, 0);
   assert.ok((await heardSpinLoop(game)) > 0);
 });
+
+test("details: a hold of 1.4 s on the spin button spins once, and one of 1.5 s turns auto spin on", async (t) => {
+  const game = await start(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  game.server.force("loss");
+  await game.hold("Spin", 1.4);
+  await game.rest();
+  await game.step(2);
+  assert.deepEqual([spins(), await game.visible("AutoSpinStop")], [1, false]);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.hold("Spin", 1.5);
+  await game.untilVisible("AutoSpinStop", { within: 5 });
+  await game.until(() => spins() >= 3, { within: 20 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
