@@ -8,8 +8,8 @@ namespace {
 using TextFormatterTest = SceneTest;
 
 TEST_F(TextFormatterTest, OnlySignificantDecimalsShow) {
-    const std::vector<std::tuple<double, int, int>> cases{{12.5, 0, 1},   {100, 0, 0}, {0.125, 0, 3},
-                                                          {1.2345, 0, 3}, {0.1, 2, 2}, {0.0004, 0, 0}};
+    const std::vector<std::tuple<double, int, int>> cases{{12.5, 0, 1}, {100, 0, 0},   {0.125, 0, 3}, {1.2345, 0, 3},
+                                                          {0.1, 2, 2},  {0.001, 0, 3}, {0.0004, 0, 0}};
     for (const auto& [value, least, decimals] : cases)
         EXPECT_EQ(GetSignificantDecimals(value, least), decimals) << value;
     EXPECT_EQ(FormatMoney(5), "5.00");
