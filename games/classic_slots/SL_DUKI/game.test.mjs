@@ -19,6 +19,8 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1519,4 +1521,22 @@ test("free games won in autoplay wait for their start on the start look of the s
     [(await game.node("Spin/Icon")).sprite, await game.visible("Spin/Count"), await game.tappable("Spin")],
     ["icon/play", false, true],
   );
+});
+
+test("stored levels are heard from the start: the music at its own, a spin's effects at theirs", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const levels = { audio_music_enabled: 1, audio_sfx_enabled: 1, audio_music_volume: 0.3, audio_sfx_volume: 0.6 };
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(levels));
+  const game = await launch(t, "SL_DUKI", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(1.2);
+  const music = (await game.playing()).filter(({ loop }) => loop);
+  assert.ok(music.length > 0, "the music plays");
+  for (const { volume } of music) near(volume, 0.3, 0.001);
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const effects = game.sounds.slice(mark).filter(({ clip }) => !music.some((loop) => loop.clip === clip));
+  assert.ok(effects.length > 0, "a spin is heard");
+  assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [0.6]);
 });

@@ -25,7 +25,7 @@ import {
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { drawnOver } from "../../../tests/support/drawOrder.mjs";
@@ -1489,4 +1489,15 @@ test("details: Fennick's colossal symbol stays where it landed through a free sp
   await game.rest({ within: 200 });
   assert.equal(await game.visible("FennickLayer/Colossal"), false, "gone with the mode");
   await game.checkBalance();
+});
+
+test("a hand-off with an empty token connects with the settings' token, the handshake holding that one key", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const token = await server.launchToken("SL_KOZU");
+  const game = await launch(t, "SL_KOZU", { server, settings: { games: { testToken: token } } });
+  const before = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", server.url, "", "playground");
+  await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
+  await game.untilTappable("Spin", { within: 5 });
 });

@@ -1560,3 +1560,14 @@ test("a chosen fire glows and beats from 0.9 to 1.1 of its size in 0.8 s, and ba
   assert.ok(Math.abs(back - first) < 0.005, `${sizes}`);
   assert.equal(await game.visible("FreeSpinOption2/SelectEffectImg"), true);
 });
+
+test("a pushed balance shows at once; one that reads as no record leaves the shown balance as it was", async (t) => {
+  const game = await start(t);
+  game.server.push("balance:sync", JSON.stringify({ balance: 55.5 }));
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), 55.5);
+  game.server.push("balance:sync", "not a record");
+  await game.step(0.3);
+  assert.equal(await game.shownBalance(), 55.5);
+  await game.play("loss");
+});

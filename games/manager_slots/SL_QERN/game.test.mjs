@@ -1346,3 +1346,28 @@ test("details: a win counts up in the win readout over 1.5 s, in two decimals, i
   assert.ok([...seen].every((text) => /^\d+\.\d\d$/.test(text)) && seen.size > 20, [...seen].join(" "));
   await game.rest();
 });
+
+test("a symbol that the init's table lacks opens an empty card, one without pays a card of empty columns", async (t) => {
+  const game = await open(t, "SL_QERN", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          const symbols = init.uiData.paylines.symbols;
+          delete symbols.find(({ id }) => id === 9).multiplier;
+          symbols.splice(
+            symbols.findIndex(({ id }) => id === 0),
+            1,
+          );
+        },
+      });
+    },
+  });
+  game.server.fault("SPIN", { edit: ({ matrix }) => (matrix[0] = ["12", "0", "9"]) });
+  await game.play("loss");
+  for (const cell of ["Reel1/Cell0", "Reel2/Cell0"]) {
+    await game.tap(cell);
+    assert.equal(await game.visible("SymbolInfoCard"), true, cell);
+    assert.equal(await game.text("SymbolInfoCard/Text"), "", cell);
+  }
+});

@@ -1297,3 +1297,21 @@ test("missed pongs open the reconnection popup once and then change only its cou
   assert.ok(Math.max(...scales) > grown && scales.at(-1) < grown / 2, `closing through ${scales.slice(-24).join(" ")}`);
   assert.equal(await card(), grown, "and rests at its size again");
 });
+
+test("autoplay put aside for free spins stays off after them when the balance no longer covers the stake", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  game.server.force("early round end");
+  await startAutoPlay(game, 10);
+  await take(game);
+  await game.untilTappable(`${POPUP}/Take`, { within: 60 });
+  game.server.syncBalance(0.05);
+  await game.step(1.1);
+  const sent = game.server.requests.length;
+  await game.tap(`${POPUP}/Take`);
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  await game.step(3);
+  assert.equal(game.server.requests.length, sent);
+  assert.match(await game.text("ErrorPopup"), /Insufficient/i);
+  assert.equal(await game.visible("Remaining"), false);
+});
