@@ -1433,3 +1433,24 @@ test("a feature's scenery left behind goes on turning at its pace, a turn in 5 s
   near(await turn("Glow"), -12, 1);
   await game.rest({ within: 60 });
 });
+
+test("details: away from focus or paused nothing is heard, and the return gives back the music and the running reels", async (t) => {
+  const game = await start(t);
+  for (const [way, away] of [
+    ["focus", (hidden) => game.focus(!hidden)],
+    ["pause", (hidden) => game.minimize(hidden)],
+  ]) {
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.ok((await heardNow(game))["spin-loop"] > 0, `the reels before (${way})`);
+    await away(true);
+    await game.step(0.2);
+    const heard = Object.entries(await heardNow(game)).filter(([, volume]) => volume > 0);
+    assert.deepEqual(heard, [], `heard while away (${way})`);
+    await away(false);
+    await game.step(0.1);
+    const back = await heardNow(game);
+    assert.ok(back.music > 0 && back["spin-loop"] > 0, `after the return (${way}): ${JSON.stringify(back)}`);
+    await game.rest();
+  }
+});

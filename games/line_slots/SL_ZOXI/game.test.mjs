@@ -915,6 +915,16 @@ describe("the line buttons' log", () => {
       ["run on pointer enter", "run on pointer exit"],
     );
   });
+
+  test("a press and a release on a line button do nothing on this client: the pointed line stays", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await game.tap("Reels/LineButtons/LineButton3");
+    await game.step(0.2);
+    assert.equal(await game.visible("Reels/Lines/Line3"), true);
+    await game.hover("Spin");
+    assert.equal(await game.visible("Reels/Lines/Line3"), false);
+  });
 });
 
 describe("the win field between spins", () => {

@@ -287,7 +287,7 @@ Routine ZuqiSlot::PlayFreeSpinTrigger(int count) {
     parts.celebrations->UpdateFreeSpinsRemaining(count);
     parts.FreeSpinSlotMachine->GetOrAdd<CanvasGroup>().alpha = 1;
     parts.FreeSpinSlotMachine->SetActive(true);
-    RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun(count));
+    RestartRoutine(runs->FreeSpinRoutine, FreeSpin(count));
 }
 
 void ZuqiSlot::SwapSpecialReel(bool in) {
@@ -297,7 +297,7 @@ void ZuqiSlot::SwapSpecialReel(bool in) {
     if (!in) parts.FreeSpinSlotMachine->SetActive(false);
 }
 
-Routine ZuqiSlot::FreeSpinRun(int count) {
+Routine ZuqiSlot::FreeSpin(int count) {
     co_await RoundEnd();
     co_await WaitRealtime(1.5);
     parts.celebrations->UpdateFreeSpinsRemaining(count);

@@ -92,7 +92,7 @@ private:
     void AnimateAllCells();
     SymbolCell& CellOf(Cell cell) const;
     Routine PlayFreeSpinTrigger(int count);
-    Routine FreeSpinRun(int count);
+    Routine FreeSpin(int count);
     Routine WaitForWinDisplay();
     void SwapSpecialReel(bool in);
 

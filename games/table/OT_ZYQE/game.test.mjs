@@ -1303,3 +1303,24 @@ test("of two sizes from the platform one after the other, only the later is appl
     ["Received width: 1920, height: 1080"],
   );
 });
+
+test("a size from the platform that is not two whole numbers above 0 split by a comma is logged and changes nothing", async (t) => {
+  const game = await start(t);
+  const turn = async () => Math.round((await game.node("Stage")).rotation);
+  const before = await turn();
+  for (const size of ["1080;1920", "0,1920", "1080,1920,3", "1080.5,1920"]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(1);
+    const told = game.log.slice(from);
+    assert.ok(
+      told.some(({ level, text }) => level === "warning" && /invalid/i.test(text) && /SwitchDisplay/.test(text)),
+      `${size}: ${JSON.stringify(told)}`,
+    );
+    assert.ok(!told.some(({ text }) => text.startsWith("Received width")), size);
+    assert.equal(await turn(), before, size);
+  }
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(1);
+  assert.equal(await turn(), -90);
+});

@@ -1998,3 +1998,31 @@ test("details: a switch set while its panel is hidden shows its knob at its end 
   await game.step(1);
   near(first, await x(), 0.05);
 });
+
+test("details: a winning cell pulses to 1.24 by 0.16 s, 1.08 by 0.30 s, 1.18 by 0.44 s and back to 1 by 0.54 s", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }]);
+  await game.tap("Spin");
+  // The cell that carries the amount starts its pulse on the frame that the amount comes on.
+  const carrier = async () => {
+    const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+    const index = grid.children.findIndex((node) =>
+      node.children.some(({ name, active }) => name === "WinAmount" && active),
+    );
+    return index >= 0 ? index : undefined;
+  };
+  const index = await game.until(carrier, { every: 0, within: 10 });
+  const samples = [];
+  for (let frame = 0; frame <= 34; frame++) {
+    const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+    samples.push(grid.children[index].scale.x);
+    await game.frames(1);
+  }
+  // Sampled each sixtieth of a second: the out-back swell passes 1.24 on its way, the others ease into their goals.
+  assert.ok(Math.max(...samples.slice(0, 10)) > 1.25);
+  near(samples[10], 1.24, 0.01);
+  near(samples[18], 1.08, 0.005);
+  near(samples[26], 1.18, 0.005);
+  near(samples[33], 1, 0.002);
+  await game.rest();
+});
