@@ -2230,3 +2230,24 @@ test("a near miss on the last column leaves a cash collect just above the window
   }
   assert.deepEqual(Object.fromEntries(seen), { bounce: [1], creep: [5] });
 });
+
+test("details: Exit clicks once and asks first; the settings button and the settings' quit button each click", async (t) => {
+  const game = await open(t);
+  await game.untilHidden("Dialogues", { within: 5 });
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  for (const [button, shows, shown] of [
+    ["Exit", "QuitPopup", true],
+    ["Settings", "SettingsPanel", true],
+    ["SettingsClose", "SettingsPanel", false],
+  ]) {
+    const before = clicks();
+    await game.tap(button);
+    await game.step(0.4);
+    assert.deepEqual([clicks() - before, await game.visible(shows)], [1, shown], button);
+    if (button === "Exit") {
+      assert.equal(game.server.world.host.sessions.size, 1, "asking leaves the link open");
+      await game.tap("QuitPopup/No");
+      await game.step(0.4);
+    }
+  }
+});
