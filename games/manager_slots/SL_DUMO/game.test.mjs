@@ -2251,3 +2251,29 @@ test("details: Exit clicks once and asks first; the settings button and the sett
     }
   }
 });
+
+test("details: members that the records do not know, in the init and in a result, are passed over", async (t) => {
+  const extra = { note: "new", list: [1, { deep: true }] };
+  const game = await open(t, {
+    before: (server) => server.fault("game:init", { edit: (init) => Object.assign(init, { extra }), times: 1 }),
+  });
+  game.server.force("lines");
+  let won;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer, { extra });
+      Object.assign(answer.payload, { extra });
+      won = answer.payload.winAmount;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+  assert.ok(won > 0);
+  assert.equal(Number(await game.text("TotalWin")), won);
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    [],
+  );
+});

@@ -1297,3 +1297,18 @@ test("missed pongs open the reconnection popup once and then change only its cou
   assert.ok(Math.max(...scales) > grown && scales.at(-1) < grown / 2, `closing through ${scales.slice(-24).join(" ")}`);
   assert.equal(await card(), grown, "and rests at its size again");
 });
+
+test("details: a spin takes its stake off the shown balance at once, before the server answers", async (t) => {
+  const game = await open(t);
+  near(await game.shownBalance(), 100, 1e-6);
+  game.server.force("loss");
+  let answered = false;
+  game.server.fault("SPIN", { delay: 1500, edit: () => (answered = true), times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(answered, false, "the answer is held back");
+  near(await game.shownBalance(), 99, 1e-6);
+  await untilLanded(game);
+  await game.rest();
+  await game.checkBalance();
+});
