@@ -171,6 +171,8 @@ void Session::OpenSocket() {
         return object;
     };
     lines.Write(Log::Level::Info, options.log.setup);
+    if (options.badAddressFailsHandOff && !Url::Parse(socketURL))
+        throw std::invalid_argument(fmt::format("Invalid URI: '{}' is not an absolute address", socketURL));
     // The root namespace is taken without a word; a namespace of the link's own is told.
     if (!nameSpace.empty()) lines.Write(Log::Level::Info, options.log.socketNamespace, nameSpace);
     if (!GetNode().Get<SessionLink>())

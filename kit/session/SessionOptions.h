@@ -293,6 +293,10 @@ struct SessionOptions {
     bool unreadableHandOffLosesLink = false;
     /// A one-text hand-off that reads as no record at all, such as "null", is ignored without a word.
     bool ignoresEmptyHandOff = false;
+    /// Without `checksHandOff`: an address that does not read as an absolute address fails the hand-off itself, once
+    /// the link in use is closed and before a new one is made, so that the error reaches whoever handed it over;
+    /// otherwise the new link reports it as a socket error.
+    bool badAddressFailsHandOff = false;
     /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
     Json auth = {};
     double connectTimeout = 3;

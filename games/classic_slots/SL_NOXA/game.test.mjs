@@ -1305,3 +1305,17 @@ test("details: the reels open on symbols 1 to 11 in every shown cell, never the 
     `${drawn}`,
   );
 });
+
+test("details: a manual stop leaves the stop button shown and dead, with spin and the auto-stop hidden", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.1);
+  await game.tap("Stop");
+  const stop = await game.node("Stop");
+  assert.deepEqual(
+    [stop.visible, stop.interactable, await game.visible("Spin"), await game.visible("AutoStop")],
+    [true, false, false, false],
+  );
+  await game.rest();
+});

@@ -1205,3 +1205,14 @@ test("free games in an answer start nothing in this game, and the next spin asks
     [false, false],
   );
 });
+
+test("details: the game tells it is entered at its first init only, and the launcher goes on at once", async (t) => {
+  const game = await open(t);
+  const at = (text) => game.log.find((line) => line.text.includes(text))?.time;
+  assert.ok(at("Sending DeviceCheck('MB')") - at("Init received") < 0.1);
+  assert.equal(game.entered.length, 1);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(game.entered.length, 1, "a later init is no new entry");
+});

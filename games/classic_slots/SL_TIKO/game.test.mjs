@@ -1327,3 +1327,23 @@ test("a popup opens to its sound, growing from nothing past its size to stand wh
   await game.step(0.3 - (game.time - opened) + 0.02);
   near(await scale(), 1, 0.001);
 });
+
+test("details: the portrait jackpot plates float again from rest at every new portrait size, and rest in a wide window", async (t) => {
+  const game = await open(t);
+  const height = async () => {
+    const [{ children }] = await game.tree("PortraitPanel/Jackpots", { inactive: true });
+    return children.at(-1).position.y;
+  };
+  const rest = await height();
+  await game.resize(...PORTRAIT);
+  await game.step(1.2);
+  assert.notEqual(await height(), rest, "the plate floats");
+  await game.resize(PORTRAIT[0], PORTRAIT[1] - 120);
+  await game.step(0.1);
+  assert.equal(await height(), rest, "a new size starts the float again, the last plate after its stagger");
+  await game.step(1.2);
+  assert.notEqual(await height(), rest);
+  await game.resize(...LANDSCAPE);
+  await game.step(0.3);
+  assert.equal(await height(), rest, "a wide window rests them");
+});

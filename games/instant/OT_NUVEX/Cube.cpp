@@ -50,10 +50,12 @@ void Cube::StartRotation(int color, float duration) {
                .Append(Tweens::Number(this, -liftHeight, 0, 0.35f * duration, setDepth).SetEase(Ease::InQuad));
 }
 
-void Cube::SetGlow(bool on) {
-    glow->SetActive(on);
-    if (on) glow->Require<Pulse>().StartPulse(1.08f, 0.4f);
+void Cube::EnableAnimObjects() {
+    glow->SetActive(true);
+    glow->Require<Pulse>().StartPulse(1.08f, 0.4f);
 }
+
+void Cube::ResetAnimObject() { glow->SetActive(false); }
 
 // The light comes from the front, so that the face that counts is the bright one.
 void Cube::LateUpdate() {

@@ -12,7 +12,9 @@ public:
 
     /// Lifts, turns that colour to the front and drops, in 0.7 of `duration`. An unknown colour leaves it as it is.
     void StartRotation(int color, float duration);
-    void SetGlow(bool on);
+    /// Shows the win glow, pulsing.
+    void EnableAnimObjects();
+    void ResetAnimObject();
 
 private:
     void LateUpdate() override;

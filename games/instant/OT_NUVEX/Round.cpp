@@ -48,7 +48,7 @@ Routine GameManager::accumulateResult() {
     const int round = ++roundsStarted;
     view.payouts->ClearHighlights();
     view.win_text->SetText("");
-    for (const Ref<Cube>& cube : view.Maincubes) cube->SetGlow(false);
+    for (const Ref<Cube>& cube : view.Maincubes) cube->ResetAnimObject();
     SetRoundButtons(false);
     cabinet.touchDisable->SetActive(true);
     view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance() - bets.Value()));
@@ -81,7 +81,7 @@ Routine GameManager::CheckWin(Payload outcome, std::vector<int> cubeSides) {
     for (std::size_t index = 0; index < cubeSides.size(); ++index) {
         if (std::ranges::find(outcome.winingColors, cubeSides[index]) == outcome.winingColors.end()) continue;
         Log::Info("Win animation enable 0 {}", cubeSides[index]);
-        view.Maincubes[index]->SetGlow(true);
+        view.Maincubes[index]->EnableAnimObjects();
         Log::Info("Win animation enable 1");
     }
     for (const int color : outcome.winingColors) view.payouts->Highlight(int(std::ranges::count(cubeSides, color)));

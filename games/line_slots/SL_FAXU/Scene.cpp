@@ -119,6 +119,8 @@ Button& BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     CabinetOptions options = Study(Guarded());
+    // An address that is not absolute fails the hand-off, to the platform, and opens nothing.
+    options.session.badAddressFailsHandOff = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);

@@ -1048,3 +1048,15 @@ test("details: of the reels' effects a round plays only the spin's loop and the 
   }
   assert.deepEqual([...heard].filter((clip) => !["click", "spin"].includes(clip)).sort(), ["spin-loop", "win"]);
 });
+
+test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
+  const game = await start(t);
+  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
+  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
+  assert.equal(
+    plain[read],
+    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
+  );
+  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
+  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+});

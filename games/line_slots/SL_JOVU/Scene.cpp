@@ -132,6 +132,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAtEveryCheck = true;
     // A word of lost focus while away starts the minute over.
     options.session.background.repeatedLossRestarts = true;
+    // An address that is not absolute fails the hand-off, to the platform, and opens nothing.
+    options.session.badAddressFailsHandOff = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);

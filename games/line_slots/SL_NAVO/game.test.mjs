@@ -792,3 +792,21 @@ test("a winning symbol's frames each stand a 24th of a second times their number
   const [sixth] = changes.filter(([time, shown]) => time > wraps[0] && shown === 6);
   near(sixth[0] - wraps[0], 6 * delay, 1 / 60 + 0.001);
 });
+
+test("details: no and the cross close the quit popup, but no longer once the player has said yes", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  for (const decline of ["QuitPopup/No", "QuitPopup/Close"]) {
+    await game.tapThrough("Menu/Exit", decline);
+    await game.step(0.4);
+    assert.equal(await game.visible("QuitPopup"), false, decline);
+  }
+  await game.tapThrough("Menu/Exit", "QuitPopup/Yes");
+  await game.step(0.1);
+  assert.deepEqual(
+    [await game.tappable("QuitPopup/No"), await game.tappable("QuitPopup/Close"), await game.visible("QuitPopup")],
+    [false, false, true],
+    "the way out has begun",
+  );
+  await game.untilLeft();
+});

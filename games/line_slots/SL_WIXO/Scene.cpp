@@ -202,6 +202,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAtEveryCheck = true;
     // A word of lost focus while away starts the minute over.
     options.session.background.repeatedLossRestarts = true;
+    // An address that is not absolute fails the hand-off, to the platform, and opens nothing.
+    options.session.badAddressFailsHandOff = true;
     options.interface.lostAgainClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.

@@ -4,6 +4,7 @@ import { describe } from "node:test";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { clamSpot } from "./art.mjs";
 import { payLines } from "../../../server/rules/wins.mjs";
+import { pushedBalanceInThreeDecimals } from "../../../kit/line_slot/scenarios.mjs";
 
 const { numbersAndRequestsLogged, sentTexts, spin } = slot;
 
@@ -887,4 +888,8 @@ test("a won line swells the win to 1.5 over 1 s and back, again and again, until
   await game.frames(2);
   assert.equal(await scale(), 1, "the next spin ends the swell");
   await game.rest();
+});
+
+test("details: a balance pushed at rest is written in three decimals, and one below the total bet opens the low-balance popup", async (t) => {
+  await pushedBalanceInThreeDecimals(await start(t));
 });

@@ -1293,6 +1293,14 @@ describe("a hand-off to a namespace of spaces", () => {
     await game.step(0.5);
     assert.equal(roots(), before + 1);
   });
+  test("details: a hand-off with an empty namespace keeps playground", async (t) => {
+    const game = await start(t);
+    const joins = (space) => game.server.received(`connect ${space}`).length;
+    const [roots, rooms] = [joins("/"), joins("/playground")];
+    await game.handOffAgain({ nameSpace: "" });
+    await game.step(0.5);
+    assert.deepEqual([joins("/"), joins("/playground")], [roots, rooms + 1]);
+  });
   test("the music switched on while the game is away leaves the other sounds to come back with the focus", async (t) => {
     const game = await start(t);
     await musicSwitchedOnAway(game);

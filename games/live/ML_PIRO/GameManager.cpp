@@ -48,7 +48,8 @@ void GameManager::OnRoomEnter(const Payload& room) {
 void GameManager::OnRoundStart(const std::string& roundId) {
     Log::Info("GameManager: Round started → {}", roundId);
     currentRoundId = roundId;
-    lastResult = {};
+    lastResultCard.clear();
+    lastResultSuit.clear();
     table.chipSelector->Unlock();
     table.betManager->OnRoundStart();
     SetPhase(GamePhase::Betting);
@@ -76,7 +77,8 @@ void GameManager::OnBonus(const std::optional<Bonus>& bonus) {
 }
 
 void GameManager::OnCardResult(const StatEntry& card) {
-    lastResult = card;
+    lastResultCard = card.resultCard;
+    lastResultSuit = card.resultSuit;
     SetPhase(GamePhase::CardReveal);
     table.animationManager->WheelAnimation(card);
 }

@@ -22,7 +22,9 @@ public:
     void SelectLevel(const std::string& level);
 
     GamePhase currentPhase = GamePhase::Waiting;
-    StatEntry lastResult;
+    /// The rank and the suit of this round's card, from its result until the next round starts.
+    std::string lastResultCard, lastResultSuit;
+    StatEntry LastResult() const { return {lastResultCard, lastResultSuit}; }
 
 private:
     Routine Cashout(double win, Root message);

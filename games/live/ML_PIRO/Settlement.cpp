@@ -104,7 +104,7 @@ Routine Settlement::CashoutWinAnimation(double winAmount, double netAmount) {
     co_await Wait(0.1);
     table.audioManager->Play("Chips");
     BetManager& board = *table.betManager;
-    const std::vector<std::string> winning = WinningOptions(table.gameManager->lastResult);
+    const std::vector<std::string> winning = WinningOptions(table.gameManager->LastResult());
     std::vector<BetButton*> winningSlots;
     double stakes = 0;
     for (BetButton& spot : board.spots) {
@@ -154,7 +154,7 @@ void Settlement::SettleOtherPlayers(const std::vector<Payout>& payouts, const st
 
 Routine Settlement::OtherPlayerCashoutCoroutine(std::string username, double win, Ref<Node> target) {
     if (win > 0) co_await Wait(1.1);
-    const std::vector<std::string> winning = WinningOptions(win > 0 ? table.gameManager->lastResult : StatEntry{});
+    const std::vector<std::string> winning = WinningOptions(win > 0 ? table.gameManager->LastResult() : StatEntry{});
     // The server's win is shared among the winning spots by the player's number of chips on each, whatever
     // their amounts.
     std::size_t winningChips = 0;

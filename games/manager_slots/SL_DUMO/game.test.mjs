@@ -2230,3 +2230,50 @@ test("a near miss on the last column leaves a cash collect just above the window
   }
   assert.deepEqual(Object.fromEntries(seen), { bounce: [1], creep: [5] });
 });
+
+test("details: Exit clicks once and asks first; the settings button and the settings' quit button each click", async (t) => {
+  const game = await open(t);
+  await game.untilHidden("Dialogues", { within: 5 });
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  for (const [button, shows, shown] of [
+    ["Exit", "QuitPopup", true],
+    ["Settings", "SettingsPanel", true],
+    ["SettingsClose", "SettingsPanel", false],
+  ]) {
+    const before = clicks();
+    await game.tap(button);
+    await game.step(0.4);
+    assert.deepEqual([clicks() - before, await game.visible(shows)], [1, shown], button);
+    if (button === "Exit") {
+      assert.equal(game.server.world.host.sessions.size, 1, "asking leaves the link open");
+      await game.tap("QuitPopup/No");
+      await game.step(0.4);
+    }
+  }
+});
+
+test("details: members that the records do not know, in the init and in a result, are passed over", async (t) => {
+  const extra = { note: "new", list: [1, { deep: true }] };
+  const game = await open(t, {
+    before: (server) => server.fault("game:init", { edit: (init) => Object.assign(init, { extra }), times: 1 }),
+  });
+  game.server.force("lines");
+  let won;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer, { extra });
+      Object.assign(answer.payload, { extra });
+      won = answer.payload.winAmount;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+  assert.ok(won > 0);
+  assert.equal(Number(await game.text("TotalWin")), won);
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    [],
+  );
+});

@@ -898,3 +898,21 @@ test("a first visit plays the music at half its level and the effects at their f
   assert.ok(effects.length > 0);
   assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [1]);
 });
+
+test("details: a size from the platform of zero width, of one number or of other words changes nothing; desktop and MB reads as a desktop", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const layout = async () => [
+    (await game.node("OC/Stage")).rotation,
+    await game.visible("LandscapePanel"),
+    await game.visible("PortraitPanel"),
+  ];
+  await game.member("OrientationChange", "DeviceCheck", "desktop-MB");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  assert.deepEqual(await layout(), [-90, true, false], "a desktop turns its landscape layout");
+  for (const size of ["0,1920", "1920", "wide,tall"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(1);
+    assert.deepEqual(await layout(), [-90, true, false], size);
+  }
+});

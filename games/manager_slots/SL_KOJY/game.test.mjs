@@ -1578,3 +1578,23 @@ test("details: a jackpot sync reaches the jackpots of both layouts, the one out 
     assert.deepEqual(await game.texts("Jackpots/Value"), [grand, "$9", "$3", "$12.5"], shape.join("x"));
   }
 });
+
+test("details: a manual win's loop leaves the spin button free, and the next spin clears its lines, blocks and amounts", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "two lines");
+  await game.untilVisible("PayLines/Line0", { within: 5 });
+  const shows = async () => [
+    await game.visible("PayLines/Line0"),
+    await game.visible("PayLines/Block0"),
+    (await Promise.all([0, 1, 2].map((row) => game.visible(`LineAmount${row}`)))).some(Boolean),
+  ];
+  assert.deepEqual(await shows(), [true, true, true]);
+  assert.equal(await game.tappable("Spin"), true, "the player may spin again at once");
+  const asked = game.server.requests.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(await shows(), [false, false, false]);
+  assert.equal(game.server.requests.length, asked + 1);
+  await game.rest();
+});

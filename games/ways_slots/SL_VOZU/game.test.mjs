@@ -1315,3 +1315,18 @@ test("autoplay put aside for free spins stays off after them when the balance no
   assert.match(await game.text("ErrorPopup"), /Insufficient/i);
   assert.equal(await game.visible("Remaining"), false);
 });
+
+test("details: a spin takes its stake off the shown balance at once, before the server answers", async (t) => {
+  const game = await open(t);
+  near(await game.shownBalance(), 100, 1e-6);
+  game.server.force("loss");
+  let answered = false;
+  game.server.fault("SPIN", { delay: 1500, edit: () => (answered = true), times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(answered, false, "the answer is held back");
+  near(await game.shownBalance(), 99, 1e-6);
+  await untilLanded(game);
+  await game.rest();
+  await game.checkBalance();
+});
