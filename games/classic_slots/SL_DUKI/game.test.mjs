@@ -1540,3 +1540,32 @@ test("stored levels are heard from the start: the music at its own, a spin's eff
   assert.ok(effects.length > 0, "a spin is heard");
   assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [0.6]);
 });
+
+test("a paid spin clears the win, keeps the settings at hand and takes the bet; a free spin leaves both as they stood", async (t) => {
+  const game = await open(t);
+  game.server.force("two ways");
+  await game.tap("Spin");
+  await game.rest();
+  const won = await game.text("Win");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  const controls = async () =>
+    Promise.all(["Spin", "SettingsOpen", "BetPlus", "BetMinus"].map((name) => game.tappable(name)));
+  assert.deepEqual(
+    [won !== "0.00", await shown(game, "Win"), await game.visible("GoodLuck"), await controls()],
+    [true, "0.00", true, [true, true, false, false]],
+  );
+  await game.rest();
+
+  game.server.force("free games");
+  await game.tap("Spin");
+  await stopTimes(game, 3);
+  await game.untilTappable("Boxes/Box0/Back", { within: 8 });
+  await game.tap("Boxes/Box0/Back");
+  await game.untilHidden("FreeGameFrame", { within: 5 });
+  await game.untilTappable("Spin");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.deepEqual(await controls(), [false, false, false, false]);
+});

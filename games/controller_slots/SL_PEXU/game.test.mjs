@@ -1321,3 +1321,17 @@ test("on a touch screen a press of a bet or turbo button closes the open auto-sp
     assert.equal(await game.tappable("Auto5"), false, button);
   }
 });
+
+test("a chosen count takes the controls at once and spins only once the panel has slid shut", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  game.server.force("loss");
+  await openAutoSpinPanel(game);
+  await game.tap("Auto10");
+  const taken = [await game.tappable("Spin"), await game.tappable("BetPlus"), await game.tappable("Auto20")];
+  await game.step(0.1);
+  const early = game.server.requests.length;
+  await game.untilVisible("AutoStop", { within: 0.5 });
+  assert.deepEqual([taken, early, await game.text("AutoStop/Count")], [[false, false, false], 0, "10"]);
+  await game.tap("AutoStop");
+  await game.rest();
+});

@@ -2896,3 +2896,17 @@ test("a winning symbol's frames make one pass in 2 s, each frame for an even sha
   near(starts[1] - starts[0], 2, 0.05);
   near(starts[2] - starts[1], 2, 0.05);
 });
+
+test("a game left after two losses of focus in a row hands the lobby back its sound", async (t) => {
+  const game = await open(t, { road: "lobby" });
+  await game.step(2);
+  const volumeOf = async (match) => (await game.playing()).find(({ path }) => match(path))?.volume ?? 0;
+  await game.focus(false);
+  await game.frames(1);
+  await game.focus(false);
+  await game.frames(1);
+  assert.equal(await volumeOf((path) => path === game.code), 0, "silent while away");
+  await game.leave();
+  await game.step(1);
+  assert.ok((await volumeOf((path) => path.startsWith("AudioManager/"))) > 0, "the lobby's music is heard");
+});

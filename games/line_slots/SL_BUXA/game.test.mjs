@@ -14,6 +14,7 @@ import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const start = (t, { balance = 1000, init } = {}) =>
   launch(t, "SL_BUXA", {
@@ -1113,4 +1114,15 @@ test("details: a symbol's frames each stay frames ÷ 24 ÷ its speed: the juice 
   }
   for (const [index, [, , each]] of watched.entries())
     for (let change = 1; change < 8; change++) near(changes[index][change] - changes[index][change - 1], each, 0.01);
+});
+
+test("a square size from the platform turns the game a quarter as an upright one, and one a pixel wider stands it up", async (t) => {
+  const game = await start(t);
+  const turns = [];
+  for (const size of ["1000,1000", "1001,1000", "1000,1001"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+    turns.push(await stageTurn(game));
+  }
+  assert.deepEqual(turns, [-90, 0, -90]);
 });

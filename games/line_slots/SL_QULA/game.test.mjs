@@ -1590,3 +1590,23 @@ test("after the quit popup's yes its no and its cross take no press: the popup s
   }
   await game.untilLeft();
 });
+
+test("the dimming that a win leaves over the board at rest is lifted from every cell as the next spin starts", async (t) => {
+  const game = await start(t);
+  threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), 1);
+  await spin(game, "loss");
+  await game.until(() => offers(game).length === 1, { within: 10 });
+  await game.untilTappable("Spin");
+  const board = async () => {
+    const dimmed = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++) if (await isDimmed(game, row, reel)) dimmed.push(`${row},${reel}`);
+    return dimmed;
+  };
+  const atRest = await board();
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.deepEqual([atRest.length, atRest.includes("1,0"), await board()], [12, false, []]);
+  await game.rest();
+});

@@ -18,7 +18,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { checkPagesOfDesignHeight, slideLevelsToEnds, winReadout } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, chooseGame, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import rules from "./server.mjs";
 import {
@@ -1597,4 +1597,39 @@ test("details: a manual win's loop leaves the spin button free, and the next spi
   assert.deepEqual(await shows(), [false, false, false]);
   assert.equal(game.server.requests.length, asked + 1);
   await game.rest();
+});
+
+test("the music slider's level is kept through a visit of the other game of the family, and a level of 0 stays silent there", async (t) => {
+  const game = await open(t, CODE);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music" || clip === "bgMusic")?.volume;
+  const slider = async () => (await game.node("SoundPanel/Music")).value;
+  const openSound = async () => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+  };
+  await openSound();
+  await game.drag("SoundPanel/Music", { x: -400 });
+  await game.step(0.2);
+  const down = [await slider(), await music()];
+  await game.leave();
+  await chooseGame(game, "SL_BUVI");
+  await game.enter();
+  await openSound();
+  const there = [await slider(), await music()];
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.step(0.2);
+  const up = [await slider(), await music()];
+  await game.leave();
+  await chooseGame(game, CODE);
+  await game.enter();
+  await openSound();
+  assert.deepEqual(
+    [down, there, up, [await slider(), await music()]],
+    [
+      [0, 0],
+      [0, 0],
+      [1, 1],
+      [1, 1],
+    ],
+  );
 });

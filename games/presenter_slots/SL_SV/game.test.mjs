@@ -1992,3 +1992,26 @@ test("in an upright window the motorboat's pig goes from -9 to -228.14 in 0.2 s,
   near(await game.timeUntil(async () => (await place()).y === -228.14, { every: 1 / 60 }), left, 1 / 30);
   assert.equal((await place()).x, 0);
 });
+
+test("a coin that has flown comes back under its locker in its own cell, at its place and size, stopped and hidden", async (t) => {
+  const game = await open(t);
+  await spin(game, "coins", blueAndYellow());
+  await game.step(0.5);
+  const shown = await game.node("Cell0_0/Coin");
+  await game.rest();
+  const home = async (cell) => {
+    const [coin, locker] = (await game.tree(cell, { inactive: true }))[0].children;
+    return [
+      coin.name,
+      locker.name,
+      coin.path.endsWith(`${cell}/Coin`),
+      coin.active,
+      coin.position,
+      coin.scale.x,
+      coin.frame,
+    ];
+  };
+  assert.equal(shown.active, true);
+  for (const cell of ["Cell0_0", "Cell2_4"])
+    assert.deepEqual(await home(cell), ["Coin", "Locker", true, false, { x: 0, y: 0 }, 1, -1], cell);
+});
