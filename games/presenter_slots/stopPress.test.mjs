@@ -20,14 +20,14 @@ const near = (actual, expected, slack = 0.05) =>
 
 // Each game's answer with those rows on its reels, and its scatter.
 const games = {
-  SL_JOZA: { scatter: "9", rows: (answer, rows) => (answer.payload.matrix = rows) },
+  SL_JOZA: { scatter: "1", rows: (answer, rows) => (answer.payload.matrix = rows) },
   SL_ZOWI: { scatter: "9", rows: (answer, rows) => (answer.payload.matrix = rows) },
   SL_SV: { rows: (answer, rows) => (answer.matrix = rows) },
 };
 const plain = [
-  ["2", "3", "4", "5", "6"],
-  ["5", "6", "7", "8", "2"],
   ["3", "4", "5", "6", "7"],
+  ["5", "6", "7", "8", "3"],
+  ["4", "5", "6", "7", "8"],
 ];
 
 for (const [code, { scatter, rows }] of Object.entries(games)) {
