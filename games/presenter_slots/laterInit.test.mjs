@@ -8,9 +8,10 @@ async function rulesCards(game, cards) {
   return texts;
 }
 
-// A later init that leaves a symbol out, or sends it without pays, leaves none of the earlier init's pays on its card.
-for (const { code, left, unpaid, kept } of [
-  { code: "SL_JOZA", left: 1, unpaid: 2, kept: 0 },
+// A later init that leaves a symbol out, or sends it without pays, leaves none of the earlier init's pays on its card:
+// one without pays has the game's own for it, where it has some, or none.
+for (const { code, left, unpaid, kept, ownPays = "" } of [
+  { code: "SL_JOZA", left: 3, unpaid: 4, kept: 5, ownPays: "5x    400\n4x    100\n3x    25\n2x    2" },
   { code: "SL_ZOWI", left: 1, unpaid: 2, kept: 0 },
   { code: "SL_SV", left: 1, unpaid: 4, kept: 0 },
 ]) {
@@ -28,6 +29,6 @@ for (const { code, left, unpaid, kept } of [
     paylines.symbols.find(({ id }) => id === unpaid).payout = {};
     game.server.push("game:init", JSON.stringify(init));
     await game.step(0.5);
-    assert.deepEqual(await rulesCards(game, cards), ["", "", before[2]]);
+    assert.deepEqual(await rulesCards(game, cards), ["", ownPays, before[2]]);
   });
 }

@@ -9,10 +9,7 @@ Paytable::Paytable(Node& page, const PaytableTexts& texts)
     : atBet(texts.atBet), row(texts.row), numberFormat(texts.numberFormat) {
     Slot::Heading(page, texts.heading);
     Node& grid = Slot::PayListGrid(page);
-    for (int id = 0; id < texts.paidSymbols; ++id) {
-        Label& pays = Slot::PayListCard(grid, id, id);
-        ruleSymbolTexts.emplace_back(pays);
-    }
+    for (const int id : texts.cards) ruleSymbolTexts.emplace_back(id, Slot::PayListCard(grid, id, id));
     totalLineCountText = Managed::LineCountRow(page);
     Slot::Paragraph(page, texts.lines);
     Slot::Heading(page, "FEATURES");
@@ -22,11 +19,11 @@ Paytable::Paytable(Node& page, const PaytableTexts& texts)
 void Paytable::ShowLineCount(int count) const { totalLineCountText->SetText(std::to_string(count)); }
 
 void Paytable::Update(const Slot::GameConfig& config, double bet) const {
-    for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {
+    for (const auto& [id, pays] : ruleSymbolTexts) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
         // A symbol that the init does not pay gets the card's own empty text, not the pays of an earlier init or bet.
         if (!symbol || symbol->multipliers.empty()) {
-            ruleSymbolTexts[id]->SetText("");
+            pays->SetText("");
             continue;
         }
         std::string text;
@@ -36,7 +33,7 @@ void Paytable::Update(const Slot::GameConfig& config, double bet) const {
             text += fmt::format(fmt::runtime(row), Slot::MatchCountAt(*symbol, index),
                                 FormatNumber(atBet ? multiplier * bet : multiplier, numberFormat));
         }
-        ruleSymbolTexts[id]->SetText(text);
+        pays->SetText(text);
     }
 }
 

@@ -6,8 +6,8 @@ namespace Kit::Presenter {
 
 /// What the rules page tells besides the payouts.
 struct PaytableTexts {
-    /// Symbols 0 up to this one have payouts.
-    int paidSymbols = 9;
+    /// The symbols that get a card of their pays, by id, in the page's order.
+    std::vector<int> cards;
     std::string heading = "PAYS AT YOUR BET";
     /// Each payout times the bet; otherwise the multiplier as it stands.
     bool atBet = true;
@@ -31,8 +31,8 @@ public:
 
 private:
     Ref<Label> totalLineCountText;
-    /// By symbol id.
-    std::vector<Ref<Label>> ruleSymbolTexts;
+    /// The cards' symbols and their pays, in the page's order.
+    std::vector<std::pair<int, Ref<Label>>> ruleSymbolTexts;
     bool atBet = true;
     std::string row;
     std::string numberFormat;

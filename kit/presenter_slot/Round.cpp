@@ -119,23 +119,30 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
 Routine SlotView::StopSingleReel(int column, Landing landing) {
     // The spin's start ends as its last column has fallen from its rest; its stop, even a hurried one, begins after.
     if (Clock::Time() < fallsEndAt) co_await WaitUntil([this] { return Clock::Time() >= fallsEndAt; });
+    if (column == 0) stopsFrom = Clock::Time();
     const float delay = StopDelay(column, landing);
     if (column == setup.reelCount - 1) reelLoopFade = StartRoutine(FadeReelLoop(delay, landing));
     if (ringsBonusInReel && std::ranges::find(held, column) != held.end()) StartRoutine(RingOut(column, delay));
-    if (delay > 0) (void)co_await WaitUntil([this] { return isHurried; }, delay);
+    if (delay > 0) (void)co_await WaitUntil([this] { return IsCut(); }, delay);
     SetReelSymbols(column);
     // Columns that land together thud once.
-    const bool together = isHurried || landing == Landing::Quick;
+    const bool together = IsCut() || landing == Landing::Quick;
     if (!together || !std::exchange(hasThudded, true)) OnReelStopping(column);
-    co_await StripAt(column).Land(isHurried || landing != Landing::Normal);
+    co_await StripAt(column).Land(IsCut() || landing != Landing::Normal);
     PlayStopAnimationsForColumn(column);
 }
 
 void SlotView::Hurry() {
     if (!IsSpinning() || isHurried) return;
-    // The held columns and those still to come land in this frame, with one thud, their glow and sound cut off.
     isHurried = true;
-    hasThudded = false;
+    pressedAt = Clock::Time();
+    cutOff = StartRoutine(CutOff());
+}
+
+/// As the hold is cut, the held columns and those still to come land in that frame, with one thud, their glow and
+/// sound cut off.
+Routine SlotView::CutOff() {
+    co_await WaitUntil([this] { return IsCut(); });
     sound->StopAnticipationSpin(!anticipationRunsWithTheReels);
     for (const Ref<Node>& glow : glows) {
         Tweens::Kill(*glow);
@@ -143,9 +150,22 @@ void SlotView::Hurry() {
     }
 }
 
+bool SlotView::IsCut() const {
+    if (!isHurried || !stopsFrom) return false;
+    // A press ends the hold under way, or else the next one as it begins; the pauses between columns run on.
+    const double now = Clock::Time() - *stopsFrom;
+    const double pressed = std::max(pressedAt - *stopsFrom, 0.0);
+    const float hold = landingNow == Landing::Normal ? anticipation : turboAnticipation;
+    for (const int column : held) {
+        const double ends = StopDelay(column, landingNow);
+        if (pressed < ends) return now >= std::max(pressed, ends - hold);
+    }
+    return false;
+}
+
 /// A held column rings out as it starts to land with what it was held for.
 Routine SlotView::RingOut(int column, float after) {
-    if (after > 0) (void)co_await WaitUntil([this] { return isHurried; }, after);
+    if (after > 0) (void)co_await WaitUntil([this] { return IsCut(); }, after);
     const std::vector<int>& symbols = DisplayMatrix().at(column);
     const auto anticipated = [this](int id) {
         return std::ranges::find(anticipatedSymbols, id) != anticipatedSymbols.end();
@@ -154,18 +174,18 @@ Routine SlotView::RingOut(int column, float after) {
 }
 
 /// The reels' sound fades out once the last reel has started to land and the pause after a reel has passed; at once,
-/// with no pause, when the landing is hurried.
+/// with no pause, when a stop press cuts a hold.
 Routine SlotView::FadeReelLoop(float after, Landing landing) {
-    const auto hurried = [this] { return isHurried; };
+    const auto hurried = [this] { return IsCut(); };
     if (after > 0) (void)co_await WaitUntil(hurried, after);
-    if (const float pause = PauseAfterReel(landing); pause > 0 && !isHurried) (void)co_await WaitUntil(hurried, pause);
+    if (const float pause = PauseAfterReel(landing); pause > 0 && !IsCut()) (void)co_await WaitUntil(hurried, pause);
     sound->StopReelSpin();
 }
 
-/// Until `at` seconds after `start`, or a hurry.
+/// Until `at` seconds after `start`, or a stop press's cut.
 Routine SlotView::HeldUntil(double start, float at) {
     if (const double wait = at - (Clock::Time() - start); wait > 0)
-        (void)co_await WaitUntil([this] { return isHurried; }, wait);
+        (void)co_await WaitUntil([this] { return IsCut(); }, wait);
 }
 
 float SlotView::PauseAfterReel(Landing landing) const { return StripReels::StopDelay(1, landing); }
@@ -447,8 +467,11 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     held = landing == Landing::Quick || !IsSpinning() ? std::vector<int>() : AnticipatedColumns(matrix);
     landingNow = landing;
     isHurried = hasThudded = false;
+    stopsFrom.reset();
+    cutOff.Stop();
     if (!held.empty()) StartRoutine(Glow(held, landing));
     co_await StripReels::Land(std::move(matrix), landing);
+    cutOff.Stop();
     for (const Ref<Node>& glow : glows) glow->SetActive(false);
     held.clear();
 }
@@ -494,11 +517,11 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
     for (const int column : columns) {
         const float landed = column > 0 ? StopDelay(column - 1, landing) : 0;
         co_await HeldUntil(start, landed);
-        if (isHurried) co_return;
+        if (IsCut()) co_return;
         // Running with the reels, the tension starts as the column before lands; otherwise with each hold, anew.
         if (anticipationRunsWithTheReels) sound->StartAnticipationSpin();
         co_await HeldUntil(start, column > 0 ? landed + pause : 0);
-        if (isHurried) co_return;
+        if (IsCut()) co_return;
         Node& glow = *glows.at(column);
         glow.SetActive(true);
         glow.SetScale(1);
@@ -506,7 +529,7 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
         Tweens::Scale(glow, 1.03f, 0.25f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
         if (!anticipationRunsWithTheReels) sound->StartAnticipationSpin();
         co_await HeldUntil(start, StopDelay(column, landing) + (anticipationRunsWithTheReels ? pause : 0));
-        if (isHurried) co_return;
+        if (IsCut()) co_return;
         // The last reel's hold ends the tension at once.
         if (!anticipationRunsWithTheReels && column == setup.reelCount - 1) sound->StopAnticipationSpin(true);
         Tweens::Kill(glow);

@@ -179,8 +179,11 @@ public:
     bool silencesReelsAtRest = false;
 
     Routine Land(Matrix matrix, Landing landing) override;
-    /// A stop pressed while the reels land: the held columns and those still to come land at once.
+    /// A stop pressed while the reels land ends the hold under way, or else the next one as it begins: the held column
+    /// and those still to come land then, together. The pauses between columns run on, so a landing without a hold
+    /// to come goes on as it was.
     void Hurry() override;
+    /// A stop has been pressed in this landing.
     bool IsHurried() const { return isHurried; }
     /// The columns that are held back for the matrix, in their order.
     std::vector<int> AnticipatedColumns(const Matrix& matrix) const;
@@ -240,6 +243,9 @@ private:
     Routine Glow(std::vector<int> columns, Landing landing);
     Routine FadeReelLoop(float after, Landing landing);
     Routine HeldUntil(double start, float at);
+    /// The stop press has cut the landing's holds: what is still to land lands now.
+    bool IsCut() const;
+    Routine CutOff();
     Routine RingOut(int column, float after);
     Routine GoOn(std::vector<WinLine> lines, double total);
 
@@ -257,6 +263,10 @@ private:
     std::map<int, SymbolWinAnim> winAnimById;
     Landing landingNow = Landing::Normal;
     bool isHurried = false;
+    double pressedAt = 0;
+    /// When the landing's columns began to count down their stops.
+    std::optional<double> stopsFrom;
+    RoutineHandle cutOff;
     /// Of the columns that land together, the first has been heard.
     bool hasThudded = false;
     /// When the last column's first fall from its rest ends: no column lands before.

@@ -18,24 +18,32 @@ export function dealBoard(random, { weights, specials }, rigged = {}) {
 
 /**
  * The init's symbols: those that pay, with their payouts for three, four and five, and the specials, which pay
- * nothing. `descriptions` by id; a symbol without one has an empty text.
+ * nothing unless `specialPays` ({id: {count: pay}}) gives them pays. `ids` gives the id of each row of `payouts`, by
+ * default its place; `names` and `descriptions` go by id, and a symbol without a description has an empty text.
  */
-export function symbolTable({ names, payouts, specials, descriptions }) {
+export function symbolTable({
+  names,
+  payouts,
+  ids = payouts.map((_, row) => row),
+  specials,
+  descriptions,
+  specialPays = {},
+}) {
   const describe = (id) => descriptions[id] ?? "";
   return [
-    ...payouts.map(([three, four, five], id) => ({
-      id,
-      name: names[id],
-      description: describe(id),
+    ...payouts.map(([three, four, five], row) => ({
+      id: ids[row],
+      name: names[ids[row]],
+      description: describe(ids[row]),
       payout: { 3: three, 4: four, 5: five },
     })),
-    ...specials.map((id) => ({ id, name: names[id], description: describe(id), payout: {} })),
+    ...specials.map((id) => ({ id, name: names[id], description: describe(id), payout: specialPays[id] ?? {} })),
   ];
 }
 
-/** In bets per line, by symbol and count, for `lineWins`. */
-export const paysOf = (payouts) =>
-  Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
+/** In bets per line, by symbol and count, for `lineWins`; `ids` as for `symbolTable`. */
+export const paysOf = (payouts, ids = payouts.map((_, row) => row)) =>
+  Object.fromEntries(payouts.map(([three, four, five], row) => [ids[row], { 3: three, 4: four, 5: five }]));
 
 /** A result's line wins, each cell written "row,col". */
 export const lineWinsMessage = (wins) =>

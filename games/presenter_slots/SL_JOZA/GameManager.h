@@ -8,8 +8,8 @@ namespace Platform::Games::SL_JOZA {
 
 /// The symbols of this game's art, which the init may name otherwise.
 constexpr int wildId = 0;
-constexpr int scatterId = 9;
-constexpr int giftId = 10;
+constexpr int scatterId = 1;
+constexpr int giftId = 2;
 
 namespace InitDataConverter {
 

@@ -53,15 +53,17 @@ public:
 
 Presenter::PaytableTexts RulesTexts() {
     return {
+        // The symbols that pay on lines, from the highest, then the scatter.
+        .cards = {3, 4, 5, 6, 7, 8, 9, 10, 1},
         .lines = "Twenty lines pay from the leftmost reel. The total pay is twenty times the bet, and only the highest "
                  "win of each line is paid.",
         .features = {{"symbol/0", "<b>The snowman is wild.</b> It stands in for every symbol but the snowflake and "
                                   "the gift."},
-                     {"symbol/9", "<b>Free Games.</b> Three, four or five snowflakes anywhere pay 1, 5 or 20 times "
+                     {"symbol/1", "<b>Free Games.</b> Three, four or five snowflakes anywhere pay 1, 5 or 20 times "
                                   "the total pay and start ten free games, whose line wins pay three times. Three "
                                   "more during them add five games."},
-                     {"symbol/10", "<b>Gift Pick.</b> Three gifts or more open eight gifts, of which you pick three, "
-                                   "each with a prize."}}};
+                     {"symbol/2", "<b>Gift Pick.</b> Three gifts or more open eight gifts, of which you pick three, "
+                                  "each with a prize."}}};
 }
 
 } // namespace

@@ -12,19 +12,19 @@ const winSquare = art.svg(256, () =>
   ),
 );
 
-/** By symbol id: the wild, eight that pay on lines, the scatter that starts free games and the gift. */
+/** By symbol id: the wild, the scatter that starts free games, the gift and eight that pay on lines. */
 const symbols = {
   0: art.symbol("snowman", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "purple" }),
-  1: art.symbol("christmas-tree", { plate: "medal", plateColor: "green" }),
-  2: art.symbol("bell", { plate: "medal", plateColor: "gold" }),
-  3: art.symbol("sled", { plate: "tile", plateColor: "red" }),
-  4: art.symbol("deer", { plate: "tile", plateColor: "bronze" }),
-  5: art.letter("A", { color: "red" }),
-  6: art.letter("K", { color: "blue" }),
-  7: art.letter("Q", { color: "purple" }),
-  8: art.letter("J", { color: "green" }),
-  9: art.symbol("snowflake", { plate: "glow", plateColor: "cyan", ribbon: "FREE GAMES", ribbonColor: "blue" }),
-  10: art.symbol("wrapped-gift", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
+  1: art.symbol("snowflake", { plate: "glow", plateColor: "cyan", ribbon: "FREE GAMES", ribbonColor: "blue" }),
+  2: art.symbol("wrapped-gift", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
+  3: art.symbol("christmas-tree", { plate: "medal", plateColor: "green" }),
+  4: art.symbol("bell", { plate: "medal", plateColor: "gold" }),
+  5: art.symbol("sled", { plate: "tile", plateColor: "red" }),
+  6: art.symbol("deer", { plate: "tile", plateColor: "bronze" }),
+  7: art.letter("A", { color: "red" }),
+  8: art.letter("K", { color: "blue" }),
+  9: art.letter("Q", { color: "purple" }),
+  10: art.letter("J", { color: "green" }),
 };
 const ids = Object.keys(symbols).map(Number);
 
@@ -46,14 +46,14 @@ export default {
   drawn: {
     sizes: {
       "gift-open": 220,
-      "symbol/1": 225,
-      "symbol/2": 225,
       "symbol/3": 225,
-      "symbol/4": 243,
-      "symbol/5": 243,
+      "symbol/4": 225,
+      "symbol/5": 225,
       "symbol/6": 243,
       "symbol/7": 243,
       "symbol/8": 243,
+      "symbol/9": 243,
+      "symbol/10": 243,
       title: [624, 115],
       "win-square": 239,
     },
@@ -87,16 +87,14 @@ export default {
       (t) => ({ flash: 0.45 * (1 - Math.cos(2 * Math.PI * t)), scale: 1 + 0.012 * Math.sin(2 * Math.PI * t) }),
       { frames: 16, fps: 24 },
     ),
-    win: Object.fromEntries(
-      ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
-    ),
+    win: Object.fromEntries(ids.map((id) => [id, art.sequence(`symbol/${id}`, id <= 2 ? "pulse" : "shake")])),
   },
   rigs: {
     // The wild, the snowflake and the gift win as rigs, in their pictures' place; the others play their frames.
     symbol: {
       0: art.actor("symbol/0", { animations: { Jump: "win" } }),
-      9: art.actor("symbol/9", { color: "cyan", animations: { Jump: ["celebrate", 1.2] } }),
-      10: art.actor("symbol/10", { animations: { Jump: ["win", 1.2] } }),
+      1: art.actor("symbol/1", { color: "cyan", animations: { Jump: ["celebrate", 1.2] } }),
+      2: art.actor("symbol/2", { animations: { Jump: ["win", 1.2] } }),
     },
   },
   sounds: {

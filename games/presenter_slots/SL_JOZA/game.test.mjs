@@ -42,9 +42,9 @@ const untilShown = (game, target) => game.timeUntil(() => game.visible(target));
 
 /** A board without a scatter or a gift. */
 const plainRows = [
-  ["1", "2", "3", "4", "5"],
-  ["5", "6", "7", "8", "1"],
-  ["1", "2", "3", "4", "5"],
+  ["3", "4", "5", "6", "7"],
+  ["7", "8", "9", "10", "3"],
+  ["3", "4", "5", "6", "7"],
 ];
 
 /** Starts the gift pick and opens its first three gifts, until the total's Take can be tapped. */
@@ -63,8 +63,8 @@ async function pickThreeGifts(game) {
 const twoLines = ({ payload }) => {
   payload.matrix = plainRows;
   payload.paylineWins = [
-    { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
-    { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2", "0,3"] },
+    { lineIndex: 0, symbolId: 3, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+    { lineIndex: 1, symbolId: 3, matchCount: 4, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2", "0,3"] },
   ];
   payload.winAmount = payload.totalWin = 5;
 };
@@ -145,8 +145,8 @@ test("the total on the third reel is the round's win, with a pay beside its line
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
-      { lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2"] },
+      { lineIndex: 0, symbolId: 3, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 3, matchCount: 3, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2"] },
     ];
     payload.winAmount = payload.totalWin = 7;
   });
@@ -161,15 +161,15 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
     payload.matrix = plainRows;
     payload.paylineWins = [
       // A cell is "row,col", {row, col} or [row, col]; the run is as long as its count, whatever is listed after.
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", " 1 , 1", "1,2", "1,3"] },
+      { lineIndex: 0, symbolId: 3, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", " 1 , 1", "1,2", "1,3"] },
       {
         lineIndex: 1,
-        symbolId: 1,
+        symbolId: 3,
         matchCount: 4,
         winInCredits: 3,
         positions: [[0, 0], { row: 0, col: 1 }, "0,2", "0,3"],
       },
-      { lineIndex: 2, symbolId: 1, matchCount: 3, winInCash: 4, matchedPositions: ["3,0", "x,1", 7] },
+      { lineIndex: 2, symbolId: 3, matchCount: 3, winInCash: 4, matchedPositions: ["3,0", "x,1", 7] },
     ];
     payload.winAmount = payload.totalWin = 5;
   });
@@ -211,9 +211,9 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
   const game = await open(t);
   // Scatters on the first two reels, a gift on the fourth; nothing starts a feature.
   const rows = [
-    ["9", "1", "2", "10", "4"],
-    ["5", "9", "6", "7", "8"],
-    ["1", "2", "3", "4", "5"],
+    ["1", "3", "4", "2", "6"],
+    ["7", "1", "8", "9", "10"],
+    ["3", "4", "5", "6", "7"],
   ];
   await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
   await game.untilVisible("Anticipation2");
@@ -235,16 +235,16 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
 
 test("one scatter holds nothing back; two on the first reel hold back from the third, as two gifts on the first two do", async (t) => {
   const plain = [
-    ["1", "1", "2", "3", "4"],
-    ["5", "2", "6", "7", "8"],
-    ["1", "2", "3", "4", "5"],
+    ["3", "3", "4", "5", "6"],
+    ["7", "4", "8", "9", "10"],
+    ["3", "4", "5", "6", "7"],
   ];
   const at = (cells) => plain.map((row, r) => row.map((id, c) => cells[`${r},${c}`] ?? id));
   const held = 0.6 + 2.5;
   for (const [name, cells, wanted] of [
-    ["one scatter", { "0,0": "9" }, [0.6, 0.6, 0.6, 0.6]],
-    ["two scatters on the first reel", { "0,0": "9", "1,0": "9" }, [0.6, held, held, held]],
-    ["two gifts on the first two reels", { "0,0": "10", "1,1": "10" }, [0.6, held, held, held]],
+    ["one scatter", { "0,0": "1" }, [0.6, 0.6, 0.6, 0.6]],
+    ["two scatters on the first reel", { "0,0": "1", "1,0": "1" }, [0.6, held, held, held]],
+    ["two gifts on the first two reels", { "0,0": "2", "1,1": "2" }, [0.6, held, held, held]],
   ]) {
     const game = await open(t);
     await spin(game, "loss", ({ payload }) => (payload.matrix = at(cells)));
@@ -259,9 +259,9 @@ test("one scatter holds nothing back; two on the first reel hold back from the t
 test("a stop pressed while a reel is held for two scatters lands the held reel and the rest at once", async (t) => {
   const game = await open(t);
   const rows = [
-    ["9", "1", "2", "3", "4"],
-    ["5", "9", "6", "7", "8"],
-    ["1", "2", "3", "4", "5"],
+    ["1", "3", "4", "5", "6"],
+    ["7", "1", "8", "9", "10"],
+    ["3", "4", "5", "6", "7"],
   ];
   await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
   await game.untilVisible("Anticipation2");
@@ -284,9 +284,9 @@ test("the reels sound once through a spin on one channel, which the anticipation
   const game = await open(t);
   const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
   const rows = [
-    ["9", "1", "2", "3", "4"],
-    ["5", "9", "6", "7", "8"],
-    ["1", "2", "3", "4", "5"],
+    ["1", "3", "4", "5", "6"],
+    ["7", "1", "8", "9", "10"],
+    ["3", "4", "5", "6", "7"],
   ];
   await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
   const spinning = await heard("reel-spin");
@@ -1108,7 +1108,8 @@ test("free games that latch with a gift pick go first, and the gift pick is drop
 test("the symbol card gives payouts at the bet, and a server's description as it stands", async (t) => {
   const game = await open(t);
   game.server.fault("game:init", {
-    edit: (init) => (init.uiData.paylines.symbols[9].description = "<b>three</b> start free games"),
+    edit: (init) =>
+      (init.uiData.paylines.symbols.find(({ id }) => id === 1).description = "<b>three</b> start free games"),
     times: 1,
   });
   await game.leave();
@@ -1118,9 +1119,9 @@ test("the symbol card gives payouts at the bet, and a server's description as it
     "loss",
     ({ payload }) =>
       (payload.matrix = [
-        ["9", "1", "2", "3", "4"],
-        ["5", "6", "7", "8", "1"],
-        ["1", "2", "3", "4", "5"],
+        ["1", "3", "4", "5", "6"],
+        ["7", "8", "9", "10", "3"],
+        ["3", "4", "5", "6", "7"],
       ]),
   );
   await game.rest();
@@ -1131,9 +1132,9 @@ test("the symbol card gives payouts at the bet, and a server's description as it
 test("winning wilds play their rigs in their pictures' place, started in the frame of the others' frames, and the amount grows in in the digit glyphs", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "lines", ({ payload }) => {
-    payload.matrix = [["0", "0", "1", "4", "5"], ...plainRows.slice(1)];
+    payload.matrix = [["0", "0", "3", "6", "7"], ...plainRows.slice(1)];
     payload.paylineWins = [
-      { lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: ["0,0", "0,1", "0,2"] },
+      { lineIndex: 1, symbolId: 3, matchCount: 3, winInCash: 2.5, matchedPositions: ["0,0", "0,1", "0,2"] },
     ];
     payload.winAmount = payload.totalWin = 2.5;
   });
@@ -1165,12 +1166,12 @@ test("a round that starts free games animates its scatters, not its lines", asyn
   const game = await open(t, 1000);
   await spin(game, "free spins", ({ payload }) => {
     payload.matrix = [
-      ["9", "1", "9", "2", "9"],
-      ["1", "1", "1", "3", "4"],
-      ["5", "6", "7", "8", "2"],
+      ["1", "3", "1", "4", "1"],
+      ["3", "3", "3", "5", "6"],
+      ["7", "8", "9", "10", "4"],
     ];
     payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 0, symbolId: 3, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
     ];
     payload.winAmount = 2;
   });
@@ -1208,7 +1209,7 @@ test("a turning reel shows every symbol of the game going by, the scatter and th
     },
     { within: 15, every: 0.05 },
   );
-  for (const special of ["symbol/9", "symbol/10"]) assert.ok(seen.has(special), `${[...seen]}`);
+  for (const special of ["symbol/1", "symbol/2"]) assert.ok(seen.has(special), `${[...seen]}`);
   await game.rest();
 });
 
@@ -1218,9 +1219,9 @@ test("in turbo autoplay the winning wilds loop their rigs for the 1.5 s that the
   game.server.force("lines");
   game.server.fault("SPIN", {
     edit: ({ payload }) => {
-      payload.matrix = [["0", "0", "1", "4", "5"], ...plainRows.slice(1)];
+      payload.matrix = [["0", "0", "3", "6", "7"], ...plainRows.slice(1)];
       payload.paylineWins = [
-        { lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: ["0,0", "0,1", "0,2"] },
+        { lineIndex: 1, symbolId: 3, matchCount: 3, winInCash: 2.5, matchedPositions: ["0,0", "0,1", "0,2"] },
       ];
       payload.winAmount = 2.5;
     },
@@ -1266,18 +1267,18 @@ test("the rules list each run's pay at the bet, and follow a change of bet", asy
   const game = await open(t);
   const rules = async () => {
     await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-    const pays = await game.text("RuleSymbol0");
+    const pays = await game.text("RuleSymbol3");
     await game.tapThrough("RulesPanel/Back");
     return pays;
   };
-  // The snowman pays 100, 20 and 5 times the bet of each line.
-  assert.equal(await rules(), "5x    100\n4x    20\n3x    5");
+  // The tree pays 40, 8 and 2 times the bet of each line.
+  assert.equal(await rules(), "5x    40\n4x    8\n3x    2");
   await game.tap("BetPlus");
   assert.equal(await game.text("Bet"), "TOTAL PAY 40");
-  assert.equal(await rules(), "5x    200\n4x    40\n3x    10");
+  assert.equal(await rules(), "5x    80\n4x    16\n3x    4");
   // Scrolled down and closed, the page opens again at its top.
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  const top = async () => (await game.node("RuleSymbol0")).box.y;
+  const top = async () => (await game.node("RuleSymbol3")).box.y;
   const atTop = await top();
   await game.wheel("RulesPanel/Scroll", -30);
   await game.step(1);
@@ -1287,15 +1288,44 @@ test("the rules list each run's pay at the bet, and follow a change of bet", asy
   assert.equal(await top(), atTop);
 });
 
+test("the rules show a card for each symbol that pays on lines, from the highest, and then the scatter, each with its picture and its pays", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const [rules] = await game.tree("RulesPanel");
+  const cards = [];
+  const walk = (node) => (/^RuleSymbol\d+$/.test(node.name) ? cards.push(node) : node.children.forEach(walk));
+  walk(rules);
+  const ids = [3, 4, 5, 6, 7, 8, 9, 10, 1];
+  assert.deepEqual(
+    cards.map(({ name }) => name),
+    ids.map((id) => `RuleSymbol${id}`),
+  );
+  // At the lowest bet, 1, each pay of the init as it stands; the scatter's are its pays anywhere, in bets.
+  const { symbols } = game.server.session.game.rules.init(game.server.session).uiData.paylines;
+  for (const [index, id] of ids.entries()) {
+    const find = (node, name) =>
+      node.name === name ? node : node.children.map((child) => find(child, name)).find(Boolean);
+    assert.equal(find(cards[index], "Symbol").sprite, `symbol/${id}`);
+    const { payout } = symbols.find((symbol) => symbol.id === id);
+    const pays = Object.entries(payout)
+      .sort(([a], [b]) => b - a)
+      .map(([count, times]) => `${count}x    ${times}`)
+      .join("\n");
+    assert.ok(pays !== "", `symbol ${id} pays nothing`);
+    assert.equal(find(cards[index], "Pays").text, pays, `symbol ${id}`);
+  }
+});
+
 test("the rules name each pay by the run that the init gives it, a run left out taking no line", async (t) => {
-  const game = await rulesWithPayout(t, "SL_JOZA", 0, { 5: 100, 3: 5 });
-  assert.equal(await game.text("RuleSymbol0"), "5x    100\n3x    5");
-  assert.equal(await game.text("RuleSymbol1"), "5x    40\n4x    8\n3x    2");
+  // The init's second symbol is the tree.
+  const game = await rulesWithPayout(t, "SL_JOZA", 1, { 5: 100, 3: 5 });
+  assert.equal(await game.text("RuleSymbol3"), "5x    100\n3x    5");
+  assert.equal(await game.text("RuleSymbol4"), "5x    30\n4x    6\n3x    2");
 });
 
 test("a run that the init pays with 0 keeps its line on the rules", async (t) => {
-  const game = await rulesWithPayout(t, "SL_JOZA", 0, { 5: 100, 4: 0, 3: 5 });
-  assert.equal(await game.text("RuleSymbol0"), "5x    100\n4x    0\n3x    5");
+  const game = await rulesWithPayout(t, "SL_JOZA", 1, { 5: 100, 4: 0, 3: 5 });
+  assert.equal(await game.text("RuleSymbol3"), "5x    100\n4x    0\n3x    5");
 });
 
 test("a press spins, a 3 s hold opens autoplay's six choices, and a press on the running autoplay stops it", async (t) => {
@@ -1525,9 +1555,9 @@ test("a line without a cell on the third reel carries its amount on that reel's 
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 0, symbolId: 3, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
       // Its last cell, in the line's order, stands on the middle row.
-      { lineIndex: 1, symbolId: 1, matchCount: 2, winInCash: 3, matchedPositions: ["2,0", "1,1"] },
+      { lineIndex: 1, symbolId: 3, matchCount: 2, winInCash: 3, matchedPositions: ["2,0", "1,1"] },
     ];
     payload.winAmount = payload.totalWin = 5;
   });
@@ -1541,7 +1571,7 @@ test("a win that starts free games or the gift pick is not heard as a win: its s
     game.sounds.length = 0;
     await spin(game, outcome, ({ payload }) => {
       payload.paylineWins = [
-        { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+        { lineIndex: 0, symbolId: 3, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
       ];
       payload.winAmount = payload.totalWin = 2;
     });
@@ -1769,7 +1799,9 @@ test("in autoplay a win without lines sounds as it lands and holds the next roun
   for (const win of [3, 0]) {
     game.server.force("loss");
     game.server.force("loss");
-    const noLines = ({ payload }) => Object.assign(payload, { winAmount: win, totalWin: win, paylineWins: [] });
+    // On a board without specials, which would hold its reels.
+    const noLines = ({ payload }) =>
+      Object.assign(payload, { matrix: plainRows, winAmount: win, totalWin: win, paylineWins: [] });
     game.server.fault("SPIN", { edit: noLines, times: 1 });
     await game.hold("Spin", 3.1);
     await game.step(0.5);
@@ -1791,9 +1823,9 @@ test("in autoplay a win without lines sounds as it lands and holds the next roun
 test("two scatters on the first reel alone hold no reel until the second has landed, then every later one", async (t) => {
   const game = await open(t);
   const rows = [
-    ["9", "1", "2", "3", "4"],
-    ["5", "2", "6", "7", "8"],
-    ["9", "2", "3", "4", "5"],
+    ["1", "3", "4", "5", "6"],
+    ["7", "4", "8", "9", "10"],
+    ["1", "4", "5", "6", "7"],
   ];
   const before = stops(game).length;
   await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
@@ -1985,9 +2017,9 @@ test("details: the wild, the scatter and the gift without a description give the
   game.server.fault("game:init", {
     edit: (init) => {
       const symbols = init.uiData.paylines.symbols;
-      for (const id of [0, 9, 10]) delete symbols.find((symbol) => symbol.id === id).description;
+      for (const id of [0, 1, 2]) delete symbols.find((symbol) => symbol.id === id).description;
       Object.assign(
-        symbols.find((symbol) => symbol.id === 3),
+        symbols.find((symbol) => symbol.id === 5),
         { name: "Frost WILD", description: "" },
       );
     },
@@ -1995,7 +2027,7 @@ test("details: the wild, the scatter and the gift without a description give the
   });
   await game.leave();
   await game.enter();
-  await spin(game, "loss", ({ payload }) => (payload.matrix = [["0", "9", "10", "3", "4"], ...plainRows.slice(1)]));
+  await spin(game, "loss", ({ payload }) => (payload.matrix = [["0", "1", "2", "5", "6"], ...plainRows.slice(1)]));
   await game.rest();
   const wild = "Substitutes for all symbols except scatter (House) and bonus (Christmas Tree).";
   for (const [reel, text] of [
@@ -2048,9 +2080,9 @@ test("details: the reels' sound plays on 0.6 s past the last reel's thud and is 
 
   // Scatters on the first two reels: the three later reels are held.
   const rows = [
-    ["9", "1", "2", "3", "4"],
-    ["5", "9", "6", "7", "8"],
-    ["1", "2", "3", "4", "5"],
+    ["1", "3", "4", "5", "6"],
+    ["7", "1", "8", "9", "10"],
+    ["3", "4", "5", "6", "7"],
   ];
   const mark = game.sounds.length;
   await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
@@ -2244,9 +2276,9 @@ test("details: a scatter record without an id marks symbol 0 a scatter, the snow
   });
   await spin(game, "loss", ({ payload }) => {
     payload.matrix = [
-      ["0", "1", "2", "3", "9"],
-      ["5", "6", "7", "8", "1"],
-      ["1", "2", "3", "4", "5"],
+      ["0", "3", "4", "5", "1"],
+      ["7", "8", "9", "10", "3"],
+      ["3", "4", "5", "6", "7"],
     ];
   });
   await game.rest();
@@ -2287,9 +2319,9 @@ test("details: the stake is the init's credit divisor in bets, else its lines, c
 test("details: a result's grid and scatter come from beside the payload when it has none", async (t) => {
   const game = await open(t);
   const grid = [
-    ["3", "4", "5", "6", "7"],
-    ["8", "3", "4", "5", "6"],
-    ["7", "8", "3", "4", "5"],
+    ["5", "6", "7", "8", "9"],
+    ["10", "5", "6", "7", "8"],
+    ["9", "10", "5", "6", "7"],
   ];
   await spin(game, "loss", (answer) => {
     delete answer.payload.matrix;

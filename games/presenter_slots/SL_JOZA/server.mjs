@@ -2,9 +2,10 @@ import { Refusal, asTexts, cellsOf, lineWins, money, payLines, sum } from "../..
 import { dealBoard, lineWinsMessage, paysOf, refusal, symbolTable } from "../../../kit/presenter_slot/rules.mjs";
 
 const WILD = 0;
-const SCATTER = 9;
-const GIFT = 10;
-const names = "Snowman Tree Bell Sled Deer Ace King Queen Jack Snowflake Gift".split(" ");
+const SCATTER = 1;
+const GIFT = 2;
+/** By id: the wild, the scatter, the gift and the eight that pay on lines. */
+const names = "Snowman Snowflake Gift Tree Bell Sled Deer Ace King Queen Jack".split(" ");
 const bets = [1, 2, 5, 10, 20];
 const creditDivisor = 20;
 const lines = payLines(20, { rows: 3, cols: 5 });
@@ -14,7 +15,8 @@ const winMultiplier = 3;
 const pickCount = 3;
 const giftCount = 8;
 
-/** In bets per line, for three, four and five of a kind. */
+/** In bets per line, for three, four and five of a kind, of the wild and of symbols 3 to 10. */
+const paying = [WILD, 3, 4, 5, 6, 7, 8, 9, 10];
 const payouts = [
   [5, 20, 100],
   [2, 8, 40],
@@ -26,10 +28,15 @@ const payouts = [
   [0.25, 1, 5],
   [0.25, 1, 4],
 ];
-const pays = paysOf(payouts);
-const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
+const pays = paysOf(payouts, paying);
+/** By id. */
+const weights = [3, 2, 2, 7, 8, 9, 10, 14, 15, 16, 17];
 /** What scatters anywhere pay, by count, in multiples of the stake. */
 const scatterPays = { 3: 1, 4: 5, 5: 20 };
+/** The same in bets, as the init's pay table gives them. */
+const scatterPayout = Object.fromEntries(
+  Object.entries(scatterPays).map(([count, times]) => [count, times * creditDivisor]),
+);
 /** Gift prizes, in multiples of the bet. */
 const giftPrizes = [1, 2, 3, 5, 8, 10, 15, 25];
 
@@ -90,7 +97,9 @@ export default {
         symbols: symbolTable({
           names,
           payouts,
+          ids: paying,
           specials: [SCATTER, GIFT],
+          specialPays: { [SCATTER]: scatterPayout },
           descriptions: {
             [WILD]: "Stands in for every symbol but the snowflake and the gift.",
             [SCATTER]:

@@ -72,7 +72,8 @@ Slot::ClientOptions Options() {
 }
 
 Presenter::PaytableTexts RulesTexts() {
-    return {.heading = "PAYS IN LINE BETS",
+    return {.cards = {0, 1, 2, 3, 4, 5, 6, 7, 8},
+            .heading = "PAYS IN LINE BETS",
             .atBet = false,
             .row = "{0}    {1}",
             // A multiplier stands in its shortest form, every decimal that it has.
