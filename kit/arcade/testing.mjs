@@ -92,3 +92,21 @@ export async function yesThenNoLeaves(t, code) {
   assert.ok(await game.visible("QuitPopup"), "the exit is under way");
   await game.untilLeft();
 }
+
+/** The host's focus message is logged with its text and the focus made of it: only "1" gives focus. */
+export async function checkFocusLines(game) {
+  const from = game.log.length;
+  for (const value of ["0", "yes", "1"]) await game.member("UIManager", "OnFocusChanged", value);
+  await game.frames(1);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.includes("Focus changed")),
+    [
+      "[UIManager] Focus changed: 0 (false)",
+      "[UIManager] Focus changed: yes (false)",
+      "[UIManager] Focus changed: 1 (true)",
+    ],
+  );
+}

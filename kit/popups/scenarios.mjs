@@ -171,3 +171,80 @@ export async function unreadPickAnswer(game, { enter, pick, popup, request = "BO
   }
   await game.checkBalance();
 }
+
+/** How far, in degrees clockwise from 0 up to 360, the waiting image `image` turns in the next `seconds`. */
+export async function spinnerTurned(game, { seconds = 0.25, image = "ReconnectPopup/Medallion/Icon" } = {}) {
+  const angle = async () => (await game.node(image)).rotation;
+  const from = await angle();
+  await game.step(seconds);
+  // A turn clockwise lowers the angle.
+  return (((from - (await angle())) % 360) + 360) % 360;
+}
+
+/** Pings left unanswered open the reconnection popup, whose image turns clockwise a whole turn a second. */
+export async function reconnectSpinnerTurns(game) {
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.step(0.5);
+  const turned = await spinnerTurned(game);
+  assert.ok(Math.abs(turned - 90) < 1, `${turned}° in a quarter of a second`);
+}
+
+/**
+ * Pings left unanswered open the reconnection popup once, with the count `second`; a later miss changes only its text
+ * to `third`: the card stands at its size, and nothing more is heard.
+ */
+export async function reconnectOpensOnce(game, [second, third], { within } = {}) {
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible(`ReconnectPopup/text=${second}`, within === undefined ? {} : { within });
+  await game.step(1);
+  const mark = game.sounds.length;
+  const scales = new Set();
+  await game.until(
+    async () => {
+      scales.add((await game.node("ReconnectPopup")).scale.x);
+      return game.visible(`ReconnectPopup/text=${third}`);
+    },
+    { within: 3, every: 0 },
+  );
+  assert.deepEqual([...scales], [1]);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    [],
+  );
+}
+
+/**
+ * A sign-in elsewhere, told by the game's server, shows the error popup's `text` and logs `line` once as information;
+ * the popup's button leaves the game.
+ */
+export async function anotherDeviceWarned(game, { text, line }) {
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.equal(await game.text("ErrorPopup"), text);
+  assert.ok(game.log.some(({ level, text }) => level === "info" && text === line));
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+}
+
+/**
+ * Entered from the lobby, a game closed under the platform's notice of another device shows its loading popup
+ * beneath the notice, which stays over it and in reach.
+ */
+export async function loadingUnderPlatformNotice(game) {
+  assert.equal(await game.visible("LoadingPopup"), false);
+  game.server.anotherDevice("features");
+  await game.untilTappable("ErrorPopup/Confirm");
+  await game.until(() => game.visible("LoadingPopup"), { within: 1 });
+  assert.equal(await game.isInGame(), true);
+  assert.ok(await game.tappable("ErrorPopup/Confirm"), "the platform's notice stays over it");
+}
+
+/** The back key's exit question, answered yes, leaves the game through the loading popup, at once. */
+export async function leavesThroughLoading(game) {
+  await game.back();
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  await game.untilVisible("LoadingPopup", { within: 1 });
+  await game.untilLeft();
+}

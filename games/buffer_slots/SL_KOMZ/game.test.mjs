@@ -17,6 +17,7 @@ import {
   winEveryRound,
   checkInitNeverComes,
 } from "../../../kit/buffer_reels/scenarios.mjs";
+import { leavesThroughLoading } from "../../../kit/popups/scenarios.mjs";
 import {
   checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
@@ -242,12 +243,7 @@ test("two jackpot presses within a second send one request", async (t) => {
 });
 
 test("leaving shows the loading popup and returns at once", async (t) => {
-  const game = await launch(t, "SL_KOMZ", { road: "lobby" });
-  await game.back();
-  await game.step(0.6);
-  await game.tap("QuitPopup/Yes");
-  await game.untilVisible("LoadingPopup", { within: 1 });
-  await game.untilLeft();
+  await leavesThroughLoading(await launch(t, "SL_KOMZ", { road: "lobby" }));
 });
 
 test("an init that contradicts itself is logged and carried on; cells outside the grid are left out", async (t) => {

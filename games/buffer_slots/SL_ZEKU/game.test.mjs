@@ -10,6 +10,7 @@ import {
   checkSpinStartHeardAsItsLoop,
   heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
+import { leavesThroughLoading } from "../../../kit/popups/scenarios.mjs";
 import {
   checkFullscreenReportsLogged,
   checkSoundPanelClosesThrough,
@@ -1336,12 +1337,7 @@ test("details: a window that the scene starts in is fitted at once; a later one 
 });
 
 test("details: the exit confirmation's yes leaves the game through the loading popup", async (t) => {
-  const game = await launch(t, "SL_ZEKU", { road: "lobby" });
-  await game.back();
-  await game.step(0.6);
-  await game.tap("QuitPopup/Yes");
-  await game.untilVisible("LoadingPopup", { within: 1 });
-  await game.untilLeft();
+  await leavesThroughLoading(await launch(t, "SL_ZEKU", { road: "lobby" }));
 });
 
 test("details: a reel lands in 0.5 s, easing out past its rest by 3 percent of a row and back", async (t) => {

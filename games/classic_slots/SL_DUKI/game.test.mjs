@@ -19,6 +19,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { loadingUnderPlatformNotice } from "../../../kit/popups/scenarios.mjs";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 
@@ -1498,13 +1499,9 @@ test("a press of 2.9 s on the spin button spins; a hold of 3 s opens autoplay an
 });
 
 test("a game closed under the platform's notice of another device shows its loading popup beneath it", async (t) => {
-  const game = await launch(t, "SL_DUKI", { road: "lobby", before: (server) => (server.balance = 100) });
-  assert.equal(await game.visible("LoadingPopup"), false);
-  game.server.anotherDevice("features");
-  await game.untilTappable("ErrorPopup/Confirm");
-  await game.until(() => game.visible("LoadingPopup"), { within: 1 });
-  assert.equal(await game.isInGame(), true);
-  assert.ok(await game.tappable("ErrorPopup/Confirm"), "the platform's notice stays over it");
+  await loadingUnderPlatformNotice(
+    await launch(t, "SL_DUKI", { road: "lobby", before: (server) => (server.balance = 100) }),
+  );
 });
 
 test("free games won in autoplay wait for their start on the start look of the spin button, without autoplay's count", async (t) => {

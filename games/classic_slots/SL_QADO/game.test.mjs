@@ -11,6 +11,7 @@ import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs"
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { describe } from "node:test";
+import { spinnerTurned } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -735,10 +736,7 @@ describe("details of the stops and the popups over others", () => {
     game.server.fault("game:ping", { silence: true });
     await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 10 });
     assert.equal(await game.visible("QuitPopup"), true);
-    const angle = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
-    const from = await angle();
-    await game.step(0.25);
-    near((((await angle()) - from + 720) % 360) - 360, -90, 2);
+    near(await spinnerTurned(game), 90, 2);
   });
 
   test("the big-win popup's loop is heard while it stands and ends as it closes", async (t) => {

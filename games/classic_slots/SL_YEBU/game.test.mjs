@@ -34,6 +34,7 @@ import {
   checkPagesOfDesignHeight,
   checkRulesOpenAtTop,
 } from "../../../kit/slot_client/player.mjs";
+import { reconnectSpinnerTurns } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1432,15 +1433,7 @@ test("the reels move to their place of the new layout over 0.2 s, easing out in 
 });
 
 test("the reconnection popup's medallion turns clockwise a whole turn a second", async (t) => {
-  const game = await open(t);
-  game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup", { within: 20 });
-  await game.step(0.5);
-  const turned = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
-  const from = await turned();
-  await game.step(0.25);
-  // A quarter turn clockwise, -90°, in a quarter of a second.
-  near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+  await reconnectSpinnerTurns(await open(t));
 });
 
 test("on a phone the rules' and guide's scroll areas take the design's height of each layout and glide to it", async (t) => {

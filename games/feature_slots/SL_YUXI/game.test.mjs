@@ -14,6 +14,7 @@ import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 import { describe } from "node:test";
+import { anotherDeviceWarned, reconnectSpinnerTurns } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -2477,16 +2478,10 @@ test("details: at the quick speed autoplay's losses follow 0.1 s of spin, the qu
 });
 
 test("details: a sign-in elsewhere is logged and warned of in the game's words, and its button leaves", async (t) => {
-  const game = await open(t);
-  game.server.anotherDevice();
-  await game.untilVisible("ErrorPopup", { within: 5 });
-  assert.equal(
-    await game.text("ErrorPopup"),
-    "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
-  );
-  assert.ok(game.log.some(({ level, text }) => level === "info" && text === "[SocketIO] Another device login"));
-  await game.tap("ErrorPopup/Ok");
-  await game.untilLeft();
+  await anotherDeviceWarned(await open(t), {
+    text: "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+    line: "[SocketIO] Another device login",
+  });
 });
 
 test("music kept off plays its tune silent, and the music slider brings it in where it stands", async (t) => {
@@ -2774,15 +2769,7 @@ test("away from focus all is silent, a music slider moved meanwhile keeps its pl
 });
 
 test("the reconnection popup's medallion turns clockwise a whole turn a second", async (t) => {
-  const game = await open(t);
-  game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup", { within: 20 });
-  await game.step(0.5);
-  const turned = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
-  const from = await turned();
-  await game.step(0.25);
-  // A quarter turn clockwise, -90°, in a quarter of a second.
-  near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+  await reconnectSpinnerTurns(await open(t));
 });
 
 test("the autoplay panel's own close sounds the popup's cue and sinks to 600 below in 0.35 s, easing in, then hides", async (t) => {

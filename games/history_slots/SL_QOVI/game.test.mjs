@@ -22,6 +22,7 @@ import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { spinnerTurned } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1553,11 +1554,7 @@ test("details: the reconnection popup's picture turns clockwise at 360° a secon
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10 });
   await game.step(0.4);
-  const angle = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
-  const before = await angle();
-  await game.step(0.25);
-  const turned = (((before - (await angle())) % 360) + 360) % 360;
-  near(turned, 90, 2);
+  near(await spinnerTurned(game), 90, 2);
   await game.untilVisible("DisconnectPopup", { within: 12, every: 0 });
   assert.equal(await game.visible("ReconnectPopup"), false, "gone in the frame that shows the disconnection");
 });

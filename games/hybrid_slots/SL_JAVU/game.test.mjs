@@ -24,6 +24,7 @@ import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { pushInitAgain } from "../../../kit/line_slot/player.mjs";
 import { sceneryPlaces } from "./art.mjs";
+import { loadingUnderPlatformNotice, reconnectOpensOnce } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1, what = "") =>
   assert.ok(Math.abs(actual - expected) <= slack, `${what} ${actual} is not about ${expected}`.trim());
@@ -2811,23 +2812,7 @@ test("details: a balance below nothing, from a push, a result or an init, reads 
 
 test("details: the reconnection popup opens once, with one sound, and only its count changes from 2 of 5 to 3", async (t) => {
   const game = await open(t);
-  game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)");
-  await game.step(1);
-  const mark = game.sounds.length;
-  const scales = new Set();
-  await game.until(
-    async () => {
-      scales.add((await game.node("ReconnectPopup")).scale.x);
-      return game.visible("ReconnectPopup/text=Reconnecting (3/5)");
-    },
-    { within: 3, every: 0 },
-  );
-  assert.deepEqual([...scales], [1]);
-  assert.deepEqual(
-    game.sounds.slice(mark).map(({ clip }) => clip),
-    [],
-  );
+  await reconnectOpensOnce(game, ["Reconnecting (2/5)", "Reconnecting (3/5)"]);
   game.takeFaults();
 });
 
@@ -3386,13 +3371,9 @@ test("while the sleigh's gifts land no stop shows and the spin waits unpressed; 
 });
 
 test("a game closed under the platform's notice of another device shows its loading popup beneath it", async (t) => {
-  const game = await launch(t, "SL_JAVU", { road: "lobby", before: (server) => (server.balance = 100) });
-  assert.equal(await game.visible("LoadingPopup"), false);
-  game.server.anotherDevice("features");
-  await game.untilTappable("ErrorPopup/Confirm");
-  await game.until(() => game.visible("LoadingPopup"), { within: 1 });
-  assert.equal(await game.isInGame(), true);
-  assert.ok(await game.tappable("ErrorPopup/Confirm"), "the platform's notice stays over it");
+  await loadingUnderPlatformNotice(
+    await launch(t, "SL_JAVU", { road: "lobby", before: (server) => (server.balance = 100) }),
+  );
 });
 
 test("a win's cell sent as null is skipped, and a ways win without cash pays its credits", async (t) => {

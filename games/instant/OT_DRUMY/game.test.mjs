@@ -1,6 +1,6 @@
 import { describe } from "node:test";
 import { assert, farBalances, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, logged, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
+import { checkFocusLines, enteredByInits, logged, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 import { choose } from "./player.mjs";
 
 const targets = (game) => logged(game, "[TARGET] Catcher ").map(Number);
@@ -1702,21 +1702,7 @@ describe("the catcher's dip", () => {
   });
 
   test("the host's focus message is logged with its text and the focus it makes", async (t) => {
-    const game = await launch(t, "OT_DRUMY");
-    const from = game.log.length;
-    for (const value of ["0", "yes", "1"]) await game.member("UIManager", "OnFocusChanged", value);
-    await game.frames(1);
-    assert.deepEqual(
-      game.log
-        .slice(from)
-        .map(({ text }) => text)
-        .filter((text) => text.includes("Focus changed")),
-      [
-        "[UIManager] Focus changed: 0 (false)",
-        "[UIManager] Focus changed: yes (false)",
-        "[UIManager] Focus changed: 1 (true)",
-      ],
-    );
+    await checkFocusLines(await launch(t, "OT_DRUMY"));
   });
 
   test("the error popup sounds the error as it opens, and the win popup the win", async (t) => {

@@ -5,6 +5,7 @@ import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import {
   anotherDevice,
   backdropAfterQuestion,
+  checkFocusLines,
   enteredByInits,
   loseLink,
   near,
@@ -804,20 +805,6 @@ describe("the sizes that the platform reports", () => {
   });
 
   test("the host's focus message is logged with its text and the focus it makes", async (t) => {
-    const game = await launch(t, "OT_NUVEX");
-    const from = game.log.length;
-    for (const value of ["0", "yes", "1"]) await game.member("UIManager", "OnFocusChanged", value);
-    await game.frames(1);
-    assert.deepEqual(
-      game.log
-        .slice(from)
-        .map(({ text }) => text)
-        .filter((text) => text.includes("Focus changed")),
-      [
-        "[UIManager] Focus changed: 0 (false)",
-        "[UIManager] Focus changed: yes (false)",
-        "[UIManager] Focus changed: 1 (true)",
-      ],
-    );
+    await checkFocusLines(await launch(t, "OT_NUVEX"));
   });
 });

@@ -1,6 +1,6 @@
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
+import { noticeBackAfterExitQuestion, reconnectSpinnerTurns } from "../../../kit/popups/scenarios.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear, inside } from "../../../kit/widgets/testing.mjs";
 import { freeSpinPlaces } from "./art.mjs";
 import sharp from "sharp";
@@ -2085,15 +2085,7 @@ test("details: a diamond's prize is its coin value times the total bet, in up to
 });
 
 test("details: the reconnection popup's spinner turns clockwise at 360° a second", async (t) => {
-  const game = await open(t);
-  game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup", { within: 20 });
-  await game.step(0.5);
-  const turned = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
-  const from = await turned();
-  await game.step(0.25);
-  // A quarter turn the clock's way, -90°, in a quarter of a second.
-  near(((((await turned()) - from) % 360) + 360) % 360, 270, 1);
+  await reconnectSpinnerTurns(await open(t));
 });
 
 test("a server error during a spin stops all play at once, the bet as it was", async (t) => {

@@ -21,6 +21,7 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
+import { reconnectOpensOnce } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1107,23 +1108,7 @@ test("details: a later init that gives a symbol of the rules' first eight no pay
 
 test("details: the reconnection popup opens once, and a later miss only changes its count from 2 / 5 to 3 / 5", async (t) => {
   const game = await open(t);
-  game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 12 });
-  await game.step(1);
-  const mark = game.sounds.length;
-  const scales = new Set();
-  await game.until(
-    async () => {
-      scales.add((await game.node("ReconnectPopup")).scale.x);
-      return game.visible("ReconnectPopup/text=3 / 5");
-    },
-    { within: 3, every: 0 },
-  );
-  assert.deepEqual([...scales], [1]);
-  assert.deepEqual(
-    game.sounds.slice(mark).map(({ clip }) => clip),
-    [],
-  );
+  await reconnectOpensOnce(game, ["2 / 5", "3 / 5"], { within: 12 });
   game.takeFaults();
 });
 

@@ -14,6 +14,7 @@ import { answerOverPushes, goesOnAfterARefusedFreeSpin, land } from "../../../ki
 import { assert, LANDSCAPE, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
+import { anotherDeviceWarned } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -2080,16 +2081,10 @@ test("details: the free spins' award, taken, fades away over 0.3 s, easing in, a
 });
 
 test("details: a sign-in elsewhere is logged and warned of in the game's words, and its button leaves", async (t) => {
-  const game = await open(t);
-  game.server.anotherDevice();
-  await game.untilVisible("ErrorPopup", { within: 5 });
-  assert.equal(
-    await game.text("ErrorPopup"),
-    "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
-  );
-  assert.ok(game.log.some(({ level, text }) => level === "info" && text === "[SocketIO] Another device login"));
-  await game.tap("ErrorPopup/Ok");
-  await game.untilLeft();
+  await anotherDeviceWarned(await open(t), {
+    text: "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+    line: "[SocketIO] Another device login",
+  });
 });
 
 test("the full-screen indicator shows the window's own state at the start and after each frame, over the platform's word", async (t) => {
