@@ -2896,3 +2896,12 @@ test("a winning symbol's frames make one pass in 2 s, each frame for an even sha
   near(starts[1] - starts[0], 2, 0.05);
   near(starts[2] - starts[1], 2, 0.05);
 });
+
+test("details: free games awarded without their number are the init's count, however few the answer says are left", async (t) => {
+  const game = await open(t);
+  await land(game, "free games", ({ payload }) =>
+    Object.assign(payload.freeGames, { totalAwarded: 0, played: 0, remaining: 3 }),
+  );
+  await game.untilVisible("FreeGamesStart", { within: 20 });
+  assert.equal(await game.text("FreeGamesStart/Count"), "8");
+});
