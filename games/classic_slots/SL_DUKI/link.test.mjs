@@ -89,3 +89,26 @@ test("an init during a spin keeps the round's stake and controls, and is taken o
     outcome: "loss",
   });
 });
+
+test("details: the reconnection count turns to 2 / 5 on the popup already open, which stands without opening again, its picture turning clockwise at 360° a second", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10, every: 0 });
+  await game.step(0.5);
+  const card = async () => (await game.node("ReconnectPopup")).scale.x;
+  const opened = await card();
+  const angle = async () => (await game.node("ReconnectPopup/Medallion/Icon")).rotation;
+  const before = await angle();
+  await game.step(0.25);
+  near((((before - (await angle())) % 360) + 360) % 360, 90, 2);
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 3, every: 0 });
+  const scales = [];
+  for (let frame = 0; frame < 10; frame++) {
+    scales.push(await card());
+    await game.frames(1);
+  }
+  assert.deepEqual(
+    scales,
+    scales.map(() => opened),
+  );
+});

@@ -13,17 +13,21 @@ Matrix BoardOf(const std::optional<Slot::ServerMatrix>& rows) {
 
 struct FreeGameCounts {
     int remaining = 0, played = 0;
+    /// All the games of the award: the larger of those awarded and those played and left.
+    int total = 0;
     bool isRoundOver = false;
 };
 
 FreeGameCounts CountFreeGames(const ServerFreeGamesResult& games, const ServerPayload& payload,
                               const GameConfig& config) {
-    const int awarded = games.totalAwarded >= 1 ? games.totalAwarded : std::max(config.initialFreeSpins, 1);
+    const int awarded = games.totalAwarded >= 1        ? games.totalAwarded
+                        : config.initialFreeSpins >= 1 ? config.initialFreeSpins
+                                                       : 10;
     const int remaining =
         std::max(0, games.remaining.value_or(std::max(0, awarded - std::max(0, games.played.value_or(0)))));
     const int played = games.played.value_or(std::max(0, awarded - remaining));
     const int total = std::max(awarded, played + remaining);
-    return {remaining, played, payload.isRoundOver || (remaining < 1 && total > 0)};
+    return {remaining, played, total, payload.isRoundOver || (remaining < 1 && total > 0)};
 }
 
 } // namespace
@@ -99,9 +103,8 @@ Outcome ConvertServerResponseToSpinResult(const Json& message, double currentBal
         outcome.isRoundOver = counts.isRoundOver;
         outcome.serverTotalRoundWin = payload.freeGames->totalFreeGamesWin;
         if (payload.freeGames->triggered)
-            spin.freeSpinData.spinsAwarded = payload.freeGames->totalAwarded >= 1
-                                                 ? payload.freeGames->totalAwarded
-                                                 : std::max(counts.remaining + counts.played, 1);
+            spin.freeSpinData.spinsAwarded =
+                payload.freeGames->totalAwarded >= 1 ? payload.freeGames->totalAwarded : counts.total;
         spin.freeSpinData.isTriggered = payload.freeGames->triggered;
     } else {
         outcome.isRoundOver = payload.isRoundOver;

@@ -2897,3 +2897,12 @@ test("a game left after two losses of focus in a row hands the lobby back its so
   await game.step(1);
   assert.ok((await volumeOf((path) => path.startsWith("AudioManager/"))) > 0, "the lobby's music is heard");
 });
+
+test("details: free games awarded without their number are the init's count, however few the answer says are left", async (t) => {
+  const game = await open(t);
+  await land(game, "free games", ({ payload }) =>
+    Object.assign(payload.freeGames, { totalAwarded: 0, played: 0, remaining: 3 }),
+  );
+  await game.untilVisible("FreeGamesStart", { within: 20 });
+  assert.equal(await game.text("FreeGamesStart/Count"), "8");
+});

@@ -1366,3 +1366,16 @@ test("keys the table does not know, in the init and in every answer, are passed 
   assert.equal(await game.shownBalance(), game.server.balance);
   assert.deepEqual([...edited].filter(Boolean).sort(), ["DEAL", "HIT", "STAND", "init"]);
 });
+
+test("details: a side bet may come up to the main bet exactly; one chip more is refused and leaves it there", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip25", "MainBet", "MultiplierBet");
+  await game.step(0.4);
+  assert.deepEqual(
+    [await game.texts("SideSpot/Stack/Value"), await game.visible("text=Max Multiplier Bet Reached!")],
+    [["25"], false],
+  );
+  await game.tapThrough("Chip1", "MultiplierBet");
+  assert.equal(await toast(game), "Max Multiplier Bet Reached!");
+  assert.deepEqual([await game.texts("SideSpot/Stack/Value"), await game.text("TotalBet/Value")], [["25"], "50.00"]);
+});
