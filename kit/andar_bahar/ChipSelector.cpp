@@ -134,7 +134,9 @@ void ChipSelector::RetractCoins(bool playSound, bool force) {
 }
 
 void ChipSelector::RetractCoinsForNewRound() {
-    if (isExpanded) RetractCoins(false, true);
+    const bool anyOut =
+        std::ranges::any_of(Coins, [](const Ref<Chip>& coin) { return coin->GetNode().IsActiveSelf(); });
+    if (anyOut || isExpanded) RetractCoins(false, true);
 }
 
 void ChipSelector::OnCoinSelected(int slot) {
@@ -147,7 +149,10 @@ void ChipSelector::OnCoinSelected(int slot) {
 void ChipSelector::setCoins(bool on) {
     chipPanel->SetActive(on);
     if (on) animation.Cancel();
-    else if (isExpanded) RetractCoins(true, true);
+    else if (std::exchange(isExpanded, false)) {
+        // A fan still opening is left out under the hidden panel: the next round pulls it in.
+        RetractCoins(true);
+    }
 }
 
 void ChipSelector::SetNetBetPanel(std::optional<double> totalBet) {

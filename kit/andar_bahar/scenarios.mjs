@@ -1141,6 +1141,36 @@ export function tableScenarios(code, interfaceClass) {
       assert.deepEqual([await game.visible("BetOptions/Undo"), await game.visible("RepeatPanel")], [true, false]);
     });
 
+    test("a fan opened just before the lock is not heard closing as the panel hides, and the next round pulls it in", async (t) => {
+      const { game, room } = await seated(t);
+      await stepUntil(game, room, () => room.isOpen && room.timeRemaining === 1);
+      await game.step(0.7);
+      const opened = game.time;
+      const chips = () => game.sounds.filter(({ clip, time }) => clip === "coinSelect" && time >= opened).length;
+      await game.tap("CoinSelector");
+      await game.until(async () => (await game.text("RoundInfo")) === "BET LOCKED!", { every: 0 });
+      assert.ok(game.time - opened < 0.6, `locked ${game.time - opened} s after the fan opened`);
+      // The panel hides with the lock; the fan, still moving, is not pulled in then, and only its opening is heard.
+      assert.ok(!(await game.visible("ChipPanel")));
+      await game.step(1);
+      assert.equal(chips(), 1);
+
+      // The next round's main card pulls the chips in without a sound, and the bets open on a shut fan.
+      await stepUntil(game, room, () => room.state.phase === "cashout");
+      await stepUntil(game, room, () => room.state.phase === "waiting");
+      await stepUntil(game, room, () => room.isOpen);
+      await game.step(0.5);
+      assert.equal(chips(), 1);
+      assert.ok(await game.visible("ChipPanel/CoinSelector"));
+      // Chips left out would show beside the selector.
+      const xs = async () => (await game.nodes("ChipPanel/Coin")).map(({ position }) => position.x);
+      assert.deepEqual(await xs(), []);
+      await game.tap("CoinSelector");
+      await game.step(0.7);
+      assert.equal(chips(), 2);
+      assert.deepEqual(await xs(), [-115, -230, -345, -460, -575]);
+    });
+
     test("the fan's sparks light one after another, 0.05 s apart, each fading in over 0.2 s, easing out", async (t) => {
       const { game, room } = await seated(t);
       room.stepUntil(() => room.isOpen);

@@ -11,17 +11,21 @@ std::vector<Cue> BonusCues(bool followsSwitch) {
             {"bonus/music", {"bonus-music"}, Music, {}, 1, followsSwitch}};
 }
 
-AudioOptions WithStandardCues(AudioTable& table) {
+std::vector<Cue> StandardCues(std::vector<Cue> cues) {
     using enum Cue::Kind;
-    std::vector<Cue> cues = std::move(table.cues);
     cues.insert(cues.end(), {{"spin", {"spin-loop"}, Loop, "wl", 0.7f},
+                             {"spin/once", {"spin-loop"}, Cut, "wl", 0.7f},
                              {"win", {"win"}, Cut, "wl"},
                              {"spinStop", {"stop"}, Cut, "wl"},
                              {"button", {"click"}, Cut, "button"},
                              {"spinButton", {"spin"}, Cut, "spinButton"}});
     const std::vector<Cue> bonus = BonusCues(true);
     cues.insert(cues.end(), bonus.begin(), bonus.end());
-    return {.cues = std::move(cues),
+    return cues;
+}
+
+AudioOptions WithStandardCues(AudioTable& table) {
+    return {.cues = StandardCues(table.cues),
             .storesLevels = table.storesSwitches,
             .keepsLevels = false,
             .switchOnOnlyAtOne = table.storesSwitches,
@@ -52,6 +56,9 @@ AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMu
 
 AudioController::AudioController(AudioTable table) : GameAudio(WithStandardCues(table)) {
     calls = std::move(table.calls);
+    for (const Cue& cue : StandardCues(std::move(table.cues)))
+        if (cue.source == "wl") wlKeys.push_back(cue.name);
+    wlOtherwise = std::move(table.wlOtherwise);
     for (const auto& [source, level] : table.sourceLevels) SetSourceVolume(source, level);
 }
 
@@ -60,6 +67,7 @@ void AudioController::PlayWLAudio(std::string_view type) {
         const auto found = std::ranges::find(indexedEffects, type);
         Log::Info("STOP SPIN INDEX :{}", found == indexedEffects.end() ? 0 : found - indexedEffects.begin());
     }
+    if (!wlOtherwise.empty() && std::ranges::find(wlKeys, type) == wlKeys.end()) return Play(wlOtherwise);
     Play(type);
 }
 

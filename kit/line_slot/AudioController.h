@@ -30,6 +30,9 @@ struct AudioTable {
     std::vector<Cue> cues = {};
     /// The game's own calls for `PlayKey`, by their names. The template's round asks for its cues by their names.
     std::vector<std::pair<std::string, CueKeys>> calls = {};
+    /// The cue that `PlayWLAudio` plays for a key that names none of the "wl" source's cues, such as "spin/once" (the
+    /// spin's clip once, not looping); none when it is empty.
+    std::string wlOtherwise = {};
     bool settingsLiftMute = false;
     bool mutesWithoutFocus = true;
     /// Each focus and pause report of the window sets the mute by its own value: a window restored from its minimized
@@ -72,7 +75,7 @@ public:
     /// A game's table: its cues, the keys of its calls and its rules, as above.
     explicit AudioController(AudioTable table);
 
-    /// "spin" (a loop), "win" or "spinStop".
+    /// "spin" (a loop), "win" or "spinStop"; another key plays the table's `wlOtherwise`, or its own clip, if any.
     void PlayWLAudio(std::string_view type);
     void StopWLAaudio() { StopSource("wl"); }
     /// "cycleSpin", "win" or "lose".
@@ -108,6 +111,9 @@ public:
 private:
     const CueKeys* KeysOf(std::string_view call) const;
     std::vector<std::pair<std::string, CueKeys>> calls;
+    /// The cues of the "wl" source, and what any other key of `PlayWLAudio` plays.
+    std::vector<std::string> wlKeys;
+    std::string wlOtherwise;
 };
 
 /// The template's bonus cues (the wheel's turn, a pick's win and loss, the bonus music), heard whatever the player's

@@ -85,5 +85,46 @@ TEST_F(KeyedAudioTest, AKeyPlaysItsCueAtThePitchGivenAndAnyOtherPlaysWhatItsCall
     EXPECT_FALSE(audio.Source("wl").IsPlaying()) << "a call that the table lacks plays nothing";
 }
 
+/// The win source of a game whose key in no table plays the spin's clip once.
+struct OtherKeyAudioTest : SceneTest {
+    OtherKeyAudioTest() {
+        Assets::Mount(root, *Bundle::FromMemory(Samples::Sounds({{"spin-loop", 30}, {"win", 30}, {"lose", 30}})));
+    }
+    AudioController& Make(std::string otherwise) {
+        return root.Add<AudioController>(AudioTable{.cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"}},
+                                                    .wlOtherwise = std::move(otherwise),
+                                                    .startsMusic = false});
+    }
+    std::string Playing(AudioController& audio) {
+        AudioSource& wl = audio.Source("wl");
+        return wl.IsPlaying() && wl.clip ? wl.clip.Name() + (wl.loop ? " looping" : " once") : "nothing";
+    }
+};
+
+TEST_F(OtherKeyAudioTest, AKeyInNoTableCutsTheWinSourceAndPlaysTheSpinClipOnceWhereTheGameSaysSo) {
+    AudioController& audio = Make("spin/once");
+    for (const auto& [key, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"spin", "spin-loop looping"},
+                                                          {"jingle", "spin-loop once"},
+                                                          {"lose", "lose once"},
+                                                          {"spin", "spin-loop looping"},
+                                                          {"win", "win once"},
+                                                          {"spinstop", "spin-loop once"}}) {
+        audio.PlayWLAudio(key);
+        EXPECT_EQ(Playing(audio), expected) << key;
+    }
+    // Once through, the clip is not heard again.
+    audio.PlayWLAudio("jingle");
+    Seconds(60);
+    EXPECT_EQ(Playing(audio), "nothing");
+}
+
+TEST_F(OtherKeyAudioTest, WithoutAFallbackAKeyInNoTableLeavesTheWinSourceAsItIs) {
+    AudioController& audio = Make("");
+    audio.PlayWLAudio("spin");
+    audio.PlayWLAudio("jingle");
+    EXPECT_EQ(Playing(audio), "spin-loop looping");
+}
+
 } // namespace
 } // namespace Kit::LineSlot

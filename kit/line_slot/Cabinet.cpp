@@ -119,6 +119,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     AudioController& audio =
         options.audio ? options.audio(root)
                       : root.Add<AudioController>(AudioTable{.cues = options.cues,
+                                                             .wlOtherwise = options.wlOtherwise,
                                                              .settingsLiftMute = options.settingsLiftMute,
                                                              .mutesWithoutFocus = !combined,
                                                              .eachReportSetsMute = options.eachReportSetsMute,

@@ -54,6 +54,8 @@ struct CabinetOptions {
     /// The game's own sound sources by the types that its settings turn, for `AudioController::ToggleMute` and
     /// `LevelSources`; the sources are those that `cues` name.
     SourceGroups sources = {};
+    /// What `PlayWLAudio` plays for a key that none of the "wl" cues is (`AudioTable::wlOtherwise`).
+    std::string wlOtherwise = {};
     /// A change of the sound switches ends the mute that a lost focus set.
     bool settingsLiftMute = false;
     /// The return of focus brings back the sound switches as they stood when focus went.

@@ -35,7 +35,8 @@ void SkeletalAnimController::Stop() {
         playback->timeScale = 0;
         playback->time = playback->Duration();
     }
-    Hide();
+    if (stopLeaves == StopLeaves::Hidden) Hide();
+    else isPlaying = false;
 }
 
 void SkeletalAnimController::Hide() {

@@ -4,11 +4,15 @@
 
 namespace Kit {
 
-/// Plays one named animation of a rig, by default at half speed. The rig's node is shown only while it has something to
-/// show.
+/// What `Stop` leaves of the rig: its node hidden, or the animation's last pose shown.
+enum class StopLeaves { Hidden, EndPose };
+
+/// Plays one named animation of a rig, by default at half speed; a speed of 0 or less plays at 1. The rig's node is
+/// shown only while it has something to show, and after a `Stop` as `stopLeaves` says.
 class SkeletalAnimController : public Component {
 public:
-    explicit SkeletalAnimController(RigGraphic& graphic, float speed = 0.5f) : speed(speed), boneGraphic(graphic) {}
+    explicit SkeletalAnimController(RigGraphic& graphic, float speed = 0.5f, StopLeaves stopLeaves = StopLeaves::Hidden)
+        : speed(speed > 0 ? speed : 1), stopLeaves(stopLeaves), boneGraphic(graphic) {}
 
     /// An animation name that the rig lacks gives its first; an empty one keeps the name in use.
     void SetBoneData(const Rig& rig, const std::string& animation = {}, const std::string& skin = {});
@@ -35,6 +39,7 @@ private:
     void Hide();
 
     float speed;
+    StopLeaves stopLeaves;
     Ref<RigGraphic> boneGraphic;
     std::string animName;
     bool isPlaying = false;

@@ -26,10 +26,10 @@ Rig MakeRig() {
 }
 
 struct SkeletalAnimControllerTest : SceneTest {
-    SkeletalAnimController& Build() {
+    SkeletalAnimController& Build(float speed = 0.5f, StopLeaves stopLeaves = StopLeaves::Hidden) {
         Node& node = root.AddChild("Rig");
         graphic = node.Add<RigGraphic>();
-        return node.Add<SkeletalAnimController>(*graphic);
+        return node.Add<SkeletalAnimController>(*graphic, speed, stopLeaves);
     }
     double Time() const { return graphic->Current()->time; }
 
@@ -92,6 +92,38 @@ TEST_F(SkeletalAnimControllerTest, TheSameRigAgainGoesOnWhereItWasAndAnotherStar
     controller.Play(true);
     EXPECT_EQ(graphic->CurrentName(), "idle");
     EXPECT_NEAR(Time(), 0, 1e-9);
+}
+
+TEST_F(SkeletalAnimControllerTest, ASpeedOfZeroOrLessPlaysAtOneAndTheDurationIsTheOnePlayed) {
+    // The two-second "win" at each speed: its reported length, and how far half a second takes it.
+    for (const auto& [speed, duration, halfSecondIn] :
+         std::vector<std::tuple<float, float, double>>{{0.5f, 4, 0.25}, {2, 1, 1}, {0, 2, 0.5}, {-2, 2, 0.5}}) {
+        SkeletalAnimController& controller = Build(speed);
+        controller.SetBoneData(MakeRig(), "win");
+        EXPECT_FLOAT_EQ(controller.GetAnimationDuration(), duration) << "at " << speed;
+        controller.Play(true);
+        Seconds(0.5);
+        EXPECT_NEAR(Time(), halfSecondIn, 0.02) << "at " << speed;
+        graphic->GetNode().Destroy();
+    }
+}
+
+TEST_F(SkeletalAnimControllerTest, AStopHoldsTheLastPoseShownOrHidesTheRigAsTheGameChose) {
+    for (const StopLeaves leaves : {StopLeaves::EndPose, StopLeaves::Hidden}) {
+        SkeletalAnimController& controller = Build(0.5f, leaves);
+        controller.SetBoneData(MakeRig(), "win");
+        controller.Play(false);
+        Seconds(1);
+        controller.Stop();
+        Seconds(1);
+        EXPECT_EQ(graphic->GetNode().IsActiveSelf(), leaves == StopLeaves::EndPose);
+        EXPECT_NEAR(Time(), 2, 1e-9) << "the last pose, where it stays";
+        // Stopped, a play starts it again from its beginning, shown.
+        controller.Play(false);
+        EXPECT_TRUE(graphic->GetNode().IsActiveSelf());
+        EXPECT_NEAR(Time(), 0, 1e-9);
+        graphic->GetNode().Destroy();
+    }
 }
 
 } // namespace

@@ -8,7 +8,8 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
     Node& wins = *cabinet.NiceWinPopup;
     Node& popup = wins.AddChild("JackpotPopup", {.at = {0, 40}, .size = {900, 700}});
     CelebrationRays(popup, {.size = 1000, .degreesPerSecond = 0});
-    jackpotAnims = popup.Add<SkeletalAnimController>(Group(popup, "Rig").Add<RigGraphic>());
+    // A stopped animation keeps its end pose shown.
+    jackpotAnims = popup.Add<SkeletalAnimController>(Group(popup, "Rig").Add<RigGraphic>(), 0.5f, StopLeaves::EndPose);
     Node& plate =
         Panel(popup, "AmountPlate", {.at = {0, -230}, .size = {640, 140}, .style = Controller::PlateShape(40)});
     Label& amount =

@@ -73,7 +73,7 @@ void SlotView::Awake() {
             fmt::format("Cell{}", position),
             {.at = PositionOf(position % setup.reelCount, position / setup.reelCount), .size = CellSize()});
         Node& rig = Group(cell, "Rig");
-        controllers.emplace_back(rig.Add<SkeletalAnimController>(rig.Add<RigGraphic>()));
+        controllers.emplace_back(rig.Add<SkeletalAnimController>(rig.Add<RigGraphic>(), 0.5f, StopLeaves::EndPose));
         rig.SetActive(false);
     }
 }
@@ -252,7 +252,10 @@ void SlotView::KillWinTweens(bool stopRoutine) {
         paylineDrawings[id]->SetColor(normalColor);
         for (const Ref<Image>& marker : paylineMarkers[id]) marker->SetSprite(Assets::GetSprite("line-marker"));
     }
-    for (const Ref<SkeletalAnimController>& controller : controllers) controller->Stop();
+    for (const Ref<SkeletalAnimController>& controller : controllers) {
+        controller->Stop();
+        controller->GetNode().SetActive(false);
+    }
     Wins().KillWinTweens();
     for (int column = 0; column < setup.reelCount; ++column)
         for (int row = 0; row < setup.rowCount; ++row) StripAt(column).ImageAt(row).SetAlpha(1);

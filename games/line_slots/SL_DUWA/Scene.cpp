@@ -87,6 +87,8 @@ CabinetOptions CarnivalCabinet() {
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      // The mega win's fanfare sounds over the big win's tune.
                      {"megaWin", {"fanfare"}, Cue::Kind::Effect, "wl"}},
+            // Any other key plays the spin's clip once.
+            .wlOtherwise = "spin/once",
             // A switch turned while the game is away is heard at once; the return sets each group by its switch.
             .switchesHeardUnderMute = true,
             // A popup opens over whatever is up, and closes none of them. The game is in front while the window is

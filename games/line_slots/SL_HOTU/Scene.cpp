@@ -68,6 +68,8 @@ CabinetOptions Longship() {
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = LongshipLog()},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // Any other key of the win source plays the spin's clip once.
+            .wlOtherwise = "spin/once",
             // A switch pressed while the game is muted in the background ends that mute: each source follows the
             // player's switches at once.
             .settingsLiftMute = true,

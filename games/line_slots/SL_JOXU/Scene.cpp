@@ -55,6 +55,8 @@ CabinetOptions AlleyCabinet() {
         .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
                  {"bonus/trash", {"trash"}, Cut, "bonus"},
                  {"bonus/vault", {"vault"}, Cut, "bonus"}},
+        // Any other key plays the spin's clip once.
+        .wlOtherwise = "spin/once",
         // A music or sound switch turned while the game is away from the window is heard at once, and the return
         // gives every source back the mute it had as the game went away.
         .muteRestoresSwitches = true,

@@ -50,6 +50,8 @@ CabinetOptions Ranch() {
                             .scaleLog = "[OrientationChange] Match: {0:.4f}, scale: {1}"},
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
+            // Any other key of the win source plays the spin's clip once.
+            .wlOtherwise = "spin/once",
             // A switch turned while the game is away from the window is heard at once, and kept.
             .switchesHeardUnderMute = true,
             // Each focus and pause report of the window sets the silence by its own value: a resume is heard while

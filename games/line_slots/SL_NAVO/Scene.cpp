@@ -92,6 +92,8 @@ void BuildScene(Node& root) {
                                                 .waitingToClose = "Waiting for socket to close",
                                                 .closed = "Socket Closed",
                                                 .socketStateTrue = "my state is True"}},
+                            // Any other key of the win source plays the spin's clip once.
+                            .wlOtherwise = "spin/once",
                             // A switch turned while the game is away from the window is heard at
                             // once, and kept.
                             .switchesHeardUnderMute = true,

@@ -99,8 +99,11 @@ CabinetOptions HotlineCabinet() {
             // switch turned while the host still has the game muted is heard at once for its own sounds and stands
             // after the return; the other sounds stay silent until then.
             .audio = [](Node& root) -> AudioController& {
-                return root.Add<AudioController>(AudioTable{
-                    .cues = Cues(), .mutesWithoutFocus = false, .switchesHeardUnderMute = true, .startsMusic = false});
+                return root.Add<AudioController>(AudioTable{.cues = Cues(),
+                                                            .wlOtherwise = "spin/once",
+                                                            .mutesWithoutFocus = false,
+                                                            .switchesHeardUnderMute = true,
+                                                            .startsMusic = false});
             }};
 }
 

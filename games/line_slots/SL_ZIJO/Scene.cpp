@@ -88,6 +88,8 @@ void BuildScene(Node& root) {
                             .bareBackdrop = "bare-backdrop", // The heap of ingots stands at the backdrop's edges.
                             .session = Link(),
                             .orientation = turning,
+                            // Any other key of the win source plays the spin's clip once.
+                            .wlOtherwise = "spin/once",
                             // A switch turned while the game is away from the window is heard at once, and lost
                             // on the return.
                             .muteRestoresSwitches = true,

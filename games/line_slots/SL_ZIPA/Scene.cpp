@@ -48,6 +48,8 @@ CabinetOptions Aquarium() {
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = LagoonLog()},
             .orientation = orientation,
+            // Any other key of the win source plays the spin's clip once.
+            .wlOtherwise = "spin/once",
             // A switch turned while the game is away from the window is heard at once, and lost on the return.
             .muteRestoresSwitches = true,
             .switchesHeardUnderMute = true,

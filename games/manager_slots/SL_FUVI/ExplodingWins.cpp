@@ -38,7 +38,7 @@ float StartAnimationOnce(SkeletalAnimController& animation) {
 SkeletalAnimController& BuildRig(Node& layer, std::string name, Vec2 at) {
     Node& node = layer.AddChild(std::move(name), {.at = at}).AddChild("Rig");
     node.SetActive(false);
-    return node.Add<SkeletalAnimController>(node.Add<RigGraphic>(), 1.0f);
+    return node.Add<SkeletalAnimController>(node.Add<RigGraphic>(), 1.0f, StopLeaves::EndPose);
 }
 
 const char* SymbolWinSound(int symbolId) {
@@ -170,6 +170,7 @@ void ExplodingWins::ResetCell(Cell cell) {
     look.overlay->SetActive(false);
     look.winFrame->GetNode().SetActive(false);
     look.animation->Stop();
+    look.animation->GetNode().SetActive(false);
     Tint(*look.animation, wildNormalColor);
     look.wildLook = {};
     reels->SetResultImageVisible(cell, true);
@@ -181,7 +182,10 @@ void ExplodingWins::ResetOverlays() {
 }
 
 void ExplodingWins::HideBlastAnimations() {
-    for (const CellLook& look : cells) look.blast->Stop();
+    for (const CellLook& look : cells) {
+        look.blast->Stop();
+        look.blast->GetNode().SetActive(false);
+    }
 }
 
 void ExplodingWins::ShowLines(std::span<const Managed::LineWin> lines) {

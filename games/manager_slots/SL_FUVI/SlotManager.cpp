@@ -7,7 +7,7 @@ SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, E
     // In turbo each reel lands at once, 0.08 s after the one before.
     turboStopGap = 0.08f;
     Node& banner = client.board->AddChild("FiveOfAKind");
-    FiveOfAKindAnimation = banner.Add<SkeletalAnimController>(banner.Add<RigGraphic>(), 1.0f);
+    FiveOfAKindAnimation = banner.Add<SkeletalAnimController>(banner.Add<RigGraphic>(), 1.0f, StopLeaves::EndPose);
     FiveOfAKindAnimation->SetBoneData(Assets::GetRig("five-of-a-kind"));
 }
 
@@ -37,6 +37,7 @@ Routine SlotManager::PlayFeatures() {
     client.audio->Play("fiveOfAKind");
     co_await Wait(FiveOfAKindAnimation->GetAnimationDuration());
     FiveOfAKindAnimation->Stop();
+    FiveOfAKindAnimation->GetNode().SetActive(false);
 }
 
 } // namespace Platform::Games::SL_FUVI

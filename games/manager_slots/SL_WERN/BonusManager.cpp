@@ -76,7 +76,8 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
     BuildEndPanel(*bonusPanel);
 
     Node& transition = Group(layer, "BonusWheelAnimation", {.size = {2600, 2600}});
-    bonusWheelAnimation = transition.Add<SkeletalAnimController>(transition.Add<RigGraphic>(), 1.0f);
+    bonusWheelAnimation =
+        transition.Add<SkeletalAnimController>(transition.Add<RigGraphic>(), 1.0f, StopLeaves::EndPose);
     bonusWheelAnimation->SetBoneData(Assets::GetRig("wheel-transition"), "wheel_right");
     blackBG = Group(layer, "BlackBG").Add<Image>(Color::Black);
     client.controls->onStart.Add(this, [this] { wheelButtonPressed = true; });
@@ -177,6 +178,7 @@ void BonusManager::ResetWheels() {
     arrowObject->SetRotation(0);
     bonusPanel->SetActive(false);
     bonusWheelAnimation->Stop();
+    bonusWheelAnimation->GetNode().SetActive(false);
     blackBG->GetNode().SetActive(false);
 }
 
@@ -219,6 +221,7 @@ Routine BonusManager::Transition(bool intoBonus) {
     });
     co_await Wait(intoBonus ? 0.5 : 1);
     bonusWheelAnimation->Stop();
+    bonusWheelAnimation->GetNode().SetActive(false);
 }
 
 Routine BonusManager::WaitForWheelButton(bool isDouble) {
