@@ -1448,3 +1448,21 @@ test("the host's focus word and the window's own reports share one silence: whic
     assert.equal(await musicHeard(), heard, `after report ${index}`);
   }
 });
+
+test("details: another device's message opens its popup and leaves the link as it was: the pings go on and nothing closes", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  const links = () => game.server.record.filter(({ name }) => /^(connect|disconnect)/.test(String(name))).length;
+  const [linked, from] = [links(), game.log.length];
+  game.server.push("AnotherDevice", "elsewhere");
+  await game.untilVisible("AnotherDevicePopup", { within: 1 });
+  const pinged = pings();
+  await game.step(4.1);
+  assert.ok(pings() - pinged >= 2, `${pings() - pinged} pings after the message`);
+  assert.equal(links(), linked, "the link was neither closed nor made again");
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text }) => /close|disconnect/i.test(text)),
+    [],
+  );
+  assert.equal(await game.visible("DisconnectPopup"), false);
+});

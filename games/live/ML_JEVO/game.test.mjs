@@ -359,6 +359,37 @@ test("joining during the bets restores the player's stakes", async (t) => {
   assert.equal(await game.text("TotalStake/Total"), "15");
 });
 
+test("a join's standing bets are told of in the log and restored only when its answer brings leaderboards", async (t) => {
+  const told = (game) =>
+    game.log.map(({ text }) => text).filter((text) => text.startsWith("[GameManager] OnRoomJoinedWithData:"));
+  for (const [outcome, withBoards, wanted] of [
+    [
+      "join to standing bets",
+      true,
+      (count) => [
+        `[GameManager] OnRoomJoinedWithData: Found ${count} existing bets, restoring opponent & player bets.`,
+      ],
+    ],
+    ["join while betting", true, () => ["[GameManager] OnRoomJoinedWithData: No existing bets found"]],
+    ["join to standing bets", false, () => []],
+  ]) {
+    let count;
+    const { game } = await atTable(t, (server) => {
+      server.force(outcome);
+      server.fault("JOIN_LEVEL", {
+        edit: (answer) => {
+          count = answer.payload.bets?.length;
+          if (!withBoards) delete answer.payload.leaderboards;
+        },
+      });
+    });
+    await game.step(0.5);
+    assert.deepEqual(told(game), wanted(count), `${outcome}, ${withBoards ? "with" : "without"} leaderboards`);
+    if (outcome === "join to standing bets")
+      assert.deepEqual(await chipsOn(game, "small"), withBoards ? ["10"] : [], "the player's stake of 10");
+  }
+});
+
 test("joining while the dice roll shows the bets closed", async (t) => {
   const { game, server } = await atTable(t, (server) => server.force("join while rolling"));
   assert.ok(await game.visible("Locked"));

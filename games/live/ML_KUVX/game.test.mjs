@@ -584,6 +584,19 @@ describe("the bonus, the first-card sides, the quit popup's no and the chip fan"
     assert.ok(bonus.visible && inside(bonus.box, tile.box), JSON.stringify([bonus.box, tile.box]));
   });
 
+  test("a bonus stands on the tile of the option it names, and goes at the next round's betting tick", async (t) => {
+    const table = await seated(t);
+    const { game, server, room } = table;
+    await stepUntil(table, () => room.state.phase === "dealing");
+    server.push("game:bonus", { roundId: room.roundId, bonus: "s_11_15" });
+    await game.step(0.5);
+    const [bonus, tile] = [await game.node("Bonus"), await game.node("s_11_15")];
+    assert.ok(bonus.visible && inside(bonus.box, tile.box), JSON.stringify([bonus.box, tile.box]));
+    await stepUntil(table, () => room.isOpen);
+    await game.step(0.5);
+    assert.equal(await game.visible("Bonus"), false);
+  });
+
   test("a bahar win on the first card lights first-card bahar, and not first-card andar", async (t) => {
     const table = await seated(t);
     const { game, server, room } = table;
