@@ -63,6 +63,8 @@ const TOLD = {
   SL_ZEXA: { told: ["warning", "[Socket] Background timeout - closing connection"], away: byEither },
   SL_QOJE: { told: ["info", "[Socket] Background timeout - closing connection"], away: byEither },
   SL_BUXA: { told: ["info", dash], away: byEither },
+  SL_NIRA: { told: ["warning", dash], away: byEither },
+  SL_DOXU: { told: ["warning", dash], away: byEither },
   SL_FAXU: { told: null, away: byEither },
   SL_QOXE: { told: null, away: byEither },
   SL_MIVA: { told: null, away: byEither },

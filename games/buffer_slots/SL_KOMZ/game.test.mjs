@@ -1267,3 +1267,31 @@ test("details: a big win's popup closed in autoplay hands the spin button back a
     await game.rest();
   }
 });
+
+test("details: the end prizes' box takes the top panel's place until the base game's look is back", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.endFramePrizes = [{ row: 0, col: 0, level: 1, multiplier: 1, winInCash: 2 }];
+      freeGames.totalFreeGamesWin += 2;
+    },
+    times: 1,
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("TopPanel/FeatureComplete", { within: 30, every: 0 });
+  assert.deepEqual(
+    [await game.visible("TopPanel/Remaining"), await game.visible("TopPanel/LastSpin")],
+    [false, false],
+    "one state at a time",
+  );
+  await game.untilVisible("TotalPrize", { within: 3, every: 0 });
+  assert.equal(await game.visible("TopPanel"), false);
+  await game.rest({ within: 60 });
+  assert.equal(await game.visible("TotalPrize"), false);
+});

@@ -1347,3 +1347,30 @@ test("details: the portrait jackpot plates float again from rest at every new po
   await game.step(0.3);
   assert.equal(await height(), rest, "a wide window rests them");
 });
+
+test("details: a card's pay is written in at most three decimals, and one beside the last reel stands to its left", async (t) => {
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols[9].payout = 2.46912;
+    symbols[8].payout = 6;
+  };
+  const game = await launch(t, "SL_TIKO", {
+    before: (server) => {
+      server.balance = 10;
+      server.fault("game:init", { edit, times: 1 });
+    },
+  });
+  game.server.fault("SPIN", columns([0, 9, 0], [0, 8, 0], [0, 9, 0]));
+  await game.play("loss");
+  const card = "SymbolInfoCard";
+  await game.tap("Reel0/Cell7");
+  assert.equal(await game.text(card), "X3   1.235");
+  await game.tap("Reel1/Cell7");
+  assert.equal(await game.text(card), "X3   3");
+  await game.tap("Reel2/Cell7");
+  const [{ box: shown }, { box: cell }] = [await game.node(card), await game.node("Reel2/Cell7")];
+  assert.ok(
+    shown.x + shown.width <= cell.x + 1,
+    "beside the last reel the card stands to its left, clear of the symbol",
+  );
+});

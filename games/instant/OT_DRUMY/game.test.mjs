@@ -1873,3 +1873,24 @@ test("details: the help gives one payout table for each risk level, in the init'
     "Strategy Tips",
   ]);
 });
+
+test("details: after a change of layout in autoplay the mode and stake buttons are free again, the lists, the bet and the rounds not", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.tapThrough("Auto", "AutoplayToggle");
+  await game.step(0.5);
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.until(() => toldSince(game, from, /Controls unlocked/).length === 1, { within: 5 });
+  const usable = async (names) =>
+    Promise.all(names.map(async (name) => (await game.node(`Vertical/${name}`)) && game.tappable(`Vertical/${name}`)));
+  assert.deepEqual(await usable(["Manual", "Stake/Plus", "Stake/Minus"]), [true, true, true]);
+  assert.deepEqual(await usable(["Rows", "Risk", "Bet", "MoreRounds", "FewerRounds"]), [
+    false,
+    false,
+    false,
+    false,
+    false,
+  ]);
+  await game.tap("Vertical/AutoplayToggle");
+  await game.rest();
+});

@@ -1060,3 +1060,21 @@ test("details: the launcher reads the game as turning both ways, and lets the sc
   const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
   assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
 });
+
+test("details: a symbol that pays only four or three of a kind reads its pays after a line break; one that pays none reads nothing", async (t) => {
+  const edit = (init) => {
+    const [first, second] = init.uiData.paylines.symbols;
+    first.multiplier = [0, 5, 2];
+    second.multiplier = [0, 0, 0];
+  };
+  const game = await launch(t, "SL_HOTU", {
+    before: (server) => {
+      server.balance = 989.5;
+      server.fault("game:init", { edit, times: 1 });
+    },
+  });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const bet = Number((await game.text("Pays0/Text")).match(/4x - ([\d.]+)/)[1]) / 5;
+  assert.equal(await game.text("Pays0/Text"), `\n4x - ${5 * bet}\n3x - ${2 * bet}`);
+  assert.equal((await game.node("Pays1/Text")).text, "");
+});

@@ -929,6 +929,24 @@ describe("the reels' landing and the winning cells' motion", () => {
     near(Math.max(...ys) - Math.min(...ys) + speed * FRAME, 3014, 0.03 * 3014);
   });
 
+  test("details: the strips start one after another, 0.1 s apart", async (t) => {
+    const game = await start(t);
+    game.server.fault("request", { delay: 3000, times: 1 });
+    game.server.force("loss");
+    const reels = [0, 1, 2, 3, 4, 5];
+    const heights = () => Promise.all(reels.map(async (reel) => (await game.node(`MainSlot/Reel${reel}`)).position.y));
+    const rest = await heights();
+    await game.tap("Spin");
+    const from = game.time;
+    const starts = [];
+    while (starts.filter((at) => at !== undefined).length < reels.length && game.time - from < 2) {
+      await game.frames(1);
+      (await heights()).forEach((y, reel) => (starts[reel] ??= y !== rest[reel] ? game.time : undefined));
+    }
+    for (const reel of reels.slice(1)) near(starts[reel] - starts[reel - 1], 0.1, 1 / 60 + 1e-3);
+    await game.rest();
+  });
+
   test("a reel lands in 0.5 s, easing out without passing its place", async (t) => {
     const game = await start(t);
     const y = async () => (await game.node("MainSlot/Reel0")).position.y;

@@ -2364,3 +2364,21 @@ test("details: the line wins under the older key show where the newer one lists 
   await game.until(async () => (await amountOn(game, 2)) === "3", { within: 15, every: 0.1 });
   await game.rest();
 });
+
+test("details: a tap on a symbol while the reels spin clicks and opens no card, and closes one that was open", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
+  await game.rest();
+  await game.tap("Reel1/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.3);
+  const before = clicks();
+  await game.tap("Reel1/Row0");
+  await game.frames(1);
+  assert.deepEqual([clicks() - before, await game.visible("SymbolInfoCard")], [1, false]);
+  await game.rest();
+});
