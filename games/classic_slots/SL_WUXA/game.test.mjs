@@ -1281,3 +1281,18 @@ test("details: a line that shows when the window turns upright goes on through i
   await through();
   await game.rest();
 });
+
+test("details: a spin press held just short of 3 s spins; one held 3 s offers autoplay and spins nothing", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  const spins = () => game.server.requests.length;
+  let before = spins();
+  await game.hold("Spin", 2.9);
+  await game.frames(2);
+  assert.deepEqual([spins() - before, await game.visible("Auto10")], [1, false]);
+  await game.rest();
+  before = spins();
+  await game.hold("Spin", 3.05);
+  await game.step(0.4);
+  assert.deepEqual([spins() - before, await game.visible("Auto10")], [0, true]);
+});

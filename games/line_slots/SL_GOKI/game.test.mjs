@@ -1374,3 +1374,17 @@ test("a pay of the paytable is written in its own decimals, a missing 4x leaves 
   });
   assert.deepEqual([await game.text("Pays3/Text"), await game.text("Pays4/Text")], ["5x - 2.5x\n3x - 0.75x", ""]);
 });
+
+test("details: a hand-off as one record connects again, an empty or missing namespace keeping playground", async (t) => {
+  const game = await start(t);
+  for (const fields of [{ nameSpace: "" }, {}]) {
+    const from = game.log.length;
+    const { socketURL } = await game.handOffAgain(fields);
+    await game.step(1);
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.ok(told[0].startsWith(`[SocketIOManager] ReceiveAuthToken called - URL: ${socketURL}, `), told[0]);
+    assert.equal(told[1], "Namespace used :playground", JSON.stringify(fields));
+  }
+  await game.play("loss");
+  await game.checkBalance();
+});

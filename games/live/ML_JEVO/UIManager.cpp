@@ -67,7 +67,8 @@ void UIManager::Start() {
         ShrinkMenu_Button = RoundButton(*menu, "ShrinkMenu", {.at = {-430, 650}, .size = {90, 90}, .icon = "minimize"});
     }
     SetExpandShrinkButtons();
-    fullscreen.Follow(this, [this](bool) { SetExpandShrinkButtons(); });
+    // The window's state is taken as it stands; only the platform's later reports are logged.
+    fullscreen.Follow(this, [this](bool) { SetExpandShrinkButtons(); }, false);
     playerAvatarSprites = Assets::GetSprites("avatar");
     if (!playerAvatarSprites.empty()) selectedAvatarIndex = Random::Range(0, int(playerAvatarSprites.size()));
     ShowAvatar();

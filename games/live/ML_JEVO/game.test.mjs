@@ -573,7 +573,6 @@ test("full-screen reports, the host's message or the launcher's, are logged, and
   await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
   await game.frames(1);
   assert.deepEqual(lines(), [
-    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=false",
     "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true",
     "[UI] Button states synced to fullscreen: EXPANDED",
     "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true",
@@ -2618,4 +2617,14 @@ test("leaving the room in the midst of a result's slide empties the strip, each 
       const [node] = await game.nodes(`Strip/Result${slot}/${part}`);
       if (node) assert.equal(node.scale.x, 1, `Result${slot}/${part}`);
     }
+});
+
+test("details: launched full screen, the indicators show it from the start, without a report logged", async (t) => {
+  const game = await launch(t, "ML_JEVO", { ready: false, args: ["--fullscreen"] });
+  await game.untilTappable("Profile");
+  assert.deepEqual([await game.visible("ExpandHome"), await game.visible("ShrinkHome")], [false, true]);
+  assert.deepEqual(
+    game.log.map(({ text }) => text).filter((text) => /^\[UI\] .*fullscreen/i.test(text)),
+    [],
+  );
 });

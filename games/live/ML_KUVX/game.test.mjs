@@ -1060,3 +1060,25 @@ test("details: each level draws the player's chips from its own set of pictures"
   }
   assert.deepEqual(seen, ["chip/novice/player", "chip/expert/player", "chip/high_roller/player"]);
 });
+
+test("details: the menu's way home asks to leave the table and its yes goes home; its exit asks to leave the game", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  const homes = () => server.requests.filter(({ type }) => type === "HOME").length;
+  await game.tap("Menu");
+  await game.step(0.5);
+  await game.tap("MenuPanel/Home");
+  await game.step(0.5);
+  assert.equal(await game.text("QuitPopup/Question"), "Leave this table?");
+  await game.tap("QuitPopup/Yes");
+  await game.untilVisible("HomePage", { within: 5 });
+  assert.deepEqual([homes(), await game.send("launching")], [1, false]);
+  await game.tap("Menu");
+  await game.step(0.5);
+  await game.tap("MenuPanel/Exit");
+  await game.step(0.5);
+  assert.equal(await game.text("QuitPopup/Question"), "Exit the game?");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+  assert.equal(homes(), 1);
+});

@@ -2269,3 +2269,22 @@ test("details: members that the records do not know, in the init and in a result
     [],
   );
 });
+
+test("details: free spins over, the day's backdrop comes back over 1 s and the spin button shows, pressable once it has", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "free-spin trigger");
+  const alpha = async (name) => (await game.node(name)).alpha;
+  await game.until(async () => (await alpha("FreeSpinBackdrop")) === 1, { within: 10 });
+  // The feature win's popup waits for its press.
+  await game.untilVisible("FeatureWinFace", { within: 320 });
+  await game.untilTappable("FeatureStart", { within: 10 });
+  await game.tap("FeatureStart");
+  await game.until(async () => (await alpha("FreeSpinBackdrop")) < 1, { within: 10, every: 1 / 60 });
+  const began = game.time - 1 / 60;
+  assert.deepEqual([await game.visible("Spin"), await game.tappable("Spin")], [true, false]);
+  await game.until(async () => (await alpha("Backdrop")) === 1, { within: 3, every: 1 / 60 });
+  near(game.time - began, 1, 1 / 60 + 1e-6);
+  assert.equal(await alpha("FreeSpinBackdrop"), 0);
+  await playOut(game);
+  assert.equal(await game.tappable("Spin"), true);
+});

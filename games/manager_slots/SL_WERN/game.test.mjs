@@ -1512,3 +1512,16 @@ test("a glint grows and brightens evenly to its full size in 1 s, then shrinks a
   const gone = (await game.nodes("Scenery/Shine")).every(({ position }) => JSON.stringify(position) !== at);
   assert.ok(gone, "it is gone 2 s after it came");
 });
+
+test("details: the match fits the whole design into each size: halfway at its own shape, the turned design when tall", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const matches = [];
+  for (const report of ["2400,1080", "1920,1080", "1600,1200", "1200,1600", "1080,2400"]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", report);
+    await game.step(0.5);
+    const applied = game.log.slice(from).filter(({ text }) => text.startsWith("[OrientationChange] Layout"));
+    matches.push(applied.map(({ text }) => text.match(/match (\S+)$/)[1]).join());
+  }
+  assert.deepEqual(matches, ["1.0000", "0.5000", "0.0000", "0.3333", "0.4188"]);
+});

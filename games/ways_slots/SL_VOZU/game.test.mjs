@@ -1330,3 +1330,34 @@ test("details: a spin takes its stake off the shown balance at once, before the 
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: a card tells a symbol's feature by its name too, the U-Spin's id before a wild name", async (t) => {
+  const renamed = { 0: "Money Bag", 1: "Golden Wild", 11: "Wild USpin" };
+  const game = await launch(t, "SL_VOZU", {
+    before: (server) => {
+      server.balance = 10;
+      server.fault("game:init", {
+        edit: (init) => {
+          for (const symbol of init.uiData.paylines.symbols) symbol.name = renamed[symbol.id] ?? symbol.name;
+        },
+      });
+    },
+  });
+  // One U-Spin is too few to start a feature.
+  const place = (answer) => Object.keys(renamed).forEach((id, index) => (answer.matrix[index][index] = id));
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: place, times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  const told = [];
+  for (let index = 0; index < 3; index++) {
+    await game.tap(`Reel${index}/Row${index}`);
+    told.push(await game.text("SymbolInfoCard"));
+    await game.step(2);
+  }
+  assert.deepEqual(told, [
+    "3 Money Bag symbols trigger the Money Bag Collect feature.",
+    "Substitutes for all symbols except U-Spin and Money Bag.",
+    "3 U-Spin symbols trigger the Wheel Bonus feature.",
+  ]);
+});
