@@ -88,8 +88,8 @@ void UIManager::BuildMenu(Node& buttons, Node& menus) {
     AddSwitch("Sound", PREF_SOUND, "volume-2", "volume-x", &GameAudio::SetSfxEnabled);
     AddSwitch("Music", PREF_MUSIC, "music", "headphone-off", &GameAudio::SetMusicEnabled);
     // Full-screen controls belong to a browser or the editor: on the phone, which this client is, the side menu has
-    // no expand item, and the platform's reports are only logged.
-    fullscreen.Follow(this, {});
+    // no expand item, and the platform's later reports are only logged; the window's state is taken as it stands.
+    fullscreen.Follow(this, {}, false);
     opens(menu->AddItem("Home", "house"), GameQuitPopup);
 }
 

@@ -787,14 +787,12 @@ test("broadcasts are not logged as they come, but a cancelled bet is", async (t)
   assert.deepEqual(lines, ['[BROADCAST] game:bet_cancel : {"username":"Kenji"}']);
 });
 
-test("the launcher's full-screen reports are logged, and so is each change of the state that they report", async (t) => {
+test("the launcher's full-screen reports are logged, and so is each change of the state that they report, none at the start", async (t) => {
   const { game } = await atTable(t);
   const lines = () => game.log.map(({ text }) => text).filter((text) => /^\[UI\] .*fullscreen/i.test(text));
   for (const state of ["1", "1", "0"]) await game.member("GameLauncherManager", "OnFullscreenChanged", state);
   await game.frames(1);
   assert.deepEqual(lines(), [
-    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=false",
-    "[UI] Button states synced to fullscreen: SHRINK",
     "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true",
     "[UI] Button states synced to fullscreen: EXPANDED",
     "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true",
