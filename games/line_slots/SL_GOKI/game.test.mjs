@@ -1374,3 +1374,19 @@ test("a pay of the paytable is written in its own decimals, a missing 4x leaves 
   });
   assert.deepEqual([await game.text("Pays3/Text"), await game.text("Pays4/Text")], ["5x - 2.5x\n3x - 0.75x", ""]);
 });
+
+test("details: in auto spin the bet stays locked in the pause between rounds, and comes back once auto spin stops", async (t) => {
+  const game = await start(t);
+  const ends = () => game.sounds.filter(({ clip }) => clip === "lose" || clip === "win");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => ends().length > 0, { within: 20 });
+  const asked = sentOf(game, "SPIN").length;
+  await game.step(0.3);
+  assert.equal(sentOf(game, "SPIN").length, asked, "still in the pause");
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.tap("AutoSpinStop");
+  await game.untilVisible("AutoSpin", { within: 10, every: 0 });
+  await game.rest();
+  assert.equal(await game.tappable("BetPlus"), true);
+});
