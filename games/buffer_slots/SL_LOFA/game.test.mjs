@@ -1631,3 +1631,24 @@ test("a free-spins trigger boxes every anchor on the board, one off the trigger 
   assert.deepEqual(boxed, anchors);
   near(await game.timeUntil(() => game.visible("FeaturePopup/text=CONGRATULATIONS"), { every: 0 }), 1.5, 0.1);
 });
+
+test("details: an init without bet levels, missing or empty, is logged once as such", async (t) => {
+  const told = "[InitDataConverter] Init carried no bet levels — the bet controls will do nothing.";
+  for (const [label, edit, count] of [
+    ["missing", (init) => delete init.gameData.bets, 1],
+    ["empty", (init) => (init.gameData.bets = []), 1],
+    ["one level", (init) => (init.gameData.bets = [0.5]), 0],
+  ]) {
+    const game = await launch(t, "SL_LOFA", {
+      ready: false,
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+    await game.step(1);
+    assert.equal(game.log.filter(({ text }) => text === told).length, count, label);
+    game.takeFaults();
+    await game.close();
+  }
+});

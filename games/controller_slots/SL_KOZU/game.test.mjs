@@ -1501,3 +1501,33 @@ test("a hand-off with an empty token connects with the settings' token, the hand
   assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
   await game.untilTappable("Spin", { within: 5 });
 });
+
+test("details: a grand prize with spins left and a win flies the coins as its reels land, without the 3 s wait", async (t) => {
+  // From a thunder spin's answer to what follows it: the first coin's flight into the total for a grand prize, the
+  // next spin's request otherwise.
+  const after = async (isGrandPrize) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.force("thunder spins", thunderRig);
+    game.server.force("grand prize");
+    await game.tap("Spin");
+    await game.untilVisible("ThunderLayer", { within: 30 });
+    const asked = game.server.requests.length;
+    const edit = (answer) => {
+      answer.payload.currentWinning = 5;
+      answer.features.isGrandPrize = isGrandPrize;
+    };
+    game.server.fault("SPIN", { times: 1, edit });
+    await game.until(() => game.server.requests.length > asked, { within: 30, every: 0 });
+    const answered = game.time;
+    const total = async () => (await game.text("ThunderInfo/Total/Value")).endsWith("X");
+    if (isGrandPrize) await game.until(total, { within: 15, every: 0 });
+    else await game.until(() => game.server.requests.length > asked + 1, { within: 15, every: 0 });
+    const seconds = game.time - answered;
+    await game.close();
+    return seconds;
+  };
+  const grand = await after(true);
+  const onward = await after(false);
+  // The 3 s wait goes before the next spin alone; the grand prize's first flight takes 0.6 s.
+  near(onward - grand, 3 - 0.6, 0.1);
+});

@@ -2906,3 +2906,21 @@ test("details: free games awarded without their number are the init's count, how
   await game.untilVisible("FreeGamesStart", { within: 20 });
   assert.equal(await game.text("FreeGamesStart/Count"), "8");
 });
+
+test("details: before the first init unanswered pings raise no popup and keep the link", async (t) => {
+  const game = await launch(t, "SL_YUXI", {
+    ready: false,
+    before: (server) => {
+      server.fault("game:init", { silence: true });
+      server.fault("game:ping", { silence: true });
+    },
+  });
+  for (let step = 0; step < 18; step++) {
+    await game.step(1);
+    assert.equal(await game.visible("ReconnectPopup"), false, `${step + 1} s in`);
+    assert.equal(await game.visible("DisconnectPopup"), false, `${step + 1} s in`);
+  }
+  assert.ok(game.server.received("ping").length >= 5, "the pings went out");
+  assert.equal(game.server.received("disconnect /playground").length, 0);
+  game.takeFaults();
+});

@@ -1388,3 +1388,19 @@ test("details: a hand-off as one record connects again, an empty or missing name
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("details: in auto spin the bet stays locked in the pause between rounds, and comes back once auto spin stops", async (t) => {
+  const game = await start(t);
+  const ends = () => game.sounds.filter(({ clip }) => clip === "lose" || clip === "win");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => ends().length > 0, { within: 20 });
+  const asked = sentOf(game, "SPIN").length;
+  await game.step(0.3);
+  assert.equal(sentOf(game, "SPIN").length, asked, "still in the pause");
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.tap("AutoSpinStop");
+  await game.untilVisible("AutoSpin", { within: 10, every: 0 });
+  await game.rest();
+  assert.equal(await game.tappable("BetPlus"), true);
+});

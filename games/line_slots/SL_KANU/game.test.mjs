@@ -1211,3 +1211,17 @@ test("details: the reels run on 0.5 s after the answer, then land one by one abo
   near(turboFirst, 0.1, 0.04);
   near(turboLast, 4 / 60, 0.03);
 });
+
+test("details: leaving the game closes the link once and stops its pings", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes", { within: 2 });
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+  const pings = game.server.received("ping").length;
+  await game.step(10);
+  assert.deepEqual(
+    [game.server.received("ping").length, game.server.received("disconnect /playground").length],
+    [pings, 1],
+  );
+});

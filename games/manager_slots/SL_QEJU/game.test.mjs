@@ -1691,3 +1691,13 @@ test("until the first init the input blocker stands over the game; the init lift
   assert.deepEqual([await game.visible("RaycastBlocker"), game.entered.length], [false, 1]);
   assert.ok(await game.tappable("Spin"));
 });
+
+test("details: focus that comes back only after a minute asleep finds the link closed and the disconnection popup up", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.focus(false);
+  await game.step(1);
+  await game.suspend(61);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});

@@ -2519,3 +2519,14 @@ test("details: a spin press that slides off the button yields nothing: no autopl
   await game.step(0.4);
   assert.equal(await game.visible("Auto10"), true);
 });
+
+test("details: the free spins' card opens only once the golden cats' trigger pass, heard with its sound, has played out", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "scatter"), { within: 30, every: 0 });
+  const heardAt = game.sounds.find(({ clip }) => clip === "scatter").time;
+  assert.equal(await game.visible("FreeSpinsPopup"), false, "not with the sound");
+  await game.untilVisible("FreeSpinsPopup", { within: 10, every: 0 });
+  // One pass of the golden cat's 1.2 s jump.
+  near(game.time - heardAt, 1.2, 0.05);
+});
