@@ -23,7 +23,7 @@ import {
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -1391,4 +1391,19 @@ test("details: a winning wild in the second column's bottom row gets its beam un
   }
   assert.ok(saucers[0] < saucers[1] && saucers[1] < saucers[2], `${saucers}`);
   await game.rest();
+});
+
+test("details: until its init the game takes no press, the spin button under the blocker; the init lifts it", async (t) => {
+  const game = await launch(t, "SL_QAZU", {
+    ready: false,
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { delay: 3000, times: 1 });
+    },
+  });
+  await game.until(async () => (await game.nodes("RaycastBlocker")).length > 0, { within: 10 });
+  assert.equal(await game.tappable("Spin"), false);
+  assert.deepEqual(game.server.requests, []);
+  await game.untilTappable("Spin", { within: 10 });
+  assert.equal(await game.visible("RaycastBlocker"), false);
 });
