@@ -1295,3 +1295,19 @@ test("details: the end prizes' box takes the top panel's place until the base ga
   await game.rest({ within: 60 });
   assert.equal(await game.visible("TotalPrize"), false);
 });
+
+test("details: leaving while the reels land ends their stops with the view, and the lobby plays on undisturbed", async (t) => {
+  const game = await launch(t, "SL_KOMZ", { road: "lobby" });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(2.9);
+  await game.back();
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  await game.until(() => stops() > 0, { within: 1, every: 0 });
+  await game.tap("QuitPopup/Yes");
+  assert.ok(stops() < 5, `${stops()} reels had landed as the game was asked to leave`);
+  await game.untilLeft();
+  const landed = stops();
+  await game.step(5);
+  assert.equal(stops(), landed, "a reel of the game landed after it was left");
+});

@@ -1505,3 +1505,23 @@ test("the music level set here is the level of the other games of the house: the
   await game.step(1);
   assert.ok(Math.abs((await music()) - level) < 0.01, `${await music()} where ${level}`);
 });
+
+test("details: a spin during the line cycle hides every win cell, left opaque, and shows the reels' own cells", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  await game.step(7.5);
+  assert.ok(await game.visible("WinLayer/Win5"), "the second phase runs");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  for (let position = 0; position < 15; position++) {
+    const { active, color } = await game.node(`WinLayer/Win${position}`);
+    assert.deepEqual([active, color.slice(-2)], [false, "ff"], `Win${position}`);
+  }
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++) assert.ok(await game.visible(`Reel${reel}/Cell${row}`), `Reel${reel}/Cell${row}`);
+  assert.equal(await game.visible("Lines/Line0"), false);
+  await game.rest();
+});

@@ -1143,3 +1143,19 @@ test("details: a size from the platform turns the screen without a word of the s
     [],
   );
 });
+
+test("details: a stop pressed before the answer lands the reels a frame apart, a tenth of a second after it", async (t) => {
+  const game = await start(t);
+  const asked = game.server.requests.length;
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length > asked, { every: 0 });
+  const sent = game.time;
+  await game.frames(2);
+  await game.tap("Stop");
+  const pressed = game.time - sent;
+  near(await game.timeUntil(async () => !(await isTurning(game, 0))), 1.1 - pressed, 0.04);
+  near(await game.timeUntil(async () => !(await isTurning(game, 4))), 4 / 60, 0.02);
+  await game.rest();
+  await game.checkBalance();
+});

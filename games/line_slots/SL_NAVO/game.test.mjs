@@ -810,3 +810,24 @@ test("details: no and the cross close the quit popup, but no longer once the pla
   );
   await game.untilLeft();
 });
+
+test("details: the jackpot popup counts from 0.000 in three decimals for 5 s, and closes 6 s after it opened", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.untilVisible("WinPopup", { within: 10, every: 0 });
+  const opened = game.time;
+  const win = Number(await game.text("Win/Value"));
+  const amount = async () => (await game.node("WinPopup/Amount")).text;
+  const counted = [await amount()];
+  for (const at of [2.5, 5.05]) {
+    await game.step(at - (game.time - opened));
+    counted.push(await amount());
+  }
+  assert.equal(counted[0], "0.000");
+  assert.match(counted[1], /^\d+\.\d{3}$/);
+  assert.ok(Number(counted[1]) > 0 && Number(counted[1]) < win, counted[1]);
+  assert.equal(counted[2], win.toFixed(3));
+  await game.untilHidden("WinPopup", { within: 3, every: 0 });
+  assert.ok(Math.abs(game.time - opened - 6) < 0.05, `closed ${game.time - opened} s after it opened`);
+  await game.rest({ within: 20 });
+});

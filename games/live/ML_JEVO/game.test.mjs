@@ -2628,3 +2628,13 @@ test("details: launched full screen, the indicators show it from the start, with
     [],
   );
 });
+
+test("details: joining during the bets starts no round of its own: no round-start sound, until the next round starts", async (t) => {
+  const { game, push } = await atTable(t, (server) => server.force("join to standing bets"));
+  await game.step(0.5);
+  const starts = () => game.sounds.filter(({ clip }) => clip === "round-start").length;
+  assert.equal(starts(), 0);
+  assert.deepEqual(await chipsOn(game, "small"), ["10"]);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+  assert.equal(starts(), 1);
+});

@@ -1371,3 +1371,17 @@ test("a symbol that the init's table lacks opens an empty card, one without pays
     assert.equal(await game.text("SymbolInfoCard/Text"), "", cell);
   }
 });
+
+test("details: a second tap on a symbol closes its card at once, and a tap after it opens it again for 1.5 s", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.fault("SPIN", { edit: ({ matrix }) => (matrix[0] = ["12", "0", "9"]) });
+  await game.play("loss");
+  await game.tap("Reel2/Cell0");
+  await game.step(0.5);
+  await game.tap("Reel2/Cell0");
+  await game.frames(1);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.tap("Reel2/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x3 18");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
