@@ -1183,3 +1183,14 @@ test("details: a win whose cells all lie off the board shows no total and no box
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("details: the host's focus message reaches the session through the interface: a minute away by it closes the link", async (t) => {
+  const game = await launch(t, "SL_KIRO");
+  const host = (hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
+  await host(true);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false, "59 s away keep the link");
+  await game.step(2);
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await host(false);
+});

@@ -1270,6 +1270,24 @@ describe("a further look from the middle of the keno's rules", () => {
     );
   });
 
+  test("details: the balls of a draw stay in the tray after it, and leave it as the next draw starts", async (t) => {
+    const game = await start(t);
+    await pick(game, 1);
+    game.server.force({ drawn: twenty(1) });
+    await playInstantly(game);
+    await game.tap("Play");
+    await game.rest();
+    await game.step(5);
+    const inTray = async () => (await game.nodes("Tray/Ball")).filter(({ visible }) => visible).length;
+    assert.equal(await inTray(), 20, "the last draw's balls stay");
+    game.server.force({ drawn: twenty(1) });
+    game.server.fault("DRAW", { delay: 1500, times: 1 });
+    await game.tap("Play");
+    await game.frames(2);
+    assert.equal(await inTray(), 0, "the next draw clears the tray as it starts");
+    await game.rest();
+  });
+
   test("a server error while a draw is out leaves the draw waiting for its answer, which still plays", async (t) => {
     const game = await start(t);
     await pick(game, 1, 2);

@@ -1373,3 +1373,19 @@ test("a balance pushed once the stake has counted down stands until the answer's
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: pointing at line button 7 shows its line and logs its index, 6, coming and going", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.hover("Button7");
+  assert.equal(await game.visible("PayoutLine7"), true);
+  await game.hover("Spin");
+  assert.equal(await game.visible("PayoutLine7"), false);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("@@ lines index")),
+    ["@@ lines index 1  6", "@@ lines index 2  6"],
+  );
+});
