@@ -1335,3 +1335,27 @@ test("a chosen count takes the controls at once and spins only once the panel ha
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("the back key shuts the open auto-spin panel as it opens the quit popup; once leaving is chosen it closes nothing", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const point = await game.aim("Auto");
+  await game.pointer("down", point, { id: 0 });
+  await game.pointer("up", point, { id: 0 });
+  await game.step(0.6);
+  assert.equal(await game.tappable("Auto5"), true);
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("Auto5")], [true, false]);
+  await game.back();
+  await game.frames(2);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.step(1);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  await game.frames(1);
+  await game.back();
+  await game.frames(2);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.untilLeft();
+});

@@ -1372,3 +1372,15 @@ describe("the duck's steps, its slide and its fall, closer", () => {
     assert.equal(tilts.at(-1), 0);
   });
 });
+
+test("a sleep of the machine while away counts only as the game's clock has moved: the minute runs on after it", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(1);
+  await game.suspend(90);
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), false, "90 s of real time alone");
+  const lost = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 65, every: 0.25 });
+  // A minute of the game's clock from the loss, less the 3 s counted before and the sleep's one long step.
+  assert.ok(lost >= 56 && lost <= 58.5, `${lost} s`);
+});

@@ -1379,3 +1379,20 @@ test("details: a side bet may come up to the main bet exactly; one chip more is 
   assert.equal(await toast(game), "Max Multiplier Bet Reached!");
   assert.deepEqual([await game.texts("SideSpot/Stack/Value"), await game.text("TotalBet/Value")], [["25"], "50.00"]);
 });
+
+test("the deal lays one card at a time: each leaves the deck only once the one before has landed and turned", async (t) => {
+  const game = await start(t);
+  game.server.force("lose");
+  await game.tapThrough("Chip5", "MainBet", "Deal");
+  const count = async () => (await game.nodes("Player/Card")).length + (await game.nodes("Dealer/Card")).length;
+  const times = [];
+  for (const deadline = game.time + 5; game.time < deadline && times.length < 4; await game.frames(1)) {
+    const cards = await count();
+    while (times.length < cards) times.push(game.time);
+  }
+  assert.equal(times.length, 4);
+  // A face-up card travels 0.3 s and turns 0.3 s; the hole card is the last.
+  const gaps = times.slice(1).map((time, index) => time - times[index]);
+  for (const gap of gaps) assert.ok(gap >= 0.6 - 0.02 && gap < 0.7, gaps.join());
+  await game.rest();
+});
