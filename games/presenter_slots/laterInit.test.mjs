@@ -12,7 +12,7 @@ async function rulesCards(game, cards) {
 // one without pays has the game's own for it, where it has some, or none.
 for (const { code, left, unpaid, kept, ownPays = "" } of [
   { code: "SL_JOZA", left: 3, unpaid: 4, kept: 5, ownPays: "5x    400\n4x    100\n3x    25\n2x    2" },
-  { code: "SL_ZOWI", left: 1, unpaid: 2, kept: 0 },
+  { code: "SL_ZOWI", left: 3, unpaid: 4, kept: 5, ownPays: "5    30\n4    15\n3    8" },
   { code: "SL_SV", left: 1, unpaid: 4, kept: 0 },
 ]) {
   test(`${code}: a later init without a symbol's pays empties its card on the rules`, async (t) => {

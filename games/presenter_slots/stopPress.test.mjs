@@ -21,7 +21,7 @@ const near = (actual, expected, slack = 0.05) =>
 // Each game's answer with those rows on its reels, and its scatter.
 const games = {
   SL_JOZA: { scatter: "1", rows: (answer, rows) => (answer.payload.matrix = rows) },
-  SL_ZOWI: { scatter: "9", rows: (answer, rows) => (answer.payload.matrix = rows) },
+  SL_ZOWI: { scatter: "1", rows: (answer, rows) => (answer.payload.matrix = rows) },
   SL_SV: { rows: (answer, rows) => (answer.matrix = rows) },
 };
 const plain = [

@@ -12,7 +12,7 @@ namespace Platform::Games::SL_ZOWI {
 using Presenter::IsValidBalance;
 
 constexpr int wildId = 0;
-constexpr int catId = 9;
+constexpr int catId = 1;
 /// The bonus symbol of an init that names none above 0.
 constexpr int fallbackBonusId = 2;
 

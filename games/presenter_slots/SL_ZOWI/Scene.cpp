@@ -72,7 +72,8 @@ Slot::ClientOptions Options() {
 }
 
 Presenter::PaytableTexts RulesTexts() {
-    return {.cards = {0, 1, 2, 3, 4, 5, 6, 7, 8},
+    // The nine symbols that pay on lines.
+    return {.cards = {3, 4, 5, 6, 7, 8, 9, 10, 11},
             .heading = "PAYS IN LINE BETS",
             .atBet = false,
             .row = "{0}    {1}",
@@ -83,9 +84,9 @@ Presenter::PaytableTexts RulesTexts() {
                 "times the bet.",
             .features = {{"symbol/0", "<b>The paw is wild.</b> It stands in for every symbol but the golden cat and "
                                       "the map."},
-                         {"symbol/9", "<b>Free Spins.</b> Three, four or five golden cats give 7, 9 or 11 free spins."},
-                         {"symbol/10", "<b>Board Bonus.</b> Three maps or more open the trail: roll the die three "
-                                       "times, walk to coins, boosts, teleports and the prize wheel."}}};
+                         {"symbol/1", "<b>Free Spins.</b> Three, four or five golden cats give 7, 9 or 11 free spins."},
+                         {"symbol/2", "<b>Board Bonus.</b> Three maps or more open the trail: roll the die three "
+                                      "times, walk to coins, boosts, teleports and the prize wheel."}}};
 }
 
 /// While the lines of a manual spin come in turn, each has its pay line drawn across the reels.

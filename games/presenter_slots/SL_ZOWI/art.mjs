@@ -2,7 +2,6 @@ import * as art from "#art";
 
 const { pen } = art;
 
-/** By symbol id: the wild, eight that pay on lines, the golden cat that starts free spins and the map. */
 /**
  * Over the rooftops at night, where the cats walk: a low full moon, a ridge of tiled roofs with chimneys and lit
  * attic windows, a string of bunting from chimney to chimney, and the near roof's tiles underfoot.
@@ -116,18 +115,20 @@ const rooftops = ({ main, second, accent, bare }, random) => {
   );
 };
 
+/** By symbol id: the wild, the golden cat that starts free spins, the map and nine that pay on lines. */
 const symbols = {
   0: art.symbol("paw-prints", { plate: "burst", plateColor: "purple", ribbon: "WILD", ribbonColor: "gold" }),
-  1: art.symbol("smiling-cat-with-heart-eyes", { plate: "medal", plateColor: "red" }),
-  2: art.symbol("tropical-fish", { plate: "medal", plateColor: "blue" }),
-  3: art.symbol("yarn", { plate: "tile", plateColor: "pink" }),
-  4: art.symbol("fish-cake-with-swirl", { plate: "tile", plateColor: "teal" }),
-  5: art.letter("A", { color: "orange" }),
-  6: art.letter("K", { color: "blue" }),
-  7: art.letter("Q", { color: "pink" }),
-  8: art.letter("J", { color: "green" }),
-  9: art.symbol("grinning-cat", { plate: "glow", plateColor: "gold", ribbon: "FREE SPINS", ribbonColor: "red" }),
-  10: art.symbol("world-map", { plate: "glow", plateColor: "cyan", ribbon: "BONUS", ribbonColor: "blue" }),
+  1: art.symbol("grinning-cat", { plate: "glow", plateColor: "gold", ribbon: "FREE SPINS", ribbonColor: "red" }),
+  2: art.symbol("world-map", { plate: "glow", plateColor: "cyan", ribbon: "BONUS", ribbonColor: "blue" }),
+  3: art.symbol("smiling-cat-with-heart-eyes", { plate: "medal", plateColor: "red" }),
+  4: art.symbol("tropical-fish", { plate: "medal", plateColor: "blue" }),
+  5: art.symbol("yarn", { plate: "tile", plateColor: "pink" }),
+  6: art.symbol("fish-cake-with-swirl", { plate: "tile", plateColor: "teal" }),
+  7: art.letter("A", { color: "orange" }),
+  8: art.letter("K", { color: "blue" }),
+  9: art.letter("Q", { color: "pink" }),
+  10: art.letter("J", { color: "green" }),
+  11: art.letter("10", { color: "purple" }),
 };
 const ids = Object.keys(symbols).map(Number);
 
@@ -271,14 +272,15 @@ export default {
       "board-tile/wheel": 150,
       marker: 150,
       pointer: [75, 99],
-      "symbol/1": 243,
-      "symbol/2": 225,
       "symbol/3": 243,
       "symbol/4": 225,
       "symbol/5": 243,
       "symbol/6": 225,
       "symbol/7": 243,
-      "symbol/8": 243,
+      "symbol/8": 225,
+      "symbol/9": 243,
+      "symbol/10": 243,
+      "symbol/11": 243,
       title: [624, 115],
     },
   },
@@ -334,17 +336,15 @@ export default {
       (t) => ({ flash: 0.45 * (1 - Math.cos(2 * Math.PI * t)), scale: 1 + 0.012 * Math.sin(2 * Math.PI * t) }),
       { frames: 16, fps: 24 },
     ),
-    win: Object.fromEntries(
-      ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
-    ),
+    win: Object.fromEntries(ids.map((id) => [id, art.sequence(`symbol/${id}`, id <= 2 ? "pulse" : "shake")])),
   },
   rigs: {
     // The paw, the golden cat and the map win as rigs, in their pictures' place; the others play their frames. A
     // sticky paw celebrates in a loop.
     symbol: {
       0: art.actor("symbol/0", { color: "purple", animations: { Jump: "win", animation: ["celebrate", 1.6] } }),
-      9: art.actor("symbol/9", { animations: { Jump: ["celebrate", 1.2] } }),
-      10: art.actor("symbol/10", { color: "cyan", animations: { Jump: ["win", 1.2] } }),
+      1: art.actor("symbol/1", { animations: { Jump: ["celebrate", 1.2] } }),
+      2: art.actor("symbol/2", { color: "cyan", animations: { Jump: ["win", 1.2] } }),
     },
     // The cat rides its taxi across the black screen, bouncing over the road.
     "cat-car": art.rig({

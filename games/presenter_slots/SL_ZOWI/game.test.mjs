@@ -159,23 +159,22 @@ test("the symbol card: the game's rule texts for the specials whatever the init 
   });
   await spin(game, "loss", ({ payload }) => {
     payload.matrix = [
-      ["0", "1", "3", "4", "9"],
-      ["5", "6", "7", "8", "10"],
-      ["5", "6", "7", "8", "6"],
+      ["0", "3", "5", "6", "1"],
+      ["7", "8", "9", "10", "2"],
+      ["7", "8", "9", "10", "8"],
     ];
   });
   await game.rest();
   for (const [cell, shown] of [
     ["Reel0/Row0", "Substitutes for all symbols except Cat Statue and BONUS."],
-    ["Reel1/Row0", ""],
-    // 30, 15 and 8 bets at 0.05.
+    // The game's own 30, 15 and 8 bets at 0.05, and no words of the init's for a symbol that pays on lines.
+    ["Reel1/Row0", "X5 1.50 X4 0.75 X3 0.40"],
     ["Reel2/Row0", "X5 1.50 X4 0.75 X3 0.40"],
     ["Reel3/Row0", "X5 0.75 X4 0.20 X3 0.05"],
     ["Reel4/Row0", "3 / 4 / 5 anywhere award 7 / 9 / 11 free games."],
     ["Reel4/Row1", "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."],
   ]) {
     await game.tap(cell);
-    // A symbol without pays or words opens the card empty.
     assert.equal(await game.visible("SymbolInfoCard"), true, cell);
     assert.equal((await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(), shown, cell);
   }
@@ -184,13 +183,41 @@ test("the symbol card: the game's rule texts for the specials whatever the init 
 test("the rules give each run's multiple of the line bet, whatever the bet", async (t) => {
   const game = await open(t);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  // The paw: 5, 25 and 100 line bets for three, four and five.
-  assert.equal(await game.text("RuleSymbol0"), "5    100\n4    25\n3    5");
+  // The kitty: 2, 10 and 50 line bets for three, four and five.
+  assert.equal(await game.text("RuleSymbol3"), "5    50\n4    10\n3    2");
 });
 
 test("the rules write a multiple in its shortest form, every decimal that it has", async (t) => {
-  const game = await rulesWithPayout(t, "SL_ZOWI", 0, { 5: 1250, 4: 2.5, 3: 0.1234 });
-  assert.equal(await game.text("RuleSymbol0"), "5    1250\n4    2.5\n3    0.1234");
+  // The init's second symbol is the kitty.
+  const game = await rulesWithPayout(t, "SL_ZOWI", 1, { 5: 1250, 4: 2.5, 3: 0.1234 });
+  assert.equal(await game.text("RuleSymbol3"), "5    1250\n4    2.5\n3    0.1234");
+});
+
+test("the rules show a card for each of the nine symbols that pay on lines, 3 to 11, each with its picture and its multiples", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const [rules] = await game.tree("RulesPanel");
+  const cards = [];
+  const walk = (node) => (/^RuleSymbol\d+$/.test(node.name) ? cards.push(node) : node.children.forEach(walk));
+  walk(rules);
+  const ids = [3, 4, 5, 6, 7, 8, 9, 10, 11];
+  assert.deepEqual(
+    cards.map(({ name }) => name),
+    ids.map((id) => `RuleSymbol${id}`),
+  );
+  const { symbols } = game.server.session.game.rules.init(game.server.session).uiData.paylines;
+  const find = (node, name) =>
+    node.name === name ? node : node.children.map((child) => find(child, name)).find(Boolean);
+  for (const [index, id] of ids.entries()) {
+    assert.equal(find(cards[index], "Symbol").sprite, `symbol/${id}`);
+    const { payout } = symbols.find((symbol) => symbol.id === id);
+    const pays = Object.entries(payout)
+      .sort(([a], [b]) => b - a)
+      .map(([count, times]) => `${count}    ${times}`)
+      .join("\n");
+    assert.ok(pays !== "", `symbol ${id} pays nothing`);
+    assert.equal(find(cards[index], "Pays").text, pays, `symbol ${id}`);
+  }
 });
 
 test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
@@ -250,7 +277,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
   // Under the popup the golden cats stay lit over the dark grid, their rigs celebrating in their pictures' place.
-  await heldLit(game, "symbol/9");
+  await heldLit(game, "symbol/1");
   const rigs = await game.nodes("WinRig");
   assert.deepEqual(
     rigs.map(({ animation }) => animation),
@@ -292,7 +319,7 @@ test("four golden cats without a server count give 9 free spins that count down,
     { within: 10, every: 0.1 },
   );
   assert.equal(spins(game).length, 3);
-  assert.match(sprites.at(-1), /^symbol\/[1-8]$/);
+  assert.match(sprites.at(-1), /^symbol\/([3-9]|1[01])$/);
   assert.equal(await game.visible("StickyWild0"), true);
   // The last free spin's running total is the server's, above the sum of the wins that showed.
   let total;
@@ -421,15 +448,18 @@ test("the free spins' total stays on the win readout after their end, until the 
 
 test("the board bonus rolls once per tap, walks to the server's tile and ends with its win, its music crossing over", async (t) => {
   const game = await open(t);
-  await spin(game, "board bonus");
+  // One map on each of the second, third and fourth reels, and none on the others.
+  await spin(game, "board bonus", ({ payload }) => {
+    for (const row of payload.matrix) for (const col of [0, 4]) if (row[col] === "2") row[col] = "5";
+  });
   // The maps that won it stay lit over the dark grid until the board covers it.
   await game.untilVisible("HuntLoadingScreen", { within: 30 });
-  await heldLit(game, "symbol/10");
+  await heldLit(game, "symbol/2");
   // One map on each of the second, third and fourth reels opened it, as the map's card tells.
   const mapReels = [];
   for (let col = 0; col < 5; col++)
     for (let row = 0; row < 3; row++)
-      if ((await game.node(`Reel${col}/Row${row}`)).sprite === "symbol/10") mapReels.push(col);
+      if ((await game.node(`Reel${col}/Row${row}`)).sprite === "symbol/2") mapReels.push(col);
   assert.deepEqual(mapReels, [1, 2, 3]);
   const taps = await rollOut(game);
   // Three rolls or more, one request for each.
@@ -1203,27 +1233,27 @@ test("a map on the first two reels holds the third back, and two golden cats eve
     // One map: the third reel alone; without a second by then, the fourth lands as usual.
     [
       [
-        ["1", "10", "2", "3", "4"],
-        ["5", "6", "7", "8", "1"],
-        ["2", "3", "4", "5", "6"],
+        ["3", "2", "4", "5", "6"],
+        ["7", "8", "9", "10", "3"],
+        ["4", "5", "6", "7", "8"],
       ],
       [false, true, false, false],
     ],
     // Two maps by the third reel hold the fourth as well.
     [
       [
-        ["1", "10", "10", "3", "4"],
-        ["5", "6", "7", "8", "1"],
-        ["2", "3", "4", "5", "6"],
+        ["3", "2", "2", "5", "6"],
+        ["7", "8", "9", "10", "3"],
+        ["4", "5", "6", "7", "8"],
       ],
       [false, true, true, false],
     ],
     // Two golden cats on the first two: every later reel.
     [
       [
-        ["9", "9", "2", "3", "4"],
-        ["5", "6", "7", "8", "1"],
-        ["2", "3", "4", "5", "6"],
+        ["1", "1", "4", "5", "6"],
+        ["7", "8", "9", "10", "3"],
+        ["4", "5", "6", "7", "8"],
       ],
       [false, true, true, true],
     ],
@@ -1302,8 +1332,8 @@ test("a line without a cell on the third reel carries its amount on its own last
   const game = await open(t, 100000);
   await spin(game, "lines", ({ payload }) => {
     payload.lineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 1234.5678, matchedPositions: ["0,0", "0,1", "0,2"] },
-      { lineIndex: 1, symbolId: 1, matchCount: 2, winInCash: 3, matchedPositions: ["1,0", "1,1"] },
+      { lineIndex: 0, symbolId: 3, matchCount: 3, winInCash: 1234.5678, matchedPositions: ["0,0", "0,1", "0,2"] },
+      { lineIndex: 1, symbolId: 3, matchCount: 2, winInCash: 3, matchedPositions: ["1,0", "1,1"] },
     ];
     payload.winAmount = payload.totalWin = 1237.5678;
   });
@@ -1333,7 +1363,7 @@ test("the win is heard with its lines, unless the big-win popup has sounded for 
   const game = await open(t, 1000);
   const oneLine = ({ payload }) => {
     payload.lineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["0,0", "0,1", "0,2"] },
+      { lineIndex: 0, symbolId: 3, matchCount: 3, winInCash: 2, matchedPositions: ["0,0", "0,1", "0,2"] },
     ];
     payload.winAmount = payload.totalWin = 2;
   };
@@ -1597,9 +1627,9 @@ describe("the link and the balance's pushes", () => {
     const game = await open(t);
     await spin(game, "loss", ({ payload }) => {
       payload.matrix = [
-        ["5", "6", "3", "4", "7"],
-        ["5", "6", "7", "8", "10"],
-        ["5", "6", "7", "8", "6"],
+        ["7", "8", "5", "6", "9"],
+        ["7", "8", "9", "10", "2"],
+        ["7", "8", "9", "10", "8"],
       ];
     });
     await game.rest();
@@ -1765,9 +1795,10 @@ test("details: the bonus symbol is 2 when the init's treasure hunt names none, n
     });
     const from = game.log.length;
     await spin(game, "loss", ({ payload }) => {
-      payload.matrix = payload.matrix.map((row) => row.map(() => "3"));
+      // Two maps, and three fish that no bonus count takes.
+      payload.matrix = payload.matrix.map((row) => row.map(() => "5"));
       payload.matrix[0][0] = payload.matrix[1][1] = "2";
-      payload.matrix[0][2] = payload.matrix[1][3] = payload.matrix[2][4] = "10";
+      payload.matrix[0][2] = payload.matrix[1][3] = payload.matrix[2][4] = "4";
     });
     await game.frames(2);
     const said = game.log.slice(from).map(({ text }) => text);
@@ -1847,8 +1878,8 @@ test("details: five golden cats without a server count give 11 free spins", asyn
     delete answer.payload.freeSpinsRemaining;
     // A fifth cat on a reel that shows none.
     const { matrix } = answer.payload;
-    const reel = [0, 1, 2, 3, 4].find((col) => matrix.every((row) => row[col] !== "9"));
-    matrix[1][reel] = "9";
+    const reel = [0, 1, 2, 3, 4].find((col) => matrix.every((row) => row[col] !== "1"));
+    matrix[1][reel] = "1";
   });
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "11");
@@ -2108,8 +2139,8 @@ test("details: Take on the board's win cuts its fanfare and clicks at once, and 
 });
 
 test("details: two golden cats hold every later reel 2.5 s, the tension starting as the second lands; a map on the first two reels holds only the third", async (t) => {
-  const CAT = "9";
-  const MAP = "10";
+  const CAT = "1";
+  const MAP = "2";
   for (const [cells, gaps] of [
     // [row, reel] of the specials; the gaps between the reels' stops after the first.
     [
@@ -2141,7 +2172,7 @@ test("details: two golden cats hold every later reel 2.5 s, the tension starting
     const game = await open(t);
     const mark = game.sounds.length;
     await spin(game, "loss", ({ payload }) => {
-      payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "3" : id)));
+      payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "5" : id)));
       for (const [row, reel, id] of cells) payload.matrix[row][reel] = id;
     });
     await game.rest({ within: 30 });
@@ -2157,8 +2188,8 @@ test("details: two golden cats hold every later reel 2.5 s, the tension starting
 });
 
 test("the tension loop runs on from the second reel's landing to the last reel's, also past reels no longer held", async (t) => {
-  const CAT = "9";
-  const MAP = "10";
+  const CAT = "1";
+  const MAP = "2";
   for (const cells of [
     [
       [0, 0, CAT],
@@ -2169,7 +2200,7 @@ test("the tension loop runs on from the second reel's landing to the last reel's
     const game = await open(t);
     const mark = game.sounds.length;
     await spin(game, "loss", ({ payload }) => {
-      payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "3" : id)));
+      payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "5" : id)));
       for (const [row, reel, id] of cells) payload.matrix[row][reel] = id;
     });
     const stops = () => game.sounds.slice(mark).filter(({ clip }) => clip === "reel-stop").length;
@@ -2188,11 +2219,11 @@ test("the tension loop runs on from the second reel's landing to the last reel's
 });
 
 test("details: a held reel glows from the pause after the reel before it through its own landing and the pause after; the reels' sound falls 0.6 s past the last thud", async (t) => {
-  const CAT = "9";
-  const MAP = "10";
+  const CAT = "1";
+  const MAP = "2";
   const game = await open(t);
   await spin(game, "loss", ({ payload }) => {
-    payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "3" : id)));
+    payload.matrix = payload.matrix.map((row) => row.map((id) => (id === CAT || id === MAP ? "5" : id)));
     payload.matrix[0][0] = payload.matrix[2][1] = CAT;
   });
   const thuds = () => game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time);
@@ -2245,6 +2276,8 @@ test("details: in turn a line whose index names no pay line shows none, and a li
     payload.lineWins[0].lineIndex = 99;
     payload.lineWins.push({ ...payload.lineWins[1], matchedPositions: [] });
     lines = payload.lineWins.length;
+    // No paw, whose rig would hold its line's turn longer than the others'.
+    payload.matrix = payload.matrix.map((row) => row.map((id) => (id === "0" ? "5" : id)));
   });
   // Each line that has cells stands 2 s; one round of the turns, from its second line to its second again.
   const drawn = [];
@@ -2409,13 +2442,13 @@ test("details: a scatter record without an id marks symbol 0 a scatter, the gold
   await reenter(game, (init) => {
     delete init.features.scatter.scatterSymbolId;
     // So that symbol 0 is no wild, which the card would name first.
-    init.features.wildSubstitution.wildSymbolIds = [5];
+    init.features.wildSubstitution.wildSymbolIds = [7];
   });
   await spin(game, "loss", ({ payload }) => {
     payload.matrix = [
-      ["0", "1", "3", "4", "9"],
-      ["5", "6", "7", "8", "10"],
-      ["5", "6", "7", "8", "6"],
+      ["0", "3", "5", "6", "1"],
+      ["7", "8", "9", "10", "2"],
+      ["7", "8", "9", "10", "8"],
     ];
   });
   await game.rest();
@@ -2452,9 +2485,9 @@ test("details: a result's grid, scatter and spins left come from their second pl
   const game = await open(t);
   // The grid of texts beside the payload, for a payload without one.
   const grid = [
-    ["3", "4", "5", "6", "7"],
-    ["8", "3", "4", "5", "6"],
-    ["7", "8", "3", "4", "5"],
+    ["5", "6", "7", "8", "9"],
+    ["10", "5", "6", "7", "8"],
+    ["9", "10", "5", "6", "7"],
   ];
   await spin(game, "loss", (answer) => {
     delete answer.payload.matrix;

@@ -12,11 +12,12 @@ import {
 import { dealBoard, lineWinsMessage, paysOf, refusal, symbolTable } from "../../../kit/presenter_slot/rules.mjs";
 
 const WILD = 0;
-const CAT = 9;
-const MAP = 10;
+const CAT = 1;
+const MAP = 2;
 /** A map on each of the second, third and fourth reels opens the board bonus. */
 const mapReels = [1, 2, 3];
-const names = "Paw Kitty Fish Yarn Cake Ace King Queen Jack GoldenCat Map".split(" ");
+/** By id: the wild, the golden cat, the map and the nine that pay on lines. */
+const names = "Paw GoldenCat Map Kitty Fish Yarn Cake Ace King Queen Jack Ten".split(" ");
 const bets = [0.05, 0.1, 0.25, 0.5, 1];
 const creditDivisor = 20;
 const lines = payLines(20, { rows: 3, cols: 5 });
@@ -34,7 +35,8 @@ const wheelPrizes = [
   { prize: "CHANCE", throws: 1 },
 ];
 
-/** In bets per line, for three, four and five of a kind. */
+/** In bets per line, for three, four and five of a kind, of the wild and of symbols 3 to 11. */
+const paying = [WILD, 3, 4, 5, 6, 7, 8, 9, 10, 11];
 const payouts = [
   [5, 25, 100],
   [2, 10, 50],
@@ -45,9 +47,11 @@ const payouts = [
   [0.5, 1.5, 6],
   [0.25, 1, 5],
   [0.25, 1, 4],
+  [0.25, 0.75, 3],
 ];
-const pays = paysOf(payouts);
-const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
+const pays = paysOf(payouts, paying);
+/** By id. */
+const weights = [3, 2, 2, 7, 8, 9, 10, 14, 15, 16, 17, 18];
 
 function deal(random, { bet }, { cats, maps, wildRows, chances = initialChances }) {
   const { grid } = dealBoard(random, { weights, specials: [CAT, MAP] }, { [CAT]: cats });
@@ -147,6 +151,7 @@ const rules = {
         symbols: symbolTable({
           names,
           payouts,
+          ids: paying,
           specials: [CAT, MAP],
           descriptions: {
             [WILD]: "Stands in for every symbol but the golden cat and the map.",
