@@ -50,6 +50,8 @@ const ONCE = {
   SL_NOXA: { line: hyphen },
   SL_TIKO: { line: hyphen },
   SL_QOVI: { line: null },
+  // Its popup opens once at most.
+  SL_FUVI: { line: null },
   SL_JAVU: { line: "[SocketIO] Background timeout - closing connection" },
   SL_SV: { line: "[SocketIO] Background timeout - closing connection" },
   SL_ZUNO: { line: "[SL-ZUNO] Background timeout — closing connection" },

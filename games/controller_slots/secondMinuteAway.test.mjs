@@ -18,3 +18,13 @@ for (const [code, { away }] of Object.entries(RULES)) {
     await secondMinuteAway(game, { away: away(game), line, cue: null });
   });
 }
+
+// The first minute's close marks the link as timed out, or finds it gone later: a second minute away tells nothing
+// more, and the popup stays as it stood.
+const byWindow = (game) => (hidden) => game.focus(!hidden);
+for (const code of ["SL_CK", "SL_CK2", "SL_DUVA", "SL_FOXI", "SL_GAVO"]) {
+  test(`${code}: a second minute away, on a link already closed, tells nothing more`, async (t) => {
+    const game = await launch(t, code);
+    await secondMinuteAway(game, { away: byWindow(game), line: null, again: false, cue: null });
+  });
+}

@@ -40,6 +40,13 @@ const RULES = {
   SL_FIRO: { away: byWindow, line: "[SocketIO] Background timeout - closing connection", again: false },
   SL_QULA: { away: byWindow, line: "[SocketIO] Background timeout - closing connection", again: false },
   SL_XOJU: { away: byWindow, line: "[SOCKET] Background timeout - closing connection", again: false },
+  // Their close finds the link gone, and they log none of it.
+  SL_MIRU: { away: byWindow, line: null, again: false },
+  SL_DUWA: { away: byWindow, line: null, again: false },
+  SL_VUKO: { away: byWindow, line: null, again: false },
+  // Their close runs again, on the return and at the second minute, and opens the popup over itself in silence.
+  SL_VUQI: { away: byWindow, line: null, again: false },
+  SL_WUPE: { away: byWindow, line: null, again: false },
 };
 
 for (const [code, { away, line = timeoutLine, cue = "click", again = true, clicks = 1 }] of Object.entries(RULES)) {
