@@ -31,10 +31,10 @@ void SlotBehaviour::SendGambleOffer(double win) {
 
 void SlotBehaviour::UpdateGambleResult(double newBalance, double newWinAmount) {
     session->SetServerBalance(newBalance);
-    if (ShowGambleInRound(newBalance)) return;
+    // The offer's result is the win on show, also during a later round, until that round writes its own.
     ShowWin(newWinAmount);
     WinningsAnim(newWinAmount > 0);
-    UpdateBalanceDisplay(newBalance);
+    if (!ShowGambleInRound(newBalance)) UpdateBalanceDisplay(newBalance);
 }
 
 // The server took the offer before the spin that followed it, so its balance still holds that spin's stake. The

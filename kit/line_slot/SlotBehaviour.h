@@ -45,11 +45,11 @@ protected:
     void SendGambleOffer(double win);
     /// Auto spin was on as the link was lost, which ended it: the round that was out is still one of its run.
     bool AutoSpinEndedByLoss() const { return autoSpinEndedByLoss; }
-    /// Shows the new win, pulsing, and the new balance, checked against the bet; during a later round, only the
-    /// balance, as `ShowGambleInRound` does.
+    /// Shows the new win, pulsing, and the new balance, checked against the bet; during a later round the win as well,
+    /// until that round writes its own, and the balance as `ShowGambleInRound` does.
     virtual void UpdateGambleResult(double newBalance, double newWinAmount);
-    /// An answer that comes while a later round or a free-spin run goes on: the win on show is that round's, and the
-    /// balance is the answer's less the stake of a spin whose result is still out. False between rounds.
+    /// An answer that comes while a later round or a free-spin run goes on: the balance shown is the answer's less the
+    /// stake of a spin whose result is still out, and the round's own end checks it. False between rounds.
     bool ShowGambleInRound(double newBalance);
 
 private:

@@ -50,12 +50,13 @@ test("a manual win is offered unasked, and the answer is shown whenever it comes
   assert.deepEqual(await shown(game), ["1011.500", "0.000"]);
 });
 
-test("an answer that comes while the next spin is out shows the balance less that spin's stake, and leaves its win", async (t) => {
+test("an answer that comes while the next spin is out shows the balance less that spin's stake, and its win until that spin writes its own", async (t) => {
   const game = await start(t);
   const { server } = game;
   const offers = () => sentTexts(game).filter((text) => text.includes("GAMBLE_OFFER")).length;
   // The server takes the offer before the next spin, but its answer is still on the way as that spin's stake leaves.
-  server.fault("GAMBLE_OFFER", { delay: 2000, times: 1 });
+  let offered;
+  server.fault("GAMBLE_OFFER", { delay: 2000, edit: (answer) => (offered = answer.winAmount), times: 1 });
   await spin(game, "gamble won", { total: 12.5 });
   await game.until(() => offers() === 1, { within: 10 });
   const before = await game.shownBalance();
@@ -64,13 +65,14 @@ test("an answer that comes while the next spin is out shows the balance less tha
   await game.step(1.7);
   const stake = before - (await game.shownBalance());
   assert.ok(stake > 0, "the stake has left the balance");
-  const win = await game.text("Win/Value");
   await game.step(0.5);
   near(await game.shownBalance(), before + 12.5 - stake, 1e-6);
-  assert.equal(await game.text("Win/Value"), win, "the spin's own win stays");
+  assert.ok(offered > 0);
+  assert.equal(await game.text("Win/Value"), offered.toFixed(3), "the offer's result is the win on show");
   await game.rest();
   await game.checkBalance();
   assert.equal(await game.shownBalance(), server.balance);
+  assert.equal(await game.text("Win/Value"), "0.000", "the spin's own, once it has landed");
 });
 
 test("auto spin and free spins send no offer, and the controls stay locked from the award on", async (t) => {

@@ -216,16 +216,13 @@ Routine NovaSlot::FreeSpinSequence(int spins) {
     runs->EndFreeSpinRun();
 }
 
-// Between rounds, the balance as a balance without a count and the win as it stands. During a later round the win
-// is that round's, and the balance that its win counts up from is the answer's less the stake still out.
+// The win as it stands, until a round under way writes its own; between rounds the balance as a balance without a
+// count, and during a later round the answer's less the stake still out, which its win counts up from.
 void NovaSlot::UpdateGambleResult(double newBalance, double newWinAmount) {
     session->SetServerBalance(newBalance);
-    if (ShowGambleInRound(newBalance)) {
-        currentBalance = newBalance - StakeOut();
-        return;
-    }
     ShowWin(newWinAmount);
-    UpdateBalanceDisplay(newBalance);
+    if (ShowGambleInRound(newBalance)) currentBalance = newBalance - StakeOut();
+    else UpdateBalanceDisplay(newBalance);
 }
 
 void NovaSlot::Lines::ClearWins() {

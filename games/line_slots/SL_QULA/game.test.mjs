@@ -350,7 +350,7 @@ test("a manual win is offered once after its presentation and its answer shows w
   assert.equal(offers(game).length, 1, "none in auto spin");
 });
 
-test("an answer during the next spin shows the balance less that spin's stake, and the spin's win stays its own", async (t) => {
+test("an answer during the next spin shows the balance less that spin's stake, and its win until that spin writes its own", async (t) => {
   const game = await start(t, { balance: 100 });
   game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
   await spin(game, "one line");
@@ -366,9 +366,10 @@ test("an answer during the next spin shows the balance less that spin's stake, a
   game.server.push("gamble:result", JSON.stringify({ success: true, balance: before + 2.5, winAmount: 5 }));
   await game.step(0.2);
   assert.equal(await game.text("Balance/Value"), (before + 1.5).toFixed(3));
-  assert.equal(await game.text("Win/Value"), "0.000", "the win on show is the spin's");
+  assert.equal(await game.text("Win/Value"), "5.000", "the offer's result is the win on show");
   await game.rest();
   await game.checkBalance();
+  assert.equal(await game.text("Win/Value"), "0.000", "the spin's own, once it has landed");
 });
 
 test("the stand-in's double-up answers the offer of the last win, and doubles it or takes it", async (t) => {
