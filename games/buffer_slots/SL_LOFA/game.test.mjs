@@ -1429,6 +1429,39 @@ test("details: the symbol card tells the template's sentence for the wild and fo
   ]);
 });
 
+test("details: pays sent from the shortest count lose their zeros, and a sixth pay on five reels is told of and left out", async (t) => {
+  const edit = (init) => {
+    const [first, second] = init.uiData.paylines.symbols;
+    first.multiplier = [0, 0, 5, 10, 50];
+    second.multiplier = [99, 0, 0, 5, 10, 50];
+  };
+  const game = await launch(t, "SL_LOFA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit, times: 1 });
+    },
+  });
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[0] = ["0", "1", "2", "3", "4"]), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  const cards = [];
+  for (const reel of [0, 1]) {
+    await game.tap(`Reel${reel}/Row0`);
+    await game.frames(1);
+    cards.push(await game.text("SymbolInfoCard"));
+  }
+  assert.match(cards[0], /^X5 {3}[\d.]+\nX4 {3}[\d.]+\nX3 {3}[\d.]+$/);
+  const [five, four, three] = cards[0].split("\n").map((row) => Number(row.split(/ +/)[1]));
+  assert.deepEqual([five / three, four / three], [10, 2]);
+  assert.equal(cards[1], cards[0]);
+  const told = game.log.filter(({ text }) => text.includes("payouts for"));
+  assert.deepEqual(
+    told.map(({ level, text }) => [level, text]),
+    [["error", "[InitDataConverter] Symbol id 1 sends 6 payouts for 5 reels — the extra short counts are ignored."]],
+  );
+});
+
 test("the first missed pong already shows the reconnection popup as 1 / 5, and the fifth ends the link", async (t) => {
   const game = await open(t);
   await game.step(3);

@@ -1229,3 +1229,23 @@ test("details: a game left for the lobby closes its link and sends no ping after
   assert.equal(game.server.world.host.sessions.size, 0);
   assert.equal(pings(), sent);
 });
+
+test("details: a result with five reels, or a cell of no symbol, ends its round at the server's balance, and the next one plays", async (t) => {
+  const game = await start(t);
+  const rows = (id) => [id, id, id];
+  const grids = {
+    "five reels": ["2", "0", "5", "1", "3"].map(rows),
+    "symbol 12": ["2", "0", "5", "1", "3", "12"].map(rows),
+    "a word": ["2", "0", "x", "1", "3", "4"].map(rows),
+  };
+  for (const [name, matrix] of Object.entries(grids)) {
+    shape(game, (answer) => Object.assign(answer, { matrix }));
+    await spin(game, "loss");
+    await game.step(8);
+    assert.equal(await game.tappable("Spin"), true, `${name}: the spin button is given back`);
+    assert.equal(await game.shownBalance(), game.server.balance, `${name}: the balance shown`);
+    game.takeFaults();
+  }
+  await game.play("loss");
+  await game.checkBalance();
+});

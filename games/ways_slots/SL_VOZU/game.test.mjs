@@ -727,6 +727,24 @@ test("autoplay counts a round as it ends: 10 while the first turns, 9 after it",
   await game.rest();
 });
 
+test("endless autoplay reads ∞ from its start, while its rounds turn and after each of them", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, "Endless");
+  await game.frames(2);
+  const readings = new Set();
+  await game.until(
+    async () => {
+      readings.add((await game.texts("AutoStop"))[0]);
+      return game.server.requests.length >= 3;
+    },
+    { within: 30, every: 0.05 },
+  );
+  assert.deepEqual([...readings], ["∞"]);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
 test("free spins follow a landing without a win 0.8 s after it reports back, 0.6 s at quick spin", async (t) => {
   const gaps = [];
   for (const quick of [false, true]) {
