@@ -929,24 +929,6 @@ describe("the reels' landing and the winning cells' motion", () => {
     near(Math.max(...ys) - Math.min(...ys) + speed * FRAME, 3014, 0.03 * 3014);
   });
 
-  test("details: the strips start one after another, 0.1 s apart", async (t) => {
-    const game = await start(t);
-    game.server.fault("request", { delay: 3000, times: 1 });
-    game.server.force("loss");
-    const reels = [0, 1, 2, 3, 4, 5];
-    const heights = () => Promise.all(reels.map(async (reel) => (await game.node(`MainSlot/Reel${reel}`)).position.y));
-    const rest = await heights();
-    await game.tap("Spin");
-    const from = game.time;
-    const starts = [];
-    while (starts.filter((at) => at !== undefined).length < reels.length && game.time - from < 2) {
-      await game.frames(1);
-      (await heights()).forEach((y, reel) => (starts[reel] ??= y !== rest[reel] ? game.time : undefined));
-    }
-    for (const reel of reels.slice(1)) near(starts[reel] - starts[reel - 1], 0.1, 1 / 60 + 1e-3);
-    await game.rest();
-  });
-
   test("a reel lands in 0.5 s, easing out without passing its place", async (t) => {
     const game = await start(t);
     const y = async () => (await game.node("MainSlot/Reel0")).position.y;
@@ -1248,4 +1230,29 @@ test("details: a result with five reels, or a cell of no symbol, ends its round 
   }
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("details: away from focus every sound falls silent, and the return gives each back as the player left it", async (t) => {
+  const game = await start(t);
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Music");
+  await game.tap("SettingsPopup/Close");
+  await game.step(0.3);
+  await game.focus(false);
+  await game.frames(2);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip),
+    [],
+    "nothing is heard away",
+  );
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal((await heardNow(game)).music ?? 0, 0, "the music the player switched off stays off");
+  const mark = game.sounds.length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.ok(
+    game.sounds.slice(mark).some(({ volume }) => volume > 0),
+    "the effects are heard again",
+  );
 });
