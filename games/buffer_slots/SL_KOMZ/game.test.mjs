@@ -1311,3 +1311,22 @@ test("details: leaving while the reels land ends their stops with the view, and 
   await game.step(5);
   assert.equal(stops(), landed, "a reel of the game landed after it was left");
 });
+
+test("details: behind the transition the free games' look comes 0.5 s in, and the transition goes once its pictures have played once", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("Transition", { within: 30, every: 0 });
+  const frame = async () => (await game.node("Transition/Picture")).frame;
+  const swap = await game.timeUntil(() => game.visible("TopPanel"), { within: 5, every: 0 });
+  near(swap, 0.5, 1 / 30);
+  assert.equal(await game.visible("Transition"), true, "the swap comes under the transition");
+  let last = await frame();
+  while (await game.visible("Transition")) {
+    last = await frame();
+    await game.frames(1);
+  }
+  // The pass ends in the step that shows the 30th picture, and the transition with it.
+  assert.equal(last, 28, "the transition goes at the end of its single pass");
+  await game.untilTappable("FreeGamesStart", { within: 10 });
+});

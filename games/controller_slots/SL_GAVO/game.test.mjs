@@ -1049,3 +1049,15 @@ test("a hand-off after the minute away connects again, and the next init enters 
   await game.until(() => game.server.received("connect /playground").length === connects + 1, { within: 5 });
   await game.until(() => game.entered.length === entries + 1, { within: 5 });
 });
+
+test("details: a spin at the fourth bet of the ladder asks with bet index 3, in those keys alone", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  for (let press = 0; press < 3; press++) await game.tap("BetPlus");
+  await spin(game, "loss");
+  await untilResult(game);
+  const texts = game.server
+    .received("request")
+    .map(({ payload }) => (typeof payload === "string" ? payload : JSON.stringify(payload)));
+  assert.deepEqual(texts, ['{"type":"SPIN","payload":{"betIndex":3}}']);
+  await game.rest();
+});

@@ -3554,3 +3554,19 @@ test("a stop pressed under the next spin within a second of the last cuts that s
     `the spin ran on ${second.seconds.toFixed(2)} s, one left alone ${left.seconds.toFixed(2)} s`,
   );
 });
+
+test("details: the launcher's word of full screen turns the buttons, which only show it", async (t) => {
+  const game = await open(t);
+  const shown = async () => [await game.visible("Expand"), await game.visible("Shrink")];
+  assert.deepEqual(await shown(), [true, false], "a window that is not full screen at the start");
+  for (const [report, expected] of [
+    ["1", [false, true]],
+    ["0", [true, false]],
+  ]) {
+    await game.member("GameLauncherManager", "OnFullscreenChanged", report);
+    await game.frames(2);
+    assert.deepEqual(await shown(), expected, `after ${report}`);
+    const button = expected[0] ? "Expand" : "Shrink";
+    assert.equal(await game.tappable(button), false, `${button} takes no press`);
+  }
+});

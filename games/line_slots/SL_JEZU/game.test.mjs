@@ -1528,3 +1528,30 @@ test("details: a hand-off with an empty address and an empty token connects to t
   await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
   assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
 });
+
+test("details: music and sound switched off are on again at the next launch, and every source is heard", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const first = await launch(t, "SL_JEZU", { dataDir, before: (server) => (server.balance = 1000) });
+  await first.tap("Settings");
+  await first.step(0.35);
+  await first.tapThrough("SettingsPanel/Music", "SettingsPanel/Sound");
+  const switches = async (game) => [
+    (await game.node("SettingsPanel/Music")).on,
+    (await game.node("SettingsPanel/Sound")).on,
+  ];
+  assert.deepEqual(await switches(first), [false, false]);
+  await first.close();
+  const game = await launch(t, "SL_JEZU", { dataDir, before: (server) => (server.balance = 1000) });
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  assert.ok((await heard("music")) > 0, "the music");
+  await game.tap("Settings");
+  await game.step(0.35);
+  assert.deepEqual(await switches(game), [true, true]);
+  await game.tap("SettingsClose");
+  await game.step(0.35);
+  game.server.fault("SPIN", { delay: 300, times: 1 });
+  await spin(game, "just under five bets");
+  await game.step(0.1);
+  assert.ok((await heard("spin-loop")) > 0, "the reels");
+  await game.rest();
+});

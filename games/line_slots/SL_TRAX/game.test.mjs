@@ -1454,3 +1454,15 @@ test("details: away from focus or paused nothing is heard, and the return gives 
     await game.rest();
   }
 });
+
+test("details: each message is logged as it came before it is read, a result as an init", async (t) => {
+  const game = await start(t);
+  const received = [];
+  game.server.fault("SPIN", { edit: (answer) => received.push(JSON.stringify(answer)), times: 1 });
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(received.length, 1);
+  const logged = game.log.filter(({ text }) => text.startsWith("{") && text.includes('"ResultData"'));
+  assert.equal(logged.length, 1, "the result's text");
+  assert.deepEqual(JSON.parse(logged[0].text), JSON.parse(received[0]));
+});

@@ -1006,3 +1006,19 @@ test("details: the back key closes an open quit popup, opens it again, and never
     assert.equal(await game.isInGame(), true);
   }
 });
+
+test("details: a retrigger's sequence held for its count goes on one frame's time after the message goes", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("BonusGame", { within: 10 });
+  game.server.force("free spins", { spins: 3 });
+  const frame = async () => (await game.node("BonusSequences/Sequence")).frame;
+  await game.untilVisible("BonusSequences", { within: 20, every: 0 });
+  await game.until(async () => (await frame()) === 4, { within: 10, every: 0 });
+  const step = await game.timeUntil(async () => (await frame()) === 5, { within: 5, every: 0 });
+  assert.ok(step > 0.05, `${step} s a frame`);
+  await game.untilHidden("BonusInBonus", { within: 20, every: 0 });
+  assert.equal(await frame(), 5, "held until the message goes");
+  near(await game.timeUntil(async () => (await frame()) === 6, { within: 5, every: 0 }), step, 0.02);
+  await game.rest({ within: 60 });
+});

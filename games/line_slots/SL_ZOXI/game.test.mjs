@@ -1095,3 +1095,16 @@ test("details: each 0.2 s pass of a turning strip eases out, three quarters of i
   assert.ok(gone > 0.7 && gone < 0.9, `${gone.toFixed(3)} of the pass at 0.1 s: ${ys.map(Math.round).join()}`);
   await game.rest();
 });
+
+test("details: a size of the design's own shape, large or small, logs the match as 0.5", async (t) => {
+  const game = await start(t);
+  const matches = () =>
+    game.log.filter(({ text }) => text.startsWith("matchWidthOrHeight set to: ")).map(({ text }) => text);
+  for (const size of ["1080,1920", "3840,2160", "1280,720", "1920,1080"]) {
+    const before = matches().length;
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+    assert.equal(matches().length, before + 1, size);
+    if (size !== "1080,1920") assert.equal(matches().at(-1), "matchWidthOrHeight set to: 0.5", size);
+  }
+});

@@ -1737,3 +1737,22 @@ test("the card's voice is its own sound, once: a timer tick on the game's sounds
   );
   assert.equal(await isPlaying(voice), true, "the voice goes on over it");
 });
+
+test("details: the level cards write their limits whole, the high rollers' maximum alone in thousands with a k", async (t) => {
+  const { game } = await atTable(t, (server) =>
+    server.fault("game:init", {
+      edit: ({ gameData }) => Object.assign(gameData.levelBetLimit.high_roller, { max_bet_limit: 2500 }),
+    }),
+  );
+  await game.tapThrough("LevelSelection");
+  await game.step(0.5);
+  const limits = {};
+  for (const level of ["casual", "novice", "expert", "high_roller"])
+    limits[level] = [await game.text(`LevelPopup/${level}/Min`), await game.text(`LevelPopup/${level}/Max`)];
+  assert.deepEqual(limits, {
+    casual: ["1", "500"],
+    novice: ["10", "5000"],
+    expert: ["100", "50000"],
+    high_roller: ["1000", "2.5k"],
+  });
+});

@@ -2026,3 +2026,25 @@ test("details: a winning cell pulses to 1.24 by 0.16 s, 1.08 by 0.30 s, 1.18 by 
   near(samples[33], 1, 0.002);
   await game.rest();
 });
+
+test("details: an answer the converter cannot read is logged as its error, after the converter's name", async (t) => {
+  const game = await open(t);
+  const cases = [
+    ["loss", (answer) => (answer.matrix[2][3] = "12"), /^Unknown server symbol id \(id: 12\)$/],
+    ["loss", (answer) => (answer.matrix[0][0] = "x"), /^Not a symbol id: "x"$/],
+    ["nice win", (answer) => delete answer.payload.tumbles[0].resultingMatrix, /resultingMatrix/],
+    ["loss", (answer) => (answer.success = false), /^Server spin result unsuccessful or payload missing\.$/],
+  ];
+  for (const [outcome, edit, error] of cases) {
+    game.server.force(outcome);
+    game.server.fault("SPIN", { edit, times: 1 });
+    const from = game.log.length;
+    await game.tap("Spin");
+    await untilStatus(game, error);
+    // The converter's line comes first; the backend's report of the failure follows it.
+    const [first] = game.log.slice(from).filter(({ level }) => level === "error");
+    assert.ok(first.text.startsWith("[ServerSpinResultConverter] "), first.text);
+    assert.match(first.text.slice("[ServerSpinResultConverter] ".length), error);
+    await game.step(1);
+  }
+});
