@@ -11,8 +11,8 @@ namespace {
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .session = BufferRowLineSession("[SocketIO] Background timeout - closing connection"),
-        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
-                                      {"scatter-land", {"scatter"}},
+        // A held reel is only lit: the reels have no tension sound, and the spin's loop runs on to their last stop.
+        .audio = Slot::StandardAudio({{"scatter-land", {"scatter"}},
                                       {"orb-land", {"coin"}},
                                       {"door", {"reveal"}},
                                       {"wild-animate", {"wild"}},

@@ -267,7 +267,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter wild reveal coin coins count win win-loop big-win fanfare bonus".split(
+      ..."click spin bet max-bet select whoosh open stop spin-loop scatter wild reveal coin coins count win win-loop big-win fanfare bonus".split(
         " ",
       ),
     ),

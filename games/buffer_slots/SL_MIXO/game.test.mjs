@@ -94,8 +94,7 @@ test("two gongs so far hold each later reel under the tension, until a third lan
     // A held reel lands 2 s after the one before it, the others within a fraction of a second.
     const gaps = stops.slice(1).map((time, index) => time - stops[index]);
     assert.equal(gaps.filter((gap) => gap > 1.5).length, held, `gongs on ${gongs}: gaps ${gaps}`);
-    const tension = game.sounds.filter(({ clip }) => clip === "tension");
-    assert.equal(tension.length, held ? 1 : 0, `gongs on ${gongs}`);
+    assert.ok(!game.sounds.some(({ clip }) => clip === "tension"), `gongs on ${gongs}: a held reel is silent`);
   }
 });
 
@@ -1238,6 +1237,32 @@ test("details: a win just short of 500 stakes opens no big win; the big win clos
   await game.checkBalance();
 });
 
+test("the spin loop ends 0.98 s after the first reel stops, and 2 s later for each reel held under the tension", async (t) => {
+  const game = await open(t);
+  const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
+  for (const [gongs, held] of [
+    [[], 0],
+    [[0, 1], 3],
+  ]) {
+    game.sounds.length = 0;
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "1" ? "8" : id)));
+        for (const reel of gongs) answer.matrix[0][reel] = "1";
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "stop"), { within: 10, every: 0 });
+    const first = game.sounds.find(({ clip }) => clip === "stop").time;
+    await game.until(async () => !(await looping()), { within: 15, every: 0 });
+    // Four staggers of 0.12 s and the landing's 0.5 s, whatever the held reels' own landings.
+    near(game.time - first, 0.12 * 4 + 0.5 + 2 * held, 0.05);
+    await game.rest();
+  }
+});
+
 test("details: the reels turn 3.5 s at normal speed and 2 s at turbo however soon the answer comes, and land to their sound", async (t) => {
   const game = await open(t);
   for (const [speed, least] of [
@@ -1302,7 +1327,7 @@ test("at turbo a reel held for two gongs waits 1 s, and a quick stop holds none,
     const gaps = stops.slice(1).map((time, index) => time - stops[index]);
     // The held reels land one after another; without a hold, every reel follows the one before.
     for (const later of held ? gaps.slice(4 - held) : gaps) near(later, gap, 0.03);
-    assert.equal(game.sounds.filter(({ clip }) => clip === "tension").length, held ? 1 : 0, face);
+    assert.ok(!game.sounds.some(({ clip }) => clip === "tension"), face);
   }
 });
 

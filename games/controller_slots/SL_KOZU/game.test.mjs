@@ -443,6 +443,27 @@ test("Corvin's free spins open with the overlay, the popup and the blade, and pl
   await game.checkBalance();
 });
 
+test("free spins play with no stop button, and the spin after them shows it again", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "corvin spins");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.untilVisible("FreeSpinPanel", { within: 10 });
+  const paid = game.server.requests.length;
+  let stopShown = false;
+  await game.until(
+    async () => {
+      stopShown ||= await game.visible("Stop");
+      return !(await game.visible("FreeSpinPanel"));
+    },
+    { within: 90, every: 0.05 },
+  );
+  assert.equal(game.server.requests.length, paid + 10);
+  assert.equal(stopShown, false);
+  await game.rest();
+  await spin(game, "loss");
+  await game.untilVisible("Stop", { within: 2 });
+});
+
 test("Fennick lands a colossal symbol on three matching reels, and Maeve frames them", async (t) => {
   const game = await open(t, "SL_KOZU");
   await spin(game, "fennick spins");

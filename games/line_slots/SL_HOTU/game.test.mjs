@@ -970,6 +970,23 @@ test("a popup opens over those already open and closes none of them: the low-bal
   assert.deepEqual(await shown("PaytablePopup", "LowBalancePopup", "DisconnectPopup"), [true, true, true]);
 });
 
+test("a popup closed under the disconnection popup leaves the backdrop up; with the link there it takes it away", async (t) => {
+  const game = await start(t);
+  const shown = async (...popups) => Promise.all(popups.map((popup) => game.visible(popup)));
+  await game.back();
+  await game.step(1);
+  await game.back();
+  await game.step(1);
+  assert.deepEqual(await shown("QuitPopup", "Backdrop"), [false, false]);
+  await game.back();
+  await game.step(1);
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.back();
+  await game.step(1);
+  assert.deepEqual(await shown("QuitPopup", "DisconnectPopup", "Backdrop"), [false, true, true]);
+});
+
 test("details: a won round whose list of wins is empty is paid with no line, no lit cell and no win sound", async (t) => {
   const game = await launch(t, "SL_HOTU", { before: (server) => (server.balance = 1000) });
   let won;

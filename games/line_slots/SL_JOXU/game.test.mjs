@@ -429,6 +429,9 @@ test("keys during a run add their spins: the award tells of those added, and the
   for (let free = 0; free < 18; free++) game.server.force("loss");
   await game.untilVisible("FreeSpinCompletePopup", { within: 120 });
   assert.equal(spins(game).length, 21);
+  // Each award logs the run's spins left, the added ones counted in.
+  const chances = game.log.filter(({ text }) => /^spin chances/.test(text)).map(({ text }) => text);
+  assert.deepEqual(chances, ["spin chances 10", "spin chances 18"]);
   await game.rest({ within: 10 });
   await game.checkBalance();
 });

@@ -987,7 +987,7 @@ test("a win of just 3 total bets opens the big win, which counts from 0.00 for 1
   await playOut(game);
 });
 
-test("a window turned to portrait turns the stage within 0.2 s of waiting and 0.2 s of turning", async (t) => {
+test("a window turned to portrait, or square, turns the stage within 0.2 s of waiting and 0.2 s of turning", async (t) => {
   const game = await open(t);
   const angle = async () => (((await game.node("OC/Stage")).rotation % 360) + 360) % 360;
   await game.resize(1080, 1920);
@@ -1002,6 +1002,10 @@ test("a window turned to portrait turns the stage within 0.2 s of waiting and 0.
     every: 0,
   });
   assert.ok(back <= 0.45, `the stage stood upright again after ${back} s`);
+  // A square window is no landscape one: it turns as an upright one does.
+  await game.resize(1200, 1200);
+  await game.step(1);
+  assert.ok(Math.abs((await angle()) - 270) < 0.5, `a square window left the stage at ${await angle()}`);
 });
 
 test("of the link's notices only an internal error is logged; a pushed balance shows without a word", async (t) => {

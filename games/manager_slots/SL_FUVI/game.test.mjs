@@ -916,3 +916,15 @@ test("details: a size from the platform of zero width, of one number or of other
     assert.deepEqual(await layout(), [-90, true, false], size);
   }
 });
+
+test("each missed pong is logged with its count out of ten, the reconnection popup coming with the sixth", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const from = game.log.length;
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20, every: 0.25 });
+  const missed = game.log.slice(from).filter(({ text }) => text.includes("Pong missed"));
+  assert.deepEqual(
+    missed.map(({ text }) => text),
+    [1, 2, 3, 4, 5, 6].map((count) => `⚠️ Pong missed #${count}/10`),
+  );
+});
