@@ -67,7 +67,8 @@ async function frameCount(game, frame) {
 }
 
 // [code, the outcome, the cells that may play, the frames by id (counted as they play when none), the seconds of a frame
-// by id and the frames, {the pictures that the frames show, when not the symbol's own}]
+// by id and the frames, {the pictures that the frames show, when not the symbol's own; what the game is set to first,
+// what the frames wait for after the spin}]
 const rows = [
   // Each symbol at its own speed, 31 for any other.
   [
@@ -134,6 +135,33 @@ const rows = [
     (id) => (id === 1 ? 22 : 34),
     (id, frames) => atSpeed(frames, id === 1 ? 15 : 37),
   ],
+  // One pass over the frames lasts 1.5 s, when the cells are framed.
+  [
+    "SL_QOWE",
+    "wild line",
+    stripCells(3),
+    () => 24,
+    (id, frames) => 1.5 / frames,
+    {
+      sprite: /^symbol\/(0)/,
+      setup: (game) => game.member("SlotView", "SetFallbackPopAnimation", false),
+      // The wild's frames as it wins, which start again over those of its landing a moment after its box.
+      begins: async (game) => {
+        await game.untilVisible("WinBox", { every: 0, within: 10 });
+        await game.step(0.1);
+      },
+    },
+  ],
+  // One pass over the frames lasts 1.2 s, the moon's 36 as the others' 24.
+  ["SL_JAVU", "moonless lines", stripCells(3), (id) => (id === 9 ? 36 : 24), (id, frames) => 1.2 / frames],
+  // One loop of every winning cell together lasts 1.5 s.
+  [
+    "SL_YEBU",
+    "one line",
+    grid((row, reel) => `WinLayer/Win${row * 5 + reel}`, 3, 5),
+    null,
+    (id, frames) => 1.5 / frames,
+  ],
   // At 10.
   [
     "SL_QEJU",
@@ -144,11 +172,13 @@ const rows = [
   ],
 ];
 
-for (const [code, outcome, cells, framesOf, secondsOf, { sprite, span, within = 0.06 } = {}] of rows) {
+for (const [code, outcome, cells, framesOf, secondsOf, { sprite, span, within = 0.06, setup, begins } = {}] of rows) {
   test(`${code}, ${outcome}: a winning symbol shows each of its frames for as long as its game gives`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+    await setup?.(game);
     game.server.force(outcome);
     await game.tap("Spin");
+    await begins?.(game);
     const { cell, id } = await playingCell(game, cells, sprite);
     const frames = framesOf?.(id) ?? (await frameCount(game, async () => (await game.node(cell)).frame));
     const seconds = await frameSeconds(game, cell, frames, span);

@@ -65,8 +65,11 @@ void StripCell::ShowWinLineText(const std::string& text, bool pops) {
 }
 
 bool StripCell::Cover(int symbolId, FramePace pace, float fadeIn) {
-    const std::string sequence = fmt::format("win/{}", symbolId);
-    if (Assets::SequenceRate(sequence) <= 0) return false;
+    return Cover(fmt::format("win/{}", symbolId), pace, fadeIn);
+}
+
+bool StripCell::Cover(std::string_view sequence, FramePace pace, float fadeIn) {
+    if (sequence.empty() || Assets::SequenceRate(sequence) <= 0) return false;
     timeBox.Cancel();
     frameStart.Cancel();
     loopTarget.reset();

@@ -38,6 +38,8 @@ public:
     /// Fades the symbol out under the first frame of the sequence "win/ID", to play at that pace; false when the
     /// bundle has none. The frames stand at once, or fade in over `fadeIn` seconds as the symbol fades out.
     bool Cover(int symbolId, FramePace pace = {}, float fadeIn = 0);
+    /// The same with the frames of `sequence`, whatever the symbol.
+    bool Cover(std::string_view sequence, FramePace pace = {}, float fadeIn = 0);
     /// Plays a covered cell's frames so many times, or for so long, and then gives the symbol back: it stands again at
     /// once while the frames fade out over it in `uncoverDuration`.
     void PlayLoops(int loops);

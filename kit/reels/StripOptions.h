@@ -21,6 +21,12 @@ struct StripWinOptions {
     float winLineBoxToAnimationDelay = 0.05f;
     /// How fast a winning or highlighted symbol's frames play; at the rate that they were drawn for by default.
     FramePace winSymbolPace = {};
+    /// The frames that a winning or highlighted cell of these reels plays, by its flat position and its symbol's id:
+    /// "win/ID" when none is given. A game whose frames follow the pictures that its ids stand for names them; ""
+    /// leaves a cell without.
+    std::function<std::string(const ReelView& reels, int position, int symbolId)> winFrames = {};
+    /// A line in turn stands so long, its frames looping meanwhile, in place of its loops.
+    std::optional<float> lineSeconds = {};
     /// The tint of the symbols that take no part: white leaves them as they are, a grey darkens the grid about the
     /// winning cells.
     Color bystanders = Color::White;

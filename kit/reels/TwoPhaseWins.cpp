@@ -25,6 +25,12 @@ Sprite WinBoxSelector::GetSprite(int index) const {
     return {};
 }
 
+bool TwoPhaseWins::CoverAt(int position) const {
+    const int id = SymbolAt(position);
+    return CellAt(position).Cover(
+        options.winFrames ? options.winFrames(*reels, position, id) : fmt::format("win/{}", id), options.winSymbolPace);
+}
+
 int TwoPhaseWins::SymbolAt(int position) const {
     const Matrix& matrix = reels->DisplayMatrix();
     return matrix.at(position % matrix.size()).at(position / matrix.size());
@@ -106,7 +112,12 @@ Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
             if (show.onLineShown) show.onLineShown(line);
             if (!options.lineCue.empty()) audio->Play(options.lineCue);
         }
-        co_await AnimateWinPositions({line}, options.lineLoopCount.value_or(options.winSymbolLoopCount), {},
+        WinShow timed;
+        if (options.lineSeconds) {
+            timed.countUp = [](float) {};
+            timed.countUpSeconds = *options.lineSeconds;
+        }
+        co_await AnimateWinPositions({line}, options.lineLoopCount.value_or(options.winSymbolLoopCount), timed,
                                      BoxFor(line));
     }
 }
@@ -146,7 +157,7 @@ Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops,
     for (const int position : boxed) {
         StripCell& cell = *cells[position];
         cell.EnableWinBox(box.value_or(boxes.sprites.empty() ? Sprite() : boxes.GetRandomSprite()));
-        if (cell.Cover(SymbolAt(position), options.winSymbolPace)) hasFrames = true;
+        if (CoverAt(position)) hasFrames = true;
         else if (options.pulsesWithoutFrames) cell.Pulse(loops);
         else cell.Swell();
     }
@@ -191,9 +202,7 @@ Routine TwoPhaseWins::PlayCovered(int loops, bool hasFrames) {
 }
 
 void TwoPhaseWins::AnimateSymbolSingleLoop(int position, int loopCount) {
-    StripCell& cell = CellAt(position);
-    if (cell.Cover(SymbolAt(position), options.winSymbolPace))
-        cell.PlayFor(options.winSymbolLoopDuration * float(loopCount));
+    if (CoverAt(position)) CellAt(position).PlayFor(options.winSymbolLoopDuration * float(loopCount));
 }
 
 void TwoPhaseWins::AnimateAll(int symbolId, int loopCount) {
@@ -208,7 +217,7 @@ void TwoPhaseWins::BoxAll(int symbolId) {
 
 Routine TwoPhaseWins::BoxAndAnimateAll(int symbolId, int loops) {
     BoxAll(symbolId);
-    for (const int position : PositionsOf(symbolId)) cells[position]->Cover(symbolId, options.winSymbolPace);
+    for (const int position : PositionsOf(symbolId)) CoverAt(position);
     co_await PlayCovered(loops);
 }
 

@@ -67,6 +67,8 @@ private:
     void Clear();
     bool IsOnGrid(int position) const { return position >= 0 && position < int(cells.size()); }
     int SymbolAt(int position) const;
+    /// The cell's symbol under its frames, at the wins' pace; false without any.
+    bool CoverAt(int position) const;
     std::vector<int> PositionsOf(int symbolId) const;
     std::set<int> PositionsOf(const std::vector<WinLine>& lines) const;
 

@@ -8,6 +8,7 @@ constexpr float anticipationWait = 1.5f;
 constexpr float flashDuration = 0.6f;
 constexpr float winPopDuration = 0.8f;
 constexpr float winLineBoxToAnimationDelay = 0.05f;
+constexpr float winSymbolLoopDuration = 1.5f;
 constexpr int jackpotSymbolId = 11;
 constexpr std::array<int, 19> symbolIds{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 1013, 1014, 2013, 2014};
 
@@ -43,7 +44,10 @@ StripOptions SlotView::Options() {
             .quickStopDuration = 0.2f,
             .quickStopSettleEase = Ease::OutQuad,
             .leastQuickStop = 0.5f,
-            .wins = {.winSymbolLoopDuration = 1.5f, .bystanders = Color::White}};
+            // A special symbol's frames play once in a loop's time, as it lands and as it wins.
+            .wins = {.winSymbolLoopDuration = winSymbolLoopDuration,
+                     .winSymbolPace = {.passSeconds = winSymbolLoopDuration},
+                     .bystanders = Color::White}};
 }
 
 bool SlotView::IsWild(int id) const {

@@ -85,6 +85,10 @@ export default {
     loss: { rig: { bonuses: 0 }, when: ({ win }) => win === 0 },
     "one line": { rig: { bonuses: 0 }, when: ({ wins }) => wins.length === 1 },
     "three lines": { rig: { bonuses: 0 }, when: ({ wins }) => wins.length === 3 },
+    "wild line": {
+      rig: { bonuses: 0, wilds: [[1, 2]] },
+      when: ({ grid, wins }) => wins.some(({ cells }) => cells.some(({ row, col }) => grid[row][col] === WILD)),
+    },
     "stacked wilds": { rig: { bonuses: 0, stacked: [1, 3] } },
     driftstep: {
       rig: {

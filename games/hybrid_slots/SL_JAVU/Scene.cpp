@@ -219,8 +219,16 @@ StripOptions ReelLook() {
             .stopSettleDuration = 0.3f,
             .quickStopStagger = 0.03f,
             .turboStopStagger = 0.06f,
-            .wins = {.winSymbolLoopDuration = 2,
+            .wins = {.winSymbolLoopDuration = SlotBehaviour::winSymbolLoopDuration,
                      .winSymbolLoopCount = 1,
+                     .winSymbolPace = {.passSeconds = SlotBehaviour::winSymbolLoopDuration},
+                     .winFrames =
+                         [](const ReelView& reels, int position, int id) {
+                             const auto* board = dynamic_cast<const SlotBehaviour*>(&reels);
+                             return board ? board->WinFramesOf(position, id) : std::string();
+                         },
+                     // A line in turn stands for two seconds, its symbols looping.
+                     .lineSeconds = 2,
                      .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                      .amountCell = AmountCell::None,
                      // The boxes of all the wins together go unlogged.

@@ -28,6 +28,7 @@ SlotBehaviour::SlotBehaviour(Node& area, GameAudio& audio, const StripOptions& o
 
 void SlotBehaviour::MapSymbols(const JavuConfig& config) {
     sprites.clear();
+    casts.clear();
     fillers.clear();
     reportedUnknownSymbolIds.clear();
     moonId = config.common.scatterSymbolId;
@@ -37,11 +38,13 @@ void SlotBehaviour::MapSymbols(const JavuConfig& config) {
         Log::Warning("[SlotBehaviour] Init did not provide any symbols; using the legacy sprite order.");
         for (int id = 0; id <= int(Cast::Socks); ++id) {
             sprites[id] = Assets::GetSprite(PictureOf(Cast(id)));
+            casts[id] = Cast(id);
             if (id != santaId && id != moonId) fillers.push_back(id);
         }
     }
     for (const auto& [id, cast] : config.sprites) {
         sprites[id] = Assets::GetSprite(PictureOf(cast));
+        casts[id] = cast;
         const bool isFeature = id == santaId || id == config.giftSymbolId || id == config.common.scatterSymbolId;
         if (!isFeature) fillers.push_back(id);
     }
@@ -58,6 +61,15 @@ Sprite SlotBehaviour::GetSymbolSprite(int, int id) const {
     else if (reportedUnknownSymbolIds.insert(id).second)
         Log::Error("[SlotBehaviour] Result contains symbol id {0}, but init did not map that id to a sprite.", id);
     return fallback;
+}
+
+std::string SlotBehaviour::WinFramesOf(int position, int id) const {
+    if (IsSantaShown(position % setup.reelCount)) return {};
+    if (const auto found = casts.find(id); found != casts.end())
+        return fmt::format("symbol-win/{}", int(found->second));
+    // Before an init, as for the pictures.
+    if (!isLegacy && casts.empty() && id >= 0 && id <= int(Cast::Socks)) return fmt::format("symbol-win/{}", id);
+    return {};
 }
 
 int SlotBehaviour::RandomFiller() const {
@@ -379,7 +391,8 @@ void SlotBehaviour::ShowSantaWinBoxes(const std::set<int>& positions) {
         } else {
             StripCell& cell = Wins().CellAt(position);
             cell.EnableWinBox();
-            if (cell.Cover(currentDisplayMatrix[column][row])) cell.PlayLoops(1000);
+            const FramePace pace{.passSeconds = winSymbolLoopDuration};
+            if (cell.Cover(WinFramesOf(position, currentDisplayMatrix[column][row]), pace)) cell.PlayLoops(1000);
         }
     }
 }

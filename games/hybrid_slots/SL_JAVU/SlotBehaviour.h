@@ -58,6 +58,11 @@ public:
     void ReportMissingWinLineVisual(int lineId);
     /// Boxes on the winning cells until the next spin, over Santa on his reels; the symbols of the other reels play.
     void ShowSantaWinBoxes(const std::set<int>& positions);
+    /// The frames that the symbol of a cell loops as it wins, by the picture that its id stands for; none on a reel
+    /// that Santa stands over.
+    std::string WinFramesOf(int position, int id) const;
+    /// One pass of a winning symbol's frames.
+    static constexpr float winSymbolLoopDuration = 1.2f;
 
     /// How long the reel waits before its stop in suspense: exactly two moons have been scheduled to its left.
     float AnticipationOf(int column, Landing landing) const;
@@ -102,6 +107,7 @@ private:
     Node& Overlay(std::string_view name);
 
     std::map<int, Sprite> sprites;
+    std::map<int, Cast> casts;
     std::vector<int> fillers;
     int moonId = -1;
     /// The init named no symbols: ids are places in the cast.

@@ -266,6 +266,12 @@ export default {
     // A moon that lands bounces on its cell; the moons that start free games swell and flash.
     "moon-landing": art.sequence("symbol/9", "land", { frames: 24 }),
     moon: art.sequence("symbol/9", moonGlow, { frames: 36, loop: false }),
+    // A winning symbol's loop, by the place of its picture in the cast; the moon's is its glow of the free games.
+    "symbol-win": Array.from({ length: 13 }, (_, place) =>
+      place === 9
+        ? art.sequence("symbol/9", moonGlow, { frames: 36, loop: false })
+        : art.sequence(`symbol/${place}`, [0, 1, 7, 8, 10].includes(place) ? "pulse" : "heartbeat"),
+    ),
   },
   sounds: {
     ...art.sounds(

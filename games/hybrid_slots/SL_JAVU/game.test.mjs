@@ -2009,6 +2009,28 @@ test("a base-game win shows all its boxes for 2 s while the win counts up, then 
   assert.ok(countedAt > 0 && countedAt <= 0.7, `counted up at ${countedAt}`);
 });
 
+test("a winning symbol loops its frames, but none on a reel that Santa stands over in free games", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["free games", "santa lines"]) game.server.force(outcome);
+  for (let round = 0; round < 20; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  const boxed = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+  await game.until(async () => (await boxed()) > 0, { within: 20, every: 1 / 30 });
+  const played = new Set();
+  for (let frame = 0; frame < 2.5 * 10; frame++) {
+    for (let cell = 0; cell < 15; cell++) {
+      const { visible, frame: shown } = await game.node(`WinAnimations/Cell${cell}/WinAnimation`);
+      if (visible && shown >= 0) played.add(cell);
+    }
+    await game.step(1 / 10);
+  }
+  const columns = [...played].map((cell) => cell % 5);
+  assert.ok(columns.includes(0) && columns.includes(2), `the cells that played: ${[...played]}`);
+  assert.ok(!columns.includes(1) && !columns.includes(3), `the cells that played: ${[...played]}`);
+});
+
 test("a free game's win keeps its boxes for the whole 3 s, the count-up within them", async (t) => {
   const game = await open(t);
   for (const outcome of ["free games", "lines"]) game.server.force(outcome);

@@ -191,6 +191,7 @@ export default {
     "big win": { rig: { rows: [0], gifts: 0, moons: 0 }, when: (round) => ratio(round) >= 5 && ratio(round) < 10 },
     "super big win": { rig: { rows: [0, 1], gifts: 0, moons: 0 }, when: (round) => ratio(round) >= 10 },
     santa: { rig: { santas: [1, 3], gifts: 0, moons: 0 } },
+    "santa lines": { rig: { santas: [1, 3], gifts: 0, moons: 0 }, when: (round) => round.wins.length > 0 },
     "one gift": { rig: { gifts: 1, moons: 0 }, when: (round) => !round.expanded.length },
     "two gifts": { rig: { gifts: 2, moons: 0 }, when: (round) => !round.expanded.length },
     "three gifts": { rig: { gifts: 3, moons: 0 }, when: (round) => !round.expanded.length },
