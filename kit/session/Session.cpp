@@ -147,7 +147,8 @@ void Session::ReceiveAuthData(std::string jsonData) {
         return lines.Write(options.log.refusedHandOff, options.log.emptyAuth);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) {
-        std::string socketNamespace = data->nameSpace.value_or(options.recordKeepsNameSpace ? "" : options.nameSpace);
+        const bool lacksAsEmpty = options.recordKeepsNameSpace || options.recordLacksNameSpaceAsEmpty;
+        std::string socketNamespace = data->nameSpace.value_or(lacksAsEmpty ? "" : options.nameSpace);
         if (options.recordKeepsNameSpace && Trim(socketNamespace).empty()) socketNamespace = nameSpace;
         ReceiveAuthToken(data->socketURL, data->cookie, std::move(socketNamespace));
     } else {

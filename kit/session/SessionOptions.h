@@ -272,6 +272,9 @@ struct SessionOptions {
     /// A one-text hand-off whose record has an empty namespace, or none, keeps the one in use rather than taking the
     /// root namespace or "playground"; the three-text hand-off still takes an empty one as the root namespace.
     bool recordKeepsNameSpace = false;
+    /// A one-text hand-off whose record has no namespace hands on an empty one, as a record with an empty one does,
+    /// and is logged so; otherwise it hands on `nameSpace`.
+    bool recordLacksNameSpaceAsEmpty = false;
     /// With `checksHandOff`: the address is written out in full ("scheme://host:port/path") before it is compared,
     /// used and logged.
     bool writesAddressInFull = false;

@@ -32,7 +32,13 @@ void GameManager::BindSpinButtons() {
     for (const auto& button : {hud.SlotStart_Button, hud.TotalBetMinus_Button, hud.TotalBetPlus_Button,
                                hud.TurboON_Button, hud.TurboOFF_Button})
         button->onClick.Add(panel.Get(), &AutoSpinPanelController::CloseIfOpen);
-    ui->onOpened.Add(panel, [panel] { panel->CloseIfOpen(); });
+    // The panel gives way to the quit popup, however it is asked for, and to the paytable's button; a notice that
+    // opens by itself leaves it as it stands.
+    for (Event<Ref<Node>>* opened : {&ui->onOpened, &ui->onOpenedAgain})
+        opened->Add(panel, [panel, quit = ui->QuitPopup_Object](const Ref<Node>& popup) {
+            if (popup == quit) panel->CloseIfOpen();
+        });
+    hud.paytable_Button->onClick.Add(panel.Get(), &AutoSpinPanelController::CloseIfOpen);
     panel->onChoosing.Add(this, [this] { ToggleButtonGrp(false); });
     panel->onClosedWith.Add(this, [this](int count) { autoSpins->Start(count); });
 }

@@ -7,30 +7,32 @@ namespace Platform::Games::SL_PEXU {
 
 /// An older form of the link: only an expired session ends it, and only a host's message starts the background limit.
 static CabinetOptions Options() {
-    return {
-        .session = {.entering = Entering::ByGame,
-                    .exitUser = ExitUser::OrdinaryMessage,
-                    .logsNotices = false,
-                    // Each stay away runs the check anew, and tells of the time-out each time; focus back looks at
-                    // nothing. A word of lost focus while away starts the minute over.
-                    .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
-                    // The hand-off and the end of the way out are told; a pushed balance, a sign-in elsewhere and the
-                    // pings that give a silent server up not.
-                    .log = {.missedPong = "",
-                            .gaveUp = "",
-                            .anotherDevice = "",
-                            .balanceSync = "",
-                            // A request goes out without a word.
-                            .sent = "",
-                            // An expired session is handled as the socket's disconnect, and told with its warning.
-                            .expiredAsDisconnect = true,
-                            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                            .closed = "Socket Closed"}},
-        .blocksUntilInit = false,
-        .sound = {.entries = {{"bg", "music", true, 0.5f}, {"FP", "music", true, 0.5f}},
-                  .userMuteEndsForcedMute = true},
-        .interface = {.hud = {.showsLineBet = false, .buttonsNameTheirAction = true}, .quitPopupAlwaysCloses = false},
-        .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}};
+    return {.session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::OrdinaryMessage,
+                        .logsNotices = false,
+                        // Each stay away runs the check anew, and tells of the time-out each time; focus back looks at
+                        // nothing. A word of lost focus while away starts the minute over.
+                        .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                        // The hand-off and the end of the way out are told; a pushed balance, a sign-in elsewhere and
+                        // the pings that give a silent server up not.
+                        .log = {.missedPong = "",
+                                .gaveUp = "",
+                                .anotherDevice = "",
+                                .balanceSync = "",
+                                // A request goes out without a word.
+                                .sent = "",
+                                // An expired session is handled as the socket's disconnect, and told with its warning.
+                                .expiredAsDisconnect = true,
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .closed = "Socket Closed"}},
+            .blocksUntilInit = false,
+            .sound = {.entries = {{"bg", "music", true, 0.5f}, {"FP", "music", true, 0.5f}},
+                      .userMuteEndsForcedMute = true},
+            // The back key goes on closing and opening the quit popup while the game is on its way out.
+            .interface = {.hud = {.showsLineBet = false, .buttonsNameTheirAction = true},
+                          .quitPopupAlwaysCloses = false,
+                          .exitLocksPopups = false},
+            .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}};
 }
 
 static Node& BuildMascot(Node& board) {

@@ -1336,7 +1336,7 @@ test("a chosen count takes the controls at once and spins only once the panel ha
   await game.rest();
 });
 
-test("the back key shuts the open auto-spin panel as it opens the quit popup; once leaving is chosen it closes nothing", async (t) => {
+test("the back key shuts the open auto-spin panel as it opens the quit popup, and goes on closing and opening it once leaving is chosen", async (t) => {
   const game = await open(t, "SL_PEXU");
   const point = await game.aim("Auto");
   await game.pointer("down", point, { id: 0 });
@@ -1352,10 +1352,37 @@ test("the back key shuts the open auto-spin panel as it opens the quit popup; on
   await game.step(1);
   await game.back();
   await game.untilVisible("QuitPopup");
+  await game.step(0.6);
   await game.tap("QuitPopup/Yes");
-  await game.frames(1);
   await game.back();
   await game.frames(2);
-  assert.equal(await game.visible("QuitPopup"), true);
+  const closed = await game.visible("QuitPopup");
+  await game.step(0.4);
+  await game.back();
+  await game.frames(2);
+  assert.deepEqual([closed, await game.visible("QuitPopup")], [false, true]);
   await game.untilLeft();
+});
+
+test("a popup that opens by itself leaves the open auto-spin panel open; the paytable's button shuts it", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const touch = async (target) => {
+    const point = await game.aim(target);
+    await game.pointer("down", point, { id: 0 });
+    await game.pointer("up", point, { id: 0 });
+  };
+  const panelY = async () => (await game.node("AutoSpinPanel/Panel")).box.y;
+  await touch("Auto");
+  await game.step(0.6);
+  const opened = await panelY();
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+  await game.step(0.6);
+  assert.equal(await panelY(), opened, "the reconnection popup leaves the panel where it stood");
+  lift();
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+  assert.equal(await game.tappable("Auto5"), true);
+  await touch("Info");
+  await game.step(0.6);
+  assert.notEqual(await panelY(), opened, "the paytable's button shuts the panel");
 });

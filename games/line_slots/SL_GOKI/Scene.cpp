@@ -59,7 +59,9 @@ CabinetOptions TempleCabinet() {
             // and stone lantern at theirs, with two more koi.
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-free", "bare-backdrop-free"}},
-            .session = {.initId = "InitData",
+            // A record without a namespace hands over an empty one, which keeps the one in use.
+            .session = {.recordLacksNameSpaceAsEmpty = true,
+                        .initId = "InitData",
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::DropLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},

@@ -1286,12 +1286,13 @@ test("in turbo the golden reels keep their anticipation: the third lands 1.5 s a
 test("details: a new hand-off connects on its namespace, or on the one in use when it gives none, and never logs its token", async (t) => {
   const game = await start(t);
   const used = () => game.log.filter(({ text }) => text.startsWith("Namespace used :")).map(({ text }) => text);
-  for (const [nameSpace, expected] of [
-    ["room2", "room2"],
-    ["", "room2"],
+  for (const [fields, expected] of [
+    [{ nameSpace: "room2" }, "room2"],
+    [{ nameSpace: "" }, "room2"],
+    [{}, "room2"],
   ]) {
     const before = used().length;
-    const { cookie } = await game.handOffAgain({ nameSpace });
+    const { cookie } = await game.handOffAgain(fields);
     await game.step(2);
     assert.deepEqual(used().slice(before), [`Namespace used :${expected}`]);
     assert.ok(!game.log.some(({ text }) => text.includes(cookie)), "the token is logged");
@@ -1375,14 +1376,18 @@ test("a pay of the paytable is written in its own decimals, a missing 4x leaves 
   assert.deepEqual([await game.text("Pays3/Text"), await game.text("Pays4/Text")], ["5x - 2.5x\n3x - 0.75x", ""]);
 });
 
-test("details: a hand-off as one record connects again, an empty or missing namespace keeping playground", async (t) => {
+test("details: a hand-off as one record connects again, an empty or missing namespace logged as empty and keeping playground", async (t) => {
   const game = await start(t);
   for (const fields of [{ nameSpace: "" }, {}]) {
     const from = game.log.length;
     const { socketURL } = await game.handOffAgain(fields);
     await game.step(1);
     const told = game.log.slice(from).map(({ text }) => text);
-    assert.ok(told[0].startsWith(`[SocketIOManager] ReceiveAuthToken called - URL: ${socketURL}, `), told[0]);
+    assert.equal(
+      told[0],
+      `[SocketIOManager] ReceiveAuthToken called - URL: ${socketURL}, NameSpace: `,
+      JSON.stringify(fields),
+    );
     assert.equal(told[1], "Namespace used :playground", JSON.stringify(fields));
   }
   await game.play("loss");
