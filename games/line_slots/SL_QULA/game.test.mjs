@@ -1611,3 +1611,19 @@ test("the dimming that a win leaves over the board at rest is lifted from every 
   assert.deepEqual([atRest.length, atRest.includes("1,0"), await board()], [12, false, []]);
   await game.rest();
 });
+
+test("details: the music switched off while the game is away ends the silence: the reels' stops are heard, the music not", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tapThrough("Settings_Button", "SettingsPopup/Music", "SettingsPopup/Close");
+  await game.step(0.3);
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const heard = game.sounds.slice(mark).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.ok(heard.includes("stop"), `${heard}`);
+  assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0, 0);
+});

@@ -1082,3 +1082,12 @@ test("details: the menu's way home asks to leave the table and its yes goes home
   await game.untilLeft();
   assert.equal(homes(), 1);
 });
+
+test("details: the game tells it is entered at every init, the first and each later one", async (t) => {
+  const game = await launch(t, "ML_KUVX");
+  assert.equal(game.entered.length, 1);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(game.entered.length, 2);
+});
