@@ -160,7 +160,9 @@ test("a local file, a blocked port, a dead server and a missing screen each end 
   for (const [iframeUrl, code] of [
     ["file:///etc/hostname", /\(-1\)/],
     ["http://127.0.0.1:1/", /\(-1\)/],
-    [page("").replace("/?", "/dead?"), /\(\d+\)/],
+    // A connection cut before any answer is told by the page's own code, or, when the engine gives up the page's
+    // process over it, as the page that stopped working (-2): a load failed either way.
+    [page("").replace("/?", "/dead?"), /\((\d+|-2)\)/],
   ]) {
     await launch(client, { iframeUrl });
     await untilLogged(client, "Page error");

@@ -1623,7 +1623,10 @@ test("details: the music switched off while the game is away ends the silence: t
   game.server.force("loss");
   await game.tap("Spin");
   await game.rest();
-  const heard = game.sounds.slice(mark).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  const heard = game.sounds
+    .slice(mark)
+    .filter(({ volume }) => volume > 0)
+    .map(({ clip }) => clip);
   assert.ok(heard.includes("stop"), `${heard}`);
   assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0, 0);
 });
