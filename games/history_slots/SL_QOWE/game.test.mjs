@@ -985,6 +985,26 @@ test("the game sounds only its own effects: reel stops, anticipation, the Drifts
   }
 });
 
+test("a second wheel opens clean: no amount, no mini wheel or its pointer, and the swipe area and its hint shown", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "wheel multiplier");
+  await game.until(async () => (await game.text("WinAmount")) !== "", { within: 20 });
+  await game.rest();
+  await spin(game, "wheel credits");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  assert.deepEqual(
+    [
+      await game.text("WinAmount"),
+      await game.visible("MiniWheel"),
+      await game.visible("MiniWheel/Pointer"),
+      await game.visible("Instruction"),
+    ],
+    ["", false, false, true],
+  );
+  await game.drag("SwipeArea", { y: 200 });
+  await game.rest();
+});
+
 test("the wheel comes in behind its intro: the panel after 1.5 s, its music half a second after the intro ends", async (t) => {
   const game = await open(t);
   await spin(game, "wheel credits");

@@ -92,6 +92,34 @@ test("the pace button turns rabbit to cheetah to turtle and back; the cheetah sh
   await game.checkBalance();
 });
 
+test("a spin counts the stake of the total bet's text off the balance over 0.8 s, in three decimals at every step", async (t) => {
+  const game = await start(t);
+  await game.tap("BetRow/Bet2/Press");
+  const stake = Number(await game.text("TotalBet/Value"));
+  game.server.force("loss");
+  await game.tap("Spin");
+  const pressed = game.time;
+  const seen = [];
+  await game.until(
+    async () => {
+      const text = await game.text("Balance/Value");
+      if (seen.at(-1)?.text !== text) seen.push({ text, at: game.time - pressed });
+      return text === (100 - stake).toFixed(3);
+    },
+    { within: 3, every: 0 },
+  );
+  for (const { text } of seen) assert.match(text, /^\d+\.\d{3}$/);
+  const values = seen.map(({ text }) => Number(text));
+  assert.ok(
+    values.every((value, i) => i === 0 || value < values[i - 1]),
+    JSON.stringify(seen),
+  );
+  assert.ok(seen.length > 10, `${seen.length} steps`);
+  const ends = seen.at(-1).at - seen.find(({ text }) => text !== "100.000").at;
+  assert.ok(Math.abs(ends - 0.8) < 0.06, `${ends} s`);
+  await game.rest();
+});
+
 test("the bet row slides past its fourth button, and the jackpots follow the bet", async (t) => {
   const game = await start(t);
   const row = () => Promise.all([0, 1, 2, 3].map((button) => game.text(`BetRow/Bet${button}/Value`)));

@@ -94,7 +94,7 @@ CabinetOptions TraxCabinet() {
             .bareBackdrop = "bare-backdrop",
             .sceneryAspect = 2.17f,
             .session = Link(),
-            .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = Cues(),
             // A switch turned while the game is away sets only its own sounds, heard at once through the silence,
             // and the return gives every sound back what it had when focus went.

@@ -759,6 +759,18 @@ test("a text from the platform that is no size turns nothing, and of two sizes w
   assert.equal(await stageTurn(game), -90);
 });
 
+test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
+  const game = await start(t);
+  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
+  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
+  assert.equal(
+    plain[read],
+    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
+  );
+  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
+  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+});
+
 test("the paytable's pays and the joker prizes follow the bet", async (t) => {
   const game = await start(t);
   const shown = async () =>

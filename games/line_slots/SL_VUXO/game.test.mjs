@@ -716,6 +716,32 @@ describe("the big win's step back and the slot's flip", () => {
 test("a portrait size from the platform turns the game 1 s later, over 0.5 s, and back", async (t) =>
   checkTurnTimes(await start(t), { wait: 1, seconds: 0.5 }));
 
+test("the turn into portrait eases out-cubic over its 0.5 s, and the way back from where it stands", async (t) => {
+  const game = await start(t);
+  const turned = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const outCubic = (x) => 1 - (1 - Math.min(1, Math.max(0, x))) ** 3;
+  const follows = async (from, to) => {
+    // Within two frames of the start either way, as the wait ends on a frame.
+    const samples = [];
+    for (let i = 0; i < 5; i++) {
+      samples.push({ at: i * 0.1, value: await turned() });
+      await game.step(0.1);
+    }
+    const fits = [-2, -1, 0, 1, 2].some((frames) =>
+      samples.every(
+        ({ at, value }) => Math.abs(value - (from + (to - from) * outCubic((at + frames * FRAME) / 0.5))) < 1.5,
+      ),
+    );
+    assert.ok(fits, JSON.stringify(samples));
+  };
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(1);
+  await follows(0, 90);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(1);
+  await follows(90, 0);
+});
+
 describe("the clicks of the paytable, the big win and the bar", () => {
   const clicksSince = (game, from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
 

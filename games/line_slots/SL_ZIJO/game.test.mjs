@@ -704,6 +704,18 @@ describe("the music switch away, the free spins' pace and a line shown over a wi
   });
 });
 
+test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
+  const game = await start(t);
+  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
+  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
+  assert.equal(
+    plain[read],
+    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
+  );
+  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
+  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+});
+
 test("a square size turns the game as a tall one does, a blank beside a number is read, and a burst applies its last size alone", async (t) => {
   const game = await start(t);
   await game.step(2);

@@ -632,6 +632,22 @@ describe("the table's finer points", () => {
     assert.ok(await game.visible("MainSpot/Stack"), "the chips stay");
   });
 
+  test("a deal lost at once sends every chip away, hides the bet labels and leaves the hole card face down", async (t) => {
+    const game = await dealt(t, "9S KH 8D AC");
+    await game.untilVisible("Rebet", { within: 10 });
+    await game.rest();
+    assert.deepEqual(await faces(game, "Dealer"), ["KH", "back"]);
+    assert.deepEqual(
+      [
+        await game.visible("MainSpot/Stack"),
+        await game.visible("SideSpot/Stack"),
+        await game.visible("MainSpot/Amount"),
+        await game.visible("YouWin"),
+      ],
+      [false, false, false, false],
+    );
+  });
+
   test("insurance taken and lost keeps showing its stake, and the total bet counts it", async (t) => {
     const game = await dealt(t, "KS AH QD 7C");
     await game.untilTappable("ActionPopup/Yes");

@@ -746,6 +746,19 @@ test("the settings switches keep their settings under the keys of the rows they 
   assert.equal(await game.visible("FreeSpinsIntro"), false);
 });
 
+test("the promotions, turbo and skip-screens switches are kept under their own keys and leave the other settings be", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("Menu/Settings", "SettingsPanel/Promotions", "SettingsPanel/Close");
+  await game.tapThrough("Auto", "AutoplayPanel/TurboSpin", "AutoplayPanel/SkipScreens", "AutoplayPanel/Close");
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.deepEqual(
+    [stored.settings_slots_promotions, stored.settings_turbo_spin, stored.settings_skip_screens],
+    [0, 1, 1],
+  );
+  for (const key of ["settings_battery_saver", "settings_quick_spin"]) assert.notEqual(stored[key], 1, key);
+  assert.equal((await game.send("window", {})).frameCap, 60);
+});
+
 test("the link's faults: a drop during a spin gives the stake back; an expired session and a sign-in elsewhere leave", async (t) => {
   const game = await open(t, { betIndex: 4 });
   const before = await balance(game);
