@@ -237,6 +237,10 @@ float BufferReels::Hold(Landing landing) const {
 }
 
 Routine BufferReels::Land(Matrix matrix, Landing landing) {
+    // A column past the reels is told of and left out; the reels that there are land.
+    for (int column = options.reelCount; column < int(matrix.size()); ++column)
+        Log::Error("SetReelSymbols: Invalid column index {0}, max is {1}", column, options.reelCount - 1);
+    if (int(matrix.size()) > options.reelCount) matrix.resize(options.reelCount);
     if (!IsWhole(matrix)) throw std::invalid_argument("the matrix does not fit the reels");
     currentDisplayMatrix = std::move(matrix);
     if (!isSpinning) {

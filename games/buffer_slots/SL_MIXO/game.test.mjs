@@ -2314,3 +2314,33 @@ test("switches that another game kept under the shared sound keys silence this o
     await game.close();
   }
 });
+
+test("details: a result with a column past the reels lands the five it has and tells of the sixth", async (t) => {
+  // Lines of six entries give the round a board six reels wide.
+  const game = await launch(t, "SL_MIXO", {
+    before(server) {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => init.gameData.lines.forEach((line) => line.push(1)), times: 1 });
+    },
+  });
+  game.server.force("loss");
+  let rows;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix.forEach((row) => row.push("4"));
+      rows = answer.matrix;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(game.takeFaults(), [], "the round is not failed");
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("SetReelSymbols")).map(({ level, text }) => [level, text]),
+    [["error", "SetReelSymbols: Invalid column index 5, max is 4"]],
+  );
+  for (const reel of [0, 4])
+    assert.equal((await game.node(`Reel${reel}/Row1`)).sprite, `symbol/${rows[1][reel]}`, `reel ${reel}`);
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});

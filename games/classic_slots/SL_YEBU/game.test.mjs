@@ -463,6 +463,28 @@ test("games won again show the Start panel for 3 s; after START the games left c
   await game.rest();
 });
 
+test("ten games won with 2.5 show the Start panel for 3 s, then START on Mid; after it 10 games left and a win of 2.5", async (t) => {
+  const game = await open(t);
+  game.server.force("free games with a win");
+  game.server.fault("SPIN", { edit: paying(2.5), times: 1 });
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Start", { every: 0, within: 20 });
+  assert.equal(await game.visible("FreeGames/Mid/StartButton"), false);
+  near(await game.timeUntil(() => game.visible("FreeGames/Mid/StartButton"), { every: 0, within: 6 }), 3, 0.05);
+  assert.equal(await game.visible("FreeGames/Start"), false, "Mid takes the Start panel's place");
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.frames(1);
+  assert.deepEqual(
+    [(await game.node("FreeGames/Mid/Remaining")).text, await game.text("LandscapePanel/Win")],
+    ["10", "2.5"],
+  );
+  await untilFreeGamesEnd(game);
+  await game.untilTappable("FreeGamesTake/TakeButton", { within: 12 });
+  await game.tap("FreeGamesTake/TakeButton");
+  await game.rest();
+});
+
 test("a spin is heard as the press and the reels' loop till the last lands, the end's take as the press, and a speed as a button", async (t) => {
   const game = await open(t);
   const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);

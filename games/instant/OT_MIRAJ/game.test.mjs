@@ -749,3 +749,14 @@ test("details: the hand-off is logged with the address and the namespace, and th
   assert.equal(auth, cookie);
   for (const text of told) assert.ok(!text.includes(cookie), `the token was logged: ${text}`);
 });
+
+test("details: a hand-off with an empty token and an empty namespace keeps the settings' token and /playground", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const token = await server.launchToken("OT_MIRAJ");
+  const game = await launch(t, "OT_MIRAJ", { server, settings: { games: { testToken: token } } });
+  const before = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", server.url, "", "");
+  await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
+  await game.untilTappable("BlueSide/Bet", { within: 5 });
+});

@@ -1389,3 +1389,23 @@ test("details: pointing at line button 7 shows its line and logs its index, 6, c
     ["@@ lines index 1  6", "@@ lines index 2  6"],
   );
 });
+
+test("details: an init, a result or a balance that reads as nothing or as no record is dropped, and play goes on", async (t) => {
+  const game = await start(t);
+  const shown = async () => [
+    await game.text("Balance/Value"),
+    await game.text("TotalBet/Value"),
+    await game.text("Win/Value"),
+  ];
+  const before = await shown();
+  const sent = game.server.requests.length;
+  for (const event of ["game:init", "result", "balance:sync"])
+    for (const text of ["null", "[1, 2]", '{"balance": "lots"', "7"]) game.server.push(event, text);
+  await game.step(1);
+  game.takeFaults();
+  assert.deepEqual(await shown(), before);
+  assert.equal(game.server.requests.length, sent, "nothing is asked for");
+  assert.equal(await game.tappable("Spin"), true);
+  await game.play("loss");
+  await game.checkBalance();
+});

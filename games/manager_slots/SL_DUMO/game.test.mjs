@@ -585,6 +585,41 @@ test("two lines show together once, then one by one with their payout, until the
   await game.rest();
 });
 
+test("after the combined phase the lines take turns in their list's order, and the first comes back after the last", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  // Three lines told apart by their last cells and payouts, whatever the board shows.
+  const told = [
+    { lineIndex: 0, positions: [0, 1, 2], pattern: [1, 1, 1, 1, 1], symbolId: "0", payout: 0.01, matchCount: 3 },
+    { lineIndex: 1, positions: [0, 1, 2, 3], pattern: [0, 0, 0, 0, 0], symbolId: "0", payout: 0.02, matchCount: 4 },
+    { lineIndex: 2, positions: [0, 1, 2], pattern: [2, 2, 2, 2, 2], symbolId: "0", payout: 0.03, matchCount: 3 },
+  ];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.lineWins = told.map((line) => ({ ...line, symbolName: answer.payload.lineWins[0].symbolName }));
+      answers.push(structuredClone(answer));
+    },
+    times: 1,
+  });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.rest();
+  const { lineWins } = answers[0].payload;
+  const last = ({ positions, pattern }) => `Anim${pattern[positions.at(-1)]}${positions.at(-1)}/PayoutWin`;
+  const shown = async () => {
+    for (const [index, line] of lineWins.entries())
+      if ((await game.visible(last(line))) && (await game.text(last(line))) === String(line.payout)) return index;
+    return -1;
+  };
+  const seen = [];
+  for (let step = 0; step < 150 && seen.length < lineWins.length + 1; step++) {
+    const index = await shown();
+    if (index >= 0 && seen.at(-1) !== index) seen.push(index);
+    await game.step(0.1);
+  }
+  assert.deepEqual(seen, [...lineWins.keys(), 0]);
+});
+
 test("errors end the game with Exit, another device warns, and too little balance only informs", async (t) => {
   const game = await open(t);
   game.server.socketError("Something broke");

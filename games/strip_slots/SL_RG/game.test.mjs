@@ -1380,3 +1380,22 @@ test("the reels' fillers are drawn from the symbols 0 to 8 alone, never the diam
   );
   await game.rest();
 });
+
+test("details: a phone's tall window takes the 1080 x 1920 design upright, where a desktop's turns the 1920 x 1080 one", async (t) => {
+  const game = await launch(t, "SL_RG");
+  await game.resize(1080, 2340);
+  for (const [device, rotation, width, height] of [
+    ["MB", 0, 1080, 2340],
+    ["desktop", 270, 2340, 1080],
+  ]) {
+    await game.member("OrientationChange", "DeviceCheck", device);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(1);
+    const stage = await game.node("OC/Stage");
+    assert.deepEqual(
+      [((Math.round(stage.rotation) % 360) + 360) % 360, Math.round(stage.size.x), Math.round(stage.size.y)],
+      [rotation, width, height],
+      device,
+    );
+  }
+});
