@@ -1571,3 +1571,20 @@ test("a pushed balance shows at once; one that reads as no record leaves the sho
   assert.equal(await game.shownBalance(), 55.5);
   await game.play("loss");
 });
+
+test("details: a symbol that pays nothing for five reads its pays after a line break, one that pays nothing reads nothing", async (t) => {
+  for (const [multiplier, shown] of [
+    [[0, 15, 5], "\n4x - 15x\n3x - 5x"],
+    [[0, 0, 0], ""],
+  ]) {
+    const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = multiplier);
+    const game = await launch(t, "SL_QUZA", {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+    assert.equal((await game.node("PaytablePopup/SymbolsText0")).text, shown, `${multiplier}`);
+    await game.close();
+  }
+});

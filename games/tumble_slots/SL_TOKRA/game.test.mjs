@@ -2061,3 +2061,14 @@ test("details: an answer the converter cannot read is logged as its error, after
     await game.step(1);
   }
 });
+
+test("details: the settings kept from the last visit are applied as the game starts: the battery saver's 30 frames, the music off", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const kept = { settings_battery_saver: 1, settings_ambient_music: 0, settings_sound_fx: 1, settings_quick_spin: 0 };
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(kept));
+  const game = await launch(t, "SL_TOKRA", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(1);
+  assert.equal((await game.send("window", {})).frameCap, 30);
+  const music = (await game.playing()).filter(({ clip, volume }) => clip.includes("music") && volume > 0);
+  assert.deepEqual(music, [], "the ambient music kept off");
+});
