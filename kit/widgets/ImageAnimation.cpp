@@ -154,7 +154,8 @@ void ImageAnimation::StopAnimation() {
     currentAnimationState = ImageState::NONE;
     nextStep.reset();
     if (!holdAtLastFrame) {
-        RevertToInitialState();
+        currentLoopCount = 0;
+        currentPhase = 1;
         ShowRest();
     }
     if (!stopLog.empty()) Log::Info("{}{}", stopLog, GetNode().Name());

@@ -61,7 +61,8 @@ public:
     /// From the last frame to the first, at the fixed rate. Start, stop and pause cancel only forward runs, so this one
     /// goes on until it ends or the animation is disabled.
     void StartReverseAnimation();
-    /// Shows the rest picture, unless it holds its last frame.
+    /// Shows the rest picture, unless it holds its last frame. The frame that would have come next is left for the
+    /// next start to rewind.
     void StopAnimation();
     /// Sets its node's scale to `ScaleSize`, for frames that play larger than the picture at rest.
     void ScaleUp() { GetNode().SetScale(ScaleSize); }

@@ -132,6 +132,20 @@ TEST_F(ImageAnimationTest, AStartWhilePlayingRewindsTheScreenOnlyInTheFormThatAl
     }
 }
 
+TEST_F(ImageAnimationTest, AStopLeavesTheFrameToComeForTheNextStartToRewind) {
+    ImageAnimation& animation = Animation(4);
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(3), "012");
+    EXPECT_FLOAT_EQ(animation.Progress(), 0.75f);
+    animation.StopAnimation();
+    EXPECT_EQ(image->GetSprite().Name(), "0");
+    EXPECT_FLOAT_EQ(animation.Progress(), 0.75f);
+    EXPECT_FALSE(animation.HasCompletedLoop());
+    animation.StartAnimation();
+    EXPECT_FLOAT_EQ(animation.Progress(), 0);
+    EXPECT_EQ(Watch(3), "012");
+}
+
 TEST_F(ImageAnimationTest, AStopWithoutFramesClearsTheStateOrKeepsIt) {
     for (const bool needsFrames : {false, true}) {
         ImageAnimation& animation = Animation(3, ImageAnimation::Restart::OnlyWhenStopped);
