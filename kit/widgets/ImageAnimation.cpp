@@ -117,14 +117,27 @@ void ImageAnimation::Begin(bool showsFirstFrame) {
         shownFrame = -1;
     }
     currentAnimationState = ImageState::PLAYING;
-    if (animationMode == AnimationMode::TWO_PHASE && phase1LoopCount == 0) {
-        currentPhase = 2;
-        indexOfTexture = phase2StartIndex;
+    if (animationMode == AnimationMode::TWO_PHASE) {
+        WarnOfAMissingPhase();
+        // Without an opening to play, the loop starts with the first step; what shows stays until then.
+        if (phase1LoopCount == 0 || Phase2Start() == 0) {
+            currentPhase = 2;
+            indexOfTexture = Phase2Start();
+        }
     }
     delayBetweenAnimation = CalculateFrameDelay();
     startFrame = Clock::FrameCount();
     time = 0;
     nextStep = delayBetweenAnimation;
+    if (currentPhase == 2 && !HasSecondPhase()) Finish();
+}
+
+void ImageAnimation::WarnOfAMissingPhase() const {
+    if (phase2StartIndex >= 1 && phase2StartIndex < FrameCount()) return;
+    Log::Warning("[ImageAnimation] '{0}' is TWO_PHASE but phase2StartIndex is {1} for {2} frames — {3}",
+                 GetNode().Name(), phase2StartIndex, FrameCount(),
+                 phase2StartIndex < 1 ? "there is no opening, only the loop will play."
+                                      : "there is no loop, only the opening will play.");
 }
 
 void ImageAnimation::StartReverseAnimation() {
@@ -154,7 +167,8 @@ void ImageAnimation::StopAnimation() {
     currentAnimationState = ImageState::NONE;
     nextStep.reset();
     if (!holdAtLastFrame) {
-        RevertToInitialState();
+        currentLoopCount = 0;
+        currentPhase = 1;
         ShowRest();
     }
     if (!stopLog.empty()) Log::Info("{}{}", stopLog, GetNode().Name());
@@ -323,15 +337,15 @@ void ImageAnimation::AnimationProcess() {
 
 void ImageAnimation::HandleTwoPhaseAnimation() {
     const bool opening = currentPhase == 1;
-    if (indexOfTexture < (opening ? phase2StartIndex : FrameCount())) return Schedule(delayBetweenAnimation);
+    if (indexOfTexture < (opening ? Phase2Start() : FrameCount())) return Schedule(delayBetweenAnimation);
 
     const int wanted = opening ? phase1LoopCount : phase2LoopCount;
     if (++currentLoopCount < wanted || wanted == -1) {
-        indexOfTexture = opening ? 0 : phase2StartIndex;
-    } else if (opening && phase2LoopCount != 0) {
+        indexOfTexture = opening ? 0 : Phase2Start();
+    } else if (opening && HasSecondPhase()) {
         currentPhase = 2;
         currentLoopCount = 0;
-        indexOfTexture = phase2StartIndex;
+        indexOfTexture = Phase2Start();
         delayBetweenAnimation = CalculateFrameDelay();
     } else {
         return Finish();

@@ -61,7 +61,8 @@ public:
     /// From the last frame to the first, at the fixed rate. Start, stop and pause cancel only forward runs, so this one
     /// goes on until it ends or the animation is disabled.
     void StartReverseAnimation();
-    /// Shows the rest picture, unless it holds its last frame.
+    /// Shows the rest picture, unless it holds its last frame. The frame that would have come next is left for the
+    /// next start to rewind.
     void StopAnimation();
     /// Sets its node's scale to `ScaleSize`, for frames that play larger than the picture at rest.
     void ScaleUp() { GetNode().SetScale(ScaleSize); }
@@ -133,12 +134,15 @@ public:
     bool useDynamicFramerate = false;
     float dynamicLoopDuration = 1;
 
-    /// Two phases: the frames before `phase2StartIndex`, then the rest, each so many times (-1 is endless).
+    /// Two phases: the frames before `phase2StartIndex`, then the rest, each so many times (-1 is endless). A start
+    /// whose `phase2StartIndex` leaves no frames before it or none after it warns, and plays the phase that there is.
     AnimationMode animationMode = AnimationMode::SINGLE_PHASE;
     int phase2StartIndex = 0;
     int phase1LoopCount = 1;
     int phase2LoopCount = -1;
     std::optional<float> phase2AnimationSpeed;
+    /// The first frame of the second phase: `phase2StartIndex` within 0 and the number of frames.
+    int Phase2Start() const { return std::clamp(phase2StartIndex, 0, FrameCount()); }
 
     /// With the loops completed so far. Single phase only.
     Event<int> onLoopComplete;
@@ -172,6 +176,8 @@ private:
     void AnimationProcess();
     Routine ReverseAnimationProcess();
     void HandleTwoPhaseAnimation();
+    bool HasSecondPhase() const { return phase2LoopCount != 0 && Phase2Start() < FrameCount(); }
+    void WarnOfAMissingPhase() const;
     void Schedule(float delay);
     void Finish();
 

@@ -92,6 +92,35 @@ TEST_F(ImageAnimationTest, TwoPhasesPlayTheirCounts) {
     }
 }
 
+TEST_F(ImageAnimationTest, ASecondPhaseThatStartsOutsideTheFramesPlaysThePartThatThereIsAndSaysSo) {
+    const std::string loopOnly = "there is no opening, only the loop will play.";
+    const std::string openingOnly = "there is no loop, only the opening will play.";
+    for (const auto& [start, frames, ends, warning] : {std::tuple{6, "01233333", true, openingOnly},
+                                                       {4, "01233333", true, openingOnly},
+                                                       {0, "01230123", false, loopOnly},
+                                                       {-2, "01230123", false, loopOnly},
+                                                       {2, "01232323", false, std::string()}}) {
+        logLines.clear();
+        ImageAnimation& animation = Animation(4);
+        animation.animationMode = AnimationMode::TWO_PHASE;
+        animation.phase2StartIndex = start;
+        EXPECT_EQ(animation.Phase2Start(), std::clamp(start, 0, 4)) << start;
+        animation.StartAnimation();
+        EXPECT_EQ(Watch(8), frames) << start;
+        EXPECT_EQ(animation.IsPlaying(), !ends) << start;
+        const std::string said = "[ImageAnimation] 'Symbol' is TWO_PHASE but phase2StartIndex is " +
+                                 std::to_string(start) + " for 4 frames — " + warning;
+        const auto warned = std::ranges::count_if(
+            logLines, [](const std::string& line) { return line.find("is TWO_PHASE but") != std::string::npos; });
+        EXPECT_EQ(warned, warning.empty() ? 0 : 1) << start;
+        if (!warning.empty())
+            EXPECT_TRUE(std::ranges::any_of(logLines, [&](const std::string& line) {
+                return line.find(said) != std::string::npos;
+            })) << said;
+        animation.GetNode().Destroy();
+    }
+}
+
 TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
     ImageAnimation& animation = Animation(8);
     animation.useDynamicFramerate = true;
@@ -130,6 +159,20 @@ TEST_F(ImageAnimationTest, AStartWhilePlayingRewindsTheScreenOnlyInTheFormThatAl
         EXPECT_EQ(image->GetSprite().Name(), shown);
         EXPECT_EQ(Watch(2), "01");
     }
+}
+
+TEST_F(ImageAnimationTest, AStopLeavesTheFrameToComeForTheNextStartToRewind) {
+    ImageAnimation& animation = Animation(4);
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(3), "012");
+    EXPECT_FLOAT_EQ(animation.Progress(), 0.75f);
+    animation.StopAnimation();
+    EXPECT_EQ(image->GetSprite().Name(), "0");
+    EXPECT_FLOAT_EQ(animation.Progress(), 0.75f);
+    EXPECT_FALSE(animation.HasCompletedLoop());
+    animation.StartAnimation();
+    EXPECT_FLOAT_EQ(animation.Progress(), 0);
+    EXPECT_EQ(Watch(3), "012");
 }
 
 TEST_F(ImageAnimationTest, AStopWithoutFramesClearsTheStateOrKeepsIt) {

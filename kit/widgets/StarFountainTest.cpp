@@ -1,6 +1,6 @@
 #include "kit/widgets/StarFountain.h"
 
-#include <gtest/gtest.h>
+#include "engine/testing/SceneTest.h"
 
 namespace Kit {
 namespace {
@@ -16,6 +16,26 @@ TEST(StarFountainTest, AStarPutPartWayAlongHasTurnedItsShareAndTurnsAFreshShareO
     EXPECT_FLOAT_EQ(StarFountain::TurnOf(placed, 0.25f), 15);
     EXPECT_FLOAT_EQ(StarFountain::TurnOf(placed, 0.625f), 15 - 0.75f * 40 * 0.75f);
     EXPECT_FLOAT_EQ(StarFountain::TurnOf(placed, 1), 15 - 30);
+}
+
+struct StarAreaTest : SceneTest {};
+
+TEST_F(StarAreaTest, EachSideOfNoSizeTakesItsOwnStandInAndEveryStarEndsOnTheEdgeOfThatArea) {
+    for (const auto& [size, area] : {std::pair{Vec2(1000, 0), Vec2(1000, 600)},
+                                     {Vec2(0, 200), Vec2(800, 200)},
+                                     {Vec2(0, 0), Vec2(800, 600)},
+                                     {Vec2(1000, 200), Vec2(1000, 200)}}) {
+        Node& node = root.AddChild("Stars");
+        node.SetSize(size);
+        StarFountain& stars = node.Add<StarFountain>(StarOptions{.sprite = Sprite::FromBitmap(Bitmap(1, 1))});
+        stars.PlayStarBurst();
+        ASSERT_GE(stars.Stars().size(), 25u);
+        const auto offTheEdge = std::ranges::count_if(stars.Stars(), [area](const StarStream::Star& star) {
+            return std::abs(std::max(std::abs(star.end.x) / area.x, std::abs(star.end.y) / area.y) * 2 - 1) > 1e-3f;
+        });
+        EXPECT_EQ(offTheEdge, 0) << "of " << stars.Stars().size() << " in " << size.x << " x " << size.y;
+        node.Destroy();
+    }
 }
 
 } // namespace

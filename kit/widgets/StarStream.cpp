@@ -37,7 +37,7 @@ void StarStream::End() {
 
 Vec2 StarStream::Area() const {
     const Vec2 area = GetNode().Size();
-    return area.x > 0 && area.y > 0 ? area : Vec2(800, 600);
+    return {area.x > 0 ? area.x : 800, area.y > 0 ? area.y : 600};
 }
 
 void StarStream::Update() {

@@ -40,7 +40,7 @@ protected:
     void Begin();
     /// Also takes those on their way.
     void End();
-    /// The area that the stars cross: the node's, or 800 by 600 for a node of no size.
+    /// The area that the stars cross: the node's, where a side of no size is 800 wide or 600 high.
     Vec2 Area() const;
 
     /// Puts stars part-way along their paths as the stream starts.

@@ -16,10 +16,7 @@ float PanelClipPlayback::FrameTime() const {
     return float(clip->textureArray.size()) / 24 / std::max(clip->AnimationSpeed, 0.01f);
 }
 
-int PanelClipPlayback::OpeningFrames() const {
-    if (!clip) return 0;
-    return std::clamp(clip->phase2StartIndex, 0, int(clip->textureArray.size()));
-}
+int PanelClipPlayback::OpeningFrames() const { return clip ? clip->Phase2Start() : 0; }
 
 float PanelClipPlayback::OpeningDuration() const {
     if (!clip) return 0;
