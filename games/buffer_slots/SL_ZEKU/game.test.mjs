@@ -1373,3 +1373,26 @@ test("details: a wheel's cash of nothing shows no winner panel, and the spin but
   assert.equal(panel, false, "no winner panel for nothing");
   assert.equal(await balance(game), "BALANCE : 100.50");
 });
+
+test("details: the wheel's backdrop goes with a cash prize, and stays through the free games it awards until their end", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  assert.equal(await game.visible("WheelBackdrop"), true);
+  await game.tap("GenieWheelStart");
+  await game.untilTappable("WinnerTake", { within: 30 });
+  assert.equal(await game.visible("WheelBackdrop"), false, "under the cash prize's winner panel");
+  await game.tap("WinnerTake");
+  await game.rest();
+
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Counter", { within: 30 });
+  assert.equal(await game.visible("WheelBackdrop"), true, "in the free games");
+  await game.untilTappable("WinnerTake", { within: 200 });
+  await game.tap("WinnerTake");
+  await game.untilHidden("Counter", { within: 4 });
+  assert.equal(await game.visible("WheelBackdrop"), false, "after the free games");
+});

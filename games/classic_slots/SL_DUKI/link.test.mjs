@@ -112,3 +112,13 @@ test("details: the reconnection count turns to 2 / 5 on the popup already open, 
     scales.map(() => opened),
   );
 });
+
+test("details: a link cut under the game shows the disconnection popup and is never made again by itself", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  const before = connects(game).length;
+  game.server.drop();
+  await game.untilVisible(`DisconnectPopup/text=${disconnected}`, { within: 5 });
+  await game.step(20);
+  assert.equal(connects(game).length, before);
+  assert.equal(game.log.filter(({ text }) => text === "[SocketIO] Connected").length, 1);
+});

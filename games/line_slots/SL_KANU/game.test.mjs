@@ -1225,3 +1225,8 @@ test("details: leaving the game closes the link once and stops its pings", async
     [pings, 1],
   );
 });
+
+test("details: the main music plays from the scene's start, before any spin", async (t) => {
+  const game = await start(t);
+  assert.ok((await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0));
+});

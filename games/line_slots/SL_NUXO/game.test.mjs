@@ -964,3 +964,16 @@ test("auto spin refused for the balance stops, and its stop gives the buttons ba
   near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), 0, 0.05);
   assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
 });
+
+test("details: a game left and launched again is entered once for each launch, on one new link", async (t) => {
+  const game = await launch(t, "SL_NUXO");
+  const connects = () => game.server.received("connect /playground").length;
+  const [entered, linked] = [game.entered.length, connects()];
+  await game.leave();
+  await game.step(3);
+  assert.equal(game.entered.length, entered, "entered after leaving");
+  await game.enter();
+  await game.step(3);
+  assert.deepEqual([game.entered.length, connects()], [entered + 1, linked + 1]);
+  await game.checkBalance();
+});

@@ -1153,3 +1153,13 @@ test("the first free spin turns the wild reel 1.5 s after the run begins, and un
   near(game.time - begun, 1.5, 0.1);
   await game.rest();
 });
+
+test("details: auto spin pressed on a balance short of the total bet opens the low-balance popup and stays off", async (t) => {
+  const game = await start(t, { balance: 0.01 });
+  const sprite = (await game.node("AutoSpin")).sprite;
+  await game.tap("AutoSpin");
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await game.step(3);
+  assert.deepEqual(spins(game), []);
+  assert.equal((await game.node("AutoSpin")).sprite, sprite);
+});

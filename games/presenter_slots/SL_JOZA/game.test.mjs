@@ -2382,3 +2382,14 @@ test("details: a tap on a symbol while the reels spin clicks and opens no card, 
   assert.deepEqual([clicks() - before, await game.visible("SymbolInfoCard")], [1, false]);
   await game.rest();
 });
+
+test("details: a gift pick offering as many gifts as the row holds, or more, puts the whole row in play", async (t) => {
+  for (const offered of [8, 12]) {
+    const game = await open(t);
+    await spin(game, "gift pick", ({ payload }) => (payload.christmasGifts.giftCount = offered));
+    await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+    assert.equal(await game.text("GiftPick/Table/Invitation/Text"), "PICK 3 OF 8 GIFTS", `${offered} offered`);
+    await game.tap("GiftPick/Table/Start");
+    await game.untilTappable("Gift7", { within: 5 });
+  }
+});

@@ -2447,3 +2447,16 @@ test("details: a spin turns at least 2 s at turbo and 0.8 s at quick spin; a sto
   assert.ok(stopped >= 1 + 0.5 + 0.4 && stopped < 1 + 0.5 + 0.6, seen);
   await game.checkBalance();
 });
+
+test("details: a win whose answer lists no lines, or lines without cells, shows nothing and the round goes on", async (t) => {
+  for (const lines of [[], [{ lineIndex: 0, symbolId: 1, winInCash: 1, positions: [] }]]) {
+    const game = await open(t);
+    game.sounds.length = 0;
+    await land(game, "winning", (payload) => (payload.lineWins = lines));
+    await game.rest({ within: 10 });
+    assert.equal(await game.visible("Phase1TotalWin"), false, `${lines.length} lines`);
+    assert.deepEqual(await game.nodes("WinBox"), []);
+    assert.ok(await game.tappable("Spin"));
+    await game.checkBalance();
+  }
+});

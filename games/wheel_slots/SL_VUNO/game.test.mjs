@@ -2620,3 +2620,19 @@ test("details: a second hand-off from the platform starts the session again, wit
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: a symbol with too few multipliers and no payouts warns by its name, and the others are written", async (t) => {
+  const edit = (init) => Object.assign(init.symbols[2], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [7, 8] });
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const { name } = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} }).symbols[2];
+  const lines = game.log.map(({ text }) => text).filter((text) => text.startsWith("[InfoPage] "));
+  for (const line of [
+    `[InfoPage] Symbol '${name}' has no 3x/4x/5x payout values.`,
+    "[InfoPage] Applied init paytable values for 8/9 standard symbols.",
+  ])
+    assert.ok(lines.includes(line), `${line} in ${lines.join(" | ")}`);
+  assert.equal(await game.text("RulesPanel/RuleSymbol2"), "");
+  assert.notEqual(await game.text("RulesPanel/RuleSymbol3"), "");
+});
