@@ -10,15 +10,20 @@ const managerCells = grid((row, reel) => `Wins/Win${row}${reel}`, 3, 5);
 const stripCells = (rows) => grid((row, reel) => `WinAnimations/Cell${row * 5 + reel}/WinAnimation`, rows, 5);
 const boxes = (path) => Array.from({ length: 9 }, (_, index) => path.replace("#", index));
 const bufferCells = grid((row, reel) => `WinAnimations/Cell${row * 5 + reel}`, 3, 5);
+// The reels' own cells, which rest on their frame 0.
+const reelCells = (rows = 3, reels = 5) => grid((row, reel) => `Window/Reel${reel}/Cell${row}/Symbol`, rows, reels);
 
-/** The first of `cells` whose frames play a picture that `sprite` matches, and the id of the symbol they show. */
-async function playingCell(game, cells, sprite = /^symbol\/(\d+)/) {
+/**
+ * The first of `cells` whose frames play a picture that `sprite` matches, and the id of the symbol they show; a cell
+ * that shows its frame 0 at rest counts from frame `first` on.
+ */
+async function playingCell(game, cells, sprite = /^symbol\/(\d+)/, first = 0) {
   let found;
   await game.until(
     async () => {
       for (const cell of cells) {
         const node = await game.node(cell).catch(() => undefined);
-        const shown = node && node.frame >= 0 && (node.sprite ?? "").match(sprite);
+        const shown = node && node.frame >= first && (node.sprite ?? "").match(sprite);
         if (shown) {
           found = { cell, id: Number(shown[1]) };
           return true;
@@ -44,6 +49,7 @@ async function frameSeconds(game, cell, frames, span = 0.6) {
   let passed = 0;
   for (;;) {
     await game.frames(1);
+    assert.ok(game.time - from < span + 5, `the frames of ${cell} stand still`);
     const now = await frame();
     if (now === last) continue;
     passed += (now - last + frames) % frames;
@@ -56,8 +62,10 @@ async function frameSeconds(game, cell, frames, span = 0.6) {
 async function frameCount(game, frame) {
   let last = await frame();
   let most = last;
+  const from = game.time;
   for (let wrapped = 0; wrapped < 2;) {
     await game.frames(1);
+    assert.ok(game.time - from < 20, "the frames do not start over");
     const now = await frame();
     if (now < last) wrapped += 1;
     if (wrapped === 1) most = Math.max(most, now);
@@ -68,7 +76,8 @@ async function frameCount(game, frame) {
 
 // [code, the outcome, the cells that may play, the frames by id (counted as they play when none), the seconds of a frame
 // by id and the frames, {the pictures that the frames show, when not the symbol's own; what the game is set to first,
-// what the frames wait for after the spin}]
+// what the frames wait for after the spin; the outcome and rigging forced, when more than its name; the frame that a
+// cell plays from, for cells that rest on their frame 0}]
 const rows = [
   // Each symbol at its own speed, 31 for any other.
   [
@@ -170,16 +179,124 @@ const rows = [
     null,
     (id, frames) => atSpeed(frames, 10),
   ],
+  // At 30, the whale at 18.
+  [
+    "SL_QOZU",
+    "one line",
+    reelCells(),
+    (id) => (id < 6 ? 16 : 30),
+    (id, frames) => atSpeed(frames, id === 7 ? 18 : 30),
+    { first: 1 },
+  ],
+  [
+    "SL_QOZU",
+    "one whale line",
+    reelCells(),
+    () => 30,
+    (id, frames) => atSpeed(frames, 18),
+    { sprite: /^symbol\/(7)/, forced: ["one line", { show: { 7: 3 } }], first: 1 },
+  ],
+  // At 5, the wild at 2.
+  [
+    "SL_WIXO",
+    "one line",
+    reelCells(),
+    (id) => (id < 10 ? 16 : 8),
+    (id, frames) => atSpeed(frames, id === 10 ? 2 : 5),
+    { first: 1 },
+  ],
+  // At its frames' number, 3 fewer from id 7 on.
+  [
+    "SL_FIRO",
+    "one line",
+    reelCells(),
+    () => 16,
+    (id, frames) => atSpeed(frames, id <= 6 ? frames : frames - 3),
+    { first: 1 },
+  ],
+  // At 10 fewer than its frames.
+  [
+    "SL_KAPI",
+    "one line",
+    reelCells(),
+    (id) => (id < 5 ? 20 : 30),
+    (id, frames) => atSpeed(frames, frames - 10),
+    { first: 1 },
+  ],
+  // Each symbol at its own speed, over the reels.
+  [
+    "SL_OKRU",
+    "one line",
+    grid((row, reel) => `Overlay/Cell${row}${reel}/Symbol`, 3, 5),
+    (id) => [18, 18, 19, 20, 10, 37, 26, 10, 10, 26, 28][id],
+    (id, frames) => atSpeed(frames, [18, 18, 19, 20, 10, 37, 26, 10, 10, 26, 28][id]),
+    { first: 1 },
+  ],
+  // Each symbol at its own speed.
+  [
+    "SL_QOXE",
+    "one line",
+    reelCells(),
+    (id) => (id < 10 ? 18 : 24),
+    (id, frames) => atSpeed(frames, [29, 29, 29, 30, 29, 25, 25, 25, 25, 25, 25][id]),
+    { first: 1 },
+  ],
+  // At 10, the wild at 8.
+  [
+    "SL_GOKI",
+    "one combination",
+    reelCells(),
+    (id) => (id === 12 ? 30 : 24),
+    (id, frames) => atSpeed(frames, id === 11 ? 8 : 10),
+    { first: 1 },
+  ],
+  // The wilds and the scatter at 30, the others at 12.
+  ["SL_ZUQI", "one line", reelCells(5, 3), () => 24, (id, frames) => atSpeed(frames, id >= 6 ? 30 : 12), { first: 1 }],
+  // At 28, the sun at 50, the free-spin symbol at 75.
+  [
+    "SL_QUZA",
+    "one line",
+    reelCells(),
+    (id) => (id < 6 ? 20 : 24),
+    (id, frames) => atSpeed(frames, id === 11 ? 50 : id === 12 ? 75 : 28),
+    { first: 1 },
+  ],
+  // At the speed that the board's frames start with, 5: a won place's frames leave it as it is.
+  [
+    "SL_PAFO",
+    "six of a kind",
+    grid((row, reel) => `Cell${row}_${reel}/Symbol`, 4, 4),
+    (id) => (id === 0 || id === 9 ? 24 : 20),
+    (id, frames) => atSpeed(frames, 5),
+    { first: 1 },
+  ],
+  // A won line's effect plays at as many frames a second as it has over 1/24 s.
+  ["SL_QULA", "one line", reelCells(), () => 24, (id, frames) => atSpeed(frames, frames), { first: 1 }],
+  // One pass over a winning cell's frames lasts 1 s, as the reels' view is set.
+  [
+    "SL_DUKI",
+    "two ways",
+    grid((row, reel) => `WinLayer/Win${row * 3 + reel}`, 3, 3),
+    () => 24,
+    (id, frames) => 1 / frames,
+  ],
 ];
 
-for (const [code, outcome, cells, framesOf, secondsOf, { sprite, span, within = 0.06, setup, begins } = {}] of rows) {
+for (const [
+  code,
+  outcome,
+  cells,
+  framesOf,
+  secondsOf,
+  { sprite, span, within = 0.06, setup, begins, forced = [outcome], first } = {},
+] of rows) {
   test(`${code}, ${outcome}: a winning symbol shows each of its frames for as long as its game gives`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
     await setup?.(game);
-    game.server.force(outcome);
+    game.server.force(...forced);
     await game.tap("Spin");
     await begins?.(game);
-    const { cell, id } = await playingCell(game, cells, sprite);
+    const { cell, id } = await playingCell(game, cells, sprite, first);
     const frames = framesOf?.(id) ?? (await frameCount(game, async () => (await game.node(cell)).frame));
     const seconds = await frameSeconds(game, cell, frames, span);
     // A frame steps at most once in a drawn frame.

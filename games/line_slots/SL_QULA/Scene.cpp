@@ -210,16 +210,20 @@ void BuildScene(Node& root) {
                                         .size = {5, 12},
                                         .colors = {Rgb(0x7cf3ff, 0.6f), Rgb(0xff7ad9, 0.5f)},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(
-        *cabinet.game, {// The idle strips draw every symbol but the last.
-                        .randomSymbols = std::max(1, int(Assets::GetSprites("symbol").size()) - 1),
-                        .symbols = {.speedOf = [](int) { return 18; }, .pulseScale = 1.1f, .pulseSeconds = 0.4f},
-                        .motion = {.loopCells = 5,
-                                   .loopSeconds = 0.4f,
-                                   .leadSeconds = 0.4f,
-                                   .leadEase = Ease::InBack,
-                                   .landingSeconds = 0.4f,
-                                   .landingEase = Ease::OutQuint}});
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {// The idle strips draw every symbol but the last.
+                                     .randomSymbols = std::max(1, int(Assets::GetSprites("symbol").size()) - 1),
+                                     // A winning effect and a seven's or bar's shine play as many frames a second as
+                                     // they have over 1/24 s each.
+                                     .symbols = {.speedOfFrames = [](int frames) { return float(frames); },
+                                                 .pulseScale = 1.1f,
+                                                 .pulseSeconds = 0.4f},
+                                     .motion = {.loopCells = 5,
+                                                .loopSeconds = 0.4f,
+                                                .leadSeconds = 0.4f,
+                                                .leadEase = Ease::InBack,
+                                                .landingSeconds = 0.4f,
+                                                .landingEase = Ease::OutQuint}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.staticColor = Rgb(0xffffff, 0.8f), .width = 8},
                                                      {.count = 10,
                                                       .previewOutlivesLines = true,
