@@ -1091,6 +1091,25 @@ export function tableScenarios(code, interfaceClass) {
     await goBack();
   });
 
+  test("the loading chip that turns when the page shows again goes back to its first picture at its next step", async (t) => {
+    const { game, server } = await atLevelPage(t, code);
+    server.fault("JOIN_LEVEL", { delay: 20000, times: 1 });
+    server.fault("game:ping", { silence: true });
+    await game.tap("HomePage/casual");
+    const chip = async () => (await game.node("LoadingPage/Chip")).frame;
+    await game.until(async () => (await game.text("LoadingPage/Text")) === "Connecting", { every: 1 / 60, within: 9 });
+    const before = await chip();
+    // The chip is far into its turn when the page shows again, and its next picture is its first, then it goes on.
+    assert.ok(before > 2 && before < 20, `${before}`);
+    const shown = [before];
+    for (let frame = 0; frame < 12; frame++) {
+      const now = await chip();
+      if (now !== shown.at(-1)) shown.push(now);
+      await game.frames(1);
+    }
+    assert.deepEqual(shown.slice(0, 4), [before, 0, 1, 2]);
+  });
+
   describe("the grid's rounds, the history's sides, the chip fan and the boards' bounce", () => {
     const within = (actual, wanted, margin) =>
       assert.ok(Math.abs(actual - wanted) <= margin, `${actual}, not ${wanted}`);
