@@ -1,7 +1,5 @@
 #include "kit/andar_bahar/LoadingScreenManager.h"
 
-#include "kit/widgets/ImageAnimation.h"
-
 namespace Kit::AndarBahar {
 namespace {
 
@@ -14,10 +12,10 @@ LoadingScreenManager::LoadingScreenManager(Node& layer) {
     loadingPage = Backdrop(layer, "LoadingPage", {.color = Darker(Assets::GetColor("dark"), 0.7f).WithAlpha(0.94f)});
     loadingPage->SetActive(false);
     Picture(*loadingPage, "Logo", {.at = {0, 200}, .sprite = "title"});
-    Node& chip = Picture(*loadingPage, "Chip", {.size = {140, 140}}).GetNode();
-    ImageAnimation& loadingAnimation = chip.Add<ImageAnimation>();
-    loadingAnimation.SetSequence("loading");
-    loadingAnimation.StartonShow = true;
+    // Stepped frame by frame, not by the clock: a start while it turns sends it back to its first picture at its next
+    // step, and it goes on from there.
+    loadingAnimation =
+        ImageAnimation::On(Picture(*loadingPage, "Chip", {.size = {140, 140}}), Frames::Named("loading"));
     loadingText = Text(*loadingPage, "Text", {.at = {0, -150}, .size = {800, 70}, .fontSize = 44, .font = Font::Bold});
 }
 
@@ -29,11 +27,13 @@ void LoadingScreenManager::ShowLoading(LoadingType type, std::function<void()> r
 Routine LoadingScreenManager::Sequence(LoadingType type, std::function<void()> request) {
     loadingText->SetText(texts.at(std::size_t(type)));
     loadingPage->SetActive(true);
+    loadingAnimation->StartAnimation();
     co_await Wait(minimumLoadingTime);
     isWaitingForAck = true;
     if (request) request();
     if (type == LoadingType::LoadingHistory) hasLoadedHistoryPageOnce = true;
     co_await WaitWhile([this] { return isWaitingForAck; });
+    loadingAnimation->StopAnimation();
     loadingPage->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Kit::AndarBahar {
 
@@ -25,6 +26,7 @@ private:
 
     Ref<Node> loadingPage;
     Ref<Label> loadingText;
+    Ref<ImageAnimation> loadingAnimation;
     RoutineHandle currentLoadingRoutine;
     bool isWaitingForAck = false;
     bool hasLoadedHistoryPageOnce = false;

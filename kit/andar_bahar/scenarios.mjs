@@ -330,6 +330,29 @@ export function tableScenarios(code, interfaceClass) {
     );
   });
 
+  test("a round started while the new round's words still turn stops them, and they turn again from their first picture 2.71 s in", async (t) => {
+    const { game, room, server } = await atTable(t, code);
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    await game.step(9);
+    room.stepUntil(() => room.state.phase === "waiting");
+    const words = async () => (await game.node("NewRound/Words")).frame;
+    await game.step(3.2);
+    assert.ok((await words()) > 0);
+    const start = game.time;
+    server.push("game:round_start", { roundId: "again", middleCard: card("7", "SPADES"), playerCount: 3 });
+    const shown = [];
+    while (game.time - start < 3) {
+      const now = (await game.visible("NewRound/Words")) ? await words() : -1;
+      if (now !== shown.at(-1)?.frame) shown.push({ frame: now, at: game.time - start });
+      await game.frames(1);
+    }
+    // What stands as the start is pushed still turns; the start reaches the table a frame later.
+    const after = shown.slice(1);
+    const turning = after.findIndex(({ frame }) => frame > 0);
+    assert.ok(turning > 0 && after.slice(0, turning).every(({ frame }) => frame <= 0), JSON.stringify(shown));
+    assert.ok(after[turning].at > 2.71 && after[turning].at < 2.81, JSON.stringify(shown));
+  });
+
   test("a round's end without its middle card's rank skips the statistics with a warning", async (t) => {
     const { game, server } = await atTable(t, code);
     server.push("game:round_end", { roundId: "R", matchSide: "andar", cardsDealt: 3 });
@@ -544,6 +567,58 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await spriteOf(game, "FirstThree/Drop"), "burst/yellow");
     assert.equal(await spriteOf(game, "FirstThree/Caption"), "words/straight-flush");
     near(await game.timeUntil(async () => !(await game.visible("FirstThree"))), 4);
+  });
+
+  test("a first three told while another still shows starts its caption and backdrop again from their first pictures", async (t) => {
+    const { game, server } = await atTable(t, code);
+    const frames = async () => [
+      (await game.node("FirstThree/Caption")).frame,
+      (await game.node("FirstThree/Drop")).frame,
+    ];
+    server.push("game:flush_result", { firstThreeResult: 9 });
+    await game.untilVisible("FirstThree", { within: 2 });
+    await game.step(0.5);
+    const far = await frames();
+    assert.ok(
+      far.every((frame) => frame > 0),
+      `${far}`,
+    );
+    server.push("game:flush_result", { firstThreeResult: 6 });
+    await game.until(async () => (await spriteOf(game, "FirstThree/Caption")).startsWith("words/flush"), {
+      every: 1 / 60,
+      within: 1,
+    });
+    assert.deepEqual(await frames(), [0, 0]);
+  });
+
+  test("the next round's middle card stops the glow of the last, and starts it again from its first picture", async (t) => {
+    const { game, room } = await atTable(t, code);
+    const glow = async () => ((await game.visible("MiddleEffect")) ? (await game.node("MiddleEffect")).frame : -1);
+    const nextMiddleCard = async () => {
+      room.stepUntil(() => room.state.phase === "waiting");
+      room.stepUntil(() => room.state.phase !== "waiting");
+      await game.frames(1);
+    };
+    await nextMiddleCard();
+    await game.until(async () => (await glow()) >= 0, { every: 1 / 60, within: 5 });
+    await game.step(1);
+    assert.ok((await glow()) > 0);
+    await nextMiddleCard();
+    await game.until(async () => (await game.node("MiddleCard"))?.scale.x === 0, { every: 1 / 60, within: 5 });
+    // From the card's landing the glow stands still until it turns again, from its first picture.
+    const shown = [];
+    for (let frame = 0; frame < 3 * 60; frame++) {
+      const now = await glow();
+      if (now !== shown.at(-1)) shown.push(now);
+      await game.frames(1);
+    }
+    const turning = shown.findIndex((frame) => frame > 0);
+    assert.ok(turning > 0, `${shown}`);
+    assert.ok(
+      shown.slice(0, turning).every((frame) => frame <= 0),
+      `${shown}`,
+    );
+    assert.equal(shown[turning - 1], 0, `${shown}`);
   });
 
   test("a card is drawn whatever the letter case of its rank and suit, and one of no named side is bahar's", async (t) => {
@@ -1089,6 +1164,25 @@ export function tableScenarios(code, interfaceClass) {
     assert.ok(!(await game.visible("DisconnectPopup")));
     near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
     await goBack();
+  });
+
+  test("the loading chip that turns when the page shows again goes back to its first picture at its next step", async (t) => {
+    const { game, server } = await atLevelPage(t, code);
+    server.fault("JOIN_LEVEL", { delay: 20000, times: 1 });
+    server.fault("game:ping", { silence: true });
+    await game.tap("HomePage/casual");
+    const chip = async () => (await game.node("LoadingPage/Chip")).frame;
+    await game.until(async () => (await game.text("LoadingPage/Text")) === "Connecting", { every: 1 / 60, within: 9 });
+    const before = await chip();
+    // The chip is far into its turn when the page shows again, and its next picture is its first, then it goes on.
+    assert.ok(before > 2 && before < 20, `${before}`);
+    const shown = [before];
+    for (let frame = 0; frame < 12; frame++) {
+      const now = await chip();
+      if (now !== shown.at(-1)) shown.push(now);
+      await game.frames(1);
+    }
+    assert.deepEqual(shown.slice(0, 4), [before, 0, 1, 2]);
   });
 
   describe("the grid's rounds, the history's sides, the chip fan and the boards' bounce", () => {
