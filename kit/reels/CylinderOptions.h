@@ -104,6 +104,9 @@ struct CylinderOptions {
     CylinderCurve curve = {};
 
     float winSymbolLoopDuration = 1.2f;
+    /// Clearing the wins, as a presentation begins and ends, stands every image of the strips at scale 1, its pull
+    /// inward kept, until the strip moves, its curve changes or a spin begins; otherwise the images keep their bend.
+    bool winsUnbend = false;
     WinBoxLayout winBoxes = WinBoxLayout::OnePerRow;
     /// A still copy of a winning symbol without frames (`CylinderReels::PulseStill`): its box's scale against the
     /// box's own, and how far and how long one way it swells.

@@ -184,6 +184,8 @@ void CylinderReels::StartSpin() {
     audio->Play("spin-loop");
     for (int column = 0; column < int(reels.size()); ++column) {
         Reel& reel = reels[column];
+        // Bent again from the next frame on, also a strip that waits its turn to start.
+        reel.bentAt.reset();
         reel.landing.Stop();
         reel.settle.Kill();
         reel.motion.Kill();
@@ -596,7 +598,14 @@ void CylinderReels::KillWinTweens() {
         totalWin->SetActive(false);
     }
     for (Reel& reel : reels)
-        for (const Ref<Image>& image : reel.images) ShowIfDrawn(*image);
+        for (const Ref<Image>& image : reel.images) {
+            if (options.winsUnbend) {
+                Tweens::Kill(image->GetNode());
+                // The bend remembered stands: the strip is not bent again until it moves or its curve changes.
+                image->GetNode().SetScale(1);
+            }
+            ShowIfDrawn(*image);
+        }
 }
 
 void CylinderReels::DisableAllOverlays() {

@@ -12,17 +12,35 @@ struct CylinderTest : SceneTest {
     }
 
     /// Symbols 1 to 14 with a blank 0 that rests on the line, as a classic machine has them.
-    template <class Reels = CylinderReels> Reels& Build() {
+    template <class Reels = CylinderReels> Reels& Build(bool winsUnbend = false) {
         std::vector<int> fillers(14);
         std::iota(fillers.begin(), fillers.end(), 1);
-        Reels& reels = CylinderReels::Build<Reels>(root, root.Add<GameAudio>(),
-                                                   {.fill = {.fillers = fillers, .straddledBlank = 0, .blanks = {0}}});
+        Reels& reels = CylinderReels::Build<Reels>(
+            root, root.Add<GameAudio>(),
+            {.fill = {.fillers = fillers, .straddledBlank = 0, .blanks = {0}}, .winsUnbend = winsUnbend});
         reels.SetInitialMatrix({{3, 5, 7}, {0, 5, 0}, {3, 0, 8}});
         Frames();
         return reels;
     }
 
     Node& Cell(int reel, int image) { return *root.Find(fmt::format("Reel{}/Strip/Cell{}", reel, image)); }
+
+    /// The top row of the left reel wins while the player waits, then a spin begins.
+    void WinsOnTheTopRow(bool unbends) {
+        CylinderReels& reels = Build(unbends);
+        const CylinderCurve curve;
+        const float bent = curve.ScaleAt(250, 1);
+        const float pulledIn = Cell(0, 6).Position().x;
+        ASSERT_NEAR(Cell(0, 6).Scale().x, bent, 1e-4);
+        reels.StartRoutine(reels.ShowWins({{.positions = {0}, .winAmount = 1}}, {}));
+        Seconds(3);
+        EXPECT_NEAR(Cell(0, 6).Scale().x, unbends ? 1 : bent, 1e-4);
+        EXPECT_NEAR(Cell(0, 4).Scale().x, unbends ? 1 : curve.outerScale, 1e-4);
+        EXPECT_FLOAT_EQ(Cell(0, 6).Position().x, pulledIn);
+        reels.StartSpin();
+        Frames();
+        EXPECT_LT(Cell(0, 6).Scale().x, 0.99f);
+    }
 
     /// From a spin that has turned long enough to the end of its landing.
     double LandingSeconds(CylinderReels& reels, Landing landing, bool tension = false) {
@@ -54,6 +72,10 @@ TEST_F(CylinderTest, CellsShrinkAndTheOuterReelsPullInTowardTheEdges) {
     // The middle reel is never pulled sideways.
     EXPECT_FLOAT_EQ(Cell(1, 4).Position().x, 0);
 }
+
+TEST_F(CylinderTest, WinsLeaveTheStripsBent) { WinsOnTheTopRow(false); }
+
+TEST_F(CylinderTest, WinsThatUnbendTheStripsLeaveThemSoUntilTheNextSpin) { WinsOnTheTopRow(true); }
 
 TEST_F(CylinderTest, ABlankOnTheLineRestsTheReelBetweenItsNeighboursAndFlat) {
     CylinderReels& reels = Build();

@@ -43,6 +43,7 @@ CylinderOptions Reels() {
                      .onlyPaylineShown = true,
                      .drawnAs = {{14, 13}},
                      .blanks = {0}},
+            .winsUnbend = true,
             .winBoxes = WinBoxLayout::TopAndBottom,
             .formatTotal = [](double amount) { return FormatNumber(amount, "0.###"); }};
 }

@@ -267,6 +267,39 @@ test("wins play all at once, once in autoplay, and autoplay counts its rounds at
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
 });
 
+test("a manual win shows the strips' images unbent until the next spin, which bends them again at once", async (t) => {
+  const game = await open(t, 100);
+  // The middle reel rests on its symbol: bent, the cells above and below it stand smaller than the one on the line.
+  const cells = ["Reel1/Cell6", "Reel1/Cell7", "Reel1/Cell8"];
+  const shown = async () => {
+    const nodes = [];
+    for (const cell of cells) nodes.push(await game.node(cell));
+    return nodes.map(({ scale, box }) => [scale.x, box.width]);
+  };
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.untilVisible("TotalWin", { every: 0 });
+  const width = (await game.node("Reel1/Cell7")).box.width;
+  // Frame by frame through more than two loops of the cells, until the player spins again.
+  for (let frame = 0; frame < 200; ++frame) {
+    assert.deepEqual(
+      await shown(),
+      cells.map(() => [1, width]),
+      `frame ${frame} of the win display`,
+    );
+    await game.frames(1);
+  }
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  // The middle reel waits 0.08 s to turn, already bent as it stands.
+  const [[above], [line], [below]] = await shown();
+  assert.deepEqual([line, (await game.node("Reel1/Strip")).position.y], [1, 125]);
+  near(above, 0.971, 0.005);
+  near(below, 0.971, 0.005);
+  await game.rest();
+});
+
 test("a refused or unreadable result ends the round on the server's last balance, an unreadable one told", async (t) => {
   const game = await open(t);
   for (const [fault, synced] of [
