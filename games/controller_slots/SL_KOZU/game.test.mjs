@@ -1552,3 +1552,21 @@ test("details: a grand prize with spins left and a win flies the coins as its re
   // The 3 s wait goes before the next spin alone; the grand prize's first flight takes 0.6 s.
   near(onward - grand, 3 - 0.6, 0.1);
 });
+
+test("details: during Corvin's opening his reel stands in the real reels' place, and from its end the real reels spin it out", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  assert.deepEqual(
+    [await game.visible("CorvinReel"), await game.visible("Blade")],
+    [false, false],
+    "hidden outside the opening",
+  );
+  await spin(game, "corvin spins");
+  await game.untilVisible("CorvinReel", { within: 30, every: 0 });
+  assert.equal(await game.visible("Reel0/Strip"), false, "the real reels give way");
+  const paid = game.server.requests.length;
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  await game.until(() => game.server.requests.length > paid, { within: 30, every: 0 });
+  await game.frames(2);
+  assert.deepEqual([await game.visible("CorvinReel"), await game.visible("Reel0/Strip")], [false, true]);
+  await game.rest({ within: 120 });
+});
