@@ -1330,3 +1330,36 @@ test("details: behind the transition the free games' look comes 0.5 s in, and th
   assert.equal(last, 28, "the transition goes at the end of its single pass");
   await game.untilTappable("FreeGamesStart", { within: 10 });
 });
+
+test("details: a third orb on the third reel ends the hold there: only that reel waits, under its glow, and the rest land on time", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      for (const row of answer.matrix) row.fill("5");
+      for (const col of [0, 1, 2]) answer.matrix[0][col] = "12";
+      answer.payload.waysWins = [];
+      answer.payload.winAmount = answer.payload.grandTotalWin = 0;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.step(3.5);
+  await game.untilVisible("Reel2/Anticipation");
+  let laterGlow = false;
+  const held = await game.timeUntil(
+    async () => {
+      laterGlow ||= (await game.visible("Reel3/Anticipation")) || (await game.visible("Reel4/Anticipation"));
+      return !(await game.visible("Reel2/Anticipation"));
+    },
+    { every: 0 },
+  );
+  // From the second reel's landing to the third's: its 0.12 s of stagger and the one hold of 2 s.
+  near(held, 2.12, 0.15);
+  // The fourth and fifth reels keep their plain stagger behind it: 0.12 s and 0.24 s later.
+  const landed = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 });
+  assert.ok(landed < 0.8, `the last reels took ${landed} s more`);
+  assert.equal(laterGlow, false, "no reel after the third glowed");
+  await game.rest();
+  assert.equal(game.sounds.filter(({ clip }) => clip === "scatter").length, 3);
+});

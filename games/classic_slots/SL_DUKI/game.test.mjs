@@ -1566,3 +1566,17 @@ test("a paid spin clears the win, keeps the settings at hand and takes the bet; 
   await game.frames(1);
   assert.deepEqual(await controls(), [false, false, false, false]);
 });
+
+test("details: a symbol that the init's table lacks opens an empty card, which closes by itself after 1.5 s", async (t) => {
+  const edit = ({ uiData }) => (uiData.paylines.symbols = uiData.paylines.symbols.filter(({ id }) => id !== 4));
+  const game = await launch(t, "SL_DUKI", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  barsAmongBlanks(game);
+  await game.play("loss");
+  await game.tap("Reels/Reel0/Strip/Row3");
+  assert.deepEqual([await game.visible("SymbolInfoCard"), await game.text("SymbolInfoCard")], [true, ""]);
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard")), { every: 0 }), 1.5);
+  await game.tap("Reels/Reel0/Strip/Row2");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   0.3");
+});

@@ -1503,3 +1503,19 @@ test("details: the quit popup opens over the shared backdrop, and the win popup 
   await game.tap("Take");
   await game.rest();
 });
+
+test("details: between free spins the start button stands greyed for 0.3 s, and the next free spin starts by itself", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.untilHidden("SpinControls/Start");
+  await game.frames(2);
+  const first = spins(game);
+  await game.untilVisible("SpinControls/Start", { within: 30, every: 0 });
+  assert.equal(spins(game), first, "the next free spin waits");
+  assert.equal(await game.tappable("SpinControls/Start"), false);
+  near(await game.timeUntil(() => spins(game) > first, { every: 0 }), 0.3, 0.05);
+  assert.equal(await game.visible("SpinControls/Start"), false);
+  await game.rest({ within: 120 });
+});

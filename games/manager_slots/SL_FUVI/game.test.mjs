@@ -928,3 +928,21 @@ test("each missed pong is logged with its count out of ten, the reconnection pop
     [1, 2, 3, 4, 5, 6].map((count) => `⚠️ Pong missed #${count}/10`),
   );
 });
+
+test("details: a round that wins forty total bets opens no win popup and brings up no free-spin controls", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => (payload.winAmount = payload.lineWins[0].winInCash = 40),
+    times: 1,
+  });
+  await spin(game, "one line");
+  const seen = new Set();
+  for (let step = 0; step < 80; step++) {
+    for (const name of ["UniversalWinPopup", "FreeSpinCounter", "SpinControls/Start"])
+      if (await game.visible(name)) seen.add(name);
+    await game.step(0.1);
+  }
+  assert.deepEqual([...seen], []);
+  await game.rest();
+  assert.ok(await game.tappable("Spin"));
+});
