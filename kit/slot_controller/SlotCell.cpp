@@ -10,6 +10,7 @@ void SlotCell::SetIcon(int symbolId) {
 void SlotCell::Lift(Node& overlay) {
     if (restParent) return;
     restParent = GetNode().Parent();
+    restIndex = GetNode().SiblingIndex();
     restPosition = GetNode().Position();
     GetNode().SetParent(overlay);
 }
@@ -17,6 +18,8 @@ void SlotCell::Lift(Node& overlay) {
 void SlotCell::Drop() {
     if (!restParent) return;
     GetNode().SetParent(*std::exchange(restParent, nullptr));
+    // Back among its neighbours where it stood, so that the strip draws its cells in their order again.
+    GetNode().SetSiblingIndex(restIndex);
     GetNode().SetPosition(restPosition);
     GetNode().SetScale(1);
 }

@@ -25,6 +25,7 @@ protected:
 
 private:
     Ref<Node> restParent;
+    int restIndex = 0;
     Vec2 restPosition{0, 0};
 };
 

@@ -21,8 +21,11 @@ void HoldAndSpinCell::StartSpin() {
     if (isLocked) return;
     spinTween.Kill();
     spinStrip->SetY(0);
-    const float travel = float(stripSymbols.size() - 1) * cellHeight;
-    spinTween = Tweens::MoveY(*spinStrip, -travel, travel / scrollSpeed).SetEase(Ease::Linear).SetLoops(-1);
+    const float pictures = float(stripSymbols.size() - 1);
+    // A pass takes its time from the strip's own 200 units a picture, whatever height the cell stands on screen.
+    spinTween = Tweens::MoveY(*spinStrip, -pictures * cellHeight, pictures * stripUnitsPerPicture / scrollSpeed)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(-1);
 }
 
 void HoldAndSpinCell::Stop() {

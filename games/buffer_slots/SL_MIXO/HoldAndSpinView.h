@@ -24,6 +24,7 @@ public:
     Image& RestingImage() const { return *stripSymbols.front(); }
     const std::vector<Ref<Image>>& StripImages() const { return stripSymbols; }
 
+    static constexpr float stripUnitsPerPicture = 200;
     static constexpr float scrollSpeed = 6000;
     static constexpr float landDuration = 0.15f;
 

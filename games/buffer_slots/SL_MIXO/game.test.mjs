@@ -555,6 +555,47 @@ test("a hold-and-spin won with the last coin plays its respins, which take no st
   await game.checkBalance();
 });
 
+test("a hold-and-spin cell's strip passes its six pictures in 5 x 200 / 6000 s, and lands from a cell above in 0.15 s", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  let prizes;
+  game.server.fault("SPIN", { edit: (answer) => (prizes = answer.payload.orbPrizeMap), times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  const held = new Set(
+    Object.keys(prizes).map((key) =>
+      key
+        .split(":")
+        .map(Number)
+        .reduce((row, col) => row * 5 + col),
+    ),
+  );
+  const cell = [...Array(15).keys()].find((index) => !held.has(index));
+  const strip = `HoldCells/Cell${cell}/Strip`;
+  const y = async () => (await game.node(strip)).position.y;
+  game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  await game.until(async () => (await y()) < 0, { within: 2, every: 0 });
+  // Each pass ends with a jump back to the top: time five of them.
+  const wraps = [];
+  let last = await y();
+  while (wraps.length < 6) {
+    await game.frames(1);
+    const now = await y();
+    if (now > last) wraps.push(game.time);
+    last = now;
+  }
+  near((wraps[5] - wraps[0]) / 5, (5 * 200) / 6000, 0.005);
+  // The landing starts one cell above and is down in 0.15 s.
+  await game.until(async () => (await y()) > 0, { within: 5, every: 0 });
+  const from = game.time;
+  const above = await y();
+  assert.ok(above > 100, `the landing starts at ${above}`);
+  near(await game.timeUntil(async () => (await y()) === 0, { every: 0 }), 0.15, 1 / 30);
+  assert.ok(game.time - from < 0.2);
+  await game.rest({ within: 60 });
+});
+
 test("hold-and-spin holds each orb once, carries the prizes in cell order, and puts the trigger's orbs back", async (t) => {
   const game = await open(t);
   let trigger;

@@ -23,6 +23,7 @@ import {
 import { pressRapidly } from "../../../tests/support/presses.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
+import { writeFileSync } from "node:fs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1295,4 +1296,33 @@ test("details: a spin press held just short of 3 s spins; one held 3 s offers au
   await game.hold("Spin", 3.05);
   await game.step(0.4);
   assert.deepEqual([spins() - before, await game.visible("Auto10")], [0, true]);
+});
+
+test("the sound settings kept under the classic slots' shared keys are heard from the start; a switch is on at 1 alone", async (t) => {
+  for (const [effectsSwitch, heard] of [
+    [1, true],
+    [2, false],
+  ]) {
+    const dataDir = t.temporaryFolder();
+    const kept = {
+      audio_music_enabled: 1,
+      audio_sfx_enabled: effectsSwitch,
+      audio_music_volume: 0.3,
+      audio_sfx_volume: 0.6,
+    };
+    writeFileSync(join(dataDir, "preferences.json"), JSON.stringify(kept));
+    const game = await launch(t, "SL_WUXA", { dataDir, before: (server) => (server.balance = 100) });
+    await game.step(1.2);
+    const music = (await game.playing()).filter(({ loop }) => loop);
+    assert.ok(music.length > 0, "the music plays");
+    for (const { volume } of music) near(volume, 0.3, 0.001);
+    const mark = game.sounds.length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    const effects = game.sounds.slice(mark).filter(({ clip }) => !music.some((loop) => loop.clip === clip));
+    const levels = [...new Set(effects.filter(({ volume }) => volume > 0).map(({ volume }) => volume))];
+    assert.deepEqual(levels, heard ? [0.6] : [], `effects switch ${effectsSwitch}`);
+    await game.leave();
+  }
 });

@@ -425,6 +425,36 @@ test("every layout applied is logged with its fit, and an empty size report is w
   }
 });
 
+test("of two sizes within 0.2 s only the later is laid out, 0.2 s after it came; a size of other than two whole numbers above 0 is warned of", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const lines = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange]"));
+  let from = lines().length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  const asked = game.time;
+  await game.until(() => lines().length > from, { within: 1, every: 1 / 60 });
+  assert.ok(Math.abs(game.time - asked - 0.2) < 0.03, `${game.time - asked} s`);
+  await game.step(0.5);
+  assert.deepEqual(
+    lines()
+      .slice(from)
+      .map(({ text }) => text.replace(/, match.*/, "")),
+    ["[OrientationChange] Layout 1920x1080 applied, landscape true"],
+  );
+  for (const report of ["0,500", "500", "abc,10", "10,20,30"]) {
+    from = lines().length;
+    await game.member("OrientationChange", "SwitchDisplay", report);
+    await game.step(0.5);
+    const told = lines().slice(from);
+    assert.deepEqual(
+      told.map(({ level, text }) => [level, text.includes("Invalid format")]),
+      [["warning", true]],
+      report,
+    );
+  }
+});
+
 test("a later init's pay lines are the ones its pay lines page draws", async (t) => {
   const game = await open(t, "SL_PEXU");
   const numbers = () => game.texts("Paytable/Line/Number");

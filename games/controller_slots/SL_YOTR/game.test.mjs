@@ -1900,3 +1900,19 @@ test("the reels start one after another, a tenth of a second apart", async (t) =
   );
   await game.rest();
 });
+
+test("a cell lifted for a win is back in its place on the strip, in its order, as the next spin starts", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const strip = "Reels/Strips/Reel0/Strip";
+  const order = async () =>
+    (await game.tree(strip))[0].children.map(({ name, position }) => `${name}@${Math.round(position.y)}`);
+  const before = await order();
+  await spin(game, "line win");
+  await game.rest();
+  assert.ok((await game.tree("Lifted"))[0].children.length > 0, "the line show lifts its cells");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(await order(), before);
+  await game.rest();
+});

@@ -59,6 +59,33 @@ test("the handshake names the game; a spin waits 0.3 s, sends the long payload a
   await game.checkBalance();
 });
 
+test("a spin counts the total bet off the balance over 0.8 s, writing three decimals at every step", async (t) => {
+  const game = await start(t);
+  const stake = Number(await game.text("TotalBet/Value"));
+  const shown = Number(await game.text("Balance/Value"));
+  game.server.force("loss");
+  await game.tap("Spin");
+  const seen = [];
+  await game.until(
+    async () => {
+      const text = await game.text("Balance/Value");
+      if (seen.at(-1)?.text !== text) seen.push({ text, at: game.time });
+      return text === (shown - stake).toFixed(3);
+    },
+    { within: 3, every: 0 },
+  );
+  for (const { text } of seen) assert.match(text, /^\d+\.\d{3}$/);
+  const values = seen.map(({ text }) => Number(text));
+  assert.ok(
+    values.every((value, i) => i === 0 || value < values[i - 1]),
+    JSON.stringify(seen),
+  );
+  assert.ok(seen.length > 10, `${seen.length} steps`);
+  const counted = seen.at(-1).at - seen.find(({ text }) => Number(text) < shown).at;
+  near(counted, 0.8, 0.06);
+  await game.rest();
+});
+
 test("the reels run 0.35 s five times past the answer; stop ends that at the next check, turbo after it", async (t) => {
   const game = await start(t);
   const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;

@@ -1973,6 +1973,29 @@ describe("the dice room, a second look at its kept switches, its menu and its li
     });
   });
 
+  test("a player who takes another's seat starts in from hiding 0.47 s after the update and rests at 0.82 s", async (t) => {
+    const { game, push } = await atTable(t);
+    const board = (username) => ({
+      playerCount: 1,
+      leaderboards: { richest: [{ username, balance: 500, totalWins: 0, rank: 1 }], winners: [] },
+    });
+    await push("game:leaderboard_update", board("Abe"));
+    await game.step(1);
+    const x = async () => (await game.node("Richest0")).position.x;
+    const rest = await x();
+    await push("game:leaderboard_update", board("Bob"));
+    // The leaving block is the one that enters: it drops its exit at once and waits out the exit's time and the delay.
+    assert.equal(await game.text("Richest0/Name"), "Bob");
+    const hidden = await x();
+    assert.ok(Math.abs(hidden - rest) > 50, `${hidden} is off the board`);
+    const starts = await game.timeUntil(async () => (await x()) !== hidden);
+    // Timed from the frames after the push, to the frame.
+    near(starts, 0.47, 0.03);
+    const rests = await game.timeUntil(async () => Math.abs((await x()) - rest) < 0.5);
+    near(rests, 0.35, 0.03);
+    near(starts + rests, 0.82, 0.04);
+  });
+
   test("a name falls away over 0.3 s on an in-back ease of the even time, and its amount rises on an out-back one", async (t) => {
     const { game, push } = await atTable(t);
     await push("game:leaderboard_update", {

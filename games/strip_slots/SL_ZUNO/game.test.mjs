@@ -491,6 +491,23 @@ test("the free-spin count ticks at every update: the award, each free spin's ans
   assert.equal(ticks, 1 + freeSpins + retriggers.length, `${ticks} ticks, ${freeSpins} free spins`);
 });
 
+test("the full board opens once to its sound: a retrigger in the free spins opens nothing again", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  let retriggered = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => payload.isFreeSpin && payload.freeSpinsAwarded > 0 && retriggered++,
+    times: 1000,
+  });
+  game.server.force("retrigger");
+  const from = game.sounds.length;
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 400 });
+  assert.ok(retriggered > 0, "a retrigger came");
+  assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "open").length, 1);
+});
+
 test("a retrigger on the last free spin whose answer names no count adds its spins to the count before, and they are played", async (t) => {
   const game = await launch(t, "SL_ZUNO", {
     before: (server) => (server.account.games.SL_ZUNO = { free: { betIndex: 0, remaining: 1, totalWon: 0 } }),
