@@ -1296,3 +1296,21 @@ test("details: a spin press held just short of 3 s spins; one held 3 s offers au
   await game.step(0.4);
   assert.deepEqual([spins() - before, await game.visible("Auto10")], [0, true]);
 });
+
+test("second look: each later reel's tension starts again at full volume after the one before it faded out", async (t) => {
+  const game = await open(t);
+  game.server.force("two scatters");
+  await game.tap("Spin");
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension")?.volume;
+  const starts = [];
+  let last;
+  for (let step = 0; step < 400 && starts.length < 3; step++) {
+    const volume = await tension();
+    if (volume !== undefined && last === undefined) starts.push(volume);
+    last = volume;
+    await game.step(0.05);
+  }
+  assert.equal(starts.length, 3, `${starts.length} teases heard`);
+  for (const volume of starts) near(volume, 1, 0.02);
+  await game.rest({ within: 60 });
+});
