@@ -1214,3 +1214,23 @@ test("details: the game tells it is entered at its first init only, and the laun
   await game.step(0.5);
   assert.equal(game.entered.length, 1, "a later init is no new entry");
 });
+
+test("second look: the card of a symbol on the two left reels takes the right-hand face, on the third reel the left-hand one", async (t) => {
+  const game = await open(t);
+  const middle = ({ box }) => box.x + box.width / 2;
+  for (const [reel, opensRight] of [
+    [0, true],
+    [1, true],
+    [2, false],
+  ]) {
+    await game.tap(`Reel${reel}/Cell5`);
+    await game.frames(1);
+    const [cell, card, pointer] = await Promise.all(
+      [`Reel${reel}/Cell5`, "SymbolInfoCard", "SymbolInfoCard/Pointer"].map((target) => game.node(target)),
+    );
+    assert.equal(middle(card) > middle(cell), opensRight, `reel ${reel}: the card's side`);
+    assert.equal(middle(pointer) < middle(card), opensRight, `reel ${reel}: the pointer's side`);
+    await game.tap(`Reel${reel}/Cell5`);
+    await game.frames(1);
+  }
+});

@@ -1326,3 +1326,21 @@ test("the sound settings kept under the classic slots' shared keys are heard fro
     await game.leave();
   }
 });
+
+test("second look: each later reel's tension starts again at full volume after the one before it faded out", async (t) => {
+  const game = await open(t);
+  game.server.force("two scatters");
+  await game.tap("Spin");
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension")?.volume;
+  const starts = [];
+  let last;
+  for (let step = 0; step < 400 && starts.length < 3; step++) {
+    const volume = await tension();
+    if (volume !== undefined && last === undefined) starts.push(volume);
+    last = volume;
+    await game.step(0.05);
+  }
+  assert.equal(starts.length, 3, `${starts.length} teases heard`);
+  for (const volume of starts) near(volume, 1, 0.02);
+  await game.rest({ within: 60 });
+});

@@ -136,3 +136,21 @@ test("focus back after the link was closed away opens the disconnection popup ag
   const game = await launch(t, "SL_WUXA");
   await popupAgainOnReturn(game);
 });
+
+test("second look: an empty token or an address that does not parse opens nothing, shows no popup and says why", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  const { server } = game;
+  for (const [what, fields] of [
+    ["an empty token", { cookie: "", socketURL: server.url }],
+    ["a malformed address", { cookie: await server.launchToken("SL_WUXA"), socketURL: "http://[::1" }],
+  ]) {
+    const [opened, logged] = [server.record.length, game.log.length];
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ nameSpace: "playground", ...fields }));
+    await game.step(0.5);
+    const lines = game.log.slice(logged).map(({ text }) => text);
+    assert.ok(lines.includes("[SocketIO] Missing or invalid platform authentication."), `${what}: ${lines}`);
+    assert.equal(server.record.slice(opened).filter(({ kind }) => kind === "connect").length, 0, what);
+    for (const popup of ["DisconnectPopup", "ErrorPopup"]) assert.equal(await game.visible(popup), false, what);
+  }
+  game.takeFaults();
+});

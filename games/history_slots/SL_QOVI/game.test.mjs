@@ -1568,3 +1568,17 @@ test("a hand-off of the same session again connects anew, and the game plays on"
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("second look: the session drops at its sixtieth second out of focus, not before, and then heeds no pushed balance", async (t) => {
+  const game = await open(t);
+  const shown = await game.text("Purse/Balance");
+  await game.focus(false);
+  await game.step(59.8);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(0.4);
+  assert.ok(await game.visible("DisconnectPopup/text=Please restart the game."));
+  game.server.push("balance:sync", JSON.stringify({ balance: 4321 }));
+  await game.step(0.5);
+  assert.equal(await game.text("Purse/Balance"), shown);
+  game.takeFaults();
+});

@@ -1230,3 +1230,16 @@ test("details: the main music plays from the scene's start, before any spin", as
   const game = await start(t);
   assert.ok((await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0));
 });
+
+test("second look: with no pong, the reconnecting notice opens 6 s after the first ping left unanswered and the lost link at 10 s", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  const pings = game.server.received("ping").length;
+  await game.until(() => game.server.received("ping").length > pings, { within: 3, every: 0 });
+  const first = game.time;
+  await game.untilVisible("ReconnectPopup", { within: 8, every: 0 });
+  assert.ok(Math.abs(game.time - first - 6) < 0.1, `${game.time - first} s to the notice`);
+  await game.untilVisible("DisconnectPopup", { within: 6, every: 0 });
+  assert.ok(Math.abs(game.time - first - 10) < 0.1, `${game.time - first} s to the lost link`);
+  game.takeFaults();
+});

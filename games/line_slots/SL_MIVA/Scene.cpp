@@ -35,8 +35,9 @@ CabinetOptions Summit() {
                                              .socketNamespace = "nameSpace: {0}"})},
             // The layout turns a fifth of a second after the host's size, over as long; an empty size is passed over.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
-            // The coins ring out under a win for a second.
-            .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
+            // The coins ring out under a win for a second. A jackpot's fanfare takes the win's source as a win's
+            // fanfare does: each cuts the reel stop before it, and a return to the game stops it.
+            .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}, {"megaWin", {"megaWin"}, Cue::Kind::Cut, "wl"}},
             // A music or sound switch turned while the game is away from the window is heard at once, and the return
             // gives every source back the mute it had as the game went away.
             .muteRestoresSwitches = true,

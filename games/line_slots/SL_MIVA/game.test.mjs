@@ -1076,3 +1076,18 @@ test("details: a pause inside a loss of focus logs its own 0 and 1, and the focu
     ["0", "1", "0"].map((value) => `OnFocusChanged: ${value} (focused: ${value === "1" ? "True" : "False"})`),
   );
 });
+
+test("second look: a jackpot's fanfare rings on the win's own source, so a return of focus stops it as it stops a win's", async (t) => {
+  const game = await start(t);
+  const sounding = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  await spin(game, "jackpot");
+  await game.until(() => sounding("megaWin"), { within: 5 });
+  await game.step(0.2);
+  assert.ok(await sounding("megaWin"), "the fanfare lasts");
+  await game.focus(false);
+  await game.frames(1);
+  await game.focus(true);
+  await game.frames(1);
+  assert.equal(await sounding("megaWin"), undefined, "the fanfare rings on after the return");
+  await game.rest({ within: 20 });
+});
