@@ -1243,3 +1243,35 @@ test("second look: with no pong, the reconnecting notice opens 6 s after the fir
   assert.ok(Math.abs(game.time - first - 10) < 0.1, `${game.time - first} s to the lost link`);
   game.takeFaults();
 });
+
+test("details: the paytable's strip glides to the chosen page in 0.35 s, easing out, and rests a page's width on", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const [first, second] = await Promise.all(
+    ["Page0", "Page1"].map((name) => game.node(`PaytablePopup/Scroll/${name}`)),
+  );
+  const width = second.position.x - first.position.x;
+  const strip = async () => (await game.node("PaytablePopup/Scroll/Content")).position.x;
+  const rest = await strip();
+  await game.tap("Dots/Dot2");
+  await game.step(0.175 - 1 / 60);
+  // Ease-out cubic: seven eighths of the way at half its time.
+  near((rest - (await strip())) / (2 * width), 0.875, 0.05);
+  await game.step(0.2);
+  near(await strip(), rest - 2 * width, 0.5);
+  // A swipe to the right from there rests exactly one page back.
+  await game.drag("PaytablePopup/Scroll", { x: 120, seconds: 0.2 });
+  await game.step(0.4);
+  near(await strip(), rest - width, 0.5);
+});
+
+test("details: on a desktop a press and release on a line button leave its line shown; only leaving takes it away", async (t) => {
+  const game = await start(t);
+  await game.hover("LineButton3");
+  assert.deepEqual(await drawnLines(game, [3]), [3]);
+  await game.tap("LineButton3");
+  await game.step(0.3);
+  assert.deepEqual(await drawnLines(game, [3]), [3]);
+  await game.hover("Spin");
+  assert.deepEqual(await drawnLines(game, [3]), []);
+});

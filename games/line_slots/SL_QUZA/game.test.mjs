@@ -1588,3 +1588,26 @@ test("details: a symbol that pays nothing for five reads its pays after a line b
     await game.close();
   }
 });
+
+test("details: fireballs in flight as the window turns to portrait fly their paths to their ends", async (t) => {
+  const game = await start(t);
+  // In flight whether or not the window shows it: a landscape path reaches past a portrait window's sides.
+  const flying = async () =>
+    (await game.tree("Game/Fireballs", { inactive: true }))[0].children.flatMap(({ name, active, position }, index) =>
+      name === "Fireball" && active ? [{ index, position }] : [],
+    );
+  // A pair alone in the air.
+  await game.until(async () => (await flying()).length === 2, { within: 5, every: 1 / 60 });
+  const pair = await flying();
+  await game.resize(1080, 2340);
+  await game.step(1.5);
+  const later = await flying();
+  for (const { index, position } of pair) {
+    const now = later.find((ball) => ball.index === index);
+    assert.ok(now, `fireball ${index} left its path`);
+    assert.notDeepEqual(now.position, position);
+  }
+  await game.step(1.1);
+  const left = (await flying()).map(({ index }) => index);
+  for (const { index } of pair) assert.ok(!left.includes(index), `fireball ${index} still flies after 2.5 s`);
+});

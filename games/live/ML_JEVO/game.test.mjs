@@ -2661,3 +2661,25 @@ test("details: joining during the bets starts no round of its own: no round-star
   await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
   assert.equal(starts(), 1);
 });
+
+test("details: dice that come to a table without the player's bets snapshot nothing, and the chip flight's list is rebuilt empty", async (t) => {
+  const { game, push } = await atTable(t);
+  const from = game.log.length;
+  await push("game:bonus", { bonus: {} });
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(3);
+  const told = game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => text.startsWith("[BetControllerAnim]") || text.startsWith("[GameManagerAnim]"));
+  assert.deepEqual(told, [
+    "[BetControllerAnim] CacheWinningAreasData: SNAPSHOTTING winning areas while areaBets count=0. Dice: side=small, " +
+      "sum=9. Winning options from dice: small, sum_9, single_2, single_5",
+    "[BetControllerAnim] CacheWinningAreasData finished: 0 winning area(s) snapshotted.",
+    "[BetControllerAnim] GetWinningAreasData (fallback): diceResult side=small, sum=9. Active player areaBets count: 0. " +
+      "Winning options from dice: small, sum_9, single_2, single_5",
+    "[BetControllerAnim] GetWinningAreasData finished: 0 winning area(s) compiled for chip flight.",
+    "[GameManagerAnim] ShowResultEffects: Local player has no winning bets. Skipping dealer->bet-area chip flight for player.",
+  ]);
+  for (const option of ["small", "sum_9", "single_2"]) assert.ok(await lit(game, option), option);
+});

@@ -1385,3 +1385,34 @@ test("details: a second tap on a symbol closes its card at once, and a tap after
   assert.equal(await game.text("SymbolInfoCard/Text"), "x3 18");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
 });
+
+test("details: a second wheel enters as the first did, from out of sight below, its border unseen at -180 and the words 900 apart", async (t) => {
+  const game = await open(t, "SL_QERN");
+  for (const size of [null, PORTRAIT]) {
+    if (size) await game.resize(...size);
+    await spin(game, "instant win");
+    await untilPlayed(game, "bonusTrigger");
+    await game.untilVisible("BonusWheel", { within: 10, every: 0 });
+    const at = async (selector) => {
+      const { position, rotation, scale } = await game.node(selector);
+      return [Math.round(position.x), Math.round(rotation), Math.round(scale.x * 100) / 100];
+    };
+    assert.deepEqual(
+      {
+        disc: (await at("Wheel/Disc"))[1],
+        border: (await at("Wheel/Border")).slice(1),
+        badge: (await at("TouchToSpin"))[2],
+        touch: (await at("TouchToSpin/Touch"))[0],
+        toSpin: (await at("TouchToSpin/ToSpin"))[0],
+      },
+      { disc: 0, border: [-180, 0], badge: 1, touch: -900, toSpin: 900 },
+      `${size ?? "wide"}`,
+    );
+    const { y } = (await game.node("Wheel/Disc")).box;
+    assert.ok(y >= (size ?? LANDSCAPE)[1] - 1, `${size ?? "wide"}: the wheel's top at ${y} is in sight`);
+    await untilStart(game);
+    await game.step(5);
+    await game.tap("TouchToSpin");
+    await game.rest();
+  }
+});
