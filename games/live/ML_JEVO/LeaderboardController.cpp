@@ -259,32 +259,17 @@ void LeaderboardController::SetPositionBadge(const Side& side, Block& block, int
 }
 
 Sprite LeaderboardController::PickAvatar(const std::string& username) {
-    // Drawn among the avatars that no block on the board shows, so that the rows stay apart; from all of them once
-    // every one is shown.
-    const auto random = [this] {
-        const std::vector<Sprite> shown = AvatarsOnBoard();
-        std::vector<Sprite> free;
-        for (const Sprite& avatar : playerAvatars)
-            if (std::ranges::find(shown, avatar) == shown.end()) free.push_back(avatar);
-        if (!free.empty()) return Random::Pick(free);
-        return playerAvatars.empty() ? Sprite{} : Random::Pick(playerAvatars);
-    };
-    if (username.empty()) return random();
+    if (username.empty()) return GetRandomAvatar();
     if (username == localPlayerUsername && !localPlayerUsername.empty() && localPlayerAvatar) return localPlayerAvatar;
     const auto cached = cachedAvatars.find(username);
     if (cached != cachedAvatars.end()) return cached->second;
-    const Sprite avatar = random();
+    const Sprite avatar = GetRandomAvatar();
     if (avatar) cachedAvatars[username] = avatar;
     return avatar;
 }
 
-std::vector<Sprite> LeaderboardController::AvatarsOnBoard() const {
-    std::vector<Sprite> shown;
-    for (const Side* side : {&richest, &winners})
-        for (const auto& [slot, block] : side->slotToBlock)
-            if (block && block->AvatarImage && block->AvatarImage->GetSprite())
-                shown.push_back(block->AvatarImage->GetSprite());
-    return shown;
+Sprite LeaderboardController::GetRandomAvatar() const {
+    return playerAvatars.empty() ? Sprite{} : Random::Pick(playerAvatars);
 }
 
 void LeaderboardController::StopBlockAnimation(Block* block) {

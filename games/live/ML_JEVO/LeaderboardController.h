@@ -64,8 +64,8 @@ private:
     void PrepareBlock(Side& side, Block& block, const LeaderboardEntry& entry, int slot);
     void SetPositionBadge(const Side& side, Block& block, int slot) const;
     Sprite PickAvatar(const std::string& username);
-    /// The avatars of the blocks that stand in a slot of either side.
-    std::vector<Sprite> AvatarsOnBoard() const;
+    /// Any of `playerAvatars`, each as likely; none without them.
+    Sprite GetRandomAvatar() const;
     Vec2 GetHiddenPosition(const Side& side, int slot) const;
     void ResetTextState(const Ref<Label>& text) const;
     void StopBlockAnimation(Block* block);
