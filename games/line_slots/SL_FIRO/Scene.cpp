@@ -163,8 +163,13 @@ void BuildScene(Node& root) {
                                         .size = {10, 26},
                                         .colors = {Rgb(0xbfdbfe, 0.55f), Rgb(0xfca5a5, 0.45f)},
                                         .prewarm = true});
-    // Each symbol's frames are drawn at 24 a second; the picture symbols play theirs a little slower.
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id <= 6 ? 16 : 13; }}});
+    // A symbol's speed is the number of its frames, 3 fewer for the picture symbols from id 7 on: each frame of a
+    // card shows for 1/24 s, and the pictures play theirs a little slower.
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) {
+                                                     const auto frames =
+                                                         float(Assets::FindSequence(fmt::format("win/{}", id)).size());
+                                                     return id <= 6 ? frames : frames - 3;
+                                                 }}});
     const std::vector<Color> colors{Rgb(0xf87171), Rgb(0x93c5fd), Rgb(0xfde68a), Rgb(0xc4b5fd), Rgb(0x86efac)};
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = colors},
                                                      {.count = 20, .size = {56, 48}, .radius = 12, .previews = false});

@@ -236,15 +236,21 @@ Routine TempleSlot::CheckforJackpot() {
 }
 
 // Each combination for 1.3 s: its cells play and copies of its symbols show with its payout. In manual play the show
-// starts over until the next spin; rounds that follow by themselves show each once.
+// starts over until the next spin; rounds that follow by themselves show each once. A lantern has no frames: in a
+// combination it stands still, and its copy shows with the others.
 Routine TempleSlot::BoxRoutine() {
     parts.SymbolsToEmitAnimPanel->SetActive(true);
-    co_await CycleCombinations(*reels, combinations,
+    const std::vector<WaysWin> shown = combinations;
+    std::vector<WaysWin> played = shown;
+    for (WaysWin& each : played)
+        std::erase_if(each.cells, [this](Cell cell) { return reels->At(cell).Id() == lantern; });
+    std::size_t next = 0;
+    co_await CycleCombinations(*reels, std::move(played),
                                {.showSeconds = combinationSeconds,
                                 .endsAfterPass = [this] { return IsFreeSpin() || IsAutoSpin() || IsSymbolsEmited; },
                                 .shown =
-                                    [this](const WaysWin& combination) {
-                                        ShowCombination(combination);
+                                    [this, &shown, &next](const WaysWin&) {
+                                        ShowCombination(shown.at(next++ % shown.size()));
                                         CheckPopups = false;
                                     },
                                 .passed = [this] { CheckPopups = false; }});

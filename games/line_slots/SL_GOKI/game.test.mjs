@@ -1409,3 +1409,39 @@ test("details: in auto spin the bet stays locked in the pause between rounds, an
   await game.rest();
   assert.equal(await game.tappable("BetPlus"), true);
 });
+
+test("a lantern in a combination has no frames: it stands still while the rest of its cells play, and still shows among the copies", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix[0] = ["12", "10", "11", "4", "5"];
+    answer.payload.wins = [
+      {
+        positions: [
+          [0, 0],
+          [0, 1],
+          [0, 2],
+        ],
+        payout: 0.5,
+      },
+    ];
+    answer.payload.winAmount = 0.5;
+  });
+  await spin(game, "one combination");
+  await game.untilVisible("SymbolsToEmit", { within: 10, every: 0 });
+  const cell = (reel) => game.node(`Window/Reel${reel}/Cell0/Symbol`);
+  const seen = [];
+  for (let frame = 0; frame < 60; frame++, await game.frames(1)) {
+    const [lantern, pot] = await Promise.all([cell(0), cell(1)]);
+    seen.push({ frame: lantern.frame, scale: lantern.scale.x, sprite: lantern.sprite, pot: pot.frame });
+  }
+  assert.ok(
+    seen.some(({ pot }) => pot > 1),
+    "the pot beside it plays",
+  );
+  assert.ok(
+    seen.every(({ frame, scale, sprite }) => frame <= 0 && scale === 1 && sprite === "symbol/12"),
+    JSON.stringify(seen.find(({ frame, scale }) => frame > 0 || scale !== 1)),
+  );
+  assert.equal((await game.node("SymbolsToEmit/Symbol0")).sprite, "symbol/12");
+  await game.rest();
+});

@@ -229,7 +229,7 @@ void NovaSlot::Lines::ClearWins() {
     slot.PaylinesRoutine.Stop();
     slot.BaseAnimationRoutine.Stop();
     slot.WinCount.Kill();
-    slot.reels->StopAnimations();
+    slot.ResetWinningEffects();
     for (const Ref<Node>& stack : slot.parts.stack) stack->SetActive(false);
     slot.parts.show->ResetComboVisual();
     slot.parts.show->StopWinAnimation();

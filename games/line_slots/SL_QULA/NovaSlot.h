@@ -61,6 +61,8 @@ private:
     struct Lines : LinesOf<NovaSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
+        /// A winning cell's effect plays once over it, and the cell then shows its symbol again.
+        void StartGameAnimation(Cell cell) override;
     };
 
     Routine Tail() override;
@@ -87,6 +89,8 @@ private:
     bool HasMiddleStack() const;
     Routine ExpandWilds();
     Routine TurnWild(Cell cell);
+    Routine WinningEffect(Cell cell, int index);
+    void ResetWinningEffects();
     std::vector<Cell> WinningCells() const;
     std::vector<Cell> GetWinCoordinates(const NovaWin& win) const;
     Routine PlayPayoutLine(const NovaWin& win);
@@ -112,6 +116,11 @@ private:
     bool isManualRound = false;
     RoutineHandle PaylinesRoutine, BaseAnimationRoutine;
     std::vector<RoutineHandle> RainbowRotationRoutines;
+    /// The winning effects under way, one a cell (row by row); the cell whose effect started last, and whether that
+    /// one has shown its last frame.
+    std::vector<RoutineHandle> WinningEffects;
+    int lastEffect = -1;
+    bool lastEffectShown = false;
     Tween WinCount;
 };
 

@@ -14,8 +14,8 @@ constexpr float lineHold = 0.3f;
 constexpr float amountSpeed = 800;
 constexpr float countSeconds = 0.8f;
 constexpr float comboStep = 0.2f;
-/// One pass of a symbol's win frames, which the routine lets end before it stops them.
-constexpr float effectSeconds = 1;
+/// The longest wait, on the real clock, for the last winning effect to show its last frame.
+constexpr float AnimationWaitTimeout = 3;
 constexpr std::array<double, 3> tiers = {5, 10, 15};
 
 float Length(Vec2 a, Vec2 b) { return glm::distance(a, b); }
@@ -119,10 +119,41 @@ Routine NovaSlot::PresentBoard(Board board) {
         parts.show->PlayComboSprite(combo);
     }
     co_await WaitWhile([this] { return parts.show->BigWinAnimating; });
-    if (animated > 0) {
-        co_await WaitRealtime(effectSeconds);
-        reels->StopAnimations();
+    if (lastEffect >= 0) {
+        const double deadline = Clock::RealTime() + AnimationWaitTimeout;
+        co_await WaitWhile([this, deadline] { return !lastEffectShown && Clock::RealTime() < deadline; });
+        ResetWinningEffects();
     }
+}
+
+void NovaSlot::Lines::StartGameAnimation(Cell cell) {
+    SymbolCell& symbol = slot.reels->At(cell);
+    if (!symbol.HasFrames()) return symbol.StartAnimation();
+    const int index = cell.row * slot.reels->Options().reels + cell.reel;
+    slot.WinningEffects.resize(std::size_t(slot.reels->Options().rows * slot.reels->Options().reels));
+    slot.lastEffect = index;
+    slot.lastEffectShown = false;
+    slot.RestartRoutine(slot.WinningEffects.at(std::size_t(index)), slot.WinningEffect(cell, index));
+}
+
+// Once through the symbol's frames, each for 1/24 s; after the last the symbol stands again in its box. Another line
+// that reaches the cell starts it over.
+Routine NovaSlot::WinningEffect(Cell cell, int index) {
+    SymbolCell& symbol = reels->At(cell);
+    WaitUntil pass = symbol.PlayOnce(Assets::FindSequence(fmt::format("win/{}", symbol.Id())));
+    symbol.ShowBox(true);
+    co_await pass;
+    if (lastEffect == index) lastEffectShown = true;
+    co_await Wait(1.f / 24);
+    symbol.StopAnimation();
+    symbol.ShowBox(true);
+}
+
+void NovaSlot::ResetWinningEffects() {
+    for (RoutineHandle& effect : WinningEffects) effect.Stop();
+    lastEffect = -1;
+    lastEffectShown = false;
+    reels->StopAnimations();
 }
 
 // The flare: a wild on reels 1 to 3 turns its reel wild, which stays so for the rest of the spins.
@@ -264,7 +295,7 @@ void NovaSlot::TriggerHugeWinAnimation(double amount) {
 void NovaSlot::ForceResetReelVisuals() {
     for (RoutineHandle& turning : RainbowRotationRoutines) turning.Stop();
     RainbowRotationRoutines.clear();
-    reels->StopAnimations();
+    ResetWinningEffects();
     for (const Ref<Image>& rainbow : parts.rainbows) {
         Tweens::Kill(rainbow);
         rainbow->SetAlpha(0);

@@ -16,7 +16,16 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, EDGE_WINDOWS, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import {
+  assert,
+  EDGE_WINDOWS,
+  FRAME,
+  LANDSCAPE,
+  launch,
+  ODD_WINDOWS,
+  PORTRAIT,
+  test,
+} from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { focusWhilePausedIsNoReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
@@ -57,6 +66,11 @@ const threeCellWins = (game, grid, amount, lines = [0]) =>
 const symbolOf = async (game, row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite;
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
 const isDimmed = (game, row, reel) => game.visible(`Dim/Cell${reel}_${row}`);
+/** A combo picture on show: grown and not faded out. The spin may end while the last one still shows. */
+const comboShown = async (game) => {
+  const combo = await game.node("Combo");
+  return combo.scale.x > 0.01 && parseInt(combo.color.slice(7) || "ff", 16) > 2;
+};
 const rgb = (hex) => [1, 3, 5].map((at) => parseInt(hex.replace("#", "").slice(at - 1, at + 1), 16));
 
 test("a spin sends the four keys; the line and total bet buttons step alike, wrap, and fill the gauge", async (t) => {
@@ -990,11 +1004,10 @@ describe("what a win brings after its lines, and the switches around a spin", ()
     const game = await start(t);
     const combos = async () => {
       const seen = [];
-      for (let frame = 0; frame < 600; frame++) {
-        const combo = await game.node("Combo");
-        if (combo.scale.x > 0.01 && seen.at(-1)?.sprite !== combo.sprite)
-          seen.push({ sprite: combo.sprite, time: game.time });
-        if (await game.tappable("Spin")) break;
+      for (let frame = 0, after = 0; frame < 600 && after < 0.3; frame++) {
+        if (await game.tappable("Spin")) after += FRAME;
+        if ((await comboShown(game)) && seen.at(-1)?.sprite !== (await game.node("Combo")).sprite)
+          seen.push({ sprite: (await game.node("Combo")).sprite, time: game.time });
         await game.frames(1);
       }
       return seen;
@@ -1385,9 +1398,10 @@ test("a small win's combos: two after three lines over nine cells, all three aft
   const game = await start(t);
   const combos = async () => {
     const seen = [];
-    for (let frame = 0; frame < 900 && !(await game.tappable("Spin")); frame++, await game.frames(1)) {
-      const combo = await game.node("Combo");
-      if (combo.scale.x > 0.01 && seen.at(-1) !== combo.sprite) seen.push(combo.sprite);
+    for (let frame = 0, after = 0; frame < 900 && after < 0.3; frame++, await game.frames(1)) {
+      if (await game.tappable("Spin")) after += FRAME;
+      const { sprite } = await game.node("Combo");
+      if ((await comboShown(game)) && seen.at(-1) !== sprite) seen.push(sprite);
     }
     return seen;
   };
@@ -1629,4 +1643,41 @@ test("details: the music switched off while the game is away ends the silence: t
     .map(({ clip }) => clip);
   assert.ok(heard.includes("stop"), `${heard}`);
   assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0, 0);
+});
+
+test("a winning cell's effect plays once and its symbol stands again; the spin ends once the last effect has run", async (t) => {
+  const game = await start(t);
+  // [the wins' lines, the seconds from the last line's end to the presentation's, as the boxes go: the combos' 0.2 s a
+  // lit cell, or the rest of the last effect, which started as the line reached its last cell 0.3 s before its end,
+  // when that runs longer]
+  for (const [lines, untilFree] of [
+    [[0, 1], 6 * 0.2],
+    [[0], 1 - 1 / 24 - 0.3],
+  ]) {
+    threeCellWins(game, withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 3, 4]), 0.5, lines);
+    await spin(game, "loss");
+    await game.untilVisible("Lines/Line1", { within: 5, every: 0 });
+    const from = game.time;
+    const last = `Lines/Line${lines.at(-1) + 1}`;
+    const seen = [];
+    // Until the presentation's end takes the first cell's box away.
+    for (let frame = 0; frame < 600 && (frame === 0 || seen.at(-1).boxed); frame++, await game.frames(1))
+      seen.push({
+        time: game.time - from,
+        frame: (await game.node("Window/Reel0/Cell1/Symbol")).frame,
+        line: await game.visible(last),
+        boxed: await game.visible("Window/Reel0/Cell1/WinBox"),
+      });
+    // One pass of 24 frames at 1/24 s each; then the picture (which reads as frame 0) until the end.
+    const through = seen.findIndex(({ frame }) => frame === 23);
+    const back = seen.findIndex(({ frame }, index) => index > through && frame === 0);
+    assert.ok(through >= 0 && back > through, "the first cell plays and stands again");
+    near(seen[back].time, 1, 0.06);
+    assert.ok(
+      seen.slice(back).every(({ frame }) => frame === 0),
+      "no second pass",
+    );
+    near(seen.at(-1).time - seen.findLast(({ line }) => line).time, untilFree, 0.08);
+    await game.rest();
+  }
 });
