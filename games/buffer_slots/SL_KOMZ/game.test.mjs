@@ -1363,3 +1363,37 @@ test("details: a third orb on the third reel ends the hold there: only that reel
   await game.rest();
   assert.equal(game.sounds.filter(({ clip }) => clip === "scatter").length, 3);
 });
+
+test("details: the walk clears each way before the next: one amount and one way's cells at a time, then all of them loop", async (t) => {
+  const game = await open(t, 1000);
+  const along = (row) => [0, 1, 2].map((col) => ({ row, col }));
+  const ways = [0, 2].map((row) => ({
+    symbolId: 5,
+    matchCount: 3,
+    waysCount: 1,
+    matchedPositions: along(row),
+    winInCash: 2,
+  }));
+  winEveryRound(game, { fill: "5", amount: 4, wins: (payload) => (payload.waysWins = ways) });
+  await game.tap("Spin");
+  await game.untilVisible("WinAmounts/Amount0", { within: 15, every: 0 });
+  const all = [...Array(15).keys()];
+  const cells = async () => {
+    const shown = await Promise.all(all.map((cell) => game.visible(`WinAnimations/Cell${cell}`)));
+    return all.filter((cell) => shown[cell]);
+  };
+  const seen = new Set();
+  for (let look = 0; look < 300; look++) {
+    const amounts = [];
+    for (const row of [0, 1, 2]) if (await game.visible(`WinAmounts/Amount${row}`)) amounts.push(row);
+    const shown = await cells();
+    assert.ok(amounts.length <= 1, `amounts of rows ${amounts} at once`);
+    if (amounts.length) {
+      assert.deepEqual(shown, amounts[0] === 0 ? [0, 1, 2] : [10, 11, 12], `cells under the amount of row ${amounts}`);
+      seen.add(amounts[0]);
+    }
+    await game.frames(6);
+  }
+  assert.deepEqual([...seen].sort(), [0, 2], "both ways walked");
+  assert.deepEqual(await cells(), [0, 1, 2, 10, 11, 12], "all winning cells loop after the walk");
+});

@@ -862,6 +862,8 @@ describe("details of the window, the popups and the sound", () => {
       ["Android-Mobile", true],
       ["desktop MB", false],
       ["tablet", false],
+      // No code at all leaves it to the platform, which is no phone here.
+      ["", false],
     ]) {
       await game.member("OrientationChange", "DeviceCheck", code);
       await game.step(1);

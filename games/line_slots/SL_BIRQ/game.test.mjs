@@ -1201,3 +1201,21 @@ test("a paying grave frees the other graves with its answer, while its amount st
   assert.ok((await game.node(`${grave(2)}/Text`)).position.y < 100);
   assert.deepEqual([await game.tappable(`${grave(0)}/Pick`), await game.tappable(`${grave(2)}/Pick`)], [true, false]);
 });
+
+test("details: one pong under the reconnecting popup closes it at the next ping step; the lost link's popup stays through pongs", async (t) => {
+  const game = await start(t);
+  let lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  lift();
+  const pinged = game.server.received("ping").length;
+  await game.until(() => game.server.received("ping").length > pinged, { within: 3, every: 0 });
+  await game.step(0.1);
+  assert.equal(await game.visible("ReconnectPopup"), true, "the pong alone closes nothing");
+  near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 3 }), 1.9, 0.15);
+  lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  lift();
+  await game.step(6);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  game.takeFaults();
+});

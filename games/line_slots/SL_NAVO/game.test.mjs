@@ -831,3 +831,25 @@ test("details: the jackpot popup counts from 0.000 in three decimals for 5 s, an
   assert.ok(Math.abs(game.time - opened - 6) < 0.05, `closed ${game.time - opened} s after it opened`);
   await game.rest({ within: 20 });
 });
+
+test("details: through auto spin, its pauses too, the spin, max bet and bet steps take no press until it has stopped", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["loss", "one line", "loss", "loss"]) game.server.force(outcome);
+  const buttons = ["Game/Spin", "MaxBet", "BetMinus", "BetPlus"];
+  const live = async () =>
+    (await Promise.all(buttons.map((button) => game.node(button)))).map((node) => node.interactable);
+  await game.hold("Game/Spin", 2.1);
+  const seen = new Set();
+  while (sentOf(game, "SPIN").length < 4) {
+    seen.add(String(await live()));
+    await game.step(0.05);
+  }
+  assert.deepEqual([...seen], [String(buttons.map(() => false))]);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 20 });
+  assert.deepEqual(
+    await live(),
+    buttons.map(() => true),
+  );
+  assert.equal(sentOf(game, "SPIN").length, 4);
+});

@@ -28,7 +28,9 @@ InGamePopupManager::InGamePopupManager(Node& layer, Table& parts) : table(parts)
     Cell(sheet, "Column", {80, 160}, {160, 36}, "MIN", Gold);
     Cell(sheet, "Column", {300, 160}, {160, 36}, "MAX", Gold);
     scrollRect = ScrollList(sheet, "Table", {.at = {0, -100}, .size = {920, 470}, .spacing = 6});
-    scrollRect->onValueChanged.Add(this, [this] { FadeScrollbarFrom(1); });
+    scrollRect->onValueChanged.Add(this, [this] {
+        if (const Vec2 at = scrollRect->Content().Position(); at != std::exchange(scrolledTo, at)) FadeScrollbarFrom(1);
+    });
     for (const BetButton* spot : table.betManager->SpotsByGroup()) {
         Node& row = Panel(scrollRect->Content(), spot->betOption,
                           {.size = {880, 56}, .fill = Rgb(0xffffff, 0.07f), .radius = 10});

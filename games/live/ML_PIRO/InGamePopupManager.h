@@ -34,6 +34,8 @@ private:
     Ref<Node> backdrop, LevelSelectionPopup;
     Ref<Label> limitsText;
     Ref<ScrollView> scrollRect;
+    /// Where the table's content stood at the last report: the view also reports its first layout, which is no scroll.
+    Vec2 scrolledTo{0, 0};
     std::string currentLevel = "casual", SelectedButton = "casual";
     bool wasRefused = false;
     RoutineHandle switching;

@@ -1756,3 +1756,40 @@ test("details: the level cards write their limits whole, the high rollers' maxim
     high_roller: ["1000", "2.5k"],
   });
 });
+
+test("details: the limits' scroll bar stays hidden as the popup opens, shows at each scroll, and fades over 0.7 s from 1.5 s after the last", async (t) => {
+  const { game } = await atTable(t);
+  const bar = async () => (await game.node("LevelPopup/Table/Scrollbar")).alpha;
+  for (const opening of ["first", "second"]) {
+    await game.tapThrough("LevelSelection");
+    const seen = new Set();
+    for (let look = 0; look < 30; look++, await game.step(0.1)) seen.add(await bar());
+    assert.deepEqual([...seen], [0], `the bar as the popup opens the ${opening} time`);
+    await game.tapThrough("LevelPopup/Close");
+    await game.step(0.5);
+  }
+  await game.tapThrough("LevelSelection");
+  await game.step(0.5);
+  await game.wheel("LevelPopup/Table", -2);
+  await game.frames(1);
+  assert.equal(await bar(), 1);
+  await game.step(1);
+  await game.wheel("LevelPopup/Table", -1);
+  const content = async () => (await game.node("LevelPopup/Table/Content")).position.y;
+  let at = await content();
+  let still = 0;
+  const shown = new Set();
+  while (still < 3) {
+    await game.frames(1);
+    const now = await content();
+    still = now === at ? still + 1 : 0;
+    at = now;
+    shown.add(await bar());
+  }
+  assert.deepEqual([...shown], [1], "shown while the content moves");
+  // The last movement came three frames ago.
+  const moved = game.time - 3 / 60;
+  await game.until(async () => (await bar()) < 1, { within: 3, every: 0 });
+  near(game.time - moved, 1.5, 0.05);
+  near(await game.timeUntil(async () => (await bar()) === 0, { within: 2, every: 0 }), 0.7, 0.05);
+});

@@ -1820,3 +1820,35 @@ test("details: each prize collected into the hold and win's multiplier is logged
   assert.deepEqual(logged.toSorted(), lockedSymbols.map(({ value }) => String(value)).toSorted());
   await game.rest();
 });
+
+test("details: the host's word of lost focus silences the effects with the music, and found brings them back", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const heard = (from) => game.sounds.slice(from).filter(({ clip, volume }) => clip !== "music" && volume > 0);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.5);
+  const away = game.sounds.length;
+  await spin(game, "line win");
+  await game.rest({ within: 60 });
+  assert.ok(game.sounds.length > away, "the round sounds its effects");
+  assert.deepEqual(heard(away), [], "an effect heard while away");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  const back = game.sounds.length;
+  await spin(game, "line win");
+  await game.rest({ within: 60 });
+  assert.ok(heard(back).length > 0, "the effects are heard again");
+});
+
+test("details: music switched off is on again at the next launch", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const music = async () =>
+    (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume > 0);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.tap("SettingsPanel/Music");
+  await game.step(0.2);
+  assert.deepEqual(await music(), [false]);
+  await game.leave();
+  await game.enter();
+  assert.deepEqual(await music(), [true]);
+});

@@ -2636,3 +2636,18 @@ test("details: a symbol with too few multipliers and no payouts warns by its nam
   assert.equal(await game.text("RulesPanel/RuleSymbol2"), "");
   assert.notEqual(await game.text("RulesPanel/RuleSymbol3"), "");
 });
+
+test("details: the burst of leaves comes in opaque at once, and its caption grows from nothing to its size over 0.3 s, eased at both ends", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "ultra two wheels");
+  await game.until(() => game.visible("UltraEntryTransition"), { within: 20, every: 0 });
+  const scale = async () => (await game.node("UltraBonusCaption")).scale.x;
+  assert.equal((await game.node("UltraEntryTransition")).alpha, 1);
+  const first = await scale();
+  await game.step(0.15);
+  const half = await scale();
+  await game.step(0.2);
+  const full = await scale();
+  assert.ok(full > 0 && first < 0.1 * full, `the caption began at ${first} of ${full}`);
+  near(half / full, 0.5, 0.08);
+});
