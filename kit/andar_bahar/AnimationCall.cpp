@@ -16,9 +16,9 @@ Image& HiddenCard(Node& parent, std::string name, float x, float rotation = 0) {
 } // namespace
 
 AnimationCall::AnimationCall(Node& cloth, AudioManager& audio) : audioManager(audio) {
-    MiddleEffect = Picture(cloth, "MiddleEffect", {.size = {380, 380}}).GetNode().Add<ImageAnimation>();
-    MiddleEffect->SetSequence("middle-effect");
-    MiddleEffect->StartonShow = true;
+    // Stepped frame by frame, not by the clock: as it shows, its first picture stands for two steps.
+    MiddleEffect = ImageAnimation::On(Picture(cloth, "MiddleEffect", {.size = {380, 380}}),
+                                      Frames::Named("middle-effect"), true, true);
     HideMiddleEffect();
     LeftCard = HiddenCard(cloth, "LeftCard", -sideX);
     RightCard = HiddenCard(cloth, "RightCard", sideX);

@@ -6,8 +6,9 @@ namespace {
 constexpr float bannerShownX = -797;
 constexpr float bannerHiddenX = 259;
 
-ImageAnimation& Animated(Node& parent, std::string name, Vec2 at, Vec2 size) {
-    return Picture(parent, std::move(name), {.at = at, .size = size}).GetNode().Add<ImageAnimation>();
+// Stepped frame by frame, not by the clock: a start shows the first picture, and the first step shows it again.
+ImageAnimation& Animated(Node& parent, std::string name, Vec2 at, Vec2 size, std::string_view sequence = {}) {
+    return ImageAnimation::On(Picture(parent, std::move(name), {.at = at, .size = size}), Frames::Named(sequence));
 }
 
 } // namespace
@@ -79,8 +80,7 @@ NewRoundBanner::NewRoundBanner(Node& frame, OCController& layout) {
     ribbon.shadow = {Rgb(0, 0.7f), 30, {0, -8}};
     Node& track = frame.AddChild("Track", {.at = {-bannerShownX, 0}});
     AndarbaharBetReset = Panel(track, "NewRound", {.at = {bannerHiddenX, 0}, .size = {700, 190}, .style = ribbon});
-    NewRoundAnim = Animated(*AndarbaharBetReset, "Words", {}, {600, 130});
-    NewRoundAnim->SetSequence("new-round");
+    NewRoundAnim = Animated(*AndarbaharBetReset, "Words", {}, {600, 130}, "new-round");
     NewRoundAnim->RevertToInitialState();
     SparkAnim = AndarbaharBetReset->AddChild("Spark", {.at = {-340, 0}});
     SparkAnim->Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
@@ -130,11 +130,9 @@ FirstThreeDisplay::FirstThreeDisplay(Node& display, OCController& layout) {
 void FirstThreeDisplay::PlayFlushAnim(int type, const std::array<Sprite, 3>& faces) {
     const std::string hand = type == 9 ? "straight-flush" : type == 6 ? "flush" : "straight";
     Hide();
-    FlushImageAnim->SetSequence("hand/" + hand);
-    DropImageAnim->SetSequence(type == 9 ? "drop/yellow" : type == 6 ? "drop/purple" : "drop/pink");
     Show(*this, true);
-    FlushImageAnim->StartAnimation();
-    DropImageAnim->StartAnimation();
+    FlushImageAnim->Load("hand/" + hand, std::nullopt, true);
+    DropImageAnim->Load(type == 9 ? "drop/yellow" : type == 6 ? "drop/purple" : "drop/pink", std::nullopt, true);
     for (std::size_t index = 0; index < cards.size(); ++index) {
         ShowFace(*cards[index], faces[index]);
         Node& card = cards[index]->GetNode();

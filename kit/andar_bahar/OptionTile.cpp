@@ -31,11 +31,8 @@ OptionTile::OptionTile(Node& tile, int index, const TileOptions& options)
     HighlightedBG = Panel(tile, "HighlightedBG", {.anchor = Anchor::Fill, .style = glow});
     SetHighlighted(false);
     Image& winFrame = Picture(tile, "Win", {.anchor = Anchor::Fill, .size = {24, 24}, .fit = Fit::Stretch});
-    winAnimation =
-        winFrame.GetNode().Add<ImageAnimation>(std::vector<Sprite>{}, ImageAnimation::Restart::OnlyWhenStopped);
-    winAnimation->SetSequence("tile-win");
-    winAnimation->doLoopAnimation = false;
-    winFrame.SetSprite(winAnimation->textureArray.at(0));
+    // Stepped frame by frame, not by the clock: a start shows the first picture, and the first step shows it again.
+    winAnimation = ImageAnimation::On(winFrame, Frames::Named("tile-win"), false);
 
     const bool isMain = options.betType == "main_bets";
     const float nameHeight = options.fontSize * 1.3f;

@@ -33,9 +33,8 @@ void QuitPopup::Open(bool leavesTable) {
 }
 
 void QuitPopup::SetQuitPopupAnimation(bool opening) {
-    QuitpopupAnim->StopAnimation();
-    QuitpopupAnim->SetSequence(opening ? "quit-start" : "quit-end");
-    QuitpopupAnim->StartAnimation();
+    // Stepped frame by frame at the rate it was drawn for: the first picture stands for two steps.
+    QuitpopupAnim->Load(opening ? "quit-start" : "quit-end", std::nullopt, false);
     Tweens::Kill(*content);
     Tweens::Fade(*content, opening ? 1 : 0, 0.1f);
     SetButtonsUsable(opening);

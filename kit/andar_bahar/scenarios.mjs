@@ -621,6 +621,89 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(shown[turning - 1], 0, `${shown}`);
   });
 
+  describe("every frame sequence of the table shows its first picture for two steps from a start", () => {
+    /**
+     * Seconds from the frame in which `started` first holds, plus `lead`, to the first that shows frame 1 of each: two
+     * steps of `step`, and less than a frame more.
+     */
+    async function firstStep(game, selectors, started, lead = 0, step = 1 / 24) {
+      await game.until(started, { every: 1 / 60, within: 10 });
+      const start = game.time + lead;
+      const turned = {};
+      while (Object.keys(turned).length < selectors.length && game.time - start < 1) {
+        for (const selector of game.time >= start ? selectors : []) {
+          const { frame } = await game.node(selector);
+          if (selector in turned) continue;
+          if (frame >= 1) turned[selector] = game.time - start;
+          else assert.equal(frame, 0, `${selector} before its frame 1`);
+        }
+        await game.frames(1);
+      }
+      for (const selector of selectors)
+        assert.ok(
+          turned[selector] > 2 * step - 1e-3 && turned[selector] < 2 * step + 1 / 60 + 1e-3,
+          `${selector}: ${turned[selector]} s`,
+        );
+    }
+    const cases = [
+      [
+        "the loading chip as the page shows",
+        async (t) => {
+          const { game, server } = await atLevelPage(t, code);
+          server.fault("JOIN_LEVEL", { delay: 20000, times: 1 });
+          await game.tap("HomePage/casual");
+          await firstStep(game, ["LoadingPage/Chip"], () => game.visible("LoadingPage"));
+        },
+      ],
+      [
+        "the middle card's glow",
+        async (t) => {
+          const { game, room } = await atTable(t, code);
+          room.stepUntil(() => room.state.phase === "waiting");
+          room.stepUntil(() => room.state.phase !== "waiting");
+          await firstStep(game, ["MiddleEffect"], () => game.visible("MiddleEffect"));
+        },
+      ],
+      [
+        "the new round's words, 2.71 s into the sweep",
+        async (t) => {
+          const { game, server } = await atTable(t, code);
+          server.push("game:card_dealt", { cardsDealt: 3, side: "andar", card: card("2", "CLUBS") });
+          await game.until(async () => (await game.text("CardCount")) === "3\nCards", { every: 1 / 60 });
+          server.push("game:round_start", { roundId: "next", middleCard: card("7", "SPADES"), playerCount: 3 });
+          // The count is cleared in the step that starts the words.
+          await firstStep(game, ["NewRound/Words"], async () => (await game.text("CardCount")) === "");
+        },
+      ],
+      [
+        "the first three's caption and backdrop",
+        async (t) => {
+          const { game, server } = await atTable(t, code);
+          server.push("game:flush_result", { firstThreeResult: 6 });
+          await firstStep(game, ["FirstThree/Caption", "FirstThree/Drop"], () => game.visible("FirstThree"));
+        },
+      ],
+      [
+        "a winning side's tile at the round's end",
+        async (t) => {
+          const { game, server } = await atTable(t, code);
+          server.push("game:round_end", { matchSide: "bahar", middleCard: card("7", "SPADES") });
+          const won = () => game.log.some(({ text }) => text === "Playing Bahar win sound");
+          await firstStep(game, ["bahar/Win"], won);
+        },
+      ],
+      [
+        "the quit popup's opening, drawn at 60 a second",
+        async (t) => {
+          const { game } = await atTable(t, code);
+          await game.tapThrough("Menu", "MenuPanel/Home");
+          await firstStep(game, ["QuitPopup/Card"], () => game.visible("QuitPopup/Card"), 0, 1 / 60);
+        },
+      ],
+    ];
+    for (const [name, run] of cases) test(name, run);
+  });
+
   test("a card is drawn whatever the letter case of its rank and suit, and one of no named side is bahar's", async (t) => {
     const { game, server } = await atTable(t, code);
     server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card: { rank: "a", suit: "hearts", color: "red" } });
