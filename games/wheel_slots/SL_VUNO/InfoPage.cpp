@@ -30,6 +30,41 @@ std::optional<std::pair<int, int>> TryGetRange(const std::vector<int>& range, co
     return std::pair(least, most);
 }
 
+/// Spread flush to both edges, each line as it stands, in the middle of the label's height.
+void ApplyMultiplierTextAlignment(Label& label) {
+    TextStyle style = label.GetStyle();
+    style.align = Align::Flush;
+    style.verticalAlign = VerticalAlign::Middle;
+    style.wrap = false;
+    label.SetStyle(style);
+}
+
+/// A feature's row: its picture, and beside it a title line over the words that the init may write, and under them
+/// the pictures of `after`, which those words lead to. Returns the words.
+Label& TitledFeature(Node& page, const std::string& sprite, const std::string& title, const std::string& text,
+                     const std::vector<std::string>& after = {}) {
+    constexpr float bodySize = 34, afterSide = 100;
+    Node& strip = Slot::InfoStrip(page, "Illustrated", after.empty() ? 200 : 260);
+    Picture(strip, "Picture", {.anchor = Anchor::Left, .at = {20, 0}, .size = {170, 170}, .sprite = sprite});
+    Node& column = Column(strip, "Words", {.anchor = Anchor::Fill, .spacing = 6, .align = Anchor::Left});
+    column.Stretch(216, 14, 28, 14);
+    Text(column, "FeatureTitle",
+         {.anchor = Anchor::Across, .text = title, .fontSize = bodySize, .align = Align::Left, .markup = true});
+    Label& words = Text(column, "Text",
+                        {.anchor = Anchor::Across,
+                         .text = text,
+                         .fontSize = bodySize,
+                         .align = Align::Left,
+                         .wrap = true,
+                         .markup = true});
+    if (!after.empty()) {
+        Node& row = Row(column, "Except", {.anchor = Anchor::Across, .size = {0, afterSide}, .align = Anchor::Left});
+        for (std::size_t index = 0; index < after.size(); ++index)
+            Picture(row, fmt::format("Except{}", index), {.size = {afterSide, afterSide}, .sprite = after[index]});
+    }
+    return words;
+}
+
 } // namespace
 
 InfoPage::InfoPage(Node& page) : content(page) {
@@ -42,11 +77,20 @@ InfoPage::InfoPage(Node& page) : content(page) {
                           "bet; tap a symbol on the reels to see that in money.");
     Slot::Heading(page, "LOW SYMBOLS ANY PAY");
     Slot::Paragraph(page, "A, K, Q, J and 10 mixed along a line pay as one symbol:");
-    lowSymbolAnyPayText = Slot::Paragraph(page, "");
-    lowSymbolAnyPayText->SetAlign(Align::Center);
+    // A card as wide as a symbol's, so that the spread lines read as the symbols' pays do.
+    Node& anyPay = Group(page, "AnyPay", {.anchor = Anchor::Across, .size = {0, 150}});
+    Node& anyPayCard = Panel(anyPay, "Card",
+                             {.size = {272, 150},
+                              .fill = Color::Black.WithAlpha(0.3f),
+                              .radius = 24,
+                              .border = Color::White.WithAlpha(0.16f),
+                              .borderWidth = 2});
+    lowSymbolAnyPayText = Text(anyPayCard, "LowSymbolAnyPay",
+                               {.anchor = Anchor::Fill, .fontSize = 38, .font = Font::Bold, .color = Rgb(0xffd75e)});
+    lowSymbolAnyPayText->GetNode().Stretch(56, 12, 56, 12);
     Slot::Heading(page, "FEATURES");
-    wildMaximumDescriptionText = Slot::Illustrated(
-        page, "symbol/9", "<b>Wild</b> stands in for every paying symbol. A line with wilds can be multiplied.");
+    wildMaximumDescriptionText = &TitledFeature(page, "symbol/9", "<b>Wild</b> stands in for every paying symbol.",
+                                                "A line with wilds can be multiplied.");
     Slot::Illustrated(page, "symbol/10",
                       "<b>Scatter Wheels.</b> Three or more Scatter Wheels each spin a prize wheel of eight awards.");
     Slot::Illustrated(page, "symbol/11",
@@ -56,11 +100,10 @@ InfoPage::InfoPage(Node& page) : content(page) {
     Slot::Paragraph(page, "The green, blue and red prize wheels pay:");
     ultraWheelRangesText = Slot::Illustrated(page, "ultra/green", "");
     ultraWheelRangesText->SetAlign(Align::Left);
-    jadeShrineDescriptionText =
-        Slot::Illustrated(page, "symbol/12", "<b>Jade Shrine</b> multiplies the wins of the lines that it stands on.");
-    sceneTexts = {lowSymbolAnyPayText->GetText(), jadeShrineDescriptionText->GetText(),
-                  wildMaximumDescriptionText->GetText(), ultraWheelRangesText->GetText()};
-    lowSymbolAnyPayText->GetNode().SetName("LowSymbolAnyPay");
+    // The symbols that the shrine does not stand in for follow its words, which end with "except:".
+    jadeShrineDescriptionText = &TitledFeature(
+        page, "symbol/12", "<b>Jade Shrine</b>",
+        "Multiplies the wins of its lines, and substitutes for all symbols except:", {"symbol/10", "symbol/11"});
     wildMaximumDescriptionText->GetNode().SetName("WildMaximum");
     ultraWheelRangesText->GetNode().SetName("UltraWheelRanges");
     jadeShrineDescriptionText->GetNode().SetName("JadeShrine");
@@ -78,47 +121,44 @@ std::optional<std::array<double, 3>> InfoPage::TryGetPayouts(const CloverHoardSy
 }
 
 void InfoPage::Update(const CloverHoardGameConfig& config) const {
+    // A label whose data this init leaves out keeps what it showed.
     int written = 0;
     for (int id = 0; id < int(payTexts.size()); ++id) {
+        ApplyMultiplierTextAlignment(*payTexts[id]);
         const CloverHoardSymbolInfo* symbol = Find(config, id);
-        // A label that this init gives nothing for goes back to what the page showed before any init, so that no
-        // figure of an earlier init stays on it.
         if (!symbol) {
             Log::Warning("[InfoPage] No init paytable data was found for symbol ID {0}.", id);
-            payTexts[id]->SetText("");
             continue;
         }
         const std::optional<std::array<double, 3>> payouts = TryGetPayouts(*symbol);
         if (!payouts) {
             Log::Warning("[InfoPage] Symbol '{0}' has no 3x/4x/5x payout values.",
                          symbol->name.empty() ? std::to_string(id) : symbol->name);
-            payTexts[id]->SetText("");
             continue;
         }
         payTexts[id]->SetText(FormatPayouts((*payouts)[0], (*payouts)[1], (*payouts)[2]));
         ++written;
     }
-    lowSymbolAnyPayText->SetText(config.lowAnyPay3x != 0 || config.lowAnyPay4x != 0 || config.lowAnyPay5x != 0
-                                     ? FormatPayouts(config.lowAnyPay3x, config.lowAnyPay4x, config.lowAnyPay5x)
-                                     : sceneTexts.lowSymbolAnyPay);
-    jadeShrineDescriptionText->SetText(
-        config.jadeShrineMultiplier >= 1
-            ? fmt::format("<b>Jade Shrine</b> Multiplies wins by {0}x when included, substitutes for all symbols "
-                          "except: Scatter Wheels and Ultra symbols.",
-                          config.jadeShrineMultiplier)
-            : sceneTexts.jadeShrine);
-    wildMaximumDescriptionText->SetText(
-        config.wildMaxCumulative >= 1
-            ? fmt::format("<b>Wild</b> stands in for every paying symbol. More than 1 wild multiplier may substitute "
-                          "\nand multiply any win, up to {0}x",
-                          config.wildMaxCumulative)
-            : sceneTexts.wildMaximum);
+    if (config.lowAnyPay3x != 0 || config.lowAnyPay4x != 0 || config.lowAnyPay5x != 0) {
+        ApplyMultiplierTextAlignment(*lowSymbolAnyPayText);
+        lowSymbolAnyPayText->SetText(FormatPayouts(config.lowAnyPay3x, config.lowAnyPay4x, config.lowAnyPay5x));
+    }
+    if (config.jadeShrineMultiplier >= 1)
+        jadeShrineDescriptionText->SetText(
+            fmt::format("Multiplies wins by {0}x when included, ", config.jadeShrineMultiplier) +
+            "substitutes for all symbols except:");
+    if (config.wildMaxCumulative >= 1)
+        wildMaximumDescriptionText->SetText("More than 1 wild multiplier may substitute \n" +
+                                            fmt::format("and multiply any win, up to {0}x", config.wildMaxCumulative));
     std::vector<std::string> ranges;
     for (int wheel = 0; wheel < 3; ++wheel)
         if (const auto range = TryGetRange(config.ultraRanges[wheel], config.ultraAwards[wheel]))
             ranges.push_back(
                 fmt::format("{0}X TO {1}X", FormatNumber(range->first, "N0"), FormatNumber(range->second, "N0")));
-    ultraWheelRangesText->SetText(ranges.size() == 3 ? Join(ranges, "\n") : sceneTexts.ultraWheelRanges);
+    if (ranges.size() == 3) {
+        ultraWheelRangesText->SetAlign(Align::Left);
+        ultraWheelRangesText->SetText(Join(ranges, "\n"));
+    }
     Log::Info("[InfoPage] Applied init paytable values for {0}/9 standard symbols.", written);
 }
 

@@ -13,7 +13,7 @@ public:
     /// The page is written when it is shown, and again when a new init comes while it shows.
     bool IsShown() const { return content->IsActive(); }
 
-    /// Writes what the init says; a label whose data is missing shows what it showed before any init.
+    /// Writes what the init says; a label whose data is missing keeps what it showed.
     void Update(const CloverHoardGameConfig& config) const;
     /// The five-, four- and three-of-a-kind lines, the largest first: from the payouts, or else from the multipliers.
     static std::optional<std::array<double, 3>> TryGetPayouts(const CloverHoardSymbolInfo& symbol);
@@ -25,10 +25,6 @@ private:
     /// By symbol id, for the paying symbols.
     std::vector<Ref<Label>> payTexts;
     Ref<Label> lowSymbolAnyPayText, jadeShrineDescriptionText, wildMaximumDescriptionText, ultraWheelRangesText;
-    /// What those four show before any init.
-    struct {
-        std::string lowSymbolAnyPay, jadeShrine, wildMaximum, ultraWheelRanges;
-    } sceneTexts;
 };
 
 } // namespace Platform::Games::SL_VUNO

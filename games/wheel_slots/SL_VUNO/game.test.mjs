@@ -1082,33 +1082,56 @@ test("the paytable is written from the init: pays, low-symbol any pay, the wild'
   assert.equal(await game.text("RulesPanel/RuleSymbol4"), "5\u00a0X 20\n4\u00a0X 10\n3\u00a0X 5");
   const { payout3x, payout4x, payout5x } = features.lowSymbolAnyPay;
   assert.equal(await shown("LowSymbolAnyPay"), `5\u00a0X ${payout5x}\n4\u00a0X ${payout4x}\n3\u00a0X ${payout3x}`);
-  assert.match(await shown("WildMaximum"), new RegExp(`up to ${features.wildMultiplier.maxCumulative}x$`));
-  assert.match(
+  assert.equal(
+    await shown("WildMaximum"),
+    `More than 1 wild multiplier may substitute \nand multiply any win, up to ${features.wildMultiplier.maxCumulative}x`,
+  );
+  assert.equal(
     await shown("JadeShrine"),
-    new RegExp(`Multiplies wins by ${features.jadeShrine.multiplier}x when included`),
+    `Multiplies wins by ${features.jadeShrine.multiplier}x when included, substitutes for all symbols except:`,
   );
   assert.equal(await shown("UltraWheelRanges"), `${span(green)}\n${span(blue)}\n20X TO 1,000X`);
 });
 
-test("a later init that leaves out a symbol's pays, the any pay and the shrine shows none of the first init's", async (t) => {
+test("the paytable reads whole in both layouts: under the shrine's words come the symbols it leaves out", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  for (const [width, height] of [
+    [1920, 1080],
+    [1080, 1920],
+  ]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    assert.deepEqual(await game.overflows("RulesPanel"), [], `${width}x${height}`);
+    const words = await game.node("RulesPanel/JadeShrine");
+    const except = [await game.node("RulesPanel/Except0"), await game.node("RulesPanel/Except1")];
+    assert.deepEqual(
+      except.map(({ sprite }) => sprite),
+      ["symbol/10", "symbol/11"],
+    );
+    for (const { box } of except) assert.ok(box.y >= words.box.y + words.box.height, JSON.stringify([box, words.box]));
+  }
+});
+
+test("a later init that leaves out a symbol's pays, the any pay, the shrine, the wild's cap and a wheel's range keeps the first init's", async (t) => {
   const game = await launch(t, "SL_VUNO");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   await game.step(0.5);
   const shown = async (label) => (await game.node(`RulesPanel/${label}`)).text;
-  const labels = ["RuleSymbol0/Pays", "RuleSymbol1/Pays", "LowSymbolAnyPay", "JadeShrine"];
+  const labels = ["RuleSymbol0/Pays", "LowSymbolAnyPay", "JadeShrine", "WildMaximum", "UltraWheelRanges"];
   const first = await Promise.all(labels.map(shown));
   const init = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} });
   Object.assign(init.symbols[0], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [] });
   Object.assign(init.features.lowSymbolAnyPay, { payout3x: 0, payout4x: 0, payout5x: 0 });
   init.features.jadeShrine.multiplier = 0;
+  Object.assign(init.features.wildMultiplier, { maxCumulative: 0, maxCumulativeMultiplier: 0 });
+  init.features.ultraWheel.wheel2Range = [100, 10];
+  Object.assign(init.symbols[1], { payout3x: 1, payout4x: 2, payout5x: 3 });
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.5);
-  assert.deepEqual(await Promise.all(labels.map(shown)), [
-    "",
-    first[1],
-    "",
-    "Jade Shrine multiplies the wins of the lines that it stands on.",
-  ]);
+  assert.deepEqual(await Promise.all(labels.map(shown)), first);
+  // The labels that the later init does give are written from it.
+  assert.equal(await shown("RuleSymbol1/Pays"), "5\u00a0X 3\n4\u00a0X 2\n3\u00a0X 1");
 });
 
 test("a wild that the server names carries the badge of its own multiplier while the total shows", async (t) => {
@@ -2272,7 +2295,7 @@ test("the wild's cap without a cumulative figure takes the multiplier's, and wit
     texts.push((await game.node("RulesPanel/WildMaximum")).text);
   }
   assert.match(texts[0], /More than 1 wild multiplier may substitute \nand multiply any win, up to 50x$/);
-  assert.equal(texts[1], "Wild stands in for every paying symbol. A line with wilds can be multiplied.");
+  assert.equal(texts[1], "A line with wilds can be multiplied.");
 });
 
 describe("the wheels, the wins and the landings, as they show and sound", () => {
