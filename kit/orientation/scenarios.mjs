@@ -63,3 +63,15 @@ export async function checkFirstTurnIntoPortrait(game, window, seconds) {
   assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
   assert.ok(Math.abs(turned - seconds) <= 0.05, `${window}: turned upright in ${turned} s, not ${seconds}`);
 }
+
+/** The launcher reads the game as turning both ways, and lets the screen rotate: it locks no orientation. */
+export function checkLauncherTurnsBothWays(game) {
+  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
+  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
+  assert.equal(
+    plain[read],
+    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
+  );
+  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
+  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+}

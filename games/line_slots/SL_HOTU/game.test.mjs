@@ -1,3 +1,4 @@
+import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 import {
   awayByHost,
   checkAutoSpinEndClicks,
@@ -1069,15 +1070,7 @@ test("details: of the reels' effects a round plays only the spin's loop and the 
 });
 
 test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
-  const game = await start(t);
-  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
-  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
-  assert.equal(
-    plain[read],
-    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
-  );
-  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
-  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+  checkLauncherTurnsBothWays(await start(t));
 });
 
 test("details: a symbol that pays only four or three of a kind reads its pays after a line break; one that pays none reads nothing", async (t) => {

@@ -1,3 +1,4 @@
+import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 import { describe } from "node:test";
 import {
   checkFeatureExit,
@@ -1101,15 +1102,7 @@ test("a square window turns the game as an upright one does", async (t) => {
 });
 
 test("the launcher reads the game as running both ways, and lets the screen turn freely", async (t) => {
-  const game = await start(t);
-  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
-  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
-  assert.equal(
-    plain[read],
-    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
-  );
-  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
-  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+  checkLauncherTurnsBothWays(await start(t));
 });
 
 test("a size from the platform is read with blanks around its numbers and a plus sign before them", async (t) => {

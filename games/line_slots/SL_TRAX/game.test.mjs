@@ -22,7 +22,7 @@ import {
   checkLandscapeSpotClear,
 } from "../../../kit/widgets/testing.mjs";
 import { spinningStar } from "./art.mjs";
-import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
+import { checkLauncherTurnsBothWays, stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_TRAX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -760,15 +760,7 @@ test("a text from the platform that is no size turns nothing, and of two sizes w
 });
 
 test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
-  const game = await start(t);
-  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
-  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
-  assert.equal(
-    plain[read],
-    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
-  );
-  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
-  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+  checkLauncherTurnsBothWays(await start(t));
 });
 
 test("the paytable's pays and the joker prizes follow the bet", async (t) => {

@@ -6,7 +6,7 @@ import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
 import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
-import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
+import { checkLauncherTurnsBothWays, stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -705,15 +705,7 @@ describe("the music switch away, the free spins' pace and a line shown over a wi
 });
 
 test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
-  const game = await start(t);
-  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
-  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
-  assert.equal(
-    plain[read],
-    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
-  );
-  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
-  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+  checkLauncherTurnsBothWays(await start(t));
 });
 
 test("a square size turns the game as a tall one does, a blank beside a number is read, and a burst applies its last size alone", async (t) => {

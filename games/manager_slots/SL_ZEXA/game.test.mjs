@@ -1,3 +1,4 @@
+import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 import {
   checkPressShrinks,
   endlessAutoSpinScenario,
@@ -1798,15 +1799,7 @@ test("details: as a slide lands, the next one takes the front of the stack in 0.
 });
 
 test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
-  const game = await open(t, "SL_ZEXA");
-  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
-  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
-  assert.equal(
-    plain[read],
-    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
-  );
-  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
-  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+  checkLauncherTurnsBothWays(await open(t, "SL_ZEXA"));
 });
 
 test("details: each prize collected into the hold and win's multiplier is logged with its amount as it starts to count", async (t) => {

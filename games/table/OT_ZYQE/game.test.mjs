@@ -1,3 +1,4 @@
+import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -1292,15 +1293,7 @@ test("the winner is the hand of the higher final value, whatever the answer's re
 });
 
 test("the launcher reads the table as turning both ways, and lets the screen rotate", async (t) => {
-  const game = await start(t);
-  const plain = game.log.map(({ text }) => text.replace(/<[^>]*>/g, ""));
-  const read = plain.findIndex((text) => text.includes("Active Game Orientation Settings"));
-  assert.equal(
-    plain[read],
-    "[GameLauncherManager] Active Game Orientation Settings - isPortraitOnly: False, isLandscapeOnly: False, isBoth: True",
-  );
-  const locks = plain.slice(read).filter((text) => text.includes("Screen orientation"));
-  assert.deepEqual(locks, ["[GameLauncherManager] Screen orientation set to AutoRotation (Portrait & LandscapeLeft)."]);
+  checkLauncherTurnsBothWays(await start(t));
 });
 
 test("of two sizes from the platform one after the other, only the later is applied", async (t) => {
