@@ -1470,3 +1470,28 @@ test("details: each message is logged as it came before it is read, a result as 
   assert.equal(logged.length, 1, "the result's text");
   assert.deepEqual(JSON.parse(logged[0].text), JSON.parse(received[0]));
 });
+
+test("a pong after the reconnection popup closes it at the next ping, and the count of misses starts again from 0", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  const silenceFromNextPing = async () => {
+    const lift = game.server.fault("game:ping", { silence: true });
+    const sent = pings();
+    await game.timeUntil(() => pings() > sent, { every: 0 });
+    return lift;
+  };
+  let lift = await silenceFromNextPing();
+  near(await game.timeUntil(() => game.visible("ReconnectPopup"), { every: 0 }), 6, 0.1);
+  lift();
+  // The ping sent as the popup opened goes unanswered too, the fourth miss; the next one is answered, and the pass
+  // after it closes the popup.
+  near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { every: 0 }), 4, 0.1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(1);
+  lift = await silenceFromNextPing();
+  near(await game.timeUntil(() => game.visible("ReconnectPopup"), { every: 0 }), 6, 0.1);
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0 }), 4, 0.1);
+  lift();
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

@@ -1633,3 +1633,19 @@ test("the music slider's level is kept through a visit of the other game of the 
     ],
   );
 });
+
+test("won free spins wait for the player's start with no time limit: two minutes on, the start still waits", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 20 });
+  const before = spins(game);
+  await game.step(120);
+  assert.equal(spins(game), before, "no free spin starts by itself");
+  assert.equal(await game.tappable("SpinControls/Start"), true);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.tap("SpinControls/Start");
+  await game.until(() => spins(game) > before, { within: 5 });
+  await game.untilTappable("Take", { within: 120, every: 0.5 });
+  await game.tap("Take");
+  await game.rest();
+});

@@ -1379,3 +1379,30 @@ test("details: a card tells a symbol's feature by its name too, the U-Spin's id 
     "3 U-Spin symbols trigger the Wheel Bonus feature.",
   ]);
 });
+
+test("details: the reels lift from the left 0.08 s apart, each by a fifth of a step", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  const strip = async (reel) => (await game.node(`Reels/Window/Reel${reel}/Strip`)).position.y;
+  const rest = await Promise.all([0, 1, 2, 3, 4].map(strip));
+  const rows = await Promise.all(
+    [0, 1].map(async (row) => (await game.node(`Reels/Window/Reel0/Strip/Row${row}`)).position.y),
+  );
+  const step = Math.abs(rows[0] - rows[1]);
+  await game.tap("Spin");
+  const lifted = [];
+  const highest = [-Infinity, -Infinity, -Infinity, -Infinity, -Infinity];
+  for (let frame = 0; frame < 40; frame++) {
+    await game.frames(1);
+    for (let reel = 0; reel < 5; reel++) {
+      const y = (await strip(reel)) - rest[reel];
+      if (lifted[reel] === undefined && y > 0.01) lifted[reel] = game.time;
+      // The lift and its drop take 0.18 s; then the strip runs down.
+      if (lifted[reel] !== undefined && game.time - lifted[reel] < 0.17) highest[reel] = Math.max(highest[reel], y);
+    }
+  }
+  // Reel 0 lifts as the spin starts, during the press itself.
+  for (let reel = 2; reel < 5; reel++) near(lifted[reel] - lifted[reel - 1], 0.08, 1 / 60 + 0.005);
+  for (let reel = 0; reel < 5; reel++) near(highest[reel], 0.2 * step, 0.01 * step);
+  await game.rest();
+});
