@@ -508,3 +508,32 @@ export async function checkUnknownSymbolWarned(game, outcome = "loss") {
   }
   assert.equal((await game.node("Reel0/Row0")).sprite, "symbol/0");
 }
+
+/**
+ * The rules show a card for each of `ids`, in that order, each with its symbol's picture and the init's pays at the
+ * lowest bet, the largest run first, each run written by `row` (the run and the pay).
+ */
+export async function checkRulesCards(game, ids, row) {
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const [rules] = await game.tree("RulesPanel");
+  const cards = [];
+  const walk = (node) => (/^RuleSymbol\d+$/.test(node.name) ? cards.push(node) : node.children.forEach(walk));
+  walk(rules);
+  assert.deepEqual(
+    cards.map(({ name }) => name),
+    ids.map((id) => `RuleSymbol${id}`),
+  );
+  const { symbols } = game.server.session.game.rules.init(game.server.session).uiData.paylines;
+  const find = (node, name) =>
+    node.name === name ? node : node.children.map((child) => find(child, name)).find(Boolean);
+  for (const [index, id] of ids.entries()) {
+    assert.equal(find(cards[index], "Symbol").sprite, `symbol/${id}`);
+    const { payout } = symbols.find((symbol) => symbol.id === id);
+    const pays = Object.entries(payout)
+      .sort(([a], [b]) => b - a)
+      .map(([count, times]) => row(count, times))
+      .join("\n");
+    assert.ok(pays !== "", `symbol ${id} pays nothing`);
+    assert.equal(find(cards[index], "Pays").text, pays, `symbol ${id}`);
+  }
+}

@@ -18,6 +18,7 @@ import {
   spin,
   spinCutsWinSound,
   uprightPiecesClear,
+  checkRulesCards,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import {
   checkPagesOfDesignHeight,
@@ -1289,31 +1290,8 @@ test("the rules list each run's pay at the bet, and follow a change of bet", asy
 });
 
 test("the rules show a card for each symbol that pays on lines, from the highest, and then the scatter, each with its picture and its pays", async (t) => {
-  const game = await open(t);
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  const [rules] = await game.tree("RulesPanel");
-  const cards = [];
-  const walk = (node) => (/^RuleSymbol\d+$/.test(node.name) ? cards.push(node) : node.children.forEach(walk));
-  walk(rules);
-  const ids = [3, 4, 5, 6, 7, 8, 9, 10, 1];
-  assert.deepEqual(
-    cards.map(({ name }) => name),
-    ids.map((id) => `RuleSymbol${id}`),
-  );
   // At the lowest bet, 1, each pay of the init as it stands; the scatter's are its pays anywhere, in bets.
-  const { symbols } = game.server.session.game.rules.init(game.server.session).uiData.paylines;
-  for (const [index, id] of ids.entries()) {
-    const find = (node, name) =>
-      node.name === name ? node : node.children.map((child) => find(child, name)).find(Boolean);
-    assert.equal(find(cards[index], "Symbol").sprite, `symbol/${id}`);
-    const { payout } = symbols.find((symbol) => symbol.id === id);
-    const pays = Object.entries(payout)
-      .sort(([a], [b]) => b - a)
-      .map(([count, times]) => `${count}x    ${times}`)
-      .join("\n");
-    assert.ok(pays !== "", `symbol ${id} pays nothing`);
-    assert.equal(find(cards[index], "Pays").text, pays, `symbol ${id}`);
-  }
+  await checkRulesCards(await open(t), [3, 4, 5, 6, 7, 8, 9, 10, 1], (count, times) => `${count}x    ${times}`);
 });
 
 test("the rules name each pay by the run that the init gives it, a run left out taking no line", async (t) => {

@@ -13,6 +13,7 @@ import {
   spin,
   spinCutsWinSound,
   uprightPiecesClear,
+  checkRulesCards,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import {
   checkPagesOfDesignHeight,
@@ -194,30 +195,7 @@ test("the rules write a multiple in its shortest form, every decimal that it has
 });
 
 test("the rules show a card for each of the nine symbols that pay on lines, 3 to 11, each with its picture and its multiples", async (t) => {
-  const game = await open(t);
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  const [rules] = await game.tree("RulesPanel");
-  const cards = [];
-  const walk = (node) => (/^RuleSymbol\d+$/.test(node.name) ? cards.push(node) : node.children.forEach(walk));
-  walk(rules);
-  const ids = [3, 4, 5, 6, 7, 8, 9, 10, 11];
-  assert.deepEqual(
-    cards.map(({ name }) => name),
-    ids.map((id) => `RuleSymbol${id}`),
-  );
-  const { symbols } = game.server.session.game.rules.init(game.server.session).uiData.paylines;
-  const find = (node, name) =>
-    node.name === name ? node : node.children.map((child) => find(child, name)).find(Boolean);
-  for (const [index, id] of ids.entries()) {
-    assert.equal(find(cards[index], "Symbol").sprite, `symbol/${id}`);
-    const { payout } = symbols.find((symbol) => symbol.id === id);
-    const pays = Object.entries(payout)
-      .sort(([a], [b]) => b - a)
-      .map(([count, times]) => `${count}    ${times}`)
-      .join("\n");
-    assert.ok(pays !== "", `symbol ${id} pays nothing`);
-    assert.equal(find(cards[index], "Pays").text, pays, `symbol ${id}`);
-  }
+  await checkRulesCards(await open(t), [3, 4, 5, 6, 7, 8, 9, 10, 11], (count, times) => `${count}    ${times}`);
 });
 
 test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
