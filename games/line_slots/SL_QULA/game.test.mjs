@@ -1722,3 +1722,22 @@ test("a winning Seven or Bar has no winning effect: it stands still and lit in i
     await game.rest();
   }
 });
+
+test("the spin settles as the presentation ends, or as the count of its win ends when that runs longer", async (t) => {
+  const game = await start(t);
+  // [the round's win, the seconds from the presentation's end to the spin button's return: the count runs 0.8 s from
+  // the lines' end, the last effect ends 1 - 1/24 s after it started, 0.3 s before the lines' end]
+  for (const [amount, after] of [
+    [0.5, 0.8 - (1 - 1 / 24 - 0.3)],
+    [0, 0],
+  ]) {
+    threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), amount);
+    await spin(game, "loss");
+    await game.untilVisible("Window/Reel0/Cell1/WinBox", { within: 5, every: 0 });
+    await game.until(async () => !(await game.visible("Window/Reel0/Cell1/WinBox")), { within: 5, every: 0 });
+    const ended = game.time;
+    await game.untilTappable("Spin", { within: 5, every: 0 });
+    near(game.time - ended, after, 0.06);
+    await game.rest();
+  }
+});
