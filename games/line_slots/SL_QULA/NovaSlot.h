@@ -61,7 +61,8 @@ private:
     struct Lines : LinesOf<NovaSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
-        /// A winning cell's effect plays once over it, and the cell then shows its symbol again.
+        /// A winning gem's effect plays once over it, and the cell then shows its symbol again; a Seven or a Bar has
+        /// none.
         void StartGameAnimation(Cell cell) override;
     };
 
@@ -89,6 +90,7 @@ private:
     bool HasMiddleStack() const;
     Routine ExpandWilds();
     Routine TurnWild(Cell cell);
+    bool HasWinningEffect(int symbol) const;
     Routine WinningEffect(Cell cell, int index);
     void ResetWinningEffects();
     std::vector<Cell> WinningCells() const;

@@ -126,8 +126,15 @@ Routine NovaSlot::PresentBoard(Board board) {
     }
 }
 
+// Gems have a winning effect, and the wild in the flare; a winning Seven or Bar has none and stands still, lit in its
+// box, and the presentation waits for no effect of its own.
+bool NovaSlot::HasWinningEffect(int symbol) const {
+    return (symbol >= 0 && symbol <= 4) || (symbol == wild && isNovaFlare);
+}
+
 void NovaSlot::Lines::StartGameAnimation(Cell cell) {
     SymbolCell& symbol = slot.reels->At(cell);
+    if (!slot.HasWinningEffect(symbol.Id())) return symbol.ShowBox(true);
     if (!symbol.HasFrames()) return symbol.StartAnimation();
     const int index = cell.row * slot.reels->Options().reels + cell.reel;
     slot.WinningEffects.resize(std::size_t(slot.reels->Options().rows * slot.reels->Options().reels));

@@ -1681,3 +1681,63 @@ test("a winning cell's effect plays once and its symbol stands again; the spin e
     await game.rest();
   }
 });
+
+test("a winning Seven or Bar has no winning effect: it stands still and lit in its box while a gem on the line plays", async (t) => {
+  const game = await start(t);
+  // [the middle row, whose first three cells win on line 1; which of those three play their frames]
+  for (const [row, plays] of [
+    [
+      [5, 5, 5, 3, 4],
+      [false, false, false],
+    ],
+    [
+      [6, 6, 6, 3, 4],
+      [false, false, false],
+    ],
+    [
+      [0, 5, 6, 3, 4],
+      [true, false, false],
+    ],
+  ]) {
+    threeCellWins(game, withRow(quiet, 1, row), 0.5);
+    await spin(game, "loss");
+    await game.untilVisible("Lines/Line1", { within: 5, every: 0 });
+    const highest = [0, 0, 0];
+    const boxed = [false, false, false];
+    for (let frame = 0; frame < 600 && (await game.visible("Lines/Line1")); frame++, await game.frames(1))
+      for (const reel of [0, 1, 2]) {
+        highest[reel] = Math.max(highest[reel], (await game.node(`Window/Reel${reel}/Cell1/Symbol`)).frame);
+        boxed[reel] ||= await game.visible(`Window/Reel${reel}/Cell1/WinBox`);
+      }
+    for (let frame = 0; frame < 600 && !(await game.tappable("Spin")); frame++, await game.frames(1))
+      for (const reel of [0, 1, 2])
+        highest[reel] = Math.max(highest[reel], (await game.node(`Window/Reel${reel}/Cell1/Symbol`)).frame);
+    assert.deepEqual(
+      highest.map((frame) => frame > 0),
+      plays,
+      `${row}: ${highest}`,
+    );
+    assert.deepEqual(boxed, [true, true, true], `${row}`);
+    for (const reel of [0, 1, 2]) assert.equal(await isDimmed(game, 1, reel), false, `${row}: reel ${reel} lit`);
+    await game.rest();
+  }
+});
+
+test("the spin settles as the presentation ends, or as the count of its win ends when that runs longer", async (t) => {
+  const game = await start(t);
+  // [the round's win, the seconds from the presentation's end to the spin button's return: the count runs 0.8 s from
+  // the lines' end, the last effect ends 1 - 1/24 s after it started, 0.3 s before the lines' end]
+  for (const [amount, after] of [
+    [0.5, 0.8 - (1 - 1 / 24 - 0.3)],
+    [0, 0],
+  ]) {
+    threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), amount);
+    await spin(game, "loss");
+    await game.untilVisible("Window/Reel0/Cell1/WinBox", { within: 5, every: 0 });
+    await game.until(async () => !(await game.visible("Window/Reel0/Cell1/WinBox")), { within: 5, every: 0 });
+    const ended = game.time;
+    await game.untilTappable("Spin", { within: 5, every: 0 });
+    near(game.time - ended, after, 0.06);
+    await game.rest();
+  }
+});
