@@ -1685,3 +1685,23 @@ test("details: an init without bet levels, missing or empty, is logged once as s
     await game.close();
   }
 });
+
+test("details: a last pick made while gems glare stops their glare, and no gem glares again while the board glows", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [{ pickIndex: 0, multiplier: 2, isEnd: true, isCollect: false }]);
+  await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
+  await game.until(async () => (await game.member("BallGalePickView", "GlaringGems")) > 0, { within: 3, every: 0 });
+  await game.tap("GemBoard/Gem[0]");
+  await game.untilVisible("GemBoard/Glow", { within: 3, every: 0 });
+  const glaring = [];
+  for (let look = 0; look < 20; look++, await game.step(0.2)) {
+    if (!(await game.visible("GemBoard"))) break;
+    glaring.push(await game.member("BallGalePickView", "GlaringGems"));
+  }
+  assert.ok(glaring.length >= 5, `the board stood for ${glaring.length} looks`);
+  assert.deepEqual(
+    glaring.filter((count) => count > 0),
+    [],
+  );
+  await game.rest({ within: 120 });
+});
