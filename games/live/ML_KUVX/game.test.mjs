@@ -228,6 +228,24 @@ describe("the table", () => {
     await game.step(0.2);
     assert.deepEqual([(await game.texts("OtherChips/Chip")).length, doubles()], [1, before + 1]);
   });
+
+  test("details: a broadcast bet under the name the own row shows is the player's own and draws nothing; another case is another player", async (t) => {
+    const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    room.stepUntil(() => room.isOpen);
+    await game.frames(2);
+    assert.equal(await game.text("MainPlayer/Name"), "demo");
+    const bet = (betId, username) => ({ betId, username, betType: "main_bets", betOption: "andar", amount: 10 });
+    const doubles = () => game.sounds.filter(({ clip }) => clip === "double").length;
+    const before = doubles();
+    server.push("game:bet_placed", bet("X1", "demo"));
+    await game.step(1.5);
+    assert.deepEqual([(await game.texts("OtherChips/Chip")).length, doubles()], [0, before]);
+    assert.equal(await game.visible("andar/TotalBet"), false);
+    server.push("game:bet_placed", bet("X2", "Demo"));
+    await game.step(1.5);
+    assert.deepEqual([(await game.texts("OtherChips/Chip")).length, doubles()], [1, before + 1]);
+  });
 });
 
 describe("the tiles of the server's keys", () => {
