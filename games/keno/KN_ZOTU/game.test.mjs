@@ -265,6 +265,18 @@ describe("details of the keno draw", () => {
     assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [false, true]);
   });
 
+  test("details: the bet taken down to the first value disables minus alone, and the pay table follows it", async (t) => {
+    const edit = ({ gameData }) => (gameData.bets = [0.25, 0.5, 1.25]);
+    const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit }) });
+    await pick(game, 9);
+    await game.tap("StakeMinus");
+    assert.deepEqual([await game.text("TotalBet/Value"), await game.text("PayTable/Row1/Amount")], ["0.25", "0.95"]);
+    assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [true, false]);
+    await game.tap("StakePlus");
+    assert.equal(await game.text("TotalBet/Value"), "0.5");
+    assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [true, true]);
+  });
+
   test("numbers picked after a draw was cleared are the next draw's picks", async (t) => {
     const game = await launch(t, "KN_ZOTU");
     await pick(game, 7, 23);
