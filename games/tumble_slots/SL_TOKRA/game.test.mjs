@@ -787,6 +787,18 @@ test("the link's faults: a drop during a spin gives the stake back; an expired s
   }
 });
 
+test("details: a link lost between spins tells of no lost spin: only the disconnection popup, whose OK leaves", async (t) => {
+  const game = await open(t);
+  const before = await balance(game);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  for (let look = 0; look < 8; look++, await game.step(0.25))
+    assert.notEqual(await status(game), "Connection lost during spin.");
+  assert.equal(await balance(game), before);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("a silent server never costs the link: an unanswered spin ends on its own wait, and the next balance stands", async (t) => {
   const game = await open(t);
   game.server.fault("game:ping", { silence: true });
