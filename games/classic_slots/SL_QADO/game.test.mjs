@@ -1234,3 +1234,30 @@ test("second look: the card of a symbol on the two left reels takes the right-ha
     await game.frames(1);
   }
 });
+
+test("details: the reels start from the left 0.08 s apart; under a respin the held centre stays and the right reel starts 0.16 s after the left", async (t) => {
+  const game = await open(t);
+  /** When each reel's strip first leaves where it stood, from the moment `go` is called. */
+  const starts = async (go) => {
+    const rest = await Promise.all([0, 1, 2].map(async (reel) => (await stripOf(game, reel)).position.y));
+    await go();
+    const from = game.time;
+    const started = [];
+    for (let frame = 0; frame < 40; frame++, await game.frames(1))
+      for (const reel of [0, 1, 2])
+        if (started[reel] === undefined && (await stripOf(game, reel)).position.y !== rest[reel])
+          started[reel] = game.time - from;
+    return started;
+  };
+  game.server.force("loss");
+  const plain = await starts(() => game.tap("Spin"));
+  near(plain[1] - plain[0], 0.08, 1 / 60 + 0.005);
+  near(plain[2] - plain[0], 0.16, 1 / 60 + 0.005);
+  await game.rest();
+  await spin(game, "respin");
+  await game.untilVisible("RespinOverlay");
+  const held = await starts(() => game.tap("RespinOverlay"));
+  assert.equal(held[1], undefined, "the held centre never moves");
+  near(held[2] - held[0], 0.16, 1 / 60 + 0.005);
+  await game.rest();
+});
