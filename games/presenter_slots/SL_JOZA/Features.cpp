@@ -119,7 +119,6 @@ Routine FreeSpinPresenter::Announce(int spins) {
     Tweens::Kill(*card);
     card->SetActive(true);
     Tweens::Fade(*card, 0, 0);
-    sound.PlayFreeSpinRewarded();
     co_await Tweens::Fade(*card, 1, loadingFadeDuration);
     sound.PlayFreeSpinBg();
     if (background) background->SwitchBackground(true);

@@ -18,7 +18,6 @@ Slot::ClientOptions Options() {
                                                              {"scatter-trigger", {"scatter"}},
                                                              {"bonus-in-reel", {"notify", "scatter"}},
                                                              {"bonus-trigger", {"bonus"}},
-                                                             {"free-games", {"bonus", "open"}},
                                                              {"total-win", {"fanfare"}},
                                                              {"take", {"click"}},
                                                              {"gift-open", {"reveal", "click"}},

@@ -356,6 +356,11 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   near(await game.timeUntil(() => game.visible("SpinControls/Start")), 0.5 + 3 + 0.5, 0.15);
   assert.equal(await game.visible("FreeGamesCard"), false);
   assert.equal(await game.visible("Logo"), false);
+  // The card opens to the free games' music alone: the rewarded clip is carried but never played.
+  assert.deepEqual(
+    game.sounds.filter(({ clip }) => clip !== "reel-stop").map(({ clip }) => clip),
+    ["music", "click", "reel-spin", "tension", "notify", "scatter", "free-spins-music"],
+  );
   await idleSpin();
   const balance = await game.shownBalance();
   await game.tap("SpinControls/Start");

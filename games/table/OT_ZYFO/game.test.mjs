@@ -1125,6 +1125,27 @@ describe("the deal's reveal and the counts, closer", () => {
     await game.untilLeft();
   });
 
+  test("the music switch fades the music out over 0.2 s and then pauses it, and back in over 0.2 s", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music");
+    await game.step(0.5);
+    const level = (await music()).volume;
+    await game.tap("Menu/Settings");
+    await game.tap("SettingsPopup/Music");
+    await game.step(0.15);
+    assert.ok((await music())?.volume > 0, "still fading out");
+    await game.step(0.1);
+    const { at, volume } = await music();
+    await game.step(0.3);
+    assert.deepEqual([volume, (await music()).at], [0, at], "silent and paused once faded");
+    await game.tap("SettingsPopup/Music");
+    await game.step(0.1);
+    const rising = (await music()).volume;
+    assert.ok(rising > 0.3 * level && rising < level, `${rising} of ${level} on the way in`);
+    await game.step(0.15);
+    assert.equal((await music()).volume, level);
+  });
+
   test("music switched off and straight on again fades back in and plays on at its level", async (t) => {
     const game = await start(t);
     const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
