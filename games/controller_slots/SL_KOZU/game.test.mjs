@@ -489,15 +489,23 @@ test("the colossal symbol and Maeve's frame take three reels that match symbol f
     const { box } = await game.node(selector);
     return box.x + box.width / 2;
   };
-  for (const [mode, frame] of [
-    ["fennick spins", "FennickLayer/Colossal"],
-    ["maeve spins", "MaeveLayer/Border"],
+  // Reels 1 to 3 match and reel 0 does not: the block starts at the second reel.
+  const fromSecond = [
+    [2, 4, 4, 4, 6],
+    [7, 8, 8, 8, 9],
+    [10, 12, 12, 12, 0],
+  ];
+  for (const [mode, frame, shown, middle] of [
+    ["fennick spins", "FennickLayer/Colossal", grid, "Reel3Row0"],
+    ["maeve spins", "MaeveLayer/Border", grid, "Reel3Row0"],
+    ["fennick spins", "FennickLayer/Colossal", fromSecond, "Reel2Row0"],
+    ["maeve spins", "MaeveLayer/Border", fromSecond, "Reel2Row0"],
   ]) {
     await spin(game, mode);
-    game.server.force({ grid });
+    game.server.force({ grid: shown });
     await game.untilVisible(frame, { within: 30 });
     await game.step(0.5);
-    near(await middleOf(frame), await middleOf("Reel3Row0"), 2);
+    near(await middleOf(frame), await middleOf(middle), 2);
     await game.rest();
   }
 });

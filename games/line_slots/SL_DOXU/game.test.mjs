@@ -1003,6 +1003,20 @@ test("turbo keeps the reels' 0.2 s between their stops", async (t) => {
   await game.rest();
 });
 
+test("the reels open on symbols drawn from the first eleven, never the free spin", async (t) => {
+  const seen = new Set();
+  for (let visit = 0; visit < 4; visit++) {
+    const game = await start(t);
+    for (let reel = 0; reel < 5; reel++) for (const sprite of await columnOf(game, reel)) seen.add(sprite);
+  }
+  const ids = [...seen].map((sprite) => Number(/(\d+)$/.exec(sprite)?.[1]));
+  assert.ok(ids.length > 3, [...seen].join());
+  assert.ok(
+    ids.every((id) => id >= 0 && id <= 10),
+    [...seen].join(),
+  );
+});
+
 test("the scaler's match follows the window's shape: the width, the height, halfway, or between for a tall one", async (t) => {
   const game = await start(t);
   await game.step(2);

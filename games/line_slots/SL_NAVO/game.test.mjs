@@ -102,6 +102,23 @@ test("the link is set up in the game's own words, and the init is logged as it c
   });
 });
 
+test("the hand-off is logged with its address and namespace, and its token nowhere", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  const { cookie, socketURL } = await game.handOffAgain({ nameSpace: "playground" });
+  await game.step(1);
+  const logged = game.log.slice(from).map(({ text }) => text);
+  assert.ok(
+    logged.includes(`[SocketIOManager] ReceiveAuthToken called - URL: ${socketURL}, NameSpace: playground`),
+    logged.join("\n"),
+  );
+  assert.ok(cookie.length > 8);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes(cookie)),
+    [],
+  );
+});
+
 test("a namespace of blanks is the root namespace, taken without a namespace line", async (t) => {
   const game = await launch(t, "SL_NAVO", { nameSpace: "   ", before: (server) => (server.balance = 1000) });
   assert.deepEqual(

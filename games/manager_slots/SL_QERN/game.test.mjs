@@ -42,6 +42,30 @@ async function turnWheel(game, outcome) {
   await game.step(7);
 }
 
+test("a fountain started again while it throws keeps to one batch every 0.35 s", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const coins = async () => (await game.nodes("LeftFountain/Coin")).filter(({ visible }) => visible).length;
+  await spin(game, "instant win");
+  await untilStart(game);
+  await game.tap("TouchToSpin");
+  await game.until(async () => (await coins()) > 0, { within: 15, every: 0 });
+  // Just after a batch, the next one is a whole interval away.
+  let before = await coins();
+  await game.until(
+    async () => {
+      const [now, then] = [await coins(), before];
+      before = now;
+      return now > then;
+    },
+    { every: 0, within: 1 },
+  );
+  const thrown = await coins();
+  await game.member("CoinFountainPool", "StartFountain");
+  await game.frames(2);
+  assert.ok((await coins()) <= thrown, `${await coins()} coins after ${thrown}`);
+  await game.rest();
+});
+
 test("two bonus symbols hold the last reel, except at quick speed", async (t) => {
   const game = await open(t, "SL_QERN");
   for (const [hold, slack, nextSpeed] of [

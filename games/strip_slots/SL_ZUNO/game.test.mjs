@@ -282,6 +282,37 @@ test("the menu stays shut while a nudge is offered, chosen or played, also once 
   assert.deepEqual([await game.tappable("SettingsOpen"), await game.tappable("Nudge3Raise")], [false, true]);
 });
 
+test("while a nudge is offered the bets and the spin are off; in auto play only its stop can still be pressed", async (t) => {
+  const game = await open(t);
+  const usable = async () => {
+    const state = {};
+    for (const name of ["Bet/Plus", "Bet/Minus", "SettingsOpen", "Spin", "Stop", "AutoStop"])
+      state[name] = await game.tappable(name);
+    return state;
+  };
+  game.server.force("nudge");
+  await game.tap("Spin");
+  await game.untilVisible("Nudge3Raise");
+  await game.frames(2);
+  const none = {
+    "Bet/Plus": false,
+    "Bet/Minus": false,
+    SettingsOpen: false,
+    Spin: false,
+    Stop: false,
+    AutoStop: false,
+  };
+  assert.deepEqual(await usable(), none);
+  await game.tap("Nudge3Raise");
+  await game.rest();
+
+  game.server.force("nudge");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("Nudge3Raise", { within: 30 });
+  await game.frames(2);
+  assert.deepEqual(await usable(), { ...none, AutoStop: true });
+});
+
 test("without the server's options the middle-row check picks the moves that pulse", async (t) => {
   const game = await open(t);
   game.server.force("nudge without options");
