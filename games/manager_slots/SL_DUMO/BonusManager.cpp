@@ -8,8 +8,9 @@
 namespace Platform::Games::SL_DUMO {
 
 namespace {
-/// A cell's heights, in cells: it spins in from above and runs down through its window.
-constexpr float SpinTop = 1.0f, SpinBounce = 1.08f, SpinBottom = -1.0f;
+/// A cell's heights, in cells of 307: it springs up from a cell above to 322 and runs down through its window to
+/// -670, out of sight for the last third of each pass; a blank lands with a dip to -15.
+constexpr float SpinTop = 1.0f, SpinBounce = 322.0f / 307, SpinBottom = -670.0f / 307, BlankDip = -15.0f / 307;
 
 bool IsLinkText(const std::string& text) { return text == "11" || text == "12"; }
 } // namespace
@@ -378,7 +379,7 @@ Routine BonusManager::StopSingleSlotTweening(Node& cell, int index, bool quickSt
         co_await MoveY(cell, 0, 0.8f).SetEase(Ease::OutQuad);
         if (moving) moving->SetY(0);
     } else {
-        co_await MoveY(cell, -0.075f * height, 0.08f).SetEase(Ease::InQuad);
+        co_await MoveY(cell, BlankDip * height, 0.08f).SetEase(Ease::InQuad);
         co_await MoveY(cell, 0, 0.15f).SetEase(Ease::OutBack, 1.5f);
     }
     if (const std::optional<int> id = Json(text).ToInt()) {

@@ -1657,7 +1657,7 @@ test("in a respin a blank cell dips a little and springs back in 0.23 s, where a
     const [row, col] = cell;
     const blank = matrix[row][col] === "9";
     const lands = blank ? 0.23 : 0.8;
-    if (blank) near(heightAt(cell, time + 0.08), -0.075 * height, 1.5);
+    if (blank) near(heightAt(cell, time + 0.08), (-15 / 307) * height, 1.5);
     else assert.ok(heightAt(cell, time + lands - 0.05) > 0, `cell ${cell} still falls`);
     assert.equal(heightAt(cell, time + lands + 0.02), 0, `cell ${cell} has landed`);
   }
@@ -2326,4 +2326,32 @@ test("details: free spins over, the day's backdrop comes back over 1 s and the s
   assert.equal(await alpha("FreeSpinBackdrop"), 0);
   await playOut(game);
   assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: a free bonus cell springs from a cell above to 322/307 of that and back, then runs down to -670/307 each 0.3 s", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "respin reset");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  const cells = [0, 1, 2].flatMap((row) => [0, 1, 2, 3, 4].map((col) => `${row}${col}`));
+  const rest = await Promise.all(cells.map(async (cell) => (await game.node(`BonusCell${cell}/Spin`)).position.y));
+  game.server.fault("request", { delay: 1500, times: 1 });
+  await game.tap("FeatureSpin");
+  const free = [];
+  const heights = [];
+  for (let frame = 0; frame < 60; frame++) {
+    await game.frames(1);
+    if (!free.length)
+      for (const [index, cell] of cells.entries())
+        if ((await game.node(`BonusCell${cell}/Spin`)).position.y !== rest[index]) free.push(cell);
+    heights.push({ time: game.time, y: (await game.node(`BonusCell${free[0]}/Spin`)).position.y });
+  }
+  const cell = (await game.node(`BonusCell${free[0]}`)).size.y;
+  const ys = heights.map(({ y }) => y);
+  near(Math.max(...ys) / cell, 322 / 307, 0.01);
+  near(Math.min(...ys) / cell, -670 / 307, 0.08);
+  // Each pass starts over from a cell above.
+  const starts = heights.filter(({ y }, index) => index > 0 && y > heights[index - 1].y + cell).map(({ time }) => time);
+  assert.ok(starts.length >= 2, `${starts.length} passes begun`);
+  near(starts[1] - starts[0], 0.3, 1 / 30);
+  await playOut(game, 300);
 });
