@@ -1580,3 +1580,17 @@ test("details: a symbol that the init's table lacks opens an empty card, which c
   await game.tap("Reels/Reel0/Strip/Row2");
   assert.equal(await game.text("SymbolInfoCard"), "X3   0.3");
 });
+
+test("details: a later init puts the bet back to the first of its ladder, and the next spin asks with bet index 0", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.notEqual(await game.text("Bet/Value"), "0.10");
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  assert.equal(await game.text("Bet/Value"), "0.10");
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
+  await game.rest();
+});

@@ -1061,3 +1061,12 @@ test("details: a spin at the fourth bet of the ladder asks with bet index 3, in 
   assert.deepEqual(texts, ['{"type":"SPIN","payload":{"betIndex":3}}']);
   await game.rest();
 });
+
+test("details: a win ends on the balance the server reports, not on one worked out from the stake and the win", async (t) => {
+  const game = await open(t, "SL_GAVO", { before: (server) => (server.balance = 100) });
+  game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = 321.5), times: 1 });
+  await spin(game, "small win");
+  await game.rest();
+  assert.equal(await game.shownBalance(), 321.5);
+  game.takeFaults();
+});

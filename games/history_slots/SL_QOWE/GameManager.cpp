@@ -84,6 +84,9 @@ Answer<Json> GameManager::StartSpin() {
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    // A grid of the right height with a row that is none does not read; one of another height lands on zeros.
+    if (const Json& grid = message["matrix"]; grid.IsArray() && std::ssize(grid.Items()) == 3)
+        for (const Json& row : grid.Items()) Expect(!row.IsNull(), "a list of symbols for every row");
     Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
                                                                         wallet.Balance(), configuration);
     read.spin.hasFeature = read.wheelBonus.has_value();

@@ -1815,3 +1815,24 @@ test("a stop pressed under the next spin within a second of the last is heard an
   await game.until(() => game.tappable("Spin"), { every: 0, within: 10 });
   near(game.time - pressed, cut, 0.25);
 });
+
+test("details: an init without its game data and an answer with a row of none are reported, the round left waiting", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  const logged = (prefix) =>
+    game.log.slice(from).filter(({ level, text }) => level === "error" && text.startsWith(prefix));
+  await spin(game, "loss", (answer) => (answer.matrix[1] = null));
+  await game.step(5);
+  assert.equal(logged("[SocketIO] Result parse failed: ").length, 1);
+  assert.equal(logged("Invalid server data").length, 0);
+  assert.equal(await game.tappable("Spin"), false, "the round still waits for its result");
+
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  delete init.gameData;
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(logged("[SocketIO] Init parse failed: ").length, 1);
+  assert.equal(await game.visible("ErrorPopup/text=Server Error"), true);
+  assert.equal(await game.visible("ErrorPopup/text=Failed to parse game initialization data."), true);
+  game.takeFaults();
+});

@@ -466,6 +466,18 @@ describe("the grid's finer points", () => {
     assert.deepEqual([early, upright, refused, wide, await turn()], [0, -90, -90, 0, -90]);
   });
 
+  test("a size with a zero, a negative, a third part or a broken number leaves the game as it stands", async (t) => {
+    const game = await start(t);
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.5);
+    for (const text of ["1920,0", "1920,-1080", "1920,1080,1", "1920.5,1080", "1920,", "wide,1080"]) {
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.5);
+      assert.equal(await turn(), -90, text);
+    }
+  });
+
   test("a manual round sounds its start, each diamond or mine, and a cash-out's start alone", async (t) => {
     const game = await start(t);
     const since = (from) =>

@@ -2085,6 +2085,26 @@ test("the host's word of lost focus mutes every sound and its word of focus brin
   assert.ok((await heard()).length > 0, "the music is back");
 });
 
+test("the music switch and the mute out of focus never undo each other", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  const focus = async (word) => {
+    await game.member("SocketIOManager", "OnFocusChanged", word);
+    await game.step(0.5);
+  };
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  await focus("0");
+  await focus("1");
+  assert.equal(await music(), false, "the music stays off when focus comes back");
+  await focus("0");
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.5);
+  assert.equal(await music(), false, "music switched on out of focus stays muted");
+  await focus("1");
+  assert.equal(await music(), true, "and plays when focus comes back");
+});
+
 test("a spin started while the ticker's pass runs cuts it short and brings the next message in from the right edge", async (t) => {
   const game = await start(t);
   const strip = async () => (await game.node("Ticker")).box;

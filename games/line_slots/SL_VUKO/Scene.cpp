@@ -107,6 +107,8 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.showsAmounts = false;
+    // A pay card past the end of a later init's symbols keeps what the earlier one wrote.
+    paytable.keepsUnsentPays = true;
     // Two rows of pays, the second centred under the first, and the wild and the scatter a little way below them.
     const GridOptions pays{
         .anchor = Anchor::Top, .cell = {320, 230}, .spacing = {16, 24}, .columns = 5, .centresLastLine = true};

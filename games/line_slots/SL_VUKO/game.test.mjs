@@ -268,6 +268,22 @@ test("a later init rebuilds the paytable's pays and nothing else, all on the pla
   }
 });
 
+test("a later init of fewer symbols than pay texts leaves the texts past its list as they stood", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const before = await Promise.all([...Array(9).keys()].map((id) => game.text(`Pays${id}/Text`)));
+  assert.ok(before.every((text) => /\dx - /.test(text)));
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await game.step(0.5);
+  await paytableOfLaterInit(game, server, (init) => {
+    init.uiData.paylines.symbols = init.uiData.paylines.symbols.slice(0, 3);
+    init.uiData.paylines.symbols[0].multiplier = [70, 0, 0];
+  });
+  const after = await Promise.all([...Array(9).keys()].map((id) => game.text(`Pays${id}/Text`)));
+  assert.deepEqual(after, ["5x - 70x", ...before.slice(1)]);
+});
+
 test("a later init names its specials in any case; one that it leaves out keeps its description", async (t) => {
   const game = await start(t);
   const init = server.init({ player: { balance: 5 } });

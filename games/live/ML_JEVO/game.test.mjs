@@ -2683,3 +2683,27 @@ test("details: dice that come to a table without the player's bets snapshot noth
   ]);
   for (const option of ["small", "sum_9", "single_2"]) assert.ok(await lit(game, option), option);
 });
+
+test("the winning options of a result are its side in small letters, its total, each face once in the dice's order, and a triple", async (t) => {
+  const { game, push } = await atTable(t);
+  const listed = (from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text.match(/CacheWinningAreasData: SNAPSHOTTING.*Winning options from dice: (.*)$/)?.[1])
+      .filter((options) => options !== undefined);
+  for (const [dice, side, options] of [
+    [[5, 2, 5], "BIG", "big, sum_12, single_5, single_2"],
+    [[3, 3, 3], "Odd", "odd, sum_9, single_3, specific_3_3"],
+    [[1, 6, 2], "", "sum_9, single_1, single_6, single_2"],
+  ]) {
+    await push("game:bonus", { bonus: {} });
+    await game.step(0.5);
+    const from = game.log.length;
+    const [dice1, dice2, dice3] = dice;
+    await push("game:dice_result", { dice1, dice2, dice3, sum: dice1 + dice2 + dice3, matchSide: side });
+    await game.step(0.5);
+    assert.deepEqual(listed(from), [options], dice.join());
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+    await game.step(1);
+  }
+});

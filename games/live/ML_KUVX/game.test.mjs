@@ -1109,3 +1109,18 @@ test("details: the game tells it is entered at every init, the first and each la
   await game.step(0.5);
   assert.equal(game.entered.length, 2);
 });
+
+test("a pong during the loading page's first half second does not end it: the join is still asked, and its answer ends the page", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX");
+  const joins = () => server.received("request").filter(({ payload }) => payload.includes("JOIN_LEVEL")).length;
+  server.fault("JOIN_LEVEL", { delay: 2000, times: 1 });
+  await game.tap("HomePage/casual");
+  await game.step(0.2);
+  server.push("pong", "");
+  await game.step(0.5);
+  assert.equal(joins(), 1, "the join is asked once the half second is out");
+  assert.equal(await game.visible("LoadingPage"), true, "the page waits for its answer");
+  await game.untilVisible("GamePage", { within: 5 });
+  await game.untilHidden("LoadingPage", { within: 1 });
+  game.takeFaults();
+});

@@ -194,6 +194,30 @@ test("the rules write a multiple in its shortest form, every decimal that it has
   assert.equal(await game.text("RuleSymbol3"), "5    1250\n4    2.5\n3    0.1234");
 });
 
+test("the symbol card reads a rule word in a symbol's name whatever its case", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => {
+    const named = { 5: "Yarn WILD", 6: "Big Bonus Cake", 7: "SCATTERED Ace" };
+    for (const symbol of init.uiData.paylines.symbols) if (named[symbol.id]) symbol.name = named[symbol.id];
+  });
+  await spin(game, "loss", ({ payload }) => {
+    payload.matrix = [
+      ["0", "3", "5", "6", "1"],
+      ["7", "8", "9", "10", "2"],
+      ["7", "8", "9", "10", "8"],
+    ];
+  });
+  await game.rest();
+  for (const [cell, shown] of [
+    ["Reel2/Row0", "Substitutes for all symbols except Cat Statue and BONUS."],
+    ["Reel3/Row0", "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."],
+    ["Reel0/Row1", "3 / 4 / 5 anywhere award 7 / 9 / 11 free games."],
+  ]) {
+    await game.tap(cell);
+    assert.equal((await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(), shown, cell);
+  }
+});
+
 test("the rules show a card for each of the nine symbols that pay on lines, 3 to 11, each with its picture and its multiples", async (t) => {
   await checkRulesCards(await open(t), [3, 4, 5, 6, 7, 8, 9, 10, 11], (count, times) => `${count}    ${times}`);
 });
