@@ -2385,3 +2385,15 @@ test("details: a result with a column past the reels lands the five it has and t
   assert.equal(await game.tappable("Spin"), true);
   await game.checkBalance();
 });
+
+test("details: a second hand-off closes the first link unheard: no disconnection popup, and the game enters again", async (t) => {
+  const game = await open(t);
+  const entered = game.entered.length;
+  await game.handOffAgain();
+  await game.until(() => game.entered.length === entered + 1, { within: 5 });
+  await game.step(1);
+  assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("ErrorPopup")], [false, false]);
+  assert.ok(!game.log.some(({ text }) => /disconnect/i.test(text)), "the first link's close was heard");
+  await game.play("loss");
+  await game.checkBalance();
+});

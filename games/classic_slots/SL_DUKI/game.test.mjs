@@ -1594,3 +1594,26 @@ test("details: a later init puts the bet back to the first of its ladder, and th
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
   await game.rest();
 });
+
+test("details: a press that leaves the spin button gives nothing, and the next press counts its 3 s afresh", async (t) => {
+  const game = await open(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  game.server.force("loss");
+  const spin = await game.aim("Spin");
+  await game.pointer("move", spin);
+  await game.pointer("down", spin);
+  await game.step(2);
+  const away = { x: spin.x, y: spin.y - 400 };
+  await game.pointer("move", away);
+  await game.pointer("up", away);
+  await game.step(0.2);
+  assert.equal(spins(), 0, "a press that left the button spun");
+  await game.pointer("move", spin);
+  await game.pointer("down", spin);
+  await game.step(1.5);
+  assert.equal(await game.visible("AutoPlayPanel"), false, "the first press's time ran on into the second");
+  await game.pointer("up", spin);
+  await game.until(() => spins() === 1, { within: 2 });
+  await game.rest();
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+});

@@ -860,3 +860,11 @@ test("the scaler's match fits the turned design in an upright size, and is 0.5 i
   }
   assert.deepEqual(matches, ["0.427", "0.500", "1.000"]);
 });
+
+test("details: a pushed balance is taken as the server gives it, a negative one too, and opens the low-balance popup", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  game.server.push("balance:sync", JSON.stringify({ balance: -3.5 }));
+  await game.step(0.2);
+  assert.equal(await game.balanceText(), "-3.50");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});

@@ -134,6 +134,13 @@ void PinataSlot::HideCoins() {
 Routine PinataSlot::AnimatePinatasOnReelStop(int column, Tween landing) {
     ++activePinataAnims;
     co_await landing;
+    // The coins of the column come alive as it comes to rest: a cell with frames of its own plays them, larger.
+    if (column >= 0 && column < gridColumns)
+        for (const CoinValue& coin : payload.coinWins) {
+            if (coin.column != column || coin.row < 0 || coin.row >= gridRows) continue;
+            SymbolCell& cell = reels->At({coin.row, column});
+            if (cell.HasFrames()) cell.PlayFramesAt(Vec2(300));
+        }
     std::vector<RoutineHandle> flights;
     for (int row = 0; row < gridRows; ++row) {
         const int id = result.matrix.at(row).at(column);

@@ -2130,3 +2130,24 @@ test("a spin started while the ticker's pass runs cuts it short and brings the n
   );
   await game.rest();
 });
+
+test("details: a coin on a symbol with frames plays them at 300 by 300 once its column has landed; a jackpot's then go to 200", async (t) => {
+  const game = await start(t);
+  const matrix = bubbles();
+  matrix[1][2] = "4";
+  landCoins(game, matrix, [{ position: [1, 2], value: 0.5 }]);
+  await spin(game, "loss");
+  const cell = "Reel2/Cell1/Symbol";
+  const resting = (await game.node(cell)).size;
+  await game.until(() => game.server.requests.length === 1);
+  await timeToStop(game, 2);
+  // Its column lands over 0.5 s; the last one, 0.4 s behind it, has yet to.
+  await game.step(0.6);
+  assert.deepEqual((await game.node(cell)).size, { x: 300, y: 300 });
+  await game.rest();
+  assert.deepEqual((await game.node(cell)).size, { x: 200, y: 200 });
+  await spin(game, "loss");
+  await game.until(async () => (await game.node(cell)).size.x !== 200, { within: 5, every: 0 });
+  assert.deepEqual((await game.node(cell)).size, resting);
+  await game.rest();
+});

@@ -893,3 +893,18 @@ test("a won line swells the win to 1.5 over 1 s and back, again and again, until
 test("details: a balance pushed at rest is written in three decimals, and one below the total bet opens the low-balance popup", async (t) => {
   await pushedBalanceInThreeDecimals(await start(t));
 });
+
+test("details: the wheel's win card names no amount, the won slice's label is the prize, and the round waits for it", async (t) => {
+  const game = await start(t);
+  game.server.force("wheel");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 8 });
+  const asked = game.server.requests.length;
+  await game.tap("WheelSpin");
+  await game.untilVisible("WheelWin", { within: 10 });
+  assert.equal(await game.text("WheelWin/Amount"), "");
+  assert.equal(await game.tappable("Spin"), false);
+  await game.rest();
+  assert.equal(game.server.requests.length, asked);
+  await game.checkBalance();
+});

@@ -2707,3 +2707,18 @@ test("the winning options of a result are its side in small letters, its total, 
     await game.step(1);
   }
 });
+
+test("details: three announced bonuses start to drop 0 s, 0.06 s and 0.12 s after the announcement, each with its sound", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+  await game.step(1);
+  const [heard, since] = [game.sounds.length, game.time];
+  await push("game:bonus", { bonus: { small: [2], big: [], odd: [3], sum_9: [4] } });
+  await game.step(0.5);
+  const drops = game.sounds.slice(heard).filter(({ clip }) => clip === "bonus-spawn");
+  assert.equal(drops.length, 3);
+  const after = drops.map(({ time }) => time - drops[0].time);
+  near(after[1], 0.06, 1 / 60);
+  near(after[2], 0.12, 1 / 60);
+  assert.ok(drops[0].time - since <= 2.5 / 60, `the first drop ${drops[0].time - since} s after the announcement`);
+});

@@ -28,6 +28,7 @@ import {
 } from "../../../kit/widgets/testing.mjs";
 import { unreadPickAnswer } from "../../../kit/popups/scenarios.mjs";
 import { seaFloor } from "./art.mjs";
+import { recase } from "../../../tests/support/recase.mjs";
 
 const START = "SpinControls/Start";
 const untilStart = (game) => game.untilTappable(START, { within: 30, every: 0.1 });
@@ -1439,4 +1440,20 @@ test("details: a second wheel enters as the first did, from out of sight below, 
     await game.tap("TouchToSpin");
     await game.rest();
   }
+});
+
+test("details: a result is read by its keys exactly as written: one whose keys but its id come in another letter case shows no win", async (t) => {
+  const game = await launch(t, "SL_QERN", { before: (server) => (server.balance = 1000) });
+  const wins = [];
+  const played = (edit = () => {}) =>
+    game.server.fault("SPIN", { edit: (answer) => wins.push(answer.payload.winAmount) && edit(answer), times: 1 });
+  const shown = async () => ((await game.visible("Won/Win")) ? game.text("Won/Win") : null);
+  played();
+  await game.play("one line");
+  assert.equal(await shown(), wins[0].toFixed(2));
+  played((answer) => recase(answer, { keeping: ["id"] }));
+  await game.play("one line");
+  assert.ok(wins[1] > 0);
+  assert.equal(await shown(), null);
+  await game.checkBalance();
 });

@@ -2015,3 +2015,25 @@ test("a coin that has flown comes back under its locker in its own cell, at its 
   for (const cell of ["Cell0_0", "Cell2_4"])
     assert.deepEqual(await home(cell), ["Coin", "Locker", true, false, { x: 0, y: 0 }, 1, -1], cell);
 });
+
+test("details: a count-up keeps the decimals that its amount needs, at most three, and 12 counts in tenths", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const [amount, zero, whole] of [
+    [12, "0.0", "12.0"],
+    [40.5, "0.0", "40.5"],
+    [40.1234, "0.000", "40.123"],
+  ]) {
+    await spin(game, "lines", (answer) => {
+      answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: amount }));
+      answer.payload.winAmount = amount;
+      answer.player.balance += amount;
+    });
+    await game.untilVisible("WinPopup/WinPanel", { within: 20 });
+    assert.equal((await game.node("WinPopup/WinPanel/Amount")).text, zero, `${amount} from`);
+    await game.untilVisible("WinPopup/Skip", { within: 2 });
+    await game.tap("WinPopup/Skip");
+    await game.frames(1);
+    assert.equal(await game.text("WinPopup/WinPanel/Amount"), whole, `${amount} to`);
+    await game.rest();
+  }
+});

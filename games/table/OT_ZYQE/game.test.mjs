@@ -1329,3 +1329,31 @@ test("a size from the platform that is not two whole numbers above 0 split by a 
   await game.step(1);
   assert.equal(await turn(), -90);
 });
+
+test("details: a first init without limits sets the table's usual ones; one without the balance is refused, as told", async (t) => {
+  const game = await launch(t, "OT_ZYQE", {
+    before: (server) => (
+      (server.balance = 1000),
+      server.fault("game:init", { edit: (init) => delete init.gameData.limits })
+    ),
+  });
+  const maxima = ["PlayerBet", "BankerBet", "TieBet"].map((area) => game.text(`${area}/Maximum`));
+  assert.deepEqual(await Promise.all(maxima), ["1000", "1000", "100"]);
+  await game.tapThrough("Chip5", "PlayerBet");
+  game.server.force("player natural");
+  await game.tap("Deal");
+  await game.rest();
+  assert.equal(
+    JSON.stringify(game.server.requests),
+    '[{"type":"DEAL","payload":{"tieBet":0,"playerBet":5,"bankerBet":0}}]',
+  );
+  await game.checkBalance();
+
+  const refused = await launch(t, "OT_ZYQE", {
+    ready: false,
+    before: (server) => server.fault("game:init", { edit: (init) => delete init.player }),
+  });
+  await refused.until(() => refused.log.some(({ text }) => text.includes("Init parse failed")), { within: 5 });
+  await refused.step(1);
+  assert.equal(refused.entered.length, 0);
+});
