@@ -391,6 +391,24 @@ test("the music and sound switches outlast a trip to the background, and a switc
   assert.ok((await music()) > 0);
 });
 
+test("the sound switch silences the reels' spin with the buttons and the wins, and leaves the music playing", async (t) => {
+  const game = await start(t);
+  const winsHeard = async () => {
+    const from = game.sounds.length;
+    await game.play("one line");
+    return game.sounds.slice(from).filter(({ clip, volume }) => clip === "win" && volume > 0).length;
+  };
+  const sound = () =>
+    game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  await sound();
+  assert.equal(await heardSpinLoop(game), 0);
+  assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music plays on");
+  assert.equal(await winsHeard(), 0);
+  await sound();
+  assert.ok((await heardSpinLoop(game)) > 0);
+  assert.ok((await winsHeard()) > 0);
+});
+
 test("setting up the link is logged with its namespace", async (t) => {
   const game = await start(t);
   const texts = game.log.map(({ text }) => text);
