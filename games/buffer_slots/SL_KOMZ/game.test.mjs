@@ -1397,3 +1397,24 @@ test("details: the walk clears each way before the next: one amount and one way'
   assert.deepEqual([...seen].sort(), [0, 2], "both ways walked");
   assert.deepEqual(await cells(), [0, 1, 2, 10, 11, 12], "all winning cells loop after the walk");
 });
+
+test("the congratulations stay on screen after their collect, and go only once the transition covers the screen", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 60 });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.frames(1);
+  assert.equal(await game.visible("Congratulations"), true);
+  assert.equal(await game.tappable("Congratulations/Card/Collect"), false, "a second collect");
+  assert.equal(await game.visible("Transition"), true);
+  near(
+    await game.timeUntil(async () => !(await game.visible("Congratulations")), { within: 5, every: 0 }),
+    0.5,
+    1 / 30,
+  );
+  assert.equal(await game.visible("Transition"), true, "gone under the transition");
+  await game.untilTappable("Spin", { within: 10 });
+});

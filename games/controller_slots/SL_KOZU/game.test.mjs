@@ -1578,3 +1578,29 @@ test("details: during Corvin's opening his reel stands in the real reels' place,
   assert.deepEqual([await game.visible("CorvinReel"), await game.visible("Reel0/Strip")], [false, true]);
   await game.rest({ within: 120 });
 });
+
+test("a held coin that the board no longer shows as a coin keeps no label on its reel; the other coins keep theirs", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  let moved;
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      const { frozenIndices } = answer.features.bonus;
+      moved = frozenIndices[0].position;
+      answer.matrix[moved[0]][moved[1]] = "5";
+      answer.features.coinsValues = answer.features.coinsValues.filter(
+        ({ position }) => position.join() !== moved.join(),
+      );
+    },
+  });
+  game.server.force("thunder spins", thunderRig);
+  await game.tap("Spin");
+  await game.until(() => moved, { within: 5 });
+  const [row, reel] = moved;
+  // The labels are written as the board is, as the reels come to land.
+  await game.until(async () => (await game.nodes("Coin")).some(({ text }) => text?.endsWith("X")), { within: 10 });
+  assert.equal(await game.visible(`Reel${reel}Row${row}/Coin`), false);
+  const [kept] = lastAnswer(game).features.coinsValues;
+  assert.equal(await game.text(`Reel${kept.position[1]}Row${kept.position[0]}/Coin`), `${kept.coinsvalue}X`);
+  await game.rest({ within: 120 });
+});

@@ -2924,3 +2924,19 @@ test("details: before the first init unanswered pings raise no popup and keep th
   assert.equal(game.server.received("disconnect /playground").length, 0);
   game.takeFaults();
 });
+
+test("the menu opened in a wide window stays open as the window turns upright, and closes there with its own close", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.equal(await game.visible("SettingsPanel"), true);
+  assert.equal(await game.visible("SettingsOpen"), false, "the open button");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("SettingsPanel"), await game.tappable("SettingsOpen")], [false, true]);
+  await game.resize(...LANDSCAPE);
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("SettingsPanel"), await game.tappable("SettingsOpen")], [false, true]);
+});

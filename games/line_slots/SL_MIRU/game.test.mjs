@@ -858,6 +858,11 @@ test("the link bonus hangs the spins left in a small frame beside the burst blue
   assert.equal(await game.visible("SmallReelFrame"), false);
   assert.equal(await game.visible("RedPinata"), true);
   assert.equal((await game.node("BluePinata")).position.x, 340);
+  // The board is the reels' again, with the pinatas as they were and the blue one whole at its first stage.
+  assert.equal(await game.visible("GreenPinata"), true);
+  assert.equal(await game.visible("Reels"), true);
+  assert.equal(await game.visible("LinkBonus"), false);
+  assert.match((await game.node("BluePinata/Picture")).sprite, /^pinata\/blue\/\d$/);
   await game.checkBalance();
 });
 

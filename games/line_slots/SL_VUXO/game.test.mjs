@@ -1282,3 +1282,19 @@ test("details: away from focus every sound falls silent, and the return gives ea
     "the effects are heard again",
   );
 });
+
+test("a music switch made away from focus ends the silence: the music turned back on is heard before focus returns", async (t) => {
+  const game = await start(t);
+  await game.step(0.5);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  await game.focus(false);
+  await game.frames(2);
+  assert.equal(await music(), 0);
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Music");
+  await game.frames(2);
+  assert.equal(await music(), 0, "switched off");
+  await game.tap("SettingsPopup/Music");
+  await game.frames(2);
+  assert.ok((await music()) > 0, "switched on again, and heard though the window has no focus");
+});

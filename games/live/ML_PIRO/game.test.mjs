@@ -1793,3 +1793,18 @@ test("details: the limits' scroll bar stays hidden as the popup opens, shows at 
   near(game.time - moved, 1.5, 0.05);
   near(await game.timeUntil(async () => (await bar()) === 0, { within: 2, every: 0 }), 0.7, 0.05);
 });
+
+test("the side menu folds its items back one 0.05 s after another in 0.5 s each, and its button waits for the last", async (t) => {
+  const { game } = await atTable(t);
+  await game.tapThrough("Menu");
+  await game.step(1);
+  await game.tap("CloseMenu");
+  const closed = game.time;
+  near(await game.timeUntil(async () => !(await game.visible("Items/Rules")), { every: 0 }), 0.5, 1 / 30);
+  assert.equal(await game.visible("Items/Home"), true, "the last item is still on its way");
+  assert.equal((await game.node("Menu")).interactable, false);
+  await game.until(async () => (await game.node("Menu")).interactable, { within: 1, every: 0 });
+  near(game.time - closed, 0.5 + 4 * 0.05, 1 / 30);
+  assert.equal(await game.visible("Items/Home"), false);
+  assert.equal(await game.visible("CloseMenu"), false);
+});

@@ -946,3 +946,18 @@ test("details: a round that wins forty total bets opens no win popup and brings 
   await game.rest();
   assert.ok(await game.tappable("Spin"));
 });
+
+test("a second tap on the symbol whose card is open closes it, and a third opens it again for its full time", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.play("loss");
+  await game.tap("Reel2/Cell1");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.5);
+  await game.tap("Reel2/Cell1");
+  await game.frames(1);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.step(0.5);
+  await game.tap("Reel2/Cell1");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  near(await game.timeUntil(isHidden(game, "SymbolInfoCard")), 1.5);
+});

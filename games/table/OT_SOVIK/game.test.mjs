@@ -1374,3 +1374,15 @@ test("a namespace handed over opens as /name; one of blanks opens the root names
   ]);
   game.takeFaults();
 });
+
+test("a bet that takes another chip goes to the end of the placements sent, with its whole stake; a top line keeps its numbers", async (t) => {
+  const game = await start(t);
+  await tapEach(game, "Chip1", "straight_up_7", "top_line_0_00_1_2_3", "Spots/red", "straight_up_7", "Spin");
+  await game.step(0.3);
+  assert.deepEqual(placements(game), [
+    { type: "top_line", amount: 1, numbers: [0, "00", 1, 2, 3] },
+    { type: "red", amount: 1, numbers: [] },
+    { type: "straight_up", amount: 2, numbers: [7] },
+  ]);
+  await game.rest();
+});

@@ -2084,3 +2084,26 @@ test("details: the settings kept from the last visit are applied as the game sta
   const music = (await game.playing()).filter(({ clip, volume }) => clip.includes("music") && volume > 0);
   assert.deepEqual(music, [], "the ambient music kept off");
 });
+
+test("four scatters hold the status on their count for 0.4 s before the first tumble; three say nothing of a hit", async (t) => {
+  const game = await open(t);
+  game.server.force({ scatters: 4, groups: [{ id: 9, count: 8 }], noBombs: true });
+  await game.tap("Spin");
+  await untilStatus(game, /SCATTERS HIT/);
+  assert.equal(await status(game), "⭐ 4 SCATTERS HIT! ⭐");
+  near(await game.timeUntil(async () => /^TUMBLE #1 WIN/.test(await status(game)), { every: 0 }), 0.4, 1 / 30);
+  await game.rest();
+
+  game.server.force({ scatters: 3, groups: [{ id: 9, count: 8 }], noBombs: true });
+  await game.tap("Spin");
+  const seen = new Set();
+  await game.until(
+    async () => {
+      seen.add(await status(game));
+      return /^TUMBLE #1 WIN/.test(await status(game));
+    },
+    { every: 0, within: 20 },
+  );
+  assert.ok(![...seen].some((text) => /HIT/.test(text)), [...seen].join(" | "));
+  await game.rest();
+});

@@ -2674,3 +2674,18 @@ test("details: the burst of leaves comes in opaque at once, and its caption grow
   assert.ok(full > 0 && first < 0.1 * full, `the caption began at ${first} of ${full}`);
   near(half / full, 0.5, 0.08);
 });
+
+test("a scatter answer with too few wheel spins is cancelled with what it gave and what its board asked for", async (t) => {
+  const game = await open(t, 1000);
+  await spinOnce(game, "four scatters", ({ payload }) => payload.scatterBonus.wheelSpins.pop());
+  await untilLanded(game);
+  await game.rest();
+  assert.ok(
+    errors(game).includes(
+      "[GameManager] Spin cancelled: The server Scatter supplied 2 wheelSpins, but 3 were expected from 4 Scatter Wheel symbols with a 3-wheel maximum.",
+    ),
+    errors(game).join("\n"),
+  );
+  game.takeFaults();
+  await game.checkBalance();
+});
