@@ -1397,3 +1397,21 @@ test("details: the walk clears each way before the next: one amount and one way'
   assert.deepEqual([...seen].sort(), [0, 2], "both ways walked");
   assert.deepEqual(await cells(), [0, 1, 2, 10, 11, 12], "all winning cells loop after the walk");
 });
+
+test("details: back in the base game the win readout keeps the free games' total until the next spin", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 60 });
+  let total;
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => freeGames?.isCompleted && (total = freeGames.totalFreeGamesWin),
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 200 });
+  assert.ok(total > 0);
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilTappable("Spin", { within: 10 });
+  await game.step(1);
+  assert.equal(await game.text("WinReadout/Win"), total.toFixed(2));
+});
