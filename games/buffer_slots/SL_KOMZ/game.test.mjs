@@ -1418,3 +1418,21 @@ test("the congratulations stay on screen after their collect, and go only once t
   assert.equal(await game.visible("Transition"), true, "gone under the transition");
   await game.untilTappable("Spin", { within: 10 });
 });
+
+test("details: back in the base game the win readout keeps the free games' total until the next spin", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 60 });
+  let total;
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => freeGames?.isCompleted && (total = freeGames.totalFreeGamesWin),
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 200 });
+  assert.ok(total > 0);
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilTappable("Spin", { within: 10 });
+  await game.step(1);
+  assert.equal(await game.text("WinReadout/Win"), total.toFixed(2));
+});

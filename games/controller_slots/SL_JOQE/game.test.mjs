@@ -1448,3 +1448,15 @@ test("details: between auto spins the bet and the spin stay locked; the run's en
   await game.rest();
   assert.deepEqual([[...freed], await game.tappable("BetPlus"), await game.tappable("Spin")], [[], true, true]);
 });
+
+test("details: the window's focus, lost and back, silences the game and gives its music back", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.deepEqual(await heard(), ["bg"]);
+  await game.focus(false);
+  await game.frames(2);
+  assert.deepEqual(await heard(), []);
+  await game.focus(true);
+  await game.frames(2);
+  assert.deepEqual(await heard(), ["bg"]);
+});

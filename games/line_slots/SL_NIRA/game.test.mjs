@@ -979,3 +979,17 @@ test("a game:init that carries a spin's answer completes the spin", async (t) =>
   assert.equal(await game.text("Balance/Value"), "123.250");
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("details: a sound switch turned away from the window leaves the music silent until the focus comes back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tapThrough("SettingsPopup/Sound", "SettingsPopup/Sound");
+  await game.step(0.3);
+  assert.equal((await heardNow(game)).music ?? 0, 0, "the music came back with the sound switch");
+  await game.focus(true);
+  await game.step(0.3);
+  assert.ok((await heardNow(game)).music > 0);
+});

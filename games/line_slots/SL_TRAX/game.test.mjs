@@ -1495,3 +1495,33 @@ test("a pong after the reconnection popup closes it at the next ping, and the co
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("details: a purple run whose count after the third spin is 2 above the counter flies +2 and plays only its listed spins", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      const purple = answer.payload.scatterPurpleResponse;
+      for (const key of ["symbols", "levelUp", "booster"]) purple[key] = purple[key].slice(0, 6);
+      purple.topSymbols = purple.topSymbols.slice(0, 7);
+      purple.reTriggered = [0, 0, 0, 0, 0, 0];
+      purple.count = [9, 8, 9, 8, 7, 6];
+    },
+  });
+  await spin(game, "purple free spins with a refill");
+  await game.untilVisible("FreeSpinsUI", { within: 20 });
+  let added;
+  const counts = await textsUntil(
+    game,
+    "FreeSpinsUI/Count",
+    async () => {
+      if (await game.visible("FreeSpinsAdded")) added ??= await game.text("FreeSpinsAdded");
+      return !(await game.visible("FreeSpinsUI"));
+    },
+    200,
+  );
+  assert.equal(added, "+2");
+  assert.deepEqual(counts, ["10", "9", "8", "7", "9", "8", "7", "6"]);
+  await game.rest({ within: 60 });
+  assert.equal(spins(game).length, 1);
+});

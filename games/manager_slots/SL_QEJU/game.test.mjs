@@ -1701,3 +1701,24 @@ test("details: focus that comes back only after a minute asleep finds the link c
   await game.step(0.2);
   assert.equal(await game.visible("DisconnectPopup"), true);
 });
+
+test("details: an init that carries the green bonus's settings is taken, and the game plays on", async (t) => {
+  const settings = (init) =>
+    (init.features.bonusFeatures = {
+      extraSpins: {
+        enabled: true,
+        triggerSymbol: "BonusGreen",
+        description: "Adds spins",
+        increasedSpins: 3,
+        resetOnNewSymbol: true,
+      },
+      multiFeature: { enabled: true, canStackFeatures: false },
+    });
+  const game = await open(t, "SL_QEJU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit: settings })),
+  });
+  assert.equal(await game.text("Bet/Value"), "1");
+  await spin(game, "loss");
+  await game.until(() => answers(game).length === 1, { within: 10 });
+  assert.equal(spins(game), 1);
+});

@@ -2376,3 +2376,19 @@ test("details: a gift pick offering as many gifts as the row holds, or more, put
     await game.untilTappable("Gift7", { within: 5 });
   }
 });
+
+test("details: a ping goes out without arguments, and neither it nor its pong is logged", async (t) => {
+  const game = await launch(t, "SL_JOZA");
+  await game.step(5);
+  const pings = game.server.record.filter(({ kind, name }) => kind === "event" && name === "ping");
+  assert.ok(pings.length >= 2, `${pings.length} pings`);
+  assert.deepEqual(
+    pings.map(({ payload }) => payload),
+    pings.map(() => undefined),
+  );
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+  assert.deepEqual(
+    game.log.filter(({ text }) => /Ping sent|Pong received/.test(text)),
+    [],
+  );
+});

@@ -2565,3 +2565,12 @@ test("details: the free spins' card opens only once the golden cats' trigger pas
   // One pass of the golden cat's 1.2 s jump.
   near(game.time - heardAt, 1.2, 0.05);
 });
+
+test("details: a win of exactly 20 stakes is a big win", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Bet"), "TOTAL PAY 1");
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 20));
+  await game.until(() => game.visible("WinTypePopup"), { within: 10, every: 0 });
+  assert.equal(await game.visible("WinTypePopup/big-win"), true);
+  assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "20");
+});

@@ -1433,3 +1433,18 @@ test("the deal lays one card at a time: each leaves the deck only once the one b
   for (const gap of gaps) assert.ok(gap >= 0.6 - 0.02 && gap < 0.7, gaps.join());
   await game.rest();
 });
+
+test("details: a toast shown again as it fades out rises from the alpha it had reached", async (t) => {
+  const game = await start(t);
+  const alpha = async () => (await game.node("Toast")).alpha;
+  await game.tap("MultiplierBet");
+  await game.until(async () => (await alpha()) === 1, { within: 1, every: 0 });
+  await game.until(async () => (await alpha()) < 0.6, { within: 3, every: 0 });
+  const reached = await alpha();
+  assert.ok(reached > 0.3, `${reached}`);
+  await game.tap("MultiplierBet");
+  const rising = await alpha();
+  assert.ok(rising >= reached - 0.1 && rising < 0.9, `from ${reached} to ${rising}`);
+  near(await game.timeUntil(async () => (await alpha()) === 1), 0.3);
+  near(await game.timeUntil(async () => (await alpha()) < 1), 1.5);
+});
