@@ -760,3 +760,15 @@ test("details: a hand-off with an empty token and an empty namespace keeps the s
   assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
   await game.untilTappable("BlueSide/Bet", { within: 5 });
 });
+
+test("a later init finding the split already in the middle still works out both sides from its own house edge", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  assert.deepEqual(await sides(game), ["47.50%", "47.50%", "2.00", "2.00"]);
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [0.1, 0.5, 1, 2, 5], houseEdge: 10, targetRTP: 95 },
+    player: { balance: 50 },
+  });
+  await game.step(0.5);
+  assert.deepEqual(await sides(game), ["47.50%", "47.50%", "2.00", "2.24"]);
+});

@@ -1,5 +1,6 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
+import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 
 const start = (t) => launch(t, "KN_SOBE", { before: (server) => (server.balance = 100) });
 const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.1, `${value} for ${wanted}`);
@@ -1019,3 +1020,6 @@ test("details: an upright size turns the game over 0.2 s on an out-cubic curve, 
   assert.ok(Math.abs(turned.get(18) + 78.75) <= 1, `${turned.get(18)} halfway`);
   assert.ok(Math.abs(turned.get(24) + 90) <= 0.01, `${turned.get(24)} at the end`);
 });
+
+test("the launcher reads the game as neither landscape nor portrait only but both, and locks no orientation", async (t) =>
+  checkLauncherTurnsBothWays(await start(t)));

@@ -80,8 +80,12 @@ CabinetOptions CarnivalCabinet() {
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},
-            // An empty size from the platform does nothing once its wait is over.
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
+            // An empty size from the platform does nothing once its wait is over; the first layout, at the start,
+            // turns and fits over the same 0.2 s as every later one.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .ignoresEmptyText = true,
+                            .animatesFirstLayout = true},
             .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},

@@ -51,7 +51,8 @@ CabinetOptions AlleyCabinet() {
                             .exitUserAsDisconnect = true,
                             .expiredAsDisconnect = true,
                             .socketStateTrue = "my state is {0}"}},
-        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+        // The first layout, at the start, turns and fits over the same 0.2 s as every later one.
+        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
         .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
                  {"bonus/trash", {"trash"}, Cut, "bonus"},
                  {"bonus/vault", {"vault"}, Cut, "bonus"}},

@@ -80,7 +80,8 @@ CabinetOptions HotlineCabinet() {
                                 .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .socketStateTrue = "my state is True"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // The first layout, at the start, turns and fits over the same 0.2 s as every later one.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
             // The window's focus and pause join the host's focus message, which alone is logged; the sound takes each
             // report by its own value.
             // A popup that opens by itself opens over whatever is up and puts nothing away.

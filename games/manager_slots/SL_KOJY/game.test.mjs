@@ -1649,3 +1649,26 @@ test("won free spins wait for the player's start with no time limit: two minutes
   await game.tap("Take");
   await game.rest();
 });
+
+test("details: the free spins' total win is written with up to three decimals and no trailing zeros", async (t) => {
+  const game = await open(t, CODE);
+  let free = false;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (payload.isFreeSpinsTriggered) free = true;
+      else if (free) Object.assign(payload, { winAmount: 1.2504, heatEmUpWin: 0, isWheelTriggered: false });
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const total = () => game.text("FreeSpinCounter/TotalWin/Value");
+  assert.equal(await total(), "0");
+  await game.tap("SpinControls/Start");
+  await game.until(async () => (await total()) !== "0", { within: 30 });
+  assert.equal(await total(), "1.25");
+  await game.until(async () => (await total()) !== "1.25", { within: 30 });
+  assert.equal(await total(), "2.501");
+  await game.untilTappable("Take", { within: 120, every: 0.5 });
+  await game.tap("Take");
+  await game.rest();
+});

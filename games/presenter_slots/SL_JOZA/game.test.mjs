@@ -2392,3 +2392,20 @@ test("details: a ping goes out without arguments, and neither it nor its pong is
     [],
   );
 });
+
+test("details: the settings menu's close button and its backdrop each click once and close the menu", async (t) => {
+  const game = await open(t, 1000);
+  for (const closer of ["SettingsClose", "SettingsBgClose"]) {
+    await game.tap("SettingsOpen");
+    await game.until(async () => (await game.node("SettingsPanel")).alpha === 1, { within: 1, every: 0 });
+    const mark = game.sounds.length;
+    await game.tap(closer);
+    await game.untilHidden("SettingsPanel", { within: 1 });
+    assert.deepEqual(
+      game.sounds.slice(mark).map(({ clip }) => clip),
+      ["click"],
+      closer,
+    );
+    await game.untilTappable("SettingsOpen");
+  }
+});
