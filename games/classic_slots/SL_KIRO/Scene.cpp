@@ -48,6 +48,8 @@ Slot::ClientOptions Options() {
     options.session.background.toldAgain = true;
     // The window's focus and pause reach the interface, which silences or sounds the game before it tells the session.
     options.session.background.source = FocusSource::ApplicationViaGame;
+    // The first layout, at launch, turns and fits over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     return options;
 }
 

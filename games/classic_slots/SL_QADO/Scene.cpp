@@ -25,6 +25,8 @@ void BuildScene(Node& root) {
     // A size, and a device's code, are taken without a line of their own.
     options.orientation.modeLog = "";
     options.orientation.deviceLog = "";
+    // The first layout, at launch, turns and fits over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     const Slot::Client client = Slot::BuildClient(root, std::move(options));
     FocusThrough(*client.session, *client.ui);
     // The fire and the pepper stand at the backdrop's edges.

@@ -31,6 +31,8 @@ Slot::ClientOptions Options() {
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     options.session.log.handOffAfterRepeatCheck = true;
+    // The first layout, at launch, turns and fits over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     return options;
 }
 

@@ -180,6 +180,8 @@ Slot::ClientOptions Options() {
     options.session.blankError = "Unknown socket error.";
     options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
     options.orientation.followsSmallerRatio = true;
+    // The first layout, at launch, turns and fits over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     options.session.connectTimeout = 3;
     options.session.rawIdFilter = true;
     // The round's own result timeout ends the wait for a spin, and a late result is still shown.

@@ -53,6 +53,8 @@ Slot::ClientOptions Options() {
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.newHandOff = renewedLinkLine;
     options.session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    // The first layout, at launch, turns and fits over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     return options;
 }
 

@@ -66,6 +66,8 @@ Slot::ClientOptions Options() {
     options.audio.eachReportSetsMute = false;
     // An empty size from the platform changes nothing, and leaves one still waiting to come.
     options.orientation.emptyTextKeepsPending = true;
+    // The first layout, at launch, turns and fits over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     SessionOptions& session = options.session;
     session.keepsEmptyNameSpace = true;
     session.recordKeepsNameSpace = true;

@@ -32,6 +32,8 @@ Slot::ClientOptions Options() {
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;
     options.session.exitWait = 0;
+    // The first layout, at launch, turns and fits over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     return options;
 }
 

@@ -1,0 +1,22 @@
+// A game launched in a window taller than wide, on a desktop, shows its wide design still standing on the first frame
+// and turns it upright over its own transition, as it turns every later layout.
+import { launch, PORTRAIT, test } from "../tests/support/game.mjs";
+import { checkFirstTurnIntoPortrait } from "../kit/orientation/scenarios.mjs";
+
+const games = [
+  // turned after no wait, over 0.2 s
+  ["SL_QADO", PORTRAIT, 0.2],
+  ["SL_VOZU", PORTRAIT, 0.2],
+  ["SL_TIKO", PORTRAIT, 0.2],
+  ["SL_KIRO", PORTRAIT, 0.2],
+  ["SL_RG", PORTRAIT, 0.2],
+  ["SL_ZUNO", PORTRAIT, 0.2],
+  ["SL_JAVU", PORTRAIT, 0.2],
+];
+
+for (const [code, window, seconds] of games) {
+  test(`${code}: launched in a ${window.join(" x ")} window, it turns upright over ${seconds} s`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    await checkFirstTurnIntoPortrait(game, window, seconds);
+  });
+}
