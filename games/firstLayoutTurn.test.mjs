@@ -11,6 +11,8 @@ const games = [
   ["SL_KIRO", PORTRAIT, 0.2],
   ["SL_RG", PORTRAIT, 0.2],
   ["SL_ZUNO", PORTRAIT, 0.2],
+  ["SL_NOXA", PORTRAIT, 0.2],
+  ["SL_DUKI", PORTRAIT, 0.2],
   ["SL_JAVU", PORTRAIT, 0.2],
 ];
 

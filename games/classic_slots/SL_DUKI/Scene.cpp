@@ -101,7 +101,7 @@ void BuildScene(Node& root) {
                .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-               .orientation = {.capitalisedFlags = true}});
+               .orientation = {.capitalisedFlags = true, .animatesFirstLayout = true}});
     // The gift and the sparkles stand at the backdrop's edges.
     EdgeScenery::OnStage(*cabinet.stage);
     Interface& ui = *cabinet.ui;

@@ -38,7 +38,7 @@ void BuildScene(Node& root) {
                                      // The reels show three whole rows, and so stand smaller.
                                      .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
                                      .portraitBoard = {.at = {0, -40}, .scale = 0.7f},
-                                     .orientation = {.capitalisedFlags = true}});
+                                     .orientation = {.capitalisedFlags = true, .animatesFirstLayout = true}});
     // The coils stand at the backdrop's edges.
     EdgeScenery::OnStage(*cabinet.stage);
     Picture(*cabinet.board, "Frame", {.size = {1420, 1190}, .sprite = "frame"});
