@@ -14,6 +14,7 @@ const games = [
   ["SL_NOXA", PORTRAIT, 0.2],
   ["SL_DUKI", PORTRAIT, 0.2],
   ["SL_JAVU", PORTRAIT, 0.2],
+  ["SL_TOKRA", PORTRAIT, 0.2],
 ];
 
 for (const [code, window, seconds] of games) {

@@ -14,7 +14,8 @@ public:
         : Orientation(canvas, {.supports = Supports::Both,
                                .transitionDuration = 0.2f,
                                .waitForRotation = 0.2f,
-                               .emptyTextKeepsPending = true}) {}
+                               .emptyTextKeepsPending = true,
+                               .animatesFirstLayout = true}) {}
 
     /// Both after every size applied. A tall window is `DesktopPortrait`: no part of the game raises `MobilePortrait`.
     static inline Event<OrientationMode, int, int> OnOrientationChanged;
