@@ -1,5 +1,5 @@
-// A game launched in a window taller than wide, on a desktop, shows its wide design still standing on the first frame
-// and turns it upright over its own transition, as it turns every later layout.
+// A game launched in a window taller than wide, on a desktop, shows its wide design unturned on its first frame and
+// turns it a quarter into the window over its own transition, as it moves into every later layout.
 import { launch, PORTRAIT, test } from "../tests/support/game.mjs";
 import { checkFirstTurnIntoPortrait } from "../kit/orientation/scenarios.mjs";
 
@@ -8,11 +8,16 @@ const games = [
   ["SL_QADO", PORTRAIT, 0.2],
   ["SL_VOZU", PORTRAIT, 0.2],
   ["SL_TIKO", PORTRAIT, 0.2],
+  ["SL_TIKO", [1080, 1920], 0.2],
   ["SL_KIRO", PORTRAIT, 0.2],
+  ["SL_KIRO", [1080, 1920], 0.2],
   ["SL_RG", PORTRAIT, 0.2],
   ["SL_ZUNO", PORTRAIT, 0.2],
+  ["SL_ZUNO", [1080, 1920], 0.2],
   ["SL_NOXA", PORTRAIT, 0.2],
   ["SL_DUKI", PORTRAIT, 0.2],
+  ["SL_DUKI", [1080, 1920], 0.2],
+  ["SL_DUKI", [1080, 2400], 0.2],
   ["SL_JAVU", PORTRAIT, 0.2],
   ["SL_TOKRA", PORTRAIT, 0.2],
 ];
