@@ -302,6 +302,11 @@ Matrix SlotBehaviour::RandomMatrix() const {
 Matrix SlotBehaviour::WithSantaColumns(Matrix matrix, const std::vector<int>& columns) const {
     for (const int column : columns) {
         if (column < 0 || column >= int(matrix.size())) continue;
+        // Only a reel that Santa fills from the top stops with him at its foot; another keeps what it was sent, and
+        // Santa grows over it all the same.
+        const std::vector<int>& cells = matrix[column];
+        if (cells.size() < 3 || !std::all_of(cells.begin(), cells.begin() + 3, [](int id) { return id == santaId; }))
+            continue;
         for (int& id : matrix[column]) id = RandomFiller();
         if (!matrix[column].empty()) matrix[column].back() = santaId;
     }

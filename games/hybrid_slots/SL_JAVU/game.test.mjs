@@ -1106,6 +1106,39 @@ test("the moons that start free games play once more for 1.5 s before the offer,
   }
 });
 
+test("a reel named for Santa that he does not fill stops on what it was sent, its moon heard; his path plays no trigger", async (t) => {
+  const game = await open(t);
+  let places, santa, payload;
+  game.server.force("free games");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      payload = answer.payload;
+      places = moonFrames(payload);
+      // Santa is sent over the reel of the last moon, which the grid does not fill with him.
+      santa = payload.scatter.positions.at(-1).col;
+      payload.expandedWilds = [{ col: santa }];
+    },
+  });
+  await game.tap("Spin");
+  const heard = () => game.sounds.filter(({ clip }) => clip === "moon-land").length;
+  await game.until(() => heard() === 3, { within: 12, every: 0 });
+  const [first, last] = [payload.scatter.positions[0], payload.scatter.positions.at(-1)];
+  const column = [];
+  for (let row = 0; row < 3; row++) column.push(await sprite(game, row, santa));
+  assert.equal(column[last.row], await sprite(game, first.row, first.col), "the moon stays");
+  assert.ok(!column.includes(SANTA), `the reel shows ${column}`);
+  await game.until(() => game.visible(`Santa${santa}`), { within: 5, every: 0 });
+  // Santa's path ends the presentation: the moons do not play again before the offer.
+  let played = false;
+  while (!(await darkness(game))) {
+    for (const place of places) played ||= await playsFrames(game, place);
+    await game.step(1 / 30);
+  }
+  assert.equal(played, false);
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+});
+
 test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) => {
   const game = await open(t);
   const spinTime = async (outcome) => {
