@@ -20,6 +20,15 @@ const games = [
   ["SL_DUKI", [1080, 2400], 0.2],
   ["SL_JAVU", PORTRAIT, 0.2],
   ["SL_TOKRA", PORTRAIT, 0.2],
+  ["SL_FUVI", PORTRAIT, 0.2],
+  ["SL_BUVI", PORTRAIT, 0.2],
+  ["SL_KOJY", PORTRAIT, 0.2],
+  ["SL_DUMO", PORTRAIT, 0.2],
+  ["SL_WUXA", PORTRAIT, 0.2],
+  ["SL_YEBU", PORTRAIT, 0.2],
+  ["SL_QOVI", PORTRAIT, 0.2],
+  ["SL_YUXI", PORTRAIT, 0.2],
+  ["SL_VUNO", PORTRAIT, 0.2],
 ];
 
 for (const [code, window, seconds] of games) {

@@ -55,7 +55,8 @@ void BuildScene(Node& root) {
                .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
                .popups = {.disconnected = "Please restart the game."},
-               .orientation = {.capitalisedFlags = true}});
+               // The first layout turns and fits over 0.2 s, as every later one does.
+               .orientation = {.capitalisedFlags = true, .animatesFirstLayout = true}});
     // The ghost stands at the backdrop's left edge.
     EdgeScenery::OnStage(*cabinet.stage);
     Interface& ui = *cabinet.ui;

@@ -53,7 +53,8 @@ void BuildScene(Node& root) {
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
                .popups = {.disconnected = "Please restart the game."},
-               .orientation = {.capitalisedFlags = true}});
+               // The first layout turns and fits over 0.2 s, as every later one does.
+               .orientation = {.capitalisedFlags = true, .animatesFirstLayout = true}});
     // The car, the mansion and the crown stand at the backdrop's edges, in a window as wide as 1368x720; a narrower
     // one, a plain 16:9 among them, whose reels' frame would cover the car, shows the avenue without them.
     EdgeScenery::OnStage(*cabinet.stage, 1.9f);

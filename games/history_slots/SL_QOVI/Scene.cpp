@@ -63,6 +63,8 @@ Slot::ClientOptions Options() {
     // An empty size from the platform does nothing once its wait is over.
     options.orientation = Slot::BetHistoryOrientation();
     options.orientation.ignoresEmptyText = true;
+    // The first layout turns and fits over 0.2 s, as every later one does.
+    options.orientation.animatesFirstLayout = true;
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.reportedError = std::string(unreachable);
     // Every socket error is told as the server's error of the link, one that says "Session expired" too.

@@ -162,10 +162,12 @@ Node& Sheet(Node& parent, std::string name, Vec2 size) {
 void BuildScene(Node& root) {
     Session& session = root.Add<Session>(LinkOptions());
     GameAudio& audio = root.Add<GameAudio>(Sounds());
-    // The window's word is followed after 0.2 s, and the stage turns and fits in 0.2 s more; each layout is warned of.
+    // The window's word is followed after 0.2 s, and the stage turns and fits in 0.2 s more, the first layout at the
+    // start over its 0.2 s too; each layout is warned of.
     TurningOrientation& orientation = BuildStage<TurningOrientation>(
         root,
-        OrientationOptions{.appliedLog = "[OrientationChange] Dimensions {0}x{1}, isLandscape: {2}, match: {3:.4f}"});
+        OrientationOptions{.appliedLog = "[OrientationChange] Dimensions {0}x{1}, isLandscape: {2}, match: {3:.4f}",
+                           .animatesFirstLayout = true});
     Node& stage = orientation.Stage();
     SetTheme(stage, Theme(Assets::GetColor("accent"), Assets::GetColor("dark")));
 

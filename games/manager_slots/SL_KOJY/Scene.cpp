@@ -34,7 +34,8 @@ Managed::ClientOptions GameOptions() {
         },
         .orientation = {.followsSmallerRatio = true,
                         .capitalisedFlags = true,
-                        .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
+                        .invalidFormatWarning = "Invalid format received in SwitchDisplay",
+                        .animatesFirstLayout = true},
         // The bet buttons grow under the pointer, and a press leaves them so; a bet step leaves an open card as it
         // stands.
         .ui = {.backKey = Managed::BackKey::TogglesAlways,

@@ -64,7 +64,9 @@ void BuildScene(Node& root) {
     Session& session = root.Add<Session>(LinkOptions());
     GameAudio& audio = root.Add<GameAudio>(AudioController::Options());
     OrientationChange& orientation = BuildStage<OrientationChange>(
-        root, OrientationOptions{.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay"});
+        root, OrientationOptions{.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay",
+                                 // The first layout turns and fits over 0.2 s, as every later one does.
+                                 .animatesFirstLayout = true});
     Node& stage = orientation.Stage();
     OCController& layout = stage.Add<OCController>(orientation);
     // The clover and the rainbow stand at the backdrop's edges, only in windows wide enough to show them whole.
