@@ -29,6 +29,17 @@ const games = [
   ["SL_QOVI", PORTRAIT, 0.2],
   ["SL_YUXI", PORTRAIT, 0.2],
   ["SL_VUNO", PORTRAIT, 0.2],
+  ["SL_BIRQ", PORTRAIT, 0.2],
+  ["SL_PINWE", PORTRAIT, 0.2],
+  ["SL_WUPE", PORTRAIT, 0.2],
+  ["SL_JEZU", PORTRAIT, 0.2],
+  // turned after no wait, over 0.5 s
+  ["SL_FAXU", PORTRAIT, 0.5],
+  ["SL_JOVU", PORTRAIT, 0.5],
+  ["SL_WIXO", PORTRAIT, 0.5],
+  ["SL_MUFR", PORTRAIT, 0.5],
+  ["SL_NUXO", PORTRAIT, 0.5],
+  ["SL_QOZU", PORTRAIT, 0.5],
 ];
 
 for (const [code, window, seconds] of games) {

@@ -65,7 +65,7 @@ CabinetOptions Hollow() {
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",
                                 .socketStateTrue = "my state is True"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
             // Each focus and pause report of the window sets the silence by its own value: a resume is heard while
             // focus is still away.
             .eachReportSetsMute = true,

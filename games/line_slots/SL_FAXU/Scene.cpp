@@ -55,7 +55,10 @@ CabinetOptions Study(SessionOptions session) {
     return {.theme = Study(),
             .bareBackdrop = "bare-backdrop", // The candle and the scroll stand at the backdrop's edges.
             .session = std::move(session),
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 1,
+                            .ignoresEmptyText = true,
+                            .animatesFirstLayout = true},
             .cues = Cues(),
             // A switch turned while the game is in the background is heard at once for its own sounds, and stands
             // after the return; the other sounds stay silent until then.

@@ -60,7 +60,8 @@ CabinetOptions Jetset() {
             // Each layout applied is warned of with its size and match.
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
-                            .appliedLog = "Screen {0}x{1}, landscape {2}, match {3:.4f}"},
+                            .appliedLog = "Screen {0}x{1}, landscape {2}, match {3:.4f}",
+                            .animatesFirstLayout = true},
             .sources = {{"bg", {Sound::m_BG_Audio}},
                         {"button", {Sound::m_Click_Audio, Sound::m_Spin_Clicked_Audio}},
                         {"wl", {Sound::m_Spin_Audio, Sound::m_Win_Audio, Sound::m_Bonus_Audio}},

@@ -66,7 +66,7 @@ CabinetOptions Parlour() {
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",
                                 .onEvent = {{"game:init", "Received some_event with data: {0}"}, {"result", "{0}"}}}},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
             // A level that the player sets is heard at once for its own group, even while the sound is silenced for
             // the background, and stands after the return; the other groups stay silent until then.
             .switchesHeardUnderMute = true,

@@ -80,7 +80,8 @@ CabinetOptions Sunfall() {
                         .waitForRotation = 1,
                         // Each size read as it applies, and each match that the scaler moves to.
                         .receivedLog = receivedSizeLog,
-                        .matchLog = "matchWidthOrHeight set to: {0}"},
+                        .matchLog = "matchWidthOrHeight set to: {0}",
+                        .animatesFirstLayout = true},
         .cues = Cues(),
         // A switch turned while the game is away sets its sounds at once, heard through the silence, and the return
         // keeps it.

@@ -57,7 +57,10 @@ CabinetOptions Grove() {
                                              .invalidAuth = "",
                                              .socketStateTrue = "my state is True"})},
             // An empty size is no request at all: a size still waiting turns the screen as ever.
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 1,
+                            .emptyTextKeepsPending = true,
+                            .animatesFirstLayout = true},
             // Levels for sound and music; only a level of nothing silences its group.
             .interface = {// Every popup opened again while it shows clicks as its first opening did, the disconnection
                           // popup among them.

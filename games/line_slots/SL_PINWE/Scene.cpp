@@ -62,7 +62,8 @@ CabinetOptions Midway() {
             // Each size applied is logged as a warning, with the scaler's match.
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
-                            .appliedLog = "Orientation applied: {0}x{1}, landscape: {2}, match: {3}"},
+                            .appliedLog = "Orientation applied: {0}x{1}, landscape: {2}, match: {3}",
+                            .animatesFirstLayout = true},
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
                           // The window's focus and pause, and the host's message, reach the sound and the session

@@ -71,7 +71,8 @@ CabinetOptions Reef() {
             .orientation = {.transitionDuration = 0.5f,
                             .waitForRotation = 1,
                             .receivedLog = receivedSizeLog,
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
+                            .matchLog = "matchWidthOrHeight set to: {0}",
+                            .animatesFirstLayout = true},
             // The types of `ToggleMute`.
             .sources = {{"bg", {Sources::bg_adudio}},
                         {"button", {Sources::audioPlayer_button, Sources::audioPlayer_Spin}},

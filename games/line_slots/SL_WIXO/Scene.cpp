@@ -77,7 +77,7 @@ CabinetOptions Witching() {
                                 .pongPayload = "📦 Pong payload: {0}",
                                 .pingCheck = "🟡 PingCheck | waitingForPong: {0}, missedPongs: {1}, "
                                              "timeSinceLastPong: {2}"}},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
             // The types that the settings level.
             .sources = {{"bg", {Sound::bg_adudio}},
                         {"wl", {Sound::audioPlayer_wl}},

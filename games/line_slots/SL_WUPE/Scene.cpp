@@ -77,7 +77,7 @@ CabinetOptions Mine() {
                                              .invalidAuth = "",
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "my state is True"})},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
             // Sliders for music and sound; only a level of nothing silences its group. A win popup closes by its time
             // in silence, and by a tap with the button's click.
             .interface = {.conflicts = PopupConflicts::None,
