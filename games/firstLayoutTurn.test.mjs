@@ -33,6 +33,8 @@ const games = [
   ["SL_PINWE", PORTRAIT, 0.2],
   ["SL_WUPE", PORTRAIT, 0.2],
   ["SL_JEZU", PORTRAIT, 0.2],
+  ["SL_NIRA", PORTRAIT, 0.2],
+  ["SL_QULA", PORTRAIT, 0.2],
   // turned after no wait, over 0.5 s
   ["SL_FAXU", PORTRAIT, 0.5],
   ["SL_JOVU", PORTRAIT, 0.5],
@@ -40,6 +42,8 @@ const games = [
   ["SL_MUFR", PORTRAIT, 0.5],
   ["SL_NUXO", PORTRAIT, 0.5],
   ["SL_QOZU", PORTRAIT, 0.5],
+  ["SL_DOXU", PORTRAIT, 0.5],
+  ["SL_VUXO", PORTRAIT, 0.5],
 ];
 
 for (const [code, window, seconds] of games) {

@@ -1,5 +1,5 @@
-// Entered in an upright window, the games whose orientation applies the first size at once, without its wait, still
-// turn into it over their own turning time, from the stage as the scene stands.
+// The line slots whose orientation applies the first size at once, without its wait, still turn or fit into it over
+// their own turning time, from the stage as the scene stands (the upright window's rows are in games/firstLayoutTurn).
 import { checkFirstTurnIntoPortrait } from "../../kit/orientation/scenarios.mjs";
 import { near } from "../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
@@ -10,11 +10,6 @@ const GAMES = [
   ["SL_DOXU", 0.5],
   ["SL_VUXO", 0.5],
 ];
-
-for (const [code, seconds] of GAMES)
-  test(`${code}: entered in an upright window, the stage turns upright over ${seconds} s`, async (t) => {
-    await checkFirstTurnIntoPortrait(await launch(t, code), [720, 1560], seconds);
-  });
 
 /** Leaves the game, gives the window its size, and comes back in: the time at which the stage is first there. */
 async function enterIn(game, window) {
