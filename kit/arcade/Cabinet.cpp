@@ -38,7 +38,8 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Cabinet cabinet{.session = root.Add<Session>(options.session), .audio = root.Add<GameAudio>(sounds)};
     // Each size read is logged, and so is each match that the scaler moves to.
     const OrientationOptions orientation{.receivedLog = "Received width: {0}, height: {1}",
-                                         .matchLog = "Match value set to: {0}"};
+                                         .matchLog = "Match value set to: {0}",
+                                         .animatesFirstLayout = options.animatesFirstLayout};
     Node& stage = BuildStage<TurningOrientation>(root, orientation).Stage();
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     cabinet.play = Group(stage, "Game");

@@ -26,6 +26,8 @@ struct CabinetOptions {
     /// The slide of the settings' music and sound switches, on the real clock; without one they close in on their end
     /// as the other controls' looks do.
     std::optional<Toggle::Slide> switchSlide = {};
+    /// The first layout, at the start, turns and fits over the transition as every later one does.
+    bool animatesFirstLayout = false;
 };
 
 /// What an arcade game stands in: its session, sound and popups, and a landscape stage that is turned in a tall window.

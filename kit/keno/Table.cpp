@@ -11,12 +11,13 @@ Node& BuildTurningStage(Node& root, const OrientationOptions& orientation) {
     return stage;
 }
 
-Table BuildTable(Node& root, SessionOptions session, AudioOptions audio, bool logsFocus) {
+Table BuildTable(Node& root, SessionOptions session, AudioOptions audio, bool logsFocus, bool animatesFirstLayout) {
     session.exitUser = ExitUser::LeaveGame;
     Table table{.session = root.Add<Session>(std::move(session)), .audio = root.Add<GameAudio>(std::move(audio))};
     // Each size that the platform reports is told as it applies, and so is the match that the scaler moves to.
     Node& stage = BuildTurningStage(root, {.receivedLog = "[OrientationChange] Size received: {0}x{1}",
-                                           .matchLog = "[OrientationChange] Match set to: {0}"});
+                                           .matchLog = "[OrientationChange] Match set to: {0}",
+                                           .animatesFirstLayout = animatesFirstLayout});
     table.play = Group(stage, "Table", {.size = {1920, 1080}});
     table.session->RaycastBlocker = InputBlocker(stage);
     table.doubt = table.session->Doubt();

@@ -19,7 +19,9 @@ struct Table {
     std::string BalanceText(double amount, std::string_view format = "F2") const;
 };
 /// With `logsFocus`, the host's focus message is logged as it comes (`GamePopupOptions::logsFocus`).
-Table BuildTable(Node& root, SessionOptions session, AudioOptions audio, bool logsFocus = false);
+/// With `animatesFirstLayout` the first layout, at the start, turns and fits over the transition as every later one.
+Table BuildTable(Node& root, SessionOptions session, AudioOptions audio, bool logsFocus = false,
+                 bool animatesFirstLayout = false);
 
 /// The lines of a pick-grid game's link: its errors, missed pongs, background limit, requests and the server's
 /// "internalError" and "AnotherDevice", and none of its connects, messages, balances, notices or way out.

@@ -33,7 +33,8 @@ void BuildScene(Node& root) {
         BuildCabinet(root, {.session = Link(),
                             .sound = {.entries = {{"bg", "music", true, 0.5f}, {"fbg", "music", true, 0.5f}}},
                             .interface = {.backdropSounds = true},
-                            .orientation = {.ignoresEmptyText = true}});
+                            // The first layout, at the start, turns in over the transition as every later one does.
+                            .orientation = {.ignoresEmptyText = true, .animatesFirstLayout = true}});
     FocusThrough(*cabinet.session, *cabinet.ui);
     FreeSpinController& freeSpins = root.Add<FreeSpinController>(cabinet, BuildMascot(*cabinet.board));
     DiamondTable diamondTable(*cabinet.board);

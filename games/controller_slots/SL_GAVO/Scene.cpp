@@ -31,15 +31,16 @@ static SessionOptions Link() {
 
 void BuildScene(Node& root) {
     const Cabinet cabinet = BuildCabinet(
-        root,
-        {.session = Link(),
-         .sound = {.entries = {{.type = "reelspin", .loop = true, .volume = 0.6f}}, .startupType = ""},
-         .interface = {.hud = {.showsLineBet = false, .hasAutoSpinButton = false},
-                       .buttonSound = "uibutton",
-                       .lossHidesReconnection = true,
-                       .backdropSounds = true},
-         .orientation = {.ignoresEmptyText = true,
-                         .appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}});
+        root, {.session = Link(),
+               .sound = {.entries = {{.type = "reelspin", .loop = true, .volume = 0.6f}}, .startupType = ""},
+               .interface = {.hud = {.showsLineBet = false, .hasAutoSpinButton = false},
+                             .buttonSound = "uibutton",
+                             .lossHidesReconnection = true,
+                             .backdropSounds = true},
+               // The first layout, at the start, turns in over the transition as every later one does.
+               .orientation = {.ignoresEmptyText = true,
+                               .appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}",
+                               .animatesFirstLayout = true}});
     FocusThrough(*cabinet.session, *cabinet.ui);
     cabinet.title->GetNode().SetPosition({reelsAt.x, 446});
     DressSpinButton(cabinet.hud);

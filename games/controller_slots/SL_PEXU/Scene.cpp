@@ -32,7 +32,9 @@ static CabinetOptions Options() {
             .interface = {.hud = {.showsLineBet = false, .buttonsNameTheirAction = true},
                           .quitPopupAlwaysCloses = false,
                           .exitLocksPopups = false},
-            .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}};
+            // The first layout, at the start, turns in over the transition as every later one does.
+            .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}",
+                            .animatesFirstLayout = true}};
 }
 
 static Node& BuildMascot(Node& board) {

@@ -21,8 +21,7 @@ glm::ivec2 WindowSize() { return {Screen::Width(), Screen::Height()}; }
 } // namespace
 
 void LayoutChange::Start() {
-    // The first frame already has the right layout.
-    scaler->SetMatch(MatchFor(WindowSize()));
+    // The first frame shows the window's layout; its scale eases into the fit over the change, as every later one.
     ShowLayout(WindowSize());
     SwitchDisplay(fmt::format("{},{}", Screen::Width(), Screen::Height()));
 }

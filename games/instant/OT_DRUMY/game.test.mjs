@@ -227,6 +227,29 @@ test("balls in flight, and an answer during the change, go on to the portrait bo
   await game.checkBalance();
 });
 
+test("launched in an upright window, the portrait layout shows at once and its scale eases into the fit over 0.3 s", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.leave();
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  const { server, code } = game;
+  await game.send("launch", { code, url: server.url, token: await server.launchToken(code) });
+  await game.until(async () => (await game.isInGame()) && (await game.nodes("OC")).length > 0, {
+    within: 30,
+    every: 0,
+  });
+  const shown = game.time;
+  assert.deepEqual([await game.visible("Vertical/Title"), await game.visible("Horizontal/Title")], [true, false]);
+  const seen = [];
+  while (game.time - shown < 1) {
+    seen.push({ at: game.time - shown, width: (await game.node("Vertical/Title")).box.width });
+    await game.frames(1);
+  }
+  const fitted = seen.at(-1).width;
+  assert.ok(Math.abs(seen[0].width - fitted) > 5, `the first frame already shows the fit: ${seen[0].width}`);
+  near(seen.find(({ width }) => Math.abs(width - fitted) < 0.5).at, 0.3, 0.06);
+});
+
 test("a size that comes while the layout is changing is applied once the change is over", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   await game.resize(...PORTRAIT);

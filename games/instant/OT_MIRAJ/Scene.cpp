@@ -131,7 +131,9 @@ void BuildScene(Node& root) {
                             // stood once focus returns.
                             .muteRestoresSwitches = true,
                             .switchesHeardUnderMute = true,
-                            .eachReportSetsMute = true});
+                            .eachReportSetsMute = true,
+                            // The first layout, at the start, turns in over the transition as every later one does.
+                            .animatesFirstLayout = true});
     Node& play = *cabinet.play;
     EdgeScenery::Build(Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover}),
                        "bare-backdrop");

@@ -97,6 +97,8 @@ void BuildScene(Node& root) {
     // starts the minute over.
     options.session.background.toldAtEveryCheck = true;
     options.session.background.repeatedLossRestarts = true;
+    // The first layout, at the start, turns in over the transition as every later one does.
+    options.animatesFirstLayout = true;
     const Cabinet cabinet = BuildCabinet(root, options);
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});

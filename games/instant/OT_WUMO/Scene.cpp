@@ -28,7 +28,9 @@ void BuildScene(Node& root) {
                             .switchesHeardUnderMute = true,
                             .eachReportSetsMute = true,
                             // The settings' switches slide for a quarter of a second, easing in and out: 3t² - 2t³.
-                            .switchSlide = Toggle::Slide{.seconds = 0.25f, .ease = Ease::SmoothStep}});
+                            .switchSlide = Toggle::Slide{.seconds = 0.25f, .ease = Ease::SmoothStep},
+                            // The first layout, at the start, turns in over the transition as every later one does.
+                            .animatesFirstLayout = true});
     cabinet.ui->oneAtATime = true;
     // A popup that closes takes the backdrop along, unless the lost link's notice stays.
     cabinet.ui->closingHidesBackdrop = true;

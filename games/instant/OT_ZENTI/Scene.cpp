@@ -84,7 +84,9 @@ void BuildScene(Node& root) {
                             .effects = {"car", "numberchange"},
                             // A switch ends the mute of a lost focus for what it switches.
                             .switchesHeardUnderMute = true,
-                            .eachReportSetsMute = true});
+                            .eachReportSetsMute = true,
+                            // The first layout, at the start, turns in over the transition as every later one does.
+                            .animatesFirstLayout = true});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     View view{.car = Car::Build(play)};

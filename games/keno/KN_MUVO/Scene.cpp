@@ -60,9 +60,11 @@ void BuildPlayArea(Node& play, const Game& game) {
 void BuildScene(Node& root) {
     const Game game{root.Add<GameEvents>(), root.Add<GameModel>(), root.Add<AudioManager>()};
     Session& session = BuildController(root, game);
-    // Each layout applied is told as a warning, with its size, its orientation and the scaler's match.
+    // Each layout applied is told as a warning, with its size, its orientation and the scaler's match. The first
+    // layout, at the start, turns in over the transition as every later one does.
     Node& stage = Keno::BuildTurningStage(
-        root, {.appliedLog = "[OrientationChange] Applied {0}x{1}, landscape {2}, match {3:.4f}"});
+        root, {.appliedLog = "[OrientationChange] Applied {0}x{1}, landscape {2}, match {3:.4f}",
+               .animatesFirstLayout = true});
     // The scarab and the amphora stand at the backdrop's edges.
     EdgeScenery::OnStage(stage);
     Node& play = Group(stage, "Table", {.size = {1920, 1080}});

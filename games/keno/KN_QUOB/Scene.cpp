@@ -98,13 +98,16 @@ void BuildScene(Node& root) {
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
     // Giving the link up after the fifth missed pong is an error.
     log.gaveUpLevel = Log::Level::Error;
+    // The first layout, at the start, turns in over the transition as every later one does.
     const Keno::Table table = Keno::BuildTable(root,
                                                {.auth = {{"gameId", "KN-QUOB"}},
                                                 // Each stay away runs a check of its own, which tells of the time-out
                                                 // again; a word of lost focus while away starts the minute over.
                                                 .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                                 .log = log},
-                                               Keno::KenoCues(/*switchesLiftMute=*/false));
+                                               Keno::KenoCues(/*switchesLiftMute=*/false),
+                                               /* logsFocus */ false,
+                                               /* animatesFirstLayout */ true);
     // A confirmed quit takes its popup away as the game leaves.
     GamePopups& popups = *table.popups;
     // A popup that closes takes the backdrop with it, also from under another, unless the link is lost.

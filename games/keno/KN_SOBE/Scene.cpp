@@ -68,6 +68,7 @@ void BuildScene(Node& root) {
     log.alert = SessionLog{}.alert;
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
     log.backgroundTimeoutLevel = Log::Level::Info;
+    // The first layout, at the start, turns in over the transition as every later one does.
     const Keno::Table table = Keno::BuildTable(root,
                                                {.entering = Entering::EveryInit,
                                                 // Each stay away runs a check of its own, which tells of the time-out
@@ -75,7 +76,8 @@ void BuildScene(Node& root) {
                                                 .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                                 .log = log},
                                                Cues(),
-                                               /* logsFocus */ true);
+                                               /* logsFocus */ true,
+                                               /* animatesFirstLayout */ true);
     Node& play = *table.play;
     Picture(play, "Title", {.at = {-550, 420}, .size = {660, 150}, .sprite = "title"});
     Picture(play, "Frame", {.at = gridAt, .sprite = "frame"});

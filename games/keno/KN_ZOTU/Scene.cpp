@@ -123,6 +123,7 @@ void BuildScene(Node& root) {
     log.gaveUpLevel = Log::Level::Error;
     // A switch used out of focus ends the silence at once: every sound is heard again as its switch stands.
     AudioOptions audio = Keno::KenoCues(/*switchesLiftMute=*/true);
+    // The first layout, at the start, turns in over the transition as every later one does.
     const Keno::Table table = Keno::BuildTable(root,
                                                {.auth = {{"gameId", "KN-ZOTU"}},
                                                 .entering = Entering::EveryInit,
@@ -130,7 +131,9 @@ void BuildScene(Node& root) {
                                                 // again; a word of lost focus while away starts the minute over.
                                                 .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                                                 .log = log},
-                                               std::move(audio));
+                                               std::move(audio),
+                                               /* logsFocus */ false,
+                                               /* animatesFirstLayout */ true);
     // A popup that closes takes the backdrop with it, also from under another, unless the link is lost.
     table.popups->closingHidesBackdrop = true;
     Node& play = *table.play;

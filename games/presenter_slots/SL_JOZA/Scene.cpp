@@ -37,6 +37,8 @@ Slot::ClientOptions Options() {
     // The system popups open silently and sound as they close.
     options.popups.openingSounds = false;
     options.orientation.capitalisedFlags = true;
+    // The first layout, at the start, turns in over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
     // starts the minute over.
     options.session.background.toldAtEveryCheck = true;

@@ -53,6 +53,8 @@ Slot::ClientOptions Options() {
     // The system popups open silently and sound as they close.
     options.popups.openingSounds = false;
     options.orientation.capitalisedFlags = true;
+    // The first layout, at the start, turns in over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     return options;
 }
 

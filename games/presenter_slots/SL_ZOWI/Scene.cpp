@@ -54,6 +54,8 @@ Slot::ClientOptions Options() {
     // starts the minute over.
     options.session.background.toldAtEveryCheck = true;
     options.session.background.repeatedLossRestarts = true;
+    // The first layout, at the start, turns in over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     // Free spins play by themselves: the spin button stands inert through them, and no stop shows.
     options.interface = Slot::InterfaceOf<Interface>();
     // In the pictures of the jackpot glyph sheet.

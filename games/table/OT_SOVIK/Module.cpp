@@ -24,6 +24,8 @@ void BuildScene(Node& root) {
     options.session.log.gaveUpLevel = Log::Level::Error;
     options.session.background.toldAtEveryCheck = true;
     options.session.background.repeatedLossRestarts = true;
+    // The first layout, at the start, turns in over the transition as every later one does.
+    options.orientation.animatesFirstLayout = true;
     root.Add<RouletteController>(TableRoom::Build(root, options));
 }
 

@@ -68,9 +68,11 @@ void BuildScene(Node& root) {
     // The ping that gives a silent link up is told as an error.
     session.log.gaveUpLevel = Log::Level::Error;
     session.log.sent = "JSON data sent: request :{0}";
-    // The focus and the pause reports each set the mute by their own value, and while muted no effect starts.
-    TableRoom& room =
-        TableRoom::Build(root, {.session = session, .audio = {.eachReportSetsMute = true, .startsNothingMuted = true}});
+    // The focus and the pause reports each set the mute by their own value, and while muted no effect starts. The
+    // first layout, at the start, turns in over the transition as every later one does.
+    TableRoom& room = TableRoom::Build(root, {.session = session,
+                                              .audio = {.eachReportSetsMute = true, .startsNothingMuted = true},
+                                              .orientation = {.animatesFirstLayout = true}});
     // A lost link puts the disconnection popup in the reconnection popup's place, with the one click of its opening.
     room.popups->lostClosesReconnection = false;
     root.Add<OnePopupAtATime>(*room.popups, *room.audio);

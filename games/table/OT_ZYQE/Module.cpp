@@ -23,9 +23,11 @@ void BuildScene(Node& root) {
                              // it is heard at once, and stands when it ends.
                              .eachReportSetsMute = true,
                              .switchesHeardUnderMute = true};
-    // Each size that the platform gives is logged, and the match that the table's fit moves to.
+    // Each size that the platform gives is logged, and the match that the table's fit moves to. The first layout, at
+    // the start, turns in over the transition as every later one does.
     const OrientationOptions orientation{.receivedLog = "Received width: {0}, height: {1}",
-                                         .matchLog = "Match value set to: {0}"};
+                                         .matchLog = "Match value set to: {0}",
+                                         .animatesFirstLayout = true};
     TableRoom& room = TableRoom::Build(root, {.session = session, .audio = audio, .orientation = orientation});
     root.Add<GameManager>(root.Add<UIManager>(room));
 }
