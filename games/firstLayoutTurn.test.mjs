@@ -1,0 +1,16 @@
+// Launched in a window no wider than tall, a game whose first layout turns as its later ones do, though with no wait,
+// shows its stage not yet turned on the first frame and stands it upright over its own transition.
+import { checkFirstTurnIntoPortrait } from "../kit/orientation/scenarios.mjs";
+import { launch, PORTRAIT, test } from "../tests/support/game.mjs";
+
+const games = [
+  // turned after no wait, over 0.2 s
+  ["SL_DUWA", PORTRAIT, 0.2],
+  ["SL_XOJU", PORTRAIT, 0.2],
+  ["SL_JOXU", PORTRAIT, 0.2],
+  ["SL_BUXA", PORTRAIT, 0.2],
+];
+
+for (const [code, window, seconds] of games)
+  test(`${code}: launched in a ${window.join(" x ")} window, the stage turns upright over ${seconds} s`, async (t) =>
+    checkFirstTurnIntoPortrait(await launch(t, code), window, seconds));
