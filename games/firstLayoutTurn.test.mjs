@@ -9,6 +9,13 @@ const games = [
   ["SL_XOJU", PORTRAIT, 0.2],
   ["SL_JOXU", PORTRAIT, 0.2],
   ["SL_BUXA", PORTRAIT, 0.2],
+  ["SL_HOTU", PORTRAIT, 0.2],
+  ["SL_ZOXI", PORTRAIT, 0.2],
+  ["SL_PAVU", PORTRAIT, 0.2],
+  ["SL_KOTI", PORTRAIT, 0.2],
+  ["SL_ZOKY", PORTRAIT, 0.2],
+  ["SL_QOXE", PORTRAIT, 0.2],
+  ["SL_MIVA", PORTRAIT, 0.2],
 ];
 
 for (const [code, window, seconds] of games)
