@@ -16,6 +16,11 @@ const games = [
   ["SL_ZOKY", PORTRAIT, 0.2],
   ["SL_QOXE", PORTRAIT, 0.2],
   ["SL_MIVA", PORTRAIT, 0.2],
+  // turned after no wait, over 0.5 s
+  ["SL_ZIJO", PORTRAIT, 0.5],
+  ["SL_ZIPA", PORTRAIT, 0.5],
+  ["SL_KANU", PORTRAIT, 0.5],
+  ["SL_NAVO", PORTRAIT, 0.5],
 ];
 
 for (const [code, window, seconds] of games)
