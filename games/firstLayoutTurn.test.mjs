@@ -3,6 +3,9 @@
 import { checkFirstTurnIntoPortrait } from "../kit/orientation/scenarios.mjs";
 import { launch, PORTRAIT, test } from "../tests/support/game.mjs";
 
+// A square window counts as upright.
+const SQUARE = [1000, 1000];
+
 const games = [
   // turned after no wait, over 0.2 s
   ["SL_DUWA", PORTRAIT, 0.2],
@@ -10,17 +13,23 @@ const games = [
   ["SL_JOXU", PORTRAIT, 0.2],
   ["SL_BUXA", PORTRAIT, 0.2],
   ["SL_HOTU", PORTRAIT, 0.2],
+  ["SL_HOTU", SQUARE, 0.2],
   ["SL_ZOXI", PORTRAIT, 0.2],
   ["SL_PAVU", PORTRAIT, 0.2],
   ["SL_KOTI", PORTRAIT, 0.2],
+  ["SL_KOTI", SQUARE, 0.2],
   ["SL_ZOKY", PORTRAIT, 0.2],
   ["SL_QOXE", PORTRAIT, 0.2],
   ["SL_MIVA", PORTRAIT, 0.2],
   // turned after no wait, over 0.5 s
   ["SL_ZIJO", PORTRAIT, 0.5],
+  ["SL_ZIJO", SQUARE, 0.5],
   ["SL_ZIPA", PORTRAIT, 0.5],
+  ["SL_ZIPA", SQUARE, 0.5],
   ["SL_KANU", PORTRAIT, 0.5],
+  ["SL_KANU", SQUARE, 0.5],
   ["SL_NAVO", PORTRAIT, 0.5],
+  ["SL_NAVO", SQUARE, 0.5],
 ];
 
 for (const [code, window, seconds] of games)
