@@ -1,7 +1,10 @@
-// A game launched in a window taller than wide, on a desktop, shows its wide design unturned on its first frame and
-// turns it a quarter into the window over its own transition, as it moves into every later layout.
+// Launched in a window no wider than tall, on a desktop, a game whose first layout turns as its later ones do, though
+// with no wait, shows its wide design not yet turned on the first frame and stands it upright over its own transition.
 import { launch, PORTRAIT, test } from "../tests/support/game.mjs";
 import { checkFirstTurnIntoPortrait } from "../kit/orientation/scenarios.mjs";
+
+// A square window counts as upright.
+const SQUARE = [1000, 1000];
 
 const games = [
   // turned after no wait, over 0.2 s
@@ -55,6 +58,19 @@ const games = [
   ["SL_JOZA", PORTRAIT, 0.2],
   ["SL_ZOWI", PORTRAIT, 0.2],
   ["SL_SV", PORTRAIT, 0.2],
+  ["SL_DUWA", PORTRAIT, 0.2],
+  ["SL_XOJU", PORTRAIT, 0.2],
+  ["SL_JOXU", PORTRAIT, 0.2],
+  ["SL_BUXA", PORTRAIT, 0.2],
+  ["SL_HOTU", PORTRAIT, 0.2],
+  ["SL_HOTU", SQUARE, 0.2],
+  ["SL_ZOXI", PORTRAIT, 0.2],
+  ["SL_PAVU", PORTRAIT, 0.2],
+  ["SL_KOTI", PORTRAIT, 0.2],
+  ["SL_KOTI", SQUARE, 0.2],
+  ["SL_ZOKY", PORTRAIT, 0.2],
+  ["SL_QOXE", PORTRAIT, 0.2],
+  ["SL_MIVA", PORTRAIT, 0.2],
   // turned after no wait, over 0.5 s
   ["SL_FAXU", PORTRAIT, 0.5],
   ["SL_JOVU", PORTRAIT, 0.5],
@@ -64,6 +80,14 @@ const games = [
   ["SL_QOZU", PORTRAIT, 0.5],
   ["SL_DOXU", PORTRAIT, 0.5],
   ["SL_VUXO", PORTRAIT, 0.5],
+  ["SL_ZIJO", PORTRAIT, 0.5],
+  ["SL_ZIJO", SQUARE, 0.5],
+  ["SL_ZIPA", PORTRAIT, 0.5],
+  ["SL_ZIPA", SQUARE, 0.5],
+  ["SL_KANU", PORTRAIT, 0.5],
+  ["SL_KANU", SQUARE, 0.5],
+  ["SL_NAVO", PORTRAIT, 0.5],
+  ["SL_NAVO", SQUARE, 0.5],
 ];
 
 for (const [code, window, seconds] of games) {

@@ -47,4 +47,11 @@ inline constexpr OrientationOptions sizeLoggedQuickTurn{.transitionDuration = 0.
                                                         .receivedLog = receivedSizeLog,
                                                         .matchLog = "matchWidthOrHeight set to: {0}"};
 
+/// As `sizeLoggedQuickTurn`, and the window's size at the start turns and fits the game over the same 0.2 s.
+inline constexpr OrientationOptions sizeLoggedQuickTurnFromStart = [] {
+    OrientationOptions options = sizeLoggedQuickTurn;
+    options.animatesFirstLayout = true;
+    return options;
+}();
+
 } // namespace Kit::LineSlot

@@ -46,12 +46,6 @@ Theme JuiceBar() {
                         .rimWidth = 5});
 }
 
-OrientationOptions FirstLayoutTurns() {
-    OrientationOptions orientation = sizeLoggedQuickTurn;
-    orientation.animatesFirstLayout = true;
-    return orientation;
-}
-
 CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
     using Sound = Sources;
     return {.theme = JuiceBar(),
@@ -65,7 +59,7 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
                                 .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is {0}"}},
             // The first layout, at the start, turns and fits over the same 0.2 s as every later one.
-            .orientation = FirstLayoutTurns(),
+            .orientation = sizeLoggedQuickTurnFromStart,
             // The music switch mutes the base music alone; the sound switch spares the losing sound and the spin
             // buttons' click.
             .sources = {{"bg", {Sound::m_BG_Audio}},

@@ -14,7 +14,7 @@ import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
-import { checkFirstTurnIntoPortrait, stageTurn } from "../../../kit/orientation/scenarios.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const start = (t, { balance = 1000, init } = {}) =>
   launch(t, "SL_BUXA", {
@@ -1126,6 +1126,3 @@ test("a square size from the platform turns the game a quarter as an upright one
   }
   assert.deepEqual(turns, [-90, 0, -90]);
 });
-
-test("launched in an upright window the game starts its turn at once and stands upright 0.2 s later", async (t) =>
-  checkFirstTurnIntoPortrait(await launch(t, "SL_BUXA"), [720, 1560], 0.2));

@@ -16,7 +16,6 @@ import { describe } from "node:test";
 import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
-import { checkFirstTurnIntoPortrait } from "../../../kit/orientation/scenarios.mjs";
 import { apart, checkEdgeScenery, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
@@ -1298,6 +1297,3 @@ test("details: the music switched off silences the base music and the bonus's mu
   assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
   await game.rest();
 });
-
-test("launched in an upright window the game starts its turn at once and stands upright 0.2 s later", async (t) =>
-  checkFirstTurnIntoPortrait(await start(t), PORTRAIT, 0.2));

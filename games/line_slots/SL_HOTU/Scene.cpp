@@ -67,7 +67,7 @@ CabinetOptions Longship() {
                         // opens the disconnection popup again, with its click; focus back looks at nothing.
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = LongshipLog()},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
             // Any other key of the win source plays the spin's clip once.
             .wlOtherwise = "spin/once",
             // A switch pressed while the game is muted in the background ends that mute: each source follows the

@@ -1,4 +1,4 @@
-import { checkFirstTurnIntoPortrait, checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
+import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 import { describe } from "node:test";
 import {
   checkFeatureExit,
@@ -1119,6 +1119,3 @@ test("a size from the platform is read with blanks around its numbers and a plus
     assert.deepEqual([Math.round(await rotation()), warned], [turned, false], JSON.stringify(text));
   }
 });
-
-test("launched in an upright window the game starts its turn at once and stands upright 0.2 s later", async (t) =>
-  checkFirstTurnIntoPortrait(await launch(t, "SL_JOXU"), [720, 1560], 0.2));

@@ -47,7 +47,8 @@ CabinetOptions Ranch() {
             .orientation = {.transitionDuration = TurningOrientation::standard.transitionDuration,
                             .waitForRotation = TurningOrientation::standard.waitForRotation,
                             .applyingLog = "[OrientationChange] ApplyMatch: {0}x{1}",
-                            .scaleLog = "[OrientationChange] Match: {0:.4f}, scale: {1}"},
+                            .scaleLog = "[OrientationChange] Match: {0:.4f}, scale: {1}",
+                            .animatesFirstLayout = true},
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
             // Any other key of the win source plays the spin's clip once.

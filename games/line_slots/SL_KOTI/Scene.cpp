@@ -97,7 +97,7 @@ CabinetOptions ForgeCabinet() {
                     .log = QuietLinkLog(
                         {.missedPong = "", .gaveUp = "", .disposeSocket = "", .socketStateTrue = "my state is True"})},
         // Each size reported is logged as it is read, and each match of the scaler as it starts to move.
-        .orientation = sizeLoggedQuickTurn,
+        .orientation = sizeLoggedQuickTurnFromStart,
         .cues = {{"spin", {"spin-loop"}, Cue::Kind::Loop, "spin", 0.7f}},
         .interface = {.conflicts = PopupConflicts::None,
                       // The popups that open by themselves come in silence.

@@ -33,8 +33,12 @@ CabinetOptions Summit() {
                         .log = QuietLinkLog({.expiredAsDisconnect = true,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketNamespace = "nameSpace: {0}"})},
-            // The layout turns a fifth of a second after the host's size, over as long; an empty size is passed over.
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
+            // The layout turns a fifth of a second after the host's size, over as long, and into the window at the
+            // start over as long with no wait; an empty size is passed over.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .ignoresEmptyText = true,
+                            .animatesFirstLayout = true},
             // The coins ring out under a win for a second. A jackpot's fanfare takes the win's source as a win's
             // fanfare does: each cuts the reel stop before it, and a return to the game stops it.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}, {"megaWin", {"megaWin"}, Cue::Kind::Cut, "wl"}},

@@ -92,6 +92,9 @@ void BuildScene(Node& root) {
                                                 .waitingToClose = "Waiting for socket to close",
                                                 .closed = "Socket Closed",
                                                 .socketStateTrue = "my state is True"}},
+                            .orientation = {.transitionDuration = TurningOrientation::standard.transitionDuration,
+                                            .waitForRotation = TurningOrientation::standard.waitForRotation,
+                                            .animatesFirstLayout = true},
                             // Any other key of the win source plays the spin's clip once.
                             .wlOtherwise = "spin/once",
                             // A switch turned while the game is away from the window is heard at

@@ -65,7 +65,7 @@ CabinetOptions Forge() {
             // The anvil and the quenching barrel stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
-            .orientation = sizeLoggedQuickTurn,
+            .orientation = sizeLoggedQuickTurnFromStart,
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Loop, "spin", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,
                           .logsWake = true,

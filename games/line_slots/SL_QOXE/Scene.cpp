@@ -69,8 +69,9 @@ CabinetOptions Pond() {
                                              .socketStateFalse = "Socket state changed: False",
                                              .exitUser = "Dispose my Socket",
                                              .exitUserAsDisconnect = true})},
-            // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line; the window at the start
+            // does so over as long, with no wait.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
             // A switch turned while the game is away sets its sounds at once, heard through the silence, and the
             // return keeps it.
             .switchesHeardUnderMute = true,

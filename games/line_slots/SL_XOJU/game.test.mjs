@@ -16,7 +16,7 @@ import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs"
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { apart, checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
-import { checkFirstTurnIntoPortrait, stageTurn } from "../../../kit/orientation/scenarios.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
@@ -1205,6 +1205,3 @@ test("details: the pointer leaving the spin button takes it back to its size in 
   assert.ok(Math.min(...seen) < 0.995, `an ease that springs past its end: ${seen.join()}`);
   near(seen[11], 1, 0.002);
 });
-
-test("launched in an upright window the game starts its turn at once and stands upright 0.2 s later", async (t) =>
-  checkFirstTurnIntoPortrait(await launch(t, "SL_XOJU"), [720, 1560], 0.2));

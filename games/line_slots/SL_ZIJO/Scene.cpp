@@ -41,8 +41,10 @@ SessionOptions Link() {
             .log = log};
 }
 
-/// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn; each size that reads is logged.
-constexpr OrientationOptions turning{.transitionDuration = 0.5f, .waitForRotation = 1, .receivedLog = receivedSizeLog};
+/// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn, and to the window at the start in as
+/// long, with no wait; each size that reads is logged.
+constexpr OrientationOptions turning{
+    .transitionDuration = 0.5f, .waitForRotation = 1, .receivedLog = receivedSizeLog, .animatesFirstLayout = true};
 
 constexpr BonusWheelOptions wheel{.zeroIsNoPrize = true, .waitsForTap = false, .degreesPerSecond = 359, .leastTurn = 1};
 

@@ -35,6 +35,7 @@ SessionLog LagoonLog() {
 CabinetOptions Aquarium() {
     OrientationOptions orientation = TurningOrientation::standard;
     orientation.supports = Supports::LandscapeOnly;
+    orientation.animatesFirstLayout = true;
     return {.theme = SeaGlass(),
             // The open clam stands at the backdrop's left edge, where the line buttons would cover it in a window
             // narrower than this; the reels keep their size in every window.

@@ -78,7 +78,7 @@ CabinetOptions Lounge() {
                     // play at hand.
                     .handOffShowsBlocker = false,
                     .log = LoungeLog()},
-        .orientation = sizeLoggedQuickTurn,
+        .orientation = sizeLoggedQuickTurnFromStart,
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},
                     {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},

@@ -79,7 +79,7 @@ CabinetOptions Cove() {
             // them.
             .bareBackdrop = "bare-backdrop",
             .session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
-            .orientation = sizeLoggedQuickTurn,
+            .orientation = sizeLoggedQuickTurnFromStart,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once for its own sounds, and
             // stands after the return; the other sounds stay silent until then.
