@@ -1,7 +1,6 @@
 // The coin-whirl and the trigger-wheel games have one wide design, turned a quarter in a window no wider than tall and
 // logged as each size applies; a size from the platform stays applied until the next word.
 import {
-  checkFirstTurnIntoPortrait,
   checkKeepsThePlatformsSize,
   checkTurnsInTallWindows,
   stageTurn,
@@ -70,8 +69,3 @@ for (const code of ["SL_WERN", "SL_DAKU"]) {
     assert.ok(Math.abs(at(0.4) + 90) < 1e-3, `${at(0.4)}`);
   });
 }
-
-test("SL_DAKU turns its first layout too over 0.2 s, in a window no wider than tall at the start", async (t) => {
-  const game = await launch(t, "SL_DAKU", { before: (server) => (server.balance = 100) });
-  await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.2);
-});

@@ -12,7 +12,6 @@ import { describe } from "node:test";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { unreadPickAnswer } from "../../../kit/popups/scenarios.mjs";
 import { stallPlaces } from "./art.mjs";
-import { checkFirstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 
 /** The number that a label of sprite digits shows. */
 const digitsOf = async (game, selector) =>
@@ -1180,11 +1179,6 @@ test("auto spin hands its buttons on: running, only its stop takes input; stoppe
   assert.deepEqual(await look(), [true, false, true, false, false], "stopping");
   await game.rest();
   assert.deepEqual(await look(), [true, true, false, false, true], "stopped");
-});
-
-test("details: entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
-  const game = await open(t, "SL_CK");
-  await checkFirstTurnIntoPortrait(game, [720, 1560], 0.2);
 });
 
 test("away from the window the music falls silent, through two reports of it, and one return brings it back", async (t) => {

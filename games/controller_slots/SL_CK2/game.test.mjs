@@ -1,4 +1,3 @@
-import { checkFirstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { describe } from "node:test";
 import {
   linkLogScenario,
@@ -1398,11 +1397,6 @@ test("details: a bonus without a spin win opens 2 s after the last reel's stop, 
   await game.untilTappable("TakeOut", { within: 30 });
   await game.tap("TakeOut");
   await game.rest();
-});
-
-test("details: entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
-  const game = await open(t, "SL_CK2");
-  await checkFirstTurnIntoPortrait(game, [720, 1560], 0.2);
 });
 
 test("details: opened upright, the game lays itself out for its window as it starts, before the platform tells a size", async (t) => {

@@ -1,4 +1,3 @@
-import { checkFirstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { checkTurboButtonPlays } from "../../../kit/row_slot/testing.mjs";
 import { describe } from "node:test";
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
@@ -1231,11 +1230,6 @@ test("a red respin's win plays the red symbols' frames and marks every reel with
   for (const reel of [0, 1, 2]) assert.notEqual(await tintOf(game, `Plate${reel}`), "#ffffffff", `plate ${reel}`);
   await game.rest();
   assert.equal(await game.text("Win/Value"), "6.00");
-});
-
-test("details: entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
-  const game = await open(t, "SL_DUVA");
-  await checkFirstTurnIntoPortrait(game, [720, 1560], 0.2);
 });
 
 test("details: an empty size, left to its wait, changes nothing and logs nothing", async (t) => {

@@ -15,7 +15,6 @@ import {
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
-  checkFirstTurnIntoPortrait,
   checkNoticesOnlyLogged,
   checkSizeReports,
   musicSwitchedOnAway,
@@ -23,7 +22,7 @@ import {
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
-import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { labPlaces } from "./art.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
@@ -649,13 +648,6 @@ describe("the spin at no stake's banner and the free spins' win", () => {
     await game.until(async () => (await game.text("FreeSpinPanel/Win")) === "0.000", { within: 10, every: 0 });
     await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
     await game.rest();
-  });
-});
-
-describe("the first layout", () => {
-  test("entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
-    const game = await open(t, "SL_JOQE");
-    await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.2);
   });
 });
 

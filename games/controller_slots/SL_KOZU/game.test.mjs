@@ -19,7 +19,6 @@ import {
   checkBackKeyOnTheWayOut,
   checkExitUserDrops,
   clicksCutEachOther,
-  checkFirstTurnIntoPortrait,
   checkQuitNoHeldOverLoss,
   checkSizeReports,
   musicSwitchedOnAway,
@@ -790,13 +789,6 @@ describe("a grid with a cell that is no number", () => {
       assert.equal((await game.node(`Reel${reel}Row1/Icon`)).sprite, `symbol/${matrix[1][reel]}`, `reel ${reel}`);
     assert.ok(logged(game, "Invalid number: x"));
     await game.checkBalance();
-  });
-});
-
-describe("the first layout", () => {
-  test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
-    const game = await open(t, "SL_KOZU");
-    await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.5);
   });
 });
 

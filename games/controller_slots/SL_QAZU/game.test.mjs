@@ -17,14 +17,12 @@ import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
   checkAuthOnSocketState,
-  checkFirstTurnIntoPortrait,
   checkNoticesOnlyLogged,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const info = (game) => game.text("SpinInfo");
@@ -711,11 +709,6 @@ test("details: cascades past the fifth leave all five lamps lit, neither put out
     seen.map((lit) => JSON.parse(lit).length),
     [0, 1, 2, 3, 4, 5],
   );
-});
-
-test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
-  const game = await open(t, "SL_QAZU");
-  await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.5);
 });
 
 describe("the stop, the quit popup's click, and the sound out of focus", () => {

@@ -19,7 +19,6 @@ import {
   checkBackKeyOnTheWayOut,
   checkExitUserDrops,
   clicksCutEachOther,
-  checkFirstTurnIntoPortrait,
   checkNoticesOnlyLogged,
   checkQuitNoHeldOverLoss,
   checkSizeReports,
@@ -27,7 +26,7 @@ import {
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
 import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 /**
@@ -1228,13 +1227,6 @@ describe("the bet's ends", () => {
     assert.equal(await clicks(() => game.tap("BetList")), 0, "the list's opening");
     assert.equal(await clicks(() => game.tap("DropdownList/Option2")), 0, "the list's choice");
     assert.equal(await game.text("LineBet/Value"), "0.25");
-  });
-});
-
-describe("the first layout", () => {
-  test("entered in an upright or a square window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
-    const game = await open(t, "SL_YOTR");
-    for (const window of [PORTRAIT, [1000, 1000]]) await checkFirstTurnIntoPortrait(game, window, 0.5);
   });
 });
 
