@@ -270,6 +270,9 @@ const rows = [
     (id, frames) => atSpeed(frames, 5),
     { first: 1 },
   ],
+  // Loading a symbol's frames sets its speed to their count less 7; SL_JOVU leaves each cell's own 5.
+  ["SL_BIRQ", "one line", reelCells(), null, (id, frames) => atSpeed(frames, frames - 7), { first: 1 }],
+  ["SL_JOVU", "one line", reelCells(), null, (id, frames) => atSpeed(frames, 5), { first: 1 }],
   // A won line's effect plays at as many frames a second as it has over 1/24 s.
   ["SL_QULA", "one line", reelCells(), () => 24, (id, frames) => atSpeed(frames, frames), { first: 1 }],
   // One pass over a winning cell's frames lasts 1 s, as the reels' view is set.
