@@ -77,6 +77,14 @@ const games = [
   ["SL_ZOKY", PORTRAIT, 0.2],
   ["SL_QOXE", PORTRAIT, 0.2],
   ["SL_MIVA", PORTRAIT, 0.2],
+  ["SL_TRUV", PORTRAIT, 0.2],
+  ["SL_ROMIX", PORTRAIT, 0.2],
+  ["SL_MIRU", PORTRAIT, 0.2],
+  ["SL_TRAX", PORTRAIT, 0.2],
+  ["SL_GOKI", PORTRAIT, 0.2],
+  ["SL_VUQI", PORTRAIT, 0.2],
+  ["SL_QOJE", PORTRAIT, 0.2],
+  ["SL_ZOKE", PORTRAIT, 0.2],
   // turned after no wait, over 0.5 s
   ["SL_FAXU", PORTRAIT, 0.5],
   ["SL_JOVU", PORTRAIT, 0.5],
@@ -98,6 +106,12 @@ const games = [
   ["SL_KANU", SQUARE, 0.5],
   ["SL_NAVO", PORTRAIT, 0.5],
   ["SL_NAVO", SQUARE, 0.5],
+  ["SL_FIRO", PORTRAIT, 0.5],
+  ["SL_KAPI", PORTRAIT, 0.5],
+  ["SL_OKRU", PORTRAIT, 0.5],
+  ["SL_VUKO", PORTRAIT, 0.5],
+  ["SL_TOVU", PORTRAIT, 0.5],
+  ["SL_PAFO", PORTRAIT, 0.5],
 ];
 
 for (const [code, window, seconds] of games) {

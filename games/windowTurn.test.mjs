@@ -14,6 +14,13 @@ const games = [
   ...["KN_MUVO", "KN_QUOB", "KN_ZOTU", "KN_SOBE"].map((code) => [code, { wait: 0.2, transition: 0.2, turns: true }]),
   ...["SL_ZIJO", "SL_KANU"].map((code) => [code, { wait: 1, transition: 0.5, turns: true }]),
   ["SL_HOTU", { wait: 0.2, transition: 0.2, turns: true }],
+  ...["SL_FIRO", "SL_KAPI", "SL_OKRU", "SL_VUKO", "SL_TOVU", "SL_PAFO"].map((code) => [
+    code,
+    { wait: 1, transition: 0.5, turns: true },
+  ]),
+  ...["SL_TRUV", "SL_ROMIX", "SL_MIRU", "SL_ZUQI", "SL_TRAX", "SL_GOKI", "SL_VUQI", "SL_QOJE", "SL_ZOKE"].map(
+    (code) => [code, { wait: 0.2, transition: 0.2, turns: true }],
+  ),
   ...["ML_KUV", "ML_KUVX", "ML_PIRO"].map((code) => [code, { wait: 0.2, transition: 0.2, turns: false }]),
   // A portrait room already fits a window of its own shape by either side.
   ["ML_JEVO", { wait: 0.2, transition: 0.2, turns: false, tall: [1080, 2400] }],

@@ -1,10 +1,6 @@
 // The coin-whirl and the trigger-wheel games have one wide design, turned a quarter in a window no wider than tall and
 // logged as each size applies; a size from the platform stays applied until the next word.
-import {
-  checkKeepsThePlatformsSize,
-  checkTurnsInTallWindows,
-  stageTurn,
-} from "../../kit/orientation/scenarios.mjs";
+import { checkKeepsThePlatformsSize, checkTurnsInTallWindows, stageTurn } from "../../kit/orientation/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
 
 for (const code of ["SL_WERN", "SL_DAKU"]) {

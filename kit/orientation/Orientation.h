@@ -81,6 +81,9 @@ struct OrientationOptions {
     /// The first layout, at the start, turns and fits over `transitionDuration` as every later one does, instead of at
     /// once.
     bool animatesFirstLayout = false;
+    /// For `TurningOrientation`: the first layout, at the start, only fits the scaler's match, so that the design shows
+    /// whole upright; the stage turns with the first size from the platform.
+    bool firstLayoutKeepsTurn = false;
 };
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the
@@ -109,6 +112,7 @@ protected:
     void TweenTo(bool turned, float match, bool instant = false);
     /// The options' `appliedLog` of a size applied with that match.
     void LogApplied(int width, int height, float match) const;
+    bool HasApplied() const { return hasApplied; }
 
     void Start() override { ApplyMatch(Screen::Width(), Screen::Height()); }
     void LateUpdate() override;

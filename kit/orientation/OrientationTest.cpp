@@ -226,5 +226,23 @@ TEST_F(OrientationTest, ANewWindowTurnsTheDesignOnlyOnThePlatformsWordAfterItsWa
     EXPECT_NEAR(scaler.Match(), TurningOrientation::MatchFor({1080, 1920}, {1920, 1080}), 0.001);
 }
 
+TEST_F(OrientationTest, AGameCanStartUprightInATallWindowAndTurnOnlyOnThePlatformsFirstSize) {
+    Screen::SetSize(1080, 1920);
+    auto& orientation = BuildStage<TurningOrientation>(
+        root, OrientationOptions{.animatesFirstLayout = true, .firstLayoutKeepsTurn = true});
+    const CanvasScaler& scaler = orientation.GetNode().Require<CanvasScaler>();
+    const Node& stage = orientation.Stage();
+    Seconds(0.5);
+    EXPECT_NEAR(std::remainder(stage.Rotation(), 360), 0, 0.01);
+    EXPECT_NEAR(scaler.ScaleFactor(), 1080.0f / 1920, 0.001) << "the upright design fits whole by its width";
+
+    orientation.SwitchDisplay("1080,1920");
+    Seconds(0.15);
+    EXPECT_NEAR(std::remainder(stage.Rotation(), 360), 0, 0.01) << "within the wait";
+    Seconds(0.3);
+    EXPECT_NEAR(std::remainder(stage.Rotation(), 360), -90, 0.01);
+    EXPECT_NEAR(scaler.Match(), TurningOrientation::MatchFor({1080, 1920}, {1920, 1080}), 0.001);
+}
+
 } // namespace
 } // namespace Kit

@@ -12,8 +12,10 @@ float TurningOrientation::MatchFor(Vec2 window, Vec2 reference) {
 void TurningOrientation::ApplyMatch(int width, int height) {
     if (!options.applyingLog.empty())
         Log::Write(Log::Level::Info, fmt::format(fmt::runtime(options.applyingLog), width, height));
-    const float match = MatchFor(Vec2(width, height), options.reference);
-    TweenTo(width <= height, match);
+    const bool turned = width <= height && !(options.firstLayoutKeepsTurn && !HasApplied());
+    // Upright in a window no wider than tall, the wide design fits whole by its width.
+    const float match = turned || width > height ? MatchFor(Vec2(width, height), options.reference) : 0.0f;
+    TweenTo(turned, match);
     LogApplied(width, height, match);
     if (tabletScale == 1) return;
     // The window's own shape decides, whatever size was given.

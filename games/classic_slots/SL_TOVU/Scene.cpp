@@ -92,7 +92,8 @@ CabinetOptions LuckyCabinet() {
                                 .sent = "",
                                 .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is {0}"}},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
             // The window's focus and pause reports each set the mute by their own value: a resume is heard while focus
             // is still away.

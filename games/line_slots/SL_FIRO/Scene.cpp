@@ -71,7 +71,12 @@ CabinetOptions Lodestar() {
                                 .authReceived = "[SocketIO] Auth received",
                                 .socketStateTrue = "my state is True",
                                 .onEvent = {{"bonus:result", "Bonus Result: {0}"}}}},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
+            // The first size, applied at once as the game starts, turns and fits the stage over the same time as every
+            // later one.
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 1,
+                            .emptyTextKeepsPending = true,
+                            .animatesFirstLayout = true},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // A switch turned while the game is away sets its sounds at once, heard through the silence, and the
             // return keeps it.

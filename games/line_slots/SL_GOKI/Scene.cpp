@@ -75,7 +75,8 @@ CabinetOptions TempleCabinet() {
                                 .closed = "Socket Closed",
                                 .socketStateTrue = "my state is True",
                                 .socketStateFalse = "my state is False"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
             .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
                      {"lose", {"lose"}, Cut, "wl"},
                      {"baseWin", {"win"}, Cut, "wl"},

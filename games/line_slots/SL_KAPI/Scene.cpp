@@ -140,6 +140,8 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
+    // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
+    options.orientation.animatesFirstLayout = true;
     Cabinet cabinet = BuildCabinet(root, options);
     cabinet.game->AddChild("Fireflies", {.at = {0, -100}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},

@@ -168,8 +168,12 @@ void BuildScene(Node& root) {
                .bareBackdrop = "bare-backdrop",
                .session = Link(),
                // Turned a quarter in a tall window, and matched so that the whole design fits, in 0.2 s after
-               // a wait of 0.2 s; an empty size report only drops the one before it.
-               .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
+               // a wait of 0.2 s; an empty size report only drops the one before it. The first size, applied at
+               // once as the game starts, turns and fits the stage over the same 0.2 s.
+               .orientation = {.transitionDuration = 0.2f,
+                               .waitForRotation = 0.2f,
+                               .ignoresEmptyText = true,
+                               .animatesFirstLayout = true},
                .interface = Interface(),
                .audio = [](Node& root) -> AudioController& {
                    // The switches outlast the game, shared with every game that keeps them under the same keys; the

@@ -60,7 +60,8 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                                 .firstInit = "{0}",
                                 .expiredAsDisconnect = true,
                                 .socketStateTrue = "my state is True"}},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
             // The switch that brings the sound back is heard to click.
             // The rally's own rule of what gives way (its interface manager): a free-spin award leaves the
             // settings open.

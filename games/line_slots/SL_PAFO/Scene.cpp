@@ -73,7 +73,8 @@ CabinetOptions MoonCabinet() {
                                              .gaveUp = "",
                                              .sent = "",
                                              .disposeSocket = ""})},
-            .orientation = TurningOrientation::standard,
+            // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
             .cues = {{"gold", {"coins"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cut, "wl"}},

@@ -77,7 +77,8 @@ CabinetOptions VaultCabinet() {
                                 .socketNamespace = "Namespace used :{0}",
                                 .socketStateTrue = "my state is True",
                                 .socketStateFalse = "my state is False"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
             .cues = {{"megaWin", {"big-win"}, Cut, "wl"}, {"diamond", {"diamond"}, Cut, "diamond"}},
             .interface = {.conflicts = PopupConflicts::None,
                           // Every popup opened again while it shows clicks as its first opening did.

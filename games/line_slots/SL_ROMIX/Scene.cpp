@@ -112,9 +112,11 @@ CabinetOptions RomixCabinet() {
             // The flying saucer, the ringed planet, the rocket and the comet stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = Link(),
+            // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
             .orientation = {.supports = Supports::LandscapeOnly,
                             .invalidFormatWarning = "Invalid format received in SwitchDisplay",
-                            .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
+                            .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}",
+                            .animatesFirstLayout = true},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface =
                 {.conflicts = PopupConflicts::None,

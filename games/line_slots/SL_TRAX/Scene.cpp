@@ -94,7 +94,8 @@ CabinetOptions TraxCabinet() {
             .bareBackdrop = "bare-backdrop",
             .sceneryAspect = 2.17f,
             .session = Link(),
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .animatesFirstLayout = true},
             .cues = Cues(),
             // A switch turned while the game is away sets only its own sounds, heard at once through the silence,
             // and the return gives every sound back what it had when focus went.

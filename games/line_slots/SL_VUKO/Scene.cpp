@@ -62,7 +62,11 @@ CabinetOptions QuarryCabinet() {
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},
             // An empty size is dropped without the warning of a text that does not read.
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
+            // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 1,
+                            .ignoresEmptyText = true,
+                            .animatesFirstLayout = true},
             // A switch turned while the game is away is heard at once, and is what the return keeps.
             .switchesHeardUnderMute = true,
             .interface = {// Every popup opened again while it shows clicks as its first opening did, the disconnection

@@ -63,9 +63,11 @@ CabinetOptions CanyonCabinet() {
                      .closed = "Socket Closed",
                      .socketStateTrue = "my state is True",
                      .socketStateFalse = "my state is False"}},
+        // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
         .orientation = {.transitionDuration = 0.2f,
                         .waitForRotation = 0.2f,
-                        .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
+                        .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}",
+                        .animatesFirstLayout = true},
         .cues = {{"bull", {"roll"}, Cut, "wl"},
                  // The win sounds have a source of their own, which a new spin fades out.
                  {"win", {"win"}, Cut, "wins"},

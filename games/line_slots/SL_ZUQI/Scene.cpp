@@ -154,7 +154,11 @@ CabinetOptions ZuqiCabinet() {
                             .waitForRotation = 0.2f,
                             .waitClock = TimeBase::Game,
                             // A size that does not read changes nothing, without a word.
-                            .invalidFormatWarning = ""},
+                            .invalidFormatWarning = "",
+                            // The start fits the match alone, over the usual time; the stage turns only with the
+                            // platform's first size, after its wait.
+                            .animatesFirstLayout = true,
+                            .firstLayoutKeepsTurn = true},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,

@@ -1028,6 +1028,32 @@ test("details: the platform's size is a width and a height joined by a comma, an
   game.takeFaults();
 });
 
+test("launched in an upright window, the design first fits upright by its width and turns 0.2 s after the platform's first size, over 0.2 s", async (t) => {
+  const game = await start(t);
+  await game.leave();
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  const from = game.log.length;
+  const { server } = game;
+  await game.send("launch", { code: "SL_ZUQI", url: server.url, token: await server.launchToken("SL_ZUQI") });
+  await game.until(async () => (await game.nodes("OC/Stage")).length > 0, { within: 30, every: 0 });
+  const word = () =>
+    game.log.slice(from).find(({ text }) => text.includes("Applying orientation change to active game"));
+  const before = [];
+  while (!word()) {
+    before.push(Math.round((await game.node("OC/Stage")).rotation));
+    await game.frames(1);
+  }
+  assert.deepEqual([...new Set(before)], [0], "turned before the platform's size came");
+  const said = word().time;
+  await game.step(0.15);
+  const { rotation, box } = await game.node("OC/Stage");
+  assert.equal(Math.round(rotation), 0, "turned before the wait was over");
+  near(box.width, PORTRAIT[0], 1);
+  await game.until(async () => Math.abs((await game.node("OC/Stage")).rotation + 90) < 0.01, { within: 2, every: 0 });
+  near(game.time - said, 0.4, 0.05);
+});
+
 test("a free spin that pays nothing is followed by the next 2 s after the wild reel's slower landing ends", async (t) => {
   const game = await start(t);
   const special = async () => (await game.node("SpecialReel/Reels/Window/Reel0")).position.y;
