@@ -1,5 +1,6 @@
 #include "kit/widgets/ImageAnimation.h"
 
+#include "engine/scene/Frame.h"
 #include "engine/testing/SceneTest.h"
 
 namespace Kit {
@@ -127,6 +128,22 @@ TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
     animation.dynamicLoopDuration = 0.39f;
     animation.StartAnimation();
     EXPECT_EQ(Watch(5), "24602");
+}
+
+TEST_F(ImageAnimationTest, ATimeLockedLoopCatchesUpAfterAStallAndReportsTheLoopsItMissed) {
+    ImageAnimation& animation = Animation(12);
+    animation.useDynamicFramerate = true;
+    animation.dynamicLoopDuration = 1.2f;
+    std::vector<int> loops;
+    animation.onLoopComplete.Add(&animation, [&loops](int loop) { loops.push_back(loop); });
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(4), "1234");
+    // Three seconds in one frame that counts whole: the loop has come round twice, to 0.4 + 3 s = 2 x 1.2 + 1.0 s.
+    Clock::SetLongestStep(animation, 5);
+    RunFrame(3);
+    Frames();
+    EXPECT_EQ(image->GetSprite().Name(), "10");
+    EXPECT_EQ(loops, std::vector<int>{2});
 }
 
 TEST_F(ImageAnimationTest, AStartAtAFrameShowsItAtOnceCountedRoundTheFramesAndGoesOnFromIt) {

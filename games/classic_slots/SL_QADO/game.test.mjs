@@ -145,6 +145,17 @@ test("winning cells are covered, whatever the shape of their positions or the re
   assert.equal(await game.visible("WinBox"), false);
 });
 
+test("a win without win lines shows no box and sounds no win line, and the round goes on", async (t) => {
+  const game = await open(t);
+  await chooseQuick(game);
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.lineWins = []), times: 1 });
+  const from = game.sounds.length;
+  await game.play("line win");
+  assert.ok(!game.sounds.slice(from).some(({ clip }) => clip === "win"));
+  assert.equal(await game.visible("WinBox"), false);
+  await game.checkBalance();
+});
+
 test("after a respin the win boxes cover the respin's winning cells", async (t) => {
   const game = await open(t);
   game.server.fault("SPIN", {

@@ -381,6 +381,8 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.untilVisible("VelvetDancer", { within: 30 });
   near(await game.timeUntil(() => game.visible("ReelReveal2"), { every: 0.05 }), 1.33, 0.12);
   assert.equal(await game.visible("VelvetDancer"), false);
+  // The reel's overlay goes as its reveal ends, with its frames.
+  await game.untilHidden("ReelReveal2", { within: 2 });
   await game.rest({ within: 200 });
 });
 

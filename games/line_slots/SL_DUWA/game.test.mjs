@@ -212,6 +212,18 @@ test("the wild's card takes the description of the first symbol named exactly Wi
   assert.equal(await game.text("AboutWild/Text"), "The mask stands in for every symbol but the wheel.");
 });
 
+test("a hand-off with an empty token connects with the settings' token", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const token = await server.launchToken("SL_DUWA");
+  const game = await launch(t, "SL_DUWA", { server, settings: { games: { testToken: token } } });
+  const before = server.received("connect /playground").length;
+  const handOff = { cookie: "", socketURL: server.url, nameSpace: "playground" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
+  await game.untilTappable("Spin", { within: 3 });
+});
+
 test("each hand-off is logged by its address and namespace, a socket state of true alone; 60 s out of focus close the link and the exit leaves without a word", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);

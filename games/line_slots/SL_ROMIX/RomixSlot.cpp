@@ -47,6 +47,8 @@ void RomixSlot::Awake() {
     controls.Turbo_Button->GetNode().SetActive(false);
     controls.FSBoard_Object->SetActive(false);
     parts.LineWinPanel->SetActive(false);
+    // Nothing can be pressed before the first init, which frees the group.
+    controls.ToggleButtonGrp(false);
 }
 
 void RomixSlot::Bets::ReadFeatures(const Json& init) {
@@ -57,6 +59,7 @@ void RomixSlot::Bets::ReadFeatures(const Json& init) {
 }
 
 void RomixSlot::Bets::ShowFirstTexts() {
+    slot.controls.ToggleButtonGrp(true);
     // Until the first spin the reels show blanks in the second and fourth rows and anything else around them.
     SymbolGrid start;
     for (int row = 0; row < rows; ++row) {

@@ -41,6 +41,20 @@ async function shootStalledBonus(game) {
   await game.untilVisible("BonusStart/Total", { within: 10 });
 }
 
+test("until the first init no control takes a press, and the first init frees them all", async (t) => {
+  const game = await start(t, {
+    ready: false,
+    before: (server) => server.fault("game:init", { delay: 3000, times: 1 }),
+  });
+  const controls = ["Spin", "AutoSpin", "MaxBet", "BetPlus", "BetMinus"];
+  const states = async () => Promise.all(controls.map(async (name) => (await game.node(name)).interactable));
+  await game.until(() => game.visible("Spin"), { within: 3 });
+  await game.step(1);
+  assert.deepEqual(await states(), [false, false, false, false, false]);
+  await game.untilTappable("Spin", { within: 4 });
+  assert.deepEqual(await states(), [true, true, true, true, true]);
+});
+
 test("a spin sends its bet index in the four keys; the stake counts down in 0.8 s; the reels stop 0.2 s apart after 1.5 s", async (t) => {
   const game = await start(t);
   const texts = (...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));

@@ -1237,6 +1237,29 @@ describe("the room's small rules", () => {
     await game.pointer("up", { x: on.x, y: on.y + 300 });
   });
 
+  test("the menu's tabs and close shrink to 0.95 under a press and its page arrows swell to 1.2, all back at 1 on release", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("MenuOpen", "SettingsGame/Button");
+    await game.untilTappable("GameMenu/InfoRight");
+    await game.step(1);
+    for (const [button, pressed] of [
+      ["GameMenu/InfoRight", 1.2],
+      ["GameMenu/InfoLeft", 1.2],
+      ["GameMenu/HistoryTab", 0.95],
+      ["GameMenu/Close", 0.95],
+    ]) {
+      const on = await game.aim(button);
+      await game.pointer("move", on);
+      await game.pointer("down", on);
+      const scale = (await game.node(button)).scale;
+      assert.deepEqual([scale.x, scale.y], [pressed, pressed], button);
+      // A release elsewhere keeps the press from landing and closing the menu.
+      await game.pointer("move", { x: on.x, y: on.y + 400 });
+      await game.pointer("up", { x: on.x, y: on.y + 400 });
+      assert.equal((await game.node(button)).scale.x, 1, button);
+    }
+  });
+
   test("the menu closed while it opens swells from its full size before it shrinks", async (t) => {
     const { game } = await atTable(t);
     await game.tapThrough("MenuOpen", "SettingsGame/Button");

@@ -1622,6 +1622,28 @@ test("a coin landed in a respin falls for 0.8 s and rings as it lands", async (t
   await playOut(game, 300);
 });
 
+test("a respin's landings ring by their ids: a link's, a cash collect's, and nothing for a blank or a wild", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "respin reset");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  const landing = { "0,1": "11", "1,2": "12", "0,3": "14", "1,4": "17", "1,0": "13", "2,1": "9", "2,3": "9" };
+  game.server.fault("request", {
+    edit: (answer) => {
+      for (const [place, id] of Object.entries(landing)) {
+        const [row, col] = place.split(",").map(Number);
+        answer.matrix[row][col] = id;
+      }
+    },
+    times: 1,
+  });
+  const from = game.sounds.length;
+  await game.tap("FeatureSpin");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  const rung = game.sounds.slice(from).map(({ clip }) => clip);
+  const count = (clip) => rung.filter((each) => each === clip).length;
+  assert.deepEqual([count("link-land"), count("collect-land"), count("coin")], [2, 2, 0], rung.join(" "));
+});
+
 test("in a respin a blank cell dips a little and springs back in 0.23 s, where a coin falls for 0.8 s", async (t) => {
   const game = await open(t);
   await startFeature(game, "respin reset");

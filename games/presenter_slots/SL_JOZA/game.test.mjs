@@ -1448,6 +1448,18 @@ test("a device code from the platform is logged and the size applied last is app
   assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [true, 0]);
 });
 
+test("only a mobile portrait shows the portrait panel; a desktop one keeps the landscape panel in the turned root", async (t) => {
+  const game = await open(t);
+  const panels = async () => [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")];
+  await game.member("OrientationChange", "DiviceCheck", "desktop");
+  await game.resize(1080, 1920);
+  await game.step(0.6);
+  assert.deepEqual([...(await panels()), (await game.node("OC/Stage")).rotation], [true, false, -90]);
+  await game.member("OrientationChange", "DiviceCheck", "MB");
+  await game.step(0.6);
+  assert.deepEqual([...(await panels()), (await game.node("OC/Stage")).rotation], [false, true, 0]);
+});
+
 test("an init that cannot be read opens the connection error at once, and its button leaves", async (t) => {
   const game = await launch(t, "SL_JOZA");
   await game.leave();

@@ -1016,8 +1016,15 @@ test("details: the wheel's labels run down their slice, a multiplier of 0 keepin
   assert.equal(turns.length, 1);
   assert.match(
     turns[0],
-    /^\[WheelSpin\] Target Index: \d+, Arrow Angle: -?\d+\.\d, Target Local Z: -?\d+\.\d, Total Rotation: -\d+\.\d$/,
+    /^\[WheelSpin\] Target Index: \d+, Arrow Angle: 90\.0, Target Local Z: -?\d+\.\d, Total Rotation: -\d+\.\d$/,
   );
+  // The pointer stands straight above the hub: its angle is 90 degrees, and the wheel's turn ends where the slice meets it.
+  const [, index, target, total] = turns[0]
+    .match(/Index: (\d+), .*Local Z: (-?[\d.]+), Total Rotation: (-[\d.]+)/)
+    .map(Number);
+  const pointer = (await game.node("Pointer")).position;
+  near(Math.atan2(pointer.y, pointer.x) * (180 / Math.PI), 90, 0.01);
+  assert.equal((((target - total) % 360) + 360) % 360, 0, `${index}: the turn ends on the target angle`);
   await untilShown(game, POPUP);
   await take(game);
   await game.rest();
