@@ -100,9 +100,9 @@ Tween Strip::Land(bool quick) {
     return motion;
 }
 
-Tween Strip::SlideTo(float rows, float seconds) {
+Tween Strip::SlideTo(float rows, float seconds, Ease ease) {
     motion.Kill();
-    motion = MoveTo(rows * options.symbolHeight, seconds, Ease::InOutSine);
+    motion = MoveTo(rows * options.symbolHeight, seconds, ease);
     return motion;
 }
 

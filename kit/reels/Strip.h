@@ -37,7 +37,7 @@ public:
     /// Drops through the rest line from within one step above it, and settles. Write the symbols first.
     Tween Land(bool quick);
     /// Moves to so many rows above the rest line, as for a nudge.
-    Tween SlideTo(float rows, float seconds);
+    Tween SlideTo(float rows, float seconds, Ease ease = Ease::InOutSine);
     void Rest();
 
     // For a reel that moves its strip itself, one step at a time.

@@ -38,5 +38,20 @@ TEST_F(StarAreaTest, EachSideOfNoSizeTakesItsOwnStandInAndEveryStarEndsOnTheEdge
     }
 }
 
+TEST_F(StarAreaTest, StarsThatKeepTheirLookStartAtANearlyWholeAlphaAndTheOthersAtAWholeOne) {
+    for (const bool keep : {false, true}) {
+        Node& node = root.AddChild("Stars");
+        StarFountain& stars = node.Add<StarFountain>(
+            StarOptions{.sprite = Sprite::FromBitmap(Bitmap(1, 1)), .disableEndFadeAndScale = keep});
+        stars.PlayStarBurst();
+        ASSERT_GE(stars.Stars().size(), 25u);
+        for (const StarStream::Star& star : stars.Stars()) {
+            if (keep) EXPECT_TRUE(star.alpha >= 0.9f && star.alpha <= 1) << star.alpha;
+            else EXPECT_EQ(star.alpha, 1);
+        }
+        node.Destroy();
+    }
+}
+
 } // namespace
 } // namespace Kit

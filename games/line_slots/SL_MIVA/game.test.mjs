@@ -542,6 +542,14 @@ test("a size from the host turns the layout 0.2 s later, in 0.2 s; an empty one 
     await game.step(0.5);
     assert.deepEqual([warnings(), (await game.node("OC/Stage")).rotation], [warned, 0], `after "${text}"`);
   }
+  // A size that comes while another waits takes its place: the upright one never turns the layout.
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  for (let frame = 0; frame < 30; frame++) {
+    assert.equal((await game.node("OC/Stage")).rotation, 0, `frame ${frame}`);
+    await game.frames(1);
+  }
 });
 
 test("a hand-off in its JSON form is logged without its text", async (t) => {

@@ -182,7 +182,10 @@ test("a win under 5 total bets gets the caption for 3 s, 5 opens the big win, 15
       assert.equal(await game.text("NormalWin/Amount"), (times * 1.5).toFixed(2));
       // The round does not wait for the caption.
       await game.untilTappable("Spin", { within: 1 });
-      near(await timeToHide(game, "NormalWin"), 3, 0.2);
+      // Its burst plays its 16 frames once and holds the last.
+      await game.step(1.2);
+      assert.equal((await game.node("NormalWin/Burst")).frame, 15);
+      near(await timeToHide(game, "NormalWin"), 1.8, 0.2);
     } else {
       // The tier's banner plays its motion of 16 frames once and holds its last pose.
       const banner = () => game.node("WinPopup/Tier");
@@ -1178,6 +1181,7 @@ describe("the lever bonus after a won spin, its sounds and motions, and wins in 
     await game.untilTappable("Spin", { within: 3 });
     await spin(game, "line win", { total: 3 });
     await game.until(async () => (await game.text("NormalWin/Amount")) === "3.00", { within: 6, every: 0 });
+    assert.ok((await game.node("NormalWin/Burst")).frame < 2, "the second win plays the burst again");
     assert.ok(game.time - first < 3);
     await game.untilHidden("NormalWin", { within: 4, every: 0 });
     near(game.time - first, 3, 0.05);

@@ -2377,3 +2377,25 @@ test("details: a free bonus cell springs from a cell above to 322/307 of that an
   near(starts[1] - starts[0], 0.3, 1 / 30);
   await playOut(game, 300);
 });
+
+test("a column lifts 20 over 0.12 s and falls back in half that before it turns, and not at all in turbo", async (t) => {
+  const game = await open(t);
+  const lifts = async () => {
+    game.server.force("loss");
+    const rest = (await game.node("Reel0")).position.y;
+    await game.tap("Spin");
+    const heights = [];
+    for (let frame = 0; frame < 12; frame++) {
+      heights.push((await game.node("Reel0")).position.y - rest);
+      await game.frames(1);
+    }
+    await playOut(game);
+    return heights;
+  };
+  const normal = await lifts();
+  near(Math.max(...normal), 20, 0.5);
+  near(normal.indexOf(Math.max(...normal)) / 60, 0.12, 0.02);
+  near(normal.findIndex((height, frame) => frame > 6 && height < 0.5) / 60, 0.18, 0.02);
+  await game.tap("Turbo");
+  assert.ok(Math.max(...(await lifts())) < 0.5, "turbo turns the columns at once");
+});

@@ -196,7 +196,7 @@ Routine Reels::AnimateReelNudge(int column, std::string direction) {
     if (column < 0 || column >= setup.reelCount) co_return;
     const float sign = Contains(ToLower(direction), "lower") ? -1.0f : 1.0f;
     co_await StripAt(column).SlideTo(sign * (1 + nudgeOvershoot), nudgeSlideDuration);
-    co_await StripAt(column).SlideTo(sign, nudgeSettleDuration);
+    co_await StripAt(column).SlideTo(sign, nudgeSettleDuration, Ease::OutSine);
     audio->Play("nudge-slide");
 }
 

@@ -260,6 +260,37 @@ test("an offered nudge pulses its button, slides the reel on a tap and presents 
   assert.ok(game.log.some(({ text }) => text.startsWith("[ZUNO Nudge] reel=2 dir=raise")));
 });
 
+test("a nudge slides its reel a row and 8 % of one past it in 0.7 s, then settles back over 0.25 s, easing out", async (t) => {
+  const game = await open(t);
+  const height = async () => (await game.node("Window/Reel2/Strip")).position.y;
+  for (const [way, sign] of [
+    ["Raise", 1],
+    ["Lower", -1],
+  ]) {
+    await land(game, "nudge");
+    await game.untilVisible(`Nudge3${way}`);
+    const rest = await height();
+    game.server.fault("BONUS", { delay: 2000, times: 1 });
+    await game.tap(`Nudge3${way}`);
+    const heights = [];
+    for (let frame = 0; frame < 60; frame++) {
+      heights.push(sign * ((await height()) - rest));
+      await game.frames(1);
+    }
+    const row = heights.at(-1);
+    const top = Math.max(...heights);
+    assert.ok(row > 0, `${way}: the reel went the way of its button`);
+    near(top / row, 1.08, 0.002);
+    near(heights.indexOf(top) / 60, 0.7, 0.02);
+    // Half way through the settle, between its 7th and 8th frames, an out-sine has come back sin(45°) of the way.
+    const peak = heights.indexOf(top);
+    const half = (heights[peak + 7] + heights[peak + 8]) / 2;
+    near((top - half) / (top - row), Math.SQRT1_2, 0.04);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
 test("the menu stays shut while a nudge is offered, chosen or played, also once autoplay stops over the offer", async (t) => {
   const game = await open(t);
   game.server.force("nudge");
