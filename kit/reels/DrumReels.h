@@ -26,6 +26,8 @@ public:
     void Hurry() override { isHurried = true; }
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     void KillWinTweens();
+    /// Puts out the payline's band alone: the win boxes play on.
+    void HideWinLine() { winLineAnimation->SetActive(false); }
 
     /// A locked reel neither starts nor lands.
     void SetLocked(int column, bool locked);

@@ -38,6 +38,8 @@ void RespinOverlay::Release() {
 }
 
 void RespinOverlay::Show(bool locked, bool rolling) {
+    // A glow that comes puts out the band of the line that the first answer won.
+    if (locked || rolling) reels->HideWinLine();
     badge->GetNode().SetActive(locked);
     reSpinAnimationBorder->SetActive(locked);
     respinReelsGlowObject->SetActive(rolling);

@@ -1272,3 +1272,18 @@ test("details: the reels start from the left 0.08 s apart; under a respin the he
   near(held[2] - held[0], 0.16, 1 / 60 + 0.005);
   await game.rest();
 });
+
+test("details: a first answer that wins a line and holds a respin keeps its band of the line out under the centre reel's glow", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.lineWins = [{ lineId: 0, symbolId: "6", positions: [3, 4, 5], payout: 1 }];
+      payload.winAmount = 1;
+    },
+    times: 1,
+  });
+  await spin(game, "respin");
+  await game.untilVisible("MiddleReelGlow", { every: 0, within: 15 });
+  assert.equal(await game.visible("WinLine"), false);
+  for (let frame = 0; frame < 30; frame++, await game.frames(1)) assert.equal(await game.visible("WinLine"), false);
+});

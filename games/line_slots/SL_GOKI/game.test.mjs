@@ -1445,3 +1445,23 @@ test("a lantern in a combination has no frames: it stands still while the rest o
   assert.equal((await game.node("SymbolsToEmit/Symbol0")).sprite, "symbol/12");
   await game.rest();
 });
+
+test("details: a stop pressed while the answer is awaited lands every reel together 0.1 s after it comes", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "5 golden reels");
+  await game.until(() => sentOf(game, "SPIN").length === 1, { within: 5, every: 0 });
+  const answered = game.time + 2;
+  await game.untilVisible("Stop", { within: 1 });
+  await game.tap("Stop");
+  const landed = [];
+  while (landed.length < 5 && game.time < answered + 3) {
+    await game.frames(1);
+    for (let reel = 0; reel < 5; reel++)
+      if (landed[reel] === undefined && !(await isTurning(game, reel))) landed[reel] = game.time - answered;
+  }
+  assert.equal(new Set(landed).size, 1, `the reels land at ${landed}`);
+  assert.ok(landed[0] > 0.05 && landed[0] < 0.5, `${landed[0]} s after the answer`);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1127,3 +1127,17 @@ test("the quit popup's yes pressed twice leaves once, and the game stays left un
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("details: a size from the platform turns the stage 0.2 s later, over 0.2 s, easing out", async (t) => {
+  const game = await start(t);
+  const rotation = async () => (await game.node("OC/Stage")).rotation;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.18);
+  assert.equal(await rotation(), 0);
+  await game.step(0.1);
+  // 0.08 s into an out-cubic turn of 0.2 s it has gone 1 - 0.6³ of the way, at the next frame's edge.
+  const turning = await rotation();
+  assert.ok(turning < -60 && turning > -85, `at ${turning} degrees`);
+  await game.step(0.15);
+  near(await rotation(), -90, 0.01);
+});

@@ -1126,3 +1126,20 @@ test("a spin stops the opening board's symbol frames as it starts", async (t) =>
   await game.frames(2);
   assert.equal(await frames(60), 1);
 });
+
+test("details: auto spin stopped mid-spin swaps its buttons at once, and the spin plays out before the controls come back", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => sent(game, "SPIN").length === 1, { within: 5, every: 0 });
+  await game.tap("AutoSpinStop");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoSpinStop"), await game.visible("AutoSpin")], [false, true]);
+  assert.equal(await game.tappable("Spin"), false, "the spin under way keeps the controls");
+  await game.until(() => game.tappable("Spin"), { within: 10, every: 0 });
+  assert.equal(await game.shownBalance(), game.server.balance, "the spin came to its end");
+  await game.step(4);
+  assert.equal(sent(game, "SPIN").length, 1);
+  for (const button of ["AutoSpin", "BetPlus", "MaxBet"]) assert.equal(await game.tappable(button), true, button);
+});

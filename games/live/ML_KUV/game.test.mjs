@@ -830,3 +830,34 @@ test("details: another player's bet at the join flies to its option in 1 s and s
   assert.deepEqual(await game.texts("OtherChips"), ["100"]);
   assert.equal(await game.text("andar/MyBet"), "", "none of it is the player's own");
 });
+
+test("details: a round won on the third card leaves its first-card option dark, and a second later clears the dealt cards and the side's marks", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const other = middleCard.rank === "2" ? "3" : "2";
+  const card = (rank, suit) => ({ rank, suit, color: /HEARTS|DIAMONDS/.test(suit) ? "red" : "black" });
+  const andarCards = [];
+  const baharCards = [];
+  for (const [index, side, dealt] of [
+    [1, "andar", card(other, "CLUBS")],
+    [2, "bahar", card(other, "SPADES")],
+    [3, "andar", card(middleCard.rank, "HEARTS")],
+  ]) {
+    (side === "andar" ? andarCards : baharCards).push(dealt);
+    server.push("game:card_dealt", { cardsDealt: index, side, card: dealt, middleCard, andarCards, baharCards });
+    await game.step(0.5);
+  }
+  await game.step(1);
+  const marks = async () =>
+    Promise.all(["AndarHighLight", "andar/SideHighLight", "AndarStrip/Outline"].map((path) => game.visible(path)));
+  assert.deepEqual(await marks(), [true, true, true]);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(0.9);
+  assert.equal(await game.text("RoundInfo"), "BET LOCKED!");
+  assert.equal(await game.visible("first_1_andar/HighlightedBG"), false);
+  assert.deepEqual(await marks(), [true, true, true]);
+  await game.step(0.15);
+  assert.deepEqual(await marks(), [false, false, false]);
+});

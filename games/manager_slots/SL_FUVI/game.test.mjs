@@ -961,3 +961,21 @@ test("a second tap on the symbol whose card is open closes it, and a third opens
   assert.equal(await game.visible("SymbolInfoCard"), true);
   near(await game.timeUntil(isHidden(game, "SymbolInfoCard")), 1.5);
 });
+
+test("details: launched in a tall window, the jackpots float from the start, grand first and each next 0.15 s later", async (t) => {
+  const game = await open(t, "SL_FUVI", { size: PORTRAIT });
+  const tiers = ["grand", "major", "minor", "mini"];
+  const heights = async () => Promise.all(tiers.map(async (tier) => (await game.node(`Jackpots/${tier}`)).position.y));
+  await game.step(1);
+  const seen = [];
+  for (let frame = 0; frame < 150; frame++, await game.frames(1))
+    seen.push({ at: game.time, heights: await heights() });
+  const peaks = tiers.map((_, tier) =>
+    seen.reduce((best, row) => (row.heights[tier] > best.heights[tier] ? row : best)),
+  );
+  for (let tier = 0; tier < tiers.length; tier++) {
+    const low = Math.min(...seen.map((row) => row.heights[tier]));
+    near(peaks[tier].heights[tier] - low, 10, 0.05);
+    if (tier > 0) near(peaks[tier].at - peaks[tier - 1].at, 0.15, 0.02);
+  }
+});
