@@ -1,6 +1,6 @@
 // The line slots whose orientation applies the first size at once, without its wait, still turn or fit into it over
 // their own turning time, from the stage as the scene stands (the upright window's rows are in games/firstLayoutTurn).
-import { checkFirstTurnIntoPortrait } from "../../kit/orientation/scenarios.mjs";
+import { checkFirstTurnIntoPortrait, enterIn } from "../../kit/orientation/scenarios.mjs";
 import { near } from "../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
@@ -10,20 +10,6 @@ const GAMES = [
   ["SL_DOXU", 0.5],
   ["SL_VUXO", 0.5],
 ];
-
-/** Leaves the game, gives the window its size, and comes back in: the time at which the stage is first there. */
-async function enterIn(game, window) {
-  await game.leave();
-  await game.resize(...window);
-  await game.step(0.5);
-  const { server, code } = game;
-  await game.send("launch", { code, url: server.url, token: await server.launchToken(code) });
-  await game.until(async () => (await game.isInGame()) && (await game.nodes("OC/Stage")).length > 0, {
-    within: 30,
-    every: 0,
-  });
-  return game.time;
-}
 
 /** The canvas's scale as the stage shows it: its height on screen over its own, or its width once it stands turned. */
 async function stageScale(game) {
@@ -42,7 +28,7 @@ for (const [code, seconds] of GAMES) {
 
   test(`${code}: entered in a wide window, the stage fits over ${seconds} s without a turn, to the window's height`, async (t) => {
     const game = await launch(t, code);
-    const shown = await enterIn(game, [2400, 1080]);
+    const shown = await enterIn(game, [2400, 1080], "OC/Stage");
     const fitted = async () => Math.abs((await stageScale(game)) - 1) < 0.0005;
     await game.frames(1);
     assert.equal(await fitted(), false, "fitted at once");

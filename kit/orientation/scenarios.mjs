@@ -42,20 +42,28 @@ export async function checkKeepsThePlatformsSize(game, { size = "1080,2340", rot
 }
 
 /**
- * Launches the game in an upright (or square) window: its first frame shows the stage not yet upright, and it turns
- * upright over `seconds`, as every later layout does.
+ * Leaves the game, gives the window its size, and launches the game again in it: the time at which `node` (the stage,
+ * by default) is first there.
  */
-export async function checkFirstTurnIntoPortrait(game, window, seconds) {
+export async function enterIn(game, window, node = "Stage") {
   await game.leave();
   await game.resize(...window);
   await game.step(0.5);
   const { server, code } = game;
   await game.send("launch", { code, url: server.url, token: await server.launchToken(code) });
-  await game.until(async () => (await game.isInGame()) && (await game.nodes("Stage")).length > 0, {
+  await game.until(async () => (await game.isInGame()) && (await game.nodes(node)).length > 0, {
     within: 30,
     every: 0,
   });
-  const shown = game.time;
+  return game.time;
+}
+
+/**
+ * Launches the game in an upright (or square) window: its first frame shows the stage not yet upright, and it turns
+ * upright over `seconds`, as every later layout does.
+ */
+export async function checkFirstTurnIntoPortrait(game, window, seconds) {
+  const shown = await enterIn(game, window);
   const first = (await game.node("Stage")).rotation;
   await game.until(async () => Math.abs((await game.node("Stage")).rotation + 90) < 0.01, { within: 5, every: 0 });
   const turned = game.time - shown;

@@ -2,6 +2,7 @@ import { describe } from "node:test";
 import { assert, farBalances, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { checkFocusLines, enteredByInits, logged, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 import { choose } from "./player.mjs";
+import { enterIn } from "../../../kit/orientation/scenarios.mjs";
 
 const targets = (game) => logged(game, "[TARGET] Catcher ").map(Number);
 const landings = (game) => logged(game, "Ball landed in catcher ").map(Number);
@@ -229,16 +230,7 @@ test("balls in flight, and an answer during the change, go on to the portrait bo
 
 test("launched in an upright window, the portrait layout shows at once and its scale eases into the fit over 0.3 s", async (t) => {
   const game = await launch(t, "OT_DRUMY");
-  await game.leave();
-  await game.resize(...PORTRAIT);
-  await game.step(0.5);
-  const { server, code } = game;
-  await game.send("launch", { code, url: server.url, token: await server.launchToken(code) });
-  await game.until(async () => (await game.isInGame()) && (await game.nodes("OC")).length > 0, {
-    within: 30,
-    every: 0,
-  });
-  const shown = game.time;
+  const shown = await enterIn(game, PORTRAIT, "OC");
   assert.deepEqual([await game.visible("Vertical/Title"), await game.visible("Horizontal/Title")], [true, false]);
   const seen = [];
   while (game.time - shown < 1) {

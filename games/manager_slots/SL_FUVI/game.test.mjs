@@ -474,28 +474,35 @@ test("in turbo the reels land 0.08 s apart, in quick spin a frame apart", async 
   }
 });
 
-test("in a tall phone the jackpots float 10 up in 1.4 s and back, grand first and each next 0.15 s later; turned wide, each rests again", async (t) => {
-  const game = await open(t, "SL_FUVI");
-  await game.member("OrientationChange", "DeviceCheck", "MB");
-  const tiers = ["grand", "major", "minor", "mini"];
-  const heights = async () => Promise.all(tiers.map(async (tier) => (await game.node(`Jackpots/${tier}`)).position.y));
-  const wide = await heights();
-  await game.resize(1080, 1920);
+const JACKPOT_TIERS = ["grand", "major", "minor", "mini"];
+const jackpotHeights = (game) =>
+  Promise.all(JACKPOT_TIERS.map(async (tier) => (await game.node(`Jackpots/${tier}`)).position.y));
+
+/** From a second on, the jackpot plates float 10 up and back, grand first and each next 0.15 s later. */
+async function checkJackpotsFloat(game) {
   await game.step(1);
   const seen = [];
   for (let frame = 0; frame < 150; frame++, await game.frames(1))
-    seen.push({ at: game.time, heights: await heights() });
-  const peaks = tiers.map((_, tier) =>
+    seen.push({ at: game.time, heights: await jackpotHeights(game) });
+  const peaks = JACKPOT_TIERS.map((_, tier) =>
     seen.reduce((best, row) => (row.heights[tier] > best.heights[tier] ? row : best)),
   );
-  for (let tier = 0; tier < tiers.length; tier++) {
+  for (let tier = 0; tier < JACKPOT_TIERS.length; tier++) {
     const low = Math.min(...seen.map((row) => row.heights[tier]));
     near(peaks[tier].heights[tier] - low, 10, 0.05);
     if (tier > 0) near(peaks[tier].at - peaks[tier - 1].at, 0.15, 0.02);
   }
+}
+
+test("in a tall phone the jackpots float 10 up in 1.4 s and back, grand first and each next 0.15 s later; turned wide, each rests again", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  const wide = await jackpotHeights(game);
+  await game.resize(1080, 1920);
+  await checkJackpotsFloat(game);
   await game.resize(1920, 1080);
   await game.step(0.5);
-  assert.deepEqual(await heights(), wide);
+  assert.deepEqual(await jackpotHeights(game), wide);
 });
 
 test("the autoplay panel slides up from 600 below in 0.35 s, easing out, and the settings opened over it shut it at once", async (t) => {
@@ -963,19 +970,5 @@ test("a second tap on the symbol whose card is open closes it, and a third opens
 });
 
 test("details: launched in a tall window, the jackpots float from the start, grand first and each next 0.15 s later", async (t) => {
-  const game = await open(t, "SL_FUVI", { size: PORTRAIT });
-  const tiers = ["grand", "major", "minor", "mini"];
-  const heights = async () => Promise.all(tiers.map(async (tier) => (await game.node(`Jackpots/${tier}`)).position.y));
-  await game.step(1);
-  const seen = [];
-  for (let frame = 0; frame < 150; frame++, await game.frames(1))
-    seen.push({ at: game.time, heights: await heights() });
-  const peaks = tiers.map((_, tier) =>
-    seen.reduce((best, row) => (row.heights[tier] > best.heights[tier] ? row : best)),
-  );
-  for (let tier = 0; tier < tiers.length; tier++) {
-    const low = Math.min(...seen.map((row) => row.heights[tier]));
-    near(peaks[tier].heights[tier] - low, 10, 0.05);
-    if (tier > 0) near(peaks[tier].at - peaks[tier - 1].at, 0.15, 0.02);
-  }
+  await checkJackpotsFloat(await open(t, "SL_FUVI", { size: PORTRAIT }));
 });
