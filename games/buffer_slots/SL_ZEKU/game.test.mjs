@@ -1,3 +1,5 @@
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { describe } from "node:test";
 import { popupAgainOnReturn } from "../../../kit/session/scenarios.mjs";
 import {
@@ -1395,4 +1397,24 @@ test("details: the wheel's backdrop goes with a cash prize, and stays through th
   await game.tap("WinnerTake");
   await game.untilHidden("Counter", { within: 4 });
   assert.equal(await game.visible("WheelBackdrop"), false, "after the free games");
+});
+
+test("the stored music level comes back at the next start, and a stored music switch is on only at 1", async (t) => {
+  const first = await open(t);
+  const { dataDir, server } = first;
+  await first.close();
+  const file = path.join(dataDir, "preferences.json");
+  const kept = existsSync(file) ? JSON.parse(readFileSync(file, "utf8")) : {};
+  for (const [flag, heard] of [
+    [1, 0.3],
+    [2, 0],
+    [0, 0],
+  ]) {
+    writeFileSync(file, JSON.stringify({ ...kept, audio_music_enabled: flag, audio_music_volume: 0.3 }));
+    const game = await launch(t, "SL_ZEKU", { dataDir, server });
+    await game.step(1);
+    const music = (await game.playing()).find(({ clip }) => clip === "music");
+    assert.equal(music?.volume ?? 0, heard, `stored switch ${flag}`);
+    await game.close();
+  }
 });

@@ -1424,3 +1424,24 @@ test("details: each size is fitted with the match of its worked value, a square 
     "[OrientationChange] Applied 1000x1000, landscape false, match 0.0000",
   ]);
 });
+
+test("the music switch silences the music alone, across a focus change too", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg").volume;
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/MUSICSwitch", "SoundPanel/Close", "ClickBlocker");
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.frames(3);
+  await game.focus(true);
+  await game.frames(3);
+  assert.equal(await music(), 0);
+  const mark = game.sounds.length;
+  await spin(game, "small win");
+  await game.rest();
+  const heard = game.sounds
+    .slice(mark)
+    .filter(({ loop, volume }) => !loop && volume > 0)
+    .map(({ clip }) => clip);
+  assert.ok(heard.length > 0, "the effects went silent too");
+  assert.equal(await music(), 0);
+});

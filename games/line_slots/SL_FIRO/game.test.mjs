@@ -1159,3 +1159,18 @@ test("details: a stop pressed before the answer lands the reels a frame apart, a
   await game.rest();
   await game.checkBalance();
 });
+
+test("a bonus spin whose win would open the big-win popup opens the vault alone", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 24 }), times: 1 });
+  await spin(game, "bonus that ends at once");
+  let popup = false;
+  for (let step = 0; step < 60 && !(await game.visible("ChestBonus/BonusGame")); step++, await game.step(0.1))
+    popup ||= await game.visible("WinPopup");
+  assert.equal(await game.visible("ChestBonus/BonusGame"), true);
+  for (let step = 0; step < 30; step++, await game.step(0.1)) popup ||= await game.visible("WinPopup");
+  assert.equal(popup, false);
+  await game.tap(`${chest(0)}/Pick`);
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+});

@@ -1119,3 +1119,36 @@ test("a size from the platform is read with blanks around its numbers and a plus
     assert.deepEqual([Math.round(await rotation()), warned], [turned, false], JSON.stringify(text));
   }
 });
+
+test("the stage fits the 1920 x 1080 design by the match of each window's shape, turned or not", async (t) => {
+  const game = await start(t);
+  // Window pixels for one unit of the design: the smaller fit across the turned design in a tall window.
+  for (const [size, scale] of [
+    [[1000, 2000], 1000 / 1080],
+    [[1080, 2340], 1],
+    [[2400, 1080], 1],
+    [[1000, 1000], 1000 / 1920],
+  ]) {
+    await game.resize(...size);
+    await game.step(1);
+    const stage = await game.node("OC/Stage");
+    const across = Math.abs(stage.rotation) > 45 ? stage.size.y : stage.size.x;
+    assert.ok(Math.abs(stage.box.width / across - scale) < 1e-4, `${size}: ${stage.box.width / across}`);
+  }
+});
+
+test("out of focus every source is silent, the spin's loop too, and each comes back at its level", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  const before = await game.playing();
+  await game.focus(false);
+  await game.step(0.5);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+  );
+  await game.focus(true);
+  await game.step(0.5);
+  const loops = (playing) => playing.filter(({ loop }) => loop).map(({ clip, volume }) => [clip, volume]);
+  assert.deepEqual(loops(await game.playing()), loops(before));
+});

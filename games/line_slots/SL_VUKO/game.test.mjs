@@ -1011,3 +1011,17 @@ describe("the way out, auto spin's last popup and the balance's checks", () => {
     await game.rest();
   });
 });
+
+test("a server table of 25 lines leaves the total bet at 20 line bets", async (t) => {
+  let sent = 0;
+  const game = await launch(t, "SL_VUKO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", {
+        edit: (init) => (sent = init.gameData.lines.push(...init.gameData.lines.slice(0, 5))),
+      });
+    },
+  });
+  assert.equal(sent, 25);
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2"]);
+});

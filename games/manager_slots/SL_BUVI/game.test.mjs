@@ -1538,3 +1538,20 @@ test("the bet buttons grow to 1.1 of their size under the pointer in 0.2 s past 
     near(await scale(), rest, 0.002);
   }
 });
+
+test("a counted auto play that runs out gives the spin and auto-spin buttons back; the auto-spin button counts ∞", async (t) => {
+  const game = await open(t, CODE);
+  for (let round = 0; round < 13; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.rest();
+  assert.equal(spins(game), 10);
+  assert.deepEqual(
+    [await game.visible("AutoStop"), await game.tappable("Spin"), await game.tappable("AutoSpin")],
+    [false, true, true],
+  );
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game) >= 12, { within: 60 });
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
+});

@@ -1457,3 +1457,16 @@ test("details: a result is read by its keys exactly as written: one whose keys b
   assert.equal(await shown(), null);
   await game.checkBalance();
 });
+
+test("a stop pressed during the last reel's anticipation stops it at once", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "anticipation");
+  await untilPlayed(game, "reelStop");
+  await untilPlayed(game, "reelStop");
+  await game.step(0.5);
+  assert.equal(await game.visible("Anticipation2"), true);
+  await game.tap("Stop");
+  const left = await untilPlayed(game, "reelStop");
+  assert.ok(left < 0.05, `the held reel stopped ${left} s after the stop`);
+  await game.rest();
+});

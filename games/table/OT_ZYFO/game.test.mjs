@@ -1448,3 +1448,20 @@ test("details: a toast shown again as it fades out rises from the alpha it had r
   near(await game.timeUntil(async () => (await alpha()) === 1), 0.3);
   near(await game.timeUntil(async () => (await alpha()) < 1), 1.5);
 });
+
+test("a double taken with the box ticked asks no more, and the next double goes at once", async (t) => {
+  const game = await start(t);
+  await deal(game, "double");
+  await game.untilTappable("Double");
+  await game.tapThrough("Double", "DontAskAgain", "ActionPopup/Yes");
+  await game.step(0.3);
+  assert.deepEqual(sent(game).slice(-1), ["DOUBLE"]);
+  await game.rest();
+  await deal(game, "double");
+  await game.untilTappable("Double");
+  await game.tap("Double");
+  await game.step(0.3);
+  assert.deepEqual([sent(game).slice(-1), await game.visible("ActionPopup")], [["DOUBLE"], false]);
+  assert.equal(sent(game).filter((type) => type === "DOUBLE").length, 2);
+  await game.rest();
+});

@@ -2689,3 +2689,27 @@ test("a scatter answer with too few wheel spins is cancelled with what it gave a
   game.takeFaults();
   await game.checkBalance();
 });
+
+test("a tap on another symbol while the card fades brings it back whole beside that symbol", async (t) => {
+  const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
+  await game.play("loss");
+  await game.tap("Reel0/Row0");
+  const first = await game.text("SlotInfoRoot");
+  await game.step(1.6);
+  const fading = await game.node("SlotInfoRoot");
+  await game.tap("Reel4/Row2");
+  await game.frames(1);
+  const card = await game.node("SlotInfoRoot");
+  const symbol = await game.node("Reel4/Row2");
+  const [cell, units] = [symbol.box, symbol.box.width / symbol.size.x];
+  assert.ok(fading.alpha < 1);
+  assert.notEqual(await game.text("SlotInfoRoot"), first);
+  assert.equal(card.alpha, 1);
+  near((card.box.x + card.box.width - cell.x) / units, 75, 0.01);
+  near(card.box.y + card.box.height / 2, cell.y + cell.height / 2, 0.01);
+  await game.step(1.4);
+  assert.equal(await game.visible("SlotInfoRoot"), true);
+  assert.equal((await game.node("SlotInfoRoot")).alpha, 1);
+  await game.step(0.4);
+  assert.equal(await game.visible("SlotInfoRoot"), false);
+});
