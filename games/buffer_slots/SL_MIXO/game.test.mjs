@@ -2091,6 +2091,25 @@ test("details: an open symbol card follows a change of bet", async (t) => {
   assert.deepEqual(await game.texts("SymbolInfoCard"), ["X5   15\nX4   4\nX3   1"]);
 });
 
+test("details: a symbol card closes 1.5 s after it opens, a change of bet gives it 1.5 s again, and a second tap closes it", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const closes = () => game.timeUntil(async () => !(await game.visible("SymbolInfoCard")), { every: 0 });
+  await game.tap("Reel0/Row1");
+  near(await closes(), 1.5, 0.05);
+  await game.tap("Reel0/Row1");
+  await game.step(1);
+  await game.tap("BetPlus");
+  near(await closes(), 1.5, 0.05);
+  await game.tap("Reel0/Row1");
+  await game.frames(1);
+  await game.tap("Reel0/Row1");
+  await game.frames(1);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
 test("details: the next spin clears a landed orb as it starts, before any reel lands", async (t) => {
   const game = await open(t);
   game.server.force("loss");

@@ -340,6 +340,28 @@ test("a refused first connect and a minute in the background end in a disconnect
   await game.untilLeft();
 });
 
+test("a loss of focus while already away keeps the first minute's count; a return stops it, and the next loss counts afresh", async (t) => {
+  const away = await launch(t, "SL_CK2");
+  await away.focus(false);
+  await away.step(30);
+  await away.minimize(true);
+  await away.step(29);
+  assert.equal(await away.visible("DisconnectPopup"), false);
+  await away.step(2);
+  assert.ok(await away.visible("DisconnectPopup"), "a minute from the first loss");
+
+  const back = await launch(t, "SL_CK2");
+  await back.focus(false);
+  await back.step(50);
+  await back.focus(true);
+  await back.step(5);
+  await back.focus(false);
+  await back.step(59);
+  assert.equal(await back.visible("DisconnectPopup"), false, "the first minute's watch ended with the return");
+  await back.step(2);
+  assert.ok(await back.visible("DisconnectPopup"));
+});
+
 test("the first information cross-fade runs its whole second from the interface's fourth second", async (t) => {
   const game = await launch(t, "SL_CK2", { ready: false });
   await checkFirstInfoFade(game, { assert });

@@ -1002,9 +1002,15 @@ test("the board's tiles picture what the map's words give, on the board's own gr
   assert.deepEqual(await grounds(), [false, false, true, true]);
 });
 
-test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t) => {
+test("a roll without an answer in 15 s ends the board bonus 3 s later, its popup paying what the rolls before won", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  // A first roll of two onto a tile of 2.5, with two chances left.
+  const paid = { dice: 2, previousPosition: 0, currentPosition: 2, finalPosition: 2, tileType: "COIN", wheelPrize: "" };
+  Object.assign(paid, { diceThrows: 0, coinWin: 2.5, chancesRemaining: 2, totalBonusWin: 2.5, isOver: false });
+  game.server.fault("BONUS", { edit: (answer) => Object.assign(answer.payload, paid, { boostSteps: 0 }), times: 1 });
+  await game.tap("BoardBonus/Table/Roll");
   await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
   game.server.fault("BONUS", { silence: true, times: 1 });
   await game.tap("BoardBonus/Table/Roll");
@@ -1014,6 +1020,9 @@ test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t
     ({ text }) => text === "[BonusManager] Timed out waiting for bonusResult from server.",
   );
   assert.equal(timedOut.length, 1);
+  await game.untilVisible("BoardWin", { within: 10 });
+  await game.step(3);
+  assert.deepEqual(await game.texts("BoardWin"), ["BONUS WIN", "2.5", "TAKE"]);
 });
 
 test("each roll is logged with its bet, and an answer without a roll ends the board bonus", async (t) => {
