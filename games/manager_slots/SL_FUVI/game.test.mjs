@@ -961,3 +961,22 @@ test("a second tap on the symbol whose card is open closes it, and a third opens
   assert.equal(await game.visible("SymbolInfoCard"), true);
   near(await game.timeUntil(isHidden(game, "SymbolInfoCard")), 1.5);
 });
+
+test("details: a spin press begun while the spin button is disabled raises nothing, though the button wakes before its release", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.tap("NormalSpeed");
+  const panelOpen = async () => (await game.texts()).includes("AUTOPLAY");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.frames(3);
+  assert.equal((await game.node("Spin")).interactable, false);
+  const at = await game.send("aim", { selector: "Spin" });
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("down", at);
+  await game.until(async () => (await game.node("Spin")).interactable, { within: 10 });
+  await game.step(4);
+  assert.equal(await panelOpen(), false);
+  await game.pointer("up", at);
+  await game.frames(5);
+  assert.deepEqual([spins(game), await panelOpen()], [1, false]);
+});
