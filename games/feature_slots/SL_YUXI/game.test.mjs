@@ -2940,3 +2940,23 @@ test("the menu opened in a wide window stays open as the window turns upright, a
   await game.step(0.5);
   assert.deepEqual([await game.visible("SettingsPanel"), await game.tappable("SettingsOpen")], [false, true]);
 });
+
+test("details: the menu reopened while it fades out stops fading, comes back to full over 0.35 s and stays, its close buttons shown", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(1);
+  await game.tap("SettingsClose");
+  await game.step(0.1);
+  const from = (await game.node("SettingsPanel")).alpha;
+  assert.ok(from > 0 && from < 1, `${from} as it fades out`);
+  await game.tap("SettingsOpen");
+  assert.deepEqual(
+    [await game.visible("SettingsOpen"), await game.visible("SettingsClose"), await game.visible("SettingsBgClose")],
+    [false, true, true],
+  );
+  await game.step(0.2);
+  const rising = (await game.node("SettingsPanel")).alpha;
+  assert.ok(rising > from && rising < 1, `${rising} on its way back from ${from}`);
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("SettingsPanel"), (await game.node("SettingsPanel")).alpha], [true, 1]);
+});
