@@ -980,3 +980,15 @@ test("details: a spin press begun while the spin button is disabled raises nothi
   await game.frames(5);
   assert.deepEqual([spins(game), await panelOpen()], [1, false]);
 });
+
+test("details: in quick spin a late answer stops the first reel at once, and the others a frame apart", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.until(() => spins(game) > 0);
+  // The answer comes 2 s after the request.
+  near(await untilPlayed(game, "reelStop"), 2, 0.05);
+  for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), 0, 0.035);
+  await game.rest();
+});
