@@ -1617,3 +1617,31 @@ test("details: a press that leaves the spin button gives nothing, and the next p
   await game.rest();
   assert.equal(await game.visible("AutoPlayPanel"), false);
 });
+
+test("details: a way past the 27 drawings is warned of and drawn nowhere, while its cells still animate in its turn", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winningLines[1].lineIndex = 30) });
+  game.server.force("two ways");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0 });
+  await game.untilHidden("Phase1Total", { within: 8 });
+  const turns = { drawn: 0, undrawn: 0 };
+  for (let step = 0; step < 60; step++) {
+    const drawn = (await ways(game)).some(({ active }) => active);
+    let animating = false;
+    for (let cell = 0; cell < 9; cell++) animating ||= (await game.node(`WinLayer/Win${cell}`)).active;
+    if (animating) turns[drawn ? "drawn" : "undrawn"] += 1;
+    await game.step(0.2);
+  }
+  assert.ok(turns.drawn > 0 && turns.undrawn > 0, JSON.stringify(turns));
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[SlotView] Win line index 30 is outside winLineVisuals (27 entries) — no line shown.",
+    ),
+  );
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+});

@@ -2940,3 +2940,55 @@ test("the menu opened in a wide window stays open as the window turns upright, a
   await game.step(0.5);
   assert.deepEqual([await game.visible("SettingsPanel"), await game.tappable("SettingsOpen")], [false, true]);
 });
+
+test("details: the menu reopened while it fades out stops fading, comes back to full over 0.35 s and stays, its close buttons shown", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(1);
+  await game.tap("SettingsClose");
+  await game.step(0.1);
+  const from = (await game.node("SettingsPanel")).alpha;
+  assert.ok(from > 0 && from < 1, `${from} as it fades out`);
+  await game.tap("SettingsOpen");
+  assert.deepEqual(
+    [await game.visible("SettingsOpen"), await game.visible("SettingsClose"), await game.visible("SettingsBgClose")],
+    [false, true, true],
+  );
+  await game.step(0.2);
+  const rising = (await game.node("SettingsPanel")).alpha;
+  assert.ok(rising > from && rising < 1, `${rising} on its way back from ${from}`);
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("SettingsPanel"), (await game.node("SettingsPanel")).alpha], [true, 1]);
+});
+
+test("details: the journey's pay leaves the win box as a copy of its amount, last of the box's fellows, and lands on the train", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.isRoundOver || !payload.zazuVudor) return;
+      for (const train of (payload.features ?? []).filter(({ type }) => type === "TRAIN")) {
+        train.payout = 45;
+        train.trainJourney = [10, 20];
+      }
+    },
+    times: 30,
+  });
+  game.server.force("mega respin");
+  await game.tap("Spin");
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
+  await game.step(2);
+  await game.tap("Train0/PressPlay");
+  await game.untilVisible("TrainJourneyAmountTransfer", { within: 20, every: 0 });
+  const [copy, amount] = await Promise.all([
+    game.node("TrainJourneyAmountTransfer"),
+    game.node("TrainJourneyWinBox/Amount"),
+  ]);
+  assert.equal(copy.text, "45.00");
+  near(copy.box.x + copy.box.width / 2, amount.box.x + amount.box.width / 2, 2);
+  near(copy.box.y + copy.box.height / 2, amount.box.y + amount.box.height / 2, 2);
+  const [journey] = await game.tree("TrainJourney");
+  assert.equal(journey.children.at(-1).name, "TrainJourneyAmountTransfer");
+  await game.untilHidden("TrainJourneyAmountTransfer", { within: 10, every: 0 });
+  await game.untilVisible("Train0/Payout");
+  assert.equal(Number(await game.text("Train0/Payout")), 45);
+});

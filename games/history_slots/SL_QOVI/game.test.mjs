@@ -1582,3 +1582,21 @@ test("second look: the session drops at its sixtieth second out of focus, not be
   assert.equal(await game.text("Purse/Balance"), shown);
   game.takeFaults();
 });
+
+test("details: a stop pressed in one spin is forgotten by the next, which turns its 2 s and lands its reels 0.12 s apart", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.tap("Stop");
+  await untilLanded(game);
+  await game.rest();
+  game.server.force("loss");
+  await game.tap("Spin");
+  const [start, earlier] = [game.time, game.sounds.length];
+  await untilLanded(game);
+  const stops = game.sounds.slice(earlier).filter(({ clip }) => clip === "stop");
+  assert.equal(stops.length, 3);
+  assert.ok(stops[0].time - start >= 2, `the first reel stopped after ${stops[0].time - start} s`);
+  near(stops[1].time - stops[0].time, 0.12, 0.07);
+});

@@ -569,3 +569,29 @@ test("a player on both boards shows one avatar, and the players who stay keep th
   for (const name of ["G***lyn", "I***ora", "K***dra", "N***rys"])
     assert.deepEqual(of(after, name), of(before, name), name);
 });
+
+test("details: the player's own block on either board shows the avatar drawn for the player's header", async (t) => {
+  const { game, push } = await seated(t);
+  const me = await game.text("PlayerHeader/Name");
+  const own = (await game.node("PlayerHeader/Avatar")).sprite;
+  assert.ok(me && own, `${me} ${own}`);
+  const entries = (names, key) => names.map((username, index) => ({ username, [key]: 9000 - index, rank: index + 1 }));
+  for (const others of [
+    ["Mortimer", "Isadora"],
+    ["Octavia", "Percival"],
+  ]) {
+    await push("game:leaderboard_update", {
+      playerCount: 9,
+      leaderboards: {
+        richest: entries([others[0], me, others[1]], "balance"),
+        winners: entries([me, ...others], "totalWins"),
+      },
+    });
+    await game.step(1.5);
+    assert.deepEqual(
+      [(await game.node("Richest1/Avatar")).sprite, (await game.node("Winner0/Avatar")).sprite],
+      [own, own],
+      others.join(),
+    );
+  }
+});

@@ -2399,3 +2399,25 @@ test("a column lifts 20 over 0.12 s and falls back in half that before it turns,
   await game.tap("Turbo");
   assert.ok(Math.max(...(await lifts())) < 0.5, "turbo turns the columns at once");
 });
+
+test("details: the autoplay panel's close and start each click once and act once", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await game.untilHidden("Dialogues", { within: 5 });
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  await game.tap("AutoSpin");
+  await game.untilVisible("AutoplayPanel", { within: 1 });
+  let before = clicks();
+  await game.tap("AutoplayClose");
+  await game.step(0.5);
+  assert.deepEqual([clicks() - before, await game.visible("AutoplayPanel")], [1, false], "the close");
+  await game.tap("AutoSpin");
+  await game.untilVisible("AutoplayPanel", { within: 1 });
+  await game.tap("AutoplayPanel/Option7");
+  const requests = game.server.requests.length;
+  before = clicks();
+  await game.tap("AutoplayStart");
+  await game.frames(3);
+  assert.equal(clicks() - before, 1, "the start");
+  await game.rest({ within: 100 });
+  assert.equal(game.server.requests.length - requests, 3);
+});

@@ -972,3 +972,34 @@ test("a second tap on the symbol whose card is open closes it, and a third opens
 test("details: launched in a tall window, the jackpots float from the start, grand first and each next 0.15 s later", async (t) => {
   await checkJackpotsFloat(await open(t, "SL_FUVI", { size: PORTRAIT }));
 });
+
+test("details: a spin press begun while the spin button is disabled raises nothing, though the button wakes before its release", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.tap("NormalSpeed");
+  const panelOpen = async () => (await game.texts()).includes("AUTOPLAY");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.frames(3);
+  assert.equal((await game.node("Spin")).interactable, false);
+  const at = await game.send("aim", { selector: "Spin" });
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("down", at);
+  await game.until(async () => (await game.node("Spin")).interactable, { within: 10 });
+  await game.step(4);
+  assert.equal(await panelOpen(), false);
+  await game.pointer("up", at);
+  await game.frames(5);
+  assert.deepEqual([spins(game), await panelOpen()], [1, false]);
+});
+
+test("details: in quick spin a late answer stops the first reel at once, and the others a frame apart", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.until(() => spins(game) > 0);
+  // The answer comes 2 s after the request.
+  near(await untilPlayed(game, "reelStop"), 2, 0.05);
+  for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), 0, 0.035);
+  await game.rest();
+});

@@ -1722,3 +1722,18 @@ test("details: an init that carries the green bonus's settings is taken, and the
   await game.until(() => answers(game).length === 1, { within: 10 });
   assert.equal(spins(game), 1);
 });
+
+test("details: a jackpot's multiple of the bet is the first number of its list, whatever follows it", async (t) => {
+  const lists = (init) =>
+    Object.assign(init.features.jackpots.jackpotMultipliers, {
+      GRAND: [1000, 1],
+      MAJOR: [100, 5000, 2],
+      MINOR: [25, 0],
+      MINI: [2, 7],
+    });
+  const game = await open(t, "SL_QEJU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit: lists })),
+  });
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["1000", "100", "25", "2"]);
+});

@@ -95,9 +95,9 @@ Routine ProgressiveWheel::Enter(ProgressivePrizeWheel prize) {
         Tweens::Sequence(this).Append(Tweens::Fade(*progressiveWheelGroup, 1, progressiveFadeInDuration));
     for (std::size_t tier = 0; tier < PrizeKeys.size(); ++tier) {
         const PrizePanel& panel = prizePanels[tier];
-        // A tier that this wheel leaves out shows no amount rather than the one of the wheel before.
-        const auto amount = prize.prizes.find(PrizeKeys[tier]);
-        panel.amount->SetText(amount != prize.prizes.end() ? FormatNumber(amount->second, "F2") : "");
+        // A tier that this wheel leaves out keeps whatever its panel showed.
+        if (const auto amount = prize.prizes.find(PrizeKeys[tier]); amount != prize.prizes.end())
+            panel.amount->SetText(FormatNumber(amount->second, "F2"));
         panel.node->SetX(panel.restX + panelSlideOffset);
         entry.Insert(2 + 0.35f * float(tier), Tweens::MoveX(*panel.node, panel.restX, 0.4f).SetEase(Ease::OutBack));
         entry.InsertCallback(2, [bubbles = panel.bubbles] { PlaySkeletal(*bubbles, false); });
