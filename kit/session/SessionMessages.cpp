@@ -147,7 +147,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const std::string& unsupported = options.log.unsupported;
     if (!answers && event != "game:init" && !messages.contains(id) && !unsupported.empty())
         Log::Write(options.log.unsupportedLevel, MaskSecrets(fmt::format(fmt::runtime(unsupported), text, id)));
-    if (answers) NoteBalance(*message);
+    if (answers || options.unaskedTellsBalance) NoteBalance(*message);
     if (const auto handlers = messages.find(id); handlers != messages.end()) handlers->second.Raise(*message);
     onMessage.Raise(*message);
 }

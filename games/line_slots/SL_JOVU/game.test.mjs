@@ -389,6 +389,16 @@ test("each message is logged as it comes and again as it is read; the first init
   await checkLaterInitEchoedOnceLess(game);
 });
 
+test("a message of an id the game does not know still brings the balance that the landing spin then shows", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.until(() => game.log.some(({ text }) => text.startsWith('{"id":"ResultData"')), { within: 3 });
+  assert.ok(await game.visible("Stop"), "the reels still turn");
+  game.server.push("result", JSON.stringify({ id: "Promo", player: { balance: 555 } }));
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), "555.000");
+});
+
 test("the server's ExitUser closes the link, and the disconnect that follows is logged and opens its popup", async (t) => {
   const game = await start(t);
   const logged = () => game.log.map(({ text }) => text);
