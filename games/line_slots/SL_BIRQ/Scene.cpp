@@ -22,6 +22,8 @@ SlotOptions Rules() {
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // A press checks the stake against the balance of the last message, whatever its id, shown or not.
+            .pressTakesServerBalance = true,
             .refusalLock = 0,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},

@@ -21,6 +21,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // A press checks the stake against the balance of the last message, whatever its id, shown or not.
+            .pressTakesServerBalance = true,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
             // Turbo stops the reels a frame apart; free spins wait as a spin of the player's does.
