@@ -133,6 +133,9 @@ struct SlotOptions {
     /// The round settles on its answer's balance, over one pushed since, while the balance that the low-balance check
     /// holds is the latest; otherwise it shows the latest.
     bool settlesOnAnswerBalance = false;
+    /// A press takes the session's balance as the one that the stake is checked against, a message's that shows
+    /// nowhere among them; otherwise the check holds the balance last shown.
+    bool pressTakesServerBalance = false;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
     HoldOptions hold = {};

@@ -30,6 +30,7 @@ void SlotRound::StartSlots() {
     ClearWinAtPress();
     WithdrawGamble();
     if (HasBet()) bets->TakePress();
+    if (options.pressTakesServerBalance) currentBalance = session->ServerBalance();
     // No spin is sent with a bet that the server never offered.
     if (!HasBet() || (!isFreeSpin && IsBalanceShort())) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());

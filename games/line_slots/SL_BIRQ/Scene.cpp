@@ -22,6 +22,8 @@ SlotOptions Rules() {
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // A press checks the stake against the balance of the last message, whatever its id, shown or not.
+            .pressTakesServerBalance = true,
             .refusalLock = 0,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
@@ -153,6 +155,8 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // An address that is not absolute fails the hand-off, to the platform, and opens nothing.
     options.session.badAddressFailsHandOff = true;
+    // Every message brings the player's balance, whatever its id, and the landing reels show the last one.
+    options.session.unaskedTellsBalance = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);

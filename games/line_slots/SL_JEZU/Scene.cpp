@@ -162,6 +162,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAtEveryCheck = true;
     // A word of lost focus while away starts the minute over.
     options.session.background.repeatedLossRestarts = true;
+    // Every message brings the player's balance, whatever its id, and the landing reels show the last one.
+    options.session.unaskedTellsBalance = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);

@@ -21,6 +21,8 @@ SlotOptions Rules() {
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocusOrResume,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // A press checks the stake against the balance of the last message, whatever its id, shown or not.
+            .pressTakesServerBalance = true,
             // A spin refused for the balance gives the buttons back at once.
             .refusalLock = 0,
             // With turbo the reels wait 0.1 s after the result, then stop as the stop button stops them.

@@ -993,3 +993,37 @@ test("details: a sound switch turned away from the window leaves the music silen
   await game.step(0.3);
   assert.ok((await heardNow(game)).music > 0);
 });
+
+test("a result naming symbol 11, which the game has no picture of, ends its round on the old symbols and the server's balance", async (t) => {
+  const game = await start(t);
+  await game.play("one line");
+  const grid = async () => {
+    const rows = [];
+    for (let row = 0; row < 3; row++) {
+      rows.push([]);
+      for (let reel = 0; reel < 5; reel++) rows[row].push(await symbolOf(game, row, reel));
+    }
+    return rows;
+  };
+  const before = await grid();
+  const logged = game.log.length;
+  shape(game, (answer) => {
+    answer.matrix[1][3] = "11";
+    answer.payload.winAmount = 0;
+    answer.payload.wins = [];
+  });
+  await spin(game, "loss");
+  await game.rest({ within: 20 });
+  assert.deepEqual(await grid(), before, "the reels land back on the old symbols");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+  assert.deepEqual(await litCells(game), []);
+  assert.deepEqual(
+    game.log.slice(logged).filter(({ level }) => level === "error"),
+    [],
+    "the answer is the server's fault, not the game's",
+  );
+  assert.equal(await game.tappable("Spin"), true);
+  await game.play("loss");
+  await game.checkBalance();
+});

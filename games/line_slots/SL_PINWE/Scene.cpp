@@ -21,6 +21,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // A press checks the stake against the balance of the last message, whatever its id, shown or not.
+            .pressTakesServerBalance = true,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
             // Turbo stops the reels a frame apart; free spins wait as a spin of the player's does.
@@ -131,6 +133,8 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // An address that is not absolute fails the hand-off, to the platform, and opens nothing.
     options.session.badAddressFailsHandOff = true;
+    // Every message brings the player's balance, whatever its id, and the landing reels show the last one.
+    options.session.unaskedTellsBalance = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.
     options.interface.reopeningClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
