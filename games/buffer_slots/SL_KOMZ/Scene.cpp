@@ -11,7 +11,8 @@ Slot::ClientOptions Options() {
     Slot::ClientOptions options = BufferRowClientOptions("SL-KOMZ");
     // Its server may write its keys in another letter case than the records name them.
     options.session.keys = JsonKeys::AnyCase;
-    options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+    // The tension plays once through, and each held reel starts it again from its beginning.
+    options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
                                          {"trigger-land", {"scatter"}},
                                          {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
                                          {"congratulations", {"fanfare"}},
@@ -63,6 +64,9 @@ public:
     Frames WinFrames(int, int, int id) const override {
         return Frames::Paced(fmt::format("{}/{}", options.winSequences, id), 20);
     }
+
+protected:
+    void PlayAnticipation() override { audio->Play("anticipation"); }
 };
 
 } // namespace

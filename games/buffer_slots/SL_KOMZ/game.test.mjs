@@ -47,6 +47,14 @@ const glyphs = async (game, target) => {
   return text.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,"[Number(index)]);
 };
 
+/** A losing answer with an orb on the top row of each of `columns` and none elsewhere. */
+const orbsOn = (columns) => (answer) => {
+  for (const row of answer.matrix) row.fill("5");
+  for (const col of columns) answer.matrix[0][col] = "12";
+  answer.payload.waysWins = [];
+  answer.payload.winAmount = answer.payload.grandTotalWin = 0;
+};
+
 async function open(t, balance = 100) {
   return launch(t, "SL_KOMZ", { before: (server) => (server.balance = balance) });
 }
@@ -77,14 +85,28 @@ test("it joins with the token alone, shows the init's bet, ways and jackpots, an
   await game.checkBalance();
 });
 
+test("each held reel starts the tension sound afresh, once, as the reel before it lands", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: orbsOn([0, 1]), times: 1 });
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  const glowsAt = [];
+  for (const reel of [2, 3, 4]) {
+    await game.untilVisible(`Reel${reel}/Anticipation`, { within: 10, every: 0 });
+    glowsAt.push(game.time);
+  }
+  await game.rest();
+  const tension = game.sounds.slice(mark).filter(({ clip }) => clip === "tension");
+  assert.deepEqual(
+    tension.map(({ loop }) => loop),
+    [false, false, false],
+  );
+  tension.forEach(({ time }, at) => near(time, glowsAt[at], 0.05));
+});
+
 test("the reels land one after another, hold for the orbs that could still trigger, and refuse a short balance", async (t) => {
   const game = await open(t, 19);
-  const orbsOn = (columns) => (answer) => {
-    for (const row of answer.matrix) row.fill("5");
-    for (const col of columns) answer.matrix[0][col] = "12";
-    answer.payload.waysWins = [];
-    answer.payload.winAmount = answer.payload.grandTotalWin = 0;
-  };
   game.server.force("loss");
   game.server.fault("SPIN", { edit: orbsOn([0, 1]), times: 1 });
   await game.tap("Spin");

@@ -1225,6 +1225,15 @@ test("the free games' take and the hold-and-spin's take sound as the spin button
   await game.checkBalance();
 });
 
+test("an autoplay stop press sounds as the spin button's action", async (t) => {
+  const game = await open(t);
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await startAutoPlay(game, "Endless");
+  await game.step(1);
+  assert.deepEqual((await heardAtPress(game, "AutoStop", { within: 5 })).slice(0, 1), ["spin"]);
+  await game.rest();
+});
+
 test("details: an init of no lines reads 0 lines, and stakes the bet on 27 of them", async (t) => {
   const edit = (init) => Object.assign(init.gameData, { totalLines: 0, lines: [] });
   const game = await launch(t, "SL_MIXO", {

@@ -833,19 +833,22 @@ describe("the respin run's sound, the faces' frames, and a bet or a balance that
     await game.rest({ within: 30 });
   });
 
-  test("a face of 24 frames shows each for 0.2 s as it wins", async (t) => {
+  test("a face of 24 frames shows each for 0.2 s as it wins, its first for two steps", async (t) => {
     const game = await start(t);
     await spin(game, "single sevens");
     const face = "Window/Reel0/Cell1/Symbol";
     await game.until(async () => (await game.node(face)).frame >= 0, { within: 10, every: 0 });
     const changes = [];
+    const started = game.time;
     let last = (await game.node(face)).frame;
-    for (const started = game.time; game.time - started < 1.05; await game.step(1 / 60)) {
+    assert.equal(last, 0);
+    for (; game.time - started < 1.25; await game.step(1 / 60)) {
       const { frame } = await game.node(face);
       if (frame !== last) changes.push(game.time);
       last = frame;
     }
     assert.ok(changes.length >= 4, changes.join());
+    near(changes[0] - started, 0.4, 0.02);
     for (let i = 1; i < changes.length; i++) near(changes[i] - changes[i - 1], 0.2, 0.02);
   });
 

@@ -1454,3 +1454,19 @@ test("details: a hold of 1.4 s on the spin button spins once, and one of 1.5 s t
   await game.tap("AutoSpinStop");
   await game.rest();
 });
+
+test("auto spin waits 2 s before the spin after a win and 0.2 s after a loss", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
+  const asked = [];
+  await game.hold("Spin", 1.6);
+  while (asked.length < 4 && game.time < 60) {
+    if (game.server.requests.length > asked.length) asked.push(game.time);
+    await game.frames(1);
+  }
+  const [afterLoss, , afterWin] = asked.slice(1).map((time, at) => time - asked[at]);
+  near(afterWin - afterLoss, 2 - 0.2, 0.02);
+  await game.untilVisible("AutoSpinStop");
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});

@@ -17,7 +17,12 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
-import { checkPagesOfDesignHeight, slideLevelsToEnds, winReadout } from "../../../kit/slot_client/player.mjs";
+import {
+  checkPagesOfDesignHeight,
+  checkSoundPanelClosesThrough,
+  slideLevelsToEnds,
+  winReadout,
+} from "../../../kit/slot_client/player.mjs";
 import { assert, chooseGame, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import rules from "./server.mjs";
@@ -1671,4 +1676,15 @@ test("details: the free spins' total win is written with up to three decimals an
   await game.untilTappable("Take", { within: 120, every: 0.5 });
   await game.tap("Take");
   await game.rest();
+});
+
+test("the sound panel closes to the button's click, through a tenth past where it stands, in 0.1 s and then 0.2 s", async (t) => {
+  const game = await open(t, CODE);
+  const mark = game.sounds.length;
+  await checkSoundPanelClosesThrough(game, 1.54);
+  // The menu's and the sound entry's clicks, then the close's.
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["uiButton", "uiButton", "uiButton"],
+  );
 });

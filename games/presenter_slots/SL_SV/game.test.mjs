@@ -2037,3 +2037,32 @@ test("details: a count-up keeps the decimals that its amount needs, at most thre
     await game.rest();
   }
 });
+
+test("details: pigs that a free spin reports starting free spins start nothing more; the round ends at its count", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 2));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  let left = 1;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.triggeredFeatures = ["red_pig"];
+      answer.payload.freeSpinsRemaining = left--;
+    },
+    times: 2,
+  });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilHidden("FreeSpinsPopup", { within: 5 });
+  let announced = false;
+  await game.until(
+    async () => {
+      announced ||= await game.visible("FreeSpinsPopup");
+      return game.visible("Congratulations");
+    },
+    { within: 60, every: 0.1 },
+  );
+  await game.rest();
+  await game.step(5);
+  announced ||= await game.visible("FreeSpinsPopup");
+  const freeSpins = game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  assert.deepEqual([announced, freeSpins], [false, 2]);
+});
