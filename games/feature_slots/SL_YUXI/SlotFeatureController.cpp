@@ -56,7 +56,7 @@ SlotFeatureController::Shown SlotFeatureController::BuildTrain(const TrainPlacem
     Label& payout = Title(node, "Payout",
                           {.at = {0, -top + 40},
                            .size = {240, 64},
-                           .text = FormatNumber(pays, "0.##"),
+                           .text = FormatNumber(pays, "0.00"),
                            .fontSize = 48,
                            .color = Color::White});
     payout.GetNode().SetActive(pays > 0);
@@ -176,7 +176,7 @@ void SlotFeatureController::Prepare(const Placements& placements) {
             old.train = same->train;
             if (old.payout) {
                 const double pays = GetTrainPayout(*old.train);
-                old.payout->SetText(FormatNumber(pays, "0.##"));
+                old.payout->SetText(FormatNumber(pays, "0.00"));
                 old.payout->GetNode().SetActive(pays > 0);
             }
         }

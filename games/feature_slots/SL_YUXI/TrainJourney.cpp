@@ -328,7 +328,7 @@ void TransitionController::PlayTrainJourneyBoxAnimation() {
 
 Routine TransitionController::PlayTrainJourneyResultHandoff(Ref<Label> destination, Vec2 destinationScale,
                                                             double payout) {
-    const std::string amount = FormatNumber(payout, "0.##");
+    const std::string amount = FormatNumber(payout, "0.00");
     if (!trainJourneyWinBox || !trainJourneyWinAmount) {
         if (destination) {
             destination->SetText(amount);

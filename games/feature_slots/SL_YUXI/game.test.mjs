@@ -240,7 +240,7 @@ test("a train replaces its cells and the barrels of its columns; a barrel comes 
   assert.equal(await game.visible("Features/Barrel2"), false);
   assert.deepEqual(
     [(await game.node("Train0/Picture")).sprite, await game.text("Train0/Payout")],
-    ["train-green", "25"],
+    ["train-green", "25.00"],
   );
   await game.rest();
   await game.checkBalance();
@@ -595,7 +595,7 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   // The payout flies back to the train on the board and pops there.
   await game.untilHidden("TrainJourneyWinBox", { within: 4 });
   await game.untilVisible("Train0/Payout");
-  assert.equal(await game.text("Train0/Payout"), "60");
+  assert.equal(await game.text("Train0/Payout"), "60.00");
   assert.equal(await game.visible("Train0/PressPlay"), false);
   await game.untilVisible("RespinCollect/Collect", { within: 60 });
   assert.equal(await game.shownBalance(), before);
@@ -1216,7 +1216,7 @@ test("placements with holes, of another board or given twice are read as the ser
     for (const piece of ["Train0", "Train1", "Barrel0", "Barrel1", "Barrel2", "Barrel3"])
       if (await game.visible(`Features/${piece}`)) pieces.push(piece);
     assert.deepEqual(pieces, shown, name);
-    if (shown.length) assert.equal(await game.text("Train0/Payout"), "25", name);
+    if (shown.length) assert.equal(await game.text("Train0/Payout"), "25.00", name);
     await game.rest();
   }
 });
