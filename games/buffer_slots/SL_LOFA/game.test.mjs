@@ -1705,3 +1705,30 @@ test("details: a last pick made while gems glare stops their glare, and no gem g
   );
   await game.rest({ within: 120 });
 });
+
+test("details: a spin asks by the index of its bet alone, and each jackpot plate by its tier, once a second", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("BetPlus", "BetPlus");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 2 } });
+  await game.rest();
+  const asked = game.server.requests.length;
+  for (const tier of ["grand", "major", "minor", "mini"]) {
+    await game.tap(`Jackpots/${tier}`);
+    await game.step(0.5);
+    await game.tap(`Jackpots/${tier}`);
+    await game.step(0.6);
+  }
+  await game.frames(2);
+  assert.deepEqual(
+    game.server.requests.slice(asked),
+    ["grand", "major", "minor", "mini"].map((tier) => ({ type: "JACKPOT_OPEN", payload: { tier } })),
+  );
+  assert.ok(
+    game.log.some(
+      ({ text }) => text === '[SocketIO] Jackpot Open request: {"type":"JACKPOT_OPEN","payload":{"tier":"mini"}}',
+    ),
+  );
+});

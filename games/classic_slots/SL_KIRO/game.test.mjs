@@ -1000,6 +1000,7 @@ describe("a line count of none, a counted autoplay and the menu during a spin", 
     await game.step(80);
     await game.rest();
     assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 10);
+    console.log("VIS", JSON.stringify(await game.texts("ErrorPopup")));
     assert.equal(await game.tappable("Spin"), true);
   });
 
@@ -1193,4 +1194,24 @@ test("details: the host's focus message reaches the session through the interfac
   await game.step(2);
   await game.untilVisible("DisconnectPopup", { within: 2 });
   await host(false);
+});
+
+test("details: a result that cannot be read is logged as such and ends the round and autoplay, its stake kept off and the player told", async (t) => {
+  const game = await open(t, 100);
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length === 1, { within: 10 });
+  const before = Number((await game.text("Balance")).replace(/[^\d.]/g, ""));
+  await game.step(3);
+  const failed = game.log.filter(({ level, text }) => level === "error" && text.startsWith("[SocketIO] "));
+  assert.equal(failed.length, 1, JSON.stringify(failed));
+  assert.match(failed[0].text, /^\[SocketIO\] Result parse failed: ./);
+  await game.step(5);
+  assert.equal(game.server.requests.length, 1, "autoplay went on");
+  assert.ok((await game.text("ErrorPopup")).includes("could not be read"));
+  await game.tap("ErrorPopup/Ok");
+  await game.step(0.5);
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(Number((await game.text("Balance")).replace(/[^\d.]/g, "")), before);
+  game.takeFaults();
 });

@@ -1547,3 +1547,39 @@ test("details: a spin during the line cycle hides every win cell, left opaque, a
   assert.equal(await game.visible("Lines/Line0"), false);
   await game.rest();
 });
+
+test("details: the end counts the trigger's win, then the free games' own, then both together", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  game.server.force("free games with a win");
+  for (let round = 0; round < 10; round++) game.server.force(round < 2 ? "one line" : "loss");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 20 });
+  const trigger = Number((await game.node("FreeGames/Mid/Win")).text);
+  const wins = [];
+  const lift = game.server.fault("SPIN", { edit: (answer) => wins.push(answer.payload.winAmount) });
+  await game.tap("FreeGames/Mid/StartButton");
+  await untilFreeGamesEnd(game);
+  lift();
+  const own = wins.reduce((sum, win) => sum + win, 0);
+  const amounts = async () =>
+    Promise.all(
+      ["GameWin", "FeatureWin", "TotalWin"].map(async (row) => (await game.node(`FreeGames/End/${row}`)).text),
+    );
+  assert.deepEqual(await amounts(), ["0.00", "0.00", "0.00"]);
+  await game.step(1.6);
+  const [gameWin, featureHalfway, totalAtStart] = await amounts();
+  assert.deepEqual([Number(gameWin), totalAtStart], [trigger, "0.00"]);
+  assert.ok(Number(featureHalfway) >= 0);
+  await game.step(1.5);
+  const [, feature, totalHalfway] = await amounts();
+  assert.deepEqual([wins.length, Number(feature)], [10, Number(own.toFixed(2))], "the free games' own win");
+  assert.ok(own > 0);
+  assert.ok(Number(totalHalfway) < trigger + Number(feature));
+  await game.step(1.6);
+  assert.deepEqual(await amounts(), [gameWin, feature, (trigger + Number(feature)).toFixed(2)]);
+  await game.untilTappable("FreeGamesTake/TakeButton", { within: 8 });
+  await game.tap("FreeGamesTake/TakeButton");
+  await game.rest();
+});

@@ -2745,3 +2745,37 @@ test("details: three announced bonuses start to drop 0 s, 0.06 s and 0.12 s afte
   near(after[2], 0.12, 1 / 60);
   assert.ok(drops[0].time - since <= 2.5 / 60, `the first drop ${drops[0].time - since} s after the announcement`);
 });
+
+test("details: a rebuild of the strip in the midst of a result's slide stops it and shows the list alone, each row at its slot", async (t) => {
+  const { game, push } = await atTable(t);
+  const stats = (faces) =>
+    faces.map((face) => JSON.stringify({ dice1: face, dice2: face, dice3: 6, sum: face * 2 + 6 }));
+  await push("room:joined", { stats: stats([1, 2, 3, 4]) });
+  const rows = () => Promise.all(Array.from({ length: 11 }, (_, slot) => game.node(`Strip/Result${slot}`)));
+  const slots = (await rows()).map(({ position }) => position.x);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(0.45);
+  assert.notDeepEqual(
+    (await rows()).map(({ position }) => position.x),
+    slots,
+    "the slide is under way",
+  );
+  await push("room:joined", { stats: stats([5, 1, 2]) });
+  await game.step(1);
+  const after = await rows();
+  assert.deepEqual(
+    after.map(({ position }) => position.x),
+    slots,
+  );
+  assert.deepEqual(
+    after.map(({ active }) => active),
+    [true, true, true, ...Array(8).fill(false)],
+  );
+  const sums = [];
+  for (let slot = 0; slot < 3; slot++) {
+    sums.push(await game.text(`Strip/Result${slot}/Sum`));
+    for (const part of ["Sum", "Die1", "Die2", "Die3"])
+      assert.equal((await game.node(`Strip/Result${slot}/${part}`)).scale.x, 1, `Result${slot}/${part}`);
+  }
+  assert.deepEqual(sums, ["10", "8", "16"]);
+});

@@ -2583,3 +2583,27 @@ test("details: a win of exactly 20 stakes is a big win", async (t) => {
   assert.equal(await game.visible("WinTypePopup/big-win"), true);
   assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "20");
 });
+
+test("details: a lost link, a session expired and the fifth missed pong stop autoplay behind the disconnection popup; so does a minute away", async (t) => {
+  const message = "Game disconnected due to network error. Please relaunch the game.";
+  for (const [cause, lose] of [
+    ["disconnect", (game) => game.server.disconnect()],
+    ["session expired", (game) => game.server.socketError("Session expired for this token")],
+    ["missed pongs", (game) => game.server.fault("game:ping", { silence: true })],
+    ["a minute away", (game) => game.member("UIManager", "OnFocusChanged", "0")],
+  ]) {
+    const game = await open(t, 1000);
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    await game.until(() => spins(game).length >= 1, { within: 10 });
+    assert.equal(await game.visible("AutoStop"), true, cause);
+    await lose(game);
+    await game.untilVisible(`DisconnectPopup/text=${message}`, { within: 70 });
+    const sent = spins(game).length;
+    await game.step(8);
+    assert.equal(spins(game).length, sent, `${cause}: autoplay went on`);
+    assert.equal(await game.visible("AutoStop"), false, cause);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+});
