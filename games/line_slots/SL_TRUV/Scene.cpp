@@ -61,7 +61,10 @@ CabinetOptions BarqueCabinet() {
                                 .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .socketStateTrue = "my state is True"}},
-            .orientation = sizeLoggedQuickTurn,
+            // A new size turns and fits the game 0.2 s later, over 0.2 s; only the match it moves to is logged.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             // A switch turned while the game is silenced sets only its own sounds, heard at once, and the return
