@@ -854,6 +854,37 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(floats, ["-41", "+150", "-1"]);
   });
 
+  test("a round that ends before any card of it reaches the player records the count it ended at", async (t) => {
+    const { game, room, server } = await atLevelPage(t, code);
+    const counted = async () => [
+      (await game.texts("GridStats/Row/Count")).at(-1),
+      (await game.texts("LineStats/Rank"))[0],
+    ];
+    // Joined on the last card of a round of 7: no card has come at all.
+    server.force("black middle card, andar wins");
+    room.wake();
+    room.stepUntil(() => room.state.cardsDealt === 7);
+    await join(game);
+    await toRoundEnd(game, room, 7);
+    assert.deepEqual(await counted(), ["7", "7"]);
+    // A whole round of 2 watched, then the last card of a round of 3 at another table: the count is that round's own.
+    server.force("match on card 2");
+    await stepUntil(game, room, () => room.state.phase === "dealing");
+    await toRoundEnd(game, room, 2);
+    assert.deepEqual(await counted(), ["2", "5"]);
+    await game.tapThrough("Menu", "MenuPanel/Home", "QuitPopup/Yes");
+    await game.untilTappable("HomePage/novice");
+    const novice = server.session.shared.room("novice");
+    novice.botsPlay = false;
+    novice.pause();
+    server.force("red middle card, bahar wins");
+    novice.wake();
+    novice.stepUntil(() => novice.state.cardsDealt === 3);
+    await join(game, "novice");
+    await toRoundEnd(game, novice, 3);
+    assert.deepEqual(await counted(), ["3", "Q"]);
+  });
+
   test("a round's end and its payout told twice are each taken once", async (t) => {
     const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
     const middleCard = card("K", "SPADES");

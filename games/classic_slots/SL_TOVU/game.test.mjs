@@ -1193,3 +1193,15 @@ describe("a third look at the respins", () => {
     game.takeFaults();
   });
 });
+
+test("a winning face stopped as the next spin starts shows its first frame, at rest", async (t) => {
+  const game = await start(t);
+  await spin(game, "single sevens");
+  const cell = "Reel0/Cell1/Symbol";
+  await game.until(async () => (await game.node(cell)).frame > 3, { within: 15 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  const stopped = await game.node(cell);
+  assert.deepEqual([stopped.sprite, stopped.frame, stopped.pose ?? null], ["symbol/3", 0, null]);
+  await game.rest({ within: 15 });
+});

@@ -49,14 +49,6 @@ Theme Lapis() {
                         .rimWidth = 5});
 }
 
-/// A new size turns and fits the game 0.2 s later, over 0.2 s, and the first one, applied at once as the game starts,
-/// over the same 0.2 s.
-OrientationOptions FirstLayoutTurns() {
-    OrientationOptions orientation = sizeLoggedQuickTurn;
-    orientation.animatesFirstLayout = true;
-    return orientation;
-}
-
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .bareBackdrop = "bare-backdrop", // The lotus, the sun and the barque stand at the backdrop's edges.
@@ -69,7 +61,12 @@ CabinetOptions BarqueCabinet() {
                                 .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .socketStateTrue = "my state is True"}},
-            .orientation = FirstLayoutTurns(),
+            // A new size turns and fits the game 0.2 s later, over 0.2 s, and the first one, applied at once as the
+            // game starts, over the same 0.2 s; only the match it moves to is logged.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .matchLog = "matchWidthOrHeight set to: {0}",
+                            .animatesFirstLayout = true},
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             // A switch turned while the game is silenced sets only its own sounds, heard at once, and the return

@@ -341,8 +341,8 @@ test("the way in logs its address and namespace, the background's limit and the 
   });
 });
 
-test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the size it read and the match it moves to", async (t) => {
-  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true, logsSize: true });
+test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the match it moves to, never the size it read", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
 });
 
 test("the lotus, the sun and the barque stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

@@ -1189,3 +1189,33 @@ test("details: auto spin pressed on a balance short of the total bet opens the l
   assert.deepEqual(spins(game), []);
   assert.equal((await game.node("AutoSpin")).sprite, sprite);
 });
+
+test("a size from the platform turns the game 0.2 s later; one that does not read, also within the wait, changes nothing without a word", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+  const warned = warnings();
+  const tell = async (...texts) => {
+    for (const text of texts) {
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.05);
+    }
+  };
+  await tell("1080,1920");
+  await game.step(0.1);
+  assert.equal(await rotation(), 0, "turned before its wait");
+  await game.step(0.3);
+  near(await rotation(), 90, 0.5);
+  // Each text that is not two integers joined by one comma, even one that stops a size still waiting, and a size
+  // that no screen has.
+  for (const texts of [["1920x1080"], ["1920,1080,1"], ["1920,"], [""], ["1920,1080", "1920;1080"], ["1920,0"]]) {
+    await tell(...texts);
+    await game.step(0.5);
+    near(await rotation(), 90, 0.5, `after ${JSON.stringify(texts)}`);
+  }
+  // Of two sizes within the wait the second is applied.
+  await tell("1080,1920", "1920,1080");
+  await game.step(0.5);
+  near(await rotation(), 0, 0.5);
+  assert.equal(warnings(), warned);
+});

@@ -2421,3 +2421,28 @@ test("details: the autoplay panel's close and start each click once and act once
   await game.rest({ within: 100 });
   assert.equal(game.server.requests.length - requests, 3);
 });
+
+test("a multiplier among a link's first coins reads its X from the bonus's first frame, then turns into its amount", async (t) => {
+  const game = await open(t);
+  const grid = ["11 . 15 . 12", ". 13 . 11 .", "15 . 16 . 15"];
+  const rows = grid.map((row) => row.split(" ").map((id) => (id === "." ? null : Number(id))));
+  game.server.force({ rows, coins: { "1,1": { value: 5 } }, link: true, plan: {} });
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 40 });
+  await game.tap("FeatureStart");
+  await game.untilVisible("BonusSlot", { within: 15, every: 0 });
+  // Frame by frame until it reads 5 total bets of 0.2; shrunk to nothing it is not there to read.
+  const texts = [];
+  for (let frame = 0; frame < 600 && texts.at(-1) !== "1"; frame++) {
+    const [shown] = await game.nodes("BonusSlot/MultiplierValue");
+    texts.push(shown?.text);
+    await game.frames(1);
+  }
+  assert.equal(texts[0], "X5");
+  const read = texts.filter((text) => text !== undefined);
+  assert.deepEqual(
+    read.filter((text, index) => text !== read[index - 1]),
+    ["X5", "1"],
+  );
+  await playOut(game, 300);
+});
