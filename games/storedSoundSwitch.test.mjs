@@ -73,7 +73,7 @@ test("SL_VUNO: its sliders at nothing keep both switches off", async (t) => {
   for (const [key, value] of Object.entries(silenced)) assert.equal(stored[key], value, key);
 });
 
-// The slots whose sound panel has sliders and no switches.
+// The slots whose sound panel has sliders and no switches, which a raised slider turns back on.
 const sliderOnly = [
   "SL_YUXI",
   "SL_KIRO",
@@ -91,7 +91,6 @@ const sliderOnly = [
   "SL_RG",
   "SL_KOMZ",
   "SL_LOFA",
-  "SL_ZEKU",
 ];
 
 for (const code of sliderOnly) {
@@ -138,6 +137,36 @@ for (const code of sliderOnly) {
     assert.ok(effects.length > 0, "the menu's button is heard");
   });
 }
+
+// SL_ZEKU only reads the switches as it starts: a slider raised while another slot keeps its music off moves the
+// level, shown and kept, and the music stays silent; that slot's switch still shows off.
+test("SL_ZEKU: its music slider raised under a switch that another slot turned off moves the level alone", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const preferences = path.join(dataDir, "preferences.json");
+  writeFileSync(preferences, JSON.stringify({}));
+  const withSwitches = await launch(t, "SL_ROJA", { dataDir });
+  await withSwitches.tap("SettingsOpen");
+  await withSwitches.step(0.5);
+  await withSwitches.tap("SettingsPanel/Music");
+  await withSwitches.step(0.2);
+  await withSwitches.close();
+  assert.equal(JSON.parse(readFileSync(preferences, "utf8")).audio_music_enabled, 0);
+
+  const game = await launch(t, "SL_ZEKU", { dataDir });
+  await game.step(1);
+  assert.equal(await musicVolume(game), 0, "the music starts silent");
+  const { shown, stored, effects } = await slideLevels(game, 400);
+  assert.deepEqual(shown, [0.5, 1], "the sliders show the levels");
+  assert.deepEqual([stored.audio_music_enabled, stored.audio_music_volume], [0, 1], "the switch is left as it was");
+  assert.equal(await musicVolume(game), 0, "the music stays silent");
+  assert.ok(effects.length > 0, "the effects are heard");
+  await game.close();
+
+  const again = await launch(t, "SL_ROJA", { dataDir });
+  await again.tap("SettingsOpen");
+  await again.step(0.5);
+  assert.equal((await again.node("SettingsPanel/Music")).on, false, "the other slot's switch still shows off");
+});
 
 // A slot that keeps its levels alone reads no switch that another slot left off.
 test("SL_DUMO: switches that another slot kept off leave its music and effects heard", async (t) => {

@@ -163,6 +163,9 @@ struct InterfaceOptions {
     /// entry and there is no guide page (`Panels::guide` stays empty).
     bool guidePanel = true;
     InterfaceSounds sounds = {};
+    /// The sound panel's sliders stand at the kept levels, also where a switch kept off by another game silences one,
+    /// for a game whose sliders set the level alone. Otherwise such a slider stands at nothing, where it is heard.
+    bool slidersShowLevels = false;
     /// For a game that levels its own sources: each move of the music or the sound slider goes here in place of the
     /// music and sound levels, and the sliders keep the values that the player gave them, from full.
     std::function<void(GameAudio&, float)> musicLevel = {}, soundLevel = {};

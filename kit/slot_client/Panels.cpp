@@ -219,8 +219,9 @@ void Panels::OpenSoundPanel() {
     soundPanel->SetActive(true);
     ShowSoundCard(*soundPanelRect);
     if (options.musicLevel) return;
-    musicSlider->SetValueWithoutNotify(audio->MusicTargetVolume());
-    sfxSlider->SetValueWithoutNotify(audio->SfxTargetVolume());
+    const bool levels = options.slidersShowLevels;
+    musicSlider->SetValueWithoutNotify(levels ? audio->MusicVolume() : audio->MusicTargetVolume());
+    sfxSlider->SetValueWithoutNotify(levels ? audio->SfxVolume() : audio->SfxTargetVolume());
 }
 
 void Panels::CloseSoundPanel() {

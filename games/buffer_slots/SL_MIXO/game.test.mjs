@@ -2086,6 +2086,29 @@ test("details: a gate over a scatter sounds the scatter as its reel lands", asyn
   await game.rest();
 });
 
+test("details: a symbol that the init's table leaves out opens an empty card for its time", async (t) => {
+  const game = await launch(t, "SL_MIXO", {
+    before(server) {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => (init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 5)),
+      });
+    },
+  });
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][0] = "5"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  await game.tap("Reel0/Row1");
+  await game.frames(1);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  assert.equal(await game.text("SymbolInfoCard"), "");
+  await game.step(1.3);
+  assert.equal(await game.visible("SymbolInfoCard"), true, "open for its 1.5 s");
+  await game.step(0.3);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
 test("details: an open symbol card follows a change of bet", async (t) => {
   const game = await open(t);
   game.server.force("loss");

@@ -32,6 +32,10 @@ Slot::ClientOptions Options() {
     // The interface silences the game while the window has no focus or is paused: a window given focus while still
     // minimized, or restored while focus is elsewhere, stays silent until the game is in front again.
     options.audio.eachReportSetsMute = false;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.audio.levelTurnsSwitchOn = false;
+    options.ui.slidersShowLevels = true;
     options.layout = {.landscapeBoard = {.at = {0, 12}}};
     options.card = {.xSpacing = 230, .autoCloseDuration = 1.5f, .size = {340, 240}};
     // An empty size is as malformed as any other.

@@ -16,8 +16,6 @@ HistoryController::HistoryController(Node& panel) : HistoryPanel(panel) {
     for (int index = 0; index < 10; ++index)
         HistoryRows.emplace_back(
             HistoryRowView::Build(panel, fmt::format("Row{}", index), {0, 490 - 94 * float(index)}));
-    Empty_Text = Text(panel, "Empty", {.at = {0, 200}, .size = {700, 48}, .text = "You have not played a round yet."});
-    Empty_Text->GetNode().SetActive(false);
     PageInfo_Text = Title(panel, "PageInfo", {.at = {0, -490}, .size = {200, 56}, .text = "1 / 1", .fontSize = 40});
     const auto pager = [&](const char* name, float x, const char* icon, void (HistoryController::*click)()) {
         Button& button = RoundButton(panel, name, {.at = {x, -490}, .size = {88, 88}, .icon = icon});
@@ -62,8 +60,8 @@ void HistoryController::ShowNoMoreHistory() const {
 void HistoryController::RequestPage(int page) {
     if (page < 1 || isWaitingForData) return;
     if (totalPages > 0 && page > totalPages) return ShowNoMoreHistory();
+    // The buttons keep what the last page gave them: a press meanwhile sounds and asks nothing.
     isWaitingForData = true;
-    RefreshButtons();
     loading.Stop();
     loading = StartRoutine(SendAfterLoadingTime(page));
 }
@@ -106,7 +104,6 @@ void HistoryController::UpdateHistoryData(const std::vector<HistoryEntry>* histo
         row.SetData(&currentHistoryData[std::size_t(index)], index + rows * (currentPage - 1) + 1);
         row.GetNode().SetActive(true);
     }
-    Empty_Text->GetNode().SetActive(currentHistoryData.empty());
     PageInfo_Text->SetText(fmt::format("{0} / {1}", currentPage, totalPages));
     RefreshButtons();
 }

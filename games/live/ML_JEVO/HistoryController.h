@@ -45,7 +45,7 @@ private:
 
     Ref<Node> HistoryPanel;
     std::vector<Ref<HistoryRowView>> HistoryRows;
-    Ref<Label> PageInfo_Text, Empty_Text;
+    Ref<Label> PageInfo_Text;
     Ref<Button> PrevPage_Button, NextPage_Button, Prev5Page_Button, Next5Page_Button;
     int currentPage = 1, totalPages = 1;
     std::vector<HistoryEntry> currentHistoryData;

@@ -2110,6 +2110,25 @@ describe("a fourth look at the dice room's history", () => {
   });
 });
 
+describe("the dice room's history with no rounds", () => {
+  test("a history with no rounds shows its page count over no rows, and nothing else", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 0);
+    await game.tapThrough("MenuOpen", "HistoryGame/Button");
+    await game.until(() => server.requests.some(({ type }) => type === "BET_HISTORY"), { within: 3 });
+    await game.step(1);
+    const rows = [];
+    for (let row = 0; row < 10; row++) rows.push(await game.visible(`GameMenu/HistoryPanel/Row${row}`));
+    assert.deepEqual(rows, Array(10).fill(false));
+    assert.equal(await game.text("HistoryPanel/PageInfo"), "1 / 1");
+    assert.deepEqual(
+      await game.texts("GameMenu/HistoryPanel"),
+      ["No", "Round", "Date", "Bet", "Win", "P/L", "Dice", "1 / 1"],
+      "the headings and the page count, and no text of its own over the empty rows",
+    );
+  });
+});
+
 describe("a fourth look at the dice room's limit panel", () => {
   test("the limit panel grows over 0.3 s, easing in, and confirming the level played only shrinks it away, asking nothing", async (t) => {
     const { game, server } = await atTable(t);
@@ -2284,22 +2303,30 @@ test("the chip selector fans out over 0.5 s as the main chip rises 30 in 0.3 s, 
   assert.deepEqual(game.sounds.slice(picked), [], "a chip chosen sounds nothing of its own");
 });
 
-test("the history's page buttons send nothing while a page is awaited", async (t) => {
+test("the history's page buttons stay as the last page left them while a page is awaited: a press sounds the arrow and sends nothing", async (t) => {
   const { game, server } = await atTable(t);
   server.session.shared.fillHistory(server.session, 65);
   const pages = () => server.requests.filter(({ type }) => type === "BET_HISTORY").map(({ payload }) => payload.page);
+  const usable = async () =>
+    Promise.all(["Prev5", "Previous", "Next", "Next5"].map((name) => game.tappable(`HistoryPanel/${name}`)));
   await game.tapThrough("MenuOpen", "HistoryGame/Button");
   await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
   server.fault("BET_HISTORY", { delay: 2000, times: 1 });
+  const from = game.sounds.length;
   await game.tap("HistoryPanel/Next");
   await game.step(0.3);
+  assert.deepEqual(await usable(), [false, false, true, true], "as page 1 of 7 left them");
   for (const name of ["Next", "Next5", "Next"]) {
-    assert.equal(await game.tappable(`HistoryPanel/${name}`), false, name);
-    await game.tap(`HistoryPanel/${name}`).catch(() => {});
+    await game.tap(`HistoryPanel/${name}`);
     await game.step(0.1);
   }
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["arrow", "arrow", "arrow", "arrow"],
+  );
   await game.until(async () => (await game.text("HistoryPanel/PageInfo")) === "2 / 7", { within: 4 });
   assert.deepEqual(pages(), [1, 2]);
+  assert.deepEqual(await usable(), [false, true, true, true], "page 2 of 7 sets them");
 });
 
 test("the losing stacks leave the table at once as the payout starts, the winning ones staying for the dealer's chips", async (t) => {

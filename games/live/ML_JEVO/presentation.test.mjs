@@ -191,10 +191,13 @@ test("the bet history pages through the player's rounds, and a lost answer does 
   server.fault("BET_HISTORY", { silence: true, times: 1 });
   await game.tap("HistoryPanel/Next");
   await game.step(1);
-  assert.ok(!(await game.tappable("HistoryPanel/Next")), "it waits for the page asked for");
+  const asked = sent(game, "BET_HISTORY").length;
+  await game.tap("HistoryPanel/Next");
+  await game.step(0.5);
+  assert.equal(sent(game, "BET_HISTORY").length, asked, "it waits for the page asked for");
   await game.tapThrough("GameMenu/InfoTab", "GameMenu/HistoryTab");
-  await game.untilTappable("HistoryPanel/Next", { within: 3 });
-  assert.equal(await game.text("PageInfo"), "1 / 7", "opening again asks afresh");
+  await game.until(async () => (await game.text("PageInfo")) === "1 / 7", { within: 3 });
+  assert.ok(await game.tappable("HistoryPanel/Next"), "opening again asks afresh");
   assert.equal(sent(game, "BET_HISTORY").at(-1), '{"page":1}');
 });
 

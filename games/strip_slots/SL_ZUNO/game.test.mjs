@@ -1183,6 +1183,26 @@ test("a tapped symbol's card lists its pays at the bet from five reels down, and
   assert.equal(await game.text("SymbolInfoCard"), "");
 });
 
+test("details: a symbol that the init's table leaves out opens an empty card for its time", async (t) => {
+  const game = await launch(t, "SL_ZUNO", {
+    before(server) {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => (init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 3)),
+      });
+    },
+  });
+  await land(game, "losing", (payload, answer) => (answer.matrix[0][0] = payload.reels[0][0] = "3"));
+  await game.rest();
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  assert.equal(await game.text("SymbolInfoCard"), "");
+  await game.step(1.3);
+  assert.equal(await game.visible("SymbolInfoCard"), true, "open for its 1.5 s");
+  await game.step(0.3);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
 test("details: a symbol's card stands to the right of its cell on the first two reels, and to the left from the third", async (t) => {
   const game = await open(t);
   await land(game, "losing");
