@@ -51,9 +51,10 @@ Theme Embers() {
                         .rimWidth = 6});
 }
 
-/// Each init is logged as it came and as it is read.
+/// Each init is logged as it came and as it is read; the server's "ExitUser" is told as the way out begins.
 SessionLog ForgeLog() {
     SessionLog log = EchoedLinkLog();
+    log.exitUser = "Dispose my Socket";
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     log.expiredAsDisconnect = true;
     log.receivedAnswer = "";

@@ -1052,3 +1052,19 @@ test("auto spin stopped during a spin swaps its buttons at once, lets that spin 
   assert.equal(sentOf(game, "SPIN").length, 1, "no spin after the one under way");
   assert.equal((await game.node("Spin")).interactable, true);
 });
+
+test("details: the way out logs the closing at once and the socket closed 0.5 s of game time later, then leaves", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  const lines = () =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^(Dispose my Socket|Closing Socket|Waiting for socket to close|Socket Closed)$/.test(text));
+  await game.until(() => lines().length > 0, { every: 0 });
+  assert.deepEqual(lines(), ["Dispose my Socket", "Closing Socket", "Waiting for socket to close"]);
+  const closed = await game.timeUntil(() => lines().includes("Socket Closed"), { every: 0 });
+  assert.ok(Math.abs(closed - 0.5) < 0.03, `closed ${closed} s later`);
+  await game.untilLeft();
+});
