@@ -315,7 +315,8 @@ void Session::CloseSocket() {
     isExiting = true;
     SetRaycastBlocker(true);
     background.Stop();
-    if (closedAhead) {
+    if (closedAhead || leavesAtOnce) {
+        if (!closedAhead) CloseLink();
         onClosing.Raise();
         StartRoutineFor(this, Leave(false));
         return;
@@ -343,7 +344,7 @@ Routine Session::TellClosed() {
 
 Routine Session::Leave(bool waits) {
     if (waits) {
-        if (options.exitWait > 0 && !leavesAtOnce) co_await Wait(options.exitWait, options.exitClock);
+        if (options.exitWait > 0) co_await Wait(options.exitWait, options.exitClock);
         lines.Write(Log::Level::Info, options.log.closed);
     }
     // The platform has begun a teardown of its own meanwhile.

@@ -258,7 +258,7 @@ private:
     bool timedOut = false;
     /// With `exitUserEndsBackground`, once the server's "ExitUser" has closed the link.
     bool exitedByServer = false;
-    /// The leave that is under way skips the exit's wait.
+    /// The leave that is under way closes the link without a word and skips the exit's wait.
     bool leavesAtOnce = false;
     /// `CloseSocketAndStay` has closed the link ahead of the way out.
     bool closedAhead = false;

@@ -114,8 +114,10 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     }
 
     const std::string id = message ? (*message)["id"].AsString() : "";
-    if (id == "ExitUser" && options.exitUser != ExitUser::OrdinaryMessage)
+    if (id == "ExitUser" && options.exitUser != ExitUser::OrdinaryMessage) {
         lines.Write(Log::Level::Info, options.log.exitUser, text);
+        lines.Write(Log::Level::Info, options.log.exitUserAgain, text);
+    }
     if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) {
         leavesAtOnce = options.exitUserLeavesAtOnce;
         return CloseSocket();

@@ -163,6 +163,8 @@ struct SessionLog {
     std::string leaving = "";
     /// The server's "ExitUser", before the session acts on it: "{0}" its text.
     std::string exitUser = "";
+    /// A second line for the server's "ExitUser", after `exitUser`: "{0}" its text.
+    std::string exitUserAgain = "";
     /// An "ExitUser" that closes the link or drops its socket, as it does so; empty for a game that closes it without
     /// a word.
     std::string disposeSocket = "Dispose my Socket";
@@ -327,7 +329,8 @@ struct SessionOptions {
     bool quotedIdFilter = false;
     Entering entering = Entering::Once;
     ExitUser exitUser = ExitUser::CloseLink;
-    /// With `ExitUser::LeaveGame`: the game goes to the lobby at once, without the exit's wait.
+    /// With `ExitUser::LeaveGame`: the game closes its link and goes to the lobby at once, without the exit's wait or
+    /// its lines (`log.closing`, `log.exitDisconnect`, `log.waitingToClose`, `log.closed`); `log.leaving` is told.
     bool exitUserLeavesAtOnce = false;
     /// With `ExitUser::CloseLink`: the server's "ExitUser" also ends the background check, and a later loss of focus
     /// starts none, so that no time-out follows it. Otherwise the check runs on as it did before it.

@@ -19,6 +19,7 @@ static SessionOptions Link() {
     session.log.received = "";
     session.log.init = "{0}";
     session.log.result = "{0}";
+    session.log.exitUser = "{0}";
     session.log.socketStateFalse = "my state is False";
     session.log.waitingToClose = "Waiting for socket to close";
     session.log.closed = "Socket Closed";

@@ -97,12 +97,15 @@ SessionOptions Guarded() {
             .freesInputOnLoss = true,
             .exitClock = TimeBase::Real,
             // Every socket error is a warning, and handled as the socket's disconnect; the minute away closes the
-            // link without a line, and a pushed balance is shown without one.
+            // link without a line, and a pushed balance is shown without one. The server's "ExitUser" is told as it
+            // came, and the way out without a word.
             .log = {.error = "[SocketIO] Connection error: {0}",
                     .errorLevel = Log::Level::Warning,
                     .errorAsDisconnect = true,
                     .backgroundTimeout = "",
-                    .balanceSync = ""}};
+                    .balanceSync = "",
+                    .closing = "",
+                    .exitUser = "{0}"}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

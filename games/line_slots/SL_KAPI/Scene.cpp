@@ -52,6 +52,8 @@ SessionLog FestivalLog() {
     // The first init of the session, not again after a later hand-off.
     log.firstInitOnlyOnce = true;
     log.resultAgain = "{0}";
+    // The server's "ExitUser" is told as it reads, as every message.
+    log.exitUser = "{0}";
     log.handOff = handOffLine;
     // The hand-off is logged without its text, which holds the token.
     log.authReceived = "Received data: ";

@@ -51,6 +51,8 @@ CabinetOptions Grove() {
                         // holds no record are not.
                         // An expired session is handled as the disconnect, and told with its warning too.
                         .log = QuietLinkLog({.connected = "",
+                                             // The server's "ExitUser" is told as it reads, as every message.
+                                             .exitUser = "{0}",
                                              .expiredAsDisconnect = true,
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",

@@ -99,7 +99,9 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                                 .missedPong = "Pong missed #{0}/{1}",
                                 .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
                                 .balanceSync = "",
-                                .exitUser = "Dispose my Socket",
+                                // The server's "ExitUser" is told as it reads, then as its socket is let go.
+                                .exitUser = "{0}",
+                                .exitUserAgain = "Dispose my Socket",
                                 .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .closed = "Socket Closed",

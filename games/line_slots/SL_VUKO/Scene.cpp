@@ -57,6 +57,8 @@ CabinetOptions QuarryCabinet() {
                         // Neither the background's limit nor the way out logs a line of its own.
                         .log = QuietLinkLog({.received = "Received some_event with data: {0}",
                                              .firstInit = "{0}",
+                                             // The server's "ExitUser" is told as it reads, as every message.
+                                             .exitUser = "{0}",
                                              .expiredAsDisconnect = true,
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
