@@ -1611,3 +1611,16 @@ test("details: fireballs in flight as the window turns to portrait fly their pat
   const left = (await flying()).map(({ index }) => index);
   for (const { index } of pair) assert.ok(!left.includes(index), `fireball ${index} still flies after 2.5 s`);
 });
+
+test("a fire chosen at a raised bet is sent at bet index 0", async (t) => {
+  const game = await start(t, 1000);
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "5"]);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption3", { within: 15 });
+  await game.tap("FreeSpinOption3");
+  assert.deepEqual(sentOf(game, "FREESPIN"), [
+    '{"type":"FREESPIN","payload":{"betIndex":0,"Event":"FREESPINOPTION","option":3}}',
+  ]);
+});

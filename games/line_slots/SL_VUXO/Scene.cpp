@@ -117,8 +117,8 @@ Reels& BuildDeck(Node& slot, std::string name, bool storm, std::vector<WildReel>
     options.symbols = {.speedOf = [storm](int id) { return SpeedOf(id, storm); },
                        .pictures = storm ? "storm" : "symbol",
                        .frames = storm ? "storm-win" : "win"};
-    // A pass slides the strip 17 cells of 180, about 3014 units, in 0.4 s.
-    options.motion = {.loopCells = 17, .loopSeconds = 0.4f, .landingCells = 2, .landingEase = Ease::OutSine};
+    // A pass slides the strip 17 cells of 180, about 3014 units, in 0.4 s; a stop glides the last 274 units.
+    options.motion = {.loopCells = 17, .loopSeconds = 0.4f, .landingCells = 274.0f / 180, .landingEase = Ease::OutSine};
     Node& deck = Group(slot, std::move(name));
     Reels& reels = Reels::Build(deck, options);
     if (storm) reels.GetNode()["Frame"].Require<Image>().SetSprite("frame-storm");

@@ -981,6 +981,18 @@ describe("the reels' landing and the winning cells' motion", () => {
     await game.rest();
   });
 
+  test("a stopped strip glides the last 274 units into its place", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("MainSlot/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    await game.until(() => isTurning(game, 0), { within: 1 });
+    await game.until(async () => !(await isTurning(game, 0)), { within: 5, every: 0 });
+    near((await y()) - rest, 274, 0.5);
+    await game.rest();
+    assert.equal(await y(), rest);
+  });
+
   test("of a winning line only the cells of symbols with frames move; the others stand still at their size", async (t) => {
     const game = await start(t);
     shape(game, firstLineWin);

@@ -1399,3 +1399,19 @@ test("details: a phone's tall window takes the 1080 x 1920 design upright, where
     );
   }
 });
+
+test("the total's rays breathe through the landscape range, and through the upright one once the window turns", async (t) => {
+  const game = await open(t);
+  await spin(game, "top jackpot");
+  await game.untilVisible(TOTAL, { within: 20 });
+  const range = async () => {
+    const widths = [];
+    for (let frame = 0; frame < 80; frame++, await game.frames(3))
+      widths.push((await game.node(`${TOTAL}/Rays`)).scale.x);
+    return [Math.min(...widths), Math.max(...widths)].map((width) => Math.round(width * 1000) / 1000);
+  };
+  assert.deepEqual(await range(), [1, 1.24]);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.deepEqual(await range(), [1.5, 1.6]);
+});
