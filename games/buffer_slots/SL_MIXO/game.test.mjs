@@ -2448,3 +2448,20 @@ test("details: a second hand-off closes the first link unheard: no disconnection
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("a result without the player's balance adds its win to what the stake left, and its scatter win is not read", async (t) => {
+  const game = await open(t);
+  let expected;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      expected = answer.player.balance;
+      delete answer.player;
+      answer.payload.scatterWin = 999;
+    },
+    times: 1,
+  });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.rest();
+  assert.ok(Math.abs((await game.shownBalance()) - expected) < 0.005, `${await game.balanceText()}, not ${expected}`);
+});

@@ -1143,3 +1143,30 @@ test("details: auto spin stopped mid-spin swaps its buttons at once, and the spi
   assert.equal(sent(game, "SPIN").length, 1);
   for (const button of ["AutoSpin", "BetPlus", "MaxBet"]) assert.equal(await game.tappable(button), true, button);
 });
+
+test("unanswered pings are counted aloud: reconnecting at the third miss, 6 s on, the disconnection at the fifth, 10 s on, and no ping after", async (t) => {
+  const game = await start(t);
+  await game.step(0.5);
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const sent = pings();
+  await game.until(() => pings() > sent, { within: 3, every: 0 });
+  const first = game.time;
+  await game.untilVisible("ReconnectPopup", { within: 12, every: 0 });
+  const reconnecting = game.time - first;
+  await game.untilVisible("DisconnectPopup", { within: 12, every: 0 });
+  const disconnected = game.time - first;
+  const all = pings();
+  await game.step(8);
+  assert.deepEqual(
+    [Math.round(reconnecting * 100) / 100, Math.round(disconnected * 100) / 100, pings() - all],
+    [6, 10, 0],
+  );
+  assert.deepEqual(
+    game.log.filter(({ text }) => /Pong missed|pongs missed/.test(text)).map(({ level, text }) => `${level} ${text}`),
+    [
+      ...[1, 2, 3, 4, 5].map((miss) => `warning ⚠️ Pong missed #${miss}/5`),
+      "error ❌ Unable to connect to server — 5 consecutive pongs missed.",
+    ],
+  );
+});

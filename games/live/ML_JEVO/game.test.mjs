@@ -2806,3 +2806,26 @@ test("details: a rebuild of the strip in the midst of a result's slide stops it 
   }
   assert.deepEqual(sums, ["10", "8", "16"]);
 });
+
+test("the betting count moves on the game's time, and a correction while the bets are locked shows its number but counts nothing", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+  const shown = [];
+  for (const wait of [0.9, 0.15]) {
+    await game.step(wait);
+    shown.push(await game.text("PlaceBets/Seconds"));
+  }
+  // A machine that sleeps moves the game's time by one frame alone.
+  await game.suspend(3);
+  await game.frames(1);
+  shown.push(await game.text("PlaceBets/Seconds"));
+  assert.deepEqual(shown, ["8", "7", "7"]);
+  await push("game:bonus", { bonus: {} });
+  await game.step(3);
+  await push("game:betting_timer", { bettingEndTime: 8_000, serverTime: 4_000, timeRemaining: 4_000 });
+  // The betting panel is hidden while the bets are locked: its number is read from the node.
+  const seconds = async () => (await game.node("PlaceBets/Seconds")).text;
+  const corrected = await seconds();
+  await game.step(2);
+  assert.deepEqual([corrected, await seconds(), await game.visible("Locked")], ["4", "4", true]);
+});

@@ -1808,3 +1808,23 @@ test("the side menu folds its items back one 0.05 s after another in 0.5 s each,
   assert.equal(await game.visible("Items/Home"), false);
   assert.equal(await game.visible("CloseMenu"), false);
 });
+
+test("a payout to a player with no chips on the table sends nothing flying, and a player who lost has his chips popped", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:bet_placed", { username: "bo", betOption: "Q_hearts", amount: 4 });
+  await game.step(1);
+  await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+  await push("game:cashout", {
+    payouts: [
+      { username: "ghost", win: 50, balance: 500 },
+      { username: "bo", win: 0, balance: 5 },
+    ],
+  });
+  let flying = 0;
+  for (let step = 0; step < 40; step++) {
+    await game.step(0.4);
+    flying = Math.max(flying, (await game.nodes("FlyingChips/OtherChip")).length);
+  }
+  assert.equal(flying, 0);
+  assert.deepEqual(await game.texts("Chips/Q_hearts/OtherChip"), []);
+});

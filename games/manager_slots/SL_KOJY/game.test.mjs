@@ -1688,3 +1688,17 @@ test("the sound panel closes to the button's click, through a tenth past where i
     ["uiButton", "uiButton", "uiButton"],
   );
 });
+
+test("a press held 3 s on the spin button while a fast round is out opens no auto-play panel, and its release spins nothing", async (t) => {
+  const game = await open(t, CODE);
+  game.server.fault("SPIN", { delay: 6000, times: 1 });
+  await game.tap("NormalSpeed");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.equal((await game.node("Spin")).interactable, false);
+  await game.hold("Spin", 3.3);
+  await game.step(0.3);
+  assert.deepEqual([spins(game), await game.visible("AutoPlayPanel")], [1, false]);
+  await game.rest({ within: 30 });
+  assert.equal(spins(game), 1);
+});
