@@ -285,6 +285,8 @@ Routine SlotFeatureController::Reveal(int id) {
     found->revealed = true;
     ++activeLandings;
     const Shown piece = *found;
+    // It is heard as its reel brings it, before the hold.
+    if (piece.node) audio->Play(piece.isTrain ? "train" : "barrel");
     // A train that replaces another comes at once; everything else after a short hold, as its cells fade out.
     if (!piece.immediate) co_await WaitRealtime(landingHold);
     std::vector<Tween> fades;
@@ -302,11 +304,9 @@ Routine SlotFeatureController::Reveal(int id) {
     group.alpha = 0;
     piece.node->SetActive(true);
     if (!piece.isTrain) {
-        audio->Play("barrel");
         co_await Tweens::Fade(group, 1, cellFadeDuration).SetEase(Ease::Linear).SetRealTime();
     } else {
         for (const Tween& fade : fades) co_await fade;
-        audio->Play("train");
         const Vec2 at = piece.node->Position();
         piece.node->SetPosition(at - Vec2(trainSlideDistance, 0));
         const float duration = piece.immediate ? trainReplacementDuration : cellFadeDuration;

@@ -246,6 +246,24 @@ test("a train replaces its cells and the barrels of its columns; a barrel comes 
   await game.checkBalance();
 });
 
+test("a train and a barrel sound as the reel that brings them lands, before the hold and the fade of their cells", async (t) => {
+  const game = await open(t);
+  // Both come with the third reel: the green train ends on it, and the first barrel stands on it.
+  for (const [outcome, clip, picture] of [
+    ["train", "whoosh", "Features/Train0"],
+    ["barrel", "pop", "Features/Barrel2"],
+  ]) {
+    const from = game.sounds.length;
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilVisible(picture, { within: 15, every: 0 });
+    const heard = game.sounds.slice(from);
+    const landed = heard.filter((sound) => sound.clip === "stop")[2].time;
+    near(heard.find((sound) => sound.clip === clip).time - landed, 0, 0.02);
+    await game.rest();
+  }
+});
+
 test("a train of a colour whose visuals are all shown is left off with a warning, told once until the board is set up again", async (t) => {
   const game = await open(t);
   const cells = (row, col) => [0, 1].flatMap((r) => [0, 1, 2].map((c) => ({ row: row + r, col: col + c })));

@@ -1,6 +1,15 @@
 #include "Reels.h"
 
 namespace Platform::Games::SL_SV {
+namespace {
+
+/// The frames of a jackpot coin of that tier, of the tier's symbol.
+Frames JackpotCoinFrames(const std::string& tier) {
+    const auto index = std::ranges::find(MeterDeltaAllocator::TierNames, tier) - MeterDeltaAllocator::TierNames.begin();
+    return Frames::Named(fmt::format("coin-spin/{}", Symbols::jackpotSymbolIds.front() + int(index)));
+}
+
+} // namespace
 
 SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
     : Presenter::SlotView(area, audio, options) {}
@@ -149,9 +158,8 @@ void SlotView::ShowCoinOverlays(const std::vector<ServerCoinOverlay>& coins, con
             continue;
         }
         SlotSymbolView& cell = CellAt(plan.col, plan.row);
-        const Frames frames = Frames::Named(fmt::format("coin-spin/{}", plan.coinSymbolId));
-        cell.ShowCoin(frames);
-        cell.StartCoinAnimation(frames);
+        // The coin rests on its first frame until it leaves for its pig.
+        cell.ShowCoin(Frames::Named(fmt::format("coin-spin/{}", plan.coinSymbolId)));
         activeCoinPlans.push_back(std::move(plan));
     }
 }
@@ -167,12 +175,7 @@ std::vector<std::string> SlotView::StampJackpotCoins(std::vector<ServerCoinOverl
         }
         const int row = coin.position[0], column = coin.position[1];
         if (row >= 0 && row < 3 && column >= 0 && column < 5) {
-            SlotSymbolView& cell = CellAt(column, row);
-            const auto id = std::ranges::find(Symbols::jackpotSymbolIds, coin.coinId) != Symbols::jackpotSymbolIds.end()
-                                ? coin.coinId
-                                : 15 + int(std::ranges::find(MeterDeltaAllocator::TierNames, tier) -
-                                           MeterDeltaAllocator::TierNames.begin());
-            cell.ShowCoin(Frames::Named(fmt::format("coin-spin/{}", id)));
+            CellAt(column, row).ShowCoin(JackpotCoinFrames(tier));
         } else {
             Log::Error("[SlotView] Jackpot coin \"{0}\" at row {1}, col {2} could not be shown on its cell. Its hole "
                        "will still fill.",
@@ -252,12 +255,16 @@ Routine SlotView::PlayCoinFlights() {
 }
 
 Routine SlotView::RunCoin(CoinPlan plan, std::function<void()> onDone) {
-    CellAt(plan.col, plan.row).DetachCoin(*coinFlightLayer);
-    Node& coin = CellAt(plan.col, plan.row).CoinRect();
+    SlotSymbolView& cell = CellAt(plan.col, plan.row);
+    cell.DetachCoin(*coinFlightLayer);
+    Node& coin = cell.CoinRect();
     const int id = plan.coinSymbolId;
+    // It spins its frames only while it flies.
+    cell.StartCoinAnimation(Frames::Named(fmt::format("coin-spin/{}", id)));
     const auto target = [this, id] { return pigMeters ? pigMeters->PigTarget(id) : Vec2{}; };
     co_await CoinFlyer::Fly(coin, target, FlightDurationFor(coin.WorldPosition(), target()), coinShrinkDuration,
-                            [this, &plan, id] {
+                            [this, &plan, id, cell = Ref<SlotSymbolView>(cell)] {
+                                cell->StopCoinAnimation();
                                 if (!pigMeters) return;
                                 pigMeters->PlayPigJump(id);
                                 if (!plan.movesMeter || id == Symbols::yellowCoin) return;
@@ -314,12 +321,17 @@ Routine SlotView::PlayJackpotCollections() {
 Routine SlotView::RunJackpotHit(JackpotHit hit, std::function<void()> onDone) {
     const int hole = pigMeters->ReserveHole(hit.tier);
     if (hit.row >= 0 && hit.row < 3 && hit.col >= 0 && hit.col < 5) {
-        CellAt(hit.col, hit.row).DetachCoin(*coinFlightLayer);
-        Node& coin = CellAt(hit.col, hit.row).CoinRect();
+        SlotSymbolView& cell = CellAt(hit.col, hit.row);
+        cell.DetachCoin(*coinFlightLayer);
+        Node& coin = cell.CoinRect();
         const std::string tier = hit.tier;
+        cell.StartCoinAnimation(JackpotCoinFrames(tier));
         const auto target = [this, tier] { return pigMeters->JackpotTarget(tier); };
         co_await CoinFlyer::Fly(coin, target, FlightDurationFor(coin.WorldPosition(), target()), coinShrinkDuration,
-                                [this, tier, hole] { pigMeters->PlayHoleFill(tier, hole); });
+                                [this, tier, hole, cell = Ref<SlotSymbolView>(cell)] {
+                                    cell->StopCoinAnimation();
+                                    pigMeters->PlayHoleFill(tier, hole);
+                                });
         ReturnCoinHome(hit.col, hit.row);
     } else {
         pigMeters->PlayHoleFill(hit.tier, hole);

@@ -67,7 +67,13 @@ void SlotSymbolView::ShowCoin(const Frames& frames) {
 
 void SlotSymbolView::StartCoinAnimation(const Frames& frames) {
     if (frames.IsEmpty()) return;
+    coinFrames = frames;
     coinAnimation->PlaySequence(frames, true);
+}
+
+void SlotSymbolView::StopCoinAnimation() {
+    coinAnimation->StopAnimation();
+    if (!coinFrames.IsEmpty()) coinImage->SetSprite(coinFrames.textureArray.front());
 }
 
 void SlotSymbolView::DetachCoin(Node& layer) {

@@ -24,7 +24,8 @@ public:
     /// At home, on its first frame.
     void ShowCoin(const Frames& frames);
     void StartCoinAnimation(const Frames& frames);
-    void StopCoinAnimation() { coinAnimation->StopAnimation(); }
+    /// Stopped on the first frame of those it played.
+    void StopCoinAnimation();
     /// Under the layer, keeping its place on the screen, so that it can fly from the cell.
     void DetachCoin(Node& layer);
     /// Back in its place, stopped and hidden.
@@ -36,6 +37,7 @@ private:
     Ref<Image> lockerImage, coinImage;
     Ref<ImageAnimation> lockerAnimation, coinAnimation;
     Ref<Node> coinHomeParent;
+    Frames coinFrames;
     bool lockerStaged = false;
 };
 

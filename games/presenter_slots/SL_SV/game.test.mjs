@@ -2016,6 +2016,41 @@ test("a coin that has flown comes back under its locker in its own cell, at its 
     assert.deepEqual(await home(cell), ["Coin", "Locker", true, false, { x: 0, y: 0 }, 1, -1], cell);
 });
 
+test("a coin rests on its cell at its first frame, spins its frames only as it flies, and stops as it lands", async (t) => {
+  const game = await open(t);
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
+      { position: [1, 2], coin: "GrandCoin", coinId: 16 },
+    ];
+  });
+  const resting = new Set();
+  for (let step = 0; step < 20; step++) {
+    await game.step(0.05);
+    for (const cell of ["Cell0_0", "Cell1_2"]) resting.add(`${cell} ${(await game.node(`${cell}/Coin`)).frame}`);
+  }
+  assert.deepEqual([...resting].sort(), ["Cell0_0 -1", "Cell1_2 -1"], "the coins on the reels");
+  const flown = {};
+  await game.until(
+    async () => {
+      for (const { frame, scale, sprite } of await game.nodes("CoinFlights/Coin")) {
+        const seen = (flown[sprite.split("#")[0]] ??= { start: scale.x, seen: [] });
+        seen.seen.push([scale.x < seen.start * 0.999 ? "shrinking" : "flying", frame >= 0 ? "spins" : "still"]);
+      }
+      return (await game.tappable("Spin")) && Object.keys(flown).length === 2;
+    },
+    { within: 30, every: 1 / 60 },
+  );
+  // Each coin keeps its own picture through its flight, its stop included.
+  assert.deepEqual(Object.keys(flown).sort(), ["symbol/12", "symbol/16"]);
+  for (const [coin, { seen }] of Object.entries(flown)) {
+    const still = seen.findIndex(([, frames]) => frames === "still");
+    assert.deepEqual(seen[0], ["flying", "spins"], coin);
+    assert.ok(still > 0 && seen.slice(still).every(([, frames]) => frames === "still"), `${coin} spun after landing`);
+    assert.deepEqual(seen.at(-1), ["shrinking", "still"], coin);
+  }
+});
+
 test("details: a count-up keeps the decimals that its amount needs, at most three, and 12 counts in tenths", async (t) => {
   const game = await open(t, { balance: 1000 });
   for (const [amount, zero, whole] of [
