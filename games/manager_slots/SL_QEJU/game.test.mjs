@@ -1722,3 +1722,20 @@ test("details: an init that carries the green bonus's settings is taken, and the
   await game.until(() => answers(game).length === 1, { within: 10 });
   assert.equal(spins(game), 1);
 });
+
+test("details: a second bonus counts only the coins that it held itself", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  for (let round = 0; round < 2; round++) {
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    await game.untilTappable("Spin", { within: 120 });
+  }
+  const lines = game.log.filter(({ text }) => text.startsWith("Multiplier Animation Started")).map(({ text }) => text);
+  assert.equal(lines.length, 2);
+  assert.equal(
+    lines[1],
+    `Multiplier Animation Started with ${answers(game).at(-1).payload.bonusGame.bonusSymbols.length} coins`,
+  );
+});
