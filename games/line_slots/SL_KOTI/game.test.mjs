@@ -1127,3 +1127,18 @@ test("the quit popup's yes pressed twice leaves once, and the game stays left un
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("details: a win is drawn and pulsed on the rows of the init's own line, not on the stand-in's", async (t) => {
+  // The init's lines run upside down: what the server's table has on the top row, the init has on the bottom.
+  const flip = (init) => (init.gameData.lines = init.gameData.lines.map((line) => line.map((row) => 3 - row)));
+  const game = await launch(t, "SL_KOTI", {
+    before: (server) => ((server.balance = 1000), server.fault("game:init", { edit: flip })),
+  });
+  let win;
+  shape(game, (answer) => ([win] = answer.payload.wins));
+  await game.play("one line");
+  await game.step(0.5);
+  const line = server.init({ player: {} }).gameData.lines[win.line].map((row) => 3 - row);
+  for (let reel = 0; reel < win.positions.length; reel++) near(await scaleOf(game, line[reel], reel), 1.15, 0.02);
+  assert.equal(await game.visible(`Lines/Line${win.line + 1}`), true);
+});
