@@ -96,8 +96,9 @@ Routine FreeGameView::CountTotal(int remaining, int fromTotal, int toTotal) {
 
 float FreeGameView::PlayFreeGamesComplete() {
     const AudioClip clip = Assets::FindClip(completeClip);
-    if (!clip || !client.audio->SfxEnabled()) return 0;
-    client.audio->Play("free-games-complete");
+    if (!clip) return 0;
+    // Silenced effects play nothing, yet the completed state stands for the clip's length all the same.
+    if (client.audio->SfxEnabled()) client.audio->Play("free-games-complete");
     return clip.Length();
 }
 

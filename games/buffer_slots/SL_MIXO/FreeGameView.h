@@ -55,7 +55,7 @@ private:
     Routine CountTotal(int remaining, int fromTotal, int toTotal);
     /// One state of the text block at a time: the prompt, the counter, the completed state, or none.
     void ShowPanelState(bool showsPrompt, bool showsCounter, bool showsCompleted);
-    /// Plays "free-games-complete" and gives its clip's length; 0 when it has none or sounds are off.
+    /// Plays "free-games-complete" unless the effects are off, and gives its clip's length; 0 when it has none.
     float PlayFreeGamesComplete();
     /// The summary, the text block and the shade fade out together.
     Routine FadeOutRoundElements();

@@ -2465,3 +2465,19 @@ test("a result without the player's balance adds its win to what the stake left,
   await game.rest();
   assert.ok(Math.abs((await game.shownBalance()) - expected) < 0.005, `${await game.balanceText()}, not ${expected}`);
 });
+
+test("details: with the effects switched off the completed state still stands for the length of its silent sound", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_sfx_enabled: 0 }));
+  const game = await launch(t, "SL_MIXO", { dataDir, before: (server) => (server.balance = 100) });
+  await offerFreeSpins(game);
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeGamesPanel/FeatureCompleted", { within: 300, every: 0 });
+  const completed = game.time;
+  await game.untilVisible("FreeGamesSummary", { within: 5, every: 0 });
+  near(game.time - completed, 2.6);
+  assert.equal(game.sounds.filter(({ clip }) => clip === "fanfare").length, 0);
+  await game.untilTappable("FreeGamesTake", { within: 10 });
+  await game.tap("FreeGamesTake");
+  await game.untilTappable("Spin", { within: 5 });
+});

@@ -5,7 +5,7 @@ namespace Platform::Games::SL_DUVA {
 namespace {
 
 SessionOptions Session() {
-    // Only "Session expired" loses the link; the notices and a sign-in elsewhere are not listened to.
+    // Only "Session expired" loses the link; the notices, the jackpots and a sign-in elsewhere are not listened to.
     SessionOptions session = StandardSession();
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     session.log.expiredAsDisconnect = true;
@@ -20,6 +20,7 @@ SessionOptions Session() {
     session.deafAfterBackground = false;
     session.logsNotices = false;
     session.hearsAnotherDevice = false;
+    session.hearsJackpotSync = false;
     session.log.error = "[ERROR] Socket error: {0}";
     session.log.errorLevel = Log::Level::Error;
     session.log.errorAsDisconnect = false;

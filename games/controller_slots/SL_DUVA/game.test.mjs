@@ -1251,3 +1251,22 @@ test("details: a big win left alone closes itself 2 s after it opened", async (t
   near(await game.timeUntil(async () => !(await game.visible("CometWin")), { within: 5, every: 0 }), 2, 0.1);
   await game.rest();
 });
+
+test("details: the jackpots, notices and states that a server pushes are not listened to", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const before = game.log.length;
+  for (const [event, text] of [
+    ["jackpot:sync", "not a record"],
+    ["jackpot:sync", '{"values":{"MINI":5}}'],
+    ["socketState", "true"],
+    ["internalError", "oops"],
+    ["alert", "hello"],
+  ])
+    game.server.push(event, text);
+  await game.frames(3);
+  assert.deepEqual(
+    game.log.slice(before).map(({ text }) => text),
+    [],
+  );
+  assert.equal(await game.visible("DisconnectPopup"), false);
+});

@@ -1141,3 +1141,18 @@ test("details: a size from the platform turns the stage 0.2 s later, over 0.2 s,
   await game.step(0.15);
   near(await rotation(), -90, 0.01);
 });
+
+test("details: a win is drawn and pulsed on the rows of the init's own line, not on the stand-in's", async (t) => {
+  // The init's lines run upside down: what the server's table has on the top row, the init has on the bottom.
+  const flip = (init) => (init.gameData.lines = init.gameData.lines.map((line) => line.map((row) => 3 - row)));
+  const game = await launch(t, "SL_KOTI", {
+    before: (server) => ((server.balance = 1000), server.fault("game:init", { edit: flip })),
+  });
+  let win;
+  shape(game, (answer) => ([win] = answer.payload.wins));
+  await game.play("one line");
+  await game.step(0.5);
+  const line = server.init({ player: {} }).gameData.lines[win.line].map((row) => 3 - row);
+  for (let reel = 0; reel < win.positions.length; reel++) near(await scaleOf(game, line[reel], reel), 1.15, 0.02);
+  assert.equal(await game.visible(`Lines/Line${win.line + 1}`), true);
+});

@@ -1737,3 +1737,20 @@ test("details: a jackpot's multiple of the bet is the first number of its list, 
   await game.frames(2);
   assert.deepEqual(await game.texts("Jackpots/Value"), ["1000", "100", "25", "2"]);
 });
+
+test("details: a second bonus counts only the coins that it held itself", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  for (let round = 0; round < 2; round++) {
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    await game.untilTappable("Spin", { within: 120 });
+  }
+  const lines = game.log.filter(({ text }) => text.startsWith("Multiplier Animation Started")).map(({ text }) => text);
+  assert.equal(lines.length, 2);
+  assert.equal(
+    lines[1],
+    `Multiplier Animation Started with ${answers(game).at(-1).payload.bonusGame.bonusSymbols.length} coins`,
+  );
+});

@@ -278,17 +278,19 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await Tweens::Scale(*congratulations, 0.0f, popupScaleDownDuration).SetEase(Ease::InBack);
     congratulations->SetActive(false);
 
-    counter->SetActive(false);
-    client.logo->SetActive(true);
     motorboat->SetActive(true);
     motorboat->SetPosition({-1200, 0});
     client.audio->Play("motorboat");
     Tweens::MoveX(*motorboat, 1200, motorboatDuration).SetEase(Ease::Linear);
     co_await Wait(motorboatDuration * backdropReturnAt);
-    if (freeBackdrop) freeBackdrop->GetNode().SetActive(false);
+    // The base backdrop fades back under the rest of the pass; the counter stays until both have ended.
+    const Tween backdrop = background ? background->SwitchBackground(false) : Tween();
     client.audio->Play("music");
     co_await Wait(motorboatDuration * (1 - backdropReturnAt));
     motorboat->SetActive(false);
+    if (backdrop.IsActive()) co_await backdrop;
+    counter->SetActive(false);
+    client.logo->SetActive(true);
     co_await reels->FadeOutOverlay(overlayFadeDuration);
     // The round's total stays on the readout, now as a base game's win.
     client.ui->UpdateWinDisplay(total);

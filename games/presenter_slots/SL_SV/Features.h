@@ -2,6 +2,7 @@
 
 #include "Fountains.h"
 #include "kit/presenter_slot/PopupPulseGroup.h"
+#include "kit/presenter_slot/Scene.h"
 #include "kit/widgets/SpriteNumberFormatter.h"
 
 namespace Platform::Games::SL_SV {
@@ -23,6 +24,8 @@ public:
 
     Ref<GameManager> game;
     Ref<Image> freeBackdrop;
+    /// Crosses back to the base backdrop under the motorboat.
+    Ref<Presenter::BackgroundSwitch> background;
     float backdropFadeDuration = 0.5f;
     /// The dark over the grid at the end of the intro and of the outro.
     float overlayFadeDuration = 0.4f;

@@ -103,6 +103,7 @@ void BuildScene(Node& root) {
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels, pigMeters);
     presenter.game = game;
     presenter.freeBackdrop = stage.freeBackdrop;
+    presenter.background = stage.background;
     game.freeSpinPresenter = presenter;
     game.spinIntro = [&presenter] { return presenter.PlayIntroPopups(); };
     game.stopIntro = [&presenter] { presenter.RequestIntroStop(); };

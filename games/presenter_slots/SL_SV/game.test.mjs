@@ -676,6 +676,9 @@ test("details: the congratulations come with their coin shower, which fades in a
   await game.rest();
 });
 
+/** The alpha of a picture's own colour, which its fades change. */
+const colourAlpha = (node) => parseInt(node.color.slice(7), 16) / 255;
+
 test("the motorboat crosses once after the congratulations, the base game's backdrop coming back from 40 % of its pass", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
@@ -687,7 +690,7 @@ test("the motorboat crosses once after the congratulations, the base game's back
   let switched;
   while (await game.visible("Motorboat")) {
     const backdrop = await game.node("FreeBackdrop");
-    if (switched === undefined && (!backdrop.visible || backdrop.alpha < 0.99)) switched = game.time - start;
+    if (switched === undefined && (!backdrop.visible || colourAlpha(backdrop) < 0.99)) switched = game.time - start;
     await game.frames(1);
   }
   const pass = game.time - start;
@@ -2100,4 +2103,34 @@ test("details: pigs that a free spin reports starting free spins start nothing m
   announced ||= await game.visible("FreeSpinsPopup");
   const freeSpins = game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
   assert.deepEqual([announced, freeSpins], [false, 2]);
+});
+
+test("details: the base backdrop fades back under the motorboat, and the free-spin counter goes only once it has crossed", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("loss");
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Motorboat", { within: 60, every: 0 });
+  const start = game.time;
+  const alphas = [];
+  let counterGone;
+  let boatGone;
+  while (counterGone === undefined && game.time - start < 6) {
+    const backdrop = await game.node("FreeBackdrop");
+    if (backdrop.visible) alphas.push(colourAlpha(backdrop));
+    if (boatGone === undefined && !(await game.visible("Motorboat"))) boatGone = game.time - start;
+    if (!(await game.visible("FreeSpinCounter"))) counterGone = game.time - start;
+    await game.frames(1);
+  }
+  assert.ok(
+    alphas.some((alpha) => alpha > 0.1 && alpha < 0.9),
+    "the free backdrop fades out rather than vanishing",
+  );
+  assert.ok(
+    boatGone !== undefined && counterGone >= boatGone,
+    `the counter went at ${counterGone}, the boat at ${boatGone}`,
+  );
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinCounter"), false);
 });
