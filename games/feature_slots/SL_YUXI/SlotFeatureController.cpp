@@ -314,8 +314,6 @@ Routine SlotFeatureController::Reveal(int id) {
             .SetRealTime()
             .Append(Tweens::Fade(group, 1, duration).SetEase(Ease::Linear))
             .Join(Tweens::Move(*piece.node, at, duration).SetEase(Ease::OutCubic));
-        co_await Tweens::Scale(*piece.node, trainPopScale, 0.15f).SetEase(Ease::OutQuad).SetRealTime();
-        co_await Tweens::Scale(*piece.node, 1, 0.15f).SetEase(Ease::InQuad).SetRealTime();
     }
     --activeLandings;
 }

@@ -67,7 +67,6 @@ public:
     float landingHold = 0.15f;
     float cellFadeDuration = 0.3f;
     float trainSlideDistance = 150;
-    float trainPopScale = 1.12f;
     float trainReplacementDuration = 0.35f;
     float trainReplacementSlide = 50;
     float goldBoxHoldWithoutTrain = 1.2f;

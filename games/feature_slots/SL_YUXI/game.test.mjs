@@ -225,6 +225,20 @@ test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s,
   await game.rest();
 });
 
+test("a train slides in to its place at its own size, and swells no further once there", async (t) => {
+  const game = await open(t);
+  game.server.force("train");
+  await game.tap("Spin");
+  await game.until(() => game.visible("Features/Train0"), { within: 20, every: 0 });
+  const scales = [];
+  for (let frame = 0; frame < 60; frame++) {
+    scales.push((await game.node("Features/Train0")).scale.x);
+    await game.frames(1);
+  }
+  assert.deepEqual([...new Set(scales)], [1]);
+  await game.rest();
+});
+
 test("a train replaces its cells and the barrels of its columns; a barrel comes in with its cells", async (t) => {
   const game = await open(t);
   await land(game, "barrel");
