@@ -20,6 +20,8 @@ SlotOptions Rules() {
             // The balance shown at the landing is the round's answer's; the spin pressed after it is checked against
             // the player's balance of the last message, of whatever id, which need not show.
             .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's balance of the last message.
+            .failedRoundTakesServerBalance = true,
             .pressTakesServerBalance = true,
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,

@@ -39,6 +39,8 @@ SlotOptions Rules() {
             // The balance shown at the landing is the round's answer's; the spin pressed after it is checked against
             // the player's balance of the last message, of whatever id, which need not show.
             .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's balance of the last message.
+            .failedRoundTakesServerBalance = true,
             .pressTakesServerBalance = true,
             // Turbo stops the reels a frame apart, without the wait.
             .hold = {.hurried = 0, .hurriesStops = true},
