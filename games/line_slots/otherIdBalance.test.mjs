@@ -24,7 +24,7 @@ for (const code of [...landsOnIt, ...landsOnAnswer]) {
   });
 }
 
-const refusesAfterIt = ["SL_BIRQ", "SL_PINWE", "SL_JOVU"];
+const refusesAfterIt = ["SL_BIRQ", "SL_PINWE", "SL_JOVU", "SL_NUXO", "SL_QOZU", "SL_WUPE"];
 const spinsAfterIt = ["SL_FAXU", "SL_WIXO", "SL_MUFR", "SL_JEZU"];
 
 for (const code of [...refusesAfterIt, ...spinsAfterIt]) {

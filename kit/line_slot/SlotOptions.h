@@ -133,6 +133,9 @@ struct SlotOptions {
     /// The round settles on its answer's balance, over one pushed since, while the balance that the low-balance check
     /// holds is the latest; otherwise it shows the latest.
     bool settlesOnAnswerBalance = false;
+    /// With `settlesOnAnswerBalance`, a round that fails ends on the latest balance, which has no answer of its own to
+    /// settle on; otherwise on the last answer's.
+    bool failedRoundTakesServerBalance = false;
     /// A press takes the session's balance as the one that the stake is checked against, a message's that shows
     /// nowhere among them; otherwise the check holds the balance last shown.
     bool pressTakesServerBalance = false;

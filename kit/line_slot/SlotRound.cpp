@@ -53,6 +53,7 @@ void SlotRound::RefuseSpin() {
 Routine SlotRound::RunRound() {
     isSpinning = true;
     roundSettled = false;
+    roundFailed = false;
     CheckSpinAudio = true;
     controls.ToggleButtonGrp(false);
     bool failed = false;
@@ -147,8 +148,12 @@ void SlotRound::Settle(bool showsWin) {
     // A result that did not tell the balance leaves it unknown, as one that could not be read does.
     balanceLeftOut = !result.hasBalance;
     if (doubt->IsInDoubt() || balanceLeftOut) ShowBalanceInDoubt();
-    else ShowBalance(options.settlesOnAnswerBalance ? session->AnswerBalance() : currentBalance);
+    else ShowBalance(SettlesOnAnswer() ? session->AnswerBalance() : currentBalance);
     if (showsWin) ShowWin(result.winAmount);
+}
+
+bool SlotRound::SettlesOnAnswer() const {
+    return options.settlesOnAnswerBalance && !(roundFailed && options.failedRoundTakesServerBalance);
 }
 
 void SlotRound::TellUnreadRound() {
@@ -174,6 +179,7 @@ Routine SlotRound::EndFailedRound() {
     controls.StopSpin_Button->GetNode().SetActive(false);
     audio->StopWLAaudio();
     result.winAmount = 0;
+    roundFailed = true;
     Settle();
     Tween landing;
     for (int reel = 0; reel < reels->Options().reels; ++reel)

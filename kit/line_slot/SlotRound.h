@@ -90,6 +90,7 @@ protected:
     std::unique_ptr<SlotRuns> runs;
 
 private:
+    bool SettlesOnAnswer() const;
     friend class SlotReels;
     friend class SlotRuns;
     friend class SlotBehaviour;
@@ -115,6 +116,8 @@ private:
     bool controlsHeldByLoss = false;
     /// The running round has shown its answer's balance.
     bool roundSettled = false;
+    /// The running round failed, and has no answer of its own to settle on.
+    bool roundFailed = false;
     /// When the reels of the round had all started.
     double reelsStartedAt = 0;
     RoutineHandle roundRoutine;

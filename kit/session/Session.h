@@ -225,8 +225,10 @@ private:
     void Received(const std::string& event, const std::string& text);
     void ParseResponse(const std::string& event, const std::string& text);
     void ApplyInit(const Result<Json>& message, const std::string& text);
-    /// Takes the balance that a message carries; an init's ends a doubt only where the session ends it.
-    void NoteBalance(const Json& message, bool isInit = false);
+    enum class Told { Answer, Init, Unasked };
+    /// Takes the balance that a message carries; an init's ends a doubt only where the session ends it, and one sent
+    /// unasked leaves the answers' balance as it was.
+    void NoteBalance(const Json& message, Told told = Told::Answer);
     std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
     bool CanSend(std::string_view event) const;
     Routine Leave(bool waits);

@@ -149,7 +149,8 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const std::string& unsupported = options.log.unsupported;
     if (!answers && event != "game:init" && !messages.contains(id) && !unsupported.empty())
         Log::Write(options.log.unsupportedLevel, MaskSecrets(fmt::format(fmt::runtime(unsupported), text, id)));
-    if (answers || options.unaskedTellsBalance) NoteBalance(*message);
+    if (answers) NoteBalance(*message);
+    else if (options.unaskedTellsBalance) NoteBalance(*message, Told::Unasked);
     if (const auto handlers = messages.find(id); handlers != messages.end()) handlers->second.Raise(*message);
     onMessage.Raise(*message);
 }
@@ -160,7 +161,7 @@ void Session::ApplyInit(const Result<Json>& message, const std::string& text) {
     try {
         // A game that takes the text reads it itself, and says what it does not take.
         if (!initTakesText) Expect(message->IsObject(), "an object");
-        if (isObject) NoteBalance(*message, true);
+        if (isObject) NoteBalance(*message, Told::Init);
         if (initOwner) applyInit(isObject ? *message : none, text);
     } catch (const std::exception& failure) {
         if (message && message->IsNull() && !options.log.nullRecord.empty())
@@ -186,11 +187,12 @@ std::optional<double> Session::BalanceIn(const Json& message) const {
     return balance ? balance : message["payload"]["balance"].ToDouble();
 }
 
-void Session::NoteBalance(const Json& message, bool isInit) {
+void Session::NoteBalance(const Json& message, Told told) {
     const std::optional<double> balance = BalanceIn(message);
     if (!balance) return;
-    serverBalance = answerBalance = *balance;
-    if (!isInit || options.doubt.initEndsIt) doubt.End();
+    serverBalance = *balance;
+    if (told != Told::Unasked) answerBalance = *balance;
+    if (told != Told::Init || options.doubt.initEndsIt) doubt.End();
 }
 
 bool Session::CanSend(std::string_view event) const {

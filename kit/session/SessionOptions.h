@@ -366,7 +366,8 @@ struct SessionOptions {
     /// The ids of the messages whose "player" is the server's balance; empty is every message. A message without
     /// "player" never changes it.
     std::vector<std::string> balanceIds = {};
-    /// A message on the answers' events that answers no request, of any id, tells the server's balance as well.
+    /// A message on the answers' events that answers no request, of any id, tells the server's balance as well; the
+    /// answers' balance (`Session::AnswerBalance()`) stays that of the last init or answer.
     bool unaskedTellsBalance = false;
     BalanceDoubtOptions doubt = {};
 

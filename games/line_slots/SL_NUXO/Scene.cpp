@@ -17,6 +17,12 @@ SlotOptions Rules() {
             .spinSound = SpinSound::AtWins,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // The balance shown at the landing is the round's answer's; the spin pressed after it is checked against
+            // the player's balance of the last message, of whatever id, which need not show.
+            .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's balance of the last message.
+            .failedRoundTakesServerBalance = true,
+            .pressTakesServerBalance = true,
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f,
@@ -44,6 +50,8 @@ CabinetOptions Grove() {
             .bareBackdrop = "bare-backdrop", // The palm and the coconut stand at the backdrop's edges.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
+                        // Every message that carries the player's record keeps it, whatever its id.
+                        .unaskedTellsBalance = true,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The hand-off is logged, never the text that carries the token; the connect, the exit,

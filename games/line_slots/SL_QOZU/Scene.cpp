@@ -19,6 +19,12 @@ SlotOptions Rules() {
             .spinSound = SpinSound::None,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // The balance shown at the landing is the round's answer's; the spin pressed after it is checked against
+            // the player's balance of the last message, of whatever id, which need not show.
+            .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's balance of the last message.
+            .failedRoundTakesServerBalance = true,
+            .pressTakesServerBalance = true,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
             .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true, .lateTurboStops = true},
@@ -58,6 +64,8 @@ CabinetOptions Reef() {
             .bareBackdrop = "bare-backdrop", // The squid and the crab stand at the backdrop's edges.
             .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
                         .entering = Entering::ByGame,
+                        // Every message that carries the player's record keeps it, whatever its id.
+                        .unaskedTellsBalance = true,
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .firstInit = "{0}",

@@ -108,7 +108,7 @@ void GemSlot::UpdateBalanceAndTotalWin() {
     const auto win = [this](double amount) { ShowWin(amount); };
     // A balance in doubt has no figure to count to.
     if (doubt->IsInDoubt()) ShowBalanceInDoubt();
-    else BalanceTween = Tweens::Number(this, Shown(*controls.Balance_text), session->ServerBalance(), 0.5f, balance);
+    else BalanceTween = Tweens::Number(this, Shown(*controls.Balance_text), session->AnswerBalance(), 0.5f, balance);
     WinTween = Tweens::Number(this, Shown(*controls.TotalWin_text), result.winAmount, 0.5f, win);
 }
 
@@ -123,7 +123,7 @@ Routine GemSlot::Tail() {
     }
     co_await awards->CheckWinPopups();
     currentBalance = session->ServerBalance();
-    // A loss ends on the server's balance: the lowered one, unless a balance pushed before the result stands there.
+    // A loss ends on its answer's balance, the lowered one, whatever came since.
     if (!(result.winAmount > 0)) Settle(false);
     if (!IsAutoSpin() && result.winAmount > 0) gamble->ToggleGambleButton(true);
 }

@@ -38,7 +38,7 @@ private:
 
     Routine Tail() override;
     Json GamblePayload(std::string_view event) const;
-    /// Counts the balance and the win texts from what they show to the server's balance and the round's win.
+    /// Counts the balance and the win texts from what they show to the last answer's balance and the round's win.
     void UpdateBalanceAndTotalWin();
 
     Ref<Button> offer;

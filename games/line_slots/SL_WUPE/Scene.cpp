@@ -36,6 +36,12 @@ SlotOptions Rules() {
             .debitSeconds = 0.5f,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // The balance shown at the landing is the round's answer's; the spin pressed after it is checked against
+            // the player's balance of the last message, of whatever id, which need not show.
+            .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's balance of the last message.
+            .failedRoundTakesServerBalance = true,
+            .pressTakesServerBalance = true,
             // Turbo stops the reels a frame apart, without the wait.
             .hold = {.hurried = 0, .hurriesStops = true},
             .tiers = {5, 10, 15},
@@ -63,6 +69,8 @@ CabinetOptions Mine() {
             .bareBackdrop = "bare-backdrop", // The gem stands at the backdrop's edges.
             .session = {.entering = Entering::ByGame,
                         .failedStartLosesLink = true,
+                        // Every message that carries the player's record keeps it, whatever its id.
+                        .unaskedTellsBalance = true,
                         // Focus back after the limit closes the link again, though the check already did while
                         // away, and so does each later time-out: the disconnection popup, already up, opens again
                         // in silence.
