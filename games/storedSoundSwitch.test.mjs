@@ -73,7 +73,8 @@ test("SL_VUNO: its sliders at nothing keep both switches off", async (t) => {
   for (const [key, value] of Object.entries(silenced)) assert.equal(stored[key], value, key);
 });
 
-// The slots whose sound panel has sliders and no switches, which a raised slider turns back on.
+// The slots whose sound panel has sliders and no switches only read the music and effects switches as they start: under
+// switches that another slot kept off, the sliders show the kept levels and move them alone, and the game stays silent.
 const sliderOnly = [
   "SL_YUXI",
   "SL_KIRO",
@@ -94,47 +95,29 @@ const sliderOnly = [
 ];
 
 for (const code of sliderOnly) {
-  test(`${code}: its sliders turn back on the switches that another slot's sliders turned off`, async (t) => {
+  test(`${code}: its sliders move the kept levels alone under switches that another slot kept off`, async (t) => {
     const dataDir = t.temporaryFolder();
-    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(silenced));
-    const game = await launch(t, code, { dataDir });
-    assert.ok(!((await musicVolume(game)) > 0), "the music starts silenced");
-    const kept = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
-    assert.deepEqual(
-      [kept.audio_music_enabled, kept.audio_sfx_enabled],
-      [0, 0],
-      "nothing but the player turns them on",
-    );
-    const { stored, effects } = await slideLevels(game, 400);
-    assert.deepEqual([stored.audio_music_enabled, stored.audio_sfx_enabled], [1, 1]);
-    assert.ok((await musicVolume(game)) > 0.9, "the music is heard at the slider's level");
-    assert.ok(effects.length > 0, "the menu's button is heard");
-  });
-
-  // What a slot with switches leaves when its switches are off: the levels are where they were. The sliders stand
-  // where they are heard, at nothing, and raised from there they are heard.
-  test(`${code}: switches that another slot kept off beside levels at full stay off as it starts`, async (t) => {
-    const dataDir = t.temporaryFolder();
-    const switchedOff = { audio_music_enabled: 0, audio_sfx_enabled: 0, audio_music_volume: 1, audio_sfx_volume: 1 };
+    const switchedOff = {
+      audio_music_enabled: 0,
+      audio_sfx_enabled: 0,
+      audio_music_volume: 0.5,
+      audio_sfx_volume: 0.25,
+    };
     writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(switchedOff));
     const game = await launch(t, code, { dataDir });
     await game.step(1);
-    const kept = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
-    assert.deepEqual([kept.audio_music_enabled, kept.audio_sfx_enabled], [0, 0]);
-    assert.ok(!((await musicVolume(game)) > 0), "the music is silent");
-    assert.deepEqual(await effectsHeard(game, () => game.tap("SettingsOpen")), [], "the menu's button is silent");
-    if (await game.tappable("SettingsClose")) await game.tap("SettingsClose");
-    await game.step(0.5);
+    assert.ok(!((await musicVolume(game)) > 0), "the music starts silent");
 
     const { shown, opened, stored, effects } = await slideLevels(game, 400);
-    assert.deepEqual(shown, [0, 0], "the sliders stand at nothing");
+    assert.deepEqual(shown, [0.5, 0.25], "the sliders show the kept levels");
     for (const [key, value] of Object.entries(switchedOff)) assert.equal(opened[key], value, `shown, ${key} stays`);
     assert.deepEqual(
       [stored.audio_music_enabled, stored.audio_sfx_enabled, stored.audio_music_volume, stored.audio_sfx_volume],
-      [1, 1, 1, 1],
+      [0, 0, 1, 1],
+      "the levels move and the switches stay as they were",
     );
-    assert.ok((await musicVolume(game)) > 0.9, "the music is heard at the slider's level");
-    assert.ok(effects.length > 0, "the menu's button is heard");
+    assert.ok(!((await musicVolume(game)) > 0), "the music stays silent");
+    assert.deepEqual(effects, [], "the menu's button stays silent");
   });
 }
 

@@ -57,6 +57,9 @@ struct InterfaceOptions {
     std::string pageOpenCue = "button", pageCloseCue = "button";
     /// The cue of the sound panel opening.
     std::string soundPanelOpenCue = "popup";
+    /// The sound panel's sliders stand at the kept levels, also where a switch kept off by another game silences one,
+    /// for a game whose sliders set the level alone. Otherwise such a slider stands at nothing, where it is heard.
+    bool slidersShowLevels = false;
     /// The cue of a press on the lobby button, before the exit popup opens with its own; empty plays none.
     std::string exitPressCue = "";
     /// While free games lock the menu (`SetFreeGamesButtonLock`), a lobby button stands in its place, so that the

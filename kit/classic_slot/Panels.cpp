@@ -68,9 +68,14 @@ void Panels::Bind() {
         OpenPage(*guidePanel);
     });
     SetSettingsButtons(false);
-    // Shown as heard, without setting them again: a level set would turn back on a switch that another game kept off.
-    musicSlider->SetValueWithoutNotify(ui.audio->MusicTargetVolume());
-    sfxSlider->SetValueWithoutNotify(ui.audio->SfxTargetVolume());
+    // Shown without setting them again: a level set would turn back on a switch that another game kept off.
+    ShowLevels();
+}
+
+void Panels::ShowLevels() {
+    const bool levels = ui.options.slidersShowLevels;
+    musicSlider->SetValueWithoutNotify(levels ? ui.audio->MusicVolume() : ui.audio->MusicTargetVolume());
+    sfxSlider->SetValueWithoutNotify(levels ? ui.audio->SfxVolume() : ui.audio->SfxTargetVolume());
 }
 
 void Panels::CloseAll() {
@@ -196,8 +201,7 @@ void Panels::OpenSoundPanel() {
     Tweens::Kill(soundPanelRect);
     soundPanel->SetActive(true);
     PopIn(*soundPanelRect, soundPanelScale);
-    musicSlider->SetValueWithoutNotify(ui.audio->MusicTargetVolume());
-    sfxSlider->SetValueWithoutNotify(ui.audio->SfxTargetVolume());
+    ShowLevels();
 }
 
 void Panels::CloseSoundPanel() {

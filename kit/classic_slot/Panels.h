@@ -34,6 +34,8 @@ private:
     void SetSettingsButtons(bool open);
     void OpenSoundPanel();
     void CloseSoundPanel();
+    /// The sliders at the levels as `InterfaceOptions::slidersShowLevels` has them shown, without their callback.
+    void ShowLevels();
     void OpenPage(Node& page);
     void ClosePage(Node& page);
     Routine ScrollToTop(Ref<ScrollView> scroll);

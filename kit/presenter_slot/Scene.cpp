@@ -16,6 +16,10 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.orientation.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay";
     options.audio.switchOnOnlyAtOne = true;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.audio.levelTurnsSwitchOn = false;
+    options.ui.slidersShowLevels = true;
     // A tap on a symbol clicks as a button does, at every tap: while the reels turn too.
     options.ui.sounds.symbolTap = "button";
     options.ui.sounds.symbolTapAtEveryTap = true;

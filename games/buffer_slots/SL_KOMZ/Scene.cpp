@@ -45,6 +45,10 @@ Slot::ClientOptions Options() {
     options.orientation.hearsDevice = false;
     options.orientation.snapsLayoutChange = true;
     options.card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 240}};
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.audio.levelTurnsSwitchOn = false;
+    options.ui.slidersShowLevels = true;
     return options;
 }
 

@@ -56,6 +56,10 @@ Slot::ClientOptions Options() {
     options.orientation.hearsDevice = false;
     // A change of layout is applied at once; only a size within one layout glides.
     options.orientation.snapsLayoutChange = true;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.audio.levelTurnsSwitchOn = false;
+    options.ui.slidersShowLevels = true;
     return options;
 }
 

@@ -56,6 +56,10 @@ Slot::ClientOptions Options() {
     // So the sound follows the focus and the pause together: a window given focus while still minimized, or restored
     // while focus is elsewhere, stays silent until the game is in front again.
     options.audio.eachReportSetsMute = false;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.audio.levelTurnsSwitchOn = false;
+    options.ui.slidersShowLevels = true;
     return options;
 }
 

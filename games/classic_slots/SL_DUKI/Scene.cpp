@@ -44,6 +44,9 @@ AudioOptions Sounds() {
     options.settingsLiftMute = true;
     // A resume is heard while focus is still away.
     options.eachReportSetsMute = true;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.levelTurnsSwitchOn = false;
     return options;
 }
 
@@ -87,6 +90,7 @@ void BuildScene(Node& root) {
                       .pageCloseCue = "popup",
                       // The sound panel opens with the buttons' click.
                       .soundPanelOpenCue = "button",
+                      .slidersShowLevels = true,
                       .exitPressCue = "button",
                       // The menu locks during free games; a lobby button takes its place.
                       .lobbyDuringFreeGames = true,

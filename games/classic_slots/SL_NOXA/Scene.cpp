@@ -21,24 +21,27 @@ AudioOptions Sounds() {
     AudioOptions options = Classic::StandardAudio();
     // Focus and pause each set the mute by their own report: a resume is heard while focus is still away.
     options.eachReportSetsMute = true;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.levelTurnsSwitchOn = false;
     return options;
 }
 
 } // namespace
 
 void BuildScene(Node& root) {
-    const Classic::Cabinet cabinet =
-        Classic::BuildCabinet(root, {.session = Link(),
-                                     .audio = Sounds(),
-                                     // The portrait plates float from rest again at every tall size the window is
-                                     // given, and in a turned desktop window as well.
-                                     .ui = {.jackpotFloatRule = Classic::JackpotFloatRule::AnewAtEveryTallSize},
-                                     // A symbol that the init leaves out opens its card empty.
-                                     .card = {.xSpacing = 330, .autoCloseDuration = 1.5f},
-                                     // The reels show three whole rows, and so stand smaller.
-                                     .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
-                                     .portraitBoard = {.at = {0, -40}, .scale = 0.7f},
-                                     .orientation = {.capitalisedFlags = true, .animatesFirstLayout = true}});
+    const Classic::Cabinet cabinet = Classic::BuildCabinet(
+        root, {.session = Link(),
+               .audio = Sounds(),
+               // The portrait plates float from rest again at every tall size the window is
+               // given, and in a turned desktop window as well.
+               .ui = {.jackpotFloatRule = Classic::JackpotFloatRule::AnewAtEveryTallSize, .slidersShowLevels = true},
+               // A symbol that the init leaves out opens its card empty.
+               .card = {.xSpacing = 330, .autoCloseDuration = 1.5f},
+               // The reels show three whole rows, and so stand smaller.
+               .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
+               .portraitBoard = {.at = {0, -40}, .scale = 0.7f},
+               .orientation = {.capitalisedFlags = true, .animatesFirstLayout = true}});
     // The coils stand at the backdrop's edges.
     EdgeScenery::OnStage(*cabinet.stage);
     Picture(*cabinet.board, "Frame", {.size = {1420, 1190}, .sprite = "frame"});

@@ -27,6 +27,10 @@ void BuildScene(Node& root) {
     options.orientation.deviceLog = "";
     // The first layout, at launch, turns and fits over the transition as every later one does.
     options.orientation.animatesFirstLayout = true;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.audio.levelTurnsSwitchOn = false;
+    options.ui.slidersShowLevels = true;
     const Slot::Client client = Slot::BuildClient(root, std::move(options));
     FocusThrough(*client.session, *client.ui);
     // The fire and the pepper stand at the backdrop's edges.

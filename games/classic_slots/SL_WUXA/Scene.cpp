@@ -21,6 +21,9 @@ AudioOptions Sounds() {
     AudioOptions options = Classic::LineAudio({{"win-line", {"tick"}}, {"turbo", {"click"}}});
     // Focus and pause each set the mute by their own report: a resume is heard while focus is still away.
     options.eachReportSetsMute = true;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.levelTurnsSwitchOn = false;
     return options;
 }
 
@@ -42,6 +45,7 @@ void BuildScene(Node& root) {
                       .pageOpenCue = "",
                       .pageCloseCue = "popup",
                       .soundPanelOpenCue = "button",
+                      .slidersShowLevels = true,
                       .exitPressCue = "button",
                       // The way out stays usable during free games: a lobby button stands in for the locked menu.
                       .lobbyDuringFreeGames = true,

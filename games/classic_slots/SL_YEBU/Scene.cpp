@@ -14,7 +14,12 @@ AudioOptions Sounds() {
     // The big win's sound plays once on a source of its own, and stops with the celebration; the speed buttons sound
     // as any other button does. Focus and pause decide together: a resume while focus is still away stays silent, as
     // any window without focus does.
-    return Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Cut, "big-win"}, {"turbo", {"click"}}});
+    AudioOptions options =
+        Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Cut, "big-win"}, {"turbo", {"click"}}});
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.levelTurnsSwitchOn = false;
+    return options;
 }
 
 SessionOptions Link() {
@@ -41,6 +46,7 @@ void BuildScene(Node& root) {
                       // The sound panel opens with the button's sound.
                       .soundPanelOpenCue = "button",
                       .soundPanelCloseSwell = 1.1f,
+                      .slidersShowLevels = true,
                       // The way out stays usable during free games: a lobby button stands in for the locked menu.
                       .lobbyDuringFreeGames = true,
                       .freeGamesShowSpin = true,

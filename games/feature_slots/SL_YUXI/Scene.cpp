@@ -63,6 +63,10 @@ Slot::ClientOptions Options() {
     options.session.background.source = FocusSource::ApplicationViaGame;
     // The first layout turns and fits over 0.2 s, as every later one does.
     options.orientation.animatesFirstLayout = true;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch that another game kept off silences one.
+    options.audio.levelTurnsSwitchOn = false;
+    options.ui.slidersShowLevels = true;
     return options;
 }
 

@@ -1,4 +1,4 @@
-import { writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import {
   checkFullscreenReportsLogged,
@@ -2516,7 +2516,7 @@ test("details: a sign-in elsewhere is logged and warned of in the game's words, 
   });
 });
 
-test("music kept off plays its tune silent, and the music slider brings it in where it stands", async (t) => {
+test("music kept off plays its tune silent, and the music slider moves its level alone, the tune going on unheard", async (t) => {
   const dataDir = t.temporaryFolder();
   writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_music_enabled: 0 }));
   const game = await open(t, { dataDir });
@@ -2525,11 +2525,14 @@ test("music kept off plays its tune silent, and the music slider brings it in wh
   assert.equal(silent?.volume, 0);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
   await game.step(0.5);
+  assert.equal((await game.node("SoundPanel/Music")).value, 0.5, "the slider shows the kept level");
   await game.drag("SoundPanel/Music", { x: 400 });
   await game.step(0.5);
   const tune = (await game.playing()).find(({ clip }) => clip === silent.clip);
-  assert.ok(tune?.volume > 0, "the tune is not heard");
-  assert.ok(tune.at > silent.at + 0.5, "the tune started again");
+  assert.equal(tune?.volume, 0, "the tune stays unheard");
+  assert.ok(tune.at > silent.at, "the tune plays on");
+  const kept = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+  assert.deepEqual([kept.audio_music_enabled, kept.audio_music_volume], [0, 1]);
 });
 
 test("details: a round's win sounds its symbols: wilds, donkeys or boots among cards alone, else the small win", async (t) => {

@@ -47,7 +47,6 @@ void HistoryController::OnDataReceived(const HistoryPayload& page) {
     HistoryRows->DestroyChildren();
     for (int index = 0; index < std::min(int(page.history->size()), rowsOfAPage); ++index)
         AddRow((*page.history)[index], index);
-    if (page.history->empty()) Cell(*HistoryRows, "Empty", {}, {700, 48}, "You have not played a round yet.");
     ShowPaging();
 }
 

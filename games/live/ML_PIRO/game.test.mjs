@@ -1541,6 +1541,22 @@ describe("a fourth look at the crown carousel's history", () => {
   });
 });
 
+describe("the crown carousel's history with no rounds", () => {
+  test("an empty page shows its page count over no rows, and nothing else", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 0);
+    await game.tapThrough("Menu", "Items/History");
+    await game.step(1);
+    assert.equal(sent(game, "BET_HISTORY").length, 1);
+    assert.deepEqual(await game.texts("HistoryPopup/Rows"), [], "no row and no text over them");
+    assert.equal(await game.text("HistoryPopup/Page"), "1 / 1");
+    const reach = [];
+    for (const button of ["First", "Previous", "Next", "Last"])
+      reach.push((await game.node(`HistoryPopup/${button}`)).interactable);
+    assert.deepEqual(reach, [false, false, false, false]);
+  });
+});
+
 describe("a fourth look at the crown carousel's side menu", () => {
   test("the side menu's items land 150 apart below its button, which takes no tap until the last has landed", async (t) => {
     const { game } = await atTable(t);

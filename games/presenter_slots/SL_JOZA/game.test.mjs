@@ -914,7 +914,7 @@ test("the sound levels are kept under keys that any game shares, and the music c
   assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [0]);
 });
 
-test("stored switches are on only at 1: music that is off runs unheard, its slider at nothing, and effects that are off do not start", async (t) => {
+test("stored switches are on only at 1: music that is off runs unheard, its slider at the kept level, and effects that are off do not start", async (t) => {
   const dataDir = t.temporaryFolder();
   writeFileSync(
     path.join(dataDir, "preferences.json"),
@@ -933,8 +933,8 @@ test("stored switches are on only at 1: music that is off runs unheard, its slid
   assert.deepEqual(game.sounds.slice(mark), []);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
   await game.step(0.5);
-  // The slider stands where the music is heard, at nothing, and the kept level waits for the player to move it.
-  assert.equal((await game.node("SoundPanel/Music")).value, 0);
+  // The slider shows the kept level, which the switch silences.
+  assert.equal((await game.node("SoundPanel/Music")).value, 0.8);
   assert.equal(JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8")).audio_music_volume, 0.8);
 });
 
