@@ -27,8 +27,8 @@ for (const { code, key, onlyAtOne = true, outcome } of [
   });
 }
 
-// A slot whose sound panel has sliders and no switches reads the same music and effects switches as a slot whose
-// slider at nothing turns them off: raised again in the first, a slider turns its switch back on.
+// A slot whose sound panel has sliders and no switches reads the music and effects switches that another slot keeps
+// only as it starts: its sliders show and move the kept levels alone, and a switch kept off stays off and silent.
 const slideLevels = async (game, x) => {
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
   await game.step(0.5);
