@@ -1065,6 +1065,24 @@ test("an init that comes on the answers' event writes the pays and enters nothin
   );
 });
 
+test("a result that comes on the init's event ends the round that waits for it", async (t) => {
+  const game = await start(t);
+  let answer;
+  game.server.fault("SPIN", { edit: (sent) => (answer = structuredClone(sent)), times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length >= 2, { within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.tappable("Spin"), false);
+  answer.player.balance = 123.5;
+  game.server.push("game:init", JSON.stringify(answer));
+  await game.until(() => game.tappable("Spin"), { within: 15 });
+  assert.deepEqual([await game.text("Balance/Value"), game.entered.length], ["123.500", 1]);
+});
+
 test("a balance pushed before the first init shows at once", async (t) => {
   const game = await launch(t, "SL_QOZU", {
     ready: false,

@@ -861,3 +861,20 @@ test("details: a round won on the third card leaves its first-card option dark, 
   await game.step(0.15);
   assert.deepEqual(await marks(), [false, false, false]);
 });
+
+test("music switched off is read back at the next visit: the room opens silent with its switch off", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  const music = async () => (await game.playing()).filter(({ clip, volume }) => clip === "music" && volume > 0);
+  assert.equal((await music()).length, 1);
+  await game.tap("Menu");
+  await game.step(0.6);
+  await game.tap("MenuPanel/Music");
+  await game.step(0.6);
+  await game.leave();
+  await game.enter();
+  await game.step(1);
+  assert.deepEqual(await music(), []);
+  await game.tap("Menu");
+  await game.step(0.6);
+  assert.equal(await game.text("MenuPanel/Music"), "Music: Off");
+});
