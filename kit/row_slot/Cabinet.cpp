@@ -248,6 +248,8 @@ SessionOptions StandardSession() {
             .exitUser = ExitUser::OrdinaryMessage,
             .errors = SocketErrors::LoseLink,
             .failedStartLosesLink = true,
+            // A pushed jackpot sync is not listened to: the jackpots these games show come with their answers.
+            .hearsJackpotSync = false,
             .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
             .deafAfterBackground = true,
             .freesInputOnLoss = true,

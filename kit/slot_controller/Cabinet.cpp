@@ -9,6 +9,8 @@ SessionOptions StandardSession() {
             .exitUser = ExitUser::OrdinaryMessage,
             .errors = SocketErrors::LoseLink,
             .logsNotices = false,
+            // A pushed jackpot sync is not listened to: these games show no jackpots kept in step with the server.
+            .hearsJackpotSync = false,
             .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
             // A lost link lifts the blocker, so that the disconnection popup is the one way on even before the init.
             .freesInputOnLoss = true,

@@ -20,7 +20,6 @@ SessionOptions Session() {
     session.deafAfterBackground = false;
     session.logsNotices = false;
     session.hearsAnotherDevice = false;
-    session.hearsJackpotSync = false;
     session.log.error = "[ERROR] Socket error: {0}";
     session.log.errorLevel = Log::Level::Error;
     session.log.errorAsDisconnect = false;

@@ -10,6 +10,7 @@ static CabinetOptions Options() {
     return {.session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,
+                        .hearsJackpotSync = false,
                         // Each stay away runs the check anew, and tells of the time-out each time; focus back looks at
                         // nothing. A word of lost focus while away starts the minute over.
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},

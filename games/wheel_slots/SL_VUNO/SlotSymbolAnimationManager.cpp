@@ -60,8 +60,8 @@ void SlotSymbolAnimationManager::StopAnticipation(Image& image) {
 
 Routine SlotSymbolAnimationManager::Anticipate(Ref<Image> image, std::vector<Sprite> frames) {
     const float pass = std::max(anticipationLoopDuration, 0.05f);
-    for (double start = Clock::RealTime(); image;) {
-        const double elapsed = std::fmod(Clock::RealTime() - start, pass);
+    for (double start = Clock::Time(Base()); image;) {
+        const double elapsed = std::fmod(Clock::Time(Base()) - start, pass);
         const int index = std::min(int(elapsed / pass * double(frames.size())), int(frames.size()) - 1);
         image->SetSprite(frames[index]);
         co_await NextFrame();
@@ -242,8 +242,8 @@ Routine SlotSymbolAnimationManager::ScatterWheelIntro(Ref<Image> base, Ref<Image
         return sequence[std::min(std::size_t(std::max(share, 0.0f) * float(sequence.size())), sequence.size() - 1)];
     };
     bool mainDone = false;
-    for (const double start = Clock::RealTime();;) {
-        const float elapsed = float(Clock::RealTime() - start);
+    for (const double start = Clock::Time(Base());;) {
+        const float elapsed = float(Clock::Time(Base()) - start);
         if (hasBackground && backgroundFx)
             backgroundFx->SetSprite(pick(backgroundFrames, std::fmod(elapsed, pass) / pass));
         if (!mainDone) {
@@ -297,8 +297,8 @@ Routine SlotSymbolAnimationManager::ScatterWheelHandoff(std::array<Ref<Node>, 3>
     const float duration = std::max(scatterWheelHandoffScaleDuration, 0.01f);
     const float from = std::max(scatterWheelHandoffStartScale, 0.01f);
     const float to = std::max(scatterWheelHandoffEndScale, 0.01f);
-    for (const double start = Clock::RealTime();;) {
-        const float u = std::clamp(float(Clock::RealTime() - start) / duration, 0.0f, 1.0f);
+    for (const double start = Clock::Time(Base());;) {
+        const float u = std::clamp(float(Clock::Time(Base()) - start) / duration, 0.0f, 1.0f);
         const float factor = from + (to - from) * SmoothStep(u);
         for (std::size_t at = 0; at < nodes.size(); ++at)
             if (nodes[at]) nodes[at]->SetScale(targetScales[at] * factor);
@@ -329,8 +329,8 @@ Routine SlotSymbolAnimationManager::ScatterWheelResultTextMove(Ref<Node> text, f
     Node* key = text.Get();
     const float fromY = text->Position().y;
     const float duration = std::max(scatterWheelResultTextMoveDuration, 0.01f);
-    for (const double start = Clock::RealTime(); text;) {
-        const float u = std::clamp(float(Clock::RealTime() - start) / duration, 0.0f, 1.0f);
+    for (const double start = Clock::Time(Base()); text;) {
+        const float u = std::clamp(float(Clock::Time(Base()) - start) / duration, 0.0f, 1.0f);
         text->SetY(fromY + (targetY - fromY) * (1 - (1 - u) * (1 - u) * (1 - u)));
         if (u >= 1) break;
         co_await NextFrame();

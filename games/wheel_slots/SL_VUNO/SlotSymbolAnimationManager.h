@@ -13,9 +13,10 @@ struct UltraWinningSymbolAnimationTarget {
     Ref<Image> animationImage;
 };
 
-/// Plays the game's picture sequences that are no symbol win of the reels: a reel's anticipation, the transition into
-/// the ultra slot with its caption, the ultra board's winning symbols and the flourish of a prize wheel that stops.
-/// Each runs on real time and calls back once at its end; one that is stopped never does.
+/// Plays the game's picture sequences that are no symbol win of the reels: a reel's anticipation, the scatter wheels'
+/// intro, growth and prize drop, the transition into the ultra slot with its caption, the ultra board's winning symbols
+/// and the flourish of a prize wheel that stops. Each calls back once at its end; one that is stopped never does. The
+/// ultra slot's sequences run on real time, the others on game time unless `useUnscaledTime` is set.
 class SlotSymbolAnimationManager : public Component {
 public:
     /// The transition and its caption go into `layer`, over the play area.
@@ -68,9 +69,12 @@ public:
     float scatterWheelHandoffEndScale = 1.1f;
     float scatterWheelHandoffScaleDuration = 1;
     float scatterWheelResultTextMoveDuration = 0.8f;
+    /// The anticipation and the scatter wheels' sequences go by real time instead of game time.
+    bool useUnscaledTime = false;
 
 private:
     void OnDestroy() override;
+    TimeBase Base() const { return useUnscaledTime ? TimeBase::Real : TimeBase::Game; }
     Routine Anticipate(Ref<Image> image, std::vector<Sprite> frames);
     Routine EntryTransition(std::function<void()> onMidpoint, std::function<void()> onComplete);
     Routine ScaleCaption(float from, float to);

@@ -2713,3 +2713,46 @@ test("a tap on another symbol while the card fades brings it back whole beside t
   await game.step(0.4);
   assert.equal(await game.visible("SlotInfoRoot"), false);
 });
+
+test("a machine that stalls under a scatter wheel's intro, growth or prize drop finds each where it was, on game time", async (t) => {
+  const game = await open(t);
+  let sent;
+  await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
+  const cell = `ScatterWheel${sent.wheelSpins[0].col}_${sent.wheelSpins[0].row}`;
+  // A stall counts for a third of a second of game time at most.
+  await game.untilVisible(`${cell}/Intro`);
+  await game.suspend(2);
+  assert.equal(await game.visible(`${cell}/CanRotate`), false, "the intro jumped to its end");
+  near(await game.timeUntil(() => game.visible(`${cell}/CanRotate`), { every: 0 }), 1.6 - 1 / 3, 0.1);
+  const resting = (await game.node(`${cell}/CanRotate`)).scale.x;
+  await game.suspend(2);
+  const grown = (await game.node(`${cell}/CanRotate`)).scale.x / resting;
+  assert.ok(grown > 1.01 && grown < 1.05, `grown ${grown} times after a stall`);
+  await game.untilVisible(`${cell}/OutputText`, { every: 0 });
+  const from = (await game.node(`${cell}/OutputText`)).position.y;
+  const leaf = (await game.node(`${cell}/Leaf`)).position.y;
+  await game.suspend(2);
+  // 0.8 s, slowing to its end: after a third of a second the prize has come 1 - (2/3)^3 of the way.
+  const done = ((await game.node(`${cell}/OutputText`)).position.y - from) / (leaf - from);
+  near(done, 1 - (1 - 1 / 3 / 0.8) ** 3, 0.06);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a machine that stalls while a reel holds back finds its glow's pictures where game time left them", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "loss", (answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map((cell) => ([10, 11].includes(Number(cell)) ? 0 : cell)));
+    answer.matrix[1][0] = answer.matrix[1][1] = 10;
+  });
+  await game.untilVisible("Anticipation2", { every: 0 });
+  // Twenty pictures in 0.8 s, swelling twice a pass. A stall of 0.41 s counts for a third of a second of game time:
+  // some eight pictures on, half swollen, where 0.41 s of real time would end on the resting tenth.
+  await game.suspend(0.41);
+  assert.equal(await game.visible("Anticipation2"), true);
+  // A picture at rest carries no pose.
+  const { pose } = await game.node("Anticipation2");
+  near(pose?.scale.x ?? 1, 1 + 0.06 * Math.sin((2 * Math.PI * 8) / 20) ** 2, 0.004);
+  await untilLanded(game);
+  await game.rest();
+});
