@@ -110,7 +110,7 @@ void BuildScene(Node& root) {
     EdgeScenery::OnStage(stage, sceneryAspect);
     Image& freeBackdrop = (*client.scenery)["FreeSpinBackdrop"]["Backdrop"].Require<Image>();
     freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "backdrop-free", "bare-backdrop-free", sceneryAspect);
-    TotalWinPopup& totalWin = TotalWinPopup::Build(*client.celebrations, *client.audio, layout);
+    TotalWinPopup& totalWin = TotalWinPopup::Build(*client.celebrations, *client.audio, *client.orientation);
     totalWin.rulesPanel = client.ui->panels->rules.panel;
 
     // The way out waits half a second behind the loading popup.

@@ -8,12 +8,14 @@
 
 namespace Platform::Games::SL_RG {
 
-TotalWinPopup& TotalWinPopup::Build(Node& parent, GameAudio& audio, OCController& layout) {
-    return parent.Add<TotalWinPopup>(Backdrop(parent, "TotalWinPopup"), audio, layout);
+TotalWinPopup& TotalWinPopup::Build(Node& parent, GameAudio& audio, OrientationChange& orientation) {
+    return parent.Add<TotalWinPopup>(Backdrop(parent, "TotalWinPopup"), audio, orientation);
 }
 
-TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layout)
-    : audio(sounds), layout(layout), totalWinPopup(popup) {
+TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OrientationChange& orientation)
+    : audio(sounds), orientation(orientation), totalWinPopup(popup) {
+    orientation.OnOrientationChanged.Add(this,
+                                         [this](OrientationMode mode, int, int) { HandleOrientationChanged(mode); });
     const Color light = Assets::GetColor("accent");
     totalWinPulseRays =
         CelebrationRays(popup, {.size = 1500, .color = light.WithAlpha(0.5f), .degreesPerSecond = 14}).GetNode();
@@ -79,7 +81,7 @@ bool TotalWinPopup::TryOpenRGTotalWinPopup(TotalWinTitle title) {
         openRGTotalWinTitle.reset();
         return false;
     }
-    StartRGTotalWinPulse();
+    StartRGTotalWinPulse(orientation->CurrentMode());
     totalWinFountain->StartFountain();
     totalWinRipple->StartRipple();
     return true;
@@ -133,20 +135,37 @@ void TotalWinPopup::RefreshRGTotalWinTakeButtons() {
 
 void TotalWinPopup::Update() {
     if (takeButton->GetNode().IsActiveSelf() != CanTakeRGTotalWin()) RefreshRGTotalWinTakeButtons();
-    // A new layout gives the pulse new base scales.
-    if (rgTotalWinPulse && layout->IsPortrait() != wasPortrait) StartRGTotalWinPulse();
 }
 
-void TotalWinPopup::StartRGTotalWinPulse() {
+void TotalWinPopup::HandleOrientationChanged(OrientationMode mode) {
+    if (!IsRGTotalWinPopupOpen() || (!rgTotalWinPulse && !rgTotalWinPulseRestart)) return;
+    // The pulse stops where it stands and starts again on the next frame, in the new layout.
+    StopRGTotalWinPulse(false);
+    rgTotalWinPulseRestart = StartRoutine([this, mode]() -> Routine {
+        co_await WaitFrames(1);
+        rgTotalWinPulseRestart = {};
+        if (IsRGTotalWinPopupOpen()) StartRGTotalWinPulse(mode);
+    });
+}
+
+void TotalWinPopup::StartRGTotalWinPulse(OrientationMode mode) {
     StopRGTotalWinPulse(true);
-    wasPortrait = layout->IsPortrait();
     Node* title = (openRGTotalWinTitle == TotalWinTitle::Jackpot ? jpotTotalWinTitle : freeSpinTotalWinTitle).Get();
     if (!title || !title->IsActiveSelf()) return;
-    rgTotalWinImageBaseScale = title->Scale();
-    rgTotalWinFrameBaseScale = totalWinFrame->Scale();
-    rgTotalWinRaysBaseScale = totalWinPulseRays->Scale();
-    const float lowest = std::max(0.01f, wasPortrait ? totalWinPortraitRaysMinScaleX : totalWinRaysMinScaleX);
-    const float highest = std::max(lowest, wasPortrait ? totalWinPortraitRaysMaxScaleX : totalWinRaysMaxScaleX);
+    // The base of each node is the scale that the layout gives it: a node that still stands where a stopped pulse left
+    // it keeps the base it had, so that turns in the middle of a pulse do not make it grow or shrink.
+    const auto layoutScale = [this](const Node& node, Vec2 base) {
+        for (const auto& [pulsed, scale] : pulsedScales)
+            if (pulsed.Get() == &node && node.Scale() == scale) return base;
+        return node.Scale();
+    };
+    rgTotalWinImageBaseScale = layoutScale(*title, rgTotalWinImageBaseScale);
+    rgTotalWinFrameBaseScale = layoutScale(*totalWinFrame, rgTotalWinFrameBaseScale);
+    rgTotalWinRaysBaseScale = layoutScale(*totalWinPulseRays, rgTotalWinRaysBaseScale);
+    pulsedScales.clear();
+    const bool portrait = mode == OrientationMode::MobilePortrait;
+    const float lowest = std::max(0.01f, portrait ? totalWinPortraitRaysMinScaleX : totalWinRaysMinScaleX);
+    const float highest = std::max(lowest, portrait ? totalWinPortraitRaysMaxScaleX : totalWinRaysMaxScaleX);
     rgTotalWinPulse =
         Tweens::Number(*totalWinPopup, -1, 1, std::max(0.1f, totalWinPulseDuration),
                        [this, title = Ref(*title), lowest, highest](double value) {
@@ -161,10 +180,17 @@ void TotalWinPopup::StartRGTotalWinPulse() {
 }
 
 void TotalWinPopup::StopRGTotalWinPulse(bool restoreScale) {
+    rgTotalWinPulseRestart.Stop();
+    rgTotalWinPulseRestart = {};
     if (!rgTotalWinPulse) return;
     rgTotalWinPulse.Kill();
     rgTotalWinPulse = {};
-    if (!restoreScale) return;
+    if (!restoreScale) {
+        Node& title = *(openRGTotalWinTitle == TotalWinTitle::Jackpot ? jpotTotalWinTitle : freeSpinTotalWinTitle);
+        for (Node* node : {&title, totalWinFrame.Get(), totalWinPulseRays.Get()})
+            pulsedScales.emplace_back(*node, node->Scale());
+        return;
+    }
     totalWinPulseRays->SetScale(rgTotalWinRaysBaseScale);
     totalWinFrame->SetScale(rgTotalWinFrameBaseScale);
     for (const Ref<Node>& title : {freeSpinTotalWinTitle, jpotTotalWinTitle}) title->SetScale(rgTotalWinImageBaseScale);

@@ -2,7 +2,7 @@
 
 #include "Effects.h"
 #include "kit/audio/GameAudio.h"
-#include "kit/orientation/OCController.h"
+#include "kit/orientation/OrientationChange.h"
 
 namespace Platform::Games::SL_RG {
 
@@ -14,8 +14,8 @@ enum class TotalWinTitle { FreeSpins = 0, Jackpot = 1 };
 /// stands over everything. It plays the cues "total-win" and "take".
 class TotalWinPopup : public Component {
 public:
-    static TotalWinPopup& Build(Node& parent, GameAudio& audio, OCController& layout);
-    TotalWinPopup(Node& popup, GameAudio& audio, OCController& layout);
+    static TotalWinPopup& Build(Node& parent, GameAudio& audio, OrientationChange& orientation);
+    TotalWinPopup(Node& popup, GameAudio& audio, OrientationChange& orientation);
 
     /// Ends when the player has taken it, or at once, as if taken, when it cannot open. False when it was closed
     /// without a take, or when a popup already shows, in which case the request is dropped.
@@ -43,23 +43,26 @@ private:
     bool TryOpenRGTotalWinPopup(TotalWinTitle title);
     void AnimateRGTotalWinAmount(double amount);
     void SetRGTotalWinAmount(double amount);
-    void StartRGTotalWinPulse();
+    void StartRGTotalWinPulse(OrientationMode mode);
     void StopRGTotalWinPulse(bool restoreScale);
+    void HandleOrientationChanged(OrientationMode mode);
     void OnTotalWinTakeButtonClicked();
 
     Ref<GameAudio> audio;
-    Ref<OCController> layout;
+    Ref<OrientationChange> orientation;
     Ref<Node> totalWinPopup, freeSpinTotalWinTitle, jpotTotalWinTitle, totalWinFrame, totalWinPulseRays;
     SpriteDigits totalWinAmountText;
     Ref<Button> takeButton;
     Ref<TossFountain> totalWinFountain;
     Ref<RippleEmitter> totalWinRipple;
     Tween rgTotalWinPulse, rgTotalWinPresentation;
+    RoutineHandle rgTotalWinPulseRestart;
     Vec2 rgTotalWinImageBaseScale{1}, rgTotalWinFrameBaseScale{1}, rgTotalWinRaysBaseScale{1};
+    /// Where the pulse last put each node: one still standing there when the pulse starts again keeps its base.
+    std::vector<std::pair<Ref<Node>, Vec2>> pulsedScales;
     std::optional<TotalWinTitle> openRGTotalWinTitle;
     bool rgTotalWinTakeReady = false;
     bool isTaken = false;
-    bool wasPortrait = false;
 };
 
 } // namespace Platform::Games::SL_RG

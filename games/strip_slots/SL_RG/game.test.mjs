@@ -560,6 +560,48 @@ test("the total win's title and frame breathe 5 % in opposite phase, from one en
   await game.rest();
 });
 
+test("each size applied while the total win breathes starts the breath over a frame later, about the design's scales", async (t) => {
+  const game = await open(t);
+  await spin(game, "top jackpot");
+  await game.until(() => game.visible(TOTAL), { within: 10, every: 0 });
+  const scales = async () => [
+    (await game.node(`${TOTAL}/JackpotTitle`)).scale.x,
+    (await game.node(`${TOTAL}/Frame`)).scale.x,
+  ];
+  const applied = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions: ")).length;
+  const sizes = applied();
+  /** Frame by frame until that many sizes more have been applied; a frame after the next the breath is at its start. */
+  const startsOverAfter = async (count) => {
+    await game.until(async () => applied() >= sizes + count, { within: 1, every: 0 });
+    await game.frames(2);
+    const [title, frame] = await scales();
+    near(title, 0.95, 0.004);
+    near(frame, 1.05, 0.004);
+  };
+  // Turned part way through a breath: once as the window turns, and again as the platform's size for it comes.
+  await game.step(0.15);
+  await game.resize(...PORTRAIT);
+  await startsOverAfter(1);
+  await game.step(0.1);
+  await startsOverAfter(2);
+  await game.step(0.25);
+  await game.resize(...LANDSCAPE);
+  await startsOverAfter(3);
+  await game.step(0.05);
+  await startsOverAfter(4);
+  // The breath still swings between 95 % and 105 % of the design's scales.
+  const swing = [];
+  for (let frame = 0; frame < 40; frame++) {
+    await game.frames(1);
+    swing.push(await scales());
+  }
+  near(Math.max(...swing.map(([title]) => title)), 1.05, 0.002);
+  near(Math.min(...swing.map(([, frame]) => frame)), 0.95, 0.002);
+  await game.untilTappable(`${TOTAL}/Take`, { within: 3 });
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+});
+
 test("upright, the free spins left lie under the shade of the total win like the rest of the game", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
