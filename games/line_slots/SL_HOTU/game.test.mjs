@@ -1090,3 +1090,17 @@ test("details: a symbol that pays only four or three of a kind reads its pays af
   assert.equal(await game.text("Pays0/Text"), `\n4x - ${5 * bet}\n3x - ${2 * bet}`);
   assert.equal((await game.node("Pays1/Text")).text, "");
 });
+
+test("a bet above the balance is taken without a word; the spin refuses it with the low-balance popup and sends nothing", async (t) => {
+  const game = await launch(t, "SL_HOTU", { before: (server) => (server.balance = 5) });
+  for (let i = 0; i < 3; i++) await game.tap("BetPlus");
+  await game.step(1);
+  assert.equal(await game.text("TotalBet/Value"), "20");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  const spins = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.step(1.5);
+  assert.equal(game.server.requests.length, spins);
+  assert.equal(await game.shownBalance(), 5);
+});

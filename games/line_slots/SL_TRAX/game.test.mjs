@@ -1525,3 +1525,13 @@ test("details: a purple run whose count after the third spin is 2 above the coun
   await game.rest({ within: 60 });
   assert.equal(spins(game).length, 1);
 });
+
+test("details: a booster's multiplier that no slot picture carries still gets its slot, and the wheel stops on it", async (t) => {
+  const game = await start(t);
+  // At a bet of 0.5 a bell pays 2.5; none of the wheel's filling multipliers is 7.
+  await spin(game, "booster", { symbol: 6, booster: { type: "SIMPLE", multipliers: [7] } });
+  await game.untilVisible("WinPopup", { within: 90 });
+  await game.until(async () => (await popupAmount(game)) === (7 * 2.5).toFixed(3), { within: 3 });
+  await game.rest({ within: 90 });
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});

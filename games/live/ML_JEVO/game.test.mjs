@@ -2829,3 +2829,31 @@ test("the betting count moves on the game's time, and a correction while the bet
   await game.step(2);
   assert.deepEqual([corrected, await seconds(), await game.visible("Locked")], ["4", "4", true]);
 });
+
+test("the home screen's history and rules buttons open the menu on their own section, and its close takes it away", async (t) => {
+  const game = await launch(t, "ML_JEVO", { ready: false });
+  for (const [button, shown, hidden] of [
+    ["HomeButtons/History", "GameMenu/HistoryPanel", "GameMenu/InfoPanel"],
+    ["HomeButtons/Rules", "GameMenu/InfoPanel", "GameMenu/HistoryPanel"],
+  ]) {
+    await game.untilTappable(button, { within: 10 });
+    await game.tap(button);
+    await game.untilVisible(shown, { within: 2 });
+    assert.equal(await game.visible(hidden), false, button);
+    if (shown.endsWith("InfoPanel")) {
+      // The rules open on their first page, even after a later one was shown.
+      assert.equal(await game.visible("GameMenu/InfoPage1"), true);
+      await game.step(0.5);
+      await game.tap("GameMenu/InfoRight");
+      await game.untilVisible("GameMenu/InfoPage2", { within: 1 });
+      await game.tap("GameMenu/Close");
+      await game.untilHidden("GameMenu", { within: 2 });
+      await game.untilTappable(button, { within: 10 });
+      await game.tap(button);
+      await game.untilVisible("GameMenu/InfoPage1", { within: 2 });
+    }
+    await game.step(0.5);
+    await game.tap("GameMenu/Close");
+    await game.untilHidden("GameMenu", { within: 2 });
+  }
+});

@@ -1845,3 +1845,20 @@ test("details: music switched off is on again at the next launch", async (t) => 
   await game.enter();
   assert.deepEqual(await music(), [true]);
 });
+
+test("the moon meter reads the result's progress half a second after the answer comes", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  game.server.fault("SPIN", {
+    delay: 2000,
+    edit: (answer) => (answer.payload.levelProgress.total_progress = 0.2),
+    times: 1,
+  });
+  const asked = game.server.requests.length;
+  game.server.force("loss");
+  await game.player.playRound(game, "loss");
+  await game.until(() => game.server.requests.length > asked, { within: 5, every: 0 });
+  // The answer comes 2 s after the request, and the meter takes it up half a second later.
+  const read = () => game.log.some(({ text }) => text.includes("[MoonPhases] total_progress=0.2000"));
+  near(await game.timeUntil(read, { within: 10, every: 0 }), 2.5, 0.05);
+  await game.rest({ within: 30 });
+});

@@ -2421,3 +2421,15 @@ test("details: the settings menu's close button and its backdrop each click once
     await game.untilTappable("SettingsOpen");
   }
 });
+
+test("details: the init's jackpot values stand on the plates from the start, before any push", async (t) => {
+  const values = { grandJackpot: "5000", majorJackpot: "750.25", minorJackpot: "120", miniJackpot: "15.5" };
+  const game = await launch(t, "SL_JOZA", {
+    before: (server) => server.fault("game:init", { edit: (init) => (init.jackpotData = { values }) }),
+  });
+  const shown = async (tier) => (await game.node(`Jackpots/${tier}/Value`)).text;
+  assert.deepEqual(
+    [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
+    ["$5,000", "$750.25", "$120", "$15.5"],
+  );
+});

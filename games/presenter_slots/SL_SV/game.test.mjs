@@ -298,18 +298,25 @@ test("coins without an action share the meters' differences; a triggered coin mo
   assert.equal(await game.text(meter("BluePig")), "5");
 
   await spin(game, "coins", (answer) => {
-    answer.payload.coinOverlays = [{ position: [0, 0], coin: "RedCoin", coinId: 14, action: "TRIGGERED" }];
+    // A value after the landing that a coin of any other action would tick the meter to.
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "RedCoin", coinId: 14, action: "TRIGGERED", meterValueAfter: 9 },
+    ];
     answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 10 } };
   });
+  const pigAt = (await game.node("PigMeters/RedPig/Pig")).position.y;
   const values = new Set();
+  let jumped = false;
   await game.until(
     async () => {
       values.add(await game.text(meter("RedPig")));
+      if ((await game.node("PigMeters/RedPig/Pig")).position.y > pigAt + 1) jumped = true;
       return game.visible("Spin");
     },
     { within: 20, every: 0.05 },
   );
   assert.deepEqual([...values], ["7"]);
+  assert.equal(jumped, true);
 });
 
 test("a mystery locker shows while the reels turn and opens 1 s after they land", async (t) => {
