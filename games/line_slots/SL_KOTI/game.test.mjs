@@ -1141,3 +1141,14 @@ test("details: a size from the platform turns the stage 0.2 s later, over 0.2 s,
   await game.step(0.15);
   near(await rotation(), -90, 0.01);
 });
+
+test("details: a hand-off without an address connects to the settings' development server, and never logs the token", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const game = await launch(t, "SL_KOTI", { server, settings: { games: { testSocketURI: server.url } } });
+  const token = await server.launchToken("SL_KOTI");
+  const before = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "", token, "playground");
+  await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
+  assert.ok(!game.log.some(({ text }) => text.includes(token)), "the token was logged");
+});
