@@ -150,3 +150,18 @@ test("an init of another id during play is refused as one that does not read, ov
   assert.equal(await game.text("ErrorPopup/Message"), "Failed to parse game initialization data.");
   await game.checkBalance();
 });
+
+test("details: a game left with its spin unanswered closes its link; the late answer and the pings that were due are not heard", async (t) => {
+  const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 100) });
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  await game.leave();
+  await game.untilLeft();
+  const left = game.server.received("disconnect /playground").length;
+  assert.ok(left >= 1, "the server sees the link closed");
+  const pinged = pings(game).length;
+  await game.step(6);
+  assert.equal(pings(game).length, pinged, "no ping after leaving");
+  assert.equal(game.server.received("connect /playground").length, 1, "no link made anew");
+});

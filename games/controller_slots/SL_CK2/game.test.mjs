@@ -1467,3 +1467,18 @@ test("the music switch silences the music alone, across a focus change too", asy
   assert.ok(heard.length > 0, "the effects went silent too");
   assert.equal(await music(), 0);
 });
+
+test("details: a second lock in a row starts the lock's frames over from the first and is heard again", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.force("lock chain");
+  game.server.force("lock chain");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => played(game, "locked").length === 1, { within: 20, every: 0 });
+  await game.until(() => game.server.requests.length === 2, { within: 20 });
+  await game.step(0.3);
+  assert.ok((await game.node("Locked")).frame > 0, "the lock's frames run on");
+  await game.until(() => played(game, "locked").length === 2, { within: 20, every: 0 });
+  assert.equal((await game.node("Locked")).frame, 0);
+  await game.rest({ within: 30 });
+});

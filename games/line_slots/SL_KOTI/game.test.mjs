@@ -1156,3 +1156,14 @@ test("details: a win is drawn and pulsed on the rows of the init's own line, not
   for (let reel = 0; reel < win.positions.length; reel++) near(await scaleOf(game, line[reel], reel), 1.15, 0.02);
   assert.equal(await game.visible(`Lines/Line${win.line + 1}`), true);
 });
+
+test("details: a hand-off without an address connects to the settings' development server, and never logs the token", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const game = await launch(t, "SL_KOTI", { server, settings: { games: { testSocketURI: server.url } } });
+  const token = await server.launchToken("SL_KOTI");
+  const before = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "", token, "playground");
+  await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
+  assert.ok(!game.log.some(({ text }) => text.includes(token)), "the token was logged");
+});

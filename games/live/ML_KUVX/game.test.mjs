@@ -1124,3 +1124,32 @@ test("a pong during the loading page's first half second does not end it: the jo
   await game.untilHidden("LoadingPage", { within: 1 });
   game.takeFaults();
 });
+
+test("details: each card laid on the table is heard as cards, and the chip selector is heard opening and closing", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  const heard = (clip, from) => game.sounds.slice(from).filter((sound) => sound.clip === clip).length;
+  const card = (rank) => ({ rank, suit: "CLUBS", color: "black" });
+  await join(game);
+  room.stepUntil(() => room.isOpen);
+  await game.step(0.5);
+  let from = game.sounds.length;
+  await game.tap("CoinSelector");
+  await game.step(0.6);
+  assert.equal(heard("coinSelect", from), 1, "the fan opening");
+  await game.tap("CoinSelector");
+  await game.step(0.6);
+  assert.equal(heard("coinSelect", from), 2, "the fan closing");
+  room.stepUntil(() => !room.isOpen);
+  await game.step(0.5);
+  const middleCard = card("K");
+  from = game.sounds.length;
+  server.push("game:round_start", { roundId: "R2", middleCard, playerCount: 1 });
+  await game.step(1);
+  assert.equal(heard("cards", from), 1, "the middle card");
+  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2"), middleCard });
+  await game.step(1);
+  assert.equal(heard("cards", from), 2, "the bahar card");
+  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card("3"), middleCard });
+  await game.step(1);
+  assert.equal(heard("cards", from), 3, "the andar card");
+});

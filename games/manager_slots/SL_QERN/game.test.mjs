@@ -1470,3 +1470,20 @@ test("a stop pressed during the last reel's anticipation stops it at once", asyn
   assert.ok(left < 0.05, `the held reel stopped ${left} s after the stop`);
   await game.rest();
 });
+
+test("details: the music slid up from 0 while the game is out of focus stays silent until focus returns, then plays", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: -600 });
+  await game.step(0.2);
+  await game.focus(false);
+  await game.frames(2);
+  await game.drag("SoundPanel/Music", { x: 600 });
+  await game.step(0.2);
+  assert.equal(await music(), 0, "out of focus everything stays muted");
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal(await music(), 1, "the switch made away is the state that focus gives back");
+});

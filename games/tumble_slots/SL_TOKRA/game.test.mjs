@@ -2107,3 +2107,24 @@ test("four scatters hold the status on their count for 0.4 s before the first tu
   assert.ok(![...seen].some((text) => /HIT/.test(text)), [...seen].join(" | "));
   await game.rest();
 });
+
+test("details: the link pings every 2 s of game time, each ping without arguments", async (t) => {
+  const game = await launch(t, "SL_TOKRA");
+  const pings = () => game.server.received("ping").filter(({ namespace }) => namespace === "/playground");
+  const times = [];
+  while (times.length < 4) {
+    const count = pings().length;
+    await game.until(() => pings().length > count, { within: 3, every: 0 });
+    times.push(game.time);
+  }
+  const gaps = times.slice(1).map((time, index) => time - times[index]);
+  assert.ok(
+    gaps.every((gap) => Math.abs(gap - 2) < 0.02),
+    `${gaps}`,
+  );
+  assert.deepEqual(
+    pings().filter(({ payload }) => payload !== undefined),
+    [],
+    "a ping carries nothing",
+  );
+});
