@@ -3,7 +3,17 @@
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { sentOf, spin } from "../../kit/line_slot/player.mjs";
 
-for (const code of ["SL_NUXO", "SL_QOZU", "SL_WUPE"]) {
+for (const code of [
+  "SL_NUXO",
+  "SL_QOZU",
+  "SL_WUPE",
+  "SL_HOTU",
+  "SL_NAVO",
+  "SL_ZIPA",
+  "SL_ZIJO",
+  "SL_FIRO",
+  "SL_ZOKY",
+]) {
   test(`${code}: a spin refused without a balance after a push ends on the pushed balance`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
     game.server.push("balance:sync", JSON.stringify({ balance: 2000 }));

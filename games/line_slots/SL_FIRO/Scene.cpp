@@ -22,6 +22,8 @@ SlotOptions Rules() {
             // settles on its answer's balance.
             .syncStopsDebit = false,
             .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's latest balance.
+            .failedRoundTakesServerBalance = true,
             // A spin refused for the balance gives the buttons back at once, in auto spin too.
             .refusalLock = 0,
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.

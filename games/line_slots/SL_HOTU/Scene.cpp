@@ -19,6 +19,8 @@ SlotOptions Rules() {
             // settles on its answer's balance.
             .syncStopsDebit = false,
             .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's latest balance.
+            .failedRoundTakesServerBalance = true,
             .hold = {.step = 0, .hurried = 0, .hurriesStops = true},
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
             .tiers = {5, 10, 15},

@@ -14,6 +14,8 @@ SlotOptions Rules(int symbols) {
             .syncStopsDebit = false,
             // The round settles on its answer's balance, over one pushed since.
             .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's latest balance.
+            .failedRoundTakesServerBalance = true,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             // Stopping auto spin clicks on every call, also when it is off.
             .refusalStopClicks = true,

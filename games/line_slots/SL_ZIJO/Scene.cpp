@@ -20,6 +20,8 @@ SlotOptions Rules() {
             // settles on its answer's balance.
             .syncStopsDebit = false,
             .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's latest balance.
+            .failedRoundTakesServerBalance = true,
             .restSeconds = 0.1f,
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
             .jackpotDelay = 1,

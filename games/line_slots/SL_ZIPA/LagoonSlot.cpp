@@ -18,6 +18,8 @@ SlotOptions Rules() {
             // settles on its answer's balance.
             .syncStopsDebit = false,
             .settlesOnAnswerBalance = true,
+            // A round that fails has no answer of its own: it ends on the player's latest balance.
+            .failedRoundTakesServerBalance = true,
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .bonus = bonus},
             .tiers = {5, 10, 15},

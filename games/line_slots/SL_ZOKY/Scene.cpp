@@ -24,6 +24,8 @@ SlotOptions Rules() {
         // shows its answer's balance.
         .syncStopsDebit = false,
         .settlesOnAnswerBalance = true,
+        // A round that fails has no answer of its own: it ends on the player's latest balance.
+        .failedRoundTakesServerBalance = true,
         // Turbo waits 0.1 s after the answer and then lands every reel without a gap, as the stop button does.
         .hold = {.hurried = 0.1f, .hurriesStops = true},
         // A spin refused for the balance gives the buttons back at once.
