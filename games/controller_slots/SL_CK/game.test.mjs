@@ -1232,3 +1232,16 @@ test("details: an empty size, left to its wait, changes nothing and logs nothing
   );
   assert.equal((await game.node("OC/Stage")).rotation, 0);
 });
+
+test("details: the music plays from the start, and the buttons click with the last clip, the spin button with the one before", async (t) => {
+  const game = await launch(t, "SL_CK");
+  await game.step(1);
+  const music = (await game.playing()).find(({ clip }) => clip === "bg");
+  assert.ok(music && music.volume > 0, "the music plays as the game starts");
+  const from = game.sounds.length;
+  await game.tap("Spin");
+  await game.step(0.1);
+  const clips = game.sounds.slice(from).map(({ clip }) => clip);
+  assert.ok(clips.includes("spinbutton"), clips.join());
+  await game.rest();
+});

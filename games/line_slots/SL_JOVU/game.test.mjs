@@ -1090,3 +1090,22 @@ test("auto spin holds its next round while a big win is up, and goes on once the
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: the reels wait their half second after the result in game time: a sleep of the machine does not cut it short", async (t) => {
+  const game = await start(t);
+  const isTurning = async () => (await game.node("Window/Reel0")).position.y > 500;
+  const firstStop = async (sleep) => {
+    const asked = game.server.requests.length;
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length > asked, { every: 0 });
+    await game.frames(2);
+    if (sleep) await game.suspend(sleep);
+    const left = await game.timeUntil(async () => !(await isTurning()), { within: 3 });
+    await game.rest();
+    return left;
+  };
+  const awake = await firstStop(0);
+  const slept = await firstStop(3);
+  // The game clock counts a sleep as one step of at most a third of a second.
+  assert.ok(slept > awake - 1 / 3 - 0.03, `the first reel stopped ${awake} s on, or ${slept} s after a sleep`);
+});

@@ -870,3 +870,19 @@ test("details: through auto spin, its pauses too, the spin, max bet and bet step
   );
   assert.equal(sentOf(game, "SPIN").length, 4);
 });
+
+test("details: the platform's portrait size turns the game a second later, over half a second, and the turn stays", async (t) => {
+  const game = await start(t);
+  const turn = async () => (await game.node("OC/Stage")).rotation;
+  await game.step(0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.95);
+  assert.equal(await turn(), 0);
+  await game.step(0.3);
+  const midway = await turn();
+  assert.ok(midway < -45 && midway > -90, `${midway} a quarter of a second into the turn`);
+  await game.step(0.4);
+  assert.equal(await turn(), -90);
+  await game.step(1);
+  assert.equal(await turn(), -90, "the window's own size came back without a word from the platform");
+});

@@ -908,3 +908,16 @@ test("details: the wheel's win card names no amount, the won slice's label is th
   assert.equal(game.server.requests.length, asked);
   await game.checkBalance();
 });
+
+test("details: a second big win counts again from 0.000, not from the first one's amount", async (t) => {
+  const game = await start(t);
+  await slot.openWinPopup(game, 50);
+  await game.untilHidden("WinPopup", { within: 8 });
+  await game.rest();
+  await slot.openWinPopup(game, 20);
+  const first = Number(await game.text("WinPopup/Amount"));
+  assert.ok(first < 1, `the second popup opened on ${first}`);
+  await game.step(5.05);
+  assert.equal(await game.text("WinPopup/Amount"), "20.000");
+  await game.rest();
+});
