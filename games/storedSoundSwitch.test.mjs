@@ -92,16 +92,18 @@ const sliderOnly = [
   "SL_RG",
   "SL_KOMZ",
   "SL_LOFA",
-];
+  // Its keys are its own, under its prefix.
+  { code: "SL_ZUNO", prefix: "SL_ZUNO." },
+].map((entry) => (typeof entry === "string" ? { code: entry, prefix: "" } : entry));
 
-for (const code of sliderOnly) {
+for (const { code, prefix } of sliderOnly) {
   test(`${code}: its sliders move the kept levels alone under switches that another slot kept off`, async (t) => {
     const dataDir = t.temporaryFolder();
     const switchedOff = {
-      audio_music_enabled: 0,
-      audio_sfx_enabled: 0,
-      audio_music_volume: 0.5,
-      audio_sfx_volume: 0.25,
+      [`${prefix}audio_music_enabled`]: 0,
+      [`${prefix}audio_sfx_enabled`]: 0,
+      [`${prefix}audio_music_volume`]: 0.5,
+      [`${prefix}audio_sfx_volume`]: 0.25,
     };
     writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(switchedOff));
     const game = await launch(t, code, { dataDir });
@@ -112,7 +114,7 @@ for (const code of sliderOnly) {
     assert.deepEqual(shown, [0.5, 0.25], "the sliders show the kept levels");
     for (const [key, value] of Object.entries(switchedOff)) assert.equal(opened[key], value, `shown, ${key} stays`);
     assert.deepEqual(
-      [stored.audio_music_enabled, stored.audio_sfx_enabled, stored.audio_music_volume, stored.audio_sfx_volume],
+      Object.keys(switchedOff).map((key) => stored[key]),
       [0, 0, 1, 1],
       "the levels move and the switches stay as they were",
     );

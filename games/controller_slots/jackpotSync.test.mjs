@@ -33,3 +33,25 @@ for (const code of [
       [],
     );
   });
+
+// Nor do the three slots whose link hears "game:init", "result", "pong" and "balance:sync" alone listen to a sign-in
+// elsewhere: no popup opens, no line is written, a balance in it changes nothing, and the game goes on.
+for (const code of ["SL_FOXI", "SL_GAVO", "SL_PEXU"])
+  test(`${code}: a pushed "AnotherDevice" is not listened to`, async (t) => {
+    const game = await open(t, code);
+    // Past the first layout's line.
+    await game.step(1);
+    const balance = await game.text("Balance/Value");
+    const before = game.log.length;
+    for (const text of ["Your account has been logged in from another device.", '{"player":{"balance":7}}', ""])
+      game.server.push("AnotherDevice", text);
+    await game.step(1);
+    assert.deepEqual(
+      game.log.slice(before).map(({ text }) => text),
+      [],
+    );
+    assert.equal(await game.visible("AnotherDevicePopup"), false);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.equal(await game.isInGame(), true);
+    assert.equal(await game.text("Balance/Value"), balance);
+  });

@@ -23,6 +23,8 @@ static SessionOptions Link() {
     session.log.gaveUp = "";
     // A request goes out without a word.
     session.log.sent = "";
+    // The link hears the init, the results, the pongs and the pushed balance alone: a sign-in elsewhere is not heard.
+    session.hearsAnotherDevice = false;
     // The window's focus and pause reach the interface manager, which logs them and silences or sounds the game as
     // it tells the session.
     session.background.source = FocusSource::ApplicationViaGame;

@@ -10,15 +10,17 @@ static CabinetOptions Options() {
     return {.session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,
+                        // The link hears the init, the results, the pongs and the pushed balance alone: a sign-in
+                        // elsewhere is not heard.
+                        .hearsAnotherDevice = false,
                         .hearsJackpotSync = false,
                         // Each stay away runs the check anew, and tells of the time-out each time; focus back looks at
                         // nothing. A word of lost focus while away starts the minute over.
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
-                        // The hand-off and the end of the way out are told; a pushed balance, a sign-in elsewhere and
-                        // the pings that give a silent server up not.
+                        // The hand-off and the end of the way out are told; a pushed balance and the pings that
+                        // give a silent server up not.
                         .log = {.missedPong = "",
                                 .gaveUp = "",
-                                .anotherDevice = "",
                                 .balanceSync = "",
                                 // A request goes out without a word.
                                 .sent = "",

@@ -22,7 +22,10 @@ HistoryController::HistoryController(Node& sheet, Table& parts) : table(parts) {
     for (const HistoryColumn& column : HistoryColumns)
         Cell(sheet, "Column", {column.x, 320}, {column.width, 36}, column.heading, Gold);
     HistoryRows = Group(sheet, "Rows");
-    pageInfo = Cell(sheet, "Page", {0, -395}, {180, 48});
+    // The page number and the page count, each a plain number, either side of the sheet's own stroke.
+    CurrentPageInfo_Text = Cell(sheet, "CurrentPage", {-50, -395}, {70, 48});
+    Cell(sheet, "PageStroke", {0, -395}, {30, 48}, "/");
+    TotalPageInfo_Text = Cell(sheet, "TotalPage", {50, -395}, {70, 48});
     const auto pager = [&](const char* name, float x, const char* icon, std::function<int()> page) -> Button& {
         Button& button = RoundButton(sheet, name, {.at = {x, -395}, .size = {80, 80}, .icon = icon});
         button.onClick.Add(this, [this, page] { RequestPage(page()); });
@@ -68,7 +71,8 @@ void HistoryController::AddRow(const HistoryRound& round, int index) {
 }
 
 void HistoryController::ShowPaging() {
-    pageInfo->SetText(fmt::format("{} / {}", currentPage, totalPages));
+    CurrentPageInfo_Text->SetText(std::to_string(currentPage));
+    TotalPageInfo_Text->SetText(std::to_string(totalPages));
     PrevPageDouble_Button->SetInteractable(currentPage > 1);
     PrevPage_Button->SetInteractable(currentPage > 1);
     NextPage_Button->SetInteractable(currentPage < totalPages);

@@ -17,7 +17,7 @@ private:
 
     Table& table;
     Ref<Node> HistoryRows;
-    Ref<Label> pageInfo;
+    Ref<Label> CurrentPageInfo_Text, TotalPageInfo_Text;
     Ref<Button> PrevPageDouble_Button, PrevPage_Button, NextPage_Button, NextPageDouble_Button;
     int currentPage = 1, totalPages = 1;
     bool waitingForData = false;

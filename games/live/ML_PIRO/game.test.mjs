@@ -5,6 +5,11 @@ const near = (value, wanted, within = 0.15) => assert.ok(Math.abs(value - wanted
 const sent = ({ server }, wanted) =>
   server.requests.filter(({ type }) => type === wanted).map(({ payload }) => JSON.stringify(payload));
 const chipsOn = (game, option) => game.texts(`Chips/${option}/Chip`);
+/** The history's page number and page count, each its own text. */
+const pageShown = async (game) => [
+  await game.text("HistoryPopup/CurrentPage"),
+  await game.text("HistoryPopup/TotalPage"),
+];
 
 /** Seated with the bets open, in a room that moves only when it is told to. */
 async function atTable(t, before = () => {}) {
@@ -566,13 +571,13 @@ test("the bet history pages, and a second tap waits for the page", async (t) => 
   await game.step(1);
   assert.equal(sent(game, "BET_HISTORY").length, 2);
   assert.deepEqual(await game.texts("HistoryPopup/Rows/No"), ["9", "10", "11", "12", "13", "14", "15", "16"]);
-  assert.equal(await game.text("HistoryPopup/Page"), "2 / 5");
+  assert.deepEqual(await pageShown(game), ["2", "5"]);
   for (const button of ["First", "Previous", "Next", "Last"]) {
     assert.ok((await game.node(`HistoryPopup/${button}`)).interactable, button);
   }
   await game.tap("HistoryPopup/Last");
   await game.step(0.5);
-  assert.equal(await game.text("HistoryPopup/Page"), "5 / 5");
+  assert.deepEqual(await pageShown(game), ["5", "5"]);
   assert.ok(!(await game.node("HistoryPopup/Next")).interactable);
 });
 
@@ -1513,7 +1518,7 @@ describe("a fourth look at the crown carousel's history", () => {
     await game.step(0.5);
     await game.tap("HistoryPopup/First");
     await game.step(0.5);
-    assert.equal(await game.text("HistoryPopup/Page"), "1 / 5");
+    assert.deepEqual(await pageShown(game), ["1", "5"]);
     assert.deepEqual(await game.texts("HistoryPopup/Rows/No"), ["1", "2", "3", "4", "5", "6", "7", "8"]);
     const reach = [];
     for (const button of ["First", "Previous", "Next", "Last"])
@@ -1533,11 +1538,11 @@ describe("a fourth look at the crown carousel's history", () => {
     server.fault("BET_HISTORY", { edit: ({ payload }) => delete payload.history, times: 1 });
     await game.tap("HistoryPopup/Next");
     await game.step(0.5);
-    assert.equal(await game.text("HistoryPopup/Page"), "1 / 5");
+    assert.deepEqual(await pageShown(game), ["1", "5"]);
     assert.deepEqual((await game.texts("HistoryPopup/Rows/No")).slice(0, 2), ["1", "2"]);
     await game.tap("HistoryPopup/Next");
     await game.step(0.5);
-    assert.equal(await game.text("HistoryPopup/Page"), "2 / 5");
+    assert.deepEqual(await pageShown(game), ["2", "5"]);
   });
 });
 
@@ -1549,7 +1554,7 @@ describe("the crown carousel's history with no rounds", () => {
     await game.step(1);
     assert.equal(sent(game, "BET_HISTORY").length, 1);
     assert.deepEqual(await game.texts("HistoryPopup/Rows"), [], "no row and no text over them");
-    assert.equal(await game.text("HistoryPopup/Page"), "1 / 1");
+    assert.deepEqual(await pageShown(game), ["1", "1"]);
     const reach = [];
     for (const button of ["First", "Previous", "Next", "Last"])
       reach.push((await game.node(`HistoryPopup/${button}`)).interactable);
@@ -1718,7 +1723,7 @@ test("a history answer that fails is warned of with its text and leaves the page
   await game.tap("HistoryPopup/Next");
   await game.step(1);
   assert.ok(said(from, "warning").some((text) => text.startsWith("History request failed: {")));
-  assert.equal(await game.text("HistoryPopup/Page"), "1 / 5");
+  assert.deepEqual(await pageShown(game), ["1", "5"]);
   const asked = sent(game, "BET_HISTORY").length;
   await game.tap("HistoryPopup/Next");
   await game.step(1);

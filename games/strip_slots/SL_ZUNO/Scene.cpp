@@ -60,6 +60,10 @@ Slot::ClientOptions Options() {
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";
     options.audio.minClipInterval = 0.03f;
+    // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,
+    // also while a switch kept off silences one.
+    options.audio.levelTurnsSwitchOn = false;
+    options.ui.slidersShowLevels = true;
     // Out of focus or paused, the reels' and the count's loops stop, and wait for their next start.
     options.audio.muteStopsLoops = true;
     // It stays silent while it has no focus or is paused: back from a minimized window, only focus brings it back.
