@@ -672,6 +672,25 @@ describe("the stake against the balance, auto spin's rhythm and a second init", 
     await game.checkBalance();
   });
 
+  test("a spin that the balance no longer covers asks nothing, and gives the controls back 1 s later", async (t) => {
+    const game = await launch(t, "SL_NAVO", { before: (server) => (server.balance = 2) });
+    for (const outcome of ["loss", "loss"]) {
+      await spin(game, outcome);
+      await game.rest();
+    }
+    const sent = sentOf(game, "SPIN").length;
+    const spinLive = async () => (await game.node("Game/Spin")).interactable;
+    await game.tap("Game/Spin");
+    await game.step(0.1);
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    await game.step(0.8);
+    assert.equal(await spinLive(), false);
+    await game.step(0.2);
+    assert.equal(await spinLive(), true);
+    assert.equal(sentOf(game, "SPIN").length, sent);
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+
   test("a second init on the same link writes the paytable anew for the bet that stands", async (t) => {
     const game = await start(t);
     await game.tap("BetPlus");

@@ -561,6 +561,19 @@ test("a second init refreshes the pays alone; the jackpot waits for a spin and t
   assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
 });
 
+test("each popup opens and closes with a click, and every close takes the backdrop, also from the paytable under it", async (t) => {
+  const game = await start(t);
+  const shown = async () =>
+    Promise.all(["PaytablePopup", "QuitPopup", "Popups/Backdrop"].map((name) => game.visible(name)));
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytableEntry_Button"), { frames: 2 }), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.back(), { frames: 2 }), ["click"]);
+  assert.deepEqual(await shown(), [true, true, true]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("QuitPopup/No"), { frames: 2 }), ["click"]);
+  assert.deepEqual(await shown(), [true, false, false]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Close"), { frames: 2 }), ["click"]);
+  assert.deepEqual(await shown(), [false, false, false]);
+});
+
 test("a balance pushed below the total bet opens the low-balance popup at once, asking nothing", async (t) => {
   const game = await start(t);
   const sent = sentTexts(game).length;

@@ -1,7 +1,26 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { linkScenarios, lostInFreeGames, spin } from "../../../kit/presenter_slot/scenarios.mjs";
+import { awayByHost } from "../../../kit/line_slot/player.mjs";
 
 linkScenarios("SL_JOZA");
+
+test("focus that comes back ends the minute away, and the next loss counts its minute from itself", async (t) => {
+  const game = await launch(t, "SL_JOZA");
+  const away = awayByHost(game);
+  const closed = async () => [
+    game.log.filter(({ text }) => text === "[SOCKET] Background timeout — closing connection").length,
+    await game.visible("DisconnectPopup"),
+  ];
+  await away(true);
+  await game.step(40);
+  await away(false);
+  await game.step(1);
+  await away(true);
+  await game.step(59);
+  assert.deepEqual(await closed(), [0, false], "100 s after the first loss, 59 s after the second");
+  await game.step(2.5);
+  assert.deepEqual(await closed(), [1, true]);
+});
 
 test("a link lost in the free games keeps the balance readout as they held it behind the disconnection popup", (t) =>
   lostInFreeGames(t, "SL_JOZA", { start: "SpinControls/Start" }));
