@@ -802,3 +802,16 @@ export async function checkRulesOpenedAgain(game, { atTop, pages = ["Rules"] }) 
     await game.step(0.5);
   }
 }
+
+/** A press of 2.9 s on the spin button spins once; one of 3 s opens the autoplay `panel` and sends nothing. */
+export async function checkSpinHold(game, panel) {
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  game.server.force("loss");
+  await game.hold("Spin", 2.9);
+  await game.until(() => spins() === 1, { within: 2 });
+  assert.equal(await game.visible(panel), false, "a press short of 3 s opens no autoplay");
+  await game.rest();
+  await game.hold("Spin", 3.05);
+  await game.step(0.4);
+  assert.deepEqual([await game.visible(panel), spins()], [true, 1]);
+}

@@ -718,3 +718,25 @@ export function stopThroughAutoSpinScenario(code, outcome) {
     assert.equal(await game.tappable("Spin"), true);
   });
 }
+
+/**
+ * Under the pointer each of `buttons` swells past 1.1 of its size on an out-back ease and settles there, and goes back
+ * to its size once the pointer has left.
+ */
+export async function checkHoverSwell(game, buttons) {
+  for (const button of buttons) {
+    const scale = async () => (await game.node(button)).scale.x;
+    const rest = await scale();
+    await game.hover(button);
+    let most = 0;
+    for (let frame = 0; frame < 12; frame++) {
+      await game.frames(1);
+      most = Math.max(most, await scale());
+    }
+    assert.ok(most > 1.1 * rest + 0.005, `${button}: an out-back swell passes its mark: ${most}`);
+    near(await scale(), 1.1 * rest, 0.002);
+    await game.pointer("move", { x: 5, y: 5 });
+    await game.step(0.3);
+    near(await scale(), rest, 0.002);
+  }
+}

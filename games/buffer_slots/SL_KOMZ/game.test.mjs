@@ -19,8 +19,9 @@ import {
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { leavesThroughLoading } from "../../../kit/popups/scenarios.mjs";
 import {
-  checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
+  checkSpinHold,
+  checkUprightSceneryClear,
   openAutoPlay,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
@@ -573,17 +574,7 @@ test("a double press stakes once, bet presses while the round is out change noth
   impatientPresses(t, "SL_KOMZ", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
 
 test("a press of 2.9 s on the spin button spins once, and one of 3 s opens autoplay without a spin", async (t) => {
-  const game = await open(t);
-  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
-  await game.hold("Spin", 2.9);
-  await game.step(0.4);
-  assert.equal(spins(), 1);
-  assert.equal(await game.visible("Auto10"), false);
-  await game.rest();
-  await game.hold("Spin", 3.05);
-  await game.step(0.4);
-  assert.equal(spins(), 1);
-  assert.equal(await game.visible("Auto10"), true);
+  await checkSpinHold(await open(t), "Auto10");
 });
 
 test("details: a server's free-games total within half a cent of the win box is taken without a warning", async (t) => {

@@ -15,6 +15,7 @@ import {
   checkMalformedSizes,
   checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
+  checkSpinHold,
   heardWhile,
 } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -1485,17 +1486,7 @@ test("the window's focus and pause only set the sound: a pause while away change
 });
 
 test("a press of 2.9 s on the spin button spins; a hold of 3 s opens autoplay and sends nothing", async (t) => {
-  const game = await open(t);
-  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
-  game.server.force("loss");
-  await game.hold("Spin", 2.9);
-  await game.until(() => spins() === 1, { within: 2 });
-  assert.equal(await game.visible("AutoPlayPanel"), false);
-  await game.rest();
-  await game.hold("Spin", 3.05);
-  await game.step(0.4);
-  assert.equal(await game.visible("AutoPlayPanel"), true);
-  assert.equal(spins(), 1);
+  await checkSpinHold(await open(t), "AutoPlayPanel");
 });
 
 test("a game closed under the platform's notice of another device shows its loading popup beneath it", async (t) => {

@@ -1,4 +1,5 @@
 import {
+  checkHoverSwell,
   jackpotLogScenario,
   checkBetTurnsRound,
   checkStakeTakenAtOnce,
@@ -1522,21 +1523,7 @@ test("details: between free spins the start button stands greyed for 0.3 s, and 
 
 test("the bet buttons grow to 1.1 of their size under the pointer in 0.2 s past it, and go back as it leaves", async (t) => {
   const game = await open(t, CODE);
-  for (const button of ["BetPlus", "BetMinus"]) {
-    const scale = async () => (await game.node(button)).scale.x;
-    const rest = await scale();
-    await game.hover(button);
-    let most = 0;
-    for (let frame = 0; frame < 12; frame++) {
-      await game.frames(1);
-      most = Math.max(most, await scale());
-    }
-    assert.ok(most > 1.1 * rest + 0.005, `an out-back swell passes its mark: ${most}`);
-    near(await scale(), 1.1 * rest, 0.002);
-    await game.pointer("move", { x: 5, y: 5 });
-    await game.step(0.3);
-    near(await scale(), rest, 0.002);
-  }
+  await checkHoverSwell(game, ["BetPlus", "BetMinus"]);
 });
 
 test("a counted auto play that runs out gives the spin and auto-spin buttons back; the auto-spin button counts ∞", async (t) => {

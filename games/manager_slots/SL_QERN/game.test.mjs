@@ -1,5 +1,6 @@
 import { describe } from "node:test";
 import {
+  checkHoverSwell,
   jackpotLogScenario,
   isLinked,
   near,
@@ -1268,19 +1269,7 @@ test("a fishing prize of 0 still plays the whole catch and shows 0.00 in the tot
 
 test("a button under the pointer grows to 1.1 of its size in 0.2 s past it and back, and shrinks back as the pointer leaves", async (t) => {
   const game = await open(t, "SL_QERN");
-  const scale = async () => (await game.node("BetPlus")).scale.x;
-  const rest = await scale();
-  await game.hover("BetPlus");
-  let most = 0;
-  for (let frame = 0; frame < 12; frame++) {
-    await game.frames(1);
-    most = Math.max(most, await scale());
-  }
-  assert.ok(most > 1.1 * rest + 0.005, `an out-back swell passes its mark: ${most}`);
-  near(await scale(), 1.1 * rest, 0.002);
-  await game.pointer("move", { x: 5, y: 5 });
-  await game.step(0.3);
-  near(await scale(), rest, 0.002);
+  await checkHoverSwell(game, ["BetPlus"]);
 });
 
 test("a width and a height joined by a comma are applied 0.2 s after they come", async (t) => {

@@ -3,6 +3,7 @@ import {
   checkHandOffAndSpinLog,
   checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
+  checkSpinHold,
   checkUprightSceneryClear,
   renewedLinkLine,
   startAutoPlay,
@@ -1459,14 +1460,5 @@ test("the total's rays breathe through the landscape range, and through the upri
 });
 
 test("details: a hold of the spin button short of 3 s spins, one past 3 s opens the autoplay panel and spins nothing", async (t) => {
-  const game = await open(t);
-  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
-  game.server.force("loss");
-  await game.hold("Spin", 2.9);
-  await game.until(() => spins() === 1, { within: 2 });
-  assert.equal(await game.visible("AutoPlayPanel"), false);
-  await game.rest();
-  await game.hold("Spin", 3.05);
-  await game.frames(1);
-  assert.deepEqual([await game.visible("AutoPlayPanel"), spins()], [true, 1]);
+  await checkSpinHold(await open(t), "AutoPlayPanel");
 });
