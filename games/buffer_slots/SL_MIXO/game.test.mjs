@@ -2481,3 +2481,19 @@ test("details: with the effects switched off the completed state still stands fo
   await game.tap("FreeGamesTake");
   await game.untilTappable("Spin", { within: 5 });
 });
+
+test("details: volumes that another game kept under the shared keys set this one's music and effects from its start", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(
+    path.join(dataDir, "preferences.json"),
+    JSON.stringify({ audio_music_volume: 0.2, audio_sfx_volume: 0.3 }),
+  );
+  const game = await launch(t, "SL_MIXO", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(1);
+  const level = async (clip) => (await game.playing()).find((playing) => playing.clip === clip)?.volume;
+  assert.ok(Math.abs((await level("music")) - 0.2) < 1e-3, `music at ${await level("music")}`);
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.ok(Math.abs((await level("spin-loop")) - 0.3) < 1e-3, `spin loop at ${await level("spin-loop")}`);
+  await game.rest();
+});
