@@ -1754,3 +1754,19 @@ test("details: a second bonus counts only the coins that it held itself", async 
     `Multiplier Animation Started with ${answers(game).at(-1).payload.bonusGame.bonusSymbols.length} coins`,
   );
 });
+
+test("details: the win popup swells past its size as it opens, and stands at it 0.5 s on", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup_Object", { within: 20, every: 0 });
+  const opened = game.time;
+  let largest = 0;
+  while (game.time - opened < 0.45) {
+    largest = Math.max(largest, (await game.node("WinPopup_Object/WinPopupParent")).scale.x);
+    await game.frames(1);
+  }
+  assert.ok(largest > 1.02, `the opening peaks at ${largest}`);
+  await game.step(0.1);
+  near((await game.node("WinPopup_Object/WinPopupParent")).scale.x, 1, 1e-3);
+  await game.rest();
+});
