@@ -1,12 +1,14 @@
-// A spin that the server refuses with no player record, after a balance pushed at rest, in the games whose rounds end
-// on their answer's balance: the refusal has none to end on, and the pushed balance shows again, also where an
-// earlier round's answer told another.
+// A spin that the server refuses with no player record, after a balance pushed at rest, in the slot-client games: the
+// refusal has no balance to end on, and the pushed balance shows again, also where an earlier round's answer told
+// another. Where a game tells a refused spin in its server-error popup, that popup shows over the pushed balance.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const refusal = { id: "ResultData", success: false, message: "Spin refused" };
 const losses = { SL_ZUNO: "losing" };
+const told = { SL_SV: "Spin failed", SL_ZOWI: "Spin failed", SL_YUXI: "Spin failed" };
 
 for (const code of [
+  // Rounds that end on their answer's balance.
   "SL_VOZU",
   "SL_QADO",
   "SL_TIKO",
@@ -21,6 +23,22 @@ for (const code of [
   "SL_ZEKU",
   "SL_KOMZ",
   "SL_LOFA",
+  // Rounds that end on a balance pushed after their answer, and rounds of a template or a game of their own.
+  "SL_YUXI",
+  "SL_SV",
+  "SL_ZOWI",
+  "SL_DUKI",
+  "SL_NOXA",
+  "SL_WUXA",
+  "SL_YEBU",
+  "SL_QERN",
+  "SL_KOJY",
+  "SL_WERN",
+  "SL_ZEXA",
+  "SL_QEJU",
+  "SL_DAKU",
+  "SL_DUMO",
+  "SL_VUNO",
 ]) {
   for (const playedFirst of [false, true])
     test(`${code}: a spin refused without a balance after a push ends on the pushed balance${playedFirst ? ", after a round" : ""}`, async (t) => {
@@ -38,5 +56,6 @@ for (const code of [
       await game.step(5);
       assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, spins + 1, "the spin was sent");
       assert.equal(await game.shownBalance(), 2000);
+      if (told[code]) assert.ok((await game.texts("")).includes(told[code]), "the refusal is told");
     });
 }
