@@ -232,7 +232,8 @@ JavuConfig ConvertToGameConfig(const InitData& init) {
     JavuConfig javu;
     Slot::GameConfig& config = javu.common;
     config.reelCount = 5;
-    config.rowCount = 3;
+    // A game of 1024 ways has four rows on its reels; every other count three.
+    config.rowCount = init.gameData.totalLines == 1024 ? 4 : 3;
     config.scatterSymbolId = 11;
     config.paylineCount = init.gameData.totalLines;
     config.paylines = init.gameData.lines;

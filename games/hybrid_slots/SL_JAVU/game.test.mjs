@@ -3625,3 +3625,34 @@ test("details: the launcher's word of full screen turns the buttons, which only 
     assert.equal(await game.tappable(button), false, `${button} takes no press`);
   }
 });
+
+test("details: an init of 1024 ways stands the reels four rows high, and a spin's fourth row lands on them", async (t) => {
+  const edit = (init) => (init.gameData.totalLines = 1024);
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  assert.equal(await game.visible(cell(3, 0)), true, "a fourth row before the first spin");
+  const rows = [
+    [1, 2, 3, 4, 5],
+    [2, 3, 4, 5, 1],
+    [3, 4, 5, 1, 2],
+    [5, 5, 1, 2, 3],
+  ];
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload, { matrix: rows.map((row) => row.map(String)), winAmount: 0 }),
+  });
+  await game.tap("Spin");
+  await game.rest();
+  // Each id has its own picture, as the first row shows them: every row, the fourth too, shows the grid's ids.
+  const shown = [];
+  for (const [row, ids] of rows.entries()) shown.push(await Promise.all(ids.map((_, col) => sprite(game, row, col))));
+  assert.equal(new Set(shown[0]).size, 5);
+  const pictureOf = (id) => shown[0][rows[0].indexOf(id)];
+  assert.deepEqual(
+    shown,
+    rows.map((ids) => ids.map(pictureOf)),
+  );
+  await game.checkBalance();
+});

@@ -993,3 +993,16 @@ describe("the lounge's clicks", () => {
     await game.rest();
   });
 });
+
+test("details: a second hand-off closes the first link before it opens its own, and the game plays on the new one", async (t) => {
+  const game = await start(t);
+  const { sockets } = await game.statistics();
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  await game.step(1);
+  assert.equal((await game.statistics()).sockets, sockets, "one link for the game, as before");
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -890,6 +890,26 @@ describe("the room's small rules", () => {
     return game;
   }
 
+  test("details: the home screen's news runs right to left at 120 a second, from its band's right edge past its left, and again", async (t) => {
+    const game = await atHome(t);
+    const line = () => game.node("Ticker/Line");
+    const band = (await game.node("Ticker")).box;
+    const { width } = (await line()).box;
+    const scale = width / (await line()).size.x;
+    // Frame by frame, at 60 a second, for as long as a crossing takes.
+    const seen = [];
+    for (let frame = 0; frame <= (band.width + width) / scale / 2; frame++) {
+      seen.push(await line());
+      await game.frames(1);
+    }
+    const moves = seen.slice(1).map(({ position }, index) => position.x - seen[index].position.x);
+    for (const move of moves.filter((move) => move < 0)) near(move, -2, 0.01);
+    const turns = seen.filter((_, index) => moves[index - 1] > 0);
+    assert.equal(turns.length, 1, "it comes in again once in the time of a crossing");
+    near(turns[0].box.x, band.x + band.width, 2 * scale + 0.5);
+    near(seen[seen.indexOf(turns[0]) - 1].box.x + width, band.x, 2 * scale + 0.5);
+  });
+
   test("every single face's limit row shows the single match's maximum, a triple's the triples'", async (t) => {
     const { game } = await atTable(t, (server) =>
       initWith(server, (data) => {
