@@ -3027,3 +3027,110 @@ test("details: the journey's pay leaves the win box as a copy of its amount, las
   await game.untilVisible("Train0/Payout");
   assert.equal(Number(await game.text("Train0/Payout")), 45);
 });
+
+test("details: a spin request is logged with its free flag written False, and True for a free game", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await pressStart(game);
+  await game.until(() => spins(game).length > 1, { within: 30 });
+  await game.frames(2);
+  const lines = game.log.filter(({ text }) => text.startsWith("[SocketIO] Spin request")).map(({ text }) => text);
+  assert.deepEqual(lines.slice(0, 2), [
+    "[SocketIO] Spin request: betIndex=0, isFreeSpin=False",
+    "[SocketIO] Spin request: betIndex=0, isFreeSpin=True",
+  ]);
+});
+
+test("details: a pong after the third unanswered interval closes the popup, and the next silence counts again from 2 / 5", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true, times: 3 });
+  await game.untilVisible("ReconnectPopup/text=3 / 5", { within: 15 });
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 10 });
+  await game.step(1);
+  game.server.fault("game:ping", { silence: true });
+  const tries = [];
+  await game.until(
+    async () => {
+      const [text] = (await game.texts("ReconnectPopup")).filter((line) => line.includes(" / "));
+      if (text && text !== tries.at(-1)) tries.push(text);
+      return game.visible("DisconnectPopup");
+    },
+    { within: 20, every: 0.1 },
+  );
+  assert.deepEqual(tries, ["2 / 5", "3 / 5", "4 / 5"]);
+  game.takeFaults();
+});
+
+test("details: a cold respin holds a pushed balance until its collect, and counts its collection in at most three decimals", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      for (const box of payload?.zazuVudor?.goldBoxes ?? []) box.amount = 0.1234;
+    },
+    times: 30,
+  });
+  game.server.force("cold respin");
+  await game.tap("Spin");
+  await game.until(() => spins(game).length > 1, { within: 60 });
+  const held = await game.shownBalance();
+  game.server.syncBalance(500);
+  const shown = [];
+  await game.until(
+    async () => {
+      const text = await game.text("WinReadout/Win");
+      if (text !== shown.at(-1)) shown.push(text);
+      return game.visible("RespinCollect/Collect");
+    },
+    { every: 0.02, within: 200 },
+  );
+  assert.equal(await game.shownBalance(), held);
+  // Each box adds 0.1234: 0.123, 0.247, 0.37, ...
+  const counted = shown.filter((text) => Number(text) > 0);
+  assert.ok(counted.length >= 2, shown.join());
+  assert.deepEqual(
+    counted,
+    counted.map((_, index) => String(Number((0.1234 * (index + 1)).toFixed(3)))),
+  );
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: a free-game scatter stands 1.3 times its size, and at its own once another symbol lands in its cell", async (t) => {
+  const game = await open(t);
+  const sizes = async () =>
+    Promise.all(
+      Array.from({ length: 15 }, async (_, index) => {
+        const { sprite, scale } = await game.node(`Reels/Cell${index}`);
+        return [sprite, scale.x];
+      }),
+    );
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.rest();
+  const landed = await sizes();
+  assert.ok(landed.filter(([sprite]) => sprite === "symbol/10").length >= 2);
+  for (const [sprite, scale] of landed) assert.equal(scale, sprite === "symbol/10" ? 1.3 : 1, sprite);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ matrix }) => matrix.forEach((row) => row.forEach((id, col) => id === "10" && (row[col] = "5"))),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual([...new Set((await sizes()).map(([, scale]) => scale))], [1]);
+});
+
+test("details: a tap on the seven reels of a Mega respin opens no symbol card", async (t) => {
+  const game = await open(t);
+  game.server.force("mega respin");
+  await game.tap("Spin");
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
+  await game.tap("Cell2");
+  await game.frames(2);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.tap("Train0/PressPlay");
+  await game.rest({ within: 200 });
+});
