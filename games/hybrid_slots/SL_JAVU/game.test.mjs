@@ -3625,3 +3625,20 @@ test("details: the launcher's word of full screen turns the buttons, which only 
     assert.equal(await game.tappable(button), false, `${button} takes no press`);
   }
 });
+
+describe("the sleigh as the window turns", () => {
+  test("the dark screen is 1920 x 1080 in a wide window and 2000 x 3500 upright, turning with the window", async (t) => {
+    const game = await open(t);
+    await land(game, "one gift");
+    await game.until(() => game.visible("BlackScreen"), { every: 0 });
+    const size = async () => Object.values((await game.node("BlackScreen")).size);
+    assert.deepEqual(await size(), [1920, 1080]);
+    await game.resize(...PORTRAIT);
+    await game.frames(2);
+    assert.deepEqual(await size(), [2000, 3500], "in the next frame");
+    await game.resize(...LANDSCAPE);
+    await game.frames(2);
+    assert.deepEqual(await size(), [1920, 1080]);
+    await game.rest();
+  });
+});
