@@ -11,12 +11,13 @@ constexpr float giftStartScale = 0.1f;
 constexpr Pose landscapeSanta{.at = {-812, 80}, .size = Vec2(300, 300)};
 constexpr Pose portraitSanta{.at = {-440, -545}, .size = Vec2(300, 300)};
 constexpr float layoutSeconds = 0.2f;
+/// The dark screen's size in a window at least as wide as tall, and in one narrower than tall.
+constexpr Vec2 wideShade{1920, 1080}, uprightShade{2000, 3500};
 
 } // namespace
 
 SantaCrossing& SantaCrossing::Build(Node& layer, GameAudio& audio, Node& santa, OCController& layout) {
-    // Larger than any window's stage, whichever way it stands.
-    Node& shade = Panel(layer, "BlackScreen", {.size = {4000, 4000}, .fill = Color::Black.WithAlpha(0.55f)});
+    Node& shade = Panel(layer, "BlackScreen", {.size = wideShade, .fill = Color::Black.WithAlpha(0.55f)});
     shade.SetActive(false);
     Image& sleigh = Picture(layer, "Sleigh", {.at = {fromX, skyY}, .size = {560, 280}, .sprite = "sleigh"});
     sleigh.GetNode().SetActive(false);
@@ -81,6 +82,7 @@ Routine SantaCrossing::Cross(std::vector<GiftDrop> drops) {
     // The shade between the reels and the sleigh; the gifts come above both.
     shade.SetSiblingIndex(GetNode().ChildCount() - 1);
     sleigh->SetSiblingIndex(GetNode().ChildCount() - 1);
+    FitShade();
     shade.SetActive(true);
 
     const int count = int(drops.size()), perThrow = GiftsPerThrow(count);
@@ -100,6 +102,19 @@ Routine SantaCrossing::Cross(std::vector<GiftDrop> drops) {
     sleigh->SetX(fromX);
     shade.SetActive(false);
     co_await MoveSanta(false);
+}
+
+void SantaCrossing::FitShade() {
+    if (!blackScreen) return;
+    Node& shade = *blackScreen;
+    shade.SetPosition({0, 0});
+    shade.SetScale(1);
+    shade.SetSize(Screen::Width() < Screen::Height() ? uprightShade : wideShade);
+}
+
+void SantaCrossing::LateUpdate() {
+    // It follows a turn of the window while it is shown.
+    if (blackScreen && blackScreen->IsActiveSelf()) FitShade();
 }
 
 Routine SantaCrossing::MoveSanta(bool out) {

@@ -45,6 +45,9 @@ public:
     static int GiftsPerThrow(int count) { return count == 2 ? 1 : 2; }
 
 private:
+    void LateUpdate() override;
+    /// Centred over the stage, in the size of the window's shape.
+    void FitShade();
     Routine Cross(std::vector<GiftDrop> drops);
     Routine LandInPlace(std::vector<GiftDrop> drops);
     Routine Throw(GiftDrop drop);

@@ -3656,3 +3656,169 @@ test("details: an init of 1024 ways stands the reels four rows high, and a spin'
   );
   await game.checkBalance();
 });
+
+describe("the sleigh as the window turns", () => {
+  const flying = async (game) => (await game.nodes("Gift")).length;
+
+  test("the dark screen is 1920 x 1080 in a wide window and 2000 x 3500 upright, turning with the window", async (t) => {
+    const game = await open(t);
+    await land(game, "one gift");
+    await game.until(() => game.visible("BlackScreen"), { every: 0 });
+    const size = async () => Object.values((await game.node("BlackScreen")).size);
+    assert.deepEqual(await size(), [1920, 1080]);
+    await game.resize(...PORTRAIT);
+    await game.frames(2);
+    assert.deepEqual(await size(), [2000, 3500], "in the next frame");
+    await game.resize(...LANDSCAPE);
+    await game.frames(2);
+    assert.deepEqual(await size(), [1920, 1080]);
+    await game.rest();
+  });
+
+  test("turned wide while the sleigh crosses, Santa stands out of view at once, and comes home after it", async (t) => {
+    const game = await open(t);
+    const home = (await game.node("Board/Santa")).position.x;
+    await game.resize(...PORTRAIT);
+    await game.step(1);
+    await land(game, "two gifts");
+    await game.until(() => crossing(game), { every: 0 });
+    await game.step(0.5);
+    await game.resize(...LANDSCAPE);
+    await game.frames(2);
+    near((await game.node("Board/Santa")).position.x, home - 700, 1, "out of view");
+    await game.until(async () => !(await crossing(game)), { within: 20 });
+    near(await game.timeUntil(async () => (await game.node("Board/Santa")).position.x === home), 0.75, 0.15);
+    await game.rest();
+  });
+
+  test("a gift thrown before the window turns lands on its cell where the cell now stands", async (t) => {
+    const game = await open(t);
+    const payload = await land(game, "one gift");
+    const { row, col } = payload.extraGiftWilds[0].position;
+    await game.until(async () => (await flying(game)) > 0, { within: 10, every: 0 });
+    await game.step(0.3);
+    await game.resize(...PORTRAIT);
+    const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+    let gap = null;
+    while ((await flying(game)) > 0) {
+      const [gx, gy] = centre(await game.node("Gift")),
+        [cx, cy] = centre(await game.node(cell(row, col)));
+      gap = Math.hypot(gx - cx, gy - cy);
+      await game.frames(1);
+    }
+    assert.ok(gap !== null && gap < 1, `the gift stood ${gap} from its cell`);
+    await game.rest();
+    await game.resize(...LANDSCAPE);
+    await game.step(1);
+  });
+});
+
+test("a cell named twice for a gift takes two throws and ends as one gift", async (t) => {
+  const game = await open(t);
+  let at;
+  await land(game, "one gift", (payload) => {
+    payload.extraGiftWilds.push(structuredClone(payload.extraGiftWilds[0]));
+    at = payload.extraGiftWilds[0].position;
+  });
+  await game.until(() => crossing(game), { every: 0 });
+  let most = 0;
+  while (await crossing(game)) {
+    most = Math.max(most, (await game.nodes("Gift")).length);
+    await game.frames(1);
+  }
+  assert.equal(most, 2, "both throws fly");
+  await game.rest();
+  assert.equal(await sprite(game, at.row, at.col), GIFT);
+  await game.checkBalance();
+});
+
+test("a ways win is drawn as the line of its place among the ways wins", async (t) => {
+  const game = await open(t);
+  await land(game, "lines", (payload) => {
+    payload.waysWins = payload.paylineWins.map((win) => ({
+      symbolId: win.symbolId,
+      matchedPositions: win.positions.slice(0, win.matchCount),
+      winInCash: win.winInCredits,
+    }));
+    delete payload.paylineWins;
+  });
+  const drawn = new Set();
+  for (const end = game.time + 5; game.time < end && drawn.size < 2;) {
+    await game.step(0.25);
+    for (let id = 0; id < 25; id++) if ((await game.nodes(`Paylines/Line${id}`)).length) drawn.add(`Line${id}`);
+  }
+  assert.deepEqual([...drawn].sort(), ["Line0", "Line1"]);
+  await game.rest();
+});
+
+test("a free game where Santa grows shows its boxes as he has grown, for 3 s, and then the next is asked for", async (t) => {
+  const game = await open(t);
+  const times = [];
+  game.server.fault("SPIN", { edit: ({ payload }) => payload.isFreeSpin && times.push(game.time) });
+  game.server.force("free games");
+  game.server.force("santa lines");
+  for (let round = 0; round < 20; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => times.length === 1, { within: 30 });
+  const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+  await game.until(() => game.visible("Santa1"), { within: 10, every: 0 });
+  near(await game.timeUntil(async () => (await boxes()) > 0, { every: 0 }), 2, 0.1, "his growth");
+  near(await game.timeUntil(() => times.length === 2, { every: 0 }), 3, 0.1, "the boxes");
+  await takeTotal(game);
+});
+
+test("a held press of the spin button that a turn of the window cancels opens nothing and spins nothing", async (t) => {
+  const game = await open(t);
+  const spin = await game.aim("Spin");
+  await game.pointer("move", spin);
+  await game.pointer("down", spin);
+  await game.step(0.3);
+  await game.resize(...PORTRAIT);
+  await game.step(0.2);
+  // Released on the button where it now stands, past the hold's 0.75 s.
+  const moved = await game.aim("Spin");
+  await game.pointer("move", moved);
+  await game.step(0.5);
+  await game.pointer("up", moved);
+  await game.step(0.5);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  assert.equal(game.server.requests.length, 0);
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 1, { within: 1 });
+  await game.rest();
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+});
+
+test("free games turned upright keep their count shown, on the upright layout, and wide again on the wide one", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game);
+  await game.until(() => freeGamesAsked(game) === 2, { within: 30 });
+  const count = async () => {
+    const { visible, box } = await game.node("FreeSpinCount");
+    return { visible, width: Math.round(box.width) };
+  };
+  const wide = await count();
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const upright = await count();
+  assert.equal(upright.visible, true);
+  assert.notEqual(upright.width, wide.width, "in the upright layout's place");
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  assert.deepEqual(await count(), wide);
+  await takeTotal(game);
+});
+
+test("the ping reads each round trip in whole ms, and -- ms once the link is lost", async (t) => {
+  const game = await open(t);
+  await game.step(12);
+  const steady = await game.texts("Ping");
+  assert.ok(steady.length && steady.every((text) => /^[1-9][0-9]* ms$/.test(text)), steady.join());
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 120 });
+  const lost = await game.texts("Ping");
+  assert.ok(lost.length && lost.every((text) => text === "-- ms"), lost.join());
+});
