@@ -49,6 +49,20 @@ test("the bet wraps at both ends, and the paytables follow it", async (t) => {
   assert.deepEqual(await game.texts("Pages/Heading[0]"), ["FEATURES"], "a turned page follows a drag along it");
 });
 
+test("details: the total bet is each bet of the server's list, in its order, times the count of its lines", async (t) => {
+  const edit = ({ gameData }) => {
+    gameData.lines = gameData.lines.slice(0, 10);
+    gameData.bets = [0.25, 0.1, 0.3];
+  };
+  const game = await launch(t, "SL_FOXI", { before: (server) => server.fault("game:init", { edit }) });
+  const totals = [await game.text("TotalBet/Value")];
+  for (const button of ["BetPlus", "BetPlus"]) {
+    await game.tap(button);
+    totals.push(await game.text("TotalBet/Value"));
+  }
+  assert.deepEqual(totals, ["2.50", "1.00", "3.00"]);
+});
+
 test("a later init brings its diamond pays to the table and the page, at the bet that stands", async (t) => {
   const game = await open(t, "SL_FOXI");
   await game.tap("BetPlus");

@@ -1109,6 +1109,22 @@ test("the paytable gives each symbol's pays from the most matching reels down, a
   assert.equal(await game.text("RuleSymbol1"), "5-150\n4-50\n3-20");
 });
 
+test("details: the rules write the init's pays as they are at every bet, never scaled by it", async (t) => {
+  const game = await open(t);
+  const rules = async () => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    const texts = [await game.text("RuleSymbol0"), await game.text("RuleSymbol1")];
+    await game.tap("RulesPanel/Back");
+    return texts;
+  };
+  const atLeast = await rules();
+  assert.deepEqual(atLeast, ["5-200\n4-60\n3-25", "5-150\n4-50\n3-20"]);
+  const bet = await game.text("Bet/Value");
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  assert.notEqual(await game.text("Bet/Value"), bet);
+  assert.deepEqual(await rules(), atLeast);
+});
+
 test("a later init redoes every paytable card, and a symbol that it gives no pays keeps none of the earlier ones", async (t) => {
   let first;
   const game = await launch(t, "SL_YUXI", {

@@ -417,6 +417,32 @@ test("the wheel's free games end a run of autoplay and its music: the intro and 
   await game.rest({ within: 300 });
 });
 
+test("details: with the music switched off the films play without their music, and their free games stay quiet", async (t) => {
+  const game = await open(t);
+  const heard = async () =>
+    (await game.playing()).filter(({ loop, volume }) => loop && volume > 0).map(({ clip }) => clip);
+  await openMenu(game);
+  await game.tap("SettingsPanel/Music");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  assert.deepEqual(await heard(), []);
+  for (const [outcome, film] of [
+    ["drum on", "FeatureVideo/Video0"],
+    ["velvet rogue", "FeatureVideo/Video2"],
+  ]) {
+    await swipeWheel(game, outcome);
+    await game.untilTappable("FreeGamesStart", { within: 15 });
+    await game.tap("FreeGamesStart");
+    await game.untilVisible(film, { within: 2 });
+    await game.step(0.5);
+    assert.deepEqual(await heard(), [], outcome);
+    await game.untilHidden("FeatureVideo", { within: 5 });
+    await game.step(0.1);
+    assert.deepEqual(await heard(), [], `${outcome}: after the film`);
+    await game.rest({ within: 300 });
+  }
+});
+
 test("free games of a kind the game has no film for start without a film or music, a second after the start press", async (t) => {
   const game = await open(t);
   game.server.fault("SPIN", { times: 1, edit: ({ features }) => (features.wheelBonus.result.feature = "mystery") });

@@ -858,6 +858,19 @@ describe("the effect channel, the spots during a spin, the marker and the host's
     const took = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70 });
     assert.ok(took >= 59.9 && took <= 61.1, `given up after ${took} s`);
   });
+
+  test("a second word of lost focus while away starts the minute over", async (t) => {
+    const game = await start(t);
+    const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+    await game.step(0.5);
+    await focus("0");
+    await game.step(30);
+    await focus("0");
+    await game.step(58.5);
+    assert.equal(await game.visible("DisconnectPopup"), false, "88.5 s after the first word, 58.5 s after the second");
+    const took = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 5 });
+    assert.ok(took >= 1.4 && took <= 2.6, `given up ${58.5 + took} s after the second word`);
+  });
 });
 
 test("a music level raised while the window is away is heard at once, and the return gives back the mute that focus left", async (t) => {
