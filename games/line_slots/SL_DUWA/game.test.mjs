@@ -1309,3 +1309,18 @@ test("details: the music switched off silences the base music and the bonus's mu
   assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
   await game.rest();
 });
+
+test("details: unhurried, the reels land 0.6 s apart; with turbo on, 0.2 s apart", async (t) => {
+  const game = await start(t);
+  for (const [turbo, gap] of [
+    [false, 0.6],
+    [true, 0.2],
+  ]) {
+    if (turbo) await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.until(async () => !(await isTurning(game, 0)), { within: 5, every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await isTurning(game, 1)), { every: 1 / 60 }), gap, 0.04);
+    near(await game.timeUntil(async () => !(await isTurning(game, 2)), { every: 1 / 60 }), gap, 0.04);
+    await game.rest();
+  }
+});

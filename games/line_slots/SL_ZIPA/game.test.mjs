@@ -921,3 +921,13 @@ test("details: a second big win counts again from 0.000, not from the first one'
   assert.equal(await game.text("WinPopup/Amount"), "20.000");
   await game.rest();
 });
+
+test("details: the round waits for the big-win popup's close 6 s after it opens, and only then gives the spin button back", async (t) => {
+  const game = await start(t);
+  const opened = await slot.openWinPopup(game, 50);
+  await game.step(5.9);
+  assert.deepEqual([await game.visible("WinPopup"), (await game.node("Game/Spin")).interactable], [true, false]);
+  await game.untilHidden("WinPopup", { within: 1, every: 1 / 60 });
+  assert.ok(Math.abs(game.time - opened - 6) < 0.05, `closed ${game.time - opened} s after it opened`);
+  await game.untilTappable("Game/Spin", { within: 0.5 });
+});

@@ -2391,7 +2391,6 @@ test("details: an init whose symbol list holds a null entry is unreadable: logge
   await game.enter({ ready: false });
   await game.untilVisible("ErrorPopup", { within: 5 });
   assert.ok(game.log.some(({ level, text }) => level === "error" && text.startsWith("[SocketIO] Init parse failed: ")));
-  game.takeFaults();
 });
 
 test("details: a plain landing plays its board tile's effect, whatever tile the answer names, unless it pays coins", async (t) => {
@@ -2428,7 +2427,6 @@ test("details: a later init on the link whose symbol list holds a null entry is 
   game.server.push("game:init", JSON.stringify(init));
   await game.untilVisible("ErrorPopup", { within: 5 });
   assert.ok(game.log.some(({ level, text }) => level === "error" && text.startsWith("[SocketIO] Init parse failed: ")));
-  game.takeFaults();
 });
 
 test("details: an init without a symbol table still starts the game, and its spins play and pay", async (t) => {
@@ -2606,4 +2604,22 @@ test("details: a lost link, a session expired and the fifth missed pong stop aut
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
   }
+});
+
+test("details: a press on the spin button while a big win holds it raises nothing: no spin, no autoplay after 3 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "big win");
+  const aim = async () => {
+    if (!(await game.visible("Spin")) || (await game.node("Spin")).interactable) return null;
+    return game.send("aim", { selector: "Spin" }).catch(() => null);
+  };
+  let at = null;
+  await game.until(async () => (at = await aim()), { within: 30, every: 1 / 60 });
+  await game.send("pointer", { action: "move", ...at });
+  await game.pointer("down", at);
+  await game.step(3.1);
+  const panel = await game.visible("Auto10");
+  await game.pointer("up", at);
+  await game.step(0.4);
+  assert.deepEqual([spins(game).length, panel, await game.visible("Auto10")], [1, false, false]);
 });
