@@ -746,6 +746,38 @@ test("a journey collects as many wagons as carry amounts, front first, and the l
   }
 });
 
+test("a train that carries no amounts counts its pay in the win box over the whole travel, fast first", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.isRoundOver || !payload.zazuVudor) return;
+      for (const train of (payload.features ?? []).filter(({ type }) => type === "TRAIN")) {
+        train.payout = 40;
+        delete train.trainJourney;
+      }
+    },
+    times: 30,
+  });
+  game.server.force("mega respin");
+  await game.tap("Spin");
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
+  await game.step(2);
+  await game.tap("Train0/PressPlay");
+  const amount = async () =>
+    (await game.visible("TrainJourneyWinBox")) ? Number(await game.text("TrainJourneyWinBox/Amount")) : 0;
+  await game.until(async () => (await amount()) > 0, { every: 0, within: 3 });
+  const began = game.time - 1 / 60;
+  // 1.25 s and 1 s of travel; an out-cubic count is at seven eighths of the way half-way through.
+  await game.step(1.125 - 1 / 60);
+  near(await amount(), 40 * (1 - 0.5 ** 3), 1);
+  // Still a few cents short at 2 s, and the whole pay by the end of the travel.
+  await game.step(0.875);
+  near(await amount(), 40 * (1 - (1 - 2 / 2.25) ** 3), 0.02);
+  assert.ok((await amount()) < 40);
+  await game.step(0.3);
+  assert.equal(await amount(), 40);
+});
+
 test("the train journey's miner and donkey stay in a window that turns while the train rolls", async (t) => {
   const game = await open(t);
   await land(game, "mega respin");

@@ -500,6 +500,27 @@ test("a reported size is logged as it is read, and each match of the scaler as i
   });
 });
 
+test("an upright size moves the scaler's match from the height to its new value over 0.2 s, slow at both ends", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  // The canvas scale is the window's two fits to the reference, weighted by the match.
+  const [width, height] = [1560 / 1920, 720 / 1080];
+  const match = async () => Math.log((await game.node("OC")).scale.x / width) / Math.log(height / width);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.until(async () => (await stageTurn(game)) !== 0, { every: 0, within: 1 });
+  const began = game.time - 1 / 60;
+  // In-out-quad from 1 to about 0.427: an eighth of the way at a quarter of the time, half at half.
+  const to = Math.log(1 / 0.5625) / Math.log(2340 / 1080 / 0.5625);
+  for (const [at, share] of [
+    [0.05, 0.125],
+    [0.1, 0.5],
+    [0.25, 1],
+  ]) {
+    await game.step(began + at - game.time);
+    near(await match(), 1 + (to - 1) * share, 0.005);
+  }
+});
+
 test("a fruit that pays nothing for five starts its gold lines with the break of the four", async (t) => {
   const game = await start(t, { init: (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 20, 5]) });
   await game.tapThrough("MenuOpen", "Menu/Paytable");

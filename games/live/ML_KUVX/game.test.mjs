@@ -1028,6 +1028,30 @@ test("details: a bet's answer keeps the balance that the next bet is checked aga
   assert.equal(bets(), 1);
 });
 
+test("details: the message plaque crosses in 0.5 s, straight, rests 1 s in the middle and leaves the other way in 0.5 s", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.balance = 5) });
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  await game.tap("Board/bahar");
+  await game.until(() => game.visible("Message"), { every: 0, within: 1 });
+  const began = game.time - 1 / 60;
+  const x = async () => (await game.node("Message")).position.x;
+  const outside = -(await x()) / (1 - 1 / 30);
+  for (const [at, share] of [
+    [0.25, -0.5],
+    [0.5, 0],
+    [1.45, 0],
+    [1.75, 0.5],
+  ]) {
+    await game.step(began + at - game.time);
+    near(await x(), outside * share, 2);
+  }
+  await game.step(0.3);
+  assert.equal(await game.visible("Message"), false);
+});
+
 test("a count of nobody at any level hides the four counts and every badge, and the total reads as sent", async (t) => {
   const { game, server } = await atLevelPage(t, "ML_KUVX");
   server.push("game:lobby_count", { lobby: { casual: 5, novice: 9, expert: 3, high_roller: 0 }, totalCount: 17 });
