@@ -2481,3 +2481,19 @@ test("details: with the effects switched off the completed state still stands fo
   await game.tap("FreeGamesTake");
   await game.untilTappable("Spin", { within: 5 });
 });
+
+test("details: a sign-in elsewhere is logged and warned of, keeps the link open, and its button leaves", async (t) => {
+  const game = await launch(t, "SL_MIXO", { road: "lobby" });
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.deepEqual(await game.texts("ErrorPopup"), [
+    "Warning",
+    "Your account has been logged in from another device. This session will be closed.",
+    "Exit Game",
+  ]);
+  assert.equal(game.log.filter(({ text }) => text === "[SocketIO] Another device login").length, 1);
+  await game.step(10);
+  assert.equal(game.server.world.host.sessions.size, 1, "the link stays open until the player leaves");
+  await game.tap("ErrorPopup/text=Exit Game");
+  await game.untilLeft();
+});
