@@ -3,7 +3,17 @@
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { sentOf } from "../../kit/line_slot/player.mjs";
 
-for (const code of ["SL_ZIPA", "SL_FIRO", "SL_TRUV", "SL_XOJU", "SL_ZOKE", "SL_WUPE", "SL_ZUQI", "SL_VUQI"]) {
+for (const code of [
+  "SL_ZIPA",
+  "SL_FIRO",
+  "SL_TRUV",
+  "SL_XOJU",
+  "SL_ZOKE",
+  "SL_WUPE",
+  "SL_ZUQI",
+  "SL_VUQI",
+  "SL_PAVU",
+]) {
   test(`${code}: a message of another id while a spin waits leaves it waiting`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
     game.server.fault("SPIN", { delay: 3000, times: 1 });

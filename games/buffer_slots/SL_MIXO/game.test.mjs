@@ -2497,3 +2497,19 @@ test("details: volumes that another game kept under the shared keys set this one
   assert.ok(Math.abs((await level("spin-loop")) - 0.3) < 1e-3, `spin loop at ${await level("spin-loop")}`);
   await game.rest();
 });
+
+test("details: a sign-in elsewhere is logged and warned of, keeps the link open, and its button leaves", async (t) => {
+  const game = await launch(t, "SL_MIXO", { road: "lobby" });
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  assert.deepEqual(await game.texts("ErrorPopup"), [
+    "Warning",
+    "Your account has been logged in from another device. This session will be closed.",
+    "Exit Game",
+  ]);
+  assert.equal(game.log.filter(({ text }) => text === "[SocketIO] Another device login").length, 1);
+  await game.step(10);
+  assert.equal(game.server.world.host.sessions.size, 1, "the link stays open until the player leaves");
+  await game.tap("ErrorPopup/text=Exit Game");
+  await game.untilLeft();
+});

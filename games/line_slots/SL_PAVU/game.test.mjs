@@ -1068,3 +1068,23 @@ test("details: the way out logs the closing at once and the socket closed 0.5 s 
   assert.ok(Math.abs(closed - 0.5) < 0.03, `closed ${closed} s later`);
   await game.untilLeft();
 });
+
+test("details: keys the records do not name, or name in another letter case, are passed over", async (t) => {
+  const game = await start(t);
+  let answered;
+  rigSpin(game, (answer) => {
+    answered = { win: answer.payload.winAmount, balance: answer.player.balance };
+    answer.extra = { winAmount: 99, player: { balance: 5 } };
+    answer.Player = { balance: 5 };
+    answer.payload.WinAmount = 99;
+    answer.player.currency = "EUR";
+  });
+  await spin(game, "one line");
+  await game.rest();
+  assert.ok(answered.win > 0, "the round won");
+  assert.deepEqual(
+    [await game.text("Win/Value"), await game.balanceText()],
+    [answered.win.toFixed(3), answered.balance.toFixed(3)],
+  );
+  assert.equal(await game.visible("ErrorPopup"), false);
+});

@@ -878,3 +878,26 @@ test("music switched off is read back at the next visit: the room opens silent w
   await game.step(0.6);
   assert.equal(await game.text("MenuPanel/Music"), "Music: Off");
 });
+
+test("details: the winnings are dealt chip by chip over the staked winning tiles, the turn running on from one player to the next", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.tap("Board/first_1_andar");
+  await game.step(0.4);
+  room.stepUntil(() => !room.isOpen);
+  const { middleCard } = room.state;
+  const card = { rank: middleCard.rank, suit: "HEARTS", color: "red" };
+  server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card, middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  // Three chips of 10, then 50 and 10: the second player's first chip goes on where the first player's turn ended.
+  const payouts = [
+    { username: "someone", win: 30, balance: 5000 },
+    { username: "another", win: 60, balance: 5000 },
+  ];
+  server.push("game:cashout", { payouts });
+  await game.step(3.3);
+  assert.deepEqual([await game.text("andar/TotalBet"), await game.text("first_1_andar/TotalBet")], ["30", "60"]);
+});

@@ -1003,3 +1003,21 @@ test("details: in quick spin a late answer stops the first reel at once, and the
   for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), 0, 0.035);
   await game.rest();
 });
+
+test("details: an init, a balance push or a result that cannot be read changes nothing, and the next spin plays", async (t) => {
+  const game = await launch(t, "SL_FUVI", { before: (server) => (server.balance = 100) });
+  const pushes = [
+    ["game:init", '{"id":"initData","player":{"balance":5'],
+    ["balance:sync", '{"balance":7'],
+    ["result", '{"id":"ResultData","player":{"balance":9'],
+  ];
+  for (const [event, text] of pushes) {
+    game.server.push(event, text);
+    await game.step(0.5);
+    assert.equal(await game.balanceText(), "100.00", event);
+  }
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1,4 +1,6 @@
 import { describe } from "node:test";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import {
   cellsShowing,
   checkLeavingUnderLoading,
@@ -2622,4 +2624,27 @@ test("details: a press on the spin button while a big win holds it raises nothin
   await game.pointer("up", at);
   await game.step(0.4);
   assert.deepEqual([spins(game).length, panel, await game.visible("Auto10")], [1, false, false]);
+});
+
+test("details: the sliders set the music at once and the effects from the next sound, and both levels are kept", async (t) => {
+  const game = await open(t);
+  await game.step(1.2);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: -60 });
+  await game.drag("SoundPanel/Effects", { x: -100 });
+  const music = (await game.node("SoundPanel/Music")).value;
+  const effects = (await game.node("SoundPanel/Effects")).value;
+  assert.ok(music > 0.05 && music < 0.45 && effects > 0.05 && effects < 0.9, `${music} and ${effects}`);
+  assert.equal(await heard("music"), music);
+  const kept = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.deepEqual([kept.audio_music_volume, kept.audio_sfx_volume], [music, effects]);
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.step(1);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.equal(await heard("reel-spin"), effects);
+  await game.rest();
 });
