@@ -512,6 +512,17 @@ test("a malformed size from the platform is warned of with its text, and an empt
 test("the win readout wishes good luck over the award, and reads the free games' win of nothing from their look to their start", async (t) => {
   const game = await open(t);
   game.server.force("trigger");
+  // The triggering spin also wins by ways: the trigger takes the place of its win presentation.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const cells = [0, 1, 2].map((col) => ({ row: 1, col }));
+      payload.waysWins = [
+        { symbolId: 1, matchCount: 3, waysCount: 1, matchedPositions: cells, appliedMultiplier: 1, winInCash: 100 },
+      ];
+      payload.winAmount = payload.grandTotalWin = 100;
+    },
+    times: 1,
+  });
   await game.tap("Spin");
   const readout = async () =>
     `${(await game.visible("TopPanel/Remaining")) ? "free games" : "base game"}: ${
@@ -521,7 +532,7 @@ test("the win readout wishes good luck over the award, and reads the free games'
     }`;
   const seen = [];
   while (!(await game.tappable("FreeGamesStart"))) {
-    const now = await readout();
+    const now = `${await readout()}${(await game.visible("BigWin")) ? " under a big win" : ""}`;
     if (seen.at(-1) !== now) seen.push(now);
     await game.step(0.1);
     assert.ok(game.time < 60, "the start button comes");
