@@ -503,9 +503,10 @@ void FreeSpinScreens::ShowCount(int, int) {
     count.SetText(std::to_string(game->runs.FreeSpinCounts().remaining));
 }
 
+// The count left stays on its pill under the total, and goes with it once the total is taken.
 Routine FreeSpinScreens::Conclude(double totalWin, int) {
-    banner->SetActive(false);
     co_await game->PlayFreeSpinsEnd(totalWin);
+    banner->SetActive(false);
 }
 
 } // namespace Platform::Games::SL_ZUNO

@@ -317,7 +317,7 @@ test("while a nudge is offered the bets and the spin are off; in auto play only 
   const game = await open(t);
   const usable = async () => {
     const state = {};
-    for (const name of ["Bet/Plus", "Bet/Minus", "SettingsOpen", "Spin", "Stop", "AutoStop"])
+    for (const name of ["BetPlus", "BetMinus", "SettingsOpen", "Spin", "Stop", "AutoStop"])
       state[name] = await game.tappable(name);
     return state;
   };
@@ -326,8 +326,8 @@ test("while a nudge is offered the bets and the spin are off; in auto play only 
   await game.untilVisible("Nudge3Raise");
   await game.frames(2);
   const none = {
-    "Bet/Plus": false,
-    "Bet/Minus": false,
+    BetPlus: false,
+    BetMinus: false,
     SettingsOpen: false,
     Spin: false,
     Stop: false,
@@ -429,7 +429,7 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
   assert.ok(heard("open"), "the full board opens with its sound");
   assert.equal(await game.text("FreeSpinCount"), "10");
   await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
-  assert.equal(await game.tappable("Bet/Plus"), false);
+  assert.equal(await game.tappable("BetPlus"), false);
   await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
   assert.ok(game.sounds.filter(({ clip }) => clip === "tick").length >= 9, "each spin of the count ticks");
   assert.ok(heard("notify"), "the total opens with its sound");
@@ -2558,4 +2558,57 @@ test("details: a win whose answer lists no lines, or lines without cells, shows 
     assert.ok(await game.tappable("Spin"));
     await game.checkBalance();
   }
+});
+
+test("details: the free spins' pill stays under their total and goes at its take, which sounds as a take and gives back the bets and the menu", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  assert.equal(await game.visible("FreeSpinBanner"), true, "the pill stands under the total");
+  await game.step(2.1);
+  game.sounds.length = 0;
+  await game.tap("WinPopup/Take");
+  await game.frames(1);
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "take"),
+    game.sounds.map(({ clip }) => clip).join(" "),
+  );
+  await game.untilVisible("Cover");
+  assert.equal(await game.visible("FreeSpinBanner"), false);
+  await game.untilTappable("Spin");
+  assert.equal(await game.tappable("BetPlus"), true);
+  assert.equal(await game.tappable("SettingsOpen"), true);
+});
+
+test("details: a phone's upright layout writes the pay and the win with their words", async (t) => {
+  const game = await open(t);
+  await game.member("OrientationChange", "DiviceCheck", "MB");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  assert.equal(await game.text("PortraitPanel/Stake/Bet"), "TOTAL PAY : 1.00");
+  const { winAmount } = await land(game, "winning");
+  await game.rest();
+  assert.equal(await game.text("PortraitPanel/Win"), `WIN ${winAmount.toFixed(2)}`);
+});
+
+test("details: while the reels turn the menu stays usable and the bets do not; a stop within 1 s of the last is passed over", async (t) => {
+  const game = await open(t);
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.step(0.2);
+  assert.deepEqual(
+    [await game.tappable("SettingsOpen"), await game.tappable("BetPlus"), await game.tappable("Stop")],
+    [true, false, true],
+  );
+  await game.tap("Stop");
+  await game.until(() => game.tappable("Spin"), { every: 0 });
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.step(0.05);
+  await game.tap("Stop");
+  // Unstopped, the reels land as they would have, not 0.5 s after the press.
+  near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.02 }), 0.93, 0.15);
+  await game.rest();
 });
