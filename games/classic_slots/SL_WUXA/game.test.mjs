@@ -1344,3 +1344,21 @@ test("second look: each later reel's tension starts again at full volume after t
   for (const volume of starts) near(volume, 1, 0.02);
   await game.rest({ within: 60 });
 });
+
+test("details: the end's star burst opens on 25 to 39 stars under way and keeps 2 or 3 coming every 0.04 to 0.07 s", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/End", { within: 200, every: 0 });
+  const stars = async () => (await game.node("FreeGames/Stars")).stars;
+  // The prewarm, and the routine's first spawn on the same frame at most.
+  const first = await stars();
+  assert.ok(first >= 25 && first <= 42, `${first} stars on the first frame`);
+  // Each star flies 1.4 to 2.2 s, and 2 or 3 set out every 0.04 to 0.07 s: between about 40 and 165 in flight.
+  await game.step(3);
+  const steady = await stars();
+  assert.ok(steady >= 38 && steady <= 168, `${steady} stars after 3 s`);
+});

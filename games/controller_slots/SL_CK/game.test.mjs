@@ -1245,3 +1245,17 @@ test("details: the music plays from the start, and the buttons click with the la
   assert.ok(clips.includes("spinbutton"), clips.join());
   await game.rest();
 });
+
+test("details: a decision that the server never answers leaves the offer waiting, without a time-out of its own", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "bonus of one offer");
+  await game.until(async () => (await game.text("Heading")) === "1 OF 5 OFFER", { every: 0 });
+  await game.untilTappable("TakeOut");
+  game.server.fault("BONUS_DECISION", { silence: true, times: 1 });
+  await game.tap("TakeOut");
+  await game.step(90);
+  assert.equal(decisions(game).length, 1);
+  assert.equal(await game.text("Heading"), "1 OF 5 OFFER");
+  assert.equal(await game.visible("BonusWin"), false);
+  assert.equal(await game.isInGame(), true);
+});

@@ -22,6 +22,7 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 /** A swipe down the interface: in a tall window it is turned a quarter clockwise, and its down is the screen's left. */
@@ -1863,4 +1864,24 @@ test("details: an init without its game data and an answer with a row of none ar
   assert.equal(await game.visible("ErrorPopup/text=Server Error"), true);
   assert.equal(await game.visible("ErrorPopup/text=Failed to parse game initialization data."), true);
   game.takeFaults();
+});
+
+test("details: of two sizes from the host within the 0.2 s wait only the last is applied, 0.2 s after it came", async (t) => {
+  const game = await open(t);
+  const applied = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange] Dimensions"))
+      .map(({ text }) => text.split(",")[0]);
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.15);
+  assert.deepEqual(applied(from), [], "the first size's wait has passed, and it was cancelled");
+  assert.equal(await stageTurn(game), 0);
+  await game.step(0.1);
+  assert.deepEqual(applied(from), ["[OrientationChange] Dimensions 1080x2340"]);
+  await game.step(1);
+  assert.equal(await stageTurn(game), -90);
 });

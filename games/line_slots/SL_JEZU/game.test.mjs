@@ -1555,3 +1555,25 @@ test("details: music and sound switched off are on again at the next launch, and
   assert.ok((await heard("spin-loop")) > 0, "the reels");
   await game.rest();
 });
+
+test("details: the draw's outcome is the answer's own flag, and its balance and win are shown as it tells them", async (t) => {
+  const game = await start(t);
+  game.server.fault("GAMBLE", {
+    edit: (answer) => {
+      if (answer.id !== "gambleDraw") return;
+      // A red card for a black choice, told as won: the client compares nothing.
+      Object.assign(answer.payload, { playerWon: true, winAmount: 12.5, card: { suit: "HEARTS" } });
+      answer.player.balance = 77.12345;
+    },
+  });
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Black", { within: 3 });
+  await game.tap("GamblePanel/Table/Black");
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 6 });
+  assert.equal((await game.node("GamblePanel/Table/ResultCard")).sprite, "suit-card/1");
+  assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["77.123", "12.5"]);
+  await game.untilTappable("GamblePanel/Table/Take", { within: 2 });
+  assert.equal(await game.tappable("Gamble"), true, "a won draw offers the gamble again");
+});

@@ -1413,3 +1413,15 @@ test("details: the reels lift from the left 0.08 s apart, each by a fifth of a s
   for (let reel = 0; reel < 5; reel++) near(highest[reel], 0.2 * step, 0.01 * step);
   await game.rest();
 });
+
+test("details: an open symbol card closes as a spin starts", async (t) => {
+  const game = await open(t);
+  await game.tap("Reel0/Row0");
+  await game.step(0.5);
+  assert.ok(await game.visible("SymbolInfoCard"));
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.rest();
+});
