@@ -644,6 +644,24 @@ test("the bar's mute holds the music across a focus change; the effects switch l
   );
 });
 
+test("a second word of lost focus leaves the music switched on while away playing, and the return keeps it", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg").volume;
+  const heard = [];
+  for (const act of [
+    () => game.tap("SoundOn"),
+    () => game.focus(false),
+    () => game.tap("SoundOff"),
+    () => game.member("UIManager", "OnFocusChanged", "0"),
+    () => game.focus(true),
+  ]) {
+    await act();
+    await game.frames(3);
+    heard.push((await music()) > 0);
+  }
+  assert.deepEqual(heard, [false, false, true, true, true]);
+});
+
 test("a decision that the server refuses, or answers unreadably, leaves the offer to be decided again; one unread is told", async (t) => {
   for (const fault of [{ refuse: "No." }, { malformed: true }]) {
     const game = await open(t, "SL_CK2");

@@ -205,6 +205,21 @@ test("a picked card shakes until the draw; the slot's buttons stay live, and a s
   await game.checkBalance();
 });
 
+test("a lost draw writes the win as 0.000, and it stays so", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble lost");
+  await game.rest();
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  await game.tap("Gamble");
+  await game.untilTappable(`${card(0)}/Pick`);
+  await game.tap(`${card(1)}/Pick`);
+  await game.step(2);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+});
+
 test("beside the open gamble a bet change keeps the bet that the gamble's requests name, and no tap starts a round before the table's answer", async (t) => {
   const game = await start(t);
   const buttons = ["Spin", "AutoSpin", "BetPlus", "MaxBet"];

@@ -40,6 +40,11 @@ FireResultSlot& FireResultSlot::Build(Node& parent, std::string name, Vec2 at, V
 FireResultSlot::FireResultSlot(Image& ShowImage, Label& NumText, Image& JackpotImage, Node& Filter)
     : ShowImage(ShowImage), JackpotImage(JackpotImage), NumText(NumText), Filter(Filter) {}
 
+void FireResultSlot::Start() {
+    Node& text = NumText->GetNode();
+    text.SetPosition(text.Position() - Vec2{0, 14});
+}
+
 // A sun locked as the chain starts settles in the middle of its cell, its disc as tall as the cell; one that a respin
 // brings turns with its cell until the cell stops.
 void FireResultSlot::isSlotFixed(bool fixed, double shown, const std::string& jackpotSprite, float jackpotScale) {

@@ -32,6 +32,9 @@ public:
     static constexpr float FixedSymbolScale = 1.8f;
 
 private:
+    /// The value stands a little below the middle of its sun's disc.
+    void Start() override;
+
     Tween turning;
     bool showsSun = false;
 };

@@ -255,6 +255,25 @@ test("the Ember Chain locks the trigger's suns four rows down, counts respins an
   await game.checkBalance();
 });
 
+test("a fire cell's value stands 14 below the middle of its cell, locked or not, within the cell", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  const [
+    {
+      at: [row, reel],
+    },
+  ] = game.server.session.state.chain.locked;
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  for (const cell of [`Fire${row}_${reel}`, "Fire0_0"]) {
+    const value = await game.node(`${cell}/NumText`);
+    assert.deepEqual([value.position.x, value.position.y], [0, -14], cell);
+    assert.ok(inside(value.box, (await game.node(cell)).box), cell);
+  }
+  await game.rest({ within: 60 });
+});
+
 test("an outcome of the base game forced during the Ember Chain leaves its respins to chance and comes with the next spin", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "ember chain");
