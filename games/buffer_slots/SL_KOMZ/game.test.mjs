@@ -1449,3 +1449,45 @@ test("details: back in the base game the win readout keeps the free games' total
   await game.step(1);
   assert.equal(await game.text("WinReadout/Win"), total.toFixed(2));
 });
+
+/** Triggers free games whose only frames are orange ones on `hits`, and rigs the first free game to hit each again. */
+async function orangeHitsNext(game, hits) {
+  game.server.force("trigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frames = freeGames.frames.map((line) => line.map(() => 0));
+      for (const { row, col } of hits) freeGames.frames[row][col] = 3;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frameUpgrades = hits.map(({ row, col, cash }) => ({
+        row,
+        col,
+        fromLevel: 3,
+        toLevel: 3,
+        orangeHitCash: cash,
+      }));
+      freeGames.orangeHitCash = hits.reduce((sum, { cash }) => sum + cash, 0);
+    },
+    times: 1,
+  });
+}
+
+test("details: two orange hits open together, heard as one orb and one prize", async (t) => {
+  const game = await open(t);
+  await orangeHitsNext(game, [
+    { row: 1, col: 2, cash: 0.1 },
+    { row: 0, col: 0, cash: 0.1 },
+  ]);
+  const before = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Frames/Cell7/Prize", { within: 10, every: 0 });
+  assert.equal(await game.visible("Frames/Cell0/Prize"), true);
+  const heard = (clip) => game.sounds.slice(before).filter((sound) => sound.clip === clip).length;
+  assert.deepEqual([heard("pop"), heard("coin")], [1, 1]);
+});
