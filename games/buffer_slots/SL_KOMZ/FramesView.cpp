@@ -86,7 +86,7 @@ Routine FramesView::SetFrames(std::vector<std::pair<int, int>> levels) {
         cell->effectAnimation->PlayAgain();
         effects.push_back(cell->effectAnimation);
     }
-    if (!levels.empty()) audio->Play("frame-effect");
+    if (!levels.empty()) PlayOncePerFrame("frame-effect");
     co_await WaitUntil([&] {
         return std::ranges::none_of(effects, [](const Ref<ImageAnimation>& effect) { return effect->IsPlaying(); });
     });
@@ -139,7 +139,7 @@ Routine FramesView::RevealOrb(EndPrize prize, std::function<void()> shown) {
         co_return;
     }
     FrameCell& cell = *found;
-    audio->Play("orb-reveal");
+    PlayOncePerFrame("orb-reveal");
     const int level = std::clamp(prize.level, 1, 3);
     const Frames opening = Frames::Named(fmt::format("orb-open/{}", level - 1));
     if (!opening.IsEmpty()) {
@@ -159,9 +159,17 @@ Routine FramesView::RevealOrb(EndPrize prize, std::function<void()> shown) {
     amount.SetScale(0);
     amount.SetActive(true);
     Tweens::Scale(amount, 1, prizeScaleInDuration).SetEase(Ease::OutBack);
-    audio->Play("orb-prize");
+    PlayOncePerFrame("orb-prize");
     if (shown) shown();
     co_await Wait(PrizeHold());
+}
+
+void FramesView::PlayOncePerFrame(const std::string& cue) {
+    const std::uint64_t frame = Clock::FrameCount();
+    const auto [heard, isFirst] = heardAtFrame.try_emplace(cue, frame);
+    if (!isFirst && heard->second == frame) return;
+    heard->second = frame;
+    audio->Play(cue);
 }
 
 } // namespace Platform::Games::SL_KOMZ

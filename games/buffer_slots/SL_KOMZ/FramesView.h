@@ -52,11 +52,14 @@ private:
     Routine SetFrames(std::vector<std::pair<int, int>> levels);
     void SetFrame(FrameCell& cell, int level);
     void HideOrb(FrameCell& cell);
+    /// Orbs that open together are heard as one: a cue sounds at most once a frame.
+    void PlayOncePerFrame(const std::string& cue);
 
     Ref<BufferReels> reels;
     Ref<GameAudio> audio;
     Ref<Node> layer;
     std::vector<FrameCell> cells;
+    std::map<std::string, std::uint64_t> heardAtFrame;
 };
 
 } // namespace Platform::Games::SL_KOMZ

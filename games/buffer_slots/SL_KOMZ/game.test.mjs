@@ -230,8 +230,9 @@ test("free games take the trigger over, chain after one press, and end on the se
   await game.tap("Congratulations/Card/Collect");
   await untilBalance(game, game.server.balance);
   assert.ok(game.server.requests.every(({ payload }) => Object.keys(payload).join() === "betIndex"));
-  // Autoplay goes on with the rounds it had left.
+  // Autoplay goes on with the rounds it had left: ten, less the loss and the trigger.
   await game.untilVisible("AutoStop");
+  assert.equal(await game.text("AutoStop/Remaining"), "8");
 });
 
 test("withheld pongs count to the fifth, which ends the game; another device is told", async (t) => {
@@ -1206,6 +1207,27 @@ describe("the end of the free games, by its prizes", () => {
     await game.rest();
   });
 
+  test("details: the prizes' box is empty as it pops in, then counts each prize up from what it shows over 1 s", async (t) => {
+    const game = await open(t);
+    await lastGame(game, [
+      { row: 0, col: 0, level: 1, multiplier: 0.5, winInCash: 2 },
+      { row: 1, col: 3, level: 2, multiplier: 1, winInCash: 4 },
+    ]);
+    await game.untilVisible("TotalPrize", { within: 3, every: 0 });
+    assert.equal(await glyphs(game, "TotalPrize/Amount"), "");
+    await game.until(async () => (await glyphs(game, "TotalPrize/Amount")) !== "", { within: 5, every: 0 });
+    const first = game.time;
+    await game.step(0.5);
+    near(Number(await glyphs(game, "TotalPrize/Amount")), 1, 0.1);
+    await game.until(async () => Number(await glyphs(game, "TotalPrize/Amount")) > 2, { within: 5, every: 0 });
+    const second = game.time;
+    await game.step(0.5);
+    near(Number(await glyphs(game, "TotalPrize/Amount")), 4, 0.15);
+    await game.step(0.6);
+    assert.equal(await glyphs(game, "TotalPrize/Amount"), "6.00");
+    assert.ok(second - first > 1, `the second count began ${second - first} s after the first`);
+  });
+
   test("free games that end without a prize pop in no prizes' box", async (t) => {
     const game = await open(t);
     await lastGame(game, []);
@@ -1255,7 +1277,7 @@ test("details: an orange frame hit again keeps its frame and opens a blue orb in
   const frame = await game.node("Frames/Cell7/Frame");
   assert.deepEqual([frame.sprite, await game.visible("Frames/Cell7/Frame")], ["cell-frame/2", true]);
   assert.equal(
-    game.sounds.slice(before).filter(({ clip }) => clip === "frame-effect").length,
+    game.sounds.slice(before).filter(({ clip }) => clip === "reveal").length,
     0,
     "no frame changes, no frame effect",
   );
@@ -1459,4 +1481,257 @@ test("details: back in the base game the win readout keeps the free games' total
   await game.untilTappable("Spin", { within: 10 });
   await game.step(1);
   assert.equal(await game.text("WinReadout/Win"), total.toFixed(2));
+});
+
+const glows = async (game) =>
+  (await Promise.all([2, 3, 4].map((reel) => game.visible(`Reel${reel}/Anticipation`)))).some(Boolean);
+
+/** Triggers free games whose only frames are orange ones on `hits`, and rigs the first free game to hit each again. */
+async function orangeHitsNext(game, hits) {
+  game.server.force("trigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frames = freeGames.frames.map((line) => line.map(() => 0));
+      for (const { row, col } of hits) freeGames.frames[row][col] = 3;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frameUpgrades = hits.map(({ row, col, cash }) => ({
+        row,
+        col,
+        fromLevel: 3,
+        toLevel: 3,
+        orangeHitCash: cash,
+      }));
+      freeGames.orangeHitCash = hits.reduce((sum, { cash }) => sum + cash, 0);
+    },
+    times: 1,
+  });
+}
+
+test("details: in turbo each reel held for the orbs waits 1 s more, not 2", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  assert.equal(await game.visible("TurboSpeed"), true);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: orbsOn([0, 1]), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("Reel2/Anticipation", { within: 5, every: 0 });
+  for (const reel of [3, 4])
+    near(await game.timeUntil(() => game.visible(`Reel${reel}/Anticipation`), { every: 0 }), 1.12, 0.08);
+});
+
+test("details: at the quick speed, and after a stop press, the reels land without holding for the orbs", async (t) => {
+  // The quick speed: 0.1 s of spin, then 4 x 0.06 s of stagger and 0.2 s of landing; a stop press 0.3 s in: its
+  // 0.5 s, then the same quick landing.
+  for (const { taps, stopAt, lands } of [
+    { taps: ["NormalSpeed", "TurboSpeed"], lands: 0.55 },
+    { taps: [], stopAt: 0.3, lands: 0.3 + 0.5 + 0.44 },
+  ]) {
+    const game = await open(t);
+    for (const tap of taps) await game.tap(tap);
+    game.server.force("loss");
+    game.server.fault("SPIN", { edit: orbsOn([0, 1]), times: 1 });
+    const mark = game.sounds.length;
+    await game.tap("Spin");
+    const pressed = game.time;
+    if (stopAt) {
+      await game.step(stopAt);
+      await game.tap("Stop");
+    }
+    let glowed = false;
+    await game.until(
+      async () => {
+        glowed ||= await glows(game);
+        return game.visible("Spin");
+      },
+      { every: 0, within: 5 },
+    );
+    assert.equal(glowed, false);
+    near(game.time - pressed, lands, 0.1);
+    assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "tension").length, 0);
+  }
+});
+
+test("details: autoplay's stop ends autoplay alone: the spin still holds for the orbs", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: orbsOn([0, 1]), times: 1 });
+  await startAutoPlay(game, 10);
+  await game.step(0.5);
+  await game.tap("AutoStop");
+  await game.untilVisible("Reel2/Anticipation", { within: 6, every: 0 });
+  near(await game.timeUntil(() => game.visible("Reel3/Anticipation"), { every: 0 }), 2.12, 0.08);
+});
+
+test("details: autoplay asks for its next round 0.3 s after a landing at the quick speed, 0.5 s at the others", async (t) => {
+  for (const [taps, landing, pause] of [
+    [[], 0.5, 0.5],
+    [["NormalSpeed"], 0.5, 0.5],
+    [["NormalSpeed", "TurboSpeed"], 0.2, 0.3],
+  ]) {
+    const game = await open(t);
+    for (const tap of taps) await game.tap(tap);
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    const [asked, stops] = [game.server.requests.length, game.sounds.length];
+    const landed = () => game.sounds.slice(stops).filter(({ clip }) => clip === "stop").length === 5;
+    await game.until(landed, { within: 10, every: 0 });
+    // From the last reel's stop: its landing, then the pause.
+    near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), landing + pause, 0.06);
+  }
+});
+
+test("details: autoplay counts a round down in the frame that settles it, not as it starts", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  const asked = game.server.requests.length;
+  const seen = [`0: ${await game.text("AutoStop/Remaining")}`];
+  while (game.server.requests.length < asked + 2) {
+    await game.frames(1);
+    const mark = `${game.server.requests.length - asked}: ${await game.text("AutoStop/Remaining")}`;
+    if (mark !== seen.at(-1)) seen.push(mark);
+  }
+  assert.deepEqual(seen, ["0: 10", "1: 9", "2: 8"]);
+});
+
+test("details: a retrigger shows the games that were left plus those added, and the next game the server's count", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 40 });
+  game.server.force("retrigger");
+  await game.tap("FreeGamesStart");
+  assert.equal(await game.text("TopPanel/Remaining/Count"), "8");
+  await game.untilVisible("GamesAwarded", { within: 20 });
+  assert.equal(await glyphs(game, "GamesAwarded/Card/Count"), "5");
+  game.server.force("loss");
+  await game.untilHidden("GamesAwarded", { within: 20, every: 0 });
+  await game.frames(2);
+  assert.equal(await game.text("TopPanel/Remaining/Count"), "13");
+  await game.until(async () => (await game.text("TopPanel/Remaining/Count")) !== "13", { within: 20, every: 0 });
+  assert.equal(await game.text("TopPanel/Remaining/Count"), "12");
+});
+
+test("details: a way's amount swells to 1.7 times its size in 0.15 s and rests at 1.3 from 0.1 s later", async (t) => {
+  const game = await open(t);
+  const matchedPositions = [0, 1, 2].map((col) => ({ row: 0, col }));
+  winEveryRound(game, {
+    fill: "5",
+    amount: 4,
+    wins: (payload) =>
+      (payload.waysWins = [{ symbolId: 5, matchCount: 3, waysCount: 1, matchedPositions, winInCash: 4 }]),
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinAmounts/Amount0", { within: 15, every: 0 });
+  const start = game.time;
+  const samples = [];
+  for (let frame = 0; frame < 30; frame++) {
+    samples.push({ at: game.time - start, scale: (await game.node("WinAmounts/Amount0")).scale.x });
+    await game.frames(1);
+  }
+  const peak = samples.reduce((most, sample) => (sample.scale > most.scale ? sample : most));
+  const rest = samples.at(-1).scale;
+  near(peak.scale / rest, 1.7 / 1.3, 0.03);
+  near(peak.at, 0.15, 0.04);
+  near(samples.find(({ at, scale }) => at > peak.at && Math.abs(scale - rest) < 1e-3).at, 0.25, 0.04);
+});
+
+test("details: a frame that the server sets to level 0 goes, with the frames' effect sound; the others stay", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frames = freeGames.frames.map((line) => line.map(() => 0));
+      freeGames.frames[1][2] = 1;
+      freeGames.frames[0][0] = 2;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  assert.equal(await game.visible("Frames/Cell7/Frame"), true);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frameUpgrades = [{ row: 1, col: 2, fromLevel: 1, toLevel: 0, orangeHitCash: 0 }];
+    },
+    times: 1,
+  });
+  const before = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.sounds.slice(before).some(({ clip }) => clip === "reveal"), { within: 10, every: 0 });
+  await game.step(1.5);
+  assert.deepEqual([await game.visible("Frames/Cell7/Frame"), await game.visible("Frames/Cell0/Frame")], [false, true]);
+});
+
+test("details: an orange hit's amount stands until the next free game starts; its frame stays", async (t) => {
+  const game = await open(t);
+  await orangeHitsNext(game, [{ row: 1, col: 2, cash: 0.1 }]);
+  const asked = game.server.requests.length;
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Frames/Cell7/Prize", { within: 10, every: 0 });
+  let shownBefore = false;
+  while (game.server.requests.length <= asked + 1) {
+    shownBefore = await game.visible("Frames/Cell7/Prize");
+    await game.frames(1);
+  }
+  assert.equal(shownBefore, true, "it stands until the next game's start");
+  assert.deepEqual([await game.visible("Frames/Cell7/Prize"), await game.visible("Frames/Cell7/Frame")], [false, true]);
+});
+
+test("details: two orange hits open together, heard as one orb and one prize", async (t) => {
+  const game = await open(t);
+  await orangeHitsNext(game, [
+    { row: 1, col: 2, cash: 0.1 },
+    { row: 0, col: 0, cash: 0.1 },
+  ]);
+  const before = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Frames/Cell7/Prize", { within: 10, every: 0 });
+  assert.equal(await game.visible("Frames/Cell0/Prize"), true);
+  const heard = (clip) => game.sounds.slice(before).filter((sound) => sound.clip === clip).length;
+  assert.deepEqual([heard("pop"), heard("coin")], [1, 1]);
+});
+
+test("details: a free game's big win, once taken, leaves the stop shown and unusable", async (t) => {
+  const game = await open(t);
+  await orangeHitsNext(game, [{ row: 1, col: 2, cash: 5 }]);
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("BigWinTake", { within: 15 });
+  await game.tap("BigWinTake");
+  await game.untilHidden("BigWin", { within: 5, every: 0 });
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Stop")], [true, false]);
+});
+
+test("details: a free game's reels start together, the base game's 0.08 s apart", async (t) => {
+  const game = await open(t);
+  const heights = () =>
+    Promise.all([0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y));
+  /** When each reel's strip first leaves its rest, from now. */
+  const starts = async () => {
+    const [rest, from, at] = [await heights(), game.time, [null, null, null, null, null]];
+    for (let frame = 0; frame < 40 && at.includes(null); frame++) {
+      (await heights()).forEach(
+        (y, reel) => at[reel] === null && Math.abs(y - rest[reel]) > 0.5 && (at[reel] = game.time - from),
+      );
+      await game.frames(1);
+    }
+    return at;
+  };
+  game.server.force("trigger");
+  await game.tap("Spin");
+  const base = await starts();
+  for (let reel = 1; reel < 5; reel++) near(base[reel] - base[0], 0.08 * reel, 0.035);
+  await game.untilTappable("FreeGamesStart", { within: 40 });
+  game.server.force("loss");
+  await game.tap("FreeGamesStart");
+  const free = await starts();
+  for (let reel = 1; reel < 5; reel++) near(free[reel], free[0], 0.02);
 });
