@@ -1476,3 +1476,145 @@ test("details: the music slid up from 0 while the game is out of focus stays sil
   await game.frames(2);
   assert.equal(await music(), 1, "the switch made away is the state that focus gives back");
 });
+
+/** Into free games picked with the second card, up to the tap that starts them. */
+async function intoFreeGames(game, outcome = "free games") {
+  await turnWheel(game, outcome);
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card1");
+  await untilStart(game);
+}
+
+test("details: between free games the start button stands disabled where the spin was; in turbo the disabled spin button stays", async (t) => {
+  for (const isTurbo of [false, true]) {
+    const game = await open(t, "SL_QERN");
+    if (isTurbo) await game.tap("NormalSpeed");
+    await intoFreeGames(game);
+    for (let round = 0; round < 9; round++) game.server.force("loss");
+    await game.tap(START);
+    await game.until(() => spins(game) === 2, { within: 10, every: 0 });
+    const stops = played(game, "reelStop");
+    await game.until(() => played(game, "reelStop") === stops + 3, { within: 10, every: 0 });
+    const seen = new Set();
+    while (spins(game) === 2) {
+      seen.add([await game.visible("Spin"), await game.tappable("Spin"), await game.visible(START)].join(" "));
+      await game.step(1 / 30);
+    }
+    // The stop button gives way as the last reel settles.
+    const gap = isTurbo ? [...seen] : [...seen].filter((state) => state !== "false false false");
+    assert.deepEqual(gap, isTurbo ? ["true false false"] : ["true false false", "false false true"]);
+    assert.equal(await game.tappable(START), false);
+    await game.leave();
+  }
+});
+
+test("details: auto play stopped while a win is shown whole still lets its lines take turns after", async (t) => {
+  const game = await open(t, "SL_QERN");
+  for (let round = 0; round < 3; round++) game.server.force("two lines");
+  await game.tap("AutoSpin");
+  await game.untilVisible("BigAmount", { within: 10, every: 0 });
+  await game.step(0.5);
+  await game.tap("AutoStop");
+  await game.untilVisible("LineAmount1", { within: 3, every: 0 });
+  near(await game.timeUntil(() => game.visible("LineAmount0")), 2.4);
+  assert.equal(spins(game), 1);
+});
+
+test("details: effects slid to 0 out of focus stay silent once it returns; a second word of lost focus gives the music back still", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const volume = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.focus(false);
+  await game.frames(2);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.drag("SoundPanel/Effects", { x: -600 });
+  await game.step(0.2);
+  await game.focus(true);
+  await game.frames(2);
+  assert.equal(await volume("music"), 0.5);
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.step(0.5);
+  await game.tap("Spin");
+  await game.frames(3);
+  assert.equal(await volume("reelSpinning"), 0);
+});
+
+test("details: of two lines that share cells, the shared ones animate on through the turn and the new one starts afresh", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "lines sharing cells");
+  await game.untilVisible("LineAmount0", { within: 10, every: 0 });
+  const frames = async () => {
+    const seen = [];
+    for (const cell of ["00", "01", "02", "12"])
+      seen.push((await game.visible(`Win${cell}`)) ? (await game.node(`Win${cell}/Symbol`)).frame : null);
+    return seen;
+  };
+  // The second line takes the first one's two top cells and the middle row's last.
+  const before = await frames();
+  await game.until(async () => !(await game.visible("Win02")), { within: 3, every: 0 });
+  const after = await frames();
+  assert.deepEqual([before[2] === null, before[3]], [false, null]);
+  assert.ok(after[0] >= before[0] && after[1] >= before[1], `${before} then ${after}`);
+  assert.deepEqual([after[2], after[3] <= 1], [null, true]);
+});
+
+test("details: a pick within free games adds its games, waits for the start, and their end has one total", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await intoFreeGames(game, "second pick");
+  for (let round = 0; round < 30; round++) game.server.force("loss");
+  const stops = played(game, "reelStop");
+  await game.tap(START);
+  await game.until(() => spins(game) === 2, { within: 5, every: 0 });
+  // The answer's count shows before the reels land.
+  await game.until(async () => (await game.text("FreeSpinCounter/Remaining")) === "7", { within: 0.5, every: 0 });
+  assert.equal(played(game, "reelStop"), stops);
+  await untilStart(game);
+  await game.tap(START);
+  await game.step(7);
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card2");
+  await untilStart(game);
+  assert.deepEqual(
+    [await game.text("FreeSpinCounter/Remaining"), await game.text("FreeSpinCounter/Total")],
+    ["12", "13"],
+  );
+  const before = spins(game);
+  await game.step(3);
+  assert.equal(spins(game), before);
+  await game.tap(START);
+  let totals = 0;
+  while (!(await game.tappable("Spin"))) {
+    if (await game.visible("TotalWinPopup")) {
+      totals++;
+      await game.untilHidden("TotalWinPopup", { within: 10 });
+    }
+    await game.step(0.1);
+  }
+  assert.deepEqual([totals, spins(game)], [1, 14]);
+  await game.checkBalance();
+});
+
+test("details: a win is heard as it is shown, each of its lines 3 s on and then 2.4 s apart; a reel that lands a bonus, with it", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const heard = (clip, from) => game.sounds.slice(from).filter((sound) => sound.clip === clip);
+  let from = game.sounds.length;
+  await spin(game, "two lines");
+  await game.step(11);
+  const [win] = heard("normalWin", from);
+  const lines = heard("paylineHighlight", from).map(({ time }) => time - win.time);
+  near(lines[0], 3);
+  for (const [index, time] of lines.slice(1).entries()) near(time - lines[index], 2.4);
+  assert.ok(lines.length >= 3, lines.join(" "));
+
+  from = game.sounds.length;
+  await spin(game, "anticipation");
+  await game.rest();
+  const landed = game.sounds.slice(from).filter(({ clip }) => clip === "reelStop" || clip === "bonusIcon");
+  assert.deepEqual(
+    landed.map(({ clip }) => clip),
+    ["reelStop", "bonusIcon", "reelStop", "bonusIcon", "reelStop"],
+  );
+});
