@@ -1270,3 +1270,21 @@ test("details: the jackpots, notices and states that a server pushes are not lis
   );
   assert.equal(await game.visible("DisconnectPopup"), false);
 });
+
+test("details: in auto spin the next spin waits for the big win to close and half a second more", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const { server } = game;
+  server.force("win of five stakes");
+  for (let round = 0; round < 3; round++) server.force("loss");
+  await game.tapThrough("Auto", "Count1");
+  await game.untilTappable("AutoStop");
+  await game.tap("AutoStop");
+  await game.untilVisible("CometWin", { within: 20, every: 0 });
+  const asked = server.requests.length;
+  await game.untilHidden("CometWin", { within: 5, every: 0 });
+  assert.equal(server.requests.length, asked, "no spin while the big win shows");
+  const wait = await game.timeUntil(() => server.requests.length > asked, { within: 10, every: 0 });
+  assert.ok(wait >= 0.5, `the next spin ${wait} s after the big win closed`);
+  await game.tap("AutoStop");
+  await game.rest();
+});

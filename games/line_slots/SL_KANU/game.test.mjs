@@ -1275,3 +1275,19 @@ test("details: on a desktop a press and release on a line button leave its line 
   await game.hover("Spin");
   assert.deepEqual(await drawnLines(game, [3]), []);
 });
+
+test("details: a spin begun under a line button takes its line away, and the leave after changes nothing", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  for (let round = 0; round < 6; round++) server.force("loss");
+  await game.hold("Game/Spin", 2.1);
+  await game.until(() => server.requests.length === 1);
+  await game.hover("LineButton3");
+  assert.deepEqual(await drawnLines(game, [3]), [3]);
+  await game.until(() => server.requests.length === 2, { within: 15 });
+  assert.deepEqual(await drawnLines(game, [3]), []);
+  await game.hover("LineButton4");
+  assert.deepEqual(await drawnLines(game, [3, 4]), [4]);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});

@@ -1462,3 +1462,22 @@ test("the total's rays breathe through the landscape range, and through the upri
 test("details: a hold of the spin button short of 3 s spins, one past 3 s opens the autoplay panel and spins nothing", async (t) => {
   await checkSpinHold(await open(t), "AutoPlayPanel");
 });
+
+test("details: a configuration without a bet multiplier stakes 25 times the bet", async (t) => {
+  const game = await launch(t, "SL_RG", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (answer) => {
+          answer.gameData.totalLines = 0;
+          answer.gameData.bets = [0.04, ...answer.gameData.bets.slice(1)];
+        },
+      });
+    },
+  });
+  assert.equal(await game.text("Bet"), "TOTAL PAY 1");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.1);
+  assert.equal(await game.shownBalance(), 99);
+});
