@@ -812,6 +812,20 @@ test("a line button shows its line while the pointer rests on it, and takes it a
   assert.equal(await game.visible("Lines/Line12"), false);
 });
 
+test("a spin that auto spin starts takes a previewed line away, though the pointer still rests on its button", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => game.server.requests.length === 1, { within: 10 });
+  await game.hover("LineButton12");
+  assert.ok(await game.visible("Lines/Line12"));
+  await game.until(() => game.server.requests.length === 2, { within: 20, every: 0 });
+  await game.frames(2);
+  assert.equal(await game.visible("Lines/Line12"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 30 });
+});
+
 test("a balance pushed during the stake's count-down is written over by it, and the round ends on the answer's balance", async (t) => {
   const game = await start(t);
   const shown = async () => Number(await game.text("Balance/Value"));
