@@ -243,6 +243,10 @@ test("the coin gamble stakes the win, sends the call, and collects what the serv
   near(await game.timeUntil(async () => (await game.text("Gamble/Card/Bank/Value")) === "0.0000"), 1.5, 0.1);
   assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-head", "the coin rests on the face drawn");
   near(await game.timeUntil(() => game.server.requests.at(-1).payload.Event === "collect"), 1, 0.1);
+  assert.deepEqual(game.server.requests.at(-1), {
+    type: "GAMBLE",
+    payload: { betIndex: 0, Event: "collect", lastWinning: 0, index: 0, selectedSide: "", gambleOption: "" },
+  });
   await game.untilHidden("Gamble");
   assert.equal(await state(game), "you Won: 0.000 ");
   await game.checkBalance();

@@ -89,7 +89,7 @@ AudioOptions Sounds() {
                      {"cashCoinLand", {"coin"}},
                      {"linkLand", {"link-land"}},
                      {"cashCollectLand", {"collect-land"}},
-                     {"slotStop", {"stop"}, Kind::Effect, {}, 0.7f},
+                     {"slotStop", {"stop"}},
                      {"magnetOn", {"magnet"}, Kind::Loop},
                      {"singleTension", {"tension"}, Kind::Loop},
                      {"multiTension", {"multi-tension"}, Kind::Loop},

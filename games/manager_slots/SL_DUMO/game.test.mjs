@@ -1734,6 +1734,19 @@ test("the big win's amount swells with its count to 1.2, stands there, and its l
   await playOut(game);
 });
 
+test("the reel stops and the loops are heard at the effects level, as every other effect", async (t) => {
+  const game = await open(t);
+  const from = game.sounds.length;
+  game.server.force("5x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60, every: 1 / 60 });
+  const stops = game.sounds.slice(from).filter(({ clip }) => clip === "stop");
+  assert.ok(stops.length >= 5, `${stops.length} reel stops`);
+  for (const { volume } of stops) near(volume, 0.7, 0.01);
+  near((await game.playing()).find(({ clip }) => clip === "win-loop").volume, 0.7, 0.01);
+  await playOut(game);
+});
+
 test("a big win after a huge one starts without the huge one's art or dollars", async (t) => {
   const game = await open(t);
   game.server.force("25x");

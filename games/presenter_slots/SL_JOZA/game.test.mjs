@@ -1135,6 +1135,42 @@ test("the symbol card gives payouts at the bet, and a server's description as it
   assert.equal(await game.text("SymbolInfoCard"), "<b>three</b> start free games");
 });
 
+test("the symbol card takes a symbol's class by its name too, wild before scatter before bonus", async (t) => {
+  const game = await open(t);
+  const renamed = { 3: "Wild Scatter Tree", 4: "Scatter Bonus Bell", 5: "Bonus Sled" };
+  game.server.fault("game:init", {
+    edit: (init) => {
+      for (const symbol of init.uiData.paylines.symbols)
+        if (renamed[symbol.id]) Object.assign(symbol, { name: renamed[symbol.id], description: "" });
+    },
+    times: 1,
+  });
+  await game.leave();
+  await game.enter();
+  await spin(
+    game,
+    "loss",
+    ({ payload }) =>
+      (payload.matrix = [
+        ["3", "4", "5", "6", "7"],
+        ["7", "8", "9", "10", "3"],
+        ["3", "4", "5", "6", "7"],
+      ]),
+  );
+  await game.rest();
+  const cards = [];
+  for (const column of [0, 1, 2]) {
+    await game.tap(`Reel${column}/Row0`);
+    cards.push(await game.text("SymbolInfoCard"));
+    await game.tap(`Reel${column}/Row0`);
+  }
+  assert.deepEqual(cards, [
+    "Substitutes for all symbols except scatter (House) and bonus (Christmas Tree).",
+    "Pays on lines. 3 or more anywhere win 10 free games. Retriggers infinitely. Free-game wins are x3 except Christmas Gifts Bonus.",
+    "3 or more consecutive on any active payline, starting leftmost, starts Christmas Gifts Bonus.",
+  ]);
+});
+
 test("winning wilds play their rigs in their pictures' place, started in the frame of the others' frames, and the amount grows in in the digit glyphs", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "lines", ({ payload }) => {
