@@ -44,6 +44,34 @@ const Json& RawArray(const Json& object, std::string_view key, const std::string
     return value;
 }
 
+/// A scatter record is read whole whether or not it triggers: one that does not read cancels the round.
+void CaptureScatter(const Json& raw) {
+    const Json& positions = raw["triggerPositions"];
+    if (!positions.IsNull()) {
+        if (!positions.IsArray()) Fail("triggerPositions must be a server array.");
+        for (std::size_t i = 0; i < positions.Size(); ++i)
+            if (!positions[std::int64_t(i)].IsObject()) Fail(fmt::format("triggerPositions[{}] must be an object.", i));
+    }
+    const Json& spins = RawArray(raw, "wheelSpins", "scatterBonus");
+    for (std::size_t i = 0; i < spins.Size(); ++i) {
+        const Json& spin = spins[std::int64_t(i)];
+        if (spin.Has("awards")) {
+            const Json& awards = spin["awards"];
+            bool numbers = awards.IsArray();
+            for (const Json& award : awards.Items())
+                numbers = numbers && (award.IsNumber() || award.IsString()) && award.ToDouble() &&
+                          std::isfinite(*award.ToDouble());
+            if (!numbers) Fail(fmt::format("scatterBonus.wheelSpins[{}].awards must be a numeric array.", i));
+        }
+        if (spin.Has("values")) {
+            const Json& values = spin["values"];
+            bool texts = values.IsArray();
+            for (const Json& value : values.Items()) texts = texts && !value.IsNull();
+            if (!texts) Fail(fmt::format("scatterBonus.wheelSpins[{}].values must be a non-null array.", i));
+        }
+    }
+}
+
 [[noreturn]] void FailMatrix(const std::string& why) {
     Log::Error("[SocketIO] Invalid spin matrix: {0}", why);
     Fail(why);
@@ -372,6 +400,10 @@ SpinAnswer ReadSpinAnswer(const Json& message, const CloverHoardGameConfig& conf
         if (!payload["ultraBonus"].IsObject()) Fail("The raw server response contains an invalid ultraBonus.");
         RawArray(payload["ultraBonus"], "reelResults", "ultraBonus");
         RawArray(payload["ultraBonus"], "activeWheels", "ultraBonus");
+    }
+    if (payload.Has("scatterBonus") && !payload["scatterBonus"].IsNull()) {
+        if (!payload["scatterBonus"].IsObject()) Fail("The raw server response contains an invalid scatterBonus.");
+        CaptureScatter(payload["scatterBonus"]);
     }
     if (ultra) answer.ultra = ValidateUltra(payload["ultraBonus"], config, reels);
     if (scatter) answer.scatter = ValidateScatter(payload["scatterBonus"], config, reels);

@@ -2175,6 +2175,45 @@ test("details: an ultra answer against its rules is cancelled in the rule's own 
   game.takeFaults();
 });
 
+test("a scatter record that is not triggered must still read as one, or the spin is cancelled in its own words", async (t) => {
+  const game = await open(t, 1000);
+  const scatter =
+    (bonus) =>
+    ({ payload }) =>
+      (payload.scatterBonus = bonus);
+  for (const [edit, why] of [
+    [scatter("broken"), "The raw server response contains an invalid scatterBonus."],
+    [scatter({ isTriggered: false, wheelSpins: {} }), "scatterBonus.wheelSpins must be a server array."],
+    [scatter({ isTriggered: false, wheelSpins: [3] }), "scatterBonus.wheelSpins[0] must be an object."],
+    [
+      scatter({ isTriggered: false, wheelSpins: [{ awards: ["x"] }] }),
+      "scatterBonus.wheelSpins[0].awards must be a numeric array.",
+    ],
+    [
+      scatter({ isTriggered: false, wheelSpins: [{ values: ["1", null] }] }),
+      "scatterBonus.wheelSpins[0].values must be a non-null array.",
+    ],
+  ]) {
+    const mark = game.log.length;
+    await spinOnce(game, "loss", edit);
+    await game.rest();
+    const errors = game.log
+      .slice(mark)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text);
+    assert.deepEqual(errors, [`[GameManager] Spin cancelled: ${why}`]);
+    await game.checkBalance();
+  }
+  const mark = game.log.length;
+  await spinOnce(game, "loss", scatter({ isTriggered: false, wheelSpins: [{ awards: [1, "2"], values: ["a"] }] }));
+  await game.rest();
+  assert.deepEqual(
+    game.log.slice(mark).filter(({ level }) => level === "error"),
+    [],
+  );
+  game.takeFaults();
+});
+
 test("details: a second tap restarts the card's time; a symbol with two multipliers is warned of and shows none; a spin hides the card at once", async (t) => {
   const short = (init) =>
     Object.assign(init.symbols[1], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [10, 2] });
