@@ -1016,20 +1016,26 @@ describe("the spin's win and the mixed pays, at their rules' edges", () => {
       );
     }
   });
-  test("the bonus win counts 1.5 s and holds 2 s under a shade that takes the spin button's presses", async (t) => {
+  test("the bonus win counts 1.5 s and holds 2 s with the controls back: the bet steps, and a spin press only clicks", async (t) => {
     const game = await start(t);
     await shootStalledBonus(game);
     const bonusTotal = await game.text("BonusStart/Total/Amount");
     const spins = sentOf(game, "SPIN").length;
     await game.untilVisible("BonusWinSequence", { within: 10, every: 1 / 60 });
     const shownAt = game.time;
-    assert.equal(await game.tappable("Spin"), false, "the shade takes the press");
-    await game.step(1.55);
+    assert.deepEqual([await game.tappable("Spin"), await game.tappable("BetPlus")], [true, true]);
+    await game.tap("BetPlus");
+    assert.equal(await game.text("LineBet/Value"), "0.2");
+    assert.deepEqual(await clipsOf(game, () => game.tap("Spin").then(() => game.frames(2))), ["click"]);
+    assert.equal(await game.visible("BonusWinSequence"), true, "the press leaves the bonus win up");
+    await game.step(1.5);
     assert.equal(await game.text("BonusWinSequence/Box/Amount"), bonusTotal, "counted to the bonus's total");
     const left = shownAt + 3.5 - game.time;
     near(await game.timeUntil(async () => !(await game.visible("BonusWinSequence"))), left, 0.1);
     assert.equal(sentOf(game, "SPIN").length, spins);
+    await spin(game, "loss");
     await game.rest();
+    assert.equal(sentOf(game, "SPIN").length, spins + 1);
   });
 });
 
