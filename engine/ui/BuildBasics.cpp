@@ -92,8 +92,8 @@ Node& Backdrop(Node& parent, std::string name, const BackdropOptions& options) {
     Node& node = Group(parent, std::move(name));
     Shade& shade = node.Add<Shade>();
     shade.SetColor(options.color.value_or(ThemeOf(parent).backdrop));
-    shade.raycastTarget = true;
-    node.Add<PressBlocker>();
+    shade.raycastTarget = options.blocksInput;
+    if (options.blocksInput) node.Add<PressBlocker>();
     return node;
 }
 

@@ -53,6 +53,8 @@ Node& Panel(Node& parent, std::string name, const PanelOptions& options = {});
 
 struct BackdropOptions {
     std::optional<Color> color = {};
+    /// Without it the window is only dimmed, and presses go through to what lies under it.
+    bool blocksInput = true;
 };
 /// Dims and blocks the whole window, however its parent is placed or turned. Build the popup after it, or inside it
 /// with `blocksInput`. To close on a tap: `backdrop.Add<PointerEvents>().onClick`.

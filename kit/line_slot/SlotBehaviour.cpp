@@ -81,7 +81,10 @@ void SlotBehaviour::WireButtons() {
     });
 }
 
-bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }
+// Rounds held back are not yet at rest, though the spin button takes its press.
+bool SlotBehaviour::IsAtRest() const {
+    return SetInit && !HoldsRounds() && controls.SlotStart_Button->IsInteractable();
+}
 
 bool SlotBehaviour::IsSettling() const {
     // A spin's win counted up beside its panel counts on the bar's win text, outside the slot's own tweens.

@@ -26,6 +26,7 @@ void SlotRound::StartSlots() {
     // Behind the disconnection popup no spin starts, whatever reaches the controls.
     if (isSpinning || session->IsLost()) return;
     PlaySpinPress();
+    if (HoldsRounds()) return;
     winLines->ClearWins();
     ClearWinAtPress();
     WithdrawGamble();

@@ -36,6 +36,9 @@ protected:
     /// The win of 0 that a press shows by `SlotOptions::winAtPress`, once the win lines are cleared and before the
     /// balance is checked.
     void ClearWinAtPress();
+    /// While true, a press that would start a round only sounds as it does, and auto spin tries again after its
+    /// pause; by default rounds are never held back.
+    virtual bool HoldsRounds() const { return false; }
     virtual Routine Round();
     virtual void Debit();
     /// What the count-down of `Debit` takes from the balance.

@@ -90,7 +90,8 @@ RomixInterface::RomixInterface(UIManager& ui, GameAudio& audio) : ui(ui), audio(
 
 void RomixInterface::BuildBonusWin(Node& awards) {
     Node& panel = Group(awards, "BonusWinSequence");
-    Backdrop(panel, "Shade");
+    // The window dims under the total, but the controls around it take their presses.
+    Backdrop(panel, "Shade", {.blocksInput = false});
     Node& box = Panel(panel, "Box", {.size = {900, 440}, .blocksInput = true});
     Picture(box, "Title", {.at = {0, 100}, .size = {640, 200}, .sprite = "total-title"});
     BonusWinAmountText =

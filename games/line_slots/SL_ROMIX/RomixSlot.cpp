@@ -177,10 +177,9 @@ Routine RomixSlot::Tail() {
                                   .lineBet = LineBet(),
                                   .totalBet = TotalBet()},
                                  features.pinball);
+    // The controls come back as the bonus's win begins to be celebrated; no round starts until it has been.
     parts.interface->PlayBonusWinSequence(parts.pinball->TotalBonusWin());
     OnBonusComplete();
-    // No spin starts while the bonus's win is celebrated.
-    co_await WaitUntil([this] { return !parts.interface->IsBonusWinActive(); });
 }
 
 // The line's own win, in the glyphs, level with the line's first cell; the last entry of a line counts.

@@ -54,6 +54,8 @@ private:
         Routine StopReel(int reel) override;
     };
 
+    /// No round starts while the bonus's win is celebrated, though the controls are the player's again.
+    bool HoldsRounds() const override { return parts.interface->IsBonusWinActive(); }
     Routine Tail() override;
     std::vector<int> FindPinballLines() const;
     /// The picture of a line, or nothing past the init's lines.

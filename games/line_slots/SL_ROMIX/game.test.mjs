@@ -1016,20 +1016,26 @@ describe("the spin's win and the mixed pays, at their rules' edges", () => {
       );
     }
   });
-  test("the bonus win counts 1.5 s and holds 2 s under a shade that takes the spin button's presses", async (t) => {
+  test("the bonus win counts 1.5 s and holds 2 s with the controls back: the bet steps, and a spin press only clicks", async (t) => {
     const game = await start(t);
     await shootStalledBonus(game);
     const bonusTotal = await game.text("BonusStart/Total/Amount");
     const spins = sentOf(game, "SPIN").length;
     await game.untilVisible("BonusWinSequence", { within: 10, every: 1 / 60 });
     const shownAt = game.time;
-    assert.equal(await game.tappable("Spin"), false, "the shade takes the press");
-    await game.step(1.55);
+    assert.deepEqual([await game.tappable("Spin"), await game.tappable("BetPlus")], [true, true]);
+    await game.tap("BetPlus");
+    assert.equal(await game.text("LineBet/Value"), "0.2");
+    assert.deepEqual(await clipsOf(game, () => game.tap("Spin").then(() => game.frames(2))), ["click"]);
+    assert.equal(await game.visible("BonusWinSequence"), true, "the press leaves the bonus win up");
+    await game.step(1.5);
     assert.equal(await game.text("BonusWinSequence/Box/Amount"), bonusTotal, "counted to the bonus's total");
     const left = shownAt + 3.5 - game.time;
     near(await game.timeUntil(async () => !(await game.visible("BonusWinSequence"))), left, 0.1);
     assert.equal(sentOf(game, "SPIN").length, spins);
+    await spin(game, "loss");
     await game.rest();
+    assert.equal(sentOf(game, "SPIN").length, spins + 1);
   });
 });
 
@@ -1875,4 +1881,164 @@ test("a shot's shots and bonus win are written once its ball has landed, and the
   assert.deepEqual(await labels(), ["2", "0.00"], "nothing is written while the ball runs");
   await game.untilTappable("Pinball/Shoot", { within: 10 });
   assert.deepEqual(await labels(), ["1", "0.10"]);
+});
+
+describe("the lines' pictures, the reels' landing and a board short of prizes", () => {
+  test("a win on two reels of a line rests those two cells after the lines' 1.5 s together; the line's third goes on", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winningLines[0].positions.length = 2), times: 1 });
+    // Bells along the top pay row, which is line 2.
+    await spin(game, "one line", {
+      grid: [
+        [8, 8, 8],
+        [3, 7, 9],
+        [5, 2, 10],
+      ],
+    });
+    await game.until(() => lineShown(game, 1), { within: 5, every: 1 / 60 });
+    const frames = async () => {
+      const shown = [];
+      for (let reel = 0; reel < 3; reel++) shown.push((await game.node(`Window/Reel${reel}/Cell1/Symbol`)).frame);
+      return shown;
+    };
+    await game.step(1);
+    assert.ok(
+      (await frames()).every((frame) => frame > 0),
+      "every cell animates once the reels are down",
+    );
+    await game.step(0.6);
+    const [first, second, third] = await frames();
+    assert.deepEqual([first, second], [0, 0], "the two cells of the win start again with the line alone");
+    assert.ok(third > 4, `the line's third cell goes on: frame ${third}`);
+    await game.rest();
+  });
+
+  test("pinballs on the middle row and both diagonals flash all three lines, the centre that they share with the rest", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus of no shots", {
+      grid: [
+        [11, 0, 11],
+        [11, 11, 11],
+        [11, 0, 11],
+      ],
+    });
+    await game.until(() => lineShown(game, 0), { within: 6, every: 1 / 60 });
+    const shown = [];
+    for (let line = 0; line < 5; line++) shown.push(await lineShown(game, line));
+    assert.deepEqual(shown, [true, false, false, true, true]);
+    await game.step(0.3);
+    for (const cell of ["Reel1/Cell2", "Reel0/Cell1", "Reel2/Cell3"])
+      near((await game.node(`Window/${cell}`)).alpha, 0.2, 0.05);
+    await game.untilVisible("BonusStart", { within: 10 });
+  });
+
+  test("a landing reel falls past its place and settles back on it", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(async () => (await game.node("Window/Reel0")).position.y > 250, { within: 1 });
+    let lowest = Infinity;
+    for (let frame = 0; frame < 60 * 3; frame++, await game.frames(1))
+      lowest = Math.min(lowest, (await game.node("Window/Reel0")).position.y);
+    assert.ok(lowest < -20, `it overshoots: ${lowest}`);
+    assert.equal((await game.node("Window/Reel0")).position.y, 0);
+    await game.rest();
+  });
+
+  test("a line's number pointed at during a spin shows its line", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.step(0.3);
+    await game.hover("Button3");
+    assert.equal(await lineShown(game, 2), true);
+    await game.hover("MaxBet");
+    assert.equal(await lineShown(game, 2), false);
+    await game.rest();
+  });
+
+  test("a button pointed at again as it shrinks grows to 1.1 of its own size, no more", async (t) => {
+    const game = await start(t);
+    const before = (await game.node("BetPlus")).scale.x;
+    await game.hover("BetPlus");
+    await game.step(0.2);
+    await game.hover("Spin");
+    await game.step(0.05);
+    await game.hover("BetPlus");
+    await game.step(0.25);
+    near((await game.node("BetPlus")).scale.x, before * 1.1, 0.005);
+  });
+
+  test("saucers that the init leaves without a prize show no amount, bonus after bonus", async (t) => {
+    const game = await start(t, {
+      before: (server) => {
+        server.balance = 1000;
+        // Five prizes and two special ones for nine saucers.
+        server.fault("game:init", { edit: (init) => (init.features.pinball.prizes = [2, 3, 5, 8, 10]) });
+      },
+    });
+    for (let round = 0; round < 3; round++) {
+      await spin(game, "pinball bonus of no shots");
+      await game.untilVisible("BonusStart", { within: 15 });
+      const labels = [];
+      for (let ufo = 0; ufo < 9; ufo++) labels.push(await game.text(`PinballBoard/Ufo${ufo}/Prize`));
+      assert.deepEqual(labels.filter((label) => label === "").length, 2, labels.join(" "));
+      assert.deepEqual(labels.filter((label) => label !== "").sort(), [
+        "0.20",
+        "0.30",
+        "0.50",
+        "0.80",
+        "1.00",
+        "2.00",
+        "5.00",
+      ]);
+      await game.tap("BonusStart/Start");
+      await game.rest();
+    }
+  });
+});
+
+describe("the link before and around the first init", () => {
+  test("a balance pushed before the first init shows at once, and the init's balance then takes its place", async (t) => {
+    const game = await start(t, {
+      ready: false,
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { delay: 3000, times: 1 });
+      },
+    });
+    await game.until(() => game.visible("Spin"), { within: 3 });
+    game.server.push("balance:sync", JSON.stringify({ balance: 777.5 }));
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "777.500");
+    await game.untilTappable("Spin", { within: 4 });
+    assert.equal(await game.text("Balance/Value"), "1000.000");
+  });
+
+  test("a first init whose balance is below the first total bet opens the low-balance popup at once", async (t) => {
+    const game = await start(t, { balance: 0.2 });
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("pings missed one at a time, each answered after, never open the reconnection popup", async (t) => {
+    const game = await start(t);
+    for (let miss = 0; miss < 3; miss++) {
+      game.server.fault("game:ping", { silence: true, times: 1 });
+      for (let step = 0; step < 20; step++) {
+        await game.step(0.2);
+        assert.equal(await game.visible("ReconnectPopup"), false);
+      }
+    }
+  });
+
+  test("a later init with fewer bets than the chosen one's index takes its last bet, and the spin sends that", async (t) => {
+    const game = await start(t);
+    await game.tap("MaxBet");
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.4, 0.8];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.3);
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.8", "2.4"]);
+    await spin(game, "loss");
+    await game.rest();
+    assert.match(sentOf(game, "SPIN").at(-1), /"betIndex":1,/);
+  });
 });
