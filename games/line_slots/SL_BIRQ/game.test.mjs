@@ -1219,3 +1219,20 @@ test("details: one pong under the reconnecting popup closes it at the next ping 
   assert.equal(await game.visible("DisconnectPopup"), true);
   game.takeFaults();
 });
+
+test("a scatter amount titles the round's popup even when the round's win is nothing, which counts to 0.00", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer.payload, { winAmount: 0, wins: [] });
+      answer.scatter = { amount: 0.5 };
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+  await game.step(1.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "0.00");
+  await game.rest();
+});
