@@ -39,10 +39,10 @@ Routine HollowSlot::PlayBonus() {
     Settle();
 }
 
-// A scatter win below the tiers still gets a popup of its own.
+// A scatter win below the tiers still gets a popup of its own, which counts the round's win, whatever that is.
 std::optional<WinTier> HollowSlot::Awards::WinTierOfResult() const {
     if (const std::optional<WinTier> tier = AwardsOf::WinTierOfResult()) return tier;
-    if (slot.result.scatter.amount > 0 && slot.result.winAmount > 0) return WinTier::Scatter;
+    if (slot.result.scatter.amount > 0) return WinTier::Scatter;
     return std::nullopt;
 }
 

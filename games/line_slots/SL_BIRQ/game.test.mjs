@@ -4,6 +4,8 @@ import {
   checkLevelSliders,
   checkOpeningLog,
   checkTurboStops,
+  checkWinTiers,
+  checkAutoSpinAcrossFreeSpins,
   checkWinSoundOnReturn,
   clipsOf,
   heardNow,
@@ -1218,4 +1220,96 @@ test("details: one pong under the reconnecting popup closes it at the next ping 
   await game.step(6);
   assert.equal(await game.visible("DisconnectPopup"), true);
   game.takeFaults();
+});
+
+test("a win of exactly 10 total bets is a huge win and of 15 a mega win, a cent under each the tier below", async (t) => {
+  // The total bet is 2.
+  await checkWinTiers(
+    await start(t),
+    [
+      [19.99, "big"],
+      [20, "huge"],
+      [29.99, "huge"],
+      [30, "mega"],
+    ],
+    { countSeconds: 1, closeSeconds: 3.5, counted: (amount) => amount.toFixed(2) },
+  );
+});
+
+test("a scatter amount titles the round's popup even when the round's win is nothing, which counts to 0.00", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer.payload, { winAmount: 0, wins: [] });
+      answer.scatter = { amount: 0.5 };
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+  await game.step(1.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "0.00");
+  await game.rest();
+});
+
+test("a balance below the total bet opens the low-balance popup as the game opens", async (t) => {
+  const game = await start(t, 1);
+  await game.step(0.3);
+  assert.equal(await game.text("Balance/Value"), "1.00");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
+test("the empty grave sounds its loss", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 0, winAmount: 2 });
+  const from = game.sounds.length;
+  await game.tap(`${grave(1)}/Pick`);
+  await game.untilVisible(`${grave(1)}/Text`);
+  assert.ok(game.sounds.slice(from).some(({ clip, volume }) => clip === "lose" && volume > 0));
+});
+
+test("the paytable writes a line bet's pays as plain decimals, with no trace of binary fractions", async (t) => {
+  // 0.1 x 6 and 0.1 x 12 are not exact in binary.
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(
+    [await game.text("Pays1/Text"), await game.text("Pays4/Text")],
+    ["5x - 6\n4x - 2\n3x - 0.6", "5x - 12.5\n4x - 4\n3x - 1.2"],
+  );
+});
+
+test("free spins play on when the balance is below the total bet, and no low-balance popup opens", async (t) => {
+  const game = await start(t, 2);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"SPIN"')).length;
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
+  assert.equal(spins(), 1 + 3);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
+
+test("free spins won in auto spin stop it for the run and start it again after, unless the player stopped it", async (t) => {
+  await checkAutoSpinAcrossFreeSpins(await start(t));
+});
+
+test("turbo on steps the turbo button's frames; off gives it back its own picture at rest", async (t) => {
+  const game = await start(t);
+  const icon = async () => {
+    const { sprite, frame } = await game.node("Turbo/Icon");
+    return [sprite, frame];
+  };
+  const rest = await icon();
+  assert.equal(rest[1], -1);
+  await game.tap("Turbo");
+  const frames = new Set();
+  for (let step = 0; step < 10; step++, await game.step(0.05)) frames.add((await icon())[1]);
+  assert.ok(frames.size > 3 && !frames.has(-1), `frames ${[...frames]}`);
+  await game.tap("Turbo");
+  await game.step(0.3);
+  assert.deepEqual(await icon(), rest);
 });
