@@ -14,6 +14,7 @@ import {
   numbersAndRequestsLogged,
   sentOf,
   setUpLines,
+  checkWinSwell,
   spin,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
@@ -1067,4 +1068,8 @@ test("details: the way out logs the closing at once and the socket closed 0.5 s 
   const closed = await game.timeUntil(() => lines().includes("Socket Closed"), { every: 0 });
   assert.ok(Math.abs(closed - 0.5) < 0.03, `closed ${closed} s later`);
   await game.untilLeft();
+});
+
+test("a line win makes the win label swell to 1.5 and back, and the next spin sets it back at once", async (t) => {
+  await checkWinSwell(await start(t), 1.5);
 });
