@@ -1449,3 +1449,13 @@ test("details: back in the base game the win readout keeps the free games' total
   await game.step(1);
   assert.equal(await game.text("WinReadout/Win"), total.toFixed(2));
 });
+
+test("autoplay started short of the stake tells the short balance at once and spins nothing", async (t) => {
+  const bet = Number(await (await open(t)).text("Bet/Value"));
+  const game = await open(t, bet / 2);
+  await startAutoPlay(game, 10);
+  await game.step(2);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(await game.visible("AutoStop"), false);
+});
