@@ -1476,3 +1476,14 @@ test("details: the music slid up from 0 while the game is out of focus stays sil
   await game.frames(2);
   assert.equal(await music(), 1, "the switch made away is the state that focus gives back");
 });
+
+test("at its start, before any device code, a desktop counts as no mobile device; the launcher's code MB then makes it one", async (t) => {
+  const game = await launch(t, "SL_QERN");
+  await game.rest();
+  const lines = game.log.map(({ text }) => text).filter((text) => text.startsWith("[OrientationChange]"));
+  assert.deepEqual(lines.slice(0, 3), [
+    "[OrientationChange] Dimensions: 1560x720, Mode: MobilePortrait, isLandscape: true, isMobile: false",
+    "[OrientationChange] Device detected: MB",
+    "[OrientationChange] Dimensions: 1560x720, Mode: MobilePortrait, isLandscape: true, isMobile: true",
+  ]);
+});
