@@ -1735,3 +1735,13 @@ test("details: a free game's reels start together, the base game's 0.08 s apart"
   const free = await starts();
   for (let reel = 1; reel < 5; reel++) near(free[reel], free[0], 0.02);
 });
+
+test("autoplay started short of the stake tells the short balance at once and spins nothing", async (t) => {
+  const bet = Number(await (await open(t)).text("Bet/Value"));
+  const game = await open(t, bet / 2);
+  await startAutoPlay(game, 10);
+  await game.step(2);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(await game.visible("AutoStop"), false);
+});

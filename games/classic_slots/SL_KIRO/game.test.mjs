@@ -1215,3 +1215,18 @@ test("details: a result that cannot be read is logged as such and ends the round
   assert.equal(Number((await game.text("Balance")).replace(/[^\d.]/g, "")), before);
   game.takeFaults();
 });
+
+test("the exit question opens to its sound, from nothing to its full size over 0.3 s, swelling past it on the way", async (t) => {
+  const game = await open(t);
+  await game.rest();
+  const mark = game.sounds.length;
+  await game.back();
+  const scales = [];
+  for (let step = 0; step < 8; step++, await game.step(0.05)) scales.push((await game.node("QuitPopup")).scale.x);
+  assert.ok(scales[0] < 0.6 && Math.max(...scales) > 1.05, String(scales));
+  assert.equal(scales.at(-1), 1, String(scales));
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["open"],
+  );
+});

@@ -1500,3 +1500,17 @@ test("details: a second lock in a row starts the lock's frames over from the fir
   assert.equal((await game.node("Locked")).frame, 0);
   await game.rest({ within: 30 });
 });
+
+test("a spin whose first row is short of three symbols, or holds one that is no whole number, ends with the server's balance", async (t) => {
+  const game = await open(t, "SL_CK2");
+  for (const edit of [(row) => row.pop(), (row) => (row[1] = "x"), (row) => (row[2] = "1.5")]) {
+    game.server.fault("SPIN", { times: 1, edit: (answer) => void edit(answer.matrix[0]) });
+    await spin(game, "small win");
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+    assert.equal(await game.visible("SimpleWin"), false, "nothing is paid out of a board that cannot be shown");
+    assert.ok(await game.tappable("Spin"));
+  }
+  await game.play("loss");
+  assert.equal(await game.shownBalance(), game.server.balance);
+});

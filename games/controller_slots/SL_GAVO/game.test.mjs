@@ -1070,3 +1070,21 @@ test("details: a win ends on the balance the server reports, not on one worked o
   assert.equal(await game.shownBalance(), 321.5);
   game.takeFaults();
 });
+
+test("out of focus every sound is muted, and its return brings back the choice made before it, not one made meanwhile", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.5);
+  assert.ok((await heard()).length > 0, "the reels are heard");
+  await game.focus(false);
+  await game.frames(2);
+  assert.deepEqual(await heard(), []);
+  await game.tap("SoundOn");
+  await game.frames(2);
+  await game.focus(true);
+  await game.frames(2);
+  assert.ok((await heard()).some(({ clip }) => clip === "reelspin"));
+  await game.rest();
+});

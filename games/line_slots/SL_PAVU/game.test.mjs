@@ -14,6 +14,7 @@ import {
   numbersAndRequestsLogged,
   sentOf,
   setUpLines,
+  checkWinSwell,
   spin,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
@@ -1087,4 +1088,8 @@ test("details: keys the records do not name, or name in another letter case, are
     [answered.win.toFixed(3), answered.balance.toFixed(3)],
   );
   assert.equal(await game.visible("ErrorPopup"), false);
+});
+
+test("a line win makes the win label swell to 1.5 and back, and the next spin sets it back at once", async (t) => {
+  await checkWinSwell(await start(t), 1.5);
 });

@@ -1170,3 +1170,16 @@ test("unanswered pings are counted aloud: reconnecting at the third miss, 6 s on
     ],
   );
 });
+
+test("the lines panel lights, on each reel, the row that the init's pay line gives it", async (t) => {
+  const game = await start(t);
+  const { lines } = game.server.session.game.rules.init(game.server.session).gameData;
+  for (let index = 0; index < 4; index++) {
+    await game.tap("Lines/Pick");
+    const shown = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++)
+        if (/^#a3e635/i.test((await game.node(`Lines/Cell${row}${reel}`)).color)) shown.push([row, reel]);
+    assert.deepEqual(shown.sort(), lines[index].map((row, reel) => [row, reel]).sort(), `line ${index + 1}`);
+  }
+});

@@ -1618,3 +1618,14 @@ test("details: a win is heard as it is shown, each of its lines 3 s on and then 
     ["reelStop", "bonusIcon", "reelStop", "bonusIcon", "reelStop"],
   );
 });
+
+test("at its start, before any device code, a desktop counts as no mobile device; the launcher's code MB then makes it one", async (t) => {
+  const game = await launch(t, "SL_QERN");
+  await game.rest();
+  const lines = game.log.map(({ text }) => text).filter((text) => text.startsWith("[OrientationChange]"));
+  assert.deepEqual(lines.slice(0, 3), [
+    "[OrientationChange] Dimensions: 1560x720, Mode: MobilePortrait, isLandscape: true, isMobile: false",
+    "[OrientationChange] Device detected: MB",
+    "[OrientationChange] Dimensions: 1560x720, Mode: MobilePortrait, isLandscape: true, isMobile: true",
+  ]);
+});

@@ -1425,3 +1425,20 @@ test("details: an open symbol card closes as a spin starts", async (t) => {
   assert.equal(await game.visible("SymbolInfoCard"), false);
   await game.rest();
 });
+
+test("a tap on a symbol while the reels turn opens no card; after they land it opens the card of the symbol there", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await game.tap("Spin");
+  for (const wait of [0.5, 0.3]) {
+    await game.step(wait);
+    await game.tap("Reel2/Row1");
+    await game.frames(2);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+  }
+  await game.rest();
+  await game.tap("Reel2/Row1");
+  await game.frames(2);
+  assert.ok(await game.visible("SymbolInfoCard"));
+});
