@@ -2141,3 +2141,33 @@ test("details: the base backdrop fades back under the motorboat, and the free-sp
   await game.rest();
   assert.equal(await game.visible("FreeSpinCounter"), false);
 });
+
+test("details: the trigger popup sounds as it opens and the congratulations with theirs; the pigs' popups and the motorboat bring none", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const since = (mark, besides = []) =>
+    game.sounds
+      .slice(mark)
+      .map(({ clip }) => clip)
+      .filter((clip) => !besides.includes(clip));
+  let mark = game.sounds.length;
+  await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilVisible("FreeSpinsPopup", { within: 30, every: 0 });
+  assert.deepEqual(since(mark, ["click", "reel-spin", "reel-stop"]), ["bonus"]);
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 5 });
+  game.server.force("loss");
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("FreeSpinCounter", { within: 10, every: 0 });
+  mark = game.sounds.length;
+  await game.untilVisible("BluePopup", { within: 10 });
+  await game.untilVisible("RedPopup", { within: 10 });
+  await game.untilHidden("RedPopup", { within: 10 });
+  assert.deepEqual(since(mark, ["click", "reel-spin", "reel-stop"]), []);
+  mark = game.sounds.length;
+  await game.untilVisible("Congratulations", { within: 60, every: 0 });
+  assert.deepEqual(since(mark, ["click", "reel-spin", "reel-stop"]), ["fanfare"]);
+  await game.untilVisible("Motorboat", { within: 10, every: 0 });
+  mark = game.sounds.length;
+  await game.untilHidden("Motorboat", { within: 10 });
+  // The base game's music comes back with its backdrop.
+  assert.deepEqual(since(mark), ["music"]);
+});
