@@ -2171,3 +2171,37 @@ test("details: the trigger popup sounds as it opens and the congratulations with
   // The base game's music comes back with its backdrop.
   assert.deepEqual(since(mark), ["music"]);
 });
+
+test("details: a spin or an autoplay that the balance does not pay for asks nothing and tells of it; an autoplay stops where the balance runs short", async (t) => {
+  const notice = ["Information", "Insufficient balance. Please add funds to continue.", "OKAY"];
+  // The stake is 1: 25 times the lowest bet.
+  for (const [balance, press, spins] of [
+    [0.5, (game) => game.tap("Spin"), 0],
+    [0.5, (game) => startAutoPlay(game, 10), 0],
+    [2.5, (game) => startAutoPlay(game, 10), 2],
+  ]) {
+    const game = await open(t, { balance });
+    game.server.force("loss");
+    const sent = game.server.requests.length;
+    await press(game);
+    await game.untilTappable("ErrorPopup/Ok", { within: 60 });
+    assert.deepEqual(await game.texts("ErrorPopup"), notice);
+    assert.equal(game.server.requests.length - sent, spins);
+    assert.equal(await game.visible("AutoPlayStop"), false);
+  }
+});
+
+test("details: a stop pressed before the yellow pig's popup opens skips it, and the jackpot panels still stand", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 5));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  const sent = game.server.requests.length;
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.until(async () => game.server.requests.length > sent, { within: 10, every: 0 });
+  await game.step(0.2);
+  await game.tap("Stop");
+  let popup = false;
+  for (let frame = 0; frame < 180; frame++, await game.frames(1)) popup ||= await game.visible("YellowPopup");
+  assert.equal(popup, false);
+  assert.equal(await game.visible("PigMeters/Grand/Holes"), true);
+});
