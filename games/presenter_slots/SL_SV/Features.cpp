@@ -129,7 +129,6 @@ Routine FreeSpinPresenter::WaitOrStop(float seconds) {
 Routine FreeSpinPresenter::ScalePopup(Node& shown, float hold) {
     shown.SetActive(true);
     shown.SetScale(0);
-    client.audio->Play("pig-popup");
     co_await Tweens::Scale(shown, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
     co_await WaitOrStop(hold);
     co_await Tweens::Scale(shown, 0.0f, popupScaleDownDuration).SetEase(Ease::InBack);
@@ -144,7 +143,6 @@ Routine FreeSpinPresenter::PlayRedPopup(int wilds) {
     shown.Require<CanvasGroup>().alpha = 1;
     shown.SetActive(true);
     shown.SetScale(0);
-    client.audio->Play("pig-popup");
     const Tween scaleUp = Tweens::Scale(shown, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
     if (popupScaleUpDuration > 0) {
         co_await Wait(popupScaleUpDuration * wavesTriggerFraction);
@@ -280,7 +278,6 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 
     motorboat->SetActive(true);
     motorboat->SetPosition({-1200, 0});
-    client.audio->Play("motorboat");
     Tweens::MoveX(*motorboat, 1200, motorboatDuration).SetEase(Ease::Linear);
     co_await Wait(motorboatDuration * backdropReturnAt);
     // The base backdrop fades back under the rest of the pass; the counter stays until both have ended.

@@ -36,11 +36,9 @@ Slot::ClientOptions Options() {
                                                              {"mystery-reveal", {"reveal"}},
                                                              {"jackpot-increase", {"coins", "coin"}},
                                                              {"free-spins-rewarded", {"bonus", "open"}},
-                                                             {"pig-popup", {"pop", "open"}},
                                                              OnWinChannel("normal-win", {"win"}),
                                                              OnWinChannel("big-wins", {"big-win", "fanfare"}),
                                                              {"congratulations", {"fanfare"}},
-                                                             {"motorboat", {"whoosh"}},
                                                              {"free-spins-music", {}, Cue::Kind::Music}});
     options.session = Link();
     options.layout = {.landscapeBoard = {.at = {0, 14}, .scale = 0.94f},

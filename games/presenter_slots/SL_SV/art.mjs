@@ -228,7 +228,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin coins win big-win jump pop".split(
+      ..."click spin max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin coins win big-win jump".split(
         " ",
       ),
     ),

@@ -2141,3 +2141,67 @@ test("details: the base backdrop fades back under the motorboat, and the free-sp
   await game.rest();
   assert.equal(await game.visible("FreeSpinCounter"), false);
 });
+
+test("details: the trigger popup sounds as it opens and the congratulations with theirs; the pigs' popups and the motorboat bring none", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const since = (mark, besides = []) =>
+    game.sounds
+      .slice(mark)
+      .map(({ clip }) => clip)
+      .filter((clip) => !besides.includes(clip));
+  let mark = game.sounds.length;
+  await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilVisible("FreeSpinsPopup", { within: 30, every: 0 });
+  assert.deepEqual(since(mark, ["click", "reel-spin", "reel-stop"]), ["bonus"]);
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 5 });
+  game.server.force("loss");
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("FreeSpinCounter", { within: 10, every: 0 });
+  mark = game.sounds.length;
+  await game.untilVisible("BluePopup", { within: 10 });
+  await game.untilVisible("RedPopup", { within: 10 });
+  await game.untilHidden("RedPopup", { within: 10 });
+  assert.deepEqual(since(mark, ["click", "reel-spin", "reel-stop"]), []);
+  mark = game.sounds.length;
+  await game.untilVisible("Congratulations", { within: 60, every: 0 });
+  assert.deepEqual(since(mark, ["click", "reel-spin", "reel-stop"]), ["fanfare"]);
+  await game.untilVisible("Motorboat", { within: 10, every: 0 });
+  mark = game.sounds.length;
+  await game.untilHidden("Motorboat", { within: 10 });
+  // The base game's music comes back with its backdrop.
+  assert.deepEqual(since(mark), ["music"]);
+});
+
+test("details: a spin or an autoplay that the balance does not pay for asks nothing and tells of it; an autoplay stops where the balance runs short", async (t) => {
+  const notice = ["Information", "Insufficient balance. Please add funds to continue.", "OKAY"];
+  // The stake is 1: 25 times the lowest bet.
+  for (const [balance, press, spins] of [
+    [0.5, (game) => game.tap("Spin"), 0],
+    [0.5, (game) => startAutoPlay(game, 10), 0],
+    [2.5, (game) => startAutoPlay(game, 10), 2],
+  ]) {
+    const game = await open(t, { balance });
+    game.server.force("loss");
+    const sent = game.server.requests.length;
+    await press(game);
+    await game.untilTappable("ErrorPopup/Ok", { within: 60 });
+    assert.deepEqual(await game.texts("ErrorPopup"), notice);
+    assert.equal(game.server.requests.length - sent, spins);
+    assert.equal(await game.visible("AutoPlayStop"), false);
+  }
+});
+
+test("details: a stop pressed before the yellow pig's popup opens skips it, and the jackpot panels still stand", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 5));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  const sent = game.server.requests.length;
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.until(async () => game.server.requests.length > sent, { within: 10, every: 0 });
+  await game.step(0.2);
+  await game.tap("Stop");
+  let popup = false;
+  for (let frame = 0; frame < 180; frame++, await game.frames(1)) popup ||= await game.visible("YellowPopup");
+  assert.equal(popup, false);
+  assert.equal(await game.visible("PigMeters/Grand/Holes"), true);
+});
