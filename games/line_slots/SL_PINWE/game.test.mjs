@@ -5,6 +5,7 @@ import {
   checkWinOverPaytable,
   checkWinSwell,
   clipsOf,
+  heardNow,
   near,
   nearEdges,
   pushInitAgain,
@@ -681,6 +682,8 @@ test("the tabs choose the paytable's page, which it keeps", async (t) => {
   const colours = [];
   for (let tab = 0; tab < 5; tab++) colours.push((await game.node(`Tab${tab}/Caption`)).color);
   assert.deepEqual(colours, [...Array(4).fill("#ffffffff"), "#00ff00ff"]);
+  const marked = await Promise.all([0, 1, 2, 3, 4].map((tab) => game.visible(`Tab${tab}/Selected`)));
+  assert.deepEqual(marked, [false, false, false, false, true]);
   await game.tap("PaytablePopup/Close");
   assert.equal(await game.text("Description/WinDescription_text"), "GOOD LUCK!");
   await game.tap("PaytableEntry_Button");
@@ -1373,4 +1376,194 @@ test("details: once the player has chosen to leave, the back key closes the quit
   await game.frames(1);
   assert.equal(await game.visible("QuitPopup"), false, "and opens it no more");
   await game.untilLeft();
+});
+
+describe("the bar, the paytable and the sound, as a kit default could turn them", () => {
+  test("the bet buttons wrap both ways; max bet only clicks and checks no balance", async (t) => {
+    const game = await start(t, { balance: 2 });
+    await game.tap("BetMinus");
+    assert.equal(await game.text("TotalBet/Value"), "30");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "1.5");
+    assert.deepEqual(await clipsOf(game, () => game.tap("MaxBet"), { frames: 2 }), ["click"]);
+    assert.equal(await game.text("TotalBet/Value"), "30");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "1.5");
+  });
+
+  test("during a spin the paytable stays at hand while the spin and bet buttons wait", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.5);
+    assert.deepEqual(
+      await Promise.all(["Spin", "MaxBet", "BetPlus", "BetMinus", "PaytableEntry_Button"].map((n) => game.tappable(n))),
+      [false, false, false, false, true],
+    );
+    await game.rest();
+  });
+
+  test("a pay missing for five starts the pays on their own line; a name in another case still fills its text", async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [0, 12, 5];
+      Object.assign(
+        init.uiData.paylines.symbols.find(({ name }) => name === "WILD"),
+        { name: "Wild", description: "The clown." },
+      );
+    });
+    await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
+    assert.equal(await game.text("Pays0/Text"), "\n4x - 0.6\n3x - 0.25");
+    assert.equal(await game.text("Wild_Text"), "The clown.");
+  });
+
+  test("out of focus nothing is heard; the sound switched while away is as the player left it on return", async (t) => {
+    const game = await start(t);
+    const loud = async () => Object.values(await heardNow(game)).filter((volume) => volume > 0);
+    const away = async (tap) => {
+      await game.focus(false);
+      await game.step(0.2);
+      assert.deepEqual(await loud(), []);
+      if (tap) await game.tap(tap);
+      await game.focus(true);
+      await game.step(0.2);
+    };
+    await away();
+    assert.ok((await heardNow(game)).music > 0);
+    await away("SoundOn_Button");
+    assert.deepEqual(await loud(), []);
+    await away("SoundOff_Button");
+    assert.ok((await heardNow(game)).music > 0);
+  });
+});
+
+describe("rounds and popups that a kit default could turn", () => {
+  test("each round of auto spin sounds the spin button, and a balance short of the bet stops it", async (t) => {
+    const game = await start(t, { balance: 4 });
+    game.server.force("loss");
+    game.server.force("loss");
+    const heard = await clipsOf(game, async () => {
+      await game.hold("Spin", 1.6);
+      await game.untilVisible("LowBalancePopup", { within: 15 });
+    });
+    // Two rounds, and the press of the third, which the balance then refuses.
+    assert.equal(heard.filter((clip) => clip === "spin").length, 3, heard.join());
+    await game.step(3);
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    await game.tap("LowBalancePopup/Ok");
+    assert.equal(await game.tappable("Spin"), true);
+  });
+
+  test("the free-spin popup cannot be tapped away: the spins start 6 s after it opened", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    const asked = game.server.requests.length;
+    const opened = game.time;
+    await game.tap("FreeSpinPopup");
+    await game.step(1);
+    assert.equal(await game.visible("FreeSpinPopup"), true);
+    assert.equal(game.server.requests.length, asked);
+    await game.untilHidden("FreeSpinPopup", { within: 8 });
+    near(game.time - opened, 6, 0.2);
+    await game.rest({ within: 200 });
+    await game.checkBalance();
+  });
+
+  test("a second lever bonus starts afresh: the triggering spin's pulls, no item lit, the light from the second item", async (t) => {
+    const game = await start(t);
+    const pullAll = async (last) => {
+      await game.untilTappable("LeverBonus/Lever", { within: 15 });
+      while (game.server.session.saved.bonus) {
+        await game.untilTappable("LeverBonus/Lever", { within: 15 });
+        if (last && game.server.session.saved.bonus.left === 1)
+          game.server.fault("SPIN", { edit: ({ payload }) => (payload.totalBonusWin = "7.5"), times: 1 });
+        await game.tap("LeverBonus/Lever");
+        await game.until(async () => (await game.tappable("LeverBonus/Lever")) || !game.server.session.saved.bonus, {
+          within: 15,
+        });
+      }
+      await game.untilVisible("FeatureEndPopup", { within: 15 });
+    };
+    await spin(game, "lever bonus on result");
+    await pullAll(false);
+    await game.tap("FeatureEndBtn");
+    await game.rest();
+    await spin(game, "lever bonus on result", { pulls: 5 });
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    assert.equal(await game.text("LeverBonus/Pulls/Value"), "5");
+    assert.equal(await game.text("LeverBonus/Total/Value"), "0.00");
+    assert.equal(await litItem(game), -1);
+    await game.tap("LeverBonus/Lever");
+    assert.equal(await litItem(game), 1);
+    await pullAll(true);
+    // The end shows the server's total as it came.
+    assert.equal(await game.text("FeatureEndPopup/FeatureEndText"), "7.5");
+    await game.tap("FeatureEndBtn");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a sign-in elsewhere opens its popup, whose button leaves the game", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 2 });
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("unanswered pings: the reconnecting popup at the third miss, the lost link's at the fifth", async (t) => {
+    const game = await start(t);
+    const missed = () => game.log.filter(({ text }) => /Pong missed/.test(text)).length;
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(missed(), 3);
+    await game.untilVisible("DisconnectPopup", { within: 10 });
+    assert.equal(missed(), 5);
+  });
+});
+
+describe("the sizes the host reports", () => {
+  test("a square turns as a portrait does; a text that is not two whole numbers above 0 changes nothing", async (t) => {
+    const game = await start(t);
+    const turned = async () => (await game.node("OC/Stage")).rotation;
+    for (const text of ["1080x1920", "0,1920", "1080,1920,1", "1080,-5"]) {
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.6);
+      assert.equal(await turned(), 0, text);
+    }
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.6);
+    assert.equal(await turned(), -90);
+  });
+
+  test("a size applied stays, and its logged match fits it: 0.5 at 16:9, 0 when the width binds, 1 when the height does", async (t) => {
+    const game = await start(t);
+    const applied = () => game.log.filter(({ text }) => text.startsWith("Orientation applied: "));
+    for (const [size, match, rotation] of [
+      ["1080,1920", 0.5, -90],
+      ["1280,1024", 0, 0],
+      ["2400,1080", 1, 0],
+      ["1920,1080", 0.5, 0],
+    ]) {
+      await game.member("OrientationChange", "SwitchDisplay", size);
+      await game.step(0.6);
+      near(
+        Number(
+          applied()
+            .at(-1)
+            .text.match(/match: ([\d.]+)/)[1],
+        ),
+        match,
+        0.001,
+      );
+      // The window itself stays 16:9: what the host reported holds.
+      await game.step(2);
+      assert.equal((await game.node("OC/Stage")).rotation, rotation, size);
+    }
+  });
 });
