@@ -2877,3 +2877,114 @@ test("the home screen's history and rules buttons open the menu on their own sec
     await game.untilHidden("GameMenu", { within: 2 });
   }
 });
+
+describe("details: the table's bets and answers, looked at again", () => {
+  test("details: a limit refusal of a double, no bet waiting, says only that the limit is reached", async (t) => {
+    const { game, server, place } = await atTable(t);
+    await place("small", 1);
+    server.fault("DOUBLE_BET", { refuse: "Limit reached", times: 1 });
+    await game.tap("Double/Button");
+    await game.step(0.2);
+    assert.equal(await game.text("InGamePopup/Message"), "Max bet limit reached");
+  });
+
+  test("details: an undo answered without its bet takes no chip off, and the stake follows the answer's total", async (t) => {
+    const { game, server, place } = await atTable(t);
+    await place("small", 1);
+    await place("big", 5);
+    server.fault("UNDO_BET", { edit: ({ payload }) => delete payload.bet, times: 1 });
+    await game.tap("Undo/Button");
+    await game.step(1);
+    assert.deepEqual(await chipsOn(game, "big"), ["5"]);
+    assert.equal((await game.node("TotalStake/Total")).text, "1");
+  });
+
+  test("details: an undo answered with no refund takes its bet's own amount back, and flies it home", async (t) => {
+    const { game, server, place } = await atTable(t);
+    await place("small", 1);
+    await place("big", 5);
+    server.fault("UNDO_BET", { edit: ({ payload }) => (payload.refundAmount = 0), times: 1 });
+    await game.tap("Undo/Button");
+    await game.step(0.2);
+    assert.ok(await game.visible("ChipFlights/PoolChip0"), "the refund flies");
+    assert.deepEqual(await chipsOn(game, "big"), []);
+    assert.equal((await game.node("TotalStake/Total")).text, "1");
+  });
+
+  test("details: a bet told without a name is the player's own", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:bet_placed", { betOption: "odd", amount: 5 });
+    await game.step(0.6);
+    assert.deepEqual(await chipsOn(game, "odd"), ["5"]);
+    assert.equal((await game.node("TotalStake/Total")).text, "5");
+    assert.ok(await game.visible("Undo/Button"), "the bet actions show");
+  });
+
+  test("details: the bet actions slide in from 300 to the left over 0.3 s with the round's first bet", async (t) => {
+    const { game, server, push } = await atTable(t);
+    const offset = async () => {
+      const [panel, holder] = [await game.node("BetActions/Panel"), await game.node("BetActions")];
+      return ((panel.box.x - holder.box.x) * 420) / holder.box.width;
+    };
+    await push("game:bet_placed", { username: server.session.username, betOption: "small", amount: 1 });
+    near(await offset(), -300, 40);
+    await game.step(0.15);
+    const midway = await offset();
+    assert.ok(midway > -260 && midway < -40, `${midway} on its way`);
+    await game.step(0.2);
+    near(await offset(), 0, 0.5);
+  });
+
+  test("details: a cancel that leaves nothing staked offers the last round's bets again; repeat slides them away", async (t) => {
+    const { game, room, place } = await atTable(t);
+    await place("small", 1);
+    room.stepUntil(() => room.isOpen && room.bets.length === 0);
+    await game.step(1);
+    await game.untilTappable("RepeatButton");
+    await place("big", 1);
+    assert.ok(!(await game.visible("RepeatButton")), "the actions take its place");
+    await game.tap("Cancel/Button");
+    await game.step(0.6);
+    assert.ok(await game.tappable("RepeatButton"), "offered again");
+    await game.tap("RepeatButton");
+    await game.step(0.15);
+    assert.ok(await game.visible("RepeatButton"), "sliding out");
+    await game.step(0.25);
+    assert.ok(!(await game.visible("RepeatButton")), "gone once out");
+  });
+
+  test("details: chips are labelled short from 10K on, a half kept, and the minimum is the list's first", async (t) => {
+    const { game } = await atTable(t, (server) =>
+      initWith(server, (data) => (data.bets.casual = [999.5, 2.5, 10000, 12500])),
+    );
+    await game.tapThrough("MainChip");
+    await game.untilTappable("ChipOption2");
+    assert.deepEqual(await game.texts("ChipSelector/Options"), ["999.5", "2.5", "10K", "12.5K"]);
+    assert.equal(await game.text("MainChip/Value"), "999.5");
+  });
+
+  test("details: a level picked in the limit panel shows its own minimum and maxima on the rows", async (t) => {
+    const { game } = await atTable(t, (server) =>
+      initWith(server, (data) => {
+        data.bets.novice = [20, 40];
+        data.wagers.main_bets.small.max_bet_limit.novice = 700;
+        data.wagers.op_bets.sum_10.max_bet_limit.novice = 300;
+      }),
+    );
+    await game.tapThrough("Limits", "BetLimitPanel/Level_novice");
+    await game.step(0.5);
+    const row = async (name) =>
+      Promise.all(["Min", "Max"].map(async (part) => (await game.node(`BetLimitPanel/Row_${name}/${part}`)).text));
+    assert.deepEqual(await row("Small"), ["20", "700"]);
+    assert.deepEqual(await row("Sum 10"), ["20", "300"]);
+  });
+
+  test("details: a double's answer sets the stake to the total it gives", async (t) => {
+    const { game, server, place } = await atTable(t);
+    await place("small", 1);
+    server.fault("DOUBLE_BET", { edit: ({ payload }) => (payload.totalBet = 7), times: 1 });
+    await game.tap("Double/Button");
+    await game.step(0.6);
+    assert.equal((await game.node("TotalStake/Total")).text, "7");
+  });
+});
