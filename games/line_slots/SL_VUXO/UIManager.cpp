@@ -127,10 +127,16 @@ void UIManager::OpenPaytable() {
     slide = Tweens::MoveY(popup, raised, 0.5f);
 }
 
+// Each tap slides the popup down and closes it as its own slide ends: a second tap on the way down leaves the first
+// slide to close it, and clicks once more as its own ends.
 void UIManager::ClosePaytable() {
     slide.Kill();
-    slide = Tweens::MoveY(*PaytablePopup_Object, lowered, 0.5f).OnComplete([this] {
-        popups->ClosePopup(*PaytablePopup_Object);
+    Tweens::MoveY(*PaytablePopup_Object, lowered, 0.5f).SetOwner(this).OnComplete([this] {
+        if (PaytablePopup_Object->IsActiveSelf()) {
+            popups->ClosePopup(*PaytablePopup_Object);
+        } else {
+            audioController->PlayButtonAudio();
+        }
     });
 }
 

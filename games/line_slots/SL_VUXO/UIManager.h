@@ -35,6 +35,7 @@ private:
     std::vector<Ref<Label>> SymbolsText;
     Ref<Label> FreeSpin_Text, PayLines_text, PayLines_textTwo;
     Ref<Node> MusicOn_Object, MusicOff_Object, SoundOn_Object, SoundOff_Object;
+    /// The slide up as the paytable opens.
     Tween slide;
     int screenCounter = 0;
 };

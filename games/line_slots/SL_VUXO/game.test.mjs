@@ -1310,3 +1310,237 @@ test("a music switch made away from focus ends the silence: the music turned bac
   await game.frames(2);
   assert.ok((await music()) > 0, "switched on again, and heard though the window has no focus");
 });
+
+describe("the stop, the lines' groups and a round's edges", () => {
+  const clicks = (clips) => clips.filter((clip) => clip === "click").length;
+  /** The answer to the press comes a frame after its request. */
+  const untilAnswered = async (game, count) => {
+    await game.until(() => spins(game).length === count, { within: 10, every: FRAME });
+    await game.frames(1);
+  };
+
+  test("the stop button ends the hold at its next tenth, with a click, and the reels then stop a frame apart", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    assert.equal(await game.visible("Stop"), true);
+    await untilAnswered(game, 1);
+    await game.step(0.33);
+    const clips = await clipsOf(game, () => game.tap("Stop"));
+    assert.equal(clicks(clips), 1);
+    assert.equal(await game.visible("Stop"), false);
+    near(await timeToStop(game, 0), 0.07, 0.05);
+    for (let reel = 1; reel < 6; reel++) near(await timeToStop(game, reel), FRAME, 0.02);
+    await game.rest();
+  });
+
+  test("lines of four and six of a kind: yellow and red labels, bars to the running share, from their templates", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) =>
+      Object.assign(answer.payload, {
+        winAmount: 0.05,
+        lineWins: [
+          { lineIndex: 1, positions: [0, 1, 2, 3], payout: 0.02 },
+          { lineIndex: 0, positions: [0, 1, 2, 3, 4, 5], payout: 0.03 },
+        ],
+      }),
+    );
+    await spin(game, "loss");
+    await game.untilVisible("YellowSlotLines", { within: 6 });
+    assert.equal(await game.text("YellowSlotLines"), "1\n4\nof\na\nkind");
+    assert.equal(await game.visible("GreenSlotLines"), false);
+    await game.untilVisible("RedSlotLines", { within: 1 });
+    assert.equal(await game.text("RedSlotLines"), "1\n6\nof\na\nkind");
+    assert.equal(await game.visible("YellowSlotLines"), false);
+    await game.step(0.25);
+    near(await fillOf(game, "Yellow"), 0.05, 0.001);
+    near(await fillOf(game, "Red"), 0.1, 0.001);
+    assert.equal(await fillOf(game, "Green"), 0);
+    // The line on the middle row from the second template, the top one from the first.
+    assert.deepEqual(
+      [(await game.nodes("LineContainerDisable/Line2")).length, (await game.nodes("LineContainerDisable/Line")).length],
+      [1, 1],
+    );
+    assert.equal((await game.nodes("LineContainerDisable/Line2"))[0].color.slice(0, 7), "#ff4d4d");
+    assert.equal((await game.nodes("LineContainerDisable/Line"))[0].color.slice(0, 7), "#ffd43b");
+    await game.rest();
+  });
+
+  test("a line of three of a kind is drawn through all six reels' rows and 120 beyond the sixth", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) =>
+      Object.assign(answer.payload, { winAmount: 0.05, lineWins: [{ lineIndex: 3, positions: [0, 1, 2] }] }),
+    );
+    await spin(game, "loss");
+    await game.until(async () => (await dimLines(game)) === 1, { within: 6 });
+    const [line] = await game.nodes("LineContainerDisable/Line");
+    const { points } = line;
+    assert.equal(points.length, 7, JSON.stringify(points));
+    const xs = points.map(({ x }) => x);
+    for (let reel = 1; reel < 6; reel++) near(xs[reel] - xs[reel - 1], xs[1] - xs[0], 0.01);
+    near(xs[6] - xs[5], 120, 0.01);
+    near(points[6].y, points[5].y, 0.01);
+    // Rows 0, 1, 2, 2, 1, 0: a step down a row each, then back up.
+    const row = points[0].y - points[1].y;
+    assert.ok(Math.abs(row) > 100, JSON.stringify(points));
+    const rows = points.slice(0, 6).map(({ y }) => Math.round((points[0].y - y) / row));
+    assert.deepEqual(rows, [0, 1, 2, 2, 1, 0]);
+    await game.rest();
+  });
+
+  test("the winning cells are the lines' rows on their reels, each once, also where two lines meet", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.matrix = Array.from({ length: 6 }, () => ["2", "2", "2"]);
+      Object.assign(answer.payload, {
+        winAmount: 0.05,
+        lineWins: [
+          { lineIndex: 3, positions: [0, 1, 2] },
+          { lineIndex: 1, positions: [0, 1, 2] },
+        ],
+      });
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await game.node("MainSlot/Reel0/Cell0/Symbol")).frame >= 0, { within: 6 });
+    await game.step(0.2);
+    const moving = [];
+    for (let reel = 0; reel < 6; reel++)
+      for (let row = 0; row < 3; row++)
+        if ((await game.node(`MainSlot/Reel${reel}/Cell${row}/Symbol`)).frame >= 0) moving.push(`${reel},${row}`);
+    assert.deepEqual(moving.sort(), ["0,0", "1,0", "1,1", "2,0", "2,2"]);
+    await game.rest();
+  });
+
+  test("the total win swells toward 1.5 over 1 s and back, and the next spin sets it to its size", async (t) => {
+    const game = await start(t);
+    shape(game, firstLineWin);
+    await spin(game, "loss");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { every: FRAME, within: 5 });
+    const scale = async () => (await game.node("Win/Value")).scale.x;
+    await game.step(1);
+    near(await scale(), 1.5, 0.03);
+    await game.step(1);
+    near(await scale(), 1, 0.03);
+    await game.step(0.5);
+    assert.ok((await scale()) > 1.05);
+    await spin(game, "loss");
+    assert.equal(await scale(), 1);
+    await game.rest();
+  });
+
+  test("under the first total bet a launch opens the low-balance popup; on just the bet a spin goes, and a round that leaves less opens nothing until the next press", async (t) => {
+    assert.equal(await (await start(t, { balance: 0.05 })).visible("LowBalancePopup"), true);
+    const game = await start(t, { balance: 0.1 });
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(spins(game).length, 1);
+    assert.equal(await game.text("Balance/Value"), "0.000");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(spins(game).length, 1);
+  });
+
+  test("in auto spin a win on no line holds the next request 1 s, the 1.2 s pause and the reels' start", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0.05, lineWins: [] }));
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    await game.until(async () => !(await isTurning(game, 5)), { within: 5, every: 0 });
+    near(await game.timeUntil(() => spins(game).length === 2, { every: 0 }), 0.5 + 0.1 + 1 + 1.2 + 0.6, 0.08);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("auto spin stopped during a spin: its button back at once, the round ends and the controls come back, no more spins", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    await game.tap("AutoSpinStop");
+    assert.equal(await game.visible("AutoSpin"), true);
+    assert.equal(await game.tappable("Spin"), false);
+    await game.until(async () => !(await isTurning(game, 5)), { within: 5, every: 0 });
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.1 + 1, 0.05);
+    await game.step(3);
+    assert.equal(spins(game).length, 1);
+  });
+
+  test("turbo in free spins holds the reels 0.2 s and stops them a frame apart", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    await spin(game, "free spins");
+    await game.untilVisible("FSPanel", { within: 12 });
+    const paid = spins(game).length;
+    game.server.force("loss");
+    await untilAnswered(game, paid + 1);
+    near(await game.timeUntil(async () => !(await isTurning(game, 0, "MainFlip")), { every: FRAME }), 0.2, 0.06);
+    near(await game.timeUntil(async () => !(await isTurning(game, 5, "MainFlip"))), 5 / 60, 0.05);
+    await game.rest({ within: 120 });
+  });
+  test("every round starts with the spin button's click: by hand, in auto spin and in free spins", async (t) => {
+    const game = await start(t);
+    const clicked = (clips) => clips.filter((clip) => clip === "spin").length;
+    assert.equal(clicked(await clipsOf(game, () => spin(game, "loss"))), 1, "by hand");
+    await game.rest();
+    for (let round = 0; round < 2; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 2, { within: 10 });
+    let from = game.sounds.length;
+    await game.until(() => spins(game).length === 3, { within: 15 });
+    assert.equal(clicked(game.sounds.slice(from).map(({ clip }) => clip)), 1, "in auto spin");
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await spin(game, "free spins");
+    await game.untilVisible("FSPanel", { within: 12 });
+    const paid = spins(game).length;
+    game.server.force("loss");
+    from = game.sounds.length;
+    await game.until(() => spins(game).length === paid + 1, { within: 10 });
+    assert.equal(clicked(game.sounds.slice(from).map(({ clip }) => clip)), 1, "a free spin");
+    await game.rest({ within: 120 });
+  });
+
+  test("the reels' loop is heard until 0.2 s after the sixth reel begins to stop", async (t) => {
+    const game = await start(t);
+    const looping = async () => ((await heardNow(game))["spin-loop"] ?? 0) > 0;
+    await spin(game, "loss");
+    await untilAnswered(game, 1);
+    await game.until(async () => !(await isTurning(game, 5)), { within: 5, every: 0 });
+    assert.equal(await looping(), true);
+    near(await game.timeUntil(async () => !(await looping()), { every: 0 }), 0.2, 0.04);
+    await game.rest();
+  });
+  test("a second tap on the paytable's close as it slides away: it closes as the first slide ends, and each slide's end clicks", async (t) => {
+    const game = await start(t);
+    await game.tap("Info");
+    await game.step(0.6);
+    const from = game.sounds.length;
+    const first = game.time;
+    await game.tap("PaytablePopup/Close");
+    await game.step(0.1);
+    await game.tap("PaytablePopup/Close");
+    await game.until(async () => !(await game.node("PaytablePopup")).active, { every: 0, within: 1 });
+    near(game.time - first, 0.5, 1.5 * FRAME);
+    assert.equal(clicks(game.sounds.slice(from).map(({ clip }) => clip)), 1, "the first slide's end");
+    await game.step(0.2);
+    assert.equal(clicks(game.sounds.slice(from).map(({ clip }) => clip)), 2);
+    assert.equal(await game.visible("Backdrop"), false);
+  });
+
+  test("the sound switch away from focus ends the silence: the music is heard, the effects stay off", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await game.tap("Settings");
+    await game.step(0.3);
+    await game.focus(false);
+    await game.frames(2);
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    await game.tap("SettingsPopup/Sound");
+    await game.frames(2);
+    assert.ok(((await heardNow(game)).music ?? 0) > 0, "the music is back before focus is");
+    assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music"), { audible: true }), []);
+  });
+});
