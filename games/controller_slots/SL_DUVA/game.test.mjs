@@ -1271,7 +1271,7 @@ test("details: the jackpots, notices and states that a server pushes are not lis
   assert.equal(await game.visible("DisconnectPopup"), false);
 });
 
-describe("the auto-spin panel's arrow, a run over a red chain and a losing spin's balance", () => {
+describe("the auto-spin panel's arrow, a run over a red chain and the balance after a loss or an empty push", () => {
   test("the auto-spin panel's arrow turns about its upright axis as the panel slides in, and back as it goes", async (t) => {
     const game = await open(t, "SL_DUVA");
     const arrow = async () => {
@@ -1307,5 +1307,15 @@ describe("the auto-spin panel's arrow, a run over a red chain and a losing spin'
     await spin(game, "loss");
     await game.rest();
     assert.equal(await game.text("Balance/Value"), "50.00");
+  });
+
+  test("a balance push without a balance, or one that is no record, leaves the shown balance", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    for (const text of ["{}", "oops"]) {
+      game.server.push("balance:sync", text);
+      await game.frames(3);
+      assert.equal(await game.text("Balance/Value"), "100.00", text);
+      assert.equal(await game.visible("LowBalancePopup"), false, text);
+    }
   });
 });
