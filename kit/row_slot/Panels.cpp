@@ -16,7 +16,7 @@ void Panels::OnATClick() {
     const auto settle = [&ui = ui] { ui.hud.AutoSpin_Button->SetInteractable(!ui.slotManager->IsSpinning); };
     if (ui.isAtOpen) {
         cabinet.RayCast_Object->SetActive(false);
-        Tweens::Rotate(*cabinet.AT_ImageTransform, 0, 0.5f);
+        Tweens::Tilt(*cabinet.AT_ImageTransform, {0, 0}, 0.5f);
         SlidePanel(*cabinet.AT_Transform, true, 940, [&cabinet, settle] {
             cabinet.AT_Object->SetActive(false);
             settle();
@@ -24,7 +24,8 @@ void Panels::OnATClick() {
         ui.isAtOpen = false;
         return;
     }
-    Tweens::Rotate(*cabinet.AT_ImageTransform, 180, 0.5f);
+    // The arrow turns about its upright axis, so that it points the other way.
+    Tweens::Tilt(*cabinet.AT_ImageTransform, {0, 180}, 0.5f);
     cabinet.AT_Object->SetActive(true);
     if (ui.isBetOpen) OnBetClick();
     if (ui.isMenuOpen) OnMenuClick();

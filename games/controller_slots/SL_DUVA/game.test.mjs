@@ -1288,3 +1288,52 @@ test("details: in auto spin the next spin waits for the big win to close and hal
   await game.tap("AutoStop");
   await game.rest();
 });
+
+describe("the auto-spin panel's arrow, a run over a red chain and the balance after a loss or an empty push", () => {
+  test("the auto-spin panel's arrow turns about its upright axis as the panel slides in, and back as it goes", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const arrow = async () => {
+      const { tilt, rotation } = await game.node("AutoSpinPanel/Slide/Icon");
+      return { tilt, rotation, x: (await game.node("AutoSpinPanel/Slide")).position.x };
+    };
+    await game.tap("Auto");
+    await game.step(0.25);
+    const midway = (await arrow()).tilt.y;
+    assert.ok(midway > 0 && midway < 180, `${midway}`);
+    await game.step(0.35);
+    assert.deepEqual(await arrow(), { tilt: { x: 0, y: 180 }, rotation: 0, x: 0 });
+    await game.tap("ClickBlocker");
+    await game.step(0.6);
+    assert.deepEqual(await arrow(), { tilt: { x: 0, y: 0 }, rotation: 0, x: 940 });
+  });
+
+  test("a run's next spin is asked only once a red chain has put the red set and its heading away", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.tapThrough("Auto", "Count1");
+    await game.untilTappable("AutoStop");
+    game.server.force("red chain of three");
+    await game.tap("AutoStop");
+    await game.until(() => spins(game).length === 5, { within: 60, every: 0 });
+    assert.deepEqual(await shown(game, ["RespinHeading", "RedSpin", "RedReel0"]), [false, false, false]);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("a losing spin shows the server's balance once the reels rest, not only the stake taken", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.fault("SPIN", { edit: (answer) => (answer.player = { ...answer.player, balance: 50 }), times: 1 });
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.text("Balance/Value"), "50.00");
+  });
+
+  test("a balance push without a balance, or one that is no record, leaves the shown balance", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    for (const text of ["{}", "oops"]) {
+      game.server.push("balance:sync", text);
+      await game.frames(3);
+      assert.equal(await game.text("Balance/Value"), "100.00", text);
+      assert.equal(await game.visible("LowBalancePopup"), false, text);
+    }
+  });
+});
