@@ -2481,3 +2481,36 @@ test("details: with the effects switched off the completed state still stands fo
   await game.tap("FreeGamesTake");
   await game.untilTappable("Spin", { within: 5 });
 });
+
+test("details: in autoplay a hold-and-spin starts after the pause between rounds, and its take starts the next round at once, the trigger counted", async (t) => {
+  for (const [autoPlay, after] of [
+    [false, 0.5],
+    [true, 1],
+  ]) {
+    const game = await open(t);
+    game.server.force("hold-and-spin trigger");
+    for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    if (autoPlay) await startAutoPlay(game, 10);
+    else await game.tap("Spin");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 20, every: 0 });
+    const lastStop = game.sounds.findLast(({ clip }) => clip === "stop").time;
+    // The reels' landing takes 0.5 s after the last stop; autoplay's pause between rounds comes on top.
+    near(game.sounds.find(({ clip }) => clip === "bonus").time - lastStop, after, 0.05);
+    await game.untilTappable("HoldAndSpinStart", { within: 30 });
+    await game.tap("HoldAndSpinStart");
+    await game.untilTappable("HoldAndSpinTake", { within: 60 });
+    const sent = game.server.requests.length;
+    await game.tap("HoldAndSpinTake");
+    await game.frames(2);
+    if (!autoPlay) {
+      assert.equal(game.server.requests.length, sent);
+      await game.close();
+      continue;
+    }
+    assert.equal(game.server.requests.length, sent + 1, "the next round waits");
+    assert.equal(await game.text("AutoStop/Remaining"), "9");
+    await game.tap("AutoStop");
+    await game.rest();
+  }
+});
