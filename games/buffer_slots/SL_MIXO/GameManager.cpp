@@ -162,7 +162,11 @@ float GameManager::HoldSpinDuration() const {
 }
 
 Routine GameManager::PlayHoldAndSpin() {
-    const std::optional<Slot::AutoPlay> suspended = runs.SuspendAutoPlay();
+    // In autoplay the trigger waits out the pause between rounds first. The feature then puts autoplay aside with
+    // the trigger counted as played, and gives it back at its take.
+    if (runs.IsAutoPlaying()) co_await Wait(PauseBeforeNextRound());
+    autoPlayAfterHold = runs.SuspendAutoPlay();
+    if (autoPlayAfterHold) autoPlayAfterHold->CountRound();
     LockFeatureButtons(true);
     const Matrix baseMatrix = lastResult->resultMatrix;
     isInHoldAndSpin = true;
@@ -191,14 +195,24 @@ Routine GameManager::PlayHoldAndSpin() {
     client.audio->Play("music");
     co_await holdAndSpin->PlayOutro(roundWin, hold.orbPrizes, baseMatrix);
     LockFeatureButtons(false);
-    runs.ResumeAutoPlay(suspended);
 }
 
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
     const bool inFreeSpins = runs.IsInFreeSpins() || finished.freeSpinData.isTriggered;
     if (inFreeSpins) LockFeatureButtons(true);
-    const bool goesOn = co_await BufferRowGameManager::PrepareNextRound(std::move(finished));
+    bool goesOn = co_await BufferRowGameManager::PrepareNextRound(std::move(finished));
     if (inFreeSpins && !runs.IsInFreeSpins()) LockFeatureButtons(false);
+    // Autoplay that a hold-and-spin put aside comes back at its take, and its next round starts at once.
+    const std::optional<Slot::AutoPlay> run = std::exchange(autoPlayAfterHold, std::nullopt);
+    if (run && run->HasRoundsLeft() && client.session->IsConnected()) {
+        if (wallet.CanPayStake()) {
+            runs.ResumeAutoPlay(run);
+            goesOn = true;
+        } else {
+            client.popups->ShowInsufficientFundsError();
+            OnStakeRefused();
+        }
+    }
     co_return goesOn;
 }
 
@@ -206,6 +220,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     // A hold-and-spin cut off leaves the base game's board, and its music with it.
     if (isInHoldAndSpin) client.audio->Play("music");
     isInHoldAndSpin = hasPlayedHoldAndSpin = false;
+    autoPlayAfterHold.reset();
     holdAndSpin->ResetToDefault();
     LockFeatureButtons(false);
     Slot::GameManager::EndFailedRound(failure);

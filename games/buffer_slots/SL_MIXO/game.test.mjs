@@ -2513,3 +2513,98 @@ test("details: a sign-in elsewhere is logged and warned of, keeps the link open,
   await game.tap("ErrorPopup/text=Exit Game");
   await game.untilLeft();
 });
+
+test("details: in autoplay a hold-and-spin starts after the pause between rounds, and its take starts the next round at once, the trigger counted", async (t) => {
+  for (const [autoPlay, after] of [
+    [false, 0.5],
+    [true, 1],
+  ]) {
+    const game = await open(t);
+    game.server.force("hold-and-spin trigger");
+    for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    if (autoPlay) await startAutoPlay(game, 10);
+    else await game.tap("Spin");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 20, every: 0 });
+    const lastStop = game.sounds.findLast(({ clip }) => clip === "stop").time;
+    // The reels' landing takes 0.5 s after the last stop; autoplay's pause between rounds comes on top.
+    near(game.sounds.find(({ clip }) => clip === "bonus").time - lastStop, after, 0.05);
+    await game.untilTappable("HoldAndSpinStart", { within: 30 });
+    await game.tap("HoldAndSpinStart");
+    await game.untilTappable("HoldAndSpinTake", { within: 60 });
+    const sent = game.server.requests.length;
+    await game.tap("HoldAndSpinTake");
+    await game.frames(2);
+    if (!autoPlay) {
+      assert.equal(game.server.requests.length, sent);
+      await game.close();
+      continue;
+    }
+    assert.equal(game.server.requests.length, sent + 1, "the next round waits");
+    assert.equal(await game.text("AutoStop/Remaining"), "9");
+    await game.tap("AutoStop");
+    await game.rest();
+  }
+});
+
+test("details: autoplay asks the balance for the stake as it starts, before each next round, and as a hold-and-spin gives it back", async (t) => {
+  const refused = async (game, sent) => {
+    await game.untilVisible("ErrorPopup", { within: 30 });
+    assert.equal(await game.text("ErrorPopup/Title"), "Information");
+    assert.ok(await game.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."));
+    assert.equal(await game.text("ErrorPopup/Ok"), "OKAY");
+    await game.tap("ErrorPopup/Ok");
+    await game.step(2);
+    assert.equal(game.server.requests.length, sent);
+    assert.equal(await game.visible("AutoStop"), false);
+    assert.equal(await game.tappable("Spin"), true);
+  };
+  let game = await open(t, 0.5);
+  await startAutoPlay(game, 10);
+  await refused(game, 0);
+  await game.close();
+
+  game = await open(t, 1.5);
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await refused(game, 1);
+  await game.close();
+
+  game = await open(t, 1.2);
+  game.server.force("hold-and-spin trigger");
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: ({ player }) => {
+      if (++answers === 4) game.server.balance = player.balance = 0.5;
+    },
+    times: 4,
+  });
+  await startAutoPlay(game, 10);
+  await game.untilTappable("HoldAndSpinStart", { within: 30 });
+  await game.tap("HoldAndSpinStart");
+  await game.untilTappable("HoldAndSpinTake", { within: 60 });
+  await game.tap("HoldAndSpinTake");
+  await refused(game, 4);
+});
+
+test("details: an autoplay stop lets the spin under way land at its own pace, with no quick stop", async (t) => {
+  const game = await open(t);
+  const landing = async (start) => {
+    await start();
+    await game.until(async () => (await game.playing()).some(({ clip }) => clip === "spin-loop"), { every: 0 });
+    const from = game.time;
+    await game.step(1);
+    if (await game.visible("AutoStop")) await game.tap("AutoStop");
+    await game.until(async () => !(await game.playing()).some(({ clip }) => clip === "spin-loop"), {
+      every: 0,
+      within: 10,
+    });
+    return game.time - from;
+  };
+  for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+  const stopped = await landing(() => startAutoPlay(game, 10));
+  await game.rest();
+  near(stopped, await landing(() => game.tap("Spin")), 0.05);
+  assert.equal(game.server.requests.length, 2);
+});
