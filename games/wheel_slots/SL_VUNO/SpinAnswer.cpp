@@ -11,19 +11,43 @@ namespace {
 
 bool IsFiniteNonNegative(double value) { return std::isfinite(value) && value >= 0; }
 
-/// Whether the key holds a readable value: the raw readers tell a missing field from a zero.
-std::optional<double> RawDouble(const Json& object, std::string_view key) {
-    const Json& value = object[key];
+/// Whether the value is readable: the raw readers tell a missing field from a zero.
+std::optional<double> RawDouble(const Json& value) {
     if (!value.IsNumber() && !value.IsString()) return {};
     const std::optional<double> number = value.ToDouble();
     if (!number || !std::isfinite(*number)) return {};
     return number;
 }
 
-std::optional<int> RawInt(const Json& object, std::string_view key) {
-    const std::optional<double> number = RawDouble(object, key);
-    if (!number || *number != std::floor(*number) || std::abs(*number) > 2147483647.0) return {};
+std::optional<int> RawInt(const Json& value) {
+    const std::optional<double> number = RawDouble(value);
+    if (!number || *number != std::floor(*number) || *number < -2147483648.0 || *number > 2147483647.0) return {};
     return int(*number);
+}
+
+std::optional<double> RawDouble(const Json& object, std::string_view key) { return RawDouble(object[key]); }
+
+std::optional<int> RawInt(const Json& object, std::string_view key) { return RawInt(object[key]); }
+
+/// A list whose every entry reads as an integer; one bad entry refuses the whole list.
+std::optional<std::vector<int>> RawIntList(const Json& value) {
+    if (!value.IsArray()) return {};
+    std::vector<int> list;
+    for (const Json& item : value.Items()) {
+        const std::optional<int> number = RawInt(item);
+        if (!number) return {};
+        list.push_back(*number);
+    }
+    return list;
+}
+
+bool IsRawDoubleList(const Json& value) {
+    return value.IsArray() &&
+           std::ranges::all_of(value.Items(), [](const Json& item) { return RawDouble(item).has_value(); });
+}
+
+bool IsRawStringList(const Json& value) {
+    return value.IsArray() && std::ranges::none_of(value.Items(), [](const Json& item) { return item.IsNull(); });
 }
 
 std::optional<bool> RawBool(const Json& object, std::string_view key) {
@@ -44,31 +68,36 @@ const Json& RawArray(const Json& object, std::string_view key, const std::string
     return value;
 }
 
-/// A scatter record is read whole whether or not it triggers: one that does not read cancels the round.
+/// Grid positions under the key, when it is there at all: a list of records.
+void CheckRawPositions(const Json& object, std::string_view key) {
+    if (!object.Has(key)) return;
+    const Json& value = object[key];
+    if (!value.IsArray()) Fail(fmt::format("{} must be a server array.", key));
+    for (std::size_t i = 0; i < value.Size(); ++i)
+        if (!value[std::int64_t(i)].IsObject()) Fail(fmt::format("{}[{}] must be an object.", key, i));
+}
+
+/// A bonus record is read strictly whenever the answer carries one, whether it triggered or not.
+void CaptureUltra(const Json& raw) {
+    if (!raw.IsObject()) Fail("The raw server response contains an invalid ultraBonus.");
+    CheckRawPositions(raw, "triggerPositions");
+    RawArray(raw, "reelResults", "ultraBonus");
+    const Json& wheels = RawArray(raw, "activeWheels", "ultraBonus");
+    for (std::size_t i = 0; i < wheels.Size(); ++i)
+        if (const Json& wheel = wheels[std::int64_t(i)]; wheel.Has("awards") && !RawIntList(wheel["awards"]))
+            Fail(fmt::format("ultraBonus.activeWheels[{0}].awards must be an integer array.", i));
+}
+
 void CaptureScatter(const Json& raw) {
-    const Json& positions = raw["triggerPositions"];
-    if (!positions.IsNull()) {
-        if (!positions.IsArray()) Fail("triggerPositions must be a server array.");
-        for (std::size_t i = 0; i < positions.Size(); ++i)
-            if (!positions[std::int64_t(i)].IsObject()) Fail(fmt::format("triggerPositions[{}] must be an object.", i));
-    }
+    if (!raw.IsObject()) Fail("The raw server response contains an invalid scatterBonus.");
+    CheckRawPositions(raw, "triggerPositions");
     const Json& spins = RawArray(raw, "wheelSpins", "scatterBonus");
     for (std::size_t i = 0; i < spins.Size(); ++i) {
         const Json& spin = spins[std::int64_t(i)];
-        if (spin.Has("awards")) {
-            const Json& awards = spin["awards"];
-            bool numbers = awards.IsArray();
-            for (const Json& award : awards.Items())
-                numbers = numbers && (award.IsNumber() || award.IsString()) && award.ToDouble() &&
-                          std::isfinite(*award.ToDouble());
-            if (!numbers) Fail(fmt::format("scatterBonus.wheelSpins[{}].awards must be a numeric array.", i));
-        }
-        if (spin.Has("values")) {
-            const Json& values = spin["values"];
-            bool texts = values.IsArray();
-            for (const Json& value : values.Items()) texts = texts && !value.IsNull();
-            if (!texts) Fail(fmt::format("scatterBonus.wheelSpins[{}].values must be a non-null array.", i));
-        }
+        if (spin.Has("awards") && !IsRawDoubleList(spin["awards"]))
+            Fail(fmt::format("scatterBonus.wheelSpins[{0}].awards must be a numeric array.", i));
+        if (spin.Has("values") && !IsRawStringList(spin["values"]))
+            Fail(fmt::format("scatterBonus.wheelSpins[{0}].values must be a non-null array.", i));
     }
 }
 
@@ -191,16 +220,9 @@ UltraBonus ValidateUltra(const Json& raw, const CloverHoardGameConfig& config, c
             Fail(fmt::format("Server Ultra wheel {0} has invalid stopIndex {1}.", *index, *stop));
         if (!IsFiniteNonNegative(*base) || !IsFiniteNonNegative(*final))
             Fail(fmt::format("Server Ultra wheel {0} contains an invalid award.", *index));
-        std::vector<int> awards = config.ultraAwards[*index - 1];
-        if (raw.Has("awards")) {
-            awards.clear();
-            for (const Json& award : raw["awards"].Items()) {
-                const std::optional<double> value = award.ToDouble();
-                if (!value || *value != std::floor(*value))
-                    Fail(fmt::format("ultraBonus.activeWheels[{0}].awards must be an integer array.", i));
-                awards.push_back(int(*value));
-            }
-        }
+        // The wheel's own list was read whole when the record was captured.
+        const std::vector<int> awards =
+            raw.Has("awards") ? RawIntList(raw["awards"]).value_or(std::vector<int>{}) : config.ultraAwards[*index - 1];
         if (awards.size() != std::size_t(CloverHoardDefinition::UltraWheelValueCount))
             Fail(fmt::format("Server Ultra wheel {0} has no complete 21-value server table.", *index));
         for (std::size_t at = 0; at < awards.size(); ++at)
@@ -225,7 +247,6 @@ ScatterBonus ValidateScatter(const Json& raw, const CloverHoardGameConfig& confi
     if (!total || !IsFiniteNonNegative(*total)) Fail("The server Scatter result is missing a valid totalAward.");
     const Json& spins = RawArray(raw, "wheelSpins", "scatterBonus");
     const Json& positions = raw["triggerPositions"];
-    if (!positions.IsNull() && !positions.IsArray()) Fail("triggerPositions must be a server array.");
     if (spins.Size() == 0) Fail("The server Scatter result contains no wheelSpins.");
     const int symbols = CountOf(reels, CloverHoardSymbolIds::ScatterWheel);
     const int wheelCount = config.scatterWheelCount;
@@ -394,17 +415,10 @@ SpinAnswer ReadSpinAnswer(const Json& message, const CloverHoardGameConfig& conf
         payload["ultraBonus"]["isTriggered"].AsBool() || payload["features"]["ultraWheel"]["triggered"].AsBool();
     const bool scatter = payload["scatterBonus"]["isTriggered"].AsBool() || payload["scatterTriggered"].AsBool() ||
                          payload["features"]["scatterWheel"]["triggered"].AsBool();
+    if (payload.Has("ultraBonus") && !payload["ultraBonus"].IsNull()) CaptureUltra(payload["ultraBonus"]);
+    if (payload.Has("scatterBonus") && !payload["scatterBonus"].IsNull()) CaptureScatter(payload["scatterBonus"]);
     if (ultra && scatter)
         Fail("The server response triggered Ultra and Scatter in the same round. No bonus result will be displayed.");
-    if (payload.Has("ultraBonus") && !payload["ultraBonus"].IsNull()) {
-        if (!payload["ultraBonus"].IsObject()) Fail("The raw server response contains an invalid ultraBonus.");
-        RawArray(payload["ultraBonus"], "reelResults", "ultraBonus");
-        RawArray(payload["ultraBonus"], "activeWheels", "ultraBonus");
-    }
-    if (payload.Has("scatterBonus") && !payload["scatterBonus"].IsNull()) {
-        if (!payload["scatterBonus"].IsObject()) Fail("The raw server response contains an invalid scatterBonus.");
-        CaptureScatter(payload["scatterBonus"]);
-    }
     if (ultra) answer.ultra = ValidateUltra(payload["ultraBonus"], config, reels);
     if (scatter) answer.scatter = ValidateScatter(payload["scatterBonus"], config, reels);
 

@@ -2795,3 +2795,78 @@ test("a machine that stalls while a reel holds back finds its glow's pictures wh
   await untilLanded(game);
   await game.rest();
 });
+
+test("details: every bonus record an answer carries is read strictly, triggered or not, in the record's own words", async (t) => {
+  const game = await open(t, 1000);
+  const idle =
+    (key, record) =>
+    ({ payload }) =>
+      (payload[key] = record);
+  const idleUltra = { isTriggered: false, triggerPositions: [], reelResults: [], activeWheels: [], totalAward: 0 };
+  const idleScatter = { isTriggered: false, triggerPositions: [], wheelSpins: [], totalAward: 0 };
+  const ultra =
+    (change) =>
+    ({ payload }) =>
+      change(payload.ultraBonus);
+  const scatter =
+    (change) =>
+    ({ payload }) =>
+      change(payload.scatterBonus);
+  for (const [outcome, edit, why] of [
+    ["loss", idle("ultraBonus", { ...idleUltra, triggerPositions: 4 }), "triggerPositions must be a server array."],
+    [
+      "loss",
+      idle("ultraBonus", { ...idleUltra, activeWheels: [{ wheelIndex: 1, awards: [5, "five"] }] }),
+      "ultraBonus.activeWheels[0].awards must be an integer array.",
+    ],
+    [
+      "loss",
+      idle("scatterBonus", { ...idleScatter, wheelSpins: "none" }),
+      "scatterBonus.wheelSpins must be a server array.",
+    ],
+    [
+      "loss",
+      idle("scatterBonus", { ...idleScatter, wheelSpins: [{ values: [null] }] }),
+      "scatterBonus.wheelSpins[0].values must be a non-null array.",
+    ],
+    ["ultra two wheels", ultra((bonus) => (bonus.triggerPositions = [7])), "triggerPositions[0] must be an object."],
+    [
+      "ultra two wheels",
+      ultra((bonus) => (bonus.activeWheels[0].awards = "all of them")),
+      "ultraBonus.activeWheels[0].awards must be an integer array.",
+    ],
+    [
+      "ultra two wheels",
+      ultra(({ activeWheels: [wheel] }) => (wheel.awards = [3000000000, ...Array(20).fill(wheel.baseAward)])),
+      "ultraBonus.activeWheels[0].awards must be an integer array.",
+    ],
+    [
+      "three scatters",
+      scatter((bonus) => (bonus.wheelSpins[1].awards = ["x"])),
+      "scatterBonus.wheelSpins[1].awards must be a numeric array.",
+    ],
+    [
+      "three scatters",
+      scatter((bonus) => (bonus.wheelSpins[2].values = ["5", null])),
+      "scatterBonus.wheelSpins[2].values must be a non-null array.",
+    ],
+  ]) {
+    const mark = game.log.length;
+    await spinOnce(game, outcome, edit);
+    await untilLanded(game);
+    await game.rest();
+    assert.deepEqual(errors({ log: game.log.slice(mark) }), [`[GameManager] Spin cancelled: ${why}`], why);
+    assert.equal(await game.visible("UltraBonusCaption"), false, why);
+    await game.checkBalance();
+  }
+  game.takeFaults();
+});
+
+test("details: a reel's bonus stop of the least 32-bit value is taken as sent", async (t) => {
+  const game = await open(t, 1000);
+  await spinOnce(game, "ultra two wheels", ({ payload }) => {
+    payload.ultraBonus.reelResults[1].bonusWheelStopIndex = -2147483648;
+  });
+  await game.untilVisible("UltraBonusCaption", { within: 20 });
+  assert.deepEqual(errors(game), []);
+});
