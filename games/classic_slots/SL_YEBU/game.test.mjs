@@ -1583,3 +1583,15 @@ test("details: the end counts the trigger's win, then the free games' own, then 
   await game.tap("FreeGamesTake/TakeButton");
   await game.rest();
 });
+
+test("a hold that opens autoplay sounds the click and then the panel's own sound", async (t) => {
+  const game = await open(t);
+  const before = game.sounds.length;
+  await game.hold("Spin", 3.05);
+  await game.step(0.4);
+  assert.equal(await game.visible("AutoPlayPanel"), true);
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    ["click", "whoosh"],
+  );
+});

@@ -1291,3 +1291,17 @@ test("details: a spin begun under a line button takes its line away, and the lea
   await game.tap("AutoSpinStop");
   await game.rest();
 });
+
+test("a line previewed during a win's display is drawn over it, and leaving takes only the line away", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = [{ line: 1, positions: [0, 1, 2] }]), times: 1 });
+  await spin(game, "one line");
+  await game.untilVisible("WinOverlay/Reel0/Cell0", { within: 10 });
+  await game.hover("LineButton5");
+  assert.deepEqual(await drawnLines(game, [1, 5]), [5]);
+  assert.equal(await game.visible("WinOverlay"), true);
+  await game.hover("Spin");
+  assert.deepEqual(await drawnLines(game, [1, 5]), []);
+  assert.equal(await game.visible("WinOverlay"), true);
+  await game.rest();
+});

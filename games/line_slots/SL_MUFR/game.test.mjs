@@ -1276,3 +1276,24 @@ test("each cell lands on its own row and reel of the answer's rows", async (t) =
     matrix.map((ids) => ids.map((id) => `symbol/${id}`)),
   );
 });
+
+test("a grave whose answer never comes shakes on behind its blocker until the lost link's popup", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  const rest = (await game.node(grave(2))).position;
+  game.server.fault("BONUS", { silence: true });
+  game.server.fault("game:ping", { silence: true });
+  await game.tap(`${grave(2)}/Pick`);
+  await game.untilVisible("DisconnectPopup", { within: 30 });
+  for (let step = 0; step < 3; step++) {
+    await game.step(0.05);
+    const { x, y } = (await game.node(grave(2))).position;
+    near(Math.hypot(x - rest.x, y - rest.y), 5, 0.01);
+  }
+  assert.equal(await game.visible(`${grave(2)}/Text`), false);
+  assert.equal(await game.tappable(`${grave(4)}/Pick`), false);
+  assert.equal(sent(game, "BONUS").length, 1);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

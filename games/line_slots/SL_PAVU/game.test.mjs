@@ -1093,3 +1093,23 @@ test("details: keys the records do not name, or name in another letter case, are
 test("a line win makes the win label swell to 1.5 and back, and the next spin sets it back at once", async (t) => {
   await checkWinSwell(await start(t), 1.5);
 });
+
+test("a scatter amount of a cent moves the scatter symbols alone, wherever they lie", async (t) => {
+  const game = await start(t);
+  rigSpin(game, (answer) => {
+    answer.matrix = [
+      ["7", "1", "7", "8", "10"],
+      ["3", "4", "5", "6", "7"],
+      ["0", "1", "2", "3", "4"],
+    ];
+    Object.assign(answer.payload, { winAmount: 0.01, wins: [] });
+    answer.jackpot = { isTriggered: false, amount: 0 };
+    answer.bonus = { istriggered: false };
+    answer.scatter = { amount: 0.01 };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.deepEqual(await litCells(game), ["0,0", "0,2", "1,4"]);
+  await game.tap("WinPopup/Skip");
+  await game.rest();
+});
