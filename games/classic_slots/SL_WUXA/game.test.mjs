@@ -187,6 +187,28 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   await game.rest();
 });
 
+test("a second init after a win of 12.5 shows a win of 0 in the win's one decimal, with the good-luck line", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.lineWins[0].payout = 12.5;
+      answer.payload.winAmount = 12.5;
+    },
+    times: 1,
+  });
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.rest({ within: 30 });
+  assert.equal(await game.text("Win"), "12.5");
+  game.server.push("game:init", game.server.session.game.rules.init(game.server.session));
+  await game.frames(3);
+  assert.deepEqual(
+    [(await game.node("WinReadout/Win")).text, (await game.node("PortraitPanel/Win")).text],
+    ["0.0", "WIN 0.0"],
+  );
+  assert.equal(await game.visible("GoodLuck"), true);
+});
+
 test("free games: Start, then Mid with START, unpaid spins on a held balance, a retrigger, and the End taken", async (t) => {
   const game = await open(t);
   const answers = [];

@@ -576,6 +576,33 @@ describe("free spins, at their rules' edges", () => {
     await game.rest({ within: 20 });
   });
 
+  test("a count that changed without a diamond on the reels is kept: the next diamond under that count flies nothing", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    const first = spins(game).length;
+    shape(game, (answer) => {
+      answer.diamondCount = 3;
+      answer.diamondMultiplier = 2;
+    });
+    game.server.force("no diamonds");
+    await game.until(() => spins(game).length === first + 1, { within: 10 });
+    shape(game, (answer) => {
+      answer.diamondCount = 3;
+      answer.diamondMultiplier = 2;
+    });
+    game.server.force("diamonds");
+    await game.until(() => spins(game).length === first + 2, { within: 10 });
+    for (let step = 0; step < 40; step++) {
+      assert.equal(await game.visible("FlyingDiamond"), false);
+      await game.step(0.1);
+    }
+    assert.equal(await litDiamonds(game), 0);
+    assert.equal(await game.text("FSTopBar/Multiplier"), "1");
+    await game.untilHidden("FSTopBar", { within: 120 });
+    await game.rest({ within: 20 });
+  });
+
   test("a run that wins nothing ends without its total and gives the controls back", async (t) => {
     const game = await start(t);
     await spin(game, "free spins");

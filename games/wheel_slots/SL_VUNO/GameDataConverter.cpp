@@ -222,7 +222,9 @@ ConfigMessage ConvertCloverHoardConfig(const Json& root) {
     ConfigMessage message;
     CloverHoardGameConfig& config = message.config;
     config.symbols = TryReadSymbols(symbolArray);
-    const Json& features = root["features"];
+    // A message without features plays with none: its line count then comes from the lines themselves.
+    static const Json noFeatures = Json::Object();
+    const Json& features = root["features"].IsNull() ? noFeatures : root["features"];
     if (!features.IsObject()) Fail("SL-VUNO config contains no feature data.");
     int totalLines = ReadJsonInt(features, "totalLines");
     if (totalLines < 1) totalLines = ReadJsonInt(configFields, "totalLines");

@@ -64,6 +64,22 @@ test("an init that breaks the game's fixed shape fails the start, and OK leaves"
   }
 });
 
+test("an init without its features plays on the lines it gives, a spin costing one bet for each of them", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => delete init.features });
+    },
+  });
+  assert.equal(await game.visible("ErrorPopup"), false);
+  for (let step = 0; step < 6; step++) await game.tap("BetPlus");
+  await spinOnce(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), 70);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a nested init is played like a flat one, and its amounts are cut to three decimals", async (t) => {
   const nest = (init) => {
     init.gameData = { lines: init.lines, bets: init.bets, totalLines: 30, isSpecial: false };
