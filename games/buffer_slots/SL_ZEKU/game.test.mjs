@@ -1418,3 +1418,21 @@ test("the stored music level comes back at the next start, and a stored music sw
     await game.close();
   }
 });
+
+test("details: a balance pushed while the wheel holds its prize shows without it, and the landing adds the prize to the push", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  game.server.syncBalance(200);
+  await game.frames(2);
+  assert.equal(await balance(game), "BALANCE : 180.00");
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("WinHighlight", { within: 15 });
+  assert.equal(await balance(game), "BALANCE : 180.00");
+  await game.untilVisible("Winner", { within: 5 });
+  assert.equal(await balance(game), "BALANCE : 200.00");
+  await game.untilTappable("WinnerTake", { within: 3 });
+  await game.tap("WinnerTake");
+  await game.untilTappable("Spin", { within: 5 });
+  await game.checkBalance();
+});
