@@ -45,8 +45,8 @@ void GameManager::OnServerBalanceSync(double amount) {
     // Messages come in order: a push after the result is newer than the result's balance, and the round ends on it,
     // unless it came while the reels turn in a game whose reels land on their answer's balance.
     if (lastResult && !(options.endsOnAnswerBalance && turns.IsSpinning())) lastResult->balance = amount;
-    wallet.heldBack = 0;
-    wallet.SetBalance(amount);
+    if (!options.pushKeepsCashHeld) wallet.heldBack = 0;
+    wallet.SetBalance(amount - wallet.heldBack);
 }
 
 double GameManager::GetTotalPay() const {

@@ -93,6 +93,9 @@ struct RoundOptions {
     /// The count to a result's balance starts from what the spin's start showed, the balance less the stake, also
     /// after a push since; otherwise from what the readout shows as the reels land. A free spin's starts from there.
     bool countsFromStakeTaken = false;
+    /// A balance pushed while a result holds cash back for a feature still shows without that cash until the feature
+    /// pays it; otherwise the push holds all, and nothing is held back any more.
+    bool pushKeepsCashHeld = false;
     Ease balanceCountEase = Ease::OutCubic;
     /// The win readout counts up to a result's win so; without one it shows it at once.
     std::optional<WinCount> winReadoutCount = {};

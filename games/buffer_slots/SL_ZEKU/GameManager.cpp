@@ -18,6 +18,8 @@ Slot::RoundOptions Rules() {
     rules.nextFreeSpinDelay = 0.3f;
     // The answer's balance replaces one pushed while the reels turn.
     rules.endsOnAnswerBalance = true;
+    // A balance pushed while the wheel holds its prize shows without the prize until the wheel has landed.
+    rules.pushKeepsCashHeld = true;
     return rules;
 }
 

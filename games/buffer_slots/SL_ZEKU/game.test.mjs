@@ -1418,3 +1418,122 @@ test("the stored music level comes back at the next start, and a stored music sw
     await game.close();
   }
 });
+
+test("details: a balance pushed while the wheel holds its prize shows without it, and the landing adds the prize to the push", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  game.server.syncBalance(200);
+  await game.frames(2);
+  assert.equal(await balance(game), "BALANCE : 180.00");
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("WinHighlight", { within: 15 });
+  assert.equal(await balance(game), "BALANCE : 180.00");
+  await game.untilVisible("Winner", { within: 5 });
+  assert.equal(await balance(game), "BALANCE : 200.00");
+  await game.untilTappable("WinnerTake", { within: 3 });
+  await game.tap("WinnerTake");
+  await game.untilTappable("Spin", { within: 5 });
+  await game.checkBalance();
+});
+
+test("details: autoplay that the wheel broke into, and that the balance no longer pays for, tells so once the cash has landed", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  game.server.force("wheel COIN");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      coinWheel(0.5, 0)(answer.payload, answer);
+      answer.payload.waysWins = [];
+      answer.player.balance = 1;
+    },
+    times: 1,
+  });
+  await startAutoPlay(game, 10);
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilTappable("WinnerTake", { within: 15 });
+  game.server.balance = 1;
+  const sent = game.server.requests.length;
+  await game.tap("WinnerTake");
+  await game.untilTappable("ErrorPopup/Ok", { within: 5 });
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, sent);
+});
+
+test("details: autoplay that a wheel of free games breaks into goes on after them with the rounds it had left", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const outcome of ["loss", "wheel FREE_GAMES"]) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await game.untilTappable("GenieWheelStart", { within: 40 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Counter", { within: 25 });
+  const free = Number(await glyphs(game, "Counter/Total"));
+  await game.untilTappable("WinnerTake", { within: 200 });
+  await game.tap("WinnerTake");
+  await game.until(() => game.visible("AutoStop"), { every: 0, within: 10 });
+  assert.equal(await game.text("AutoStop/Remaining"), "8");
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2 + free + 1);
+});
+
+test("details: a free game's count is written as its answer arrives, while its reels still turn", async (t) => {
+  const game = await open(t);
+  await awardFreeGames(game);
+  await game.untilVisible("Counter", { within: 8 });
+  const total = await glyphs(game, "Counter/Total");
+  const first = game.server.requests.length;
+  await game.until(() => game.server.requests.length > first, { within: 5, every: 0 });
+  assert.equal(await glyphs(game, "Counter/Remaining"), total);
+  await game.frames(3);
+  assert.deepEqual(
+    [await glyphs(game, "Counter/Remaining"), await glyphs(game, "Counter/Total")],
+    [String(Number(total) - 1), total],
+  );
+});
+
+test("details: the first free game is asked 0.5 s after the dim that brings the reels back has lifted, under the win readout", async (t) => {
+  const game = await open(t);
+  await awardFreeGames(game);
+  await game.untilVisible("Counter", { within: 8, every: 0 });
+  const asked = game.server.requests.length;
+  // The counter shows under cover; the dim holds 0.3 s and lifts over 0.4 s.
+  near(await game.timeUntil(() => game.server.requests.length > asked, { within: 5, every: 0 }), 0.3 + 0.4 + 0.5, 0.1);
+  // Free games show their win in place of good luck, at nothing too.
+  assert.deepEqual([await game.visible("Win"), await game.visible("GoodLuck")], [true, false]);
+});
+
+test("details: a free game's win plays its cells once and leaves the board clean before the next", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (answer.payload.freeGames?.played > 0) {
+        waysOf([[0, diagonal, 1]], { cells: { 0: "0", 6: "0", 12: "0" } })(answer);
+        answer.payload.freeGames.totalFreeGamesWin = answer.payload.freeGames.played;
+      }
+    },
+  });
+  await awardFreeGames(game);
+  await game.untilVisible("Counter", { within: 8 });
+  const first = game.server.requests.length;
+  await game.until(() => game.server.requests.length > first, { within: 5 });
+  await game.until(async () => (await game.member("GameManager", "PlayingCells")) > 0, { within: 10, every: 0 });
+  const next = game.server.requests.length;
+  // One pass, not a loop until the next spin: the cells rest, and the dim is gone, before the next is asked.
+  await game.until(async () => (await game.member("GameManager", "PlayingCells")) === 0, { within: 5, every: 0 });
+  assert.equal(game.server.requests.length, next);
+  assert.equal(await game.visible("WinAnimations"), false);
+});
+
+test("details: a symbol's card opens to the right of the first two reels and to the left from the middle on", async (t) => {
+  const game = await open(t);
+  const sides = [];
+  for (const reel of [0, 1, 2, 3, 4]) {
+    await game.tap(`Reel${reel}/Row1`);
+    await game.frames(1);
+    const cell = (await game.node(`Reel${reel}/Row1`)).box;
+    const card = (await game.node("SymbolInfoCard")).box;
+    sides.push(card.x > cell.x ? "right" : "left");
+    await game.tap(`Reel${reel}/Row1`);
+    await game.frames(1);
+  }
+  assert.deepEqual(sides, ["right", "right", "left", "left", "left"]);
+});
