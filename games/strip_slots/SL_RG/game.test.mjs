@@ -1558,3 +1558,29 @@ test("details: a line's popup writes its amount to three decimals at most and un
     [String(payload.lineWins[0].lineIndex + 1), "1234.568"],
   );
 });
+
+test("details: a press of the spin button slid off it before 3 s does nothing, and a hold over the open autoplay panel nothing more", async (t) => {
+  const game = await open(t);
+  const point = await game.aim("Spin");
+  await game.send("pointer", { action: "move", ...point });
+  await game.pointer("down", point);
+  await game.step(0.3);
+  const off = { x: point.x - 400, y: point.y - 300 };
+  await game.pointer("move", off);
+  await game.step(3);
+  await game.pointer("up", off);
+  await game.step(0.5);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [0, false]);
+
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  const from = game.sounds.length;
+  const { box } = await game.node("AutoPlayPanel/Choices");
+  await game.hold("Spin", 3.1);
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    [],
+  );
+  assert.deepEqual((await game.node("AutoPlayPanel/Choices")).box, box);
+});
