@@ -127,6 +127,8 @@ void Panels::BuildSoundPanel(Node& layer) {
 }
 
 void Panels::OpenAutoPlayPanel() {
+    if (options.autoPlayOpensOnce && autoPlayOpen) return;
+    autoPlayOpen = true;
     sounds->PlayAutoplayPanelOpen();
     CloseSettingsPanelImmediate();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
@@ -137,6 +139,7 @@ void Panels::OpenAutoPlayPanel() {
 }
 
 void Panels::CloseAutoPlayPanel() {
+    autoPlayOpen = false;
     sounds->PlayAutoplayPanelClose();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
@@ -161,7 +164,10 @@ void Panels::SelectAutoPlayRounds(int rounds) {
     onAutoPlayChosen.Raise(rounds);
 }
 
-void Panels::CloseAutoPlayPanelImmediate() { hud.autoPlayPanel.SetActive(false); }
+void Panels::CloseAutoPlayPanelImmediate() {
+    autoPlayOpen = false;
+    hud.autoPlayPanel.SetActive(false);
+}
 
 void Panels::SetSettingsOpen(bool open) {
     settingsOpen = open;

@@ -103,6 +103,7 @@ private:
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
     bool settingsOpen = false;
+    bool autoPlayOpen = false;
     std::vector<Ref<Node>> spared;
 };
 

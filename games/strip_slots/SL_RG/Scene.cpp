@@ -27,6 +27,9 @@ Slot::ClientOptions Options() {
                                        // The rules and the guide open again where they were left.
                                        .pagesRewind = false,
                                        .pagesOfDesignHeight = true,
+                                       // A hold while the autoplay panel stands open neither sounds nor slides it in
+                                       // again.
+                                       .autoPlayOpensOnce = true,
                                        .sounds = {.speed = "button",
                                                   .autoPlaySelect = "",
                                                   .soundPanelOpen = "button",

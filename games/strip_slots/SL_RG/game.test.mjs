@@ -1481,3 +1481,125 @@ test("details: a configuration without a bet multiplier stakes 25 times the bet"
   await game.step(0.1);
   assert.equal(await game.shownBalance(), 99);
 });
+
+test("details: a jackpot lights the row of its tier's Infernos, and a tier that names no count the table's glow alone", async (t) => {
+  const lit = async (game) => {
+    await game.untilVisible("JackpotColumn/JackpotBoard/PanelHighlight", { within: 10 });
+    const rows = [];
+    for (let row = 0; row < 8; row++) rows.push(await game.visible(`JackpotColumn/JackpotBoard/Row${row}/Highlight`));
+    return rows;
+  };
+  const game = await open(t);
+  const { jackpotBonus } = await spin(game, "jackpot");
+  // Tier n of the stand-in asks for n + 4 Infernos, and the row of 12 less that.
+  assert.deepEqual(
+    await lit(game),
+    [0, 1, 2, 3, 4, 5, 6, 7].map((row) => row === 8 - jackpotBonus.tier),
+  );
+
+  const countless = await launch(t, "SL_RG", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (answer) => answer.features.jackpotTiers.forEach((tier) => delete tier.minScatters),
+      });
+    },
+  });
+  await spin(countless, "jackpot");
+  assert.deepEqual(await lit(countless), Array(8).fill(false));
+  near(await countless.timeUntil(() => countless.visible(TOTAL)), 3, 0.3);
+});
+
+test("details: a jackpot holds the balance and shows its lines' win until its total is taken, to a fanfare and a click", async (t) => {
+  const game = await open(t);
+  const from = game.sounds.length;
+  const payload = await spin(game, "jackpot", (payload) => (payload.lineWins = payload.lineWins.slice(0, 1)));
+  await game.untilTappable(`${TOTAL}/Take`, { within: 15 });
+  assert.ok(game.sounds.slice(from).some(({ clip }) => clip === "fanfare"));
+  assert.deepEqual([await game.text("Balance"), await shownWin(game)], ["BALANCE : 99", payload.linesWinAmount]);
+  const taken = game.sounds.length;
+  await game.tap(`${TOTAL}/Take`);
+  await game.frames(1);
+  assert.equal(game.sounds[taken]?.clip, "click");
+  assert.deepEqual([await game.shownBalance(), await shownWin(game)], [game.server.balance, payload.winAmount]);
+});
+
+test("details: a link lost over a jackpot's total closes it and lets the balance go to the server's", async (t) => {
+  const game = await open(t);
+  await spin(game, "jackpot");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 15 });
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(await game.visible(TOTAL), false);
+  await game.checkBalance();
+});
+
+test("details: a total win offered through a turn of the window stays to be taken", async (t) => {
+  const game = await open(t);
+  await spin(game, "top jackpot");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 10 });
+  for (const size of [PORTRAIT, LANDSCAPE]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    assert.equal(await game.tappable(`${TOTAL}/Take`), true, `in ${size}`);
+  }
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: free spins' readout and total add the trigger's lines to the server's round win; their start sounds the spin", async (t) => {
+  const game = await open(t);
+  const trigger = await spin(game, "trigger 3");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const { totalWon } = trigger.freeSpins;
+  near(await shownWin(game), trigger.linesWinAmount + totalWon, 1e-9);
+  game.server.session.state.free.remaining = 1;
+  game.server.force("loss");
+  const from = game.sounds.length;
+  await game.tap("SpinControls/Start");
+  await game.frames(1);
+  assert.equal(game.sounds[from]?.clip, "spin");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 30 });
+  near(Number(await game.text(`${TOTAL}/Frame/Amount`)), trigger.linesWinAmount + totalWon, 1e-9);
+});
+
+test("details: a line's popup writes its amount to three decimals at most and ungrouped", async (t) => {
+  const game = await open(t);
+  const payload = await spin(game, "lines", (payload) => {
+    payload.lineWins = payload.lineWins.slice(0, 1);
+    payload.lineWins[0].payout = payload.winAmount = payload.linesWinAmount = 1234.5678;
+  });
+  await game.untilVisible("LineWinPopup", { within: 15 });
+  await game.step(0.1);
+  assert.deepEqual(
+    [await game.text("LineWinPopup/Number"), await game.text("LineWinPopup/Amount")],
+    [String(payload.lineWins[0].lineIndex + 1), "1234.568"],
+  );
+});
+
+test("details: a press of the spin button slid off it before 3 s does nothing, and a hold over the open autoplay panel nothing more", async (t) => {
+  const game = await open(t);
+  const point = await game.aim("Spin");
+  await game.send("pointer", { action: "move", ...point });
+  await game.pointer("down", point);
+  await game.step(0.3);
+  const off = { x: point.x - 400, y: point.y - 300 };
+  await game.pointer("move", off);
+  await game.step(3);
+  await game.pointer("up", off);
+  await game.step(0.5);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [0, false]);
+
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  const from = game.sounds.length;
+  const { box } = await game.node("AutoPlayPanel/Choices");
+  await game.hold("Spin", 3.1);
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    [],
+  );
+  assert.deepEqual((await game.node("AutoPlayPanel/Choices")).box, box);
+});
