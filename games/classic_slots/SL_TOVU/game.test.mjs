@@ -1205,3 +1205,31 @@ test("a winning face stopped as the next spin starts shows its first frame, at r
   assert.deepEqual([stopped.sprite, stopped.frame, stopped.pose ?? null], ["symbol/3", 0, null]);
   await game.rest({ within: 15 });
 });
+
+test("the music switched while the game is away is heard at once, and on its return the music is as it left", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
+  const away = async (focus) => {
+    await game.member("GameManager", "OnFocusChanged", focus);
+    await game.step(0.2);
+  };
+  const switchMusic = async (button) => {
+    await game.tap(`SettingsPopup/${button}`);
+    await game.step(0.2);
+  };
+  await game.step(0.5);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const heard = [];
+  await away("0");
+  await switchMusic("Sound_On");
+  await away("1");
+  heard.push(await music());
+  await switchMusic("Sound_Off");
+  await switchMusic("Sound_On");
+  await away("0");
+  await switchMusic("Sound_Off");
+  heard.push(await music());
+  await away("1");
+  heard.push(await music());
+  assert.deepEqual(heard, [true, true, false], "switched off away, back, switched on away, back");
+});
