@@ -1374,3 +1374,17 @@ describe("the replays' buttons, faces and sounds, a bet just covered, and what t
     await game.checkBalance();
   });
 });
+
+test("a second size from the platform within the wait replaces the first, which is never applied", async (t) => {
+  const game = await start(t);
+  const turn = async () => Math.round(((((await game.node("OC/Stage")).rotation % 360) + 540) % 360) - 180);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "1560,720");
+  const turns = [];
+  for (let look = 0; look < 20; look++) {
+    await game.step(0.1);
+    turns.push(await turn());
+  }
+  assert.deepEqual([...new Set(turns)], [0], turns.join());
+});
