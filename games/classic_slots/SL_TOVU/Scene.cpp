@@ -95,6 +95,10 @@ CabinetOptions LuckyCabinet() {
             // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
+            // Away from the window each sound keeps the mute it had as the game left: a switch turned meanwhile is
+            // heard at once, and lost on the return.
+            .muteRestoresSwitches = true,
+            .switchesHeardUnderMute = true,
             // The window's focus and pause reports each set the mute by their own value: a resume is heard while focus
             // is still away.
             .eachReportSetsMute = true,

@@ -1205,3 +1205,186 @@ test("a winning face stopped as the next spin starts shows its first frame, at r
   assert.deepEqual([stopped.sprite, stopped.frame, stopped.pose ?? null], ["symbol/3", 0, null]);
   await game.rest({ within: 15 });
 });
+
+test("the music switched while the game is away is heard at once, and on its return the music is as it left", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
+  const away = async (focus) => {
+    await game.member("GameManager", "OnFocusChanged", focus);
+    await game.step(0.2);
+  };
+  const switchMusic = async (button) => {
+    await game.tap(`SettingsPopup/${button}`);
+    await game.step(0.2);
+  };
+  await game.step(0.5);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const heard = [];
+  await away("0");
+  await switchMusic("Sound_On");
+  await away("1");
+  heard.push(await music());
+  await switchMusic("Sound_Off");
+  await switchMusic("Sound_On");
+  await away("0");
+  await switchMusic("Sound_Off");
+  heard.push(await music());
+  await away("1");
+  heard.push(await music());
+  assert.deepEqual(heard, [true, true, false], "switched off away, back, switched on away, back");
+});
+
+describe("the replays' buttons, faces and sounds, a bet just covered, and what the server or the host sends amiss", () => {
+  test("a balance that just covers the bet spins, and the spin after a win still sends a last winning of 0", async (t) => {
+    const game = await start(t, 0.5);
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await spin(game, "single sevens");
+    await game.rest({ within: 15 });
+    assert.equal(await game.text("Balance/Value"), "12.50");
+    await spin(game, "loss");
+    await game.rest({ within: 15 });
+    assert.deepEqual(
+      spins(game).map((text) => JSON.parse(text).payload.lastWinning),
+      [0, 0],
+    );
+    await game.checkBalance();
+  });
+
+  test("between the replays no stop button shows and the buttons stay off; each replay lights its row again to the fanfare", async (t) => {
+    const game = await start(t);
+    const seen = { stop: false, on: [], lit: 0 };
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "respins of 40 over 3");
+      await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+      let wasLit = await lit(game, "SingleBar_Combo");
+      await game.until(
+        async () => {
+          if (!(await game.visible("FreeSpin_Panel"))) return true;
+          if (await game.visible("Stop")) seen.stop = true;
+          for (const button of ["Spin", "Bet", "AutoSpin"])
+            if ((await game.node(button)).interactable) seen.on.push(`${button} at ${game.time.toFixed(2)}`);
+          const now = await lit(game, "SingleBar_Combo");
+          if (now && !wasLit) seen.lit++;
+          wasLit = now;
+          return false;
+        },
+        { within: 30, every: 0.05 },
+      );
+    });
+    assert.deepEqual(seen, { stop: false, on: [], lit: 3 });
+    // The fanfare of the spin and of each replay, and the respin sound once, as the run begins.
+    assert.deepEqual(
+      [clips.filter((clip) => clip === "fanfare").length, clips.filter((clip) => clip === "bonus").length],
+      [4, 1],
+      clips.join(),
+    );
+    await game.frames(2);
+    assert.equal(await game.visible("Respin_Anim"), false, "the respin overlay goes with the run");
+    await game.rest({ within: 10 });
+    assert.equal((await game.node("Spin")).interactable, true);
+  });
+
+  test("the bonus face plays its frames from the moment the result is placed, and the respin face on through the replays", async (t) => {
+    const game = await start(t);
+    const face = "Window/Reel3/Cell1/Symbol";
+    await spin(game, "three bars times 10");
+    await game.until(() => spins(game).length === 1, { within: 3, every: 0 });
+    await game.frames(3);
+    const placed = await game.node(face);
+    const turning = await reelY(game, bonusReel);
+    await game.frames(1);
+    assert.notEqual(await reelY(game, bonusReel), turning, "the bonus reel still turns");
+    assert.deepEqual([placed.sprite, placed.frame >= 0], ["symbol/6", true], JSON.stringify(placed));
+    await game.rest({ within: 15 });
+
+    await spin(game, "respins of 40 over 3");
+    await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+    const frames = [];
+    await game.until(
+      async () => {
+        if (!(await game.visible("FreeSpin_Panel"))) return true;
+        frames.push((await game.node(face)).frame);
+        return false;
+      },
+      { within: 30, every: 0.1 },
+    );
+    assert.ok(frames.every((frame) => frame >= 0) && new Set(frames).size > 3, frames.join());
+    await game.rest({ within: 10 });
+  });
+
+  test("respins from auto spin show auto spin's button through the run, and its stop once auto spin goes on", async (t) => {
+    const game = await start(t);
+    const buttons = async () => [await game.visible("AutoSpin"), await game.visible("AutoSpinStop")];
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length >= 1, { within: 5 });
+    game.server.force("respins");
+    await game.untilVisible("FreeSpin_Panel", { within: 15 });
+    await game.frames(2);
+    const during = await buttons();
+    await game.untilHidden("FreeSpin_Panel", { within: 40 });
+    await game.frames(2);
+    assert.deepEqual(
+      [during, await buttons()],
+      [
+        [true, false],
+        [false, true],
+      ],
+    );
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 15 });
+  });
+
+  test("the multiplier's and the dollars' rules are the server's words for 10X and DOUBLE+", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.wheel("PaytablePopup/Scroll", -10);
+    await game.step(1);
+    const symbols = server.init({ player: {} }).uiData.paylines.symbols;
+    const words = (name) => symbols.find((symbol) => symbol.name === name).description;
+    assert.deepEqual(
+      [await game.text("Pay_X_Description/Text"), await game.text("Pay_Dollar_Description/Text")],
+      [words("10X"), words("DOUBLE+")],
+    );
+  });
+
+  test("the back key over the quit popup closes it with the shade", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    await game.step(1);
+    await game.back();
+    await game.frames(2);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Popups/Backdrop")], [false, false]);
+  });
+
+  test("a pushed balance or a hand-off that is no record changes nothing", async (t) => {
+    const game = await start(t);
+    const from = game.server.record.length;
+    game.server.push("balance:sync", "not a record");
+    await game.member("SocketIOManager", "ReceiveAuthToken", "not a record");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "1000.00");
+    const connects = game.server.record.slice(from).filter(({ name }) => String(name).startsWith("connect"));
+    assert.deepEqual(connects, []);
+    await spin(game, "loss");
+    await game.rest({ within: 15 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.checkBalance();
+  });
+});
+
+test("a second size from the platform within the wait replaces the first, which is never applied", async (t) => {
+  const game = await start(t);
+  const turn = async () => Math.round(((((await game.node("OC/Stage")).rotation % 360) + 540) % 360) - 180);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "1560,720");
+  const turns = [];
+  for (let look = 0; look < 20; look++) {
+    await game.step(0.1);
+    turns.push(await turn());
+  }
+  assert.deepEqual([...new Set(turns)], [0], turns.join());
+});
