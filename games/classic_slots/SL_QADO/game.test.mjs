@@ -1287,3 +1287,24 @@ test("details: a first answer that wins a line and holds a respin keeps its band
   assert.equal(await game.visible("WinLine"), false);
   for (let frame = 0; frame < 30; frame++, await game.frames(1)) assert.equal(await game.visible("WinLine"), false);
 });
+
+test("details: a winning symbol without a rig is warned of in play by hand, and not in autoplay's single loop", async (t) => {
+  const game = await open(t);
+  const warned = (from) =>
+    game.log.slice(from).filter(({ text }) => text.startsWith("[SlotView] No Skeletal Data found for symbol ID: "));
+  let from = game.log.length;
+  game.server.force("line win");
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length >= 2, { every: 0, within: 15 });
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.deepEqual(warned(from), []);
+
+  from = game.log.length;
+  await game.play("line win");
+  assert.deepEqual(
+    warned(from).map(({ text }) => text),
+    [6, 5, 4].map((id, reel) => `[SlotView] No Skeletal Data found for symbol ID: ${id} on Col: ${reel}, Row: 1`),
+  );
+});
