@@ -1308,3 +1308,31 @@ test("details: a winning symbol without a rig is warned of in play by hand, and 
     [6, 5, 4].map((id, reel) => `[SlotView] No Skeletal Data found for symbol ID: ${id} on Col: ${reel}, Row: 1`),
   );
 });
+
+test("details: a speed chosen while the reels turn moves their least time; a blank named in a win line gets no box", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  const start = game.time;
+  await game.step(1);
+  await game.tap("NormalSpeed");
+  await game.until(() => played(game, "stop").length > 0, { every: 0 });
+  near(game.time - start, 2 + 0.14, 0.1);
+  await game.rest();
+
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.winAmount = payload.grandTotalWin = 0.5;
+      const matchedPositions = [0, 1, 2].map((col) => ({ row: 1, col }));
+      payload.lineWins = [{ lineIndex: 0, symbolId: "7", matchedPositions, totalWin: 0.5 }];
+    },
+    times: 1,
+  });
+  await spin(game, "blank middle");
+  await untilLanded(game);
+  const boxes = (await game.nodes("WinBox")).filter(({ active }) => active);
+  const centre = await game.node("Reel1/Cell5");
+  assert.equal(boxes.length, 1);
+  near(boxes[0].box.y + boxes[0].box.height / 2, centre.box.y + centre.box.height / 2, 20);
+  await game.rest();
+});
