@@ -149,7 +149,8 @@ Routine DrumReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
 
     KillWinTweens();
     audio->Play("win");
-    for (const int position : positions) CoverCell(position % options.reelCount, position / options.reelCount);
+    for (const int position : positions)
+        CoverCell(position % options.reelCount, position / options.reelCount, !show.isUnattended);
     if (!show.isUnattended) {
         winLineAnimation->SetActive(true);
         winLineAnimation->Require<Pulse>().StartPulse(1.012f, 0.4f);
@@ -160,12 +161,13 @@ Routine DrumReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
     co_await Wait(0.15f);
 }
 
-void DrumReels::CoverCell(int column, int row) {
+void DrumReels::CoverCell(int column, int row, bool warnsWithoutRig) {
     const int id = currentDisplayMatrix[column][row];
     if (!drums[column]->IsSymbol(id)) return;
     DrumWinBox& box = *winBoxes[row * options.reelCount + column];
     box.Cover(*GetSymbolImage(column, row), id, options.winSymbolLoopDuration);
-    if (!box.HasRig())
+    // Only the lasting presentation tells of a symbol that has no rig; a single loop under autoplay plays its frames.
+    if (warnsWithoutRig && !box.HasRig())
         Log::Warning("[SlotView] No Skeletal Data found for symbol ID: {0} on Col: {1}, Row: {2}", id, column, row);
 }
 

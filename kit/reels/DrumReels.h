@@ -52,7 +52,7 @@ private:
     void BuildPayline(Node& area);
     std::vector<int> FreeColumns() const;
     bool IsWhole(const Matrix& matrix) const;
-    void CoverCell(int column, int row);
+    void CoverCell(int column, int row, bool warnsWithoutRig);
 
     std::set<int> lockedColumns;
     std::map<int, RoutineHandle> reelStops;

@@ -1287,3 +1287,52 @@ test("details: a first answer that wins a line and holds a respin keeps its band
   assert.equal(await game.visible("WinLine"), false);
   for (let frame = 0; frame < 30; frame++, await game.frames(1)) assert.equal(await game.visible("WinLine"), false);
 });
+
+test("details: a winning symbol without a rig is warned of in play by hand, and not in autoplay's single loop", async (t) => {
+  const game = await open(t);
+  const warned = (from) =>
+    game.log.slice(from).filter(({ text }) => text.startsWith("[SlotView] No Skeletal Data found for symbol ID: "));
+  let from = game.log.length;
+  game.server.force("line win");
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length >= 2, { every: 0, within: 15 });
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.deepEqual(warned(from), []);
+
+  from = game.log.length;
+  await game.play("line win");
+  assert.deepEqual(
+    warned(from).map(({ text }) => text),
+    [6, 5, 4].map((id, reel) => `[SlotView] No Skeletal Data found for symbol ID: ${id} on Col: ${reel}, Row: 1`),
+  );
+});
+
+test("details: a speed chosen while the reels turn moves their least time; a blank named in a win line gets no box", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  const start = game.time;
+  await game.step(1);
+  await game.tap("NormalSpeed");
+  await game.until(() => played(game, "stop").length > 0, { every: 0 });
+  near(game.time - start, 2 + 0.14, 0.1);
+  await game.rest();
+
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.winAmount = payload.grandTotalWin = 0.5;
+      const matchedPositions = [0, 1, 2].map((col) => ({ row: 1, col }));
+      payload.lineWins = [{ lineIndex: 0, symbolId: "7", matchedPositions, totalWin: 0.5 }];
+    },
+    times: 1,
+  });
+  await spin(game, "blank middle");
+  await untilLanded(game);
+  const boxes = (await game.nodes("WinBox")).filter(({ active }) => active);
+  const centre = await game.node("Reel1/Cell5");
+  assert.equal(boxes.length, 1);
+  near(boxes[0].box.y + boxes[0].box.height / 2, centre.box.y + centre.box.height / 2, 20);
+  await game.rest();
+});
