@@ -2756,3 +2756,19 @@ test("a machine that stalls while a reel holds back finds its glow's pictures wh
   await untilLanded(game);
   await game.rest();
 });
+
+test("details: an init of 20 valid lines with totalLines 20 is played", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          init.lines = init.lines.slice(0, 20);
+          init.features.totalLines = 20;
+        },
+        times: 1,
+      }),
+  });
+  assert.equal(await game.text("Lines/Count"), "20");
+  assert.deepEqual(errors(game), []);
+  assert.equal(await game.visible("ErrorPopup"), false);
+});
