@@ -1500,3 +1500,11 @@ test("details: a second lock in a row starts the lock's frames over from the fir
   assert.equal((await game.node("Locked")).frame, 0);
   await game.rest({ within: 30 });
 });
+
+test("details: a simple popup closes only once the count that follows it has run and rested", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "small win");
+  await game.untilVisible("SimpleWin", { within: 10 });
+  const shut = await game.timeUntil(async () => !(await game.visible("SimpleWin")), { within: 5, every: 0 });
+  near(shut, 2 + 0.2 + 0.5, 0.05);
+});
