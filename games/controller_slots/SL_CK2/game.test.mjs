@@ -1514,3 +1514,11 @@ test("a spin whose first row is short of three symbols, or holds one that is no 
   await game.play("loss");
   assert.equal(await game.shownBalance(), game.server.balance);
 });
+
+test("details: a simple popup closes only once the count that follows it has run and rested", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "small win");
+  await game.untilVisible("SimpleWin", { within: 10 });
+  const shut = await game.timeUntil(async () => !(await game.visible("SimpleWin")), { within: 5, every: 0 });
+  near(shut, 2 + 0.2 + 0.5, 0.05);
+});

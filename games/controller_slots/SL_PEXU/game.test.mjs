@@ -1416,3 +1416,14 @@ test("a popup that opens by itself leaves the open auto-spin panel open; the pay
   await game.step(0.6);
   assert.notEqual(await panelY(), opened, "the paytable's button shuts the panel");
 });
+
+test("the free spins of a raised bet ask with that bet index, as a paid spin does", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  for (const outcome of ["free spins", "loss", "loss", "loss", "loss"]) game.server.force(outcome);
+  await game.tapThrough("TurboOn", "Spin");
+  await game.rest();
+  assert.ok(game.server.requests.length >= 4);
+  for (const request of game.server.requests) assert.deepEqual(request, { type: "SPIN", payload: { betIndex: 2 } });
+});

@@ -1104,3 +1104,11 @@ test("a bet above the balance is taken without a word; the spin refuses it with 
   assert.equal(game.server.requests.length, spins);
   assert.equal(await game.shownBalance(), 5);
 });
+
+test("a balance is a double: one past single precision shows whole, at set-up and when pushed", async (t) => {
+  const game = await launch(t, "SL_HOTU", { before: (server) => (server.balance = 16777217.25) });
+  assert.equal(await game.shownBalance(), 16777217.25);
+  await game.server.syncBalance(33554433.5);
+  await game.step(0.5);
+  assert.equal(await game.shownBalance(), 33554433.5);
+});

@@ -1113,3 +1113,27 @@ test("a scatter amount of a cent moves the scatter symbols alone, wherever they 
   await game.tap("WinPopup/Skip");
   await game.rest();
 });
+
+test("two wins that share a cell animate it once, in step with a cell of one win", async (t) => {
+  const game = await start(t);
+  rigSpin(game, (answer) => {
+    answer.payload = {
+      winAmount: 2,
+      wins: [
+        { line: 0, positions: [0, 1, 2], amount: 1 },
+        { line: 4, positions: [0, 1, 2], amount: 1 },
+      ],
+    };
+    answer.scatter = { amount: 0 };
+    answer.matrix = Array.from({ length: 3 }, () => Array(5).fill("1"));
+  });
+  await spin(game, "loss");
+  await game.until(() => game.visible("Window/Reel1/Cell1/WinBox"), { within: 10, every: 0 });
+  const frame = async (reel) => (await game.node(`Window/Reel${reel}/Cell1/Symbol`)).frame;
+  assert.equal(await frame(1), 0);
+  for (let i = 0; i < 12; i++) {
+    assert.equal(await frame(1), await frame(0), `at ${i * 0.05} s`);
+    await game.step(0.05);
+  }
+  assert.ok((await frame(1)) > 0);
+});

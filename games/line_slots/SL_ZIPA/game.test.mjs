@@ -945,3 +945,23 @@ test("details: the round waits for the big-win popup's close 6 s after it opens,
   assert.ok(Math.abs(game.time - opened - 6) < 0.05, `closed ${game.time - opened} s after it opened`);
   await game.untilTappable("Game/Spin", { within: 0.5 });
 });
+
+test("details: a second spin waits for its own answer, the reels turning on until it comes, however late", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const reelY = async () => (await game.node("Window/Reel0")).position.y;
+  const rest = await reelY();
+  game.server.fault("SPIN", { delay: 4000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 2, { within: 2 });
+  for (let step = 0; step < 36; step++) {
+    await game.step(0.1);
+    assert.notEqual(await reelY(), rest, `landed ${(step + 1) / 10} s after the request`);
+  }
+  await game.rest();
+  assert.equal(await reelY(), rest);
+  await game.checkBalance();
+});

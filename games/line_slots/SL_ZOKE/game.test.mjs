@@ -1466,3 +1466,15 @@ test("details: another device's message opens its popup and leaves the link as i
   );
   assert.equal(await game.visible("DisconnectPopup"), false);
 });
+
+test("a portrait size turns the interface root by -90 degrees, and a landscape one turns it back", async (t) => {
+  const game = await start(t);
+  const turn = async () => Math.round(((((await game.node("OC/Stage")).rotation % 360) + 360) % 360) * 100) / 100;
+  assert.equal(await turn(), 0);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.5);
+  assert.equal(await turn(), 270);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.5);
+  assert.equal(await turn(), 0);
+});

@@ -598,3 +598,13 @@ test("details: the player's own block on either board shows the avatar drawn for
     );
   }
 });
+
+test("a result while the box idles zooms it in from the start, then opens, holds and shuts it at normal speed", async (t) => {
+  const { game, push, startRound } = await seated(t);
+  await startRound("r1");
+  await game.step(3);
+  await push("game:dice_result", { roundId: "r1", dice1: 1, dice2: 3, dice3: 6, sum: 10, matchSide: "small" });
+  // The zoom-in's 0.8 s, then the opening's 2.3 s, the hold's 2 s and the closing's 1.5 s.
+  near(await game.timeUntil(() => game.visible("DiceBox/Lid"), { within: 3 }), 0.8 - 2 / 60, 0.05);
+  near(await game.timeUntil(async () => !(await game.visible("DiceBox/Lid")), { within: 8 }), 2.3 + 2 + 1.5, 0.1);
+});

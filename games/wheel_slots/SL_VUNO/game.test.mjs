@@ -2886,3 +2886,19 @@ test("details: a reel's bonus stop of the least 32-bit value is taken as sent", 
   await game.untilVisible("UltraBonusCaption", { within: 20 });
   assert.deepEqual(errors(game), []);
 });
+
+test("details: an init of 20 valid lines with totalLines 20 is played", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          init.lines = init.lines.slice(0, 20);
+          init.features.totalLines = 20;
+        },
+        times: 1,
+      }),
+  });
+  assert.equal(await game.text("Lines/Count"), "20");
+  assert.deepEqual(errors(game), []);
+  assert.equal(await game.visible("ErrorPopup"), false);
+});
