@@ -101,15 +101,18 @@ void CarnivalSlot::Bets::ChangeBet(bool IncDec) {
     CompareBalance();
 }
 
-void CarnivalSlot::Bets::CompareGivenBalance() {
+void CarnivalSlot::Bets::CompareBalance() {
     if (slot.IsBalanceShortOf(slot.currentTotalBet)) slot.ui->LowBalPopup();
 }
 
-// A spin checks, stakes and sizes its win at the bet it plays, max bet's too.
-Routine CarnivalSlot::Round() {
-    currentTotalBet = TotalBet();
-    co_await SlotBehaviour::Round();
+double CarnivalSlot::Bets::CheckedTotalBet() const {
+    if (!slot.IsSetUp() || !slot.HasBet()) return 0;
+    return slot.LineBet() * double(slot.initialData.gameData.lines.size());
 }
+
+// A press checks the balance and the spin sizes its win at the bet it plays, max bet's too, on the server's lines; the
+// count-down still takes what the bar shows.
+void CarnivalSlot::Bets::TakePress() { slot.currentTotalBet = CheckedTotalBet(); }
 
 void CarnivalSlot::Lines::ClearWins() {
     slot.WinningsAnim(false);
