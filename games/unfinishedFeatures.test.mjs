@@ -93,9 +93,9 @@ const GAMES = {
       await game.untilTappable("LeverBonus/Lever", { within: 30 });
       const { left, total } = game.server.session.saved.bonus;
       assert.equal(await game.text("LeverBonus/Pulls/Value"), String(left));
-      // The bonus win is what its pulls won before.
+      // The total opens at nothing, whatever the earlier pulls won, until the next pull's answer gives the server's.
       assert.ok(total > 0);
-      assert.equal(await game.text("LeverBonus/Total/Value"), total.toFixed(2));
+      assert.equal(await game.text("LeverBonus/Total/Value"), "0.00");
     },
     async untilEnd(game) {
       while (game.server.session.saved.bonus) await pull(game);

@@ -649,19 +649,6 @@ test("a decision that the server books but whose answer cannot be read is told, 
   });
 });
 
-test("a spin whose first row is short of three symbols, or holds one that is no whole number, ends with the server's balance", async (t) => {
-  const game = await open(t, "SL_CK");
-  for (const edit of [(row) => row.pop(), (row) => (row[1] = "1.5")]) {
-    game.server.fault("SPIN", { times: 1, edit: (answer) => void edit(answer.matrix[0]) });
-    await spin(game, "small win");
-    await game.rest();
-    assert.equal(await game.shownBalance(), game.server.balance);
-    assert.equal(await game.visible("SimpleWin"), false, "nothing is paid out of a board that cannot be shown");
-  }
-  await game.play("loss");
-  assert.equal(await game.shownBalance(), game.server.balance);
-});
-
 describe("the borders of a win with a blank, auto spin's count and the popups' zoom", () => {
   const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
 

@@ -111,10 +111,13 @@ Routine GameController::StartGame() {
         events->OnGameResultReceived.Raise(result);
         events->OnWinAmountUpdated.Raise(result.currentWinning);
     } else {
-        // The stake taken above was never played: the balance goes back to the server's latest figure.
-        model->balance = result.balance;
-        if (result.isUnread) model->isBalanceInDoubt = true;
-        events->OnBalanceUpdated.Raise(result.balance);
+        // A refused draw keeps the stake taken above until the server next tells the balance. A draw that was never
+        // sent, one cut off by a lost link, or an answer that cannot be read shows the server's latest figure.
+        if (result.told || result.isUnread) {
+            model->balance = result.balance;
+            if (result.isUnread) model->isBalanceInDoubt = true;
+            events->OnBalanceUpdated.Raise(result.balance);
+        }
         if (result.isUnread) events->OnError.Raise(std::string(unreadRoundText));
         else if (!result.told) events->OnError.Raise(ErrorMessages::SERVER_ERROR);
         model->EndGame();

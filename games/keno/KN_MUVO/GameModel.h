@@ -22,7 +22,7 @@ struct GameResultData {
     bool success = false;
     double currentWinning = 0;
     std::vector<int> hits, drawn;
-    /// After the draw; for a failed draw, the latest figure the server told.
+    /// After the draw; for a draw that failed unrefused (`told` or `isUnread`), the latest figure the server told.
     double balance = 0;
     /// The player was told already why the draw failed: the disconnection popup, or a bet the server does not list.
     bool told = false;

@@ -246,13 +246,17 @@ test("a result during the intro is shown, and unsound results end the round", as
   // Every pick is drawn, so that the refused answer carries a balance with a win in it.
   const drawn = [...new Set([...(await showing(game, "picked")), ...twenty(61)])].slice(0, 20);
   for (const quirk of ["no success", "no payload"]) {
+    const debited = (Number(await game.balanceText()) - 0.2).toFixed(2);
     game.server.force(quirk, { drawn });
     await game.tap("Play");
     await dismiss(game, "Server error occurred. Please try again");
     assert.deepEqual(await showing(game, "drawn"), []);
-    // The stake taken at Play gives way to the server's own figure, here with the win it paid.
-    await game.checkBalance();
+    // The refused answer's figure is not taken: the stake stays off until the server next tells the balance.
+    assert.equal(await game.balanceText(), debited);
   }
+  await game.server.syncBalance(game.server.balance);
+  await game.step(0.2);
+  await game.checkBalance();
   await game.play("numbers off the board");
   await game.checkBalance();
 });

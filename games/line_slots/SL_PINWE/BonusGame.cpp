@@ -99,12 +99,12 @@ void BonusGame::InitPaytable(const std::vector<Paytable>& paytable, double bet) 
     }
 }
 
-Routine BonusGame::StartBonus(int pulls, const std::string& total) {
+Routine BonusGame::StartBonus(int pulls) {
     BonusGame_Screen->SetActive(true);
     SelectorItems.Reset();
     spinCount = pulls;
     times_text->SetText(std::to_string(spinCount));
-    Totalscore_text->SetText(total);
+    Totalscore_text->SetText("0.00");
     SetLeverReady(true);
     isOver = false;
     co_await WaitUntil([this] { return isOver; });

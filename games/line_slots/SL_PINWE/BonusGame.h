@@ -29,8 +29,7 @@ public:
     /// The prizes for the bet, in ascending order of their items.
     void InitPaytable(const std::vector<Paytable>& paytable, double bet);
     /// Ends when the bonus has closed: after the last pull's popup, or at an answer that cannot be used.
-    /// `total` is the bonus win to start from, as the server wrote it.
-    Routine StartBonus(int pulls, const std::string& total);
+    Routine StartBonus(int pulls);
 
     int spinCount = 0;
 

@@ -101,15 +101,18 @@ void CarnivalSlot::Bets::ChangeBet(bool IncDec) {
     CompareBalance();
 }
 
-void CarnivalSlot::Bets::CompareGivenBalance() {
+void CarnivalSlot::Bets::CompareBalance() {
     if (slot.IsBalanceShortOf(slot.currentTotalBet)) slot.ui->LowBalPopup();
 }
 
-// A spin checks, stakes and sizes its win at the bet it plays, max bet's too.
-Routine CarnivalSlot::Round() {
-    currentTotalBet = TotalBet();
-    co_await SlotBehaviour::Round();
+double CarnivalSlot::Bets::CheckedTotalBet() const {
+    if (!slot.IsSetUp() || !slot.HasBet()) return 0;
+    return slot.LineBet() * double(slot.initialData.gameData.lines.size());
 }
+
+// A press checks the balance and the spin sizes its win at the bet it plays, max bet's too, on the server's lines; the
+// count-down still takes what the bar shows.
+void CarnivalSlot::Bets::TakePress() { slot.currentTotalBet = CheckedTotalBet(); }
 
 void CarnivalSlot::Lines::ClearWins() {
     slot.WinningsAnim(false);
@@ -134,7 +137,6 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
     read.freeSpin = {.count = fresh.freeSpinsLeft, .isFreeSpin = fresh.freeSpinsLeft > runs->FreeSpinsLeft()};
     lineWins = std::move(wins);
     state = fresh;
-    bonusWonBefore = payload["totalBonusWin"].IsString() ? payload["totalBonusWin"].AsString() : std::string();
     bonusBet = payload["bonusBet"].IsNumber() && payload["bonusBet"].AsDouble() > 0
                    ? std::optional(payload["bonusBet"].AsDouble())
                    : std::nullopt;
@@ -237,7 +239,7 @@ Routine CarnivalSlot::StartBonus() {
     co_await uiManager->BonusWinStartSequence();
     // A bonus given again goes on paying at the bet it was won at, which need not be the bar's.
     if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, *bonusBet);
-    co_await _bonusManager->StartBonus(state.bonusSpinsLeft, bonusWonBefore.empty() ? "0.00" : bonusWonBefore);
+    co_await _bonusManager->StartBonus(state.bonusSpinsLeft);
     if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
     currentBalance = session->ServerBalance();
 }

@@ -19,7 +19,7 @@ struct CarnivalScene {
 /// run while the server holds more than the interface counts.
 class CarnivalSlot : public SlotBehaviour {
 public:
-    /// The numbered line buttons beside the window.
+    /// The numbered line buttons beside the window, and the lines that the bar's total bet counts.
     static constexpr int shownLines = 30;
 
     CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene scene);
@@ -34,10 +34,13 @@ private:
         void TakeLaterInit() override;
         void RefreshPays() override;
         void ChangeBet(bool IncDec) override;
-        void CompareGivenBalance() override;
+        /// Against `currentTotalBet`: the bar's total until a spin sets it on the server's lines.
+        void CompareBalance() override;
+        /// On the server's lines, whatever the bar shows.
+        double CheckedTotalBet() const override;
+        void TakePress() override;
     };
 
-    Routine Round() override;
     SpinResult ReadResult(const Json& message) override;
 
     struct ReelSteps : ReelsOf<CarnivalSlot> {
@@ -95,8 +98,6 @@ private:
     /// Of the last result; none before the first.
     std::vector<LineWin> lineWins;
     State state;
-    /// What a bonus that the server gives again had won before, as the server wrote it; empty for a bonus just won.
-    std::string bonusWonBefore;
     /// The bet at which a bonus given again pays; none for a bonus just won, which pays at the bar's.
     std::optional<double> bonusBet;
 };

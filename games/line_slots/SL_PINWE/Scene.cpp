@@ -7,8 +7,9 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 SlotOptions Rules() {
-    // The total bet, its stake, the balance check and the win sizes count the server's lines.
-    return {.Lines = 0,
+    // The bar's total bet, and the stake that a spin counts off, are on thirty lines; a spin's balance check and its
+    // win sizes count the server's lines (`CarnivalSlot::Round`).
+    return {.Lines = CarnivalSlot::shownLines,
             .openingBalanceFormat = "F2",
             // The win opens at "0.00" and each round clears it to "0.000".
             .clearedWinFormat = "F2",

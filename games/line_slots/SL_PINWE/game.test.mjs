@@ -597,14 +597,16 @@ test("a balance pushed below the total bet opens the low-balance popup at once, 
   await game.checkBalance();
 });
 
-test("with 20 lines from the server the total bet, the stake taken off and the checks all count 20", async (t) => {
+test("with 20 lines from the server the bar and the stake it counts off are on 30, a spin's check and tier on 20", async (t) => {
   const game = await start(t, {
     balance: 1.2,
     before: (server) =>
       server.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 20)) }),
   });
-  assert.equal(await game.text("TotalBet/Value"), "1");
-  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  // The first balance is measured against the bar's total.
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
   game.server.balance = 100;
   await game.server.syncBalance(100);
   await game.step(0.2);
@@ -612,10 +614,13 @@ test("with 20 lines from the server the total bet, the stake taken off and the c
   game.server.fault("SPIN", { delay: 3000, times: 1 });
   await game.tap("Spin");
   await game.step(1.5);
-  assert.equal(await game.text("Balance/Value"), "99.000");
+  assert.equal(await game.text("Balance/Value"), "98.500");
+  // 5.2 is more than five bets of 1, not of 1.5.
   await game.untilVisible("WinPopup", { within: 8 });
   assert.equal((await game.node("WinPopup/Tier")).sprite, "tier/big");
   assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("with 20 lines from the server a spin is checked against the bet on them: 1.25 covers it, 0.95 does not", async (t) => {

@@ -224,8 +224,8 @@ export default {
             bonusTriggered: Boolean(saved.bonus),
             bonusSpinsLeft: saved.bonus?.left ?? 0,
           },
-          // A bonus given again tells what its pulls won before, and the bet at which they go on paying.
-          ...(kept && { totalBonusWin: kept.total.toFixed(2), bonusBet: kept.bet }),
+          // A bonus given again tells the bet at which its pulls go on paying.
+          ...(kept && { bonusBet: kept.bet }),
         },
         player: session.player,
       };

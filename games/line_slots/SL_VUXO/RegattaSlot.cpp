@@ -258,6 +258,12 @@ Routine RegattaSlot::EndOfSpin() {
 void RegattaSlot::LeaveStorm() {
     playsStorm = false;
     parts.flip->FreeSpinProcessStop();
+    // Played by hand, the controls are the player's again as the last free spin ends, and reach the player with the
+    // bar as the slot turns back; auto spin that ran before comes back with the run's end.
+    if (runs->ResumesAutoSpin()) return;
+    runs->EndFreeSpinRun();
+    // Behind the disconnection popup they stay off, as everywhere.
+    if (!session->IsLost()) controls.ToggleButtonGrp(true);
 }
 
 void RegattaSlot::EnableFreespins() {
@@ -287,13 +293,9 @@ Routine RegattaSlot::FreeSpinRoutine() {
     }
     // The last spins may have failed before their end could turn the slot back.
     if (playsStorm) LeaveStorm();
-    // Auto spin comes back 6 s later; without it the controls come back once the slot has turned back from the end
-    // popup.
-    if (runs->ResumesAutoSpin()) {
-        co_await Wait(6);
-    } else {
-        co_await WaitWhile([this] { return parts.flip->IsFlip() || parts.flip->IsTurning(); });
-    }
+    co_await Wait(6);
+    // A spin played by hand meanwhile may have won a run of its own, which this one must not end.
+    if (playsStorm) co_return;
     reels = parts.normal;
     runs->EndFreeSpinRun();
 }

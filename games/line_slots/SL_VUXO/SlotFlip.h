@@ -31,10 +31,6 @@ public:
     /// To the other face.
     void FlipSlot();
     bool IsFlip() const { return isFlip; }
-    /// A turn to either face is under way.
-    bool IsTurning() const {
-        return std::ranges::any_of(turning, [](const Tween& tween) { return tween.IsActive(); });
-    }
 
     void FreeSpinProcessStart(int count, double totalBet);
     void UpdateUI(int count, double winning);

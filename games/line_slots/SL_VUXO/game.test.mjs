@@ -413,16 +413,17 @@ test("the link logs its hand-off, namespace and each message once; no notice, pu
   });
 });
 
-test("after free spins played by hand the controls come back as the slot has turned back from the end popup", async (t) => {
+test("after free spins played by hand the controls are on as the last one ends, and the player's as the bar comes back", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
   await game.untilVisible("FSWinPopup", { within: 90 });
-  // The end popup stays 3 s; the turn back takes 1.5 s more, and the controls are the player's from then on.
+  // The end popup stays 3 s; the buttons, on already, can be pressed once the slot's turn back brings their bar in.
   const back = await game.timeUntil(() => game.tappable("Spin"), { every: 1 / 60 });
-  near(back, 3 + 1.5, 0.1);
-  assert.equal(await game.visible("MainSlot"), true);
-  assert.equal(await game.tappable("BetPlus"), true);
-  assert.equal(await game.tappable("Info"), true);
+  // 0.3 s of shrinking and 0.3 s of turning; the slot goes on turning and growing till 4.5 s.
+  near(back, 3 + 0.6, 0.1);
+  // The rest of the bar slides in over 0.5 s.
+  await game.untilTappable("BetPlus", { within: 0.6 });
+  await game.untilTappable("Info", { within: 0.6 });
   assert.equal(await game.visible("AutoSpinStop"), false);
   await game.play("loss");
   await game.checkBalance();

@@ -14,6 +14,12 @@ const stormDeck = pictureFeatures({
 
 export default {
   ...lineSlotPlayer,
+  /** The controls are on again as the last free spin ends, but reach the player only with the normal face's bar. */
+  isAtRest: async (game) =>
+    (await lineSlotPlayer.isAtRest(game)) &&
+    !(await game.visible("FSWinPopup")) &&
+    !(await game.visible("MainFlip")) &&
+    (await game.visible("Balance/Value")),
   soak: { ...lineSlotPlayer.soak, bet: ["BetPlus", "BetMinus"] },
   panels: {
     paytable: { open: ["Info"], close: ["PaytablePopup/Close"] },
