@@ -2608,3 +2608,27 @@ test("details: an autoplay stop lets the spin under way land at its own pace, wi
   near(stopped, await landing(() => game.tap("Spin")), 0.05);
   assert.equal(game.server.requests.length, 2);
 });
+
+test("a line's reels are read on its payline's rows: reels 0, 1 and 2 of rows 1, 1, 0 light cells 5, 6 and 2", async (t) => {
+  const game = await launch(t, "SL_MIXO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.gameData.lines[0] = [1, 1, 0, 2, 2]) });
+    },
+  });
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const win = payload.lineWins.reduce((sum, each) => sum + (each?.win ?? 0), 0);
+      payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], win }];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations", { within: 10 });
+  await game.until(async () => game.visible("WinAnimations/Cell2"), { every: 0, within: 10 });
+  const lit = [];
+  for (let cell = 0; cell < 15; cell++) if (await game.visible(`WinAnimations/Cell${cell}`)) lit.push(cell);
+  assert.deepEqual(lit, [2, 5, 6]);
+  await game.rest();
+});

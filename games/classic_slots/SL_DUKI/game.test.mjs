@@ -1636,3 +1636,45 @@ test("details: a way past the 27 drawings is warned of and drawn nowhere, while 
   await game.tap("Spin");
   await game.rest();
 });
+
+test("a way's index picks its drawing, and its cells are the answer's, a row of the window for each reel", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const [first] = payload.winningLines;
+      payload.winningLines = [
+        {
+          ...first,
+          lineIndex: 7,
+          positions: [
+            [1, 0],
+            [2, 1],
+            [3, 2],
+          ],
+          payout: 3,
+        },
+      ];
+      payload.totalWin = 3;
+    },
+    times: 1,
+  });
+  game.server.force("two ways");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0 });
+  await game.untilHidden("Phase1Total", { within: 8 });
+  const drawn = new Set();
+  const lit = new Set();
+  for (let step = 0; step < 30; step++) {
+    for (const way of await ways(game)) if (way.active) drawn.add(way.name);
+    for (let cell = 0; cell < 9; cell++) if ((await game.node(`WinLayer/Win${cell}`)).active) lit.add(cell);
+    await game.step(0.2);
+  }
+  assert.deepEqual([...drawn], ["Line7"]);
+  assert.deepEqual(
+    [...lit].sort((a, b) => a - b),
+    [0, 4, 8],
+  );
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+});

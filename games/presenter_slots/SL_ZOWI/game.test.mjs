@@ -2648,3 +2648,31 @@ test("details: the sliders set the music at once and the effects from the next s
   assert.equal(await heard("reel-spin"), effects);
   await game.rest();
 });
+
+test("the init's four pools each show on their own tier, and a sync's pools replace them", async (t) => {
+  const game = await launch(t, "SL_ZOWI", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) =>
+          (init.jackpotData = {
+            values: { miniJackpot: "1", minorJackpot: "22", majorJackpot: "333", grandJackpot: "4444" },
+          }),
+      }),
+  });
+  const pools = async () => {
+    const shown = {};
+    for (const tier of ["mini", "minor", "major", "grand"])
+      shown[tier] = (await game.node(`Jackpots/${tier}/Value`)).text.replace(
+        /<sprite=(\d+)>/g,
+        (_, index) => "0123456789.,$"[Number(index)],
+      );
+    return shown;
+  };
+  assert.deepEqual(await pools(), { mini: "$1", minor: "$22", major: "$333", grand: "$4,444" });
+  game.server.push("jackpot:sync", {
+    gameId: "SL_ZOWI",
+    values: { miniJackpot: "5.5", minorJackpot: "66", majorJackpot: "777", grandJackpot: "8888.25" },
+  });
+  await game.frames(2);
+  assert.deepEqual(await pools(), { mini: "$5.5", minor: "$66", major: "$777", grand: "$8,888.25" });
+});
