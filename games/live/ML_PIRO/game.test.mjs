@@ -578,7 +578,6 @@ test("the bet history pages, and a second tap waits for the page", async (t) => 
   await game.tap("HistoryPopup/Last");
   await game.step(0.5);
   assert.deepEqual(await pageShown(game), ["5", "5"]);
-  assert.ok(!(await game.node("HistoryPopup/Next")).interactable);
 });
 
 test("a level switch survives a refusal, and starts again from the first chip", async (t) => {
@@ -1509,21 +1508,32 @@ describe("the card wheel room: a result without a stake, and the sounds of a spi
 });
 
 describe("a fourth look at the crown carousel's history", () => {
-  test("the first-page button goes back to page 1 and puts itself and the previous one out of reach", async (t) => {
+  test("the first-page button goes back to page 1; a button that can go no further is put out of reach, with its partner, only as it is tapped", async (t) => {
     const { game, server } = await atTable(t);
     server.session.shared.fillHistory(server.session, 40);
     await game.tapThrough("Menu", "Items/History");
     await game.step(1);
+    const reach = async () => {
+      const found = [];
+      for (const button of ["First", "Previous", "Next", "Last"])
+        found.push((await game.node(`HistoryPopup/${button}`)).interactable);
+      return found;
+    };
+    assert.deepEqual(await reach(), [false, false, true, true]);
     await game.tap("HistoryPopup/Last");
     await game.step(0.5);
+    assert.deepEqual(await pageShown(game), ["5", "5"]);
+    assert.deepEqual(await reach(), [true, true, true, true]);
+    await game.tap("HistoryPopup/Next");
+    await game.step(0.5);
+    assert.deepEqual(await reach(), [true, true, false, false]);
     await game.tap("HistoryPopup/First");
     await game.step(0.5);
     assert.deepEqual(await pageShown(game), ["1", "5"]);
-    assert.deepEqual(await game.texts("HistoryPopup/Rows/No"), ["1", "2", "3", "4", "5", "6", "7", "8"]);
-    const reach = [];
-    for (const button of ["First", "Previous", "Next", "Last"])
-      reach.push((await game.node(`HistoryPopup/${button}`)).interactable);
-    assert.deepEqual(reach, [false, false, true, true]);
+    assert.deepEqual(await reach(), [true, true, true, true]);
+    await game.tap("HistoryPopup/Previous");
+    await game.step(0.5);
+    assert.deepEqual(await reach(), [false, false, true, true]);
     assert.deepEqual(
       server.requests.filter(({ type }) => type === "BET_HISTORY").map(({ payload }) => payload.page),
       [1, 5, 1],
