@@ -26,15 +26,29 @@ HistoryController::HistoryController(Node& sheet, Table& parts) : table(parts) {
     CurrentPageInfo_Text = Cell(sheet, "CurrentPage", {-50, -395}, {70, 48});
     Cell(sheet, "PageStroke", {0, -395}, {30, 48}, "/");
     TotalPageInfo_Text = Cell(sheet, "TotalPage", {50, -395}, {70, 48});
-    const auto pager = [&](const char* name, float x, const char* icon, std::function<int()> page) -> Button& {
-        Button& button = RoundButton(sheet, name, {.at = {x, -395}, .size = {80, 80}, .icon = icon});
-        button.onClick.Add(this, [this, page] { RequestPage(page()); });
-        return button;
+    const auto pager = [&](const char* name, float x, const char* icon) -> Button& {
+        return RoundButton(sheet, name, {.at = {x, -395}, .size = {80, 80}, .icon = icon});
     };
-    PrevPageDouble_Button = pager("First", -250, "chevrons-left", [] { return 1; });
-    PrevPage_Button = pager("Previous", -150, "chevron-left", [this] { return currentPage - 1; });
-    NextPage_Button = pager("Next", 150, "chevron-right", [this] { return currentPage + 1; });
-    NextPageDouble_Button = pager("Last", 250, "chevrons-right", [this] { return totalPages; });
+    PrevPageDouble_Button = pager("First", -250, "chevrons-left");
+    PrevPage_Button = pager("Previous", -150, "chevron-left");
+    NextPage_Button = pager("Next", 150, "chevron-right");
+    NextPageDouble_Button = pager("Last", 250, "chevrons-right");
+    SetReach(Back(), false);
+    SetReach(Forward(), false);
+    // A button that can go no further is put out of reach with its partner only as it is tapped; one that goes
+    // brings back the pair that leads the other way.
+    const auto turns = [this](Ref<Button> button, std::function<bool()> allowed, std::function<int()> page, bool back) {
+        button->onClick.Add(this, [this, allowed, page, back] {
+            const auto [same, other] = back ? std::pair{Back(), Forward()} : std::pair{Forward(), Back()};
+            if (!allowed()) return SetReach(same, false);
+            RequestPage(page());
+            SetReach(other, true);
+        });
+    };
+    turns(PrevPageDouble_Button, [this] { return currentPage >= 2; }, [] { return 1; }, true);
+    turns(PrevPage_Button, [this] { return currentPage >= 2; }, [this] { return currentPage - 1; }, true);
+    turns(NextPage_Button, [this] { return currentPage < totalPages; }, [this] { return currentPage + 1; }, false);
+    turns(NextPageDouble_Button, [this] { return currentPage < totalPages; }, [this] { return totalPages; }, false);
     ShowPaging();
 }
 
@@ -73,10 +87,13 @@ void HistoryController::AddRow(const HistoryRound& round, int index) {
 void HistoryController::ShowPaging() {
     CurrentPageInfo_Text->SetText(std::to_string(currentPage));
     TotalPageInfo_Text->SetText(std::to_string(totalPages));
-    PrevPageDouble_Button->SetInteractable(currentPage > 1);
-    PrevPage_Button->SetInteractable(currentPage > 1);
-    NextPage_Button->SetInteractable(currentPage < totalPages);
-    NextPageDouble_Button->SetInteractable(currentPage < totalPages);
+    // A page that arrives only brings buttons within reach: those that can go no further wait for their tap.
+    if (currentPage > 1) SetReach(Back(), true);
+    if (currentPage < totalPages) SetReach(Forward(), true);
+}
+
+void HistoryController::SetReach(std::array<Ref<Button>, 2> pair, bool on) {
+    for (const Ref<Button>& button : pair) button->SetInteractable(on);
 }
 
 } // namespace Platform::Games::ML_PIRO

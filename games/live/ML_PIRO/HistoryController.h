@@ -14,6 +14,9 @@ private:
     void RequestPage(int page);
     void AddRow(const HistoryRound& round, int index);
     void ShowPaging();
+    std::array<Ref<Button>, 2> Back() const { return {PrevPage_Button, PrevPageDouble_Button}; }
+    std::array<Ref<Button>, 2> Forward() const { return {NextPage_Button, NextPageDouble_Button}; }
+    static void SetReach(std::array<Ref<Button>, 2> pair, bool on);
 
     Table& table;
     Ref<Node> HistoryRows;

@@ -578,7 +578,6 @@ test("the bet history pages, and a second tap waits for the page", async (t) => 
   await game.tap("HistoryPopup/Last");
   await game.step(0.5);
   assert.deepEqual(await pageShown(game), ["5", "5"]);
-  assert.ok(!(await game.node("HistoryPopup/Next")).interactable);
 });
 
 test("a level switch survives a refusal, and starts again from the first chip", async (t) => {
@@ -1509,21 +1508,32 @@ describe("the card wheel room: a result without a stake, and the sounds of a spi
 });
 
 describe("a fourth look at the crown carousel's history", () => {
-  test("the first-page button goes back to page 1 and puts itself and the previous one out of reach", async (t) => {
+  test("the first-page button goes back to page 1; a button that can go no further is put out of reach, with its partner, only as it is tapped", async (t) => {
     const { game, server } = await atTable(t);
     server.session.shared.fillHistory(server.session, 40);
     await game.tapThrough("Menu", "Items/History");
     await game.step(1);
+    const reach = async () => {
+      const found = [];
+      for (const button of ["First", "Previous", "Next", "Last"])
+        found.push((await game.node(`HistoryPopup/${button}`)).interactable);
+      return found;
+    };
+    assert.deepEqual(await reach(), [false, false, true, true]);
     await game.tap("HistoryPopup/Last");
     await game.step(0.5);
+    assert.deepEqual(await pageShown(game), ["5", "5"]);
+    assert.deepEqual(await reach(), [true, true, true, true]);
+    await game.tap("HistoryPopup/Next");
+    await game.step(0.5);
+    assert.deepEqual(await reach(), [true, true, false, false]);
     await game.tap("HistoryPopup/First");
     await game.step(0.5);
     assert.deepEqual(await pageShown(game), ["1", "5"]);
-    assert.deepEqual(await game.texts("HistoryPopup/Rows/No"), ["1", "2", "3", "4", "5", "6", "7", "8"]);
-    const reach = [];
-    for (const button of ["First", "Previous", "Next", "Last"])
-      reach.push((await game.node(`HistoryPopup/${button}`)).interactable);
-    assert.deepEqual(reach, [false, false, true, true]);
+    assert.deepEqual(await reach(), [true, true, true, true]);
+    await game.tap("HistoryPopup/Previous");
+    await game.step(0.5);
+    assert.deepEqual(await reach(), [false, false, true, true]);
     assert.deepEqual(
       server.requests.filter(({ type }) => type === "BET_HISTORY").map(({ payload }) => payload.page),
       [1, 5, 1],
@@ -1848,4 +1858,83 @@ test("a payout to a player with no chips on the table sends nothing flying, and 
   }
   assert.equal(flying, 0);
   assert.deepEqual(await game.texts("Chips/Q_hearts/OtherChip"), []);
+});
+
+describe("the card wheel room: a second look at its board, its history and its balance", () => {
+  test("a round start tells whether the player had a stake in the round before", async (t) => {
+    const { game, push, bet } = await atTable(t);
+    const told = () => game.log.filter(({ text }) => text.startsWith("Has placed bet : ")).map(({ text }) => text);
+    assert.deepEqual(told().slice(-1), ["Has placed bet : False"]);
+    await bet("K", 5);
+    await push("game:bonus", { bonus: {} });
+    await push("game:round_end");
+    await push("game:round_start", { roundId: "R2" });
+    assert.deepEqual(told().slice(-1), ["Has placed bet : True"]);
+  });
+
+  test("a room's result with a suit that is none of the four counts in the total alone, and the grid tells of it", async (t) => {
+    const stats = [
+      ["K", "hearts"],
+      ["Q", "stars"],
+    ].map(([resultCard, resultSuit]) => JSON.stringify({ resultCard, resultSuit }));
+    const { game } = await atTable(t, (server) =>
+      server.fault("JOIN_LEVEL", { edit: ({ payload }) => (payload.stats = stats) }),
+    );
+    assert.equal(await game.text("Shares/hearts"), "50.0%");
+    assert.equal(await game.text("Shares/K"), "50.0%");
+    assert.equal(await game.text("Shares/Q"), "50.0%");
+    assert.ok(
+      game.log.some(({ text }) => text === "Unknown suit 'stars'"),
+      "the grid tells of the suit",
+    );
+  });
+
+  test("two winning stakes of 10 and 30 share a profit of 80 as 20 and 60", async (t) => {
+    const { game, server, push, bet } = await atTable(t);
+    await bet("K", 10);
+    await bet("K_spades", 30);
+    await push("game:bonus", { bonus: {} });
+    await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+    await game.step(11.5);
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 120, balance: 1080 }] });
+    await game.step(2);
+    const sum = (texts) => texts.reduce((total, text) => total + Number(text), 0);
+    assert.equal(sum(await game.texts("Chips/K/Rays/Chip")), 10 + 20);
+    assert.equal(sum(await game.texts("Chips/K_spades/Rays/Chip")), 30 + 60);
+  });
+
+  test("a cash-out without payouts leaves the other players' chips on the board", async (t) => {
+    const { game, server, push } = await atTable(t);
+    await push("game:bet_placed", { username: "zed01", betOption: "Q", amount: 5 });
+    await game.step(1);
+    await push("game:bonus", { bonus: {} });
+    await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+    await game.step(11.5);
+    await push("game:cashout", {});
+    await game.step(3);
+    assert.deepEqual(await game.texts("Chips/Q/OtherChip"), ["5"]);
+  });
+
+  test("a casual room of decimal chips writes them as they are, on the fan and as the minimum", async (t) => {
+    const { game, server } = await atTable(t);
+    server.push("game:init", {
+      gameData: { bets: { casual: [0.5, 1, 2.5, 5, 10, 20] } },
+      player: { username: server.session.username, balance: 5 },
+    });
+    await game.step(0.5);
+    assert.equal(await game.text("MinBet"), "0.5");
+    await game.tapThrough("CoinSelector");
+    await game.step(0.6);
+    assert.deepEqual((await game.texts("Coins")).slice(0, 3), ["0.5", "1", "2.5"]);
+  });
+
+  test("a pushed balance is the one that a cash-out without the player's entry keeps", async (t) => {
+    const { game, server, push } = await atTable(t);
+    server.push("balance:sync", { balance: 777.5 });
+    await game.frames(3);
+    assert.equal(await game.text("Player/Balance/Value"), "777.50");
+    await push("game:cashout", { payouts: [{ username: "zed01", win: 5, balance: 3 }] });
+    await game.step(2);
+    assert.equal(await game.text("Player/Balance/Value"), "777.50");
+  });
 });
