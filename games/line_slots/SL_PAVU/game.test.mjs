@@ -1225,3 +1225,16 @@ describe("a second look: bets, ladder edges, strongbox figures, the stop button,
     assert.ok(((await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0) > 0);
   });
 });
+
+test("a table of ten lines leaves the twelve line buttons standing; the eleventh and twelfth, pointed at, draw nothing", async (t) => {
+  const edit = (init) => (init.gameData.lines = init.gameData.lines.slice(0, 10));
+  const game = await launch(t, "SL_PAVU", { before: (server) => server.fault("game:init", { edit }) });
+  const drawn = async (line) => (await game.nodes(`Reels/Lines/Line${line}`)).flatMap(({ points }) => points ?? []);
+  for (const button of [11, 12]) {
+    await game.hover(`LineButton${button}`);
+    await game.frames(2);
+    assert.deepEqual(await drawn(button), [], `line ${button}`);
+  }
+  await game.hover("LineButton10");
+  assert.equal((await drawn(10)).length, 5);
+});
