@@ -7,7 +7,8 @@ PayoutCalculation& PayoutCalculation::Build(Reels& reels, LineLook look, const L
 }
 
 PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButtonOptions& buttons)
-    : reels(reels), look(std::move(look)), previewOutlivesLines(buttons.previewOutlivesLines) {
+    : reels(reels), look(std::move(look)), previewOutlivesLines(buttons.previewOutlivesLines),
+      allStand(buttons.allStand) {
     Node& holder = Group(reels.GetNode(), "LineButtons");
     const LineButtonFace face{.panel = [this, &buttons](int line) -> PanelOptions {
         const Color color = ColorOf(line);
@@ -30,13 +31,13 @@ PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButt
     StaticLine_Objects = BuildLineButtons(holder, {}, holder.Size(),
                                           {.count = buttons.count, .columns = buttons.columns, .size = buttons.size},
                                           face, pointed, buttons.previews ? buttons.currrentLineIndex : 0);
-    for (const Ref<Node>& button : StaticLine_Objects) button->SetActive(false);
+    for (const Ref<Node>& button : StaticLine_Objects) button->SetActive(allStand);
 }
 
 void PayoutCalculation::SetLines(std::vector<PayLine> payLines) {
     lines = std::move(payLines);
     for (std::size_t line = 0; line < StaticLine_Objects.size(); ++line)
-        StaticLine_Objects[line]->SetActive(line < lines.size());
+        StaticLine_Objects[line]->SetActive(allStand || line < lines.size());
 }
 
 std::vector<Cell> LineCells(const Reels& reels, const PayLine& rows, std::size_t length) {

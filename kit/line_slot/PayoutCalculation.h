@@ -34,6 +34,9 @@ struct LineButtonOptions {
     /// The button shows and hides its line's one picture, which a win shows too: pointing away from the number of a
     /// line that won takes that line away as well.
     bool previewHidesWinLine = false;
+    /// Every button stands from the start, whatever the line table holds; one whose line the table lacks draws
+    /// nothing. By default a button shows once the table has its line.
+    bool allStand = false;
 };
 
 /// The first `length` cells of a line that lie on the grid, reel by reel.
@@ -72,6 +75,7 @@ private:
     std::vector<Ref<Node>> StaticLine_Objects;
     Ref<Node> staticLine;
     bool previewOutlivesLines = false;
+    bool allStand = false;
 };
 
 } // namespace Kit::LineSlot

@@ -149,7 +149,9 @@ void BuildScene(Node& root) {
          .size = {60, 54},
          .radius = 8,
          .enterLog = "run on pointer enter",
-         .exitLog = "run on pointer exit"});
+         .exitLog = "run on pointer exit",
+         // The twelve buttons stand whatever the table holds: they read it as they are pointed at.
+         .allStand = true});
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(cabinet);

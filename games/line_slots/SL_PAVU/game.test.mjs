@@ -1137,3 +1137,153 @@ test("two wins that share a cell animate it once, in step with a cell of one win
   }
   assert.ok((await frame(1)) > 0);
 });
+
+describe("a second look: bets, ladder edges, strongbox figures, the stop button, reels, popup and sound", () => {
+  test("a bet raised or maxed above the balance opens no low-balance popup; only a spin does", async (t) => {
+    const game = await start(t, 2);
+    for (const button of ["BetPlus", "MaxBet"]) {
+      await game.tap(button);
+      await game.step(0.5);
+      assert.equal(await game.visible("LowBalancePopup"), false, button);
+    }
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+  });
+
+  test("with the jackpot flag, the second popup's tier at the edges of 5, 10, 15 and 20 total bets", async (t) => {
+    const game = await start(t);
+    // A line bet of 0.25 on twelve lines: a total bet of 3, whole in binary.
+    await game.tap("BetPlus");
+    for (const [win, second] of [
+      [14.99, "tier/jackpot"],
+      [15, "tier/big"],
+      [30, "tier/huge"],
+      [45, "tier/mega"],
+      [59.99, "tier/mega"],
+      [60, "tier/jackpot"],
+    ]) {
+      rigSpin(game, (answer) => {
+        answer.payload.winAmount = win;
+        answer.jackpot = { isTriggered: true, amount: 100 };
+        answer.scatter = { amount: 0 };
+      });
+      await spin(game, "loss");
+      await game.untilVisible("WinPopup", { within: 10 });
+      await game.tap("WinPopup/Skip");
+      await game.untilVisible("WinPopup", { within: 2 });
+      assert.equal((await game.node("WinPopup/Card/Tier")).sprite, second, `${win}`);
+      await game.tap("WinPopup/Skip");
+      await game.rest();
+    }
+  });
+
+  test("a strongbox shows and sums its own winAmount, whatever its payout; a payout below 0 ends the vault", async (t) => {
+    const game = await start(t);
+    await spin(game, "vault of three prizes");
+    await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+    for (const [index, payload, text] of [
+      [0, { payout: 5, winAmount: 1.25 }, "1.25"],
+      [1, { payout: -1, winAmount: 3 }, "game Over"],
+    ]) {
+      answerPick(game, payload);
+      await game.until(() => game.tappable(`${box(index)}/Pick`), { within: 3 });
+      await game.tap(`${box(index)}/Pick`);
+      await game.untilVisible(`${box(index)}/Text`, { within: 3 });
+      assert.equal(await game.text(`${box(index)}/Text`), text);
+      await game.step(1.6);
+    }
+    await game.untilVisible("VaultBonus/BonusGame/TotalWin", { within: 3 });
+    assert.equal(await game.text("VaultBonus/BonusGame/TotalWin/Box/Amount"), "1.25");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the stop button shows while the reels turn and goes as the 0.5 s hold ends; in auto spin it never shows", async (t) => {
+    const game = await start(t);
+    const answered = () => game.log.some(({ text }) => text.includes('"ResultData"'));
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.equal(await game.visible("Stop"), true);
+    await game.until(answered, { every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 1 / 60 }), 0.5, 0.05);
+    await game.rest();
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    for (let step = 0; step < 30; step++, await game.step(0.1)) assert.equal(await game.visible("Stop"), false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a reel's stop overshoots its rest and settles on it in 0.5 s", async (t) => {
+    const game = await start(t);
+    const y = async () => (await game.node("Window/Reel0")).position.y;
+    const rest = await y();
+    await spin(game, "loss");
+    await game.until(async () => (await y()) > 500, { every: 1 / 60 });
+    await game.until(async () => (await y()) < 500, { every: 1 / 60 });
+    const from = game.time;
+    let lowest = Infinity;
+    let settled = game.time;
+    for (let frame = 0; frame < 50; frame++, await game.frames(1)) {
+      const at = await y();
+      lowest = Math.min(lowest, at);
+      if (Math.abs(at - rest) >= 0.5) settled = game.time;
+    }
+    assert.ok(lowest < rest - 50, `the lowest was ${lowest}, at rest ${rest}`);
+    near(settled - from, 0.5, 0.06);
+    await game.rest();
+  });
+
+  test("the win popup counts its amount with an easing out over 5 s and closes 6 s after it opened", async (t) => {
+    const game = await start(t);
+    rigSpin(game, (answer) => {
+      Object.assign(answer.payload, { winAmount: 100, wins: [] });
+      answer.scatter = { amount: 10 };
+      answer.jackpot = { isTriggered: false, amount: 0 };
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const opened = game.time;
+    await game.step(2.5);
+    near(Number(await game.text("WinPopup/Card/Plate/Amount")), 75, 2);
+    await game.step(opened + 5.9 - game.time);
+    assert.equal(await game.visible("WinPopup"), true);
+    await game.untilHidden("WinPopup", { every: 1 / 60 });
+    near(game.time - opened, 6, 0.05);
+    await game.rest();
+  });
+
+  test("the sound switched off silences the clicks, the reels' loop and the lines' win, and leaves the music", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+    rigSpin(game, (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+    });
+    const heard = await clipsOf(
+      game,
+      async () => {
+        await game.tap("BetPlus");
+        await spin(game, "loss");
+        await game.rest();
+      },
+      { audible: true },
+    );
+    assert.deepEqual(heard, []);
+    assert.ok(((await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0) > 0);
+  });
+});
+
+test("a table of ten lines leaves the twelve line buttons standing; the eleventh and twelfth, pointed at, draw nothing", async (t) => {
+  const edit = (init) => (init.gameData.lines = init.gameData.lines.slice(0, 10));
+  const game = await launch(t, "SL_PAVU", { before: (server) => server.fault("game:init", { edit }) });
+  const drawn = async (line) => (await game.nodes(`Reels/Lines/Line${line}`)).flatMap(({ points }) => points ?? []);
+  for (const button of [11, 12]) {
+    await game.hover(`LineButton${button}`);
+    await game.frames(2);
+    assert.deepEqual(await drawn(button), [], `line ${button}`);
+  }
+  await game.hover("LineButton10");
+  assert.equal((await drawn(10)).length, 5);
+});
