@@ -1136,4 +1136,18 @@ describe("the bet's steps, a stop or auto spin's end mid-round, a balance the gr
       assert.equal(await game.visible("PaytablePopup"), paytableStays, popup);
     }
   });
+
+  test("the quit popup stays up under the low-balance popup and under the disconnection popup", async (t) => {
+    for (const [lose, popup] of [
+      [(game) => game.server.syncBalance(0.5), "LowBalancePopup"],
+      [(game) => game.server.drop(), "DisconnectPopup"],
+    ]) {
+      const game = await start(t);
+      await game.tap("GameExit_Button");
+      await game.untilVisible("QuitPopup");
+      lose(game);
+      await game.untilVisible(popup, { within: 3 });
+      assert.equal(await game.visible("QuitPopup"), true, popup);
+    }
+  });
 });
