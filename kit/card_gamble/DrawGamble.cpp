@@ -145,7 +145,7 @@ Routine DrawGamble::Collectroutine() {
 }
 
 void DrawGamble::OnReset() {
-    audioController->Play(options.buttonCue);
+    if (options.collectClicks) audioController->Play(options.buttonCue);
     collecting = StartRoutine(AwaitCollect());
     host.Settle(DrawMoment::Collect, gambleWin, drawBalance);
     NormalCollectFunction(DrawMoment::Reset);

@@ -68,6 +68,8 @@ struct DrawGambleOptions {
     FlipTiming flip = {.seconds = 1, .faceAt = 0.3f, .ease = Ease::OutQuad};
     /// The button sound, played by each of the gamble's buttons.
     std::string buttonCue = "button";
+    /// Collect plays the button sound too; otherwise only the open and doubling again are heard.
+    bool collectClicks = true;
 };
 
 /// The draw against the dealer's card whose only awaited request is the draw: "init" goes out as the table opens and

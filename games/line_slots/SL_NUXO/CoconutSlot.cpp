@@ -41,7 +41,10 @@ void CoconutSlot::Awake() {
         *features, *offer, *session, *audio,
         DrawGambleHost([](std::string_view event) { return WriteSentDeta({.Event = std::string(event)}, keys); },
                        [this](DrawMoment moment, double win, double balance) { SettleGamble(moment, win, balance); }),
-        {.heading = "DOUBLE OR NOTHING", .hint = "Pick a card higher than the dealer's to double your win"}));
+        // Only the open and doubling again are heard: collect closes the table without a sound of its own.
+        {.heading = "DOUBLE OR NOTHING",
+         .hint = "Pick a card higher than the dealer's to double your win",
+         .collectClicks = false}));
     // Turbo only animates its button, which keeps the colour it starts with, on and off.
     controls.Turbo_Button->onClick.Add(this, [this, colour = controls.Turbo_Button->icon->GetColor()] {
         controls.Turbo_Button->icon->SetColor(colour);

@@ -977,3 +977,177 @@ test("details: a game left and launched again is entered once for each launch, o
   assert.deepEqual([game.entered.length, connects()], [entered + 1, linked + 1]);
   await game.checkBalance();
 });
+
+describe("the bet's steps, a stop or auto spin's end mid-round, a balance the grove or a collect leaves, the popups", () => {
+  const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  const answered = (game) => game.log.some(({ text }) => text.includes('"ResultData"'));
+
+  test("each bet step reads in the general form, 0.2 a line as 1.8, and the maximum bet is the last", async (t) => {
+    const game = await start(t);
+    const shown = [];
+    for (let step = 0; step < 4; step++) {
+      await game.tap("BetPlus");
+      shown.push([await game.text("LineBet/Value"), await game.text("TotalBet/Value")]);
+    }
+    assert.deepEqual(shown, [
+      ["0.2", "1.8"],
+      ["0.5", "4.5"],
+      ["1", "9"],
+      ["2", "18"],
+    ]);
+    await game.tap("BetPlus");
+    await game.tap("MaxBet");
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2", "18"]);
+  });
+
+  test("a stop pressed before the answer stops every reel at the first tenth of a second after it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.7);
+    await game.tap("Stop");
+    await game.until(() => answered(game), { within: 5, every: 0 });
+    near(await game.timeUntil(async () => !(await isTurning(game, 0)), { every: 0 }), 0.1, 0.04);
+    const last = await game.timeUntil(async () => !(await isTurning(game, 4)), { every: 0 });
+    assert.ok(last < 0.1, `the last reel stops ${last} s after the first`);
+    await game.rest();
+  });
+
+  test("auto spin stopped during a winning round ends that round as a manual one, its win offered", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    game.server.force("one line");
+    await game.tap("AutoSpin");
+    await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    assert.equal(sentOf(game, "SPIN").length, 1);
+    assert.equal(await game.tappable("Gamble"), true);
+  });
+
+  test("a win on no line holds the round 1.2 s after the landing and is offered", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0.5, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.until(() => sentOf(game, "SPIN").length === 1);
+    await game.until(async () => !(await isTurning(game, 4)), { within: 5, every: 0 });
+    // Its landing takes 0.5 s.
+    near(await game.timeUntil(() => game.tappable("Spin"), { within: 5, every: 0 }), 0.5 + 1.2, 0.06);
+    assert.equal(await game.text("Win/Value"), "0.500");
+    assert.equal(await game.tappable("Gamble"), true);
+  });
+
+  test("the spin after the grove is checked against the grove's last balance", async (t) => {
+    const game = await start(t);
+    await spin(game, "empty coconut");
+    await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+    game.server.fault("BONUS", { edit: (answer) => (answer.player.balance = 0.5), times: 1 });
+    await game.tap(`${coconut(1)}/Pick`);
+    await game.untilHidden("CoconutBonus/BonusGame", { within: 6 });
+    await game.rest();
+    assert.equal(await game.text("Balance/Value"), "0.500");
+    const asked = sentOf(game, "SPIN").length;
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    await game.step(1.5);
+    assert.equal(sentOf(game, "SPIN").length, asked);
+  });
+
+  test("the stake counts down from the balance that a collect's answer left shown", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(() => cardsPickable(game));
+    await game.tap(`${card(0)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.player.balance = 777.75), times: 1 });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.until(async () => (await game.text("Balance/Value")) === "777.750", { within: 3 });
+    await game.rest();
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    // The five reels set off, then the count's first 0.4 s of 0.8.
+    await game.step(0.5 + 0.4);
+    const midway = Number(await game.text("Balance/Value"));
+    assert.ok(midway < 777.75 && midway > 776.85, `${midway}`);
+    await game.step(0.6);
+    assert.equal(await game.text("Balance/Value"), "776.850");
+    await game.rest();
+  });
+
+  test("a won draw writes its win in the number's general form", async (t) => {
+    for (const [amount, text] of [
+      [6.25, "YOU WIN\n6.25"],
+      [3, "YOU WIN\n3"],
+    ]) {
+      const game = await start(t);
+      await spin(game, "gamble won");
+      await game.rest();
+      await game.tap("Gamble");
+      await game.until(() => cardsPickable(game));
+      game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.winAmount = amount), times: 1 });
+      await game.tap(`${card(0)}/Pick`);
+      await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+      assert.equal(await game.text("GambleGame/Table/Outcome"), text);
+    }
+  });
+
+  test("the gamble clicks as it opens and as it doubles again, and not as it is collected", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    const heard = async (what) => {
+      const from = game.sounds.length;
+      await what();
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    const drawn = async (index) => {
+      await game.tap(`${card(index)}/Pick`);
+      await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+      await game.step(1.5);
+    };
+    assert.deepEqual(await heard(() => game.tap("Gamble")), ["click"]);
+    await game.until(() => cardsPickable(game));
+    assert.deepEqual(await heard(() => drawn(0)), []);
+    assert.deepEqual(await heard(() => game.tap("GambleGame/Table/GambleEnd/Double")), ["click"]);
+    await game.until(() => cardsPickable(game));
+    await drawn(1);
+    const collect = async () => {
+      await game.tap("GambleGame/Table/GambleEnd/Collect");
+      await game.step(1);
+    };
+    assert.deepEqual(await heard(collect), []);
+  });
+
+  test("another device's popup leaves the paytable beneath it; the reconnection popup puts it away", async (t) => {
+    for (const [lose, popup, paytableStays] of [
+      [(game) => game.server.push("AnotherDevice", "elsewhere"), "AnotherDevicePopup", true],
+      [(game) => game.server.fault("game:ping", { silence: true }), "ReconnectPopup", false],
+    ]) {
+      const game = await start(t);
+      await game.tap("Info_button");
+      await game.untilVisible("PaytablePopup");
+      lose(game);
+      await game.untilVisible(popup, { within: 10 });
+      assert.equal(await game.visible("PaytablePopup"), paytableStays, popup);
+    }
+  });
+
+  test("the quit popup stays up under the low-balance popup and under the disconnection popup", async (t) => {
+    for (const [lose, popup] of [
+      [(game) => game.server.syncBalance(0.5), "LowBalancePopup"],
+      [(game) => game.server.drop(), "DisconnectPopup"],
+    ]) {
+      const game = await start(t);
+      await game.tap("GameExit_Button");
+      await game.untilVisible("QuitPopup");
+      lose(game);
+      await game.untilVisible(popup, { within: 3 });
+      assert.equal(await game.visible("QuitPopup"), true, popup);
+    }
+  });
+});
