@@ -155,6 +155,7 @@ Routine GameManager::DelayBeforeNextRound() {
     // A round that no other follows at once ends as the balance has counted to its result. The pause before the next
     // round of a run does not wait for the count: that round's start ends it.
     if (!startsFreeSpins) isPresenting = false;
+    if (runs.autoPlayAfterFeature && !startsFreeSpins) co_return;
     if (startsFreeSpins || (!runs.autoPlay && !freeSpins.isActive)) {
         co_await wallet.balanceCount;
         co_return;
@@ -182,6 +183,8 @@ SpinResult GameManager::FinishRound() {
 
 Task<bool> GameManager::PrepareNextRound(SpinResult finished) {
     const FreeSpinData& counts = finished.freeSpinData;
+    // A run that a feature put aside is back for the round's count, and its next round has not waited.
+    if (runs.autoPlayAfterFeature) runs.autoPlay = std::exchange(runs.autoPlayAfterFeature, std::nullopt);
     bool goesOn = true;
     if (freeSpins.isActive) goesOn = co_await runs.ContinueFreeSpins(counts);
     else if (freeSpinPresenter && counts.isTriggered) co_await runs.AnnounceFreeSpins(counts.spinsAwarded);

@@ -37,6 +37,7 @@ void Runs::StopAutoPlay() {
 void Runs::Drop() {
     autoPlay.reset();
     savedAutoPlay.reset();
+    autoPlayAfterFeature.reset();
 }
 
 bool Runs::ContinueAutoPlay() { return autoPlay && autoPlay->HasRoundsLeft() && round.wallet.CoverStake(); }

@@ -26,6 +26,12 @@ public:
     void ResumeAutoPlay(std::optional<AutoPlay> run) {
         if (run) autoPlay = run;
     }
+    /// Puts autoplay aside for a feature that the round plays itself, for good: the run comes back as the round ends,
+    /// counted as usual, and its next round follows at once, without the pause between rounds; or, when the round won
+    /// free spins, it waits for their end as a run that they put aside.
+    void SetAutoPlayAsideForFeature() {
+        if (autoPlay) autoPlayAfterFeature = std::exchange(autoPlay, std::nullopt);
+    }
     bool IsInFreeSpins() const;
     const FreeSpins& FreeSpinCounts() const;
     /// A free spin failed and the series waits for the spin button to play it again.
@@ -50,7 +56,7 @@ private:
     Task<bool> ContinueFreeSpins(FreeSpinData data);
 
     GameManager& round;
-    std::optional<AutoPlay> autoPlay, savedAutoPlay;
+    std::optional<AutoPlay> autoPlay, savedAutoPlay, autoPlayAfterFeature;
 };
 
 } // namespace Kit::Slot

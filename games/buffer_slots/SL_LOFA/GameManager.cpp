@@ -167,8 +167,9 @@ Routine GameManager::PresentResult() {
 }
 
 Routine GameManager::PresentFeatures() {
-    // Outside free spins the picks and their take press are the player's: autoplay waits, and goes on afterwards.
-    const std::optional<Slot::AutoPlay> suspended = runs.IsInFreeSpins() ? std::nullopt : runs.SuspendAutoPlay();
+    // Outside free spins the picks and their take press are the player's: autoplay is put aside with the round, and
+    // its next round starts as they end; a trigger's free spins give it back as they end.
+    if (!runs.IsInFreeSpins()) runs.SetAutoPlayAsideForFeature();
     if (pending.bell) co_await PlaySandbellPick(*pending.bell);
     if (pending.bell && pending.ball) {
         views.bells->HideImmediate();
@@ -186,7 +187,6 @@ Routine GameManager::PresentFeatures() {
         co_await PlayRetrigger(pending.freeSpins->totalSpins - runs.FreeSpinCounts().total);
     }
     if (!runs.IsInFreeSpins() && !lastResult->freeSpinData.isTriggered) LockFeatureButtons(false);
-    runs.ResumeAutoPlay(suspended);
 }
 
 Routine GameManager::WaitForTake() {

@@ -524,6 +524,38 @@ test("a gem bonus under autoplay puts the autoplay aside for its picks and take,
   assert.equal(await game.text("AutoStop/Remaining"), "9");
 });
 
+test("under autoplay a bell or gem bonus puts the run aside with its round counted, and the next round starts at once as it ends", async (t) => {
+  const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  // The gem bonus ends on the take press.
+  const gems = await open(t);
+  gems.server.force("ball");
+  await startAutoPlay(gems, 10);
+  await gems.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  assert.equal(await gems.visible("AutoStop"), false, "the run is put aside");
+  await pickGemsToTheTotal(gems);
+  await gems.untilTappable("Spin", { within: 5 });
+  const asked = spins(gems);
+  await gems.tap("Spin");
+  // The board slides out and goes; the header's fade and the reels' way back, 0.4 s and 0.6 s, end the bonus.
+  await gems.untilHidden("GemBoard", { within: 5, every: 0 });
+  near(await gems.timeUntil(() => spins(gems) > asked, { within: 5, every: 0 }), 1, 0.1);
+  assert.equal(await gems.text("AutoStop/Remaining"), "9");
+
+  // The bell pick ends as its prize's total goes.
+  const bells = await open(t);
+  bells.server.force("bell");
+  await startAutoPlay(bells, 10);
+  await bells.untilTappable("BellPick/Bell[0]", { within: 25, every: 0.1 });
+  assert.equal(await bells.visible("AutoStop"), false, "the run is put aside");
+  const before = spins(bells);
+  await bells.tap("BellPick/Bell[0]");
+  await bells.untilVisible("TotalWin", { within: 5 });
+  await bells.untilHidden("TotalWin", { within: 10, every: 0 });
+  near(await bells.timeUntil(() => spins(bells) > before, { within: 5, every: 0 }), 0, 0.1);
+  assert.equal(await bells.text("AutoStop/Remaining"), "9");
+  await bells.rest();
+});
+
 test("free spins start on a press behind the film, hold the balance, end on the server's total and crossfade out", async (t) => {
   const game = await open(t);
   game.server.force("trigger");

@@ -37,7 +37,6 @@ private:
     Routine PlayintroAnimation() override { co_return; }
 
     Ref<Node> WinPopup;
-    Ref<Label> WinAmount;
 };
 
 /// Three one-symbol reels, each with a red twin in its place, and the green and red respins that the server asks for.

@@ -9,10 +9,8 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
     // The one big-win popup, over the template's tiers.
     Node& popup = cabinet.NiceWinPopup->AddChild("CometWin", {.at = {0, 40}, .size = {900, 600}});
     CelebrationRays(popup, {.size = 900, .degreesPerSecond = 0});
-    Picture(popup, "Heading", {.at = {0, 120}, .size = {800, 400}, .sprite = "heading/big-win"});
-    Node& plate =
-        Panel(popup, "AmountPlate", {.at = {0, -170}, .size = {640, 140}, .style = Controller::PlateShape(40)});
-    WinAmount = Title(plate, "Amount", {.size = {600, 110}, .fontSize = 84});
+    // It writes no amount: the win label counts the win.
+    Picture(popup, "Heading", {.at = {0, 0}, .size = {800, 400}, .sprite = "heading/big-win"});
     WinPopup = popup;
     popup.SetActive(false);
 
@@ -101,7 +99,7 @@ void UIManager::resetWinColor() {
         if (Slots_image[reel]) Slots_image[reel]->SetColor(Color::White);
 }
 
-void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
+void UIManager::ToggleWinPopup(bool isActive, double, int which) {
     if (!isActive) {
         WinPopup->SetActive(false);
         return Row::UIManager::ToggleWinPopup(false, 0, which);
@@ -109,8 +107,6 @@ void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
     cabinet.NiceWinPopup->SetActive(true);
     StackWinPopups();
     WinPopup->SetActive(true);
-    WinAmount->SetText(fmt::format("{:.2f}", amount));
-    wins.AnimateWinText(*WinAmount->GetNode().Parent(), 0, 0.3f, 1.4f, 0.2f);
 }
 
 void UIManager::GreenRespin(bool isActive) {

@@ -62,7 +62,9 @@ test("an empty position shows one of the three empty pictures, and a win of five
   await spin(game, "win of five stakes");
   await game.untilVisible("CometWin", { every: 0 });
   const opened = game.time;
-  assert.equal((await game.node("CometWin/AmountPlate/Amount")).text, "15.00");
+  // The popup only shows: it writes no amount, which the win label alone gives.
+  await game.step(0.5);
+  assert.deepEqual(await game.texts("CometWin"), []);
   assert.deepEqual(await shown(game, ["BigWin", "SimpleWin"]), [false, false]);
   assert.equal(await tintOf(game, "Plate0"), await tintOf(game, "Plate2"));
   assert.notEqual(await tintOf(game, "Plate0"), "#ffffffff");
@@ -630,7 +632,6 @@ describe("the round's finer points", () => {
     await game.tap("Spin");
     await game.untilVisible("CometWin", { within: 10 });
     await game.step(0.3);
-    assert.equal(await game.text("CometWin/AmountPlate/Amount"), "1200.00");
     assert.equal(await game.text("Message"), "Pays 1200");
     await game.rest();
     assert.equal(await game.text("Win/Value"), "1200.00");
@@ -643,8 +644,6 @@ describe("the round's finer points", () => {
     game.server.force({ line: [1, 1, 1], win: 5 });
     await game.tap("Spin");
     await game.untilVisible("CometWin", { within: 10 });
-    await game.step(0.3);
-    assert.equal(await game.text("CometWin/AmountPlate/Amount"), "15.00");
     await game.rest();
     assert.equal(game.server.balance, 112.625);
     assert.deepEqual([await game.text("Win/Value"), await game.text("Balance/Value")], ["15.00", "112.63"]);

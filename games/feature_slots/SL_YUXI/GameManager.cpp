@@ -308,16 +308,20 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     }
     if (!runs.IsInFreeSpins() && trigger.spin.freeSpinData.isTriggered)
         pendingFreeSpins = trigger.spin.freeSpinData.spinsAwarded;
+    // In autoplay the trigger's round waits out the pause between rounds, and any big win, before the respins; the
+    // run is put aside with the round, and its next round starts as they end.
+    if (runs.IsAutoPlaying()) {
+        co_await Wait(PauseBeforeNextRound());
+        co_await winCelebration.WaitForCelebration();
+    }
     isInRespins = true;
-    // A running autoplay waits for the respins' end, as for free games, and counts their round then.
-    const std::optional<Slot::AutoPlay> pausedAutoPlay = runs.SuspendAutoPlay();
+    runs.SetAutoPlayAsideForFeature();
     client.audio->Play("respin-trigger");
     if (!co_await view->PlayZazuVudorTriggerPresentation(tier, *entry)) {
         Log::Error("[GameManager] The server-provided Zazu Vudor entry matrix could not be applied.");
         refuse();
         co_await board->EndZazuVudorPresentation();
         isInRespins = false;
-        runs.ResumeAutoPlay(pausedAutoPlay);
         co_return;
     }
     board->SetRespinCount(std::max(respin.remainingRespins, 0));
@@ -368,7 +372,6 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     if (!runs.IsInFreeSpins()) CommitServerBalance();
     co_await board->EndZazuVudorPresentation();
     isInRespins = false;
-    runs.ResumeAutoPlay(pausedAutoPlay);
 
     // The round that triggered them ends as the respins do: free games that they won start now, and inside free games
     // the counts are the last respin's.

@@ -1918,6 +1918,35 @@ describe("the free games and the respins", () => {
     await game.rest();
   });
 
+  test("in autoplay a respin waits out the pause between rounds, and its end starts the next round at once, counted", async (t) => {
+    // From the trigger's request to the respins' counter, by hand and in autoplay.
+    const lead = async (game, begin) => {
+      const asked = spins(game).length;
+      await begin();
+      await game.until(() => spins(game).length > asked, { within: 10, every: 0 });
+      return game.timeUntil(() => game.visible("RespinCounter"), { within: 60, every: 0 });
+    };
+    const byHand = await open(t);
+    byHand.server.force("cold respin");
+    const manual = await lead(byHand, () => byHand.tap("Spin"));
+    const game = await open(t);
+    for (const outcome of ["cold respin", "loss"]) game.server.force(outcome);
+    near((await lead(game, () => startAutoPlay(game, 10))) - manual, 0.5, 0.05);
+
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    // The respins end as the base game's music comes back.
+    const from = game.sounds.length;
+    const before = spins(game).length;
+    await game.until(() => spins(game).length > before, { within: 20, every: 0 });
+    const ended = game.sounds.slice(from).find(({ clip }) => clip === "music").time;
+    near(game.time - ended, 0, 0.05);
+    assert.deepEqual([await game.visible("AutoStop"), await game.text("Remaining")], [true, "9"]);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
   test("a respin's prizes are heard as their blasts; a train's press is silent, its journey departs, lifts each wagon's gold and leaves as the autoplay panel opens", async (t) => {
     const game = await open(t);
     const autoplayOpens = game.sounds.length;

@@ -742,6 +742,25 @@ describe("what a round logs, and the menu's slide", () => {
     assert.equal(await game.visible("MenuOpen"), false);
     near(await game.timeUntil(() => game.visible("MenuOpen"), { within: 1 }), 0.05, 0.04);
   });
+
+  test("the menu closed while its entries still slide out sends them back to their places, from which the next opening slides them out 120 and 240 again", async (t) => {
+    const game = await start(t);
+    const heights = async () => [
+      (await game.node("Menu/Paytable")).position.y,
+      (await game.node("Menu/Settings")).position.y,
+    ];
+    await game.tap("MenuOpen");
+    await game.step(0.05);
+    const [paytable, settings] = await heights();
+    assert.ok(paytable > 0 && paytable < 120 && Math.abs(settings - 2 * paytable) < 0.01, `${paytable} ${settings}`);
+    await game.tap("MenuClose");
+    await game.step(0.3);
+    assert.deepEqual(await heights(), [0, 0]);
+    await game.untilVisible("MenuOpen");
+    await game.tap("MenuOpen");
+    await game.step(0.1);
+    assert.deepEqual(await heights(), [120, 240]);
+  });
 });
 
 describe("the start screen, the reels' start and the turbo", () => {

@@ -194,9 +194,6 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     payload = response.payload.value_or(ServerPayload());
     named.TakeOver(result, payload);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
-    // The server's count of spins left never raises the round's total.
-    if (runs.IsInFreeSpins() && found.serverSpinsRemaining >= 0)
-        found.serverSpinsRemaining = std::min(found.serverSpinsRemaining, std::max(FreeGames().Remaining() - 1, 0));
     LatchFreeSpinTrigger(result, found);
     if (latched == 0 && runs.IsInFreeSpins()) {
         pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));

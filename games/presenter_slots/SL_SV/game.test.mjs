@@ -36,6 +36,21 @@ async function open(t, { balance = 100, meters = { blue: 3, red: 7, yellow: { Gr
   });
 }
 
+/**
+ * The stand-in's round as long as its trigger's answer said: its next `spins` answers count the spins left down to 0,
+ * each also edited by `edit`.
+ */
+const roundOf = (game, spins, edit = () => {}) => {
+  let left = spins;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      edit(answer);
+      answer.payload.freeSpinsRemaining = Math.max(--left, 0);
+    },
+    times: spins,
+  });
+};
+
 /** A yellow coin at `position` that adds `added` to the multiplier of the tier it names. */
 const yellowCoin = (position, added, tierName = "Grand") => ({
   position,
@@ -647,14 +662,14 @@ test("an answer without the player's balance leaves the balance at the last one 
   await game.checkBalance();
 });
 
-test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, which close by themselves after 3 s, the motorboat and the base game back", async (t) => {
+test("a yellow round shows the hole panels with its popup, and its end gives the congratulations, which close by themselves after 3 s, the motorboat and the base game back", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon1"), true);
   assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon0"), false);
   game.server.force("grand coin");
-  // The trigger gave one spin: the stand-in's later count of seven left cannot lengthen the round.
+  roundOf(game, 1);
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
   await game.untilVisible("YellowPopup", { within: 5 });
@@ -669,11 +684,29 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   assert.equal(await game.visible("FreeBackdrop"), false);
 });
 
+test("the server's count of free spins left decides the round: one above the trigger's plays on, to the spin that it calls the last", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("loss");
+  game.server.force("loss");
+  const left = [2, 0];
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.freeSpinsRemaining = left.shift()), times: 2 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Congratulations", { within: 60 });
+  assert.deepEqual(
+    game.server.requests.filter(({ type }) => type === "SPIN").map(({ payload }) => payload.isFreeSpin),
+    [false, true, true],
+  );
+  await game.rest();
+});
+
 test("details: the congratulations come with their coin shower, which fades in as they scale in", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   game.server.force("loss");
+  roundOf(game, 1);
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("Congratulations", { within: 60, every: 0 });
   await game.step(0.1);
@@ -691,6 +724,7 @@ test("the motorboat crosses once after the congratulations, the base game's back
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   game.server.force("loss");
+  roundOf(game, 1);
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("Motorboat", { within: 60, every: 0 });
   const start = game.time;
@@ -750,7 +784,7 @@ test("the congratulations give the round's total with the decimals it needs, gro
   });
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   game.server.force("lines");
-  game.server.fault("SPIN", { edit: paying(1234.5), times: 1 });
+  roundOf(game, 1, paying(1234.5));
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("Congratulations", { within: 60 });
   assert.equal(await game.text("Congratulations/Card/Total"), "1,234.5");
@@ -762,15 +796,15 @@ test("a jackpot paid with holes still open fills them before they clear, and the
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   game.server.force("grand coin");
   // The tier goes by its symbol: 16 is Grand whatever its name says, and a name alone counts where the id names none.
-  game.server.fault("SPIN", {
-    edit: ({ payload }) => {
-      payload.jackpotWin = [
-        { symbolId: 16, symbolName: "Major", winAmount: 0, position: [0, 0] },
-        { symbolId: 0, symbolName: "Jumbo", winAmount: 0, position: [0, 0] },
-      ];
-      payload.yellowFSCollections = { Grand: 1 };
-    },
-    times: 1,
+  let first = true;
+  roundOf(game, 2, ({ payload }) => {
+    if (!first) return;
+    first = false;
+    payload.jackpotWin = [
+      { symbolId: 16, symbolName: "Major", winAmount: 0, position: [0, 0] },
+      { symbolId: 0, symbolName: "Jumbo", winAmount: 0, position: [0, 0] },
+    ];
+    payload.yellowFSCollections = { Grand: 1 };
   });
   await game.tap("FreeSpinsPopup/Card/Ok");
   const holes = async () =>
@@ -920,6 +954,7 @@ test("the round's end fades the jackpot panels out over 0.4 s before the congrat
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   game.server.force("loss");
+  roundOf(game, 1);
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("YellowPopup", { within: 5 });
   await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
@@ -1207,6 +1242,7 @@ test("details: free spins count from 1 of their total, never past it, under the 
   await spin(game, "blue pig", (answer) => (answer.payload.freeSpinsRemaining = 3));
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   for (let round = 0; round < 3; round++) game.server.force("loss");
+  roundOf(game, 3);
   await game.tap("FreeSpinsPopup/Card/Ok");
   const seen = [];
   await game.until(
@@ -2117,6 +2153,7 @@ test("details: the base backdrop fades back under the motorboat, and the free-sp
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
   game.server.force("loss");
+  roundOf(game, 1);
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("Motorboat", { within: 60, every: 0 });
   const start = game.time;
