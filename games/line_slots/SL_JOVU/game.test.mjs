@@ -1124,3 +1124,39 @@ test("details: the reels wait their half second after the result in game time: a
   // The game clock counts a sleep as one step of at most a third of a second.
   assert.ok(slept > awake - 1 / 3 - 0.03, `the first reel stopped ${awake} s on, or ${slept} s after a sleep`);
 });
+
+describe("the toy shop's link, balance, reels and way out", () => {
+  test("the exit's own close of the link is logged as the disconnect it is, opens no popup, and leaves 0.5 s on", async (t) => {
+    const warned = (lines) => lines.filter(({ text }) => text === "⚠️ Disconnected from server.");
+    const game = await start(t);
+    await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+    const from = game.log.findLastIndex(({ text }) => text === "Closing Socket");
+    let popup = false;
+    await game.until(
+      async () => {
+        if (!(await game.isInGame())) return true;
+        popup ||= await game.visible("DisconnectPopup");
+      },
+      { every: 1 / 60, within: 5 },
+    );
+    const lines = game.log.slice(from);
+    const at = (line) => lines.find(({ text }) => text === line)?.time;
+    near(at("Socket Closed") - at("Waiting for socket to close"), 0.5, 0.02);
+    const closed = lines.findIndex(({ text }) => text === "Socket Closed");
+    assert.deepEqual(
+      warned(lines.slice(0, closed)).map(({ level }) => level),
+      ["warning"],
+      lines.map(({ text }) => text).join("\n"),
+    );
+    assert.equal(popup, false);
+
+    // A link that the server has closed already has no disconnect left to tell on the way out.
+    const dropped = await start(t);
+    dropped.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await dropped.untilVisible("DisconnectPopup", { within: 2 });
+    const before = warned(dropped.log).length;
+    await dropped.tap("DisconnectPopup/Ok");
+    await dropped.untilLeft();
+    assert.equal(warned(dropped.log).length, before);
+  });
+});
