@@ -324,7 +324,7 @@ void Session::CloseSocket() {
     lines.Write(Log::Level::Info, options.log.closing);
     const bool wasConnected = isConnected;
     CloseLink();
-    if (wasConnected) lines.Write(Log::Level::Info, options.log.exitDisconnect);
+    if (wasConnected) lines.Write(options.log.exitDisconnectLevel, options.log.exitDisconnect);
     onClosing.Raise();
     lines.Write(Log::Level::Info, options.log.waitingToClose);
     StartRoutineFor(this, Leave(true));

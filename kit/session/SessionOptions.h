@@ -159,6 +159,8 @@ struct SessionLog {
     std::string closing = "Closing Socket";
     /// The link's end that the exit itself brings about, once it is closed: told in place of the disconnection popup.
     std::string exitDisconnect = "";
+    /// The level of `exitDisconnect`: a plain line, or a warning for a game that tells it as any other disconnect.
+    Log::Level exitDisconnectLevel = Log::Level::Info;
     /// As the game heads for the lobby, once the link is closed.
     std::string leaving = "";
     /// The server's "ExitUser", before the session acts on it: "{0}" its text.

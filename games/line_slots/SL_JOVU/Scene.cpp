@@ -61,6 +61,9 @@ CabinetOptions Parlour() {
                                 .firstInit = "{0}",
                                 .firstInitOnlyOnce = true,
                                 .result = "",
+                                // The exit's own close of a live link is heard as the socket's disconnect.
+                                .exitDisconnect = "⚠️ Disconnected from server.",
+                                .exitDisconnectLevel = Log::Level::Warning,
                                 .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .setup = "Setup socket manager",

@@ -17,6 +17,8 @@ import {
   checkSwellingGambleClear,
   checkGambleTableOverFrame,
   checkLaterInitEchoedOnceLess,
+  checkLandings,
+  checkSilentServer,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -1123,4 +1125,186 @@ test("details: the reels wait their half second after the result in game time: a
   const slept = await firstStop(3);
   // The game clock counts a sleep as one step of at most a third of a second.
   assert.ok(slept > awake - 1 / 3 - 0.03, `the first reel stopped ${awake} s on, or ${slept} s after a sleep`);
+});
+
+describe("the toy shop's link, balance, reels and way out", () => {
+  test("unanswered pings show the reconnection popup at the third miss and the disconnection popup at the fifth", async (t) => {
+    await checkSilentServer(await start(t));
+  });
+
+  test("a pong back takes the reconnection popup away two pings later, and the game plays on", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20 });
+    lift();
+    near(await timeToHide(game, "ReconnectPopup"), 4, 0.1);
+    await game.step(12);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.checkBalance();
+  });
+
+  test("the reels begin to stop 0.5 s after the result, 0.2 s apart; the stop button stops them a frame apart", async (t) => {
+    await checkLandings(await start(t), { firstAtRest: 1.0, apart: 0.2 });
+  });
+
+  test("the stop button shows in a manual spin until the reels begin to stop, and never in auto spin", async (t) => {
+    const game = await start(t);
+    const asked = game.server.requests.length;
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.equal(await game.visible("Stop"), true);
+    await game.until(() => game.server.requests.length > asked, { every: 0 });
+    near(await timeToHide(game, "Stop"), 0.5, 0.05);
+    await game.rest();
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.3);
+    assert.equal(await game.visible("Stop"), false);
+  });
+
+  test("a balance under the total bet opens the low-balance popup at entry and when pushed; the total bet itself is enough", async (t) => {
+    for (const [balance, short] of [
+      [1.5, true],
+      [2, false],
+    ]) {
+      const game = await start(t, balance);
+      await game.step(0.5);
+      assert.equal(await game.visible("LowBalancePopup"), short, `entered with ${balance}`);
+    }
+    const game = await start(t);
+    for (const [balance, text, short] of [
+      [2, "2.000", false],
+      [1.5, "1.500", true],
+    ]) {
+      game.server.syncBalance(balance);
+      await game.step(0.2);
+      assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], [text, short]);
+    }
+  });
+
+  test("the bet wraps round both ways in plain numbers, and a bet over the balance asks nothing", async (t) => {
+    const game = await start(t, 3);
+    await game.tap("BetMinus");
+    await game.frames(2);
+    assert.deepEqual(
+      [await game.text("LineBet/Value"), await game.text("TotalBet/Value"), await game.visible("LowBalancePopup")],
+      ["2.5", "50", false],
+    );
+    await game.tap("BetPlus");
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2"]);
+  });
+
+  test("a losing spin's loop stops as the reels land; a winning one sounds its win", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.ok((await heardNow(game))["spin-loop"] > 0);
+    await game.rest();
+    assert.equal((await heardNow(game))["spin-loop"] ?? 0, 0);
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "one line");
+      await game.rest();
+    });
+    assert.ok(clips.includes("win"), clips.join());
+  });
+
+  test("the exit's own close of the link is logged as the disconnect it is, opens no popup, and leaves 0.5 s on", async (t) => {
+    const warned = (lines) => lines.filter(({ text }) => text === "⚠️ Disconnected from server.");
+    const game = await start(t);
+    await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+    const from = game.log.findLastIndex(({ text }) => text === "Closing Socket");
+    let popup = false;
+    await game.until(
+      async () => {
+        if (!(await game.isInGame())) return true;
+        popup ||= await game.visible("DisconnectPopup");
+      },
+      { every: 1 / 60, within: 5 },
+    );
+    const lines = game.log.slice(from);
+    const at = (line) => lines.find(({ text }) => text === line)?.time;
+    near(at("Socket Closed") - at("Waiting for socket to close"), 0.5, 0.02);
+    const closed = lines.findIndex(({ text }) => text === "Socket Closed");
+    assert.deepEqual(
+      warned(lines.slice(0, closed)).map(({ level }) => level),
+      ["warning"],
+      lines.map(({ text }) => text).join("\n"),
+    );
+    assert.equal(popup, false);
+
+    // A link that the server has closed already has no disconnect left to tell on the way out.
+    const dropped = await start(t);
+    dropped.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await dropped.untilVisible("DisconnectPopup", { within: 2 });
+    const before = warned(dropped.log).length;
+    await dropped.tap("DisconnectPopup/Ok");
+    await dropped.untilLeft();
+    assert.equal(warned(dropped.log).length, before);
+  });
+
+  test("once the exit has begun its blocker covers the quit popup, and the back key still closes it", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("QuitPopup/No")], [true, false]);
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false);
+  });
+
+  test("a size that is not two positive whole numbers turns nothing and is warned of", async (t) => {
+    const game = await start(t);
+    for (const text of ["1080", "0,1920", "1080,x", "1080,1920,3"]) {
+      const from = game.log.length;
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(1.6);
+      assert.equal((await game.node("OC/Stage")).rotation, 0, text);
+      assert.deepEqual(
+        game.log
+          .slice(from)
+          .filter(({ level }) => level === "warning")
+          .map(({ text }) => text),
+        ["[OrientationChange] Invalid format received in SwitchDisplay"],
+        text,
+      );
+    }
+  });
+
+  test("a focus word of the host other than 1 silences the game, and 1 brings its sound back", async (t) => {
+    const game = await start(t);
+    const music = (await heardNow(game)).music;
+    assert.ok(music > 0);
+    await game.member("UIManager", "OnFocusChanged", "true");
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music, music);
+  });
+
+  test("a won draw shows its win as the number it is; the faces follow the values, the spares the cards' order", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilTappable(`${card(0)}/Pick`);
+    game.server.fault("GAMBLE", {
+      edit: (answer) =>
+        Object.assign(answer.payload, { winAmount: 12.5, playerWon: true, cards: { dealerCard: 13, playerCard: 1 } }),
+      times: 1,
+    });
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.step(1.5);
+    assert.equal(await game.text("GambleGame/Table/Outcome"), "YOU WIN\n12.5");
+    const faces = [];
+    for (let index = 0; index < 4; index++) faces.push((await game.node(`${card(index)}/Card`)).sprite.split("#")[0]);
+    const face = (sprite) => sprite.replace(/^card\/([0-9JQKA]+)[CDHS]$/, "$1");
+    assert.equal(face((await game.node("GambleGame/Table/Cards/Dealer/Card")).sprite.split("#")[0]), "K");
+    assert.equal(face(faces[1]), "A");
+    // The first card left gets the first spare, every later one the second.
+    assert.equal(faces[2], faces[3]);
+  });
 });
