@@ -1591,6 +1591,29 @@ describe("bets over the balance, wins without cells, the gems' levels and sums, 
     await game.untilLeft();
   });
 
+  test("a card's pick, turn and reveal are silent, won or lost", async (t) => {
+    const game = await start(t);
+    await openGamble(game);
+    let from = game.sounds.length;
+    await winFirstPick(game);
+    await game.step(1.2);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      [],
+    );
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+    from = game.sounds.length;
+    answerNext(game, "GAMBLE", { playerWon: false, winAmount: 0, cards: { dealerCard: 12, playerCard: 2 } });
+    await game.tap(`${card(2)}/Pick`);
+    await game.untilHidden("GambleGame", { within: 6 });
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      [],
+    );
+    await game.rest();
+  });
+
   test("the server's wild and bonus named in another case still give their descriptions", async (t) => {
     const game = await launch(t, "SL_WUPE", {
       before: (stand) =>
