@@ -1219,3 +1219,415 @@ test("the server's ExitUser closes the link but does not leave: the disconnectio
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+describe("bets over the balance, wins without cells, the gems' levels and sums, wide figures and told sizes", () => {
+  const litCells = async (game) => {
+    let count = 0;
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) if (await game.visible(`Window/Reel${reel}/Cell${row}/WinBox`)) count++;
+    return count;
+  };
+  const heardClip = (game, from, name) => game.sounds.slice(from).filter(({ clip }) => clip === name);
+
+  test("a bet raised over the balance is let be until the spin, whose refusal zeroes the win and takes the offer back", async (t) => {
+    const game = await start(t, 10);
+    await spin(game, "one line");
+    await game.rest();
+    assert.equal((await game.node("Gamble")).interactable, true);
+    const asked = sent(game, "SPIN").length;
+    await game.tap("MaxBet");
+    await game.step(0.5);
+    assert.equal(await game.text("TotalBet/Value"), "22.5");
+    assert.equal(await game.visible("LowBalancePopup"), false, "a bet step checks no balance");
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.text("Win/Value"), "0.000");
+    assert.equal((await game.node("Gamble")).interactable, false);
+    await game.step(1.5);
+    assert.equal(sent(game, "SPIN").length, asked);
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  });
+
+  test("a win that names no cells counts up unheard and is offered; cells named without a win light, are heard, and offer nothing", async (t) => {
+    const game = await start(t);
+    let won = 0;
+    game.server.fault("SPIN", {
+      edit: (answer) => ((won = answer.payload.winAmount), (answer.payload.wins = [])),
+      times: 1,
+    });
+    let from = game.sounds.length;
+    await spin(game, "one line");
+    await game.rest();
+    assert.ok(won > 0);
+    assert.equal(heardClip(game, from, "win").length, 0);
+    assert.equal(await litCells(game), 0);
+    assert.equal(await game.text("Win/Value"), won.toFixed(3));
+    assert.equal((await game.node("Gamble")).interactable, true);
+    await game.checkBalance();
+
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.wins = [{ line: 0, positions: [1, 1, 1] }]),
+      times: 1,
+    });
+    from = game.sounds.length;
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(heardClip(game, from, "win").length, 1);
+    assert.equal(await litCells(game), 3);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    assert.equal((await game.node("Gamble")).interactable, false);
+    await game.checkBalance();
+  });
+
+  test("the stop button stands through the wait for the answer and goes 0.5 s after it, unpressed", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => sent(game, "SPIN").length > 0, { within: 1 });
+    await game.step(0.9);
+    assert.equal(await game.visible("Stop"), true);
+    near(await timeToHide(game, "Stop"), 0.1 + 0.5, 0.1);
+    await game.rest();
+  });
+
+  test("the gems' bets, sounds and music follow the bet and the sliders", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetPlus", "BetPlus");
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    await game.tap("Menu/Settings");
+    await game.drag("SoundSlider", { x: -600 });
+    await game.drag("MusicSlider", { x: -600 });
+    await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    await game.step(0.2);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    const bonusMusic = (await game.playing()).find(({ clip }) => clip === "bonus-music");
+    assert.equal(bonusMusic?.volume ?? 0, 0, "the bonus music is silent with the music at nothing");
+    const from = game.sounds.length;
+    answerNext(game, "BONUS", { payout: 1, winAmount: 1500 });
+    await game.tap(`${gem(2)}/Pick`);
+    assert.equal(
+      sent(game, "BONUS").at(-1),
+      '{"type":"BONUS","payload":{"betIndex":2,"Event":"tap","index":2,"option":0}}',
+    );
+    await game.untilVisible(`${gem(2)}/Text`, { within: 5 });
+    assert.equal(await game.text(`${gem(2)}/Text`), "+1500");
+    answerNext(game, "BONUS", { payout: 0, winAmount: 1500 });
+    await game.step(1);
+    assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "1500");
+    await game.tap(`${gem(0)}/Pick`);
+    await game.untilVisible(`${gem(0)}/Text`, { within: 5 });
+    const heard = game.sounds
+      .slice(from)
+      .filter(({ clip, volume }) => ["fanfare", "lose"].includes(clip) && volume > 0);
+    assert.deepEqual(heard, [], "the gems' sounds are silent with the sound at nothing");
+    await game.rest();
+  });
+
+  test("figures of four places are written whole, without grouping: the big win's count, the total win and the double's", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 1500), times: 1 });
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(5.3);
+    assert.equal((await game.node("WinPopup/Card/Plate/Amount")).text, "1500.000");
+    assert.equal(await game.text("Win/Value"), "1500.000");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+    answerNext(game, "GAMBLE", { playerWon: true, winAmount: 3000.5, cards: { dealerCard: 3, playerCard: 11 } });
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    assert.equal(await game.text("GambleGame/Table/Outcome"), "YOU WIN\n3000.500");
+  });
+
+  test("in auto spin a big win holds the next round until its popup has closed, and 1.2 s more", async (t) => {
+    const game = await start(t);
+    game.server.force("big win");
+    game.server.force("loss");
+    const pressed = game.time;
+    await game.tap("AutoSpin");
+    await game.until(() => sent(game, "SPIN").length > 0, { within: 2 });
+    const toAsk = game.time - pressed;
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.untilHidden("WinPopup", { within: 7 });
+    near(await game.timeUntil(() => sent(game, "SPIN").length > 1), 1.2 + toAsk, 0.15);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a line win that the gems end with nothing counts the win down to nothing and offers no gamble", async (t) => {
+    const game = await start(t);
+    let won = 0;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = won = 4.5;
+        answer.payload.wins = [{ line: 0, positions: [1, 1, 1] }];
+      },
+      times: 1,
+    });
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    assert.equal(await game.text("Win/Value"), won.toFixed(3));
+    answerNext(game, "BONUS", { payout: 0, winAmount: 0 });
+    await game.tap(`${gem(1)}/Pick`);
+    await game.untilVisible(`${gem(1)}/Text`, { within: 5 });
+    await game.step(0.6);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.untilHidden("GemBonus/BonusGame", { within: 3 });
+    await game.rest();
+    assert.equal(await game.visible("WinPopup"), false);
+    assert.equal((await game.node("Gamble")).interactable, false);
+  });
+
+  test("another device's notice over the open paytable leaves it open beneath", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.untilVisible("AnotherDevicePopup", { within: 2 });
+    assert.equal(await game.visible("PaytablePopup"), true);
+  });
+
+  test("auto spin never shows the stop button; turbo pressed while the answer is awaited lands the reels a frame apart", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    let seen = false;
+    for (let look = 0; look < 30; look++, await game.step(0.05)) seen ||= await game.visible("Stop");
+    assert.equal(seen, false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.5);
+    assert.equal(await game.tappable("Turbo"), true, "turbo stays at hand while the reels spin");
+    await game.tap("Turbo");
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    // The answer comes about 0.9 s after the tap; without turbo the reels would wait 0.5 s more for the stop.
+    assert.ok((await game.timeUntil(async () => !(await isTurning(0)), { within: 3 })) < 1.1);
+    near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+    await game.rest();
+  });
+
+  test("a bet of 0.15 totals 1.35, and its steps write their totals as short", async (t) => {
+    const game = await launch(t, "SL_WUPE", {
+      before: (stand) => stand.fault("game:init", { edit: (init) => (init.gameData.bets = [0.15, 0.35, 1.1]) }),
+    });
+    assert.equal(await game.text("TotalBet/Value"), "1.35");
+    const totals = [];
+    for (const button of ["BetPlus", "BetPlus"]) {
+      await game.tap(button);
+      await game.step(0.1);
+      totals.push(await game.text("TotalBet/Value"));
+    }
+    assert.deepEqual(totals, ["3.15", "9.9"]);
+  });
+
+  test("gems of 0.1 and 0.2 total 0.3", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    for (const [index, winAmount] of [
+      [1, 0.1],
+      [2, 0.2],
+    ]) {
+      answerNext(game, "BONUS", { payout: 1, winAmount });
+      await game.tap(`${gem(index)}/Pick`);
+      await game.untilVisible(`${gem(index)}/Text`, { within: 5 });
+      await game.step(0.2);
+    }
+    assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "0.3");
+    answerNext(game, "BONUS", { payout: 0, winAmount: 0.3 });
+    await game.tap(`${gem(0)}/Pick`);
+    await game.rest();
+  });
+
+  test("a big win that closes by its time over the disconnection popup leaves the popup its backdrop", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: () => game.server.fault("game:ping", { silence: true }), times: 1 });
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    await game.untilHidden("WinPopup", { within: 7 });
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Backdrop")], [true, true]);
+  });
+
+  test("what the controls and a losing round are heard as", async (t) => {
+    const game = await start(t);
+    const heard = async (...taps) => {
+      const from = game.sounds.length;
+      await game.tapThrough(...taps);
+      await game.step(0.3);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    assert.deepEqual(await heard("BetPlus"), ["click"]);
+    assert.deepEqual(await heard("BetMinus"), ["click"]);
+    assert.deepEqual(await heard("MaxBet"), ["click"]);
+    await game.tap("BetPlus");
+    await game.step(0.3);
+    const from = game.sounds.length;
+    await game.play("loss");
+    assert.deepEqual([...new Set(game.sounds.slice(from).map(({ clip }) => clip))], ["spin", "spin-loop"]);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.deepEqual(await heard("PaytablePopup/Next"), ["click"]);
+    assert.deepEqual(await heard("PaytablePopup/Previous"), ["click"]);
+  });
+
+  test("a gem whose payout counts but whose win is nothing shows +0 and the bonus goes on", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    answerNext(game, "BONUS", { payout: 1, winAmount: 0 });
+    await game.tap(`${gem(1)}/Pick`);
+    await game.untilVisible(`${gem(1)}/Text`, { within: 5 });
+    assert.equal(await game.text(`${gem(1)}/Text`), "+0");
+    await game.step(2);
+    assert.equal(await game.visible("GemBonus/BonusGame"), true);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 0 });
+    await game.tap(`${gem(0)}/Pick`);
+    await game.rest();
+  });
+
+  test("a rank of 1 is an ace and 13 a king", async (t) => {
+    const game = await start(t);
+    await openGamble(game);
+    answerNext(game, "GAMBLE", { playerWon: false, winAmount: 0, cards: { dealerCard: 13, playerCard: 1 } });
+    await game.tap(`${card(1)}/Pick`);
+    await game.until(async () => /^card\/K[CDHS]$/.test((await game.node("Dealer/Card")).sprite), { within: 3 });
+    assert.match((await game.node(`${card(1)}/Card`)).sprite, /^card\/A[CDHS]$/);
+  });
+
+  test("a size told by the platform stands; a square one is upright no more, blanks and signs are taken, a burst is applied once", async (t) => {
+    const game = await start(t);
+    const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+    const display = (text) => game.member("OrientationChange", "SwitchDisplay", text);
+    await display("1080,1920");
+    await game.step(0.5);
+    near(await rotation(), 90, 0.5);
+    await game.step(2);
+    near(await rotation(), 90, 0.5, "the window's own size does not undo the platform's");
+    await display("1920,1080");
+    await game.step(0.5);
+    near(await rotation(), 0, 0.5);
+    await display("1000,1000");
+    await game.step(0.5);
+    near(await rotation(), 90, 0.5, "a square is turned");
+    await display(" +1920 , 1080 ");
+    await game.step(0.5);
+    near(await rotation(), 0, 0.5, "blanks and a sign are read");
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    const warned = warnings();
+    for (const text of ["1080,1920,5", "0,1920", "-1080,1920", "1080"]) {
+      await display(text);
+      await game.step(0.3);
+    }
+    assert.equal(warnings(), warned + 4);
+    assert.equal(await rotation(), 0);
+    for (const text of ["1080,1920", "1920,1080", "1080,2340"]) {
+      await display(text);
+      await game.step(0.1);
+    }
+    assert.equal(await rotation(), 0, "a burst waits for its last size");
+    await game.step(0.15);
+    assert.ok((await rotation()) > 1, "and turns 0.2 s after it");
+    game.takeFaults();
+  });
+
+  test("a last gem whose balance is under the bet opens no popup as the round ends; the next press is refused by it", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    game.server.fault("BONUS", {
+      edit: (answer) => ((answer.payload = { payout: 0, winAmount: 0.2 }), (answer.player = { balance: 0.5 })),
+      times: 1,
+    });
+    await game.tap(`${gem(1)}/Pick`);
+    await game.rest();
+    assert.equal(await game.text("Balance/Value"), "0.500");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    const asked = sent(game, "SPIN").length;
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.step(1.5);
+    assert.equal(sent(game, "SPIN").length, asked);
+    game.takeFaults();
+  });
+
+  test("a gamble collected or lost is not offered again", async (t) => {
+    const game = await start(t);
+    await openGamble(game);
+    await winFirstPick(game);
+    await game.step(1.5);
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.untilHidden("GambleGame", { within: 5 });
+    await game.rest();
+    assert.equal((await game.node("Gamble")).interactable, false);
+    await openGamble(game);
+    answerNext(game, "GAMBLE", { playerWon: false, winAmount: 0, cards: { dealerCard: 12, playerCard: 2 } });
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilHidden("GambleGame", { within: 6 });
+    await game.rest();
+    assert.equal((await game.node("Gamble")).interactable, false);
+  });
+
+  test("the quit popup opens in silence; its no, its cross and its yes click once each", async (t) => {
+    const game = await start(t);
+    const clicked = [];
+    for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+      let from = game.sounds.length;
+      await game.tap("GameExit_Button");
+      await game.untilVisible("QuitPopup");
+      clicked.push(clicks(game, from));
+      from = game.sounds.length;
+      await game.tap(press);
+      await game.step(0.1);
+      clicked.push(clicks(game, from));
+    }
+    assert.deepEqual(clicked, [0, 1, 0, 1, 0, 1]);
+    await game.untilLeft();
+  });
+
+  test("a card's pick, turn and reveal are silent, won or lost", async (t) => {
+    const game = await start(t);
+    await openGamble(game);
+    let from = game.sounds.length;
+    await winFirstPick(game);
+    await game.step(1.2);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      [],
+    );
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+    from = game.sounds.length;
+    answerNext(game, "GAMBLE", { playerWon: false, winAmount: 0, cards: { dealerCard: 12, playerCard: 2 } });
+    await game.tap(`${card(2)}/Pick`);
+    await game.untilHidden("GambleGame", { within: 6 });
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      [],
+    );
+    await game.rest();
+  });
+
+  test("the server's wild and bonus named in another case still give their descriptions", async (t) => {
+    const game = await launch(t, "SL_WUPE", {
+      before: (stand) =>
+        stand.fault("game:init", {
+          edit: (init) => {
+            for (const symbol of init.uiData.paylines.symbols)
+              if (["WILD", "BONUS"].includes(symbol.name))
+                symbol.name = symbol.name[0] + symbol.name.slice(1).toLowerCase();
+          },
+        }),
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Previous");
+    const specials = (await game.texts("PaytablePopup/Page2")).join("\n");
+    assert.match(specials, /Three or more lamps light the gems/);
+    assert.match(specials, /The pick stands in for every symbol/);
+  });
+});
