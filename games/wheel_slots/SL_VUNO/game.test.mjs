@@ -2886,3 +2886,16 @@ test("details: a reel's bonus stop of the least 32-bit value is taken as sent", 
   await game.untilVisible("UltraBonusCaption", { within: 20 });
   assert.deepEqual(errors(game), []);
 });
+
+test("details: the first ping goes out 2 s after the connect, with nothing in it, and then every 2 s", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  await game.step(7);
+  const record = game.server.record;
+  const connect = record.find(({ kind, name }) => kind === "connect" || /^connect /.test(name));
+  const pings = record.filter(({ name }) => name === "ping");
+  assert.deepEqual(
+    pings.slice(0, 3).map(({ at }) => Math.round((at - connect.at) / 100) / 10),
+    [2, 4, 6],
+  );
+  for (const { payload } of pings) assert.ok(payload === undefined || payload.length === 0, JSON.stringify(payload));
+});
