@@ -12,6 +12,7 @@ void Heartbeat::Start() {
 }
 
 Routine Heartbeat::Beat() {
+    if (options.firstPingAfterInterval) co_await Wait(options.interval);
     while (true) {
         onCheck.Raise(waitingForPong, missedPongs, Clock::Time() - lastPongTime);
         if (missedPongs == 0) Steady();

@@ -9,7 +9,7 @@ class Heartbeat : public Object {
 public:
     explicit Heartbeat(const HeartbeatOptions& options) : options(options), counts(options.countsBeforeInit) {}
 
-    /// Anew, with a ping at once.
+    /// Anew, with a ping at once, or one interval on with `firstPingAfterInterval`.
     void Start();
     void Stop() { routine.Stop(); }
     void StartCounting() { counts = true; }

@@ -11,6 +11,8 @@ struct HeartbeatOptions {
     double interval = 2;
     /// Otherwise the pings start with the connect.
     bool startsWithInit = false;
+    /// The first ping waits one interval after the start; otherwise it goes out at once.
+    bool firstPingAfterInterval = false;
     bool countsBeforeInit = true;
     /// The miss that raises `onUnsteady`, and the one that gives the link up.
     int warnAtMiss = 3;

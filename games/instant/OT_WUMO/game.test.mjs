@@ -1384,3 +1384,24 @@ test("a sleep of the machine while away counts only as the game's clock has move
   // A minute of the game's clock from the loss, less the 3 s counted before and the sleep's one long step.
   assert.ok(lost >= 56 && lost <= 58.5, `${lost} s`);
 });
+
+test("a tall or square size turns the game to -90 degrees over 0.2 s, easing out, and a wide one turns it back", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const turn = async () => (await game.node("Stage")).rotation;
+  for (const [size, from, to] of [
+    ["1080,1080", 0, -90],
+    ["2340,1080", -90, 0],
+    ["1080,2340", 0, -90],
+  ]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.2);
+    const start = game.time;
+    await game.until(async () => Math.abs((await turn()) - from) > 0.01, { within: 0.1, every: 1 / 60 });
+    const begun = game.time - 1 / 60;
+    await game.step(0.1 - (game.time - begun));
+    const eased = 1 - (1 - 0.5) ** 3;
+    assert.ok(Math.abs((await turn()) - (from + (to - from) * eased)) < 4, `${size} half way: ${await turn()}`);
+    await game.step(0.2);
+    assert.ok(Math.abs((await turn()) - to) < 0.01, `${size}: ${await turn()} after ${game.time - start} s`);
+  }
+});

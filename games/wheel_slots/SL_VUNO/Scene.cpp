@@ -24,7 +24,9 @@ SessionOptions LinkOptions() {
     options.errors = SocketErrors::Log;
     options.messagelessError = "<null>";
     // A check counts a miss only once the last pong, or the connect, is over 5 s old.
+    // The first ping goes out one interval after the connect.
     options.heartbeat = {.interval = 2,
+                         .firstPingAfterInterval = true,
                          .countsBeforeInit = true,
                          .warnAtMiss = 1,
                          .lostAtMiss = 5,

@@ -2902,3 +2902,16 @@ test("details: an init of 20 valid lines with totalLines 20 is played", async (t
   assert.deepEqual(errors(game), []);
   assert.equal(await game.visible("ErrorPopup"), false);
 });
+
+test("details: the first ping goes out 2 s after the connect, with nothing in it, and then every 2 s", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  await game.step(7);
+  const record = game.server.record;
+  const connect = record.find(({ kind, name }) => kind === "connect" || /^connect /.test(name));
+  const pings = record.filter(({ name }) => name === "ping");
+  assert.deepEqual(
+    pings.slice(0, 3).map(({ at }) => Math.round((at - connect.at) / 100) / 10),
+    [2, 4, 6],
+  );
+  for (const { payload } of pings) assert.ok(payload === undefined || payload.length === 0, JSON.stringify(payload));
+});
