@@ -20,12 +20,6 @@ public:
     void StopAutoPlay();
     bool IsAutoPlaying() const { return autoPlay.has_value(); }
     const std::optional<AutoPlay>& AutoPlayRun() const { return autoPlay; }
-    /// Puts autoplay aside for a feature that the round plays itself, and gives it back afterwards, so that the round
-    /// is counted as usual.
-    std::optional<AutoPlay> SuspendAutoPlay() { return std::exchange(autoPlay, std::nullopt); }
-    void ResumeAutoPlay(std::optional<AutoPlay> run) {
-        if (run) autoPlay = run;
-    }
     /// Puts autoplay aside for a feature that the round plays itself, for good: the run comes back as the round ends,
     /// counted as usual, and its next round follows at once, without the pause between rounds; or, when the round won
     /// free spins, it waits for their end as a run that they put aside.

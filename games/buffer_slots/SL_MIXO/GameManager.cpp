@@ -162,11 +162,10 @@ float GameManager::HoldSpinDuration() const {
 }
 
 Routine GameManager::PlayHoldAndSpin() {
-    // In autoplay the trigger waits out the pause between rounds first. The feature then puts autoplay aside with
-    // the trigger counted as played, and gives it back at its take.
+    // In autoplay the trigger waits out the pause between rounds first. The feature then puts autoplay aside; the
+    // run comes back at its take, the trigger counted as played, and its next round starts at once.
     if (runs.IsAutoPlaying()) co_await Wait(PauseBeforeNextRound());
-    autoPlayAfterHold = runs.SuspendAutoPlay();
-    if (autoPlayAfterHold) autoPlayAfterHold->CountRound();
+    runs.SetAutoPlayAsideForFeature();
     LockFeatureButtons(true);
     const Matrix baseMatrix = lastResult->resultMatrix;
     isInHoldAndSpin = true;
@@ -200,19 +199,8 @@ Routine GameManager::PlayHoldAndSpin() {
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
     const bool inFreeSpins = runs.IsInFreeSpins() || finished.freeSpinData.isTriggered;
     if (inFreeSpins) LockFeatureButtons(true);
-    bool goesOn = co_await BufferRowGameManager::PrepareNextRound(std::move(finished));
+    const bool goesOn = co_await BufferRowGameManager::PrepareNextRound(std::move(finished));
     if (inFreeSpins && !runs.IsInFreeSpins()) LockFeatureButtons(false);
-    // Autoplay that a hold-and-spin put aside comes back at its take, and its next round starts at once.
-    const std::optional<Slot::AutoPlay> run = std::exchange(autoPlayAfterHold, std::nullopt);
-    if (run && run->HasRoundsLeft() && client.session->IsConnected()) {
-        if (wallet.CanPayStake()) {
-            runs.ResumeAutoPlay(run);
-            goesOn = true;
-        } else {
-            client.popups->ShowInsufficientFundsError();
-            OnStakeRefused();
-        }
-    }
     co_return goesOn;
 }
 
@@ -220,7 +208,6 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     // A hold-and-spin cut off leaves the base game's board, and its music with it.
     if (isInHoldAndSpin) client.audio->Play("music");
     isInHoldAndSpin = hasPlayedHoldAndSpin = false;
-    autoPlayAfterHold.reset();
     holdAndSpin->ResetToDefault();
     LockFeatureButtons(false);
     Slot::GameManager::EndFailedRound(failure);

@@ -50,8 +50,6 @@ private:
     bool isInHoldAndSpin = false;
     /// The round that ends played a hold-and-spin.
     bool hasPlayedHoldAndSpin = false;
-    /// The autoplay run that the hold-and-spin under way put aside, its trigger counted.
-    std::optional<Slot::AutoPlay> autoPlayAfterHold;
     Roles roles;
     /// The init's count of lines, as the line readout shows it.
     int activeLine = 0;

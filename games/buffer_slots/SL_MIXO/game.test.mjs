@@ -2547,6 +2547,25 @@ test("details: in autoplay a hold-and-spin starts after the pause between rounds
   }
 });
 
+test("details: a hold-and-spin triggered on autoplay's last round ends the run at its take", async (t) => {
+  const game = await open(t);
+  for (let spin = 0; spin < 9; spin++) game.server.force("loss");
+  game.server.force("hold-and-spin trigger");
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("HoldAndSpinStart", { within: 120 });
+  assert.equal(game.server.requests.length, 10);
+  await game.tap("HoldAndSpinStart");
+  await game.untilTappable("HoldAndSpinTake", { within: 60 });
+  const sent = game.server.requests.length;
+  await game.tap("HoldAndSpinTake");
+  await game.untilTappable("Spin", { within: 5 });
+  await game.step(2);
+  assert.equal(game.server.requests.length, sent, "the run's rounds are played");
+  assert.equal(await game.visible("AutoStop"), false);
+  assert.equal(await game.visible("ErrorPopup"), false);
+});
+
 test("details: autoplay asks the balance for the stake as it starts, before each next round, and as a hold-and-spin gives it back", async (t) => {
   const refused = async (game, sent) => {
     await game.untilVisible("ErrorPopup", { within: 30 });
