@@ -2192,6 +2192,7 @@ test("details: the trigger popup sounds as it opens and the congratulations with
   assert.deepEqual(since(mark, ["click", "reel-spin", "reel-stop"]), ["bonus"]);
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 5 });
   game.server.force("loss");
+  roundOf(game, 1);
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("FreeSpinCounter", { within: 10, every: 0 });
   mark = game.sounds.length;
