@@ -3,6 +3,7 @@ import { describe } from "node:test";
 import { assert, launch, prepare, test } from "../../tests/support/game.mjs";
 import { join, roomOf, toLevelPage } from "./player.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
+import { checkFitsByMatch } from "../live_room/testing.mjs";
 
 const CLOSED = "This Round is already closed.\nPlease wait for next round.";
 const near = (seconds, wanted) => assert.ok(Math.abs(seconds - wanted) < 0.07, `${seconds} s, not ${wanted} s`);
@@ -1080,6 +1081,21 @@ export function tableScenarios(code, interfaceClass) {
         assert.deepEqual(covered, [], `${tile} in ${window.join("x")}`);
       }
     }
+  });
+
+  test("the one wide table follows a tall window by its width and a wider one by its height, never rearranged", async (t) => {
+    const { game } = await atLevelPage(t, code);
+    await join(game);
+    await checkFitsByMatch(
+      game,
+      "Board/andar",
+      [1920, 1080],
+      [
+        [1080, 2400],
+        [2400, 1080],
+        [1920, 1080],
+      ],
+    );
   });
 
   test("the limits panel changes the level without showing the level page", async (t) => {

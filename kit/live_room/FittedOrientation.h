@@ -4,14 +4,14 @@
 
 namespace Kit::Live {
 
-/// The orientation of a live room: the stage is never turned, and follows the window's width or its height, whichever
-/// shows all of it. `reference` is the landscape size; a game that supports both gets its sides swapped in a tall
-/// window, and a portrait game always. After the start it moves only when the platform calls `SwitchDisplay`.
+/// The orientation of a live room: one design at the scene's own `reference`, never turned and never rearranged, that
+/// follows the window's width or its height, whichever shows all of it, whatever orientations the game supports. After
+/// the start it moves only when the platform calls `SwitchDisplay`.
 class FittedOrientation : public Orientation {
 public:
     explicit FittedOrientation(Node& canvas, const OrientationOptions& options = {});
 
-    /// Arranges the scene for the two shapes.
+    /// The scene's arrangement: the layout of the design's own shape, which no window changes.
     OCController& Layout() const { return *layout; }
 
 private:

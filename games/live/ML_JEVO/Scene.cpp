@@ -80,8 +80,8 @@ void BuildScene(Node& root) {
     room.socketManager = root.Add<SocketIOManager>(room);
     room.gameManager = root.Add<GameManager>(room);
 
-    const auto& orientation =
-        BuildStage<Live::FittedOrientation>(root, OrientationOptions{.supports = Supports::PortraitOnly});
+    const auto& orientation = BuildStage<Live::FittedOrientation>(
+        root, OrientationOptions{.supports = Supports::PortraitOnly, .reference = {1080, 1920}});
     Node& stage = orientation.Stage();
     SetTheme(stage, Theme(Assets::GetColor("accent"), Assets::GetColor("dark")));
     Layers& layers = root.Add<LayersHolder>(BuildLayers(stage)).layers;

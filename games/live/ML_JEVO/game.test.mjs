@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
+import { checkFitsByMatch } from "../../../kit/live_room/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const sent = ({ server }, wanted) =>
@@ -1673,6 +1674,20 @@ describe("the room's finer points", () => {
     await game.step(0.5);
     assert.equal(await game.text("BetLimitPanel/Level_expert/Min"), "Min 2500");
     assert.equal(await game.text("BetLimitPanel/Level_expert/Max"), "Max 12.5K");
+  });
+
+  test("the one upright design follows a wide window by its height and a tall one by its width", async (t) => {
+    const { game } = await atTable(t);
+    await checkFitsByMatch(
+      game,
+      "TopBar/Balance",
+      [1080, 1920],
+      [
+        [1920, 1080],
+        [1080, 1920],
+        [1080, 2400],
+      ],
+    );
   });
 
   test("a new window shape is followed 0.2 s after it is told, by the width when upright and the height when wide", async (t) => {

@@ -14,8 +14,13 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, margin) =>
   assert.ok(Math.abs(actual - expected) <= margin, `${actual} is not ${expected}`);
-import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
-import { bareMoon, topLamp } from "./art.mjs";
+import {
+  checkEdgeScenery,
+  checkHighOrbClear,
+  checkLandscapeSpotClear,
+  edgeViews,
+} from "../../../kit/widgets/testing.mjs";
+import { bareMoon } from "./art.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 /** The round's first card, of the middle card's rank, falls on `side`, and the round ends with that side's win. */
@@ -52,9 +57,14 @@ test("the brass lamps hang at the backdrop's edges only in windows wide enough t
   await checkEdgeScenery(await launch(t, "ML_KUVX"));
 });
 
-test("in every portrait window the backdrop's top lamp hangs whole, clear of the leaderboards and the top bar", async (t) => {
+test("in every portrait window the one wide backdrop shows bare, its moon whole and clear of the top bar and the table", async (t) => {
+  const game = await launch(t, "ML_KUVX");
   const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
-  await checkPortraitSpotClear(await launch(t, "ML_KUVX"), topLamp, windows, { piece: "lamp" });
+  const sprites = [];
+  for await (const { backdrop } of edgeViews(game, windows)) sprites.push(backdrop.sprite);
+  assert.deepEqual(sprites, ["bare-backdrop", "bare-backdrop", "bare-backdrop"]);
+  const moon = { x: bareMoon.x, y: bareMoon.y, size: bareMoon.radius * 2 };
+  await checkLandscapeSpotClear(game, moon, windows, { piece: "moon" });
 });
 
 test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the ids and the bet limits", async (t) => {

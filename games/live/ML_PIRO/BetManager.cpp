@@ -19,8 +19,7 @@ void BetManager::BuildBoard(Node& page) {
                       .borderWidth = 5,
                       .border = Gradient::Vertical(Rgb(0xfff3b0), Rgb(0xb56f12)),
                       .shadow = {Rgb(0, 0.7f), 30, {0, -8}}};
-    Node& board =
-        table.layout->Arrange(Panel(page, "Board", {.size = {1030, 574}, .style = cloth}), {{410, -10}}, {{0, -380}});
+    Node& board = Panel(page, "Board", {.at = {410, -10}, .size = {1030, 574}, .style = cloth});
     const BoardLayers layers{
         Group(board, "Spots"),
         Panel(board, "CardBlackBg", {.size = {1020, 564}, .fill = Rgb(0x08020f, 0.55f), .radius = 26}),
@@ -38,7 +37,7 @@ void BetManager::BuildBoard(Node& page) {
 }
 
 void BetManager::BuildPanels(Node& page) {
-    Node& place = table.layout->Arrange(page.AddChild("Controls"), {{270, -420}}, {{-20, -745}, 0.95f});
+    Node& place = page.AddChild("Controls", {.at = {270, -420}});
     BetButtonPanel = Group(place, "BetButtonPanel", {.size = {660, 100}});
     RepeatBetPanel = Group(place, "RepeatBetPanel", {.size = {660, 100}});
     const auto control = [this](Node& panel, const char* name, float x, const char* icon, Color color,

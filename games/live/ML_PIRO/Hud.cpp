@@ -11,27 +11,24 @@ static void Punch(Node& node, float punch, float seconds) {
 }
 
 Hud::Hud(Node& page, Node& front, Table& parts) : table(parts) {
-    OCController& layout = *table.layout;
-    BuildTimer(layout.Arrange(page.AddChild("Timer"), {{-205, 435}}, {{435, 635}}));
+    BuildTimer(page.AddChild("Timer", {.at = {-205, 435}}));
 
-    Node& player =
-        layout.Arrange(Panel(page, "Player", {.size = {620, 104}, .style = Plate()}), {{-620, -465}}, {{-60, -880}});
+    Node& player = Panel(page, "Player", {.at = {-620, -465}, .size = {620, 104}, .style = Plate()});
     profileIcon = Picture(player, "UserIcon", {.at = {-250, 0}, .size = {88, 88}, .sprite = "avatar/0"}).GetNode();
     UserName_Text = Cell(player, "UserName", {-90, 0}, {210, 44});
     Balance_Text = Readout(player, "Balance", {.at = {160, 0}, .size = {270, 90}, .caption = "BALANCE", .text = "0"});
     totalBetLabel =
-        Readout(page, "TotalBet", {.size = {230, 104}, .caption = "TOTAL BET", .text = "0", .plate = Plate()});
-    layout.Arrange(page["TotalBet"], {{808, -420}}, {{415, -745}});
+        Readout(page, "TotalBet",
+                {.at = {808, -420}, .size = {230, 104}, .caption = "TOTAL BET", .text = "0", .plate = Plate()});
 
-    Node& room =
-        layout.Arrange(Panel(page, "Room", {.size = {190, 104}, .style = Plate()}), {{-205, -465}}, {{415, -880}});
+    Node& room = Panel(page, "Room", {.at = {-205, -465}, .size = {190, 104}, .style = Plate()});
     defaultOtherPlayerIcon =
         Icon(room, "Others", {.at = {-34, 18}, .size = {40, 40}, .icon = "users", .color = Gold}).GetNode();
     LobbyCount_Text = Cell(room, "LobbyCount", {32, 18}, {84, 48});
     RoomId_Text = Cell(room, "RoomId", {0, -26}, {170, 30}, "", Gold);
 
     // Where the bet controls are while the bets are open.
-    Node& result = layout.Arrange(front.AddChild("NetResult"), {{270, -510}}, {{-20, -860}});
+    Node& result = front.AddChild("NetResult", {.at = {270, -510}});
     winText = Title(result, "WinText", {.fontSize = 84});
     winText->GetNode().Add<CanvasGroup>(0.f);
     GeneralPopup = Panel(front, "GeneralPopup", {.size = {900, 120}, .style = Plate(60)});

@@ -32,19 +32,14 @@ static AudioOptions Sounds() {
     return options;
 }
 
-static void BuildBackdrop(Node& parent, OCController& layout) {
-    for (const auto& [kind, sprite] :
-         {std::pair{LayoutKind::Landscape, "backdrop"}, {LayoutKind::Portrait, "backdrop-portrait"}}) {
-        layout.ShowIn(
-            kind,
-            Picture(parent, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
-    }
+static void BuildBackdrop(Node& parent) {
+    Picture(parent, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
 }
 
-static Node& BuildLoadingScreen(Node& stage, OCController& layout) {
+static Node& BuildLoadingScreen(Node& stage) {
     Node& screen = Group(stage, "LoadingScreen");
     InputBlocker(screen);
-    BuildBackdrop(screen, layout);
+    BuildBackdrop(screen);
     Picture(screen, "Logo", {.at = {0, 240}, .size = {760, 140}, .sprite = "title"});
     Effect(screen, "Wheel", {0, -50}, {340, 340}, "loading", 70).GetNode().SetActive(true);
     Cell(screen, "Caption", {0, -290}, {600, 54}, "Finding your table...");
@@ -53,18 +48,17 @@ static Node& BuildLoadingScreen(Node& stage, OCController& layout) {
 
 /// Gives the layer of the menu's buttons, which an opened statistics panel covers.
 static Node& BuildGameScreen(Node& page, Table& table) {
-    OCController& layout = *table.layout;
-    Node& wheels = layout.Arrange(page.AddChild("Wheels"), {{-555, 170}}, {{0, 425}, 0.96f});
+    Node& wheels = page.AddChild("Wheels", {.at = {-555, 170}});
     table.animationManager = wheels.Add<AnimationManager>(wheels, table);
-    Node& lists = layout.Arrange(page.AddChild("Leaderboards"), {{-620, -290}}, {{0, 18}});
+    Node& lists = page.AddChild("Leaderboards", {.at = {-620, -290}});
     table.leaderBoardController = lists.Add<LeaderBoardController>(lists);
     Node& readouts = Group(page, "Readouts");
     table.betManager = page.Add<BetManager>(page, table);
-    Node& selector = layout.Arrange(page.AddChild("ChipSelector"), {{-205, -280}}, {{-450, -745}, 0.85f});
+    Node& selector = page.AddChild("ChipSelector", {.at = {-205, -280}});
     table.chipSelector = selector.Add<ChipSelector>(selector, table);
     table.settlement = Group(page, "FlyingChips").Add<Settlement>(table);
     Node& buttons = Group(page, "MenuButtons");
-    Node& history = layout.Arrange(page.AddChild("WinHistory"), {{410, 505}}, {{0, 945}});
+    Node& history = page.AddChild("WinHistory", {.at = {410, 505}});
     table.winHistoryController = history.Add<WinHistoryController>(history);
     table.hud = page.Add<Hud>(readouts, Group(page, "Notices"), table);
     return buttons;
@@ -77,17 +71,14 @@ void BuildScene(Node& root) {
     table.socketManager = root.Add<SocketIOManager>(table);
     table.gameManager = root.Add<GameManager>(table);
 
-    const auto& orientation = BuildStage<Live::FittedOrientation>(root);
-    Node& stage = orientation.Stage();
-    table.layout = orientation.Layout();
-    table.layout->transitionDuration = 0;
+    Node& stage = BuildStage<Live::FittedOrientation>(root).Stage();
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
-    BuildBackdrop(stage, *table.layout);
+    BuildBackdrop(stage);
     Node& buttons = BuildGameScreen(Group(stage, "GameScreen"), table);
 
     Node& menus = Group(stage, "Menus");
     Node& levels = Group(stage, "Levels");
-    table.LoadingScreen_Object = BuildLoadingScreen(stage, *table.layout);
+    table.LoadingScreen_Object = BuildLoadingScreen(stage);
     table.socketManager->RaycastBlocker = InputBlocker(stage);
     table.uiManager = root.Add<UIManager>(buttons, menus, Group(stage, "SystemPopups"), table);
     table.inGamePopupManager = root.Add<InGamePopupManager>(levels, table);

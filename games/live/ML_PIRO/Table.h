@@ -2,7 +2,6 @@
 
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
-#include "kit/orientation/OCController.h"
 
 namespace Platform::Games::ML_PIRO {
 
@@ -21,7 +20,6 @@ class WinHistoryController;
 
 /// The game's parts, as they know each other. The scene owns them, and all are set before any of them wakes.
 struct Table : Component {
-    Ref<OCController> layout;
     Ref<GameAudio> audioManager;
     Ref<SocketIOManager> socketManager;
     Ref<GameManager> gameManager;

@@ -57,22 +57,20 @@ void UIManager::Start() {
 }
 
 void UIManager::BuildMenu(Node& buttons, Node& menus) {
-    GameExit_Button = RoundButton(buttons, "GameExit", {.size = {76, 76}, .icon = "x"});
-    table.layout->Arrange(GameExit_Button->GetNode(), {{-895, -110}}, {{-470, 190}});
+    GameExit_Button = RoundButton(buttons, "GameExit", {.at = {-895, -110}, .size = {76, 76}, .icon = "x"});
     GameExit_Button->onClick.Add(this, [this] {
         Log::Info("Quit event: pressed Big_X button");
         OpenQuitPopup();
     });
-    const auto opener = [&](const char* name, const char* icon, Vec2 landscape, Vec2 portrait, Ref<Node> popup) {
-        Button& button = RoundButton(buttons, name, {.size = {76, 76}, .icon = icon});
-        table.layout->Arrange(button.GetNode(), {landscape}, {portrait});
+    const auto opener = [&](const char* name, const char* icon, Vec2 at, Ref<Node> popup) {
+        Button& button = RoundButton(buttons, name, {.at = at, .size = {76, 76}, .icon = icon});
         button.onClick.Add(this, [this, popup] { OpenPopup(*popup); });
     };
-    opener("Paytable", "receipt", {-775, 470}, {470, 470}, PaytablePopup_Object);
-    opener("Settings", "settings", {-785, -115}, {470, 190}, SettingsPopup_Object);
-    const Pose landscape{{-890, 470}}, portrait{{-470, 660}};
-    Node& place = table.layout->Arrange(buttons.AddChild("SideMenu"), landscape, portrait);
-    menu = place.Add<SideMenu>(place, table.layout->Arrange(menus.AddChild("SideMenuFan"), landscape, portrait));
+    opener("Paytable", "receipt", {-775, 470}, PaytablePopup_Object);
+    opener("Settings", "settings", {-785, -115}, SettingsPopup_Object);
+    const Vec2 menuAt{-890, 470};
+    Node& place = buttons.AddChild("SideMenu", {.at = menuAt});
+    menu = place.Add<SideMenu>(place, menus.AddChild("SideMenuFan", {.at = menuAt}));
     menu->MenueButtonGP->onClick.Add(this, [this] { table.audioManager->Play("UiButton"); });
     const auto opens = [this](Button& item, const Ref<Node>& popup) -> Button& {
         item.onClick.Add(this, [this, &popup] {

@@ -1,4 +1,5 @@
 import { describe } from "node:test";
+import { checkFitsByMatch } from "../../../kit/live_room/testing.mjs";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (value, wanted, within = 0.15) => assert.ok(Math.abs(value - wanted) < within, `${value}, not ${wanted}`);
@@ -971,6 +972,20 @@ test("an init of another id is refused with a line: before the first it ends in 
   await game.step(0.5);
   await game.checkBalance();
   assert.equal(game.entered.length, 1);
+});
+
+test("one wide design follows a tall window by its width and a wider one by its height, never rearranged", async (t) => {
+  const { game } = await atTable(t);
+  await checkFitsByMatch(
+    game,
+    "Spots/K_spades",
+    [1920, 1080],
+    [
+      [1080, 2400],
+      [2400, 1080],
+      [1920, 1080],
+    ],
+  );
 });
 
 test("a size that does not read is warned of with its text and changes nothing", async (t) => {
