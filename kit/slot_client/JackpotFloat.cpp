@@ -15,6 +15,7 @@ JackpotFloat::JackpotFloat(const Client& client, FloatOptions options)
         Node* readout = (*std::next(jackpot->begin()))->GetNode().Parent();
         if (Node* plate = readout ? readout->Parent() : nullptr) labels.emplace_back(*plate, Vec2{});
     }
+    if (options.floatsFromStart) return;
     if (options.followsLayoutKind)
         layout->onChanged.Add(
             this, [this](LayoutKind kind) { kind == LayoutKind::Portrait ? StartFloating() : StopFloating(); });
@@ -23,7 +24,8 @@ JackpotFloat::JackpotFloat(const Client& client, FloatOptions options)
 
 void JackpotFloat::Start() {
     for (auto& [label, rest] : labels) rest = label->Position();
-    if (!options.followsLayoutKind) Follow(orientation->CurrentMode());
+    if (options.floatsFromStart) StartFloating();
+    else if (!options.followsLayoutKind) Follow(orientation->CurrentMode());
     else if (layout->IsPortrait()) StartFloating();
 }
 

@@ -16,6 +16,9 @@ struct FloatOptions {
     /// Follows the layout's kind instead of every orientation event: it floats while the portrait layout shows, and
     /// goes on undisturbed when the window changes but the layout stays.
     bool followsLayoutKind = false;
+    /// Floats from the component's start whatever the window's shape, following neither the orientation nor the
+    /// layout: the plates go on through every turn as they were, and stop only as the component is disabled.
+    bool floatsFromStart = false;
 };
 
 /// Lets the portrait layout's four jackpots float up and down, one after another, while the window stands upright.

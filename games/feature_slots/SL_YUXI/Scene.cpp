@@ -79,9 +79,9 @@ void BuildScene(Node& root) {
     // The ore wagon and the mine railway stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     Slot::StandardGuide(*client.guide);
-    // The portrait jackpots swing gently about where they rest.
+    // The portrait jackpots swing gently about where they rest, from the start and through every turn.
     root.Add<Slot::JackpotFloat>(
-        client, Slot::FloatOptions{.height = 4, .duration = 2.8f, .swings = true, .followsLayoutKind = true});
+        client, Slot::FloatOptions{.height = 4, .duration = 2.8f, .swings = true, .floatsFromStart = true});
 
     Node& area = client.board->AddChild("SlotView");
     SlotView& view = area.Add<SlotView>(area, *client.audio, *client.layout);

@@ -1411,31 +1411,27 @@ test("a quick stop, at the fastest speed or on the stop button, presents the res
   await game.checkBalance();
 });
 
-test("the portrait jackpots swing 4 above and below where they rest, once each 5.6 s, and rest in landscape", async (t) => {
+test("the portrait jackpots swing 4 above and below where they rest, once each 5.6 s, all four together", async (t) => {
   const game = await open(t);
   // The second set of plates is the portrait layout's.
   const heights = async () =>
     (await game.tree("Jackpots", { inactive: true }))[1].children.map(({ position }) => position.y);
-  const rest = await heights();
   await game.resize(720, 1280);
   await game.step(1);
   const seen = [];
   for (let step = 0; step < 56; step++) {
-    seen.push((await heights()).map((y, index) => y - rest[index]));
+    seen.push(await heights());
     await game.step(0.1);
   }
   for (let plate = 0; plate < 4; plate++) {
-    const offsets = seen.map((row) => row[plate]);
-    near(Math.max(...offsets), 4);
-    near(Math.min(...offsets), -4);
+    const ys = seen.map((row) => row[plate]);
+    near(Math.max(...ys) - Math.min(...ys), 8, 0.12);
   }
   // All four together, a whole swing in 5.6 s.
   const now = await heights();
-  seen[0].forEach((offset, index) => near(now[index] - rest[index], offset, 0.2));
-  assert.ok(seen.every((row) => row.every((offset) => Math.abs(offset - row[0]) < 1e-3)));
-  await game.resize(1280, 720);
-  await game.step(0.5);
-  assert.deepEqual(await heights(), rest);
+  seen[0].forEach((y, index) => near(now[index], y, 0.2));
+  const offsets = seen.map((row) => row.map((y, index) => y - seen[0][index]));
+  assert.ok(offsets.every((row) => row.every((offset) => Math.abs(offset - row[0]) < 1e-3)));
 });
 
 test("the ore wagon and the mine railway stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
@@ -3210,4 +3206,20 @@ test("details: a tap on the seven reels of a Mega respin opens no symbol card", 
   assert.equal(await game.visible("SymbolInfoCard"), false);
   await game.tap("Train0/PressPlay");
   await game.rest({ within: 200 });
+});
+
+test("details: the portrait jackpots swing from the start, in a wide window too, and go on undisturbed through the turn", async (t) => {
+  const game = await open(t);
+  const heights = [];
+  for (let time = 0; time < 6 - 1e-6; time += 0.05) {
+    if (Math.abs(time - 4.5) < 1e-6) await game.resize(...PORTRAIT);
+    heights.push((await game.node("PortraitPanel/Jackpots/grand")).position.y);
+    await game.step(0.05);
+  }
+  // 4 above their rest and 4 below it, one swing each 5.6 s, whatever the window's shape.
+  const wide = heights.slice(0, 90);
+  const swing = Math.max(...wide) - Math.min(...wide);
+  assert.ok(Math.abs(swing - 8) < 0.3, `the wide window's swing: ${wide}`);
+  const jump = Math.max(...heights.slice(1).map((height, index) => Math.abs(height - heights[index])));
+  assert.ok(jump < 1, `the swing jumped by ${jump}: ${heights}`);
 });

@@ -1324,3 +1324,14 @@ test("details: unhurried, the reels land 0.6 s apart; with turbo on, 0.2 s apart
     await game.rest();
   }
 });
+
+test("details: a hand-off without an address connects to the settings' development server", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const game = await launch(t, "SL_DUWA", { server, settings: { games: { testSocketURI: server.url } } });
+  const token = await server.launchToken("SL_DUWA");
+  const before = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "", token, "");
+  await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
+  await game.untilTappable("Spin", { within: 3 });
+});

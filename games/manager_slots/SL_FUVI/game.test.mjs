@@ -1021,3 +1021,24 @@ test("details: an init, a balance push or a result that cannot be read changes n
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: each panel's own buttons click once with the interface's click as they open and close it", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const clicks = [];
+  for (const [button, panel, shown] of [
+    ["SettingsOpen", "SettingsPanel", true],
+    ["SettingsPanel/Sound", "SoundPanel", true],
+    ["SoundPanel/Close", "SoundPanel", false],
+    ["SettingsClose", "SettingsPanel", false],
+    ["SettingsOpen", "SettingsPanel", true],
+    ["Rules", "RulesPanel", true],
+    ["RulesPanel/Back", "RulesPanel", false],
+  ]) {
+    const before = played(game, "uiButton");
+    await game.tap(button);
+    await game.step(1);
+    assert.equal(await game.visible(panel), shown, button);
+    clicks.push(played(game, "uiButton") - before);
+  }
+  assert.deepEqual(clicks, [1, 1, 1, 1, 1, 1, 1]);
+});
