@@ -75,8 +75,9 @@ bool StripCell::Cover(std::string_view sequence, FramePace pace, float fadeIn) {
     loopTarget.reset();
     stagedOnFinished = nullptr;
     animation->SetSequence(sequence);
-    // Covered frames loop until their loops or their time are over, whatever a staged single pass left behind.
-    animation->doLoopAnimation = true;
+    // Covered frames loop until their loops or their time are over, whatever a staged single pass left behind,
+    // unless the pace asks for one pass.
+    animation->doLoopAnimation = !pace.once;
     if (pace.passSeconds > 0) {
         animation->dynamicLoopDuration = pace.passSeconds;
     } else if (pace.speed > 0) {

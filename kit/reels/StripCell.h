@@ -10,6 +10,8 @@ namespace Kit {
 struct FramePace {
     float speed = 0;
     float passSeconds = 0;
+    /// The frames play one pass and hold their last frame until the cell is uncovered, instead of looping.
+    bool once = false;
 };
 
 /// What one visible cell of `StripReels` can show of a win: a box behind its symbol, frames in the symbol's place, and

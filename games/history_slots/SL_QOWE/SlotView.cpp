@@ -46,7 +46,7 @@ StripOptions SlotView::Options() {
             .leastQuickStop = 0.5f,
             // A special symbol's frames play once in a loop's time, as it lands and as it wins.
             .wins = {.winSymbolLoopDuration = winSymbolLoopDuration,
-                     .winSymbolPace = {.passSeconds = winSymbolLoopDuration},
+                     .winSymbolPace = {.passSeconds = winSymbolLoopDuration, .once = true},
                      .bystanders = Color::White}};
 }
 

@@ -1885,3 +1885,27 @@ test("details: of two sizes from the host within the 0.2 s wait only the last is
   await game.step(1);
   assert.equal(await stageTurn(game), -90);
 });
+
+test("a landing bonus plays its frames once over their time, and holds the last while it fades", async (t) => {
+  const game = await open(t);
+  await spin(game, "two bonus");
+  const seen = new Map();
+  for (const end = game.time + 7; game.time < end;) {
+    await game.frames(1);
+    for (let position = 0; position < 15; position++) {
+      const frames = await game.node(`Reels/WinAnimations/Cell${position}/WinAnimation`);
+      if (!frames.visible || frames.frame < 0) continue;
+      const run = seen.get(position) ?? [];
+      if (run.at(-1) !== frames.frame) run.push(frames.frame);
+      seen.set(position, run);
+    }
+  }
+  assert.ok(seen.size > 0, "the bonuses play their frames as they land");
+  for (const [position, run] of seen)
+    assert.deepEqual(
+      run,
+      [...run].sort((a, b) => a - b),
+      `cell ${position} never goes back to an earlier frame`,
+    );
+  await game.rest();
+});

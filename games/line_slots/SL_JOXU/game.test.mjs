@@ -1152,3 +1152,16 @@ test("out of focus every source is silent, the spin's loop too, and each comes b
   const loops = (playing) => playing.filter(({ loop }) => loop).map(({ clip, volume }) => [clip, volume]);
   assert.deepEqual(loops(await game.playing()), loops(before));
 });
+
+test("auto spin that runs short of the stake opens the low-balance popup, stops and sends nothing more", async (t) => {
+  const game = await start(t, 4.5);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("LowBalancePopup", { within: 20 });
+  assert.equal(spins(game).length, 2, "two stakes of 2 fit in 4.5");
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(5);
+  assert.equal(spins(game).length, 2);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});

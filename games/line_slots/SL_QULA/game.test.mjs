@@ -29,6 +29,7 @@ import {
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { focusWhilePausedIsNoReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
+import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_QULA", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -1741,3 +1742,6 @@ test("the spin settles as the presentation ends, or as the count of its win ends
     await game.rest();
   }
 });
+
+test("the launcher reads the game as turning both ways and locks no orientation", async (t) =>
+  checkLauncherTurnsBothWays(await start(t)));

@@ -1017,3 +1017,21 @@ test("details: the wheel turns its 1 s before it stops, though the server's slic
   assert.equal((await sliceAtPointer(game, 8)).slice, 0, "the slice is under the pointer at the start");
   near(await game.timeUntil(() => game.visible("WheelWin"), { every: 1 / 60 }), 1, 0.1);
 });
+
+test("the layout fits the scaler's 1920 x 1080 reference: 1080 high in a wide window, 1920 wide across a tall one", async (t) => {
+  const game = await start(t);
+  for (const [width, height, turn, across] of [
+    [1600, 720, 0, 720 / 1080],
+    [720, 1600, -90, 720 / 1080],
+    [1280, 1280, -90, 1280 / 1920],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1.7);
+    const stage = await game.node("OC/Stage");
+    const shape = `${width} x ${height}`;
+    const scale = (await game.node("OC")).scale.x;
+    assert.ok(Math.abs(scale - across) < 0.001, `${shape}: drawn at ${scale}, not ${across}`);
+    assert.ok(stage.size.x >= 1920 - 0.5 && stage.size.y >= 1080 - 0.5, `${shape}: ${JSON.stringify(stage.size)}`);
+    assert.equal(await stageTurn(game), turn, shape);
+  }
+});

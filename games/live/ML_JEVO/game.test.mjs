@@ -3003,3 +3003,18 @@ describe("details: the table's bets and answers, looked at again", () => {
     assert.equal((await game.node("TotalStake/Total")).text, "7");
   });
 });
+
+test("the last five seconds of betting stand out, from 5 down to 1, and not at 6 or at 0", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 7_000, serverTime: 0 });
+  const seen = [];
+  for (let second = 0; second <= 8; second++) {
+    seen.push([await game.text("PlaceBets/Seconds"), await game.visible("PlaceBets/LastFive")]);
+    await game.step(1);
+  }
+  const shown = Object.fromEntries(seen);
+  assert.deepEqual(
+    ["7", "6", "5", "4", "3", "2", "1", "0"].map((seconds) => shown[seconds]),
+    [false, false, true, true, true, true, true, false],
+  );
+});
