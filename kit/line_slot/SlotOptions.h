@@ -155,6 +155,8 @@ struct SlotOptions {
     bool stopCueEveryReel = false;
     /// After the last reel has come to rest.
     float restSeconds = 0;
+    /// `restSeconds` counts from the last reel's stop and its gap instead, without waiting for its landing.
+    bool restsFromLastStop = false;
 
     // Wins
     /// Of a result's "payload.wins", read by the template's `ReadResult` and passed by a game's own to `ReadWins`.

@@ -52,7 +52,7 @@ Routine SlotReels::StopReels() {
     // Nothing is left to hurry.
     slot.controls.StopSpin_Button->GetNode().SetActive(false);
     slot.StopSpinToggle = false;
-    co_await slot.reels->MotionOf(count - 1);
+    if (!slot.options.restsFromLastStop) co_await slot.reels->MotionOf(count - 1);
     if (slot.options.restSeconds > 0) co_await Wait(slot.options.restSeconds);
 }
 

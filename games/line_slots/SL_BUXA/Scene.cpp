@@ -22,8 +22,10 @@ SlotOptions Rules() {
             .syncStopsDebit = false,
             // Turbo stops the reels at once, as a press of the stop button does.
             .hold = {.hurried = 0, .hurriesStops = true},
-            // The win shows 0.3 s after the last reel's stop and its gap of 0.2 s: as that reel's 0.5 s landing ends.
-            .restSeconds = 0,
+            // The win shows 0.3 s after the last reel's stop and its gap (0.2 s, or a frame once hurried), while a
+            // hurried reel may still be landing.
+            .restSeconds = 0.3f,
+            .restsFromLastStop = true,
             .featureSymbols = {.scatter = Id::jelly, .bonus = Id::ringSymbol},
             // The win text stays still.
             .winPulseScale = 1,

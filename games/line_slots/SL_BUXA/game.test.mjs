@@ -1147,3 +1147,31 @@ test("a square size from the platform turns the game a quarter as an upright one
   }
   assert.deepEqual(turns, [-90, 0, -90]);
 });
+
+test("details: the win shows 0.3 s after the last reel's stop in turbo and after the stop button, 0.5 s otherwise", async (t) => {
+  const game = await start(t);
+  const win = () => game.text("Win/Value");
+  /** From the answer to the moment the round's win is written. */
+  const shown = async (hurry) => {
+    const sent = spins(game).length;
+    shape(game, (answer) => {
+      answer.payload.winAmount = 1.25;
+    });
+    await spin(game, "one line");
+    await game.until(() => spins(game).length > sent);
+    const answered = game.time;
+    await hurry();
+    await game.until(async () => (await win()) === "1.250", { within: 5 });
+    const took = game.time - answered;
+    await game.rest();
+    return took;
+  };
+  // The run-on of 0.5 s, five stops 0.2 s apart, and the rest of 0.3 s.
+  near(await shown(async () => {}), 0.5 + 5 * 0.2 + 0.3, 0.1);
+  // Stopped at the run-on's first 0.1 s, the reels set off one frame apart and the win follows 0.3 s later, while
+  // the last one's landing of 0.5 s still runs.
+  const frames = 5 / 60;
+  near(await shown(() => game.tap("Stop")), 0.1 + frames + 0.3, 0.07);
+  await game.tap("Turbo");
+  near(await shown(async () => {}), frames + 0.3, 0.07);
+});
