@@ -25,6 +25,7 @@ template <class T> T Expect(std::optional<T> value, const char* expectation) {
 }
 
 thread_local std::optional<NullsRefused::Optionals> nullsRefused;
+thread_local bool exactKeys = false;
 
 template <class Step, class Action> void Within(Step step, Action action) {
     try {
@@ -75,7 +76,7 @@ void Fields::Read(const Json& object) const {
     };
     for (const Field& field : fields) {
         const Json* value = findExactly(field.key);
-        if (!value) value = findInAnyCase(field.key);
+        if (!value && !exactKeys) value = findInAnyCase(field.key);
         if (value) Within(field.key, [&] { field.read(*value, field.target); });
     }
 }
@@ -155,5 +156,8 @@ Json JsonCodec<TimePoint>::Write(TimePoint time) { return FormatIsoTime(time); }
 
 NullsRefused::NullsRefused(Optionals optionals) : before(std::exchange(Records::nullsRefused, optionals)) {}
 NullsRefused::~NullsRefused() { Records::nullsRefused = before; }
+
+ExactKeys::ExactKeys() : before(std::exchange(Records::exactKeys, true)) {}
+ExactKeys::~ExactKeys() { Records::exactKeys = before; }
 
 } // namespace Engine

@@ -16,7 +16,8 @@
 // std::string, TimePoint (as ISO-8601), Json, another record, or a std::optional, std::vector, OrderedMap or std::map
 // of those.
 //
-// Reading is lenient: unknown keys are ignored; a key is matched exactly and then in any case; numbers are read from
+// Reading is lenient: unknown keys are ignored; a key is matched exactly and then in any case (exactly alone while an
+// `ExactKeys` lives on the thread); numbers are read from
 // text and the reverse; a missing key or null leaves the member's default (std::optional tells absent from zero).
 // Any other mismatch fails the whole record, with the path of the value. Writing keeps the declared order, and an
 // empty optional is written as null.
@@ -250,6 +251,19 @@ public:
 
 private:
     std::optional<Optionals> before;
+};
+
+/// For a game whose messages spell their keys exactly as its records name them: while one lives on this thread, a
+/// record reads a key only as spelled, and a key in another letter case is one that it does not name.
+class ExactKeys {
+public:
+    ExactKeys();
+    ~ExactKeys();
+    ExactKeys(const ExactKeys&) = delete;
+    ExactKeys& operator=(const ExactKeys&) = delete;
+
+private:
+    bool before;
 };
 
 /// Null is a mismatch here, unless `T` is optional or a Json.

@@ -61,6 +61,20 @@ TEST(Record, ReadsLeniently) {
     EXPECT_EQ(twin.As<Twins>()->levelUp, 0);
 }
 
+TEST(Record, WhileKeysAreExactAKeyInAnotherCaseIsNotOneTheRecordNames) {
+    const char* text = R"({"BALANCE":1,"Level":3,"data":{"player-id":"p","Balance":2}})";
+    {
+        const ExactKeys exact;
+        const Result<Envelope<Player>> read = ParseRecord<Envelope<Player>>(text);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(Json(*read).Dump(), R"({"levelUp":0,"levelup":0,"data":{"player-id":"p","balance":5,"level":null}})")
+            << "nested records read as spelled too";
+        const Result<Player> player = ParseRecord<Player>(text);
+        EXPECT_EQ(Json(*player).Dump(), R"({"player-id":"","balance":5,"level":null})");
+    }
+    EXPECT_EQ(ParseRecord<Player>(text)->balance, 1) << "any case again once the scope ends";
+}
+
 TEST(Record, AMismatchFailsTheWholeRecordAndNamesItsPlace) {
     for (const char* text : {"null", "[]", R"({"level":1.5})", R"({"level":3000000000})", R"({"balance":"NaN"})",
                              R"({"player-id":{}})", R"({"odds":{"a":1e300}})", R"({"seats":{"x":true}})"}) {
