@@ -102,7 +102,7 @@ StatsResult CalculateStats(const std::vector<std::string>& stats) {
     std::array<int, 6> faces{};
     int dice = 0, small = 0, big = 0, odd = 0, valid = 0;
     for (const std::string& entry : stats) {
-        const Result<ResultData> round = ParseRecord<ResultData>(entry);
+        const Result<ResultData> round = ReadMessage<ResultData>(entry);
         if (!round) continue;
         const std::array<int, 3> values{round->dice1, round->dice2, round->dice3};
         if (std::ranges::any_of(values, [](int face) { return face < 1 || face > 6; })) continue;

@@ -342,4 +342,11 @@ std::string GetBetType(std::string_view betOption);
 /// The wager that limits and pays a bet on that option; null for an option that has none.
 const BetWager* GetWagerForBetOption(const Wagers& wagers, std::string_view betOption);
 
+/// Reads a record of the room's server, whose keys are spelled exactly as the records name them: a key in another
+/// letter case is one that the record does not name.
+template <class T> Result<T> ReadMessage(std::string_view text) {
+    const ExactKeys exact;
+    return ParseRecord<T>(text);
+}
+
 } // namespace Platform::Games::ML_JEVO

@@ -150,7 +150,7 @@ Routine ResultPlaneController::Slide(ResultData data) {
 std::vector<ResultData> ResultPlaneController::ReadStats(const std::vector<std::string>& stats) {
     std::vector<ResultData> kept;
     for (std::size_t index = 0; index < std::min<std::size_t>(stats.size(), 10); ++index) {
-        Result<ResultData> parsed = ParseRecord<ResultData>(stats[index]);
+        Result<ResultData> parsed = ReadMessage<ResultData>(stats[index]);
         if (!parsed) {
 #ifndef NDEBUG
             Log::Warning("[ResultPlaneController] Failed to parse stat entry {0}: {1}", index, stats[index]);

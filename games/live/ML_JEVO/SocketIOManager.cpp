@@ -107,7 +107,7 @@ template <class Record, class Handler> void SocketIOManager::Forward(const std::
         if (isBeingDestroyed) return;
         if (showDebugLogs) Log::Info("[RESPONSE] {} {}", event, text);
         try {
-            const Result<Record> message = ParseRecord<Record>(text);
+            const Result<Record> message = ReadMessage<Record>(text);
             if (!message) throw std::runtime_error(message.Error());
             handler(*room.gameManager, *message);
         } catch (const std::exception& failure) {
@@ -120,7 +120,7 @@ void SocketIOManager::HearRoom() {
     TextEvent("room:joined").Add(this, [this](const std::string& text) {
         if (isBeingDestroyed) return;
         if (showDebugLogs) Log::Info("[RESPONSE] room:joined {}", text);
-        const Result<RoomPayload> payload = ParseRecord<RoomPayload>(text);
+        const Result<RoomPayload> payload = ReadMessage<RoomPayload>(text);
         if (!payload) return Log::Error("[RESPONSE] room:joined parse error: {}", payload.Error());
         if (!payload->roomId.empty()) CurrentRoomId = payload->roomId;
         CurrentRoomPayload = *payload;
@@ -129,7 +129,7 @@ void SocketIOManager::HearRoom() {
     TextEvent("room:left").Add(this, [this](const std::string& text) {
         if (isBeingDestroyed) return;
         if (showDebugLogs) Log::Info("[RESPONSE] room:left {}", text);
-        const Result<RoomPayload> payload = ParseRecord<RoomPayload>(text);
+        const Result<RoomPayload> payload = ReadMessage<RoomPayload>(text);
         if (!payload) return Log::Error("[RESPONSE] room:left parse error: {}", payload.Error());
         if (payload->roomId.empty() || CurrentRoomId.empty() || payload->roomId == CurrentRoomId) {
             room.uiManager->UpdatePlayerCountInLevel(payload->playerCount);
@@ -172,7 +172,7 @@ void SocketIOManager::ReceiveLaunch(std::string url, std::string token, std::str
 
 void SocketIOManager::ReceiveLaunchText(std::string jsonData) {
     if (isBeingDestroyed) return;
-    const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
+    const Result<AuthTokenData> data = ReadMessage<AuthTokenData>(jsonData);
     if (!data) {
         Log::Error("[AUTH] Parse error: {}", data.Error());
         return ShowStartFailure("Authentication data format error");
@@ -296,7 +296,7 @@ void SocketIOManager::JoinLevel(const std::string& level) {
 }
 
 void SocketIOManager::OnJoinAnswer(const std::string& text) {
-    const Result<SicBoRoot> answer = ParseRecord<SicBoRoot>(text);
+    const Result<SicBoRoot> answer = ReadMessage<SicBoRoot>(text);
     if (!answer) {
         Log::Error("[ACK] JOIN_LEVEL parse error: {}", answer.Error());
         room.uiManager->HideLoadingScreen();
@@ -317,7 +317,7 @@ void SocketIOManager::PlaceBet(const std::string& betType, const std::string& be
 
 void SocketIOManager::AskBetAction(const std::string& type, const Json& payload) {
     Ask(type, payload, this, [this, type](const std::string& text) {
-        const Result<BetAckResponse> answer = ParseRecord<BetAckResponse>(text);
+        const Result<BetAckResponse> answer = ReadMessage<BetAckResponse>(text);
         if (!answer) Log::Error("[ACK] {} parse error: {}", type, answer.Error());
         room.gameManager->OnBetActionResponse(answer ? std::optional(*answer) : std::nullopt);
     });
@@ -325,7 +325,7 @@ void SocketIOManager::AskBetAction(const std::string& type, const Json& payload)
 
 bool SocketIOManager::RequestHistory(int page) {
     const bool sent = Ask("BET_HISTORY", Json(HistoryRequestPayload{page}), this, [this](const std::string& text) {
-        const Result<HistoryResponse> answer = ParseRecord<HistoryResponse>(text);
+        const Result<HistoryResponse> answer = ReadMessage<HistoryResponse>(text);
         if (!answer) Log::Error("[ACK] BET_HISTORY parse error: {}", answer.Error());
         if (answer && answer->success && answer->payload && answer->payload->history && answer->payload->meta)
             return room.gameManager->OnHistoryReceived(*answer->payload->history, *answer->payload->meta);
@@ -356,7 +356,7 @@ void SocketIOManager::HomeAttempt() {
 void SocketIOManager::OnHomeAnswer(const std::string& text) {
     isPendingHome = false;
     homeAckTimer.Cancel();
-    const Result<SicBoRoot> answer = ParseRecord<SicBoRoot>(text);
+    const Result<SicBoRoot> answer = ReadMessage<SicBoRoot>(text);
     if (!answer) {
         Log::Warning("[ACK] HOME parse error: {}", answer.Error());
         return HomeFailed();

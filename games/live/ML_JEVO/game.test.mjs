@@ -192,6 +192,23 @@ test("a result lights its areas, pays the player's stacks and pops the profit", 
   assert.deepEqual(await chipsOn(game, "small"), [], "the table is swept");
 });
 
+test("a server record's keys count only as spelled: a payout whose keys come in other letters is not the player's", async (t) => {
+  const { game, server, push } = await atTable(t);
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  await game.tapThrough("Area_small", "Area_small");
+  await game.step(0.6);
+  const before = await game.shownBalance();
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(2.5);
+  await push("game:cashout", { payouts: [{ UserName: server.session.username, Win: 32.5, Balance: 1234.5 }] });
+  await game.step(1);
+  assert.equal(await game.shownBalance(), before, "no payout of the player's own");
+  assert.ok(!(await game.visible("WinPanel")), "no profit pops");
+});
+
 test("the dealer's chips come down to the size of the stack that they join, and pass a winning total's number small", async (t) => {
   const { game, push, place } = await atTable(t);
   await game.tapThrough("MainChip", "ChipOption2");
