@@ -901,3 +901,75 @@ test("details: the winnings are dealt chip by chip over the staked winning tiles
   await game.step(3.3);
   assert.deepEqual([await game.text("andar/TotalBet"), await game.text("first_1_andar/TotalBet")], ["30", "60"]);
 });
+
+describe("the table's small motions", () => {
+  const seated = async (t) => {
+    const table = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(table.game);
+    return table;
+  };
+  const close = (seen, wanted, about, within = 0.03) =>
+    assert.ok(Math.abs(seen - wanted) <= within, `${about}: ${seen}, not ${wanted}`);
+
+  test("the count pops to 1.4 and back in 0.3 s from 4 s left, not at 5, and a second pop starts again from 1", async (t) => {
+    const { game, server } = await seated(t);
+    const scale = async () => (await game.node("RoundInfo/Count")).scale.x;
+    for (const [timeRemaining, top] of [
+      [6, 1],
+      [5, 1],
+      [4, 1.4],
+    ]) {
+      server.push("game:betting_timer", { timeRemaining });
+      await game.frames(1);
+      await game.step(0.15 - 1 / 60);
+      close(await scale(), top, `${timeRemaining} s left, at its height`);
+      await game.step(0.15);
+      close(await scale(), 1, `${timeRemaining} s left, once back`);
+      await game.step(0.7);
+    }
+    server.push("game:betting_timer", { timeRemaining: 3 });
+    await game.frames(1);
+    await game.step(0.1);
+    server.push("game:betting_timer", { timeRemaining: 2 });
+    await game.frames(1);
+    const scales = [];
+    for (let frame = 0; frame < 20; frame++, await game.frames(1)) scales.push(await scale());
+    assert.ok(scales[0] < 1.1 && Math.max(...scales) <= 1.4 + 1e-3, `${scales}`);
+    close(Math.max(...scales), 1.4, "its height");
+  });
+
+  test("a press leaves one yellow ring where it is, growing to 80 and fading in 0.5 s; the next press takes it there anew", async (t) => {
+    const { game } = await seated(t);
+    await game.resize(1920, 1080);
+    await game.step(0.5);
+    const { box } = await game.node("Board/andar");
+    const units = 1;
+    const ring = async () => (await game.nodes("Ripples/Ripple")).filter((node) => node.visible !== false);
+    const press = async (point) => {
+      await game.send("pointer", { action: "move", ...point });
+      await game.pointer("down", point);
+      await game.pointer("up", point);
+    };
+    const centre = ({ x, y, width, height }) => [x + width / 2, y + height / 2];
+    const first = { x: box.x + 10, y: box.y + 10 };
+    await press(first);
+    await game.step(0.25 - 2 / 60);
+    const [half] = await ring();
+    const [x, y] = centre(half.box);
+    close(x, first.x, "across", 0.5);
+    close(y, first.y, "down", 0.5);
+    // Out-quad growth and in-quad fade: three quarters of the way, and three quarters opaque.
+    close(half.box.width / units, 60, "its size", 1.5);
+    assert.equal(half.color.slice(0, 7), "#ffe600");
+    close(parseInt(half.color.slice(7), 16) / 255, 0.75, "its opacity", 0.04);
+    const second = { x: first.x + 300, y: first.y + 100 };
+    await press(second);
+    const shown = await ring();
+    assert.equal(shown.length, 1);
+    const [x2, y2] = centre(shown[0].box);
+    assert.deepEqual([Math.round(x2), Math.round(y2)], [Math.round(second.x), Math.round(second.y)]);
+    assert.ok(shown[0].box.width / units < 15, `it starts small again: ${shown[0].box.width / units}`);
+    await game.step(0.5);
+    assert.equal(await game.visible("Ripples/Ripple"), false);
+  });
+});
