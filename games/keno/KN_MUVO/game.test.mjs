@@ -1998,6 +1998,16 @@ describe("the refused draw's neighbours, auto-play between its rounds, the link'
     assert.ok(samples > 30, String(samples));
   });
 
+  test("the disconnected popup of an init that never came stays up while the pings are answered", async (t) => {
+    const game = await start(t, { ready: false, before: (server) => server.fault("game:init", { silence: true }) });
+    await game.untilVisible("DisconnectPopup", { within: 8 });
+    for (let at = 0; at < 6; at += 0.5) {
+      await game.step(0.5);
+      assert.equal(await game.visible("DisconnectPopup"), true, `${at} s on`);
+    }
+    game.takeFaults();
+  });
+
   test("the logo runs its 24 frames 0.05 s apart and holds the last 5 s more, a cycle of 6.2 s", async (t) => {
     const game = await start(t);
     // Every frame of the shine is the title in a pose; the title as it stands shows only at each cycle's first frame.
