@@ -1876,3 +1876,150 @@ test("details: auto-play paused in its first draw clears its count of rounds, an
   await game.tapThrough("Pause");
   await game.rest();
 });
+
+describe("the refused draw's neighbours, auto-play between its rounds, the link's count and the logo", () => {
+  test("a refused draw keeps its stake off, so a balance that covered only that stake refuses the next Play", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 0.3) });
+    await pick(game, 5);
+    game.server.force("no success");
+    await game.tap("Play");
+    await dismiss(game, "Server error occurred. Please try again");
+    assert.equal(await game.balanceText(), "0.10");
+    await game.tap("Play");
+    await dismiss(game, "Insufficient balance to place bet");
+    assert.equal(game.server.requests.length, 1);
+  });
+
+  test("a refused draw leaves the win readout at the last draw's win", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 100) });
+    await playInstantly(game);
+    await pick(game, 1, 2, 3);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "9.60");
+    game.server.force("no success");
+    await game.tap("Play");
+    await dismiss(game, "Server error occurred. Please try again");
+    assert.equal(await game.text("Win/Value"), "9.60");
+  });
+
+  test("a draw refused in auto-play counts as played and asks for no next one; Pause then brings the start back", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 100) });
+    await playInstantly(game);
+    await pick(game, 5);
+    game.server.force("no hit");
+    game.server.force("no success");
+    await startAuto(game, 3);
+    await game.until(() => game.server.requests.length === 2, { within: 20 });
+    await dismiss(game, "Server error occurred. Please try again");
+    await game.step(3);
+    assert.equal(game.server.requests.length, 2);
+    assert.deepEqual(
+      [await game.visible("Pause"), await game.text("Pause"), await game.visible("Play")],
+      [true, "1", false],
+    );
+    await game.tap("Pause");
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("Pause"), await game.tappable("Play")], [false, true]);
+    assert.equal(await game.visible("MainControls"), true);
+  });
+
+  test("while the init is awaited the bet reads Loading... too, and the win 0.00", async (t) => {
+    const game = await start(t, { ready: false, before: (server) => server.fault("game:init", { silence: true }) });
+    await game.step(1);
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("BetAmount/Value"), await game.text("Win/Value")],
+      ["Loading...", "Loading...", "0.00"],
+    );
+    game.takeFaults();
+  });
+
+  test("after a pong has answered, a second stall brings the reconnecting popup only at its third unanswered tick", async (t) => {
+    const game = await start(t);
+    let lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 2.5 });
+    await game.step(1);
+    lift = game.server.fault("game:ping", { silence: true });
+    const shown = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10, every: 0.1 });
+    // The pong began the count again from nothing.
+    assert.ok(shown > 6 - 0.1 && shown <= 8 + 0.1, `${shown} s`);
+    lift();
+  });
+
+  test("a minute away during auto-play ends the run, and no draw is asked for after the return", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 1000) });
+    await playInstantly(game);
+    await pick(game, 5);
+    await startAuto(game, 50);
+    await game.until(() => game.server.requests.length === 1);
+    await game.focus(false);
+    await game.step(61);
+    await game.focus(true);
+    await game.untilVisible("DisconnectPopup", { within: 1 });
+    const asked = game.server.requests.length;
+    await game.step(3);
+    assert.equal(game.server.requests.length, asked);
+    assert.equal(await game.visible("Pause"), false);
+    game.takeFaults();
+  });
+
+  test("Play asks for picks before it looks at the balance", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(0.1);
+    await game.step(0.2);
+    await game.tap("Play");
+    await dismiss(game, "Please select at least one number to play");
+    await pick(game, 5);
+    await game.tap("Play");
+    await dismiss(game, "Insufficient balance to place bet");
+    assert.equal(game.server.requests.length, 0);
+  });
+
+  test("between auto-play rounds the speed buttons stay at hand and the main controls stay away", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 100) });
+    await playInstantly(game);
+    await pick(game, 5);
+    for (let round = 0; round < 3; round++) game.server.force({ drawn: twenty(30) });
+    await startAuto(game, 3);
+    await game.until(() => game.server.requests.length === 1);
+    let samples = 0;
+    while (game.server.requests.length === 1) {
+      assert.deepEqual(
+        [await game.visible("Bar/Turbo"), await game.visible("MainControls"), await game.visible("Pause")],
+        [true, false, true],
+      );
+      samples++;
+      await game.step(0.05);
+    }
+    // The draw's presentation, its end and the half second after it were all looked at.
+    assert.ok(samples > 30, String(samples));
+  });
+
+  test("the disconnected popup of an init that never came stays up while the pings are answered", async (t) => {
+    const game = await start(t, { ready: false, before: (server) => server.fault("game:init", { silence: true }) });
+    await game.untilVisible("DisconnectPopup", { within: 8 });
+    for (let at = 0; at < 6; at += 0.5) {
+      await game.step(0.5);
+      assert.equal(await game.visible("DisconnectPopup"), true, `${at} s on`);
+    }
+    game.takeFaults();
+  });
+
+  test("the logo runs its 24 frames 0.05 s apart and holds the last 5 s more, a cycle of 6.2 s", async (t) => {
+    const game = await start(t);
+    // Every frame of the shine is the title in a pose; the title as it stands shows only at each cycle's first frame.
+    const starts = [];
+    let before = true;
+    for (let at = 0; at < 20; at += 0.01) {
+      await game.step(0.01);
+      const first = (await game.node("Logo")).pose == null;
+      if (first && !before) starts.push(game.time);
+      before = first;
+    }
+    assert.ok(starts.length >= 2, String(starts));
+    for (let index = 1; index < starts.length; index++) near(starts[index] - starts[index - 1], 24 * 0.05 + 5, 0.02);
+  });
+});
