@@ -153,6 +153,10 @@ void UIManager::ToggleMusic(bool isMusic) { audioController->MuteMusic(!isMusic)
 
 void UIManager::ToggleSound(bool isSound) { audioController->MuteSound(!isSound); }
 
+void UIManager::SkipOn(bool on) {
+    winPopup->Popup().Find(winPopup->Options().skipName)->Require<PointerEvents>().SetEnabled(on);
+}
+
 void UIManager::ResetPopups() {
     for (const Ref<Node>& panel : {popups->PaytablePopup_Object, Popup_Rules, popups->SettingsPopup_Object})
         m_GameManager->m_RemoveObject(*panel);

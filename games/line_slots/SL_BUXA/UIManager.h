@@ -30,8 +30,15 @@ public:
     UIManager(const Cabinet& cabinet, AudioController& audio, GameManager& manager);
 
     /// Ends when the popup has closed, by its time or by a tap.
-    Routine PopulateWin(double amount) { co_await winPopup->PopulateWin(WinTier::Mega, amount); }
-    Routine PopulateScatterWin(double amount) { co_await winPopup->PopulateWin(WinTier::Scatter, amount); }
+    Routine PopulateWin(double amount) {
+        SkipOn(true);
+        co_await winPopup->PopulateWin(WinTier::Mega, amount);
+    }
+    /// The scatter's popup has no skip: only its time closes it.
+    Routine PopulateScatterWin(double amount) {
+        SkipOn(false);
+        co_await winPopup->PopulateWin(WinTier::Scatter, amount);
+    }
     /// Pays in gold for all but the last three symbols, which tell what they do when they are the wild, the scatter,
     /// the jackpot or the bonus. The server's words show as they are.
     void PopulateSymbolsPayout(const std::vector<PaySymbol>& symbols);
@@ -49,6 +56,8 @@ private:
                    Ref<Node>& offObject, std::function<void(bool on)> toggle);
     void ToggleMusic(bool isMusic);
     void ToggleSound(bool isSound);
+    /// Whether a tap on the shared win popup skips it.
+    void SkipOn(bool on);
 
     Ref<LineSlot::UIManager> popups;
     Ref<AudioController> audioController;

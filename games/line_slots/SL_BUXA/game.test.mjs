@@ -1175,3 +1175,107 @@ test("details: the win shows 0.3 s after the last reel's stop in turbo and after
   await game.tap("Turbo");
   near(await shown(async () => {}), frames + 0.3, 0.07);
 });
+
+describe("a loss's silence, the scatter's popup, the stop button and the ring after a mega win", () => {
+  test("a spin that wins nothing sounds neither the win nor the loss", async (t) => {
+    const game = await start(t);
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.rest();
+    });
+    assert.deepEqual(
+      clips.filter((clip) => clip === "win" || clip === "lose"),
+      [],
+    );
+  });
+
+  test("the scatter's popup counts to its amount in 1 s, and only its time closes it, at 2 s", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.scatter.amount = 3;
+      answer.payload.winAmount = 3;
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const opened = game.time;
+    await game.step(0.3);
+    await game.tap("megaWin_Disable");
+    await game.step(0.75);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "3.000");
+    await game.untilHidden("WinPopup", { within: 3, every: 1 / 60 });
+    near(game.time - opened, 2, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the stop button stands through the run-on alone, and never in turbo", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1);
+    const answered = game.time;
+    assert.equal(await game.visible("Stop"), true);
+    await game.until(async () => !(await game.visible("Stop")), { within: 2, every: 1 / 60 });
+    near(game.time - answered, 0.5, 0.05);
+    await game.rest();
+    await game.tap("Turbo");
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    await spin(game, "loss");
+    const seen = [];
+    for (let frame = 0; frame < 60; frame++, await game.frames(1)) seen.push(await game.visible("Stop"));
+    assert.ok(!seen.includes(true));
+    await game.rest();
+  });
+
+  test("a mega win that opens the ring brings the ring's panel as the popup closes by its time", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      twoSpinRing(answer);
+      answer.payload.winAmount = 40;
+    });
+    await spin(game, "one line");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    near(await timeToShow(game, "BonusStartPopup"), 2, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the cocktails that open the ring hold still", async (t) => {
+    const game = await start(t);
+    let matrix;
+    shape(game, (answer) => (matrix = answer.matrix));
+    await spin(game, "ring");
+    await game.untilVisible("BonusStartPopup", { within: 10 });
+    const cocktails = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++) if (matrix[row][reel] === "9") cocktails.push([reel, row]);
+    assert.ok(cocktails.length >= 3);
+    const frames = async () => Promise.all(cocktails.map(async ([reel, row]) => (await cell(game, reel, row)).frame));
+    const first = await frames();
+    await game.step(0.4);
+    assert.deepEqual(await frames(), first);
+    await game.rest();
+  });
+});
+
+test("the paytable opens again on its first page; the host's focus word is a loss of focus unless it is 1", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next", "PaytablePopup/Next");
+  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  await game.step(0.5);
+  assert.equal(await game.visible("Fruits/Pays0"), true);
+  assert.deepEqual(
+    [(await game.node("PaytablePopup/Previous")).interactable, (await game.node("PaytablePopup/Next")).interactable],
+    [false, true],
+  );
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  for (const [word, level] of [
+    ["true", 0],
+    ["1", 0.6],
+  ]) {
+    await game.member("UIManager", "OnFocusChanged", word);
+    await game.step(0.2);
+    assert.ok(Math.abs((await music()) - level) < 0.01, `${word}: ${await music()}`);
+  }
+});
