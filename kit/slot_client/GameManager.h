@@ -58,6 +58,9 @@ public:
     SessionLink link{*this};
 
 protected:
+    /// The player asked to stop the reels of the round in hand.
+    bool IsStopRequested() const { return stopRequested; }
+
     // A game's messages. These throw for what they cannot use.
 
     virtual GameInit ReadInit(const Json& message) = 0;

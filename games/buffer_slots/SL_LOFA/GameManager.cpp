@@ -128,16 +128,19 @@ Routine GameManager::LandReels(Matrix matrix) {
         co_await Slot::GameManager::LandReels(std::move(matrix));
         co_return;
     }
+    // The respin of a round that runs by itself lands as the reels did: quick after a stop press or at the quick speed.
+    const bool stoppedQuick = IsStopRequested() || turns.Speed() == Slot::SpinSpeed::QuickSpin;
     co_await Slot::GameManager::LandReels(respin->originalMatrix);
-    co_await PlayMysteryRespin(*respin, std::move(matrix));
+    co_await PlayMysteryRespin(*respin, std::move(matrix), stoppedQuick);
 }
 
-Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
-    const bool quick = turns.Speed() == Slot::SpinSpeed::QuickSpin;
+Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final, bool stoppedQuick) {
+    bool quick = turns.Speed() == Slot::SpinSpeed::QuickSpin;
     co_await views.popups->ShowMysteryRespin();
     client.audio->Stop("mystery-respin");
     // The player starts it, unless the rounds run by themselves.
     if (!runs.IsAutoPlaying() && !runs.IsInFreeSpins()) co_await buttons.WaitForPress();
+    else quick = stoppedQuick;
     const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
     respinInProgress = true;
     respinStopAsked = false;

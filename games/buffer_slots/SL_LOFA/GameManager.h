@@ -63,7 +63,7 @@ private:
     /// all that the spin paid once its picks are over.
     double ShownWin(const Slot::SpinResult& result) const override;
 
-    Routine PlayMysteryRespin(RespinData respin, Matrix final);
+    Routine PlayMysteryRespin(RespinData respin, Matrix final, bool stoppedQuick);
     Routine PlaySandbellPick(SandbellPickData bell);
     Routine PlayBallGalePick(BallGalePickData ball);
     Routine PlayRetrigger(int added);

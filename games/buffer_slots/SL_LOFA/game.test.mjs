@@ -1764,3 +1764,109 @@ test("details: a spin asks by the index of its bet alone, and each jackpot plate
     ),
   );
 });
+
+const spinsAsked = (game) => game.server.requests.filter(({ type }) => type === "SPIN").length;
+
+/** Plays a bell pick under autoplay of `rounds` up to the end of its total; gives the spins asked before the pick. */
+async function bellUnderAutoPlay(game, rounds) {
+  game.server.force("bell");
+  await startAutoPlay(game, rounds);
+  await game.untilTappable("BellPick/Bell[0]", { within: 25, every: 0.1 });
+  const before = spinsAsked(game);
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 5 });
+  await game.untilHidden("TotalWin", { within: 10, every: 0 });
+  return before;
+}
+
+test("details: endless autoplay that a bell puts aside comes back endless at once, its bet still shut", async (t) => {
+  const game = await open(t);
+  const before = await bellUnderAutoPlay(game, "Endless");
+  near(await game.timeUntil(() => spinsAsked(game) > before, { within: 2, every: 0 }), 0, 0.1);
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  assert.equal(await game.tappable("BetPlus"), false);
+  assert.equal(await game.tappable("BetMinus"), false);
+});
+
+test("details: autoplay that a bell leaves short of the stake does not come back, and tells the balance is too low", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload, player }) => {
+      payload.sandbellPickBonus.winInCash = 0.01;
+      payload.grandTotalWin = payload.winAmount + 0.01;
+      player.balance = 0.5;
+    },
+    times: 1,
+  });
+  const before = await bellUnderAutoPlay(game, 10);
+  await game.untilVisible("ErrorPopup", { within: 3 });
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  await game.step(3);
+  assert.equal(spinsAsked(game), before);
+  assert.equal(await game.visible("AutoStop"), false);
+});
+
+/** Plays the free spins that are offered to their total's take, and gives the spins asked by then. */
+async function takeFreeSpins(game) {
+  await game.untilTappable("Spin", { within: 12 });
+  assert.equal(await game.visible("AutoStop"), false, "the start waits for its press under autoplay too");
+  await game.tap("Spin");
+  await game.untilVisible("TotalWin", { within: 200 });
+  await game.untilTappable("Spin", { within: 4 });
+  const played = spinsAsked(game);
+  await game.tap("Spin");
+  return played;
+}
+
+test("details: autoplay that free spins put aside, alone or after both picks, comes back as their total is taken, the round that won them counted", async (t) => {
+  for (const outcome of ["trigger", "bell + ball + free spins"]) {
+    const game = await open(t);
+    game.server.force(outcome);
+    await startAutoPlay(game, 10);
+    if (outcome !== "trigger") {
+      await game.untilTappable("BellPick/Bell[0]", { within: 25, every: 0.1 });
+      await game.tap("BellPick/Bell[0]");
+      await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+      await pickGemsToTheTotal(game);
+      await game.untilTappable("Spin", { within: 5 });
+      await game.tap("Spin");
+    }
+    await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25 });
+    const played = await takeFreeSpins(game);
+    await game.until(() => spinsAsked(game) > played, { within: 3, every: 0 });
+    assert.equal(await game.text("AutoStop/Remaining"), "9", outcome);
+  }
+});
+
+test("details: in free spins the win readout keeps their total through the next spin", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpins.totalWinCash = 3), times: 1 });
+  const first = spinsAsked(game);
+  await game.tap("Spin");
+  await game.until(() => spinsAsked(game) > first + 1, { within: 30, every: 0 });
+  await game.frames(3);
+  assert.equal(await game.text("WinReadout/Won/Win"), "3.00");
+});
+
+test("details: a stop pressed in a free spin makes its near-miss respin quick, 0.3 s", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  const respin = {};
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      respin.matrix = answer.matrix;
+      const originalMatrix = answer.matrix.map((row) => [...row]);
+      for (const row of originalMatrix) row[4] = row[4] === "3" ? "4" : "3";
+      answer.payload.nearMissRespin = { triggered: true, reelIndex: 4, originalMatrix, featureName: "ballPickem" };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.step(0.2);
+  await game.tap("Stop");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 10 });
+  await game.untilHidden("FeaturePopup", { within: 5, every: 0 });
+  near(await game.timeUntil(() => respunOnto(game, respin), { within: 5, every: 0 }), 0.3, 0.1);
+  await game.rest();
+});
