@@ -701,6 +701,36 @@ test("the server's count of free spins left decides the round: one above the tri
   await game.rest();
 });
 
+test("a count of spins left above the round's total plays on under that total, and an answer without a count is the last", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 2));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  const left = [3, 1, undefined];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.freeSpinsRemaining = left.shift();
+      if (answer.payload.freeSpinsRemaining === undefined) delete answer.payload.freeSpinsRemaining;
+    },
+    times: 3,
+  });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const seen = [];
+  await game.until(
+    async () => {
+      if (await game.visible("FreeSpinCounter")) {
+        const shown = await game.text("FreeSpinCounter/Count");
+        if (seen.at(-1) !== shown) seen.push(shown);
+      }
+      return game.visible("Congratulations");
+    },
+    { within: 120, every: 0.1 },
+  );
+  assert.deepEqual(seen, ["1 / 2", "2 / 2"]);
+  assert.equal(game.server.requests.filter(({ payload }) => payload.isFreeSpin).length, 3);
+  await game.rest();
+});
+
 test("details: the congratulations come with their coin shower, which fades in as they scale in", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
