@@ -250,6 +250,13 @@ Routine FreeSpinPresenter::PlayIntroPopups() {
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
+    // The round keeps the total that its trigger gave: a count of spins left above it plays on without raising it, the
+    // spin under way standing as many short of that total as are left.
+    const int awarded = game ? game->PigRound().totalSpins : 0;
+    if (awarded > 0) {
+        played -= total - awarded;
+        total = awarded;
+    }
     // The spin under way, from 1.
     counterText->SetText(fmt::format("{0} / {1}", std::clamp(played, 1, std::max(total, 1)), total));
 }

@@ -193,7 +193,8 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         InitDataConverter::ConvertServerResponseToSpinResult(response, wallet.Balance(), gameConfig);
     payload = response.payload.value_or(ServerPayload());
     named.TakeOver(result, payload);
-    found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
+    // An answer without its count has none left, as the record's default gives it.
+    found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(0);
     LatchFreeSpinTrigger(result, found);
     if (latched == 0 && runs.IsInFreeSpins()) {
         pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));

@@ -701,6 +701,126 @@ test("the server's count of free spins left decides the round: one above the tri
   await game.rest();
 });
 
+test("a count of spins left above the round's total plays on under that total, and an answer without a count is the last", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 2));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  const left = [3, 1, undefined];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.freeSpinsRemaining = left.shift();
+      if (answer.payload.freeSpinsRemaining === undefined) delete answer.payload.freeSpinsRemaining;
+    },
+    times: 3,
+  });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const seen = [];
+  await game.until(
+    async () => {
+      if (await game.visible("FreeSpinCounter")) {
+        const shown = await game.text("FreeSpinCounter/Count");
+        if (seen.at(-1) !== shown) seen.push(shown);
+      }
+      return game.visible("Congratulations");
+    },
+    { within: 120, every: 0.1 },
+  );
+  assert.deepEqual(seen, ["1 / 2", "2 / 2"]);
+  assert.equal(game.server.requests.filter(({ payload }) => payload.isFreeSpin).length, 3);
+  await game.rest();
+});
+
+test("the round's total counts its trigger's win, on the congratulations and on the win readout after them", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const paying = (amount) => (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: amount }));
+    answer.payload.winAmount = amount;
+    answer.player.balance += amount;
+  };
+  await spin(game, "blue pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 2;
+    paying(2)(answer);
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("lines");
+  game.server.force("lines");
+  roundOf(game, 2, paying(1.25));
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Congratulations", { within: 60 });
+  assert.equal(await game.text("Congratulations/Card/Total"), "4.5");
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "4.5");
+});
+
+test("the free spins' music comes in with their backdrop, and each free spin is asked 0.8 s after the one before has landed", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "red pig", (answer) => (answer.payload.freeSpinsRemaining = 3));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  roundOf(game, 3);
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("FreeSpinCounter", { within: 10, every: 0 });
+  const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => /music/.test(clip));
+  assert.ok((await music()).includes("free-spins-music"));
+  // The base game's music fades out under it over 1 s.
+  await game.step(1.05);
+  assert.deepEqual(await music(), ["free-spins-music"]);
+  const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  await game.until(async () => free() === 2, { within: 30, every: 0 });
+  await game.until(async () => !(await game.tappable("Stop")), { within: 20, every: 0 });
+  // The pause after a round of a run, then the one before a free spin.
+  near(await game.timeUntil(async () => free() === 3, { within: 10 }), 0.5 + 0.3, 0.1);
+  await game.rest();
+});
+
+test("the last free spin's coin moves its meter alone; the round's final meters come with the congratulations", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 1;
+    answer.payload.meters = { blue: 6, red: 7, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("loss");
+  roundOf(game, 1, (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 7 },
+    ];
+    answer.payload.meters = { blue: 9, red: 11, yellow: { Grand: 10 } };
+  });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const seen = [];
+  let shownAt;
+  await game.until(
+    async () => {
+      const shown = [await game.text(meter("BluePig")), await game.text(meter("RedPig"))].join(" ");
+      if (seen.at(-1) !== shown) [seen[seen.length], shownAt] = [shown, game.time];
+      return game.visible("Congratulations");
+    },
+    { within: 60, every: 0 },
+  );
+  assert.deepEqual(seen, ["6 7", "7 7", "9 11"]);
+  near(game.time - shownAt, 0, 0.05);
+});
+
+test("a trigger on autoplay ends the autoplay, which does not come back after the free spins", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  game.server.force("blue pig");
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.freeSpinsRemaining = 1), times: 1 });
+  await startAutoPlay(game, 10);
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("loss");
+  roundOf(game, 1);
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Congratulations", { within: 60 });
+  await game.rest();
+  await game.step(3);
+  const spins = game.server.requests.filter(({ type }) => type === "SPIN").map(({ payload }) => payload.isFreeSpin);
+  assert.deepEqual(spins, [false, true]);
+  assert.equal(await game.visible("AutoPlayStop"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 test("details: the congratulations come with their coin shower, which fades in as they scale in", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
