@@ -30,7 +30,8 @@ FireResultSlot& FireResultSlot::Build(Node& parent, std::string name, Vec2 at, V
         cell, "Symbol", {.size = {size.y - 8, size.y - 8}, .sprite = SymbolPicture(Random::Range(0, turningSymbols))});
     Label& value = SunValue(
         Text(cell, "NumText", {.size = {size.x - 70, 44}, .fontSize = 40, .font = Font::Bold, .color = Rgb(0xfff3c4)}));
-    Image& badge = Picture(cell, "JackpotImage", {.size = {size.x, size.y}});
+    // A badge shows at half its size or a little less, by its tier.
+    Image& badge = Picture(cell, "JackpotImage", {.size = {size.x * 2, size.y * 2}});
     Node& filter = Panel(cell, "Filter", {.size = size, .fill = Rgb(0x050000, 0.5f), .radius = 10});
     value.GetNode().SetActive(false);
     badge.GetNode().SetActive(false);
@@ -62,7 +63,7 @@ void FireResultSlot::isSlotFixed(bool fixed, double shown, const std::string& ja
     const bool badged = !jackpotSprite.empty();
     if (badged) {
         JackpotImage->SetSprite(jackpotSprite);
-        JackpotImage->GetNode().SetScale(jackpotScale * 2);
+        JackpotImage->GetNode().SetScale(jackpotScale);
     }
     JackpotImage->GetNode().SetActive(badged);
     NumText->GetNode().SetActive(!badged);

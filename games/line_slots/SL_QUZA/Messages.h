@@ -15,6 +15,8 @@ using LineSlot::UIManager;
 enum SymbolId { ace, kettle = 8, lantern = 10, sun = 11, scroll = 12 };
 
 inline constexpr int gridRows = 8, gridReels = 5, baseRows = 4, optionCount = 5;
+/// A sun's value on the reels shows at this share of its size.
+inline constexpr float valueScale = 0.75f;
 /// An option button past the five that draws one of them, and the one that draws it without telling the server.
 inline constexpr int mysteryIndex = 5, silentMysteryIndex = 8;
 

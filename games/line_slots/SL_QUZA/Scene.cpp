@@ -198,10 +198,13 @@ EmberParts BuildHud(Cabinet& cabinet) {
         std::vector<Ref<Image>> badges;
         for (int reel = 0; reel < gridReels; ++reel) {
             Node& at = reels.At({row, reel}).GetNode();
-            Label& value = SunValue(Text(
-                at, "Value",
-                {.at = {0, -10}, .size = {cell.x, 60}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff3c4)}));
-            Image& badge = Picture(at, "Badge", {.size = {cell.x, cell.y}});
+            // Drawn at three quarters of its size and a badge at half of its own, as the reels show them on a sun.
+            Label& value = SunValue(Text(at, "Value",
+                                         {.size = {cell.x / valueScale, 60 / valueScale},
+                                          .fontSize = 44 / valueScale,
+                                          .font = Font::Bold,
+                                          .color = Rgb(0xfff3c4)}));
+            Image& badge = Picture(at, "Badge", {.size = {cell.x * 2, cell.y * 2}});
             value.GetNode().SetActive(false);
             badge.GetNode().SetActive(false);
             values.push_back(value);

@@ -64,6 +64,12 @@ void SlotBehaviour::Awake() {
          .NormalSlot = reels->GetNode(),
          .Title = parts.GameTitle});
     if (parts.layouts) bonus->PlaceIn(*parts.layouts);
+    // A sun's value stands a little below the middle of its cell.
+    for (const auto& row : parts.values)
+        for (const Ref<Label>& text : row) {
+            Node& node = text->GetNode();
+            node.SetPosition(node.Position() - Vec2{0, 7});
+        }
     for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton)
         option->Optionbutton->onClick.Add(this, [this, option = option.Get()] {
             if (optionChosen) return;
@@ -90,11 +96,7 @@ void SlotBehaviour::Bets::ReadFeatures(const Json& init) {
 }
 
 void SlotBehaviour::Bets::ShowFirstTexts() {
-    for (std::size_t index = 0; index < slot.parts.FreeSpinOptionButton.size() && index < optionCount; ++index)
-        slot.parts.FreeSpinOptionButton[index]->SetData(slot.initFeatures.freespinOptions[index].count,
-                                                        MultiplierOf(slot.initFeatures.freespinOptions[index], 0),
-                                                        MultiplierOf(slot.initFeatures.freespinOptions[index], 1),
-                                                        MultiplierOf(slot.initFeatures.freespinOptions[index], 2));
+    slot.PopulateFreeSpinOption();
     slot.bonus->SetTriggers(slot.initFeatures.bonusTrigger);
     slot.ShowJackpotTexts();
 }
@@ -196,6 +198,7 @@ void SlotBehaviour::ResetSlotText() {
         for (int reel = 0; reel < gridReels; ++reel) {
             reels->At({row, reel}).GetNode()["Symbol"].SetScale(1);
             parts.values[row][reel]->GetNode().SetActive(false);
+            parts.values[row][reel]->GetNode().SetScale(1);
             parts.badges[row][reel]->GetNode().SetActive(false);
         }
     const bool triggered = features_.bonus.isTriggered;
@@ -205,12 +208,13 @@ void SlotBehaviour::ResetSlotText() {
         if (const int tier = GetJackpotTier(sun.value); tier >= 0) {
             Image& badge = *parts.badges[row][reel];
             badge.SetSprite(fmt::format("jackpot/{}", tier));
-            badge.GetNode().SetScale(GetJackpotImageScale(tier) * 2);
+            badge.GetNode().SetScale(GetJackpotImageScale(tier));
             badge.GetNode().SetActive(true);
         } else {
             Label& text = *parts.values[row][reel];
             text.SetText(triggered ? FormatNumber(sun.value) : FormatNumber(MadeUpValue(sun.value), "F1"));
             text.GetNode().SetActive(true);
+            text.GetNode().SetScale(valueScale);
         }
     }
 }
@@ -361,9 +365,18 @@ void SlotBehaviour::ShowBonusWin() {
     });
 }
 
+// The five options as the latest init gives them.
+void SlotBehaviour::PopulateFreeSpinOption() {
+    for (std::size_t index = 0; index < parts.FreeSpinOptionButton.size() && index < optionCount; ++index)
+        parts.FreeSpinOptionButton[index]->SetData(
+            initFeatures.freespinOptions[index].count, MultiplierOf(initFeatures.freespinOptions[index], 0),
+            MultiplierOf(initFeatures.freespinOptions[index], 1), MultiplierOf(initFeatures.freespinOptions[index], 2));
+}
+
 Routine SlotBehaviour::ChooseOption() {
     optionChosen = false;
     parts.Free_Text->SetText(fmt::format("{} Free spins awarded.", features_.freeSpin.count));
+    PopulateFreeSpinOption();
     for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton) {
         option->StopHighlight();
         option->Optionbutton->SetInteractable(true);

@@ -59,6 +59,7 @@ public:
 
 private:
     void Awake() override;
+    void PopulateFreeSpinOption();
 
     struct Bets : LineSlot::BetsOf<SlotBehaviour> {
         using BetsOf::BetsOf;

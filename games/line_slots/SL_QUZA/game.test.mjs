@@ -1643,3 +1643,82 @@ test("a fire chosen at a raised bet is sent at bet index 0", async (t) => {
     '{"type":"FREESPIN","payload":{"betIndex":0,"Event":"FREESPINOPTION","option":3}}',
   ]);
 });
+
+test("a sun's value on the reels stands at three quarters of its size, 7 below its cell's middle; badges follow the bet", async (t) => {
+  const game = await start(t);
+  const suns = (values) =>
+    shape(game, (answer) => {
+      for (const {
+        index: [row, reel],
+      } of values)
+        answer.matrix[row][reel] = "11";
+      answer.features.bonus.scatterValues = values;
+    });
+  // At the first bet of 0.02 the tiers stand at 20, 50, 100 and 500.
+  suns([
+    { value: 2, index: [1, 2] },
+    { value: 20, index: [2, 3] },
+    { value: 100, index: [0, 0] },
+  ]);
+  await game.play("loss");
+  const value = await game.node("Window/Reel2/Cell1/Value");
+  assert.deepEqual([value.scale.x, value.scale.y, value.position.x, value.position.y], [0.75, 0.75, 0, -7]);
+  const badge = async (cell) => {
+    const { sprite, scale } = await game.node(`Window/${cell}/Badge`);
+    return [sprite, scale.x, scale.y];
+  };
+  assert.deepEqual(await badge("Reel3/Cell2"), ["jackpot/0", 0.45, 0.45]);
+  assert.deepEqual(await badge("Reel0/Cell0"), ["jackpot/2", 0.5, 0.5]);
+  // A second spin sets the value's size afresh, not a quarter smaller again.
+  suns([{ value: 2, index: [1, 2] }]);
+  await game.play("loss");
+  assert.equal((await game.node("Window/Reel2/Cell1/Value")).scale.x, 0.75);
+  // At 0.05 the first tier is 50, and 20 is a value like any other.
+  await game.tap("BetPlus");
+  suns([
+    { value: 50, index: [1, 1] },
+    { value: 20, index: [3, 4] },
+  ]);
+  await game.play("loss");
+  assert.deepEqual(await badge("Reel1/Cell1"), ["jackpot/0", 0.45, 0.45]);
+  assert.equal(await game.visible("Window/Reel4/Cell3/Badge"), false);
+  assert.ok(
+    [60, 80, 100, 120, 140].map((shown) => shown.toFixed(1)).includes(await game.text("Window/Reel4/Cell3/Value")),
+  );
+});
+
+test("a locked fire's badge stands at 0.45 for the first tier and 0.5 for the others, its value in plain form", async (t) => {
+  const game = await start(t, 1000);
+  const values = [2.5, 20, 50, 1000, 12];
+  shape(game, (answer) => answer.features.bonus.scatterValues.forEach((sun, index) => (sun.value = values[index])));
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  const cells = game.server.session.state.chain.locked.map(({ at }) => at);
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  const shown = [];
+  for (const [row, reel] of cells) {
+    const text = await game.node(`Fire${row}_${reel}/NumText`);
+    const badge = await game.node(`Fire${row}_${reel}/JackpotImage`);
+    shown.push((await game.visible(`Fire${row}_${reel}/JackpotImage`)) ? [badge.sprite, badge.scale.x] : text.text);
+  }
+  assert.deepEqual(shown, ["2.5", ["jackpot/0", 0.45], ["jackpot/1", 0.5], "1000", "12"]);
+  await game.rest({ within: 90 });
+});
+
+test("the free-spin options take the latest init's, also one that came after the first", async (t) => {
+  const game = await start(t, 1000);
+  const { session } = game.server;
+  const init = session.game.rules.init(session);
+  init.features.freespinOptions = init.features.freespinOptions.map((option, index) => ({
+    count: option.count + 1,
+    multiplier: index === 2 ? [4, 6, 9] : option.multiplier,
+  }));
+  session.send("game:init", init);
+  await game.step(0.5);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  assert.deepEqual([await game.text("FreeSpinOption0/Index"), await game.text("FreeSpinOption2/Index")], ["21", "11"]);
+  assert.equal(await game.text("FreeSpinOption2/Multiplier"), "4x 6x\n9x");
+});
