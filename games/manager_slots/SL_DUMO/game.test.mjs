@@ -421,9 +421,13 @@ test("a diamond that every respin lists again pays its jackpot once at the end",
   game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
   game.server.force("end with diamonds");
   await game.tap("Spin");
+  let [awards, shown] = [0, false];
   await game.until(
     async () => {
       for (const prompt of ["FeatureStart", "FeatureSpin"]) if (await game.tappable(prompt)) await game.tap(prompt);
+      const showing = (await game.text("JackpotSlot/Prize")) !== "";
+      if (showing && !shown) awards++;
+      shown = showing;
       return await game.member("SlotManager", "IsAtRest");
     },
     { within: 300, every: 0.1 },
@@ -435,7 +439,7 @@ test("a diamond that every respin lists again pays its jackpot once at the end",
       .map(({ position }) => `${position}`),
   );
   // The trigger's own diamond plays before the bonus, and every diamond once at its end.
-  assert.equal(game.sounds.filter(({ clip }) => clip === "jackpot-win").length, 1 + diamonds.size);
+  assert.equal(awards, 1 + diamonds.size);
   await game.checkBalance();
 });
 
@@ -2458,4 +2462,46 @@ test("a multiplier among a link's first coins reads its X from the bonus's first
     ["X5", "1"],
   );
   await playOut(game, 300);
+});
+
+const clips = (game, from, to = game.sounds.length) => game.sounds.slice(from, to).map(({ clip }) => clip);
+
+test("a jackpot, a big win, a cash collect's count, five of a kind and a feature's win add no sound of their own", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const start = game.sounds.length;
+  /** The sounds that start in the frame where `selector` shows. */
+  const heardAsShown = async (selector) => {
+    let [before, heard] = [game.sounds.length, null];
+    await game.until(
+      async () => {
+        if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+        const from = before;
+        before = game.sounds.length;
+        if (await game.visible(selector)) heard = clips(game, from);
+        return heard !== null;
+      },
+      { within: 300, every: 1 / 60 },
+    );
+    return heard;
+  };
+  game.server.force("five of a kind");
+  await game.tap("Spin");
+  assert.ok(!(await heardAsShown("FiveOfAKind")).includes("fanfare"));
+  await playOut(game);
+  for (const outcome of ["prize coin", "25x"]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await playOut(game, 300);
+  }
+  await startFeature(game, "link from base");
+  assert.ok(!(await heardAsShown("FeatureWinFace")).includes("bonus"));
+  await playOut(game, 300);
+  await startFeature(game, "stash");
+  assert.ok(!(await heardAsShown("StashPopup")).includes("fanfare"));
+  await playOut(game, 300);
+  const heard = new Set(clips(game, start));
+  assert.deepEqual(
+    ["open", "tick", "jackpot-win", "big-win"].filter((clip) => heard.has(clip)),
+    [],
+  );
 });
