@@ -68,7 +68,6 @@ Routine UIManager::PlayCashCollectSequence(CashCollectResult result) {
                                 shown.SetText(FormatStaticValue(target));
                                 *completed = true;
                             });
-                        Sound("coinCount");
                     });
                 co_await WaitUntil([completed] { return *completed; });
                 co_await Wait(delayBetweenTrails);

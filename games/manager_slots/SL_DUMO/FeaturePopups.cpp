@@ -59,7 +59,6 @@ void UIManager::OpenFeatureWinPopup(double winAmount, std::function<void()> onCl
     OpenUntitledPopup(true);
     Show(hud.osgoodStashPopup, false);
     hud.featureWinAmountText->SetText(FormatStaticValue(winAmount));
-    Sound("featureWin");
     OfferFeatureButton("COLLECT", std::move(onCloseClicked));
 }
 
@@ -75,7 +74,6 @@ void UIManager::OpenOsgoodStashPopup(double amount, std::function<void()> onComp
         if (auto call = std::exchange(*completion, {})) call();
     };
     Show(hud.osgoodStashPopup, true);
-    Sound("stash");
     stashClose.Stop();
     stashClose = StartRoutine([this, amount, once]() -> Routine {
         // The amount counts up once the reveal's frames reach the prize; a reveal that never gets there closes.

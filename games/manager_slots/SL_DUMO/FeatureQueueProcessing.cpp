@@ -252,7 +252,6 @@ Routine SlotManager::CheckPayoutLineBackend(std::vector<LineWin> lineWins, doubl
     const bool five = std::ranges::any_of(lineWins, [](const LineWin& win) { return win.matchCount == 5; });
     if (five && parts.fiveOfAKindObject) {
         parts.fiveOfAKindObject->SetActive(true);
-        parts.audio->Play("fiveOfAKind");
         co_await Wait(1.5);
         parts.fiveOfAKindObject->SetActive(false);
     }

@@ -7,7 +7,7 @@ constexpr float BadgeHeight = 52;
 constexpr int BadgeCount = 4;
 } // namespace
 
-JackpotManager::JackpotManager(Node& layer, SlotManager& slots, GameAudio& sound) : slotManager(slots), audio(sound) {
+JackpotManager::JackpotManager(Node& layer, SlotManager& slots) : slotManager(slots) {
     winBlur = Backdrop(layer, "JackpotBlur");
     winBlur->SetActive(false);
     Node& main = Group(layer, "JackpotSlot", {.size = {230, 200}});
@@ -116,7 +116,6 @@ Routine JackpotManager::PlayJackpotSequence(Ref<SlotSymbolView> view, std::strin
     slotParent->SetActive(false);
     view->FadeTo(0, 0.3f);
     co_await Fade(*jackpotSlotMainCG, 1, 0.3f);
-    audio->Play("jackpotRise");
     Move(main, {0, 0}, 1).SetEase(Ease::OutQuad);
     co_await Scale(main, 3.03f, 1).SetEase(Ease::OutBack);
     co_await Wait(0.5);
@@ -144,7 +143,6 @@ Routine JackpotManager::PlayJackpotSequence(Ref<SlotSymbolView> view, std::strin
     const int steps = Wrap(start - k - 1, 4) + 12 + 3;
     for (int step = 0; step < steps; ++step) {
         strip.SetY(rest);
-        audio->Play("jackpotTick");
         co_await MoveY(strip, rest - BadgeHeight, 0.14f);
         strip.SetY(rest);
         ShiftJackpotImagesDownCyclic();
@@ -156,7 +154,6 @@ Routine JackpotManager::PlayJackpotSequence(Ref<SlotSymbolView> view, std::strin
     main.SetAsLastSibling();
     resultText->SetText(prizeValue);
     shineObject->SetActive(true);
-    audio->Play("jackpotWin");
     co_await Wait(2);
     shineObject->SetActive(false);
     winBlur->SetActive(false);

@@ -8,7 +8,7 @@ namespace Platform::Games::SL_DUMO {
 /// stops on the server's tier, the prize shows, and the result goes back onto the cell.
 class JackpotManager : public Component {
 public:
-    JackpotManager(Node& layer, SlotManager& slotManager, GameAudio& audio);
+    JackpotManager(Node& layer, SlotManager& slotManager);
 
     Routine PlayJackpotSequence(Ref<SlotSymbolView> triggeringSymbolView, std::string prizeType, int prizeTypeIndex,
                                 std::string prizeValue);
@@ -25,7 +25,6 @@ private:
     std::vector<int> currentPermutation;
     int currentCycleIndex = 0;
     Ref<SlotManager> slotManager;
-    Ref<GameAudio> audio;
 };
 
 } // namespace Platform::Games::SL_DUMO

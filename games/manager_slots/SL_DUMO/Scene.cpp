@@ -95,19 +95,11 @@ AudioOptions Sounds() {
                      {"multiTension", {"multi-tension"}, Kind::Loop},
                      {"winTypeLoop", {"win-loop"}, Kind::Loop},
                      {"trailStart", {"whoosh"}},
-                     {"coinCount", {"tick"}},
                      {"winLine", {"win"}},
                      {"smokeReveal", {"smoke"}},
                      {"iceBreakingReveal", {"ice"}},
                      {"linkToCoin", {"reveal"}},
                      {"flyingTextSpark", {"pop"}},
-                     {"fiveOfAKind", {"fanfare"}},
-                     {"bigWin", {"big-win"}},
-                     {"featureWin", {"bonus"}},
-                     {"stash", {"fanfare"}},
-                     {"jackpotRise", {"open"}},
-                     {"jackpotTick", {"tick"}},
-                     {"jackpotWin", {"jackpot-win"}},
                      {"voice0", {"voice-0"}, Kind::Cut, "voice"},
                      {"voice1", {"voice-1"}, Kind::Cut, "voice"},
                      {"voice2", {"voice-2"}, Kind::Cut, "voice"},
@@ -485,7 +477,7 @@ void BuildScene(Node& root) {
     SlotManager& slots = root.Add<SlotManager>(parts);
     Node& jackpotLayer = Group(stage, "JackpotLayer");
     jackpotLayer.SetSiblingIndex(features.SiblingIndex());
-    JackpotManager& jackpots = root.Add<JackpotManager>(jackpotLayer, slots, audio);
+    JackpotManager& jackpots = root.Add<JackpotManager>(jackpotLayer, slots);
     StickySymbolManager& sticky = root.Add<StickySymbolManager>(stickyCells, countLayer, slots);
     AnimationManager& animations = root.Add<AnimationManager>(animationCells, slots, audio);
     UIManager& ui = stage.Add<UIManager>(hud, slots, session, popups, winType, audio);

@@ -105,7 +105,6 @@ void WinTypePopup::SwitchTier(int phase) {
     frames->textureArray = Frames::Named(tiers.at(phase - 1)).textureArray;
     if (frames->textureArray.empty()) return;
     frames->StartAnimationAt(shown);
-    audio->Play("bigWin");
 }
 
 void WinTypePopup::OnScreenClicked() {

@@ -421,9 +421,13 @@ test("a diamond that every respin lists again pays its jackpot once at the end",
   game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
   game.server.force("end with diamonds");
   await game.tap("Spin");
+  let [awards, shown] = [0, false];
   await game.until(
     async () => {
       for (const prompt of ["FeatureStart", "FeatureSpin"]) if (await game.tappable(prompt)) await game.tap(prompt);
+      const showing = (await game.text("JackpotSlot/Prize")) !== "";
+      if (showing && !shown) awards++;
+      shown = showing;
       return await game.member("SlotManager", "IsAtRest");
     },
     { within: 300, every: 0.1 },
@@ -435,7 +439,7 @@ test("a diamond that every respin lists again pays its jackpot once at the end",
       .map(({ position }) => `${position}`),
   );
   // The trigger's own diamond plays before the bonus, and every diamond once at its end.
-  assert.equal(game.sounds.filter(({ clip }) => clip === "jackpot-win").length, 1 + diamonds.size);
+  assert.equal(awards, 1 + diamonds.size);
   await game.checkBalance();
 });
 
@@ -2458,4 +2462,149 @@ test("a multiplier among a link's first coins reads its X from the bonus's first
     ["X5", "1"],
   );
   await playOut(game, 300);
+});
+
+/** Records each answer and how many sounds had been heard when it was sent. */
+function recordAnswers(game, fault = "SPIN") {
+  const answers = [];
+  game.server.fault(fault, {
+    edit: (answer) => answers.push({ answer: structuredClone(answer), heard: game.sounds.length }),
+  });
+  return answers;
+}
+const clips = (game, from, to = game.sounds.length) => game.sounds.slice(from, to).map(({ clip }) => clip);
+const tally = (list, clip) => list.filter((each) => each === clip).length;
+
+test("a cash collect on the first reel starts the wide tension as that reel lands, the last reel ends it, and each landing rings by its id", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const answers = recordAnswers(game);
+  let tried = 0;
+  for (; tried < 20; tried++) {
+    game.server.force("cash collect");
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.until(() => tally(clips(game, from), "stop") >= 5, { within: 20, every: 1 / 60 });
+    await game.step(0.5);
+    const tensionOn = (await game.playing()).some(({ clip }) => clip === "multi-tension");
+    await playOut(game);
+    const heard = clips(game, from);
+    const stops = game.sounds.slice(from).filter(({ clip }) => clip === "stop");
+    // The tension comes by chance, and a magnet on the first reel lands that reel itself, silently: only a
+    // round whose other reels wait for the first, with neither a magnet nor an early reveal, is read.
+    const teased = ["magnet", "smoke", "ice"].some((clip) => heard.includes(clip));
+    if (!teased && stops[1].time - stops[0].time > 1) {
+      const first = heard.indexOf("stop");
+      const tension = heard.indexOf("multi-tension");
+      assert.ok(tension > first && tension < heard.indexOf("stop", first + 1), heard.join(" "));
+      assert.ok(!tensionOn);
+      const ids = answers.at(-1).answer.matrix.flat();
+      const expect = (...of) => ids.filter((id) => of.includes(id)).length;
+      assert.deepEqual(
+        [tally(heard, "collect-land"), tally(heard, "coin"), tally(heard, "link-land")],
+        [expect("14", "17"), expect("15", "16"), expect("11", "12")],
+        heard.join(" "),
+      );
+      break;
+    }
+  }
+  assert.ok(tried < 20);
+  await playOut(game);
+});
+
+test("in free spins a cash collect locked on the sticky layer rings no landing again", async (t) => {
+  const game = await open(t);
+  const answers = recordAnswers(game);
+  await startFeature(game, "locked cash collects");
+  await playOut(game, 400);
+  const free = answers.filter(({ answer }) => answer.payload?.isFreeSpinActive && !answer.payload.isFreeSpinTriggered);
+  assert.ok(free.length >= 3);
+  let lockedLandings = 0;
+  for (let i = 1; i < free.length; i++) {
+    const locked = new Set(free[i - 1].answer.payload.lockedCashCollects.map(({ position }) => `${position}`));
+    const next = answers[answers.indexOf(free[i]) + 1]?.heard ?? game.sounds.length;
+    let expected = 0;
+    free[i].answer.matrix.forEach((row, r) =>
+      row.forEach((id, c) => {
+        const rings = id === "14" || id === "17";
+        if (rings && locked.has(`${r},${c}`)) lockedLandings++;
+        else if (rings) expected++;
+      }),
+    );
+    assert.equal(tally(clips(game, free[i].heard, next), "collect-land"), expected, `free spin ${i} ${[...locked]}`);
+  }
+  assert.ok(lockedLandings > 0);
+});
+
+test("after a link inside free spins, the free spins go on under the base game's music", async (t) => {
+  const game = await open(t);
+  game.server.force("link in free spins");
+  await game.tap("Spin");
+  let bonus = false;
+  await game.until(
+    async () => {
+      if (await game.tappable("FeatureStart")) await game.tap("FeatureStart");
+      if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+      const inBonus = await game.visible("BonusSlot");
+      bonus ||= inBonus;
+      return bonus && !inBonus && (await game.text("SpinCounter/Count")) === "3/10";
+    },
+    { within: 200, every: 0.05 },
+  );
+  await game.step(1);
+  const music = (await game.playing()).filter(({ clip }) => clip.includes("music")).map(({ clip }) => clip);
+  assert.deepEqual(music, ["music"]);
+  await playOut(game, 300);
+});
+
+test("the free spins' award sparks as its texts merge and again 2 s later as their sum dissolves", async (t) => {
+  const game = await open(t);
+  game.server.force("free-spin trigger");
+  const from = game.sounds.length;
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 40 });
+  const pops = game.sounds.slice(from).filter(({ clip }) => clip === "pop");
+  assert.equal(pops.length, 2, JSON.stringify(pops));
+  near(pops[1].time - pops[0].time, 2.0, 0.1);
+  await game.tap("FeatureStart");
+  await playOut(game, 400);
+});
+
+test("a jackpot, a big win, a cash collect's count, five of a kind and a feature's win add no sound of their own", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const start = game.sounds.length;
+  /** The sounds that start in the frame where `selector` shows. */
+  const heardAsShown = async (selector) => {
+    let [before, heard] = [game.sounds.length, null];
+    await game.until(
+      async () => {
+        if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+        const from = before;
+        before = game.sounds.length;
+        if (await game.visible(selector)) heard = clips(game, from);
+        return heard !== null;
+      },
+      { within: 300, every: 1 / 60 },
+    );
+    return heard;
+  };
+  game.server.force("five of a kind");
+  await game.tap("Spin");
+  assert.ok(!(await heardAsShown("FiveOfAKind")).includes("fanfare"));
+  await playOut(game);
+  for (const outcome of ["prize coin", "25x"]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await playOut(game, 300);
+  }
+  await startFeature(game, "link from base");
+  assert.ok(!(await heardAsShown("FeatureWinFace")).includes("bonus"));
+  await playOut(game, 300);
+  await startFeature(game, "stash");
+  assert.ok(!(await heardAsShown("StashPopup")).includes("fanfare"));
+  await playOut(game, 300);
+  const heard = new Set(clips(game, start));
+  assert.deepEqual(
+    ["open", "tick", "jackpot-win", "big-win"].filter((clip) => heard.has(clip)),
+    [],
+  );
 });
