@@ -44,9 +44,10 @@ StripOptions SlotView::Options() {
             .quickStopDuration = 0.2f,
             .quickStopSettleEase = Ease::OutQuad,
             .leastQuickStop = 0.5f,
-            // A special symbol's frames play once in a loop's time, as it lands and as it wins.
+            // A special symbol's frames play once in a loop's time, as it lands and as it wins, the symbol fading out
+            // under them in a tenth of a second.
             .wins = {.winSymbolLoopDuration = winSymbolLoopDuration,
-                     .winSymbolPace = {.passSeconds = winSymbolLoopDuration, .once = true},
+                     .winSymbolPace = {.passSeconds = winSymbolLoopDuration, .once = true, .symbolFade = 0.1f},
                      .bystanders = Color::White}};
 }
 

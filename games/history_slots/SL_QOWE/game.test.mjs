@@ -32,6 +32,10 @@ const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0, within: 30 });
 const played = (game, clip, since = 0) => game.sounds.slice(since).filter((sound) => sound.clip === clip).length;
+/** The drawn opacity of a node, its colour's with its own. */
+const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
+/** The frames that play in a cell's place, by its flat position. */
+const framesOf = (game, position) => game.node(`Reels/WinAnimations/Cell${position}/WinAnimation`);
 const open = (t, balance = 100) => launch(t, "SL_QOWE", { before: (server) => (server.balance = balance) });
 
 /** Forces an outcome, lets `change` edit its answer, and spins. */
@@ -1163,7 +1167,6 @@ test("the free games' drum and dancer stand at their backdrop's edges only in wi
 
 test("a landing bonus plays its frames a little larger than a cell, and its cell is never empty on the way back", async (t) => {
   const game = await open(t);
-  const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
   await spin(game, "two bonus");
   const seen = { frames: 0, empty: [], scales: new Set() };
   // The reels land in about 4 s, and the bonuses' frames play for 1.5 s after.
@@ -1907,5 +1910,23 @@ test("a landing bonus plays its frames once over their time, and holds the last 
       [...run].sort((a, b) => a - b),
       `cell ${position} never goes back to an earlier frame`,
     );
+  await game.rest();
+});
+
+test("details: a landing bonus's symbol fades out in 0.1 s under its frames, stands again at 1.5 s, and the frames are gone at 1.7 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (answer) => {
+    for (const row of answer.matrix) row.forEach((cell, col) => (row[col] = cell === "12" ? "9" : cell));
+    answer.matrix[0][0] = "12";
+  });
+  await game.until(async () => (await framesOf(game, 0)).visible, { every: 0, within: 10 });
+  const start = game.time;
+  const symbol = () => game.node("Reels/Window/Reel0/Strip/Row0");
+  const gone = await game.timeUntil(async () => alphaOf(await symbol()) < 0.02, { every: 0 });
+  near(gone, 0.1, 0.04);
+  await game.until(async () => alphaOf(await symbol()) > 0.98, { every: 0, within: 3 });
+  near(game.time - start, 1.5, 0.05);
+  await game.until(async () => !(await framesOf(game, 0)).visible, { every: 0, within: 3 });
+  near(game.time - start, 1.7, 0.05);
   await game.rest();
 });
