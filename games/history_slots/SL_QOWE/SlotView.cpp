@@ -262,7 +262,7 @@ void SlotView::PlayStopAnimationsForColumn(int column) {
     for (int row = 0; row < rows; ++row) {
         const int id = currentDisplayMatrix.at(column).at(row);
         if (id == bonusSymbolId) audio->Play("bonus-pop");
-        if (IsWild(id) || IsBonus(id)) Wins().AnimateSymbolSingleLoop(row * reels + column);
+        if (IsWild(id) || IsBonus(id) || id == jackpotSymbolId) Wins().AnimateSymbolSingleLoop(row * reels + column);
     }
 }
 

@@ -1913,6 +1913,19 @@ test("a landing bonus plays its frames once over their time, and holds the last 
   await game.rest();
 });
 
+test("details: a landing jackpot plays its frames as the other special symbols do", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (answer) => (answer.matrix[1][2] = "11"));
+  let seen = false;
+  for (const end = game.time + 6; game.time < end && !seen;) {
+    await game.frames(1);
+    const frames = await framesOf(game, 7);
+    seen = frames.visible && frames.frame >= 0;
+  }
+  assert.ok(seen, "the jackpot's frames play as it lands");
+  await game.rest();
+});
+
 test("details: a landing bonus's symbol fades out in 0.1 s under its frames, stands again at 1.5 s, and the frames are gone at 1.7 s", async (t) => {
   const game = await open(t);
   await spin(game, "loss", (answer) => {
