@@ -354,6 +354,10 @@ void SlotView::Pop(int position) {
 
 void SlotView::KillWinTweens() {
     winAnimationRoutine.Stop();
+    ClearWins();
+}
+
+void SlotView::ClearWins() {
     for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
     Wins().KillWinTweens();
     for (const Ref<ImageAnimation>& box : winBoxes) {
@@ -370,7 +374,7 @@ void SlotView::KillWinTweens() {
 }
 
 Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
-    KillWinTweens();
+    winAnimationRoutine.Stop();
     if (lines.empty()) co_return;
     winsReported = false;
     winAnimationRoutine = StartRoutine(PlayAllOnceThenLoopOneByOne(std::move(lines), show.isUnattended));
@@ -378,7 +382,9 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
 }
 
 Routine SlotView::PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool isUnattended) {
+    // What the landing plays goes on until the wins begin.
     co_await Wait(0.5f);
+    ClearWins();
     std::vector<int> positions;
     for (const WinLine& line : lines)
         for (const int position : line.positions)
@@ -395,6 +401,7 @@ Routine SlotView::PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool i
     std::erase_if(lines, [](const WinLine& line) { return line.positions.empty(); });
     while (!lines.empty()) {
         for (const WinLine& line : lines) {
+            ClearWins();
             audio->Play("win-line");
             const int labelRow = std::clamp(line.positions.front() / reels, 0, rows - 1);
             Node& label = *linePaysObject[labelRow];

@@ -71,7 +71,10 @@ private:
     void Pop(int position);
     Routine EnableWinBox(int position);
     void AnimateWinSymbol(int position, int loops);
+    /// The wins' presentation stopped, and all that it and the landings show cleared.
     void KillWinTweens();
+    /// All that the wins and the landings show cleared, a raised bonus kept raised.
+    void ClearWins();
     int BonusesBefore(int column) const;
 
     Ref<Node> area;

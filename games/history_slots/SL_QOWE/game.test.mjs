@@ -1943,3 +1943,34 @@ test("details: a landing bonus's symbol fades out in 0.1 s under its frames, sta
   near(game.time - start, 1.7, 0.05);
   await game.rest();
 });
+
+test("details: a bonus landing on the last reel of a win plays its frames until the wins begin half a second later", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", (answer) => {
+    for (const row of answer.matrix) row.forEach((cell, col) => (row[col] = cell === "12" ? "9" : cell));
+    answer.matrix[2][4] = "12";
+  });
+  await game.until(async () => (await framesOf(game, 14)).visible, { every: 0, within: 10 });
+  near(await game.timeUntil(async () => !(await framesOf(game, 14)).visible, { every: 0 }), 0.5, 0.1);
+  await game.rest();
+});
+
+test("details: a raised bonus stays raised through the wins' passes, each with its sound", async (t) => {
+  const game = await open(t);
+  await spin(game, "three lines", (answer) => {
+    for (const row of answer.matrix) row.forEach((cell, col) => (row[col] = cell === "12" ? "9" : cell));
+    answer.matrix[0][4] = "12";
+  });
+  await untilLanded(game);
+  const since = game.sounds.length;
+  const scales = new Set();
+  for (const end = game.time + 4.2; game.time < end;) {
+    await game.frames(3);
+    const strip = (await game.tree("Reels/Window/Reel4/Strip"))[0].children;
+    scales.add(strip.find(({ name }) => name === "Row0").scale.x.toFixed(2));
+  }
+  assert.deepEqual([...scales], ["1.40"]);
+  // One sound for the pass of all cells, then one for each line as it is shown.
+  assert.equal(played(game, "win", since), 4);
+  await game.rest();
+});
