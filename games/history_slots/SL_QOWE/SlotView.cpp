@@ -86,6 +86,9 @@ void SlotView::Awake() {
         Node& stack = overlays.AddChild(fmt::format("StackedWild{}", column),
                                         {.at = {PositionOf(column, 0).x, 0}, .size = {cell.x, cell.y * rows}});
         Picture(stack, "Column", {.anchor = Anchor::Fill, .sprite = "stacked-column", .fit = Fit::Stretch});
+        // The very symbols that the reel will land on, one a row.
+        for (int row = 0; row < rows; ++row)
+            Picture(stack, fmt::format("Row{}", row), {.at = {0, PositionOf(column, row).y}, .size = cell * 0.9f});
         stackedWildReels.emplace_back(stack);
         reelFlashes.emplace_back(Picture(overlays, fmt::format("StackFlash{}", column),
                                          {.at = {PositionOf(column, 0).x, 0},
@@ -181,10 +184,14 @@ void SlotView::ClearStickyWilds() {
     for (const Ref<Image>& wild : stickyWildCells) wild->GetNode().SetActive(false);
 }
 
-Routine SlotView::ShowStackedWilds(std::vector<int> stackedReels) {
+Routine SlotView::ShowStackedWilds(std::vector<int> stackedReels, Matrix matrix) {
     if (stackedReels.empty() || stackedReels.size() > 4) co_return;
     for (const int reel : stackedReels)
         if (reel < 0 || reel >= reels) co_return;
+    for (const int reel : stackedReels)
+        for (int row = 0; row < rows; ++row)
+            (*stackedWildReels[reel])[fmt::format("Row{}", row)].Require<Image>().SetSprite(
+                GetSymbolSprite(reel, matrix.at(reel).at(row)));
     stackedWildZeph->SetActive(true);
     audio->Play("snap");
     co_await PopIn(*stackedWildZeph, 1, 0.4f);

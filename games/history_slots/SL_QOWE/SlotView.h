@@ -21,7 +21,7 @@ public:
     /// For the landing that comes next.
     void PrepareLanding(const Outcome& outcome) { next = outcome; }
     /// Both end when their show has; what they put over the reels stays until the reels have landed.
-    Routine ShowStackedWilds(std::vector<int> stackedReels);
+    Routine ShowStackedWilds(std::vector<int> stackedReels, Matrix matrix);
     Routine ShowDriftStepWilds(std::vector<std::vector<int>> positions, Matrix matrix);
     void HideAllStackWildAndDriftStepWildUI();
     /// At the end of free games.

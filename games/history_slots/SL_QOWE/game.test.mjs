@@ -1955,6 +1955,17 @@ test("details: a bonus landing on the last reel of a win plays its frames until 
   await game.rest();
 });
 
+test("details: a stacked column shows the very symbols that its reel lands on, a bonus variant among them", async (t) => {
+  const game = await open(t);
+  await spin(game, "stacked wilds", (answer) => (answer.matrix[1][1] = "stwildbonus"));
+  await game.untilVisible("StackedWild1", { within: 15 });
+  const rows = [];
+  for (const row of [0, 1, 2]) rows.push((await game.node(`StackedWild1/Row${row}`)).sprite);
+  assert.deepEqual(rows, ["symbol/14", "symbol/1014", "symbol/14"]);
+  await untilLanded(game);
+  await game.rest();
+});
+
 test("details: a raised bonus stays raised through the wins' passes, each with its sound", async (t) => {
   const game = await open(t);
   await spin(game, "three lines", (answer) => {
