@@ -280,7 +280,7 @@ Routine SlotView::RevealStickyWilds() {
     if (games.gameType == "drumOn") {
         std::set<std::string> fresh;
         std::vector<std::pair<int, int>> cells;
-        for (const std::vector<int>& pair : games.stickyWildPositions)
+        for (const std::vector<int>& pair : games.stickyWildPositions.value_or(std::vector<std::vector<int>>{}))
             if (pair.size() >= 2 && !currentStickyWilds.contains(Slot::CellKey(pair[0], pair[1])) &&
                 fresh.insert(Slot::CellKey(pair[0], pair[1])).second)
                 cells.emplace_back(pair[0], pair[1]);
@@ -307,9 +307,9 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     if (IsSpinning() && landing != Landing::Quick) co_await RevealStickyWilds();
     co_await StripReels::Land(std::move(matrix), landing);
     for (const Ref<Image>& wild : stickyWildCells) wild->GetNode().SetActive(false);
-    if (next && next->freeGame && next->freeGame->gameType == "drumOn") {
+    if (next && next->freeGame && next->freeGame->gameType == "drumOn" && next->freeGame->stickyWildPositions) {
         currentStickyWilds.clear();
-        for (const std::vector<int>& pair : next->freeGame->stickyWildPositions)
+        for (const std::vector<int>& pair : *next->freeGame->stickyWildPositions)
             if (pair.size() >= 2) currentStickyWilds.insert(Slot::CellKey(pair[0], pair[1]));
     }
     next.reset();

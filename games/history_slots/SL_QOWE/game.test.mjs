@@ -1985,3 +1985,44 @@ test("details: a raised bonus stays raised through the wins' passes, each with i
   assert.equal(played(game, "win", since), 4);
   await game.rest();
 });
+
+test("details: a drum free game whose sticky wilds are all known starts no dance; an answer that names none keeps them", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  let answers = 0;
+  let known;
+  const edit = (answer) => {
+    const free = answer.features.freeGame;
+    answers++;
+    if (answers === 1) known = structuredClone(free.stickyWildPositions);
+    else if (answers === 2) free.stickyWildPositions = structuredClone(known);
+    else delete free.stickyWildPositions;
+  };
+  game.server.fault("SPIN", { edit, times: 3 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  await game.tap("FreeGamesStart");
+  await game.until(() => spins() >= first + 2, { within: 60 });
+  const cells = known.map(([row, col]) => `StickyWild${row * 5 + col}`);
+  await game.frames(3);
+  for (const cell of cells) assert.ok(await game.visible(cell), `${cell} stands over the second free game's reels`);
+  const logged = game.log.length;
+  let danced = false;
+  while (spins() < first + 3) {
+    danced ||= await game.visible("Dancer");
+    await game.step(0.05);
+  }
+  assert.equal(danced, false, "no dance for wilds already known");
+  assert.deepEqual(
+    game.log
+      .slice(logged)
+      .filter(({ text }) => text.startsWith("[OrlanMoves]"))
+      .map(({ text }) => text),
+    [],
+  );
+  await game.until(() => spins() >= first + 4, { within: 60 });
+  await game.frames(3);
+  for (const cell of cells) assert.ok(await game.visible(cell), `${cell} stands after an answer that named none`);
+  await game.rest({ within: 200 });
+});
