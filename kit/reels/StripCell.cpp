@@ -91,7 +91,7 @@ bool StripCell::Cover(std::string_view sequence, FramePace pace, float fadeIn) {
         frames.SetAlpha(0);
         Tweens::Fade(frames, 1, fadeIn);
     }
-    FadeSymbol(0);
+    FadeSymbol(0, pace.symbolFade);
     return true;
 }
 
@@ -137,9 +137,9 @@ void StripCell::HideFrames() {
     animation->GetNode().SetActive(false);
 }
 
-void StripCell::FadeSymbol(float alpha) {
+void StripCell::FadeSymbol(float alpha, float seconds) {
     Tweens::Kill(symbol);
-    Tweens::Fade(*symbol, alpha, 0.2f);
+    Tweens::Fade(*symbol, alpha, seconds);
 }
 
 bool StripCell::StageSkeletalAnimation(int symbolId, const Rig& rig, const std::string& animationName,

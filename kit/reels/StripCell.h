@@ -12,6 +12,8 @@ struct FramePace {
     float passSeconds = 0;
     /// The frames play one pass and hold their last frame until the cell is uncovered, instead of looping.
     bool once = false;
+    /// Seconds in which the symbol fades out under the frames.
+    float symbolFade = 0.2f;
 };
 
 /// What one visible cell of `StripReels` can show of a win: a box behind its symbol, frames in the symbol's place, and
@@ -89,7 +91,7 @@ private:
     void Uncover();
     void ShowFrames();
     void HideFrames();
-    void FadeSymbol(float alpha);
+    void FadeSymbol(float alpha, float seconds = 0.2f);
     void EndRig();
 
     Ref<Image> symbol;

@@ -103,7 +103,8 @@ void GameManager::OnResultArrived() { slotView->PrepareLanding(*outcome); }
 
 /// Stacked wilds, then Driftstep wilds, while the reels still turn.
 Routine GameManager::LandReels(Matrix matrix) {
-    if (outcome && !outcome->stackedWildReels.empty()) co_await slotView->ShowStackedWilds(outcome->stackedWildReels);
+    if (outcome && !outcome->stackedWildReels.empty())
+        co_await slotView->ShowStackedWilds(outcome->stackedWildReels, matrix);
     if (outcome && !outcome->driftstepWildPositions.empty())
         co_await slotView->ShowDriftStepWilds(outcome->driftstepWildPositions, matrix);
     co_await Slot::GameManager::LandReels(std::move(matrix));

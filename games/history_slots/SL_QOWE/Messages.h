@@ -72,8 +72,8 @@ struct ServerFreeGameResult {
     int freeGameCount = 0;
     /// "drumOn" or "velvetRogue".
     std::string gameType;
-    /// [row, column] pairs: every sticky wild of the DrumOn games so far.
-    std::vector<std::vector<int>> stickyWildPositions;
+    /// [row, column] pairs: every sticky wild of the DrumOn games so far. A result without them leaves the known ones.
+    std::optional<std::vector<std::vector<int>>> stickyWildPositions;
     int currentGameIndex = 0;
     double totalRoundWin = 0;
 };

@@ -44,9 +44,10 @@ StripOptions SlotView::Options() {
             .quickStopDuration = 0.2f,
             .quickStopSettleEase = Ease::OutQuad,
             .leastQuickStop = 0.5f,
-            // A special symbol's frames play once in a loop's time, as it lands and as it wins.
+            // A special symbol's frames play once in a loop's time, as it lands and as it wins, the symbol fading out
+            // under them in a tenth of a second.
             .wins = {.winSymbolLoopDuration = winSymbolLoopDuration,
-                     .winSymbolPace = {.passSeconds = winSymbolLoopDuration, .once = true},
+                     .winSymbolPace = {.passSeconds = winSymbolLoopDuration, .once = true, .symbolFade = 0.1f},
                      .bystanders = Color::White}};
 }
 
@@ -85,6 +86,9 @@ void SlotView::Awake() {
         Node& stack = overlays.AddChild(fmt::format("StackedWild{}", column),
                                         {.at = {PositionOf(column, 0).x, 0}, .size = {cell.x, cell.y * rows}});
         Picture(stack, "Column", {.anchor = Anchor::Fill, .sprite = "stacked-column", .fit = Fit::Stretch});
+        // The very symbols that the reel will land on, one a row.
+        for (int row = 0; row < rows; ++row)
+            Picture(stack, fmt::format("Row{}", row), {.at = {0, PositionOf(column, row).y}, .size = cell * 0.9f});
         stackedWildReels.emplace_back(stack);
         reelFlashes.emplace_back(Picture(overlays, fmt::format("StackFlash{}", column),
                                          {.at = {PositionOf(column, 0).x, 0},
@@ -180,10 +184,14 @@ void SlotView::ClearStickyWilds() {
     for (const Ref<Image>& wild : stickyWildCells) wild->GetNode().SetActive(false);
 }
 
-Routine SlotView::ShowStackedWilds(std::vector<int> stackedReels) {
+Routine SlotView::ShowStackedWilds(std::vector<int> stackedReels, Matrix matrix) {
     if (stackedReels.empty() || stackedReels.size() > 4) co_return;
     for (const int reel : stackedReels)
         if (reel < 0 || reel >= reels) co_return;
+    for (const int reel : stackedReels)
+        for (int row = 0; row < rows; ++row)
+            (*stackedWildReels[reel])[fmt::format("Row{}", row)].Require<Image>().SetSprite(
+                GetSymbolSprite(reel, matrix.at(reel).at(row)));
     stackedWildZeph->SetActive(true);
     audio->Play("snap");
     co_await PopIn(*stackedWildZeph, 1, 0.4f);
@@ -261,7 +269,7 @@ void SlotView::PlayStopAnimationsForColumn(int column) {
     for (int row = 0; row < rows; ++row) {
         const int id = currentDisplayMatrix.at(column).at(row);
         if (id == bonusSymbolId) audio->Play("bonus-pop");
-        if (IsWild(id) || IsBonus(id)) Wins().AnimateSymbolSingleLoop(row * reels + column);
+        if (IsWild(id) || IsBonus(id) || id == jackpotSymbolId) Wins().AnimateSymbolSingleLoop(row * reels + column);
     }
 }
 
@@ -272,7 +280,7 @@ Routine SlotView::RevealStickyWilds() {
     if (games.gameType == "drumOn") {
         std::set<std::string> fresh;
         std::vector<std::pair<int, int>> cells;
-        for (const std::vector<int>& pair : games.stickyWildPositions)
+        for (const std::vector<int>& pair : games.stickyWildPositions.value_or(std::vector<std::vector<int>>{}))
             if (pair.size() >= 2 && !currentStickyWilds.contains(Slot::CellKey(pair[0], pair[1])) &&
                 fresh.insert(Slot::CellKey(pair[0], pair[1])).second)
                 cells.emplace_back(pair[0], pair[1]);
@@ -299,9 +307,9 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     if (IsSpinning() && landing != Landing::Quick) co_await RevealStickyWilds();
     co_await StripReels::Land(std::move(matrix), landing);
     for (const Ref<Image>& wild : stickyWildCells) wild->GetNode().SetActive(false);
-    if (next && next->freeGame && next->freeGame->gameType == "drumOn") {
+    if (next && next->freeGame && next->freeGame->gameType == "drumOn" && next->freeGame->stickyWildPositions) {
         currentStickyWilds.clear();
-        for (const std::vector<int>& pair : next->freeGame->stickyWildPositions)
+        for (const std::vector<int>& pair : *next->freeGame->stickyWildPositions)
             if (pair.size() >= 2) currentStickyWilds.insert(Slot::CellKey(pair[0], pair[1]));
     }
     next.reset();
@@ -353,6 +361,10 @@ void SlotView::Pop(int position) {
 
 void SlotView::KillWinTweens() {
     winAnimationRoutine.Stop();
+    ClearWins();
+}
+
+void SlotView::ClearWins() {
     for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
     Wins().KillWinTweens();
     for (const Ref<ImageAnimation>& box : winBoxes) {
@@ -369,7 +381,7 @@ void SlotView::KillWinTweens() {
 }
 
 Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
-    KillWinTweens();
+    winAnimationRoutine.Stop();
     if (lines.empty()) co_return;
     winsReported = false;
     winAnimationRoutine = StartRoutine(PlayAllOnceThenLoopOneByOne(std::move(lines), show.isUnattended));
@@ -377,7 +389,9 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
 }
 
 Routine SlotView::PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool isUnattended) {
+    // What the landing plays goes on until the wins begin.
     co_await Wait(0.5f);
+    ClearWins();
     std::vector<int> positions;
     for (const WinLine& line : lines)
         for (const int position : line.positions)
@@ -394,6 +408,7 @@ Routine SlotView::PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool i
     std::erase_if(lines, [](const WinLine& line) { return line.positions.empty(); });
     while (!lines.empty()) {
         for (const WinLine& line : lines) {
+            ClearWins();
             audio->Play("win-line");
             const int labelRow = std::clamp(line.positions.front() / reels, 0, rows - 1);
             Node& label = *linePaysObject[labelRow];

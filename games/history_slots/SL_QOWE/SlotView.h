@@ -21,7 +21,7 @@ public:
     /// For the landing that comes next.
     void PrepareLanding(const Outcome& outcome) { next = outcome; }
     /// Both end when their show has; what they put over the reels stays until the reels have landed.
-    Routine ShowStackedWilds(std::vector<int> stackedReels);
+    Routine ShowStackedWilds(std::vector<int> stackedReels, Matrix matrix);
     Routine ShowDriftStepWilds(std::vector<std::vector<int>> positions, Matrix matrix);
     void HideAllStackWildAndDriftStepWildUI();
     /// At the end of free games.
@@ -71,7 +71,10 @@ private:
     void Pop(int position);
     Routine EnableWinBox(int position);
     void AnimateWinSymbol(int position, int loops);
+    /// The wins' presentation stopped, and all that it and the landings show cleared.
     void KillWinTweens();
+    /// All that the wins and the landings show cleared, a raised bonus kept raised.
+    void ClearWins();
     int BonusesBefore(int column) const;
 
     Ref<Node> area;

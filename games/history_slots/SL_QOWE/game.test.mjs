@@ -32,6 +32,10 @@ const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0, within: 30 });
 const played = (game, clip, since = 0) => game.sounds.slice(since).filter((sound) => sound.clip === clip).length;
+/** The drawn opacity of a node, its colour's with its own. */
+const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
+/** The frames that play in a cell's place, by its flat position. */
+const framesOf = (game, position) => game.node(`Reels/WinAnimations/Cell${position}/WinAnimation`);
 const open = (t, balance = 100) => launch(t, "SL_QOWE", { before: (server) => (server.balance = balance) });
 
 /** Forces an outcome, lets `change` edit its answer, and spins. */
@@ -1163,7 +1167,6 @@ test("the free games' drum and dancer stand at their backdrop's edges only in wi
 
 test("a landing bonus plays its frames a little larger than a cell, and its cell is never empty on the way back", async (t) => {
   const game = await open(t);
-  const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
   await spin(game, "two bonus");
   const seen = { frames: 0, empty: [], scales: new Set() };
   // The reels land in about 4 s, and the bonuses' frames play for 1.5 s after.
@@ -1908,4 +1911,118 @@ test("a landing bonus plays its frames once over their time, and holds the last 
       `cell ${position} never goes back to an earlier frame`,
     );
   await game.rest();
+});
+
+test("details: a landing jackpot plays its frames as the other special symbols do", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (answer) => (answer.matrix[1][2] = "11"));
+  let seen = false;
+  for (const end = game.time + 6; game.time < end && !seen;) {
+    await game.frames(1);
+    const frames = await framesOf(game, 7);
+    seen = frames.visible && frames.frame >= 0;
+  }
+  assert.ok(seen, "the jackpot's frames play as it lands");
+  await game.rest();
+});
+
+test("details: a landing bonus's symbol fades out in 0.1 s under its frames, stands again at 1.5 s, and the frames are gone at 1.7 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (answer) => {
+    for (const row of answer.matrix) row.forEach((cell, col) => (row[col] = cell === "12" ? "9" : cell));
+    answer.matrix[0][0] = "12";
+  });
+  await game.until(async () => (await framesOf(game, 0)).visible, { every: 0, within: 10 });
+  const start = game.time;
+  const symbol = () => game.node("Reels/Window/Reel0/Strip/Row0");
+  const gone = await game.timeUntil(async () => alphaOf(await symbol()) < 0.02, { every: 0 });
+  near(gone, 0.1, 0.04);
+  await game.until(async () => alphaOf(await symbol()) > 0.98, { every: 0, within: 3 });
+  near(game.time - start, 1.5, 0.05);
+  await game.until(async () => !(await framesOf(game, 0)).visible, { every: 0, within: 3 });
+  near(game.time - start, 1.7, 0.05);
+  await game.rest();
+});
+
+test("details: a bonus landing on the last reel of a win plays its frames until the wins begin half a second later", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", (answer) => {
+    for (const row of answer.matrix) row.forEach((cell, col) => (row[col] = cell === "12" ? "9" : cell));
+    answer.matrix[2][4] = "12";
+  });
+  await game.until(async () => (await framesOf(game, 14)).visible, { every: 0, within: 10 });
+  near(await game.timeUntil(async () => !(await framesOf(game, 14)).visible, { every: 0 }), 0.5, 0.1);
+  await game.rest();
+});
+
+test("details: a stacked column shows the very symbols that its reel lands on, a bonus variant among them", async (t) => {
+  const game = await open(t);
+  await spin(game, "stacked wilds", (answer) => (answer.matrix[1][1] = "stwildbonus"));
+  await game.untilVisible("StackedWild1", { within: 15 });
+  const rows = [];
+  for (const row of [0, 1, 2]) rows.push((await game.node(`StackedWild1/Row${row}`)).sprite);
+  assert.deepEqual(rows, ["symbol/14", "symbol/1014", "symbol/14"]);
+  await untilLanded(game);
+  await game.rest();
+});
+
+test("details: a raised bonus stays raised through the wins' passes, each with its sound", async (t) => {
+  const game = await open(t);
+  await spin(game, "three lines", (answer) => {
+    for (const row of answer.matrix) row.forEach((cell, col) => (row[col] = cell === "12" ? "9" : cell));
+    answer.matrix[0][4] = "12";
+  });
+  await untilLanded(game);
+  const since = game.sounds.length;
+  const scales = new Set();
+  for (const end = game.time + 4.2; game.time < end;) {
+    await game.frames(3);
+    const strip = (await game.tree("Reels/Window/Reel4/Strip"))[0].children;
+    scales.add(strip.find(({ name }) => name === "Row0").scale.x.toFixed(2));
+  }
+  assert.deepEqual([...scales], ["1.40"]);
+  // One sound for the pass of all cells, then one for each line as it is shown.
+  assert.equal(played(game, "win", since), 4);
+  await game.rest();
+});
+
+test("details: a drum free game whose sticky wilds are all known starts no dance; an answer that names none keeps them", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  let answers = 0;
+  let known;
+  const edit = (answer) => {
+    const free = answer.features.freeGame;
+    answers++;
+    if (answers === 1) known = structuredClone(free.stickyWildPositions);
+    else if (answers === 2) free.stickyWildPositions = structuredClone(known);
+    else delete free.stickyWildPositions;
+  };
+  game.server.fault("SPIN", { edit, times: 3 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  await game.tap("FreeGamesStart");
+  await game.until(() => spins() >= first + 2, { within: 60 });
+  const cells = known.map(([row, col]) => `StickyWild${row * 5 + col}`);
+  await game.frames(3);
+  for (const cell of cells) assert.ok(await game.visible(cell), `${cell} stands over the second free game's reels`);
+  const logged = game.log.length;
+  let danced = false;
+  while (spins() < first + 3) {
+    danced ||= await game.visible("Dancer");
+    await game.step(0.05);
+  }
+  assert.equal(danced, false, "no dance for wilds already known");
+  assert.deepEqual(
+    game.log
+      .slice(logged)
+      .filter(({ text }) => text.startsWith("[OrlanMoves]"))
+      .map(({ text }) => text),
+    [],
+  );
+  await game.until(() => spins() >= first + 4, { within: 60 });
+  await game.frames(3);
+  for (const cell of cells) assert.ok(await game.visible(cell), `${cell} stands after an answer that named none`);
+  await game.rest({ within: 200 });
 });
