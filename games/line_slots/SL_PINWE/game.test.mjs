@@ -1572,3 +1572,80 @@ describe("the sizes the host reports", () => {
     }
   });
 });
+
+describe("the lever bonus beside the bar's bet, the free spins and the server's counts", () => {
+  const pullAll = async (game) => {
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    while (game.server.session.saved.bonus) {
+      await game.untilTappable("LeverBonus/Lever", { within: 15 });
+      await game.tap("LeverBonus/Lever");
+      await game.until(async () => (await game.tappable("LeverBonus/Lever")) || !game.server.session.saved.bonus, {
+        within: 15,
+      });
+    }
+    await game.untilVisible("FeatureEndPopup", { within: 15 });
+  };
+
+  test("with 20 lines from the server a bet change checks the balance against the bar's total on 30", async (t) => {
+    const game = await start(t, {
+      balance: 1.25,
+      before: (server) =>
+        server.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 20)) }),
+    });
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+    await game.tap("BetPlus");
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    // 1.25 covers the spin's 20 lines of 0.05, not the bar's 30.
+    await game.tap("BetMinus");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("after max bet the lever's prizes are the previous bet's, while its pulls send the bar's bet", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    await game.tap("BetPlus");
+    await game.tap("MaxBet");
+    await spin(game, "lever bonus");
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    // The third bet's 0.2 a line, ten times.
+    assert.equal(await game.text("Ring/Prizes/Prize0/Amount"), "2.00");
+    await game.tap("LeverBonus/Lever");
+    assert.ok(sentTexts(game).at(-1).includes('"betIndex":4'), sentTexts(game).at(-1));
+  });
+
+  test("free spins held by the spin that opened the bonus are announced once the bonus is taken", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.state.freeSpinsLeft = 10), times: 1 });
+    await spin(game, "lever bonus");
+    await pullAll(game);
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    await game.tap("FeatureEndBtn");
+    await game.untilVisible("FreeSpinPopup", { within: 3 });
+    assert.equal(await game.text("FreeSpinPopup/Count"), "10 FREE SPINS");
+  });
+
+  test("a pull marked last ends the bonus, with the server's count of pulls still showing", async (t) => {
+    const game = await start(t);
+    await spin(game, "lever bonus on result");
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.isLastSpin = true), times: 1 });
+    await game.tap("LeverBonus/Lever");
+    await game.untilVisible("FeatureEndPopup", { within: 15 });
+    assert.equal(await game.text("LeverBonus/Pulls/Value"), "2");
+    assert.equal(await game.tappable("LeverBonus/Lever"), false);
+  });
+
+  test("a balance pushed over the bonus's end stays once it is taken, and the bonus win never reaches the win", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0), times: 1 });
+    await spin(game, "lever bonus");
+    await pullAll(game);
+    await game.server.syncBalance(777.7777);
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "777.78");
+    await game.tap("FeatureEndBtn");
+    await game.step(0.2);
+    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["777.778", "0.000"]);
+  });
+});
