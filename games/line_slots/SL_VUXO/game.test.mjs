@@ -1545,3 +1545,26 @@ describe("the stop, the lines' groups and a round's edges", () => {
     assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music"), { audible: true }), []);
   });
 });
+
+describe("the storm run's lines, readouts and requests", () => {
+  const logged = (game, from, text) => game.log.slice(from).some((line) => line.text === text);
+  const lineOnFirstReels = (answer) => {
+    answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], payout: 0.05 }];
+    answer.payload.winAmount = 0.05;
+  };
+  /** Into the storm run by hand, as its first free spin is about to be asked. */
+  const intoStorm = async (game) => {
+    await spin(game, "free spins");
+    await game.untilVisible("FSInfo", { within: 15 });
+    return spins(game).length;
+  };
+
+  test("each spin request logs its bet index", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetPlus", "BetPlus");
+    const from = game.log.length;
+    await game.play("loss");
+    assert.ok(logged(game, from, "current bet is 2"), "the index of the third bet");
+  });
+
+});
