@@ -1559,6 +1559,20 @@ describe("the storm run's lines, readouts and requests", () => {
     return spins(game).length;
   };
 
+  test("a free spin's winning symbols move on the base deck's cells; the storm deck's stand still", async (t) => {
+    const game = await start(t);
+    const paid = await intoStorm(game);
+    shape(game, firstLineWin);
+    game.server.force("loss");
+    await game.until(() => spins(game).length === paid + 1, { within: 10 });
+    await game.until(async () => (await brightLines(game)) === 1, { every: 0, within: 8 });
+    await game.step(0.3);
+    for (const reel of [0, 1, 2])
+      for (const row of [0, 1, 2])
+        assert.equal((await game.node(`MainFlip/Reel${reel}/Cell${row}/Symbol`)).frame, -1, `reel ${reel} row ${row}`);
+    await game.rest({ within: 60 });
+  });
+
   test("each spin request logs its bet index", async (t) => {
     const game = await start(t);
     await game.tapThrough("BetPlus", "BetPlus");
