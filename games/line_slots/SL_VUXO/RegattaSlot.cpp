@@ -208,8 +208,10 @@ void RegattaSlot::Lines::CheckPayoutLineBackend() {
         slot.parts.PayCalculator->GeneratePayoutLinesBackend(line, int(line.size()), int(win.positions.size()));
     }
     for (const Cell cell : cells) StartGameAnimation(cell);
-    const bool pauses =
-        slot.playsStorm || slot.features.freeSpin.isAdded || slot.features.freeSpin.isTriggered || slot.IsAutoSpin();
+    const auto pauses = [this] {
+        return slot.playsStorm || slot.features.freeSpin.isAdded || slot.features.freeSpin.isTriggered ||
+               slot.IsAutoSpin();
+    };
     slot.parts.PayCalculator->StartLinesRoutine(pauses, [this] { slot.lineShowed = true; });
 }
 

@@ -1573,6 +1573,36 @@ describe("the storm run's lines, readouts and requests", () => {
     await game.rest({ within: 60 });
   });
 
+  test("auto spin stopped as a line is revealed: no pause after the reveal, and the controls come back with its end", async (t) => {
+    const game = await start(t);
+    game.server.force("one line");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    // Stopped between the line's dim copy and its bright one, 0.1 s later.
+    await game.until(async () => (await dimLines(game)) === 1, { every: 0, within: 5 });
+    const from = game.log.length;
+    await game.tap("AutoSpinStop");
+    near(await game.timeUntil(() => logged(game, from, "Called"), { every: 0, within: 3 }), 0.1, 0.04);
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0, within: 3 }), 0, 0.04);
+    assert.equal(spins(game).length, 1);
+    await game.rest();
+  });
+
+  test("the last free spin's line has no pause after its reveal, the run being over", async (t) => {
+    const game = await start(t);
+    const paid = await intoStorm(game);
+    for (let left = 5; left > 1; left--) game.server.force("loss");
+    await game.until(() => spins(game).length === paid + 4, { within: 40 });
+    shape(game, lineOnFirstReels);
+    game.server.force("loss");
+    await game.until(() => spins(game).length === paid + 5, { within: 10 });
+    await game.until(async () => (await dimLines(game)) === 1, { every: 0, within: 8 });
+    const from = game.log.length;
+    // Its bright copy shows 0.1 s later, and goes at once.
+    near(await game.timeUntil(() => logged(game, from, "Called"), { every: 0, within: 3 }), 0.1, 0.04);
+    await game.rest({ within: 30 });
+  });
+
   test("each spin request logs its bet index", async (t) => {
     const game = await start(t);
     await game.tapThrough("BetPlus", "BetPlus");
