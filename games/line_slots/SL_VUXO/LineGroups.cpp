@@ -80,11 +80,11 @@ void LineGroups::GeneratePayoutLinesBackend(const std::vector<int>& y_index, int
     dim.points = bright.points;
 }
 
-void LineGroups::StartLinesRoutine(bool pauses, std::function<void()> onShown) {
-    RestartRoutine(LineSequence, LineRoutine(pauses, std::move(onShown)));
+void LineGroups::StartLinesRoutine(std::function<bool()> pauses, std::function<void()> onShown) {
+    RestartRoutine(LineSequence, LineRoutine(std::move(pauses), std::move(onShown)));
 }
 
-Routine LineGroups::LineRoutine(bool pauses, std::function<void()> onShown) {
+Routine LineGroups::LineRoutine(std::function<bool()> pauses, std::function<void()> onShown) {
     const auto count = [this](int group) { return int(groups[group].enabled.size()); };
     static constexpr std::array<std::string_view, groupCount> kinds = {"\n3\nof\na\nkind", "\n4\nof\na\nkind",
                                                                        "\n5\nof\na\nkind", "\n6\nof\na\nkind"};
@@ -107,7 +107,8 @@ Routine LineGroups::LineRoutine(bool pauses, std::function<void()> onShown) {
             lines.enabled[line]->SetActive(true);
         }
     }
-    if (pauses) co_await WaitRealtime(2);
+    // Asked as the reveal ends: auto spin stopped meanwhile, or a run that ended with this spin, no longer pauses.
+    if (pauses && pauses()) co_await WaitRealtime(2);
     Log::Info("Called");
     if (onShown) onShown();
     HideAll(LineContainerEnable);

@@ -25,7 +25,7 @@ public:
     void GeneratePayoutLinesBackend(const std::vector<int>& y_index, int Count, int matCount);
     /// Replaces a display that runs. With `pauses` the lines stay up 2 s after the reveal; `onShown` hears the end of
     /// the reveal and that pause.
-    void StartLinesRoutine(bool pauses, std::function<void()> onShown);
+    void StartLinesRoutine(std::function<bool()> pauses, std::function<void()> onShown);
     /// Takes every line away and stops the display.
     void ResetLines();
     bool IsShowing() const { return LineSequence.IsRunning(); }
@@ -37,7 +37,7 @@ private:
         std::vector<Ref<Node>> enabled, disabled;
     };
 
-    Routine LineRoutine(bool pauses, std::function<void()> onShown);
+    Routine LineRoutine(std::function<bool()> pauses, std::function<void()> onShown);
     void ResetTexts() const;
     /// Each of a group's lines lit alone for so long, with its label up and the one before it down.
     Routine Cycle(int group, int before, double seconds);

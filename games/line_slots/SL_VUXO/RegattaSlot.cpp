@@ -164,8 +164,10 @@ Vec2 RegattaSlot::WithinWindow(const Reels& deck, Cell cell, Vec2 offset, Vec2 d
     return Vec2{held(at.x, drawn.x * 0.5f, half.x), held(at.y, drawn.y * 0.5f, half.y)} - centre;
 }
 
+// The winning cells are always the sunny deck's, also while the storm deck plays.
 void RegattaSlot::Lines::StartGameAnimation(Cell cell) {
-    if (IsAnimated(slot.reels->At(cell).Id())) slot.reels->At(cell).StartAnimation(false);
+    SymbolCell& symbol = slot.parts.normal->At(cell);
+    if (IsAnimated(symbol.Id())) symbol.StartAnimation(false);
 }
 
 Routine RegattaSlot::Tail() {
@@ -206,8 +208,10 @@ void RegattaSlot::Lines::CheckPayoutLineBackend() {
         slot.parts.PayCalculator->GeneratePayoutLinesBackend(line, int(line.size()), int(win.positions.size()));
     }
     for (const Cell cell : cells) StartGameAnimation(cell);
-    const bool pauses =
-        slot.playsStorm || slot.features.freeSpin.isAdded || slot.features.freeSpin.isTriggered || slot.IsAutoSpin();
+    const auto pauses = [this] {
+        return slot.playsStorm || slot.features.freeSpin.isAdded || slot.features.freeSpin.isTriggered ||
+               slot.IsAutoSpin();
+    };
     slot.parts.PayCalculator->StartLinesRoutine(pauses, [this] { slot.lineShowed = true; });
 }
 

@@ -1545,3 +1545,153 @@ describe("the stop, the lines' groups and a round's edges", () => {
     assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music"), { audible: true }), []);
   });
 });
+
+describe("the storm run's lines, readouts and requests", () => {
+  const logged = (game, from, text) => game.log.slice(from).some((line) => line.text === text);
+  const lineOnFirstReels = (answer) => {
+    answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], payout: 0.05 }];
+    answer.payload.winAmount = 0.05;
+  };
+  /** Into the storm run by hand, as its first free spin is about to be asked. */
+  const intoStorm = async (game) => {
+    await spin(game, "free spins");
+    await game.untilVisible("FSInfo", { within: 15 });
+    return spins(game).length;
+  };
+
+  test("a free spin's winning symbols move on the base deck's cells; the storm deck's stand still", async (t) => {
+    const game = await start(t);
+    const paid = await intoStorm(game);
+    shape(game, firstLineWin);
+    game.server.force("loss");
+    await game.until(() => spins(game).length === paid + 1, { within: 10 });
+    await game.until(async () => (await brightLines(game)) === 1, { every: 0, within: 8 });
+    await game.step(0.3);
+    for (const reel of [0, 1, 2])
+      for (const row of [0, 1, 2])
+        assert.equal((await game.node(`MainFlip/Reel${reel}/Cell${row}/Symbol`)).frame, -1, `reel ${reel} row ${row}`);
+    await game.rest({ within: 60 });
+  });
+
+  test("auto spin stopped as a line is revealed: no pause after the reveal, and the controls come back with its end", async (t) => {
+    const game = await start(t);
+    game.server.force("one line");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    // Stopped between the line's dim copy and its bright one, 0.1 s later.
+    await game.until(async () => (await dimLines(game)) === 1, { every: 0, within: 5 });
+    const from = game.log.length;
+    await game.tap("AutoSpinStop");
+    near(await game.timeUntil(() => logged(game, from, "Called"), { every: 0, within: 3 }), 0.1, 0.04);
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0, within: 3 }), 0, 0.04);
+    assert.equal(spins(game).length, 1);
+    await game.rest();
+  });
+
+  test("the last free spin's line has no pause after its reveal, the run being over", async (t) => {
+    const game = await start(t);
+    const paid = await intoStorm(game);
+    for (let left = 5; left > 1; left--) game.server.force("loss");
+    await game.until(() => spins(game).length === paid + 4, { within: 40 });
+    shape(game, lineOnFirstReels);
+    game.server.force("loss");
+    await game.until(() => spins(game).length === paid + 5, { within: 10 });
+    await game.until(async () => (await dimLines(game)) === 1, { every: 0, within: 8 });
+    const from = game.log.length;
+    // Its bright copy shows 0.1 s later, and goes at once.
+    near(await game.timeUntil(() => logged(game, from, "Called"), { every: 0, within: 3 }), 0.1, 0.04);
+    await game.rest({ within: 30 });
+  });
+
+  test("a second big win's amount starts from 0.000 as its banner drops, not at the first one's", async (t) => {
+    const game = await start(t);
+    const won = (amount) => shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, lineWins: [] }));
+    won(0.7);
+    await spin(game, "loss");
+    await game.rest();
+    won(0.5);
+    await spin(game, "loss");
+    await game.untilVisible("BigWinPopup", { within: 5, every: 0 });
+    assert.equal((await game.node("BigWinPopup/Amount")).text, "0.000");
+    await game.rest();
+  });
+
+  test("a big win in a free spin holds the next one until it closes, and the run's total takes it", async (t) => {
+    const game = await start(t);
+    const paid = await intoStorm(game);
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0.5, lineWins: [] }));
+    game.server.force("loss");
+    await game.untilVisible("BigWinPopup", { within: 10 });
+    game.server.force("loss");
+    await game.untilHidden("BigWinPopup", { within: 6 });
+    assert.equal(spins(game).length, paid + 1);
+    assert.equal(await game.text("FSTotalWin/Value"), "0.500");
+    await game.until(() => spins(game).length === paid + 2, { within: 5 });
+    await game.rest({ within: 60 });
+  });
+
+  test("each bet button clicks as it changes the bet", async (t) => {
+    const game = await start(t);
+    for (const button of ["BetPlus", "BetMinus"]) {
+      const from = game.sounds.length;
+      await game.tap(button);
+      assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "click").length, 1, button);
+    }
+  });
+
+  test("each spin request logs its bet index", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetPlus", "BetPlus");
+    const from = game.log.length;
+    await game.play("loss");
+    assert.ok(logged(game, from, "current bet is 2"), "the index of the third bet");
+  });
+
+  test("a run that won nothing ends on a sum of 0, its readout at 0.000 throughout", async (t) => {
+    const game = await start(t);
+    await intoStorm(game);
+    for (let left = 5; left > 0; left--) game.server.force("loss");
+    await game.untilVisible("FSWinPopup", { within: 60 });
+    assert.equal(await game.text("FSTotalWin/Value"), "0.000");
+    assert.equal(await game.text("FSWinPopup/Amount"), "0");
+    await game.rest({ within: 30 });
+  });
+
+  test("turbo turned on while the reels turn shortens that spin's window to 0.2 s and stops the reels a frame apart", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.2);
+    await game.tap("Turbo");
+    await game.until(() => spins(game).length === 1, { within: 1, every: FRAME });
+    await game.frames(1);
+    near(await timeToStop(game, 0), 0.2, 0.06);
+    near(await timeToStop(game, 5), 5 / 60, 0.05);
+    await game.rest();
+  });
+
+  test("spins added with a line: the extra spins' popup waits for the reveal and 2 s more", async (t) => {
+    const game = await start(t);
+    const paid = await intoStorm(game);
+    shape(game, lineOnFirstReels);
+    game.server.force("free spins");
+    await game.until(() => spins(game).length === paid + 1, { within: 10 });
+    await game.until(async () => (await brightLines(game)) === 1, { every: 0, within: 8 });
+    assert.equal(await game.visible("ExtraFSPanel"), false);
+    near(await game.timeUntil(() => game.visible("ExtraFSPanel"), { every: 0, within: 4 }), 2, 0.05);
+    assert.equal((await dimLines(game)) + (await brightLines(game)), 0);
+    await game.rest({ within: 120 });
+  });
+
+  test("free spins play on a balance below the bet: no low-balance popup, every spin asked", async (t) => {
+    const game = await start(t, { balance: 0.15 });
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0, lineWins: [] }));
+    const paid = await intoStorm(game);
+    assert.ok(Number(await game.text("Balance/Value")) < 0.1);
+    for (let left = 5; left > 0; left--) game.server.force("loss");
+    await game.untilVisible("FSWinPopup", { within: 60 });
+    assert.equal(spins(game).length, paid + 5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.rest({ within: 30 });
+  });
+});
