@@ -37,8 +37,7 @@ SlotOptions Rules() {
             // 0.2 s more and stops them a frame apart.
             .hold = {.steps = 10, .step = 0.1f, .hurried = 0.2f, .hurriesStops = true, .freeSpinsHurry = false},
             .stopGap = 0.2f,
-            .autoStopClicks = false,
-            .spinLog = "current bet is {}"};
+            .autoStopClicks = false};
 }
 
 // Brass and sky blue, for the balloon regatta over the clouds.

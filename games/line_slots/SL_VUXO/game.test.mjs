@@ -1639,12 +1639,13 @@ describe("the storm run's lines, readouts and requests", () => {
     }
   });
 
-  test("each spin request logs its bet index", async (t) => {
+  test("a spin request goes without a line of its bet index", async (t) => {
     const game = await start(t);
     await game.tapThrough("BetPlus", "BetPlus");
     const from = game.log.length;
     await game.play("loss");
-    assert.ok(logged(game, from, "current bet is 2"), "the index of the third bet");
+    assert.ok(spins(game).at(-1).includes('"betIndex":2'), "the index of the third bet is sent");
+    assert.ok(!game.log.slice(from).some((line) => line.text.startsWith("current bet is")), "and not logged");
   });
 
   test("a run that won nothing ends on a sum of 0, its readout at 0.000 throughout", async (t) => {
