@@ -2337,6 +2337,29 @@ test("details: a result that comes while no spin turns is told as it came, and o
   assert.equal(await game.tappable("Spin"), true);
 });
 
+test("details: a result of another id is told as it came and changes nothing, in a spin or out of one", async (t) => {
+  const game = await open(t);
+  const other = JSON.stringify({ id: "JackpotData", success: false });
+  const told = (from) => game.log.slice(from).map(({ level, text }) => [level, text]);
+  let from = game.log.length;
+  game.server.push("result", other);
+  await game.step(0.5);
+  assert.deepEqual(told(from), [["info", `[SocketIO] Result received: ${other}`]]);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.3);
+  from = game.log.length;
+  game.server.push("result", other);
+  await game.step(0.3);
+  assert.deepEqual(told(from), [["info", `[SocketIO] Result received: ${other}`]]);
+  // The spin still waits for its own answer, and lands on it.
+  assert.equal(await game.visible("Stop"), true);
+  await game.rest();
+  await game.checkBalance();
+  assert.deepEqual(errors(game), []);
+});
+
 test("the wild's cap without a cumulative figure takes the multiplier's, and with neither the page keeps its words", async (t) => {
   const texts = [];
   for (const [maxCumulative, maxCumulativeMultiplier] of [
