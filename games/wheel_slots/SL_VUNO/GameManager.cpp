@@ -35,13 +35,18 @@ void GameManager::Awake() {
     session.onInitFailed.Add(this, &GameManager::OnInitializationFailed);
     session.onLost.Add(this, &GameManager::OnDisconnected);
     session.onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
-    // A result that no turning spin awaits is told as it came and kept apart from the reels; the answer of a turning
-    // spin is told by its request.
+    // A result that no turning spin awaits, and one of another id at any time, is told as it came and kept apart from
+    // the reels; the answer of a turning spin is told by its request.
     session.TextEvent("result").Add(this, [this](const std::string& text) {
-        if (currentState == GameState::Spinning || text.find(R"("id":"ResultData")") == std::string::npos) return;
-        Log::Info("[SocketIO] Result received: {0}", MaskSecrets(text));
         const Result<Json> message = Json::Parse(text);
-        if (message && !(*message)["success"].AsBool(true)) {
+        const bool readable = message && message->IsObject();
+        const bool answer = readable ? (*message)["id"].AsString() == "ResultData"
+                                     : text.find(R"("id":"ResultData")") != std::string::npos;
+        if (currentState == GameState::Spinning && (answer || !readable)) return;
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+        Log::Info("[SocketIO] Result received: {0}", MaskSecrets(text));
+        if (!answer) return;
+        if (readable && !(*message)["success"].AsBool(true)) {
             Log::Error("[SocketIO] The server reported that the spin failed.");
             Log::Error("[GameManager] Invalid spin response received while no round was active: The server reported "
                        "that the spin failed.");

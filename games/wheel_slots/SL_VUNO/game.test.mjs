@@ -1907,6 +1907,111 @@ test("details: an init's totalLines of 0 counts its lines, and a game id in lowe
   assert.equal(game.server.requests.length, 0);
 });
 
+/** A start that the init ends, with the error that the log gives for it. */
+async function failedStart(t, edit) {
+  const game = await launch(t, "SL_VUNO", { ready: false, before: (server) => server.fault("game:init", { edit }) });
+  await game.untilVisible("ErrorPopup");
+  assert.match(await game.text("ErrorPopup"), /INITIALIZATION FAILED Please restart the game\./);
+  const prefix = "[SocketIO] SL-VUNO config parse failed: ";
+  return errors(game)
+    .find((text) => text.startsWith(prefix))
+    ?.slice(prefix.length);
+}
+
+test("details: an init's bets and rows are read as numbers: a bet in a text plays, a row of 2.5 reads 2, one of 2.6 reads 3 and fails", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          init.bets = ["0.5", 1, 2.5];
+          init.lines[0] = [2.5, 2.5, 2.5, 2.5, 2.5];
+        },
+        times: 1,
+      });
+    },
+  });
+  const bets = [await game.text("Bet")];
+  for (let step = 0; step < 2; step++) {
+    await game.tap("BetPlus");
+    bets.push(await game.text("Bet"));
+  }
+  assert.deepEqual(bets, ["TOTAL PAY 15", "TOTAL PAY 30", "TOTAL PAY 75"]);
+  assert.deepEqual(errors(game), []);
+  await game.leave();
+  assert.equal(
+    await failedStart(t, (init) => (init.lines[3][0] = 2.6)),
+    "Payline 3, reel 0 contains invalid row index 3.",
+  );
+});
+
+test("details: an init without totalLines counts its own lines, a spin costing one bet for each; a nested one takes gameData's count, which must agree", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          init.lines = init.lines.slice(0, 20);
+          init.features.totalLines = 0;
+        },
+        times: 1,
+      });
+    },
+  });
+  for (let step = 0; step < 6; step++) await game.tap("BetPlus");
+  assert.equal(await game.text("Lines/Count"), "20");
+  assert.equal(await game.text("Bet"), "TOTAL PAY 20");
+  await spinOnce(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), 80);
+  await game.rest();
+  await game.leave();
+
+  const nested = (init) => {
+    init.gameData = { lines: init.lines, bets: init.bets, totalLines: 25 };
+    init.uiData = { paylines: { symbols: init.symbols } };
+    for (const key of ["lines", "bets", "symbols", "matrix"]) delete init[key];
+    delete init.features.totalLines;
+  };
+  assert.equal(
+    await failedStart(t, nested),
+    "SL-VUNO features.totalLines is 25, but the server supplied 30 payline definitions.",
+  );
+});
+
+test("details: an init's player balance that is no number fails the start, and so does a broken init after an accepted one", async (t) => {
+  assert.equal(
+    await failedStart(t, (init) => (init.player = { balance: "lots" })),
+    "SL-VUNO init field 'player.balance' is not a number.",
+  );
+  const game = await open(t);
+  game.server.fault("game:init", { edit: (init) => delete init.matrix });
+  await game.handOffAgain({ nameSpace: "playground" });
+  await game.untilVisible("ErrorPopup");
+  assert.match(await game.text("ErrorPopup"), /INITIALIZATION FAILED Please restart the game\./);
+});
+
+test("details: a round without a win above 0 but with a total, and without a server balance, settles to the balance less the stake plus that total", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "loss", (answer) => {
+    delete answer.player;
+    answer.matrix = answer.matrix.map((row) => row.map((id) => ` +${id} `));
+    Object.assign(answer.payload, { winAmount: 0, totalWin: 12.5 });
+  });
+  await game.rest();
+  near(await game.shownBalance(), 100 - 30 + 12.5);
+  assert.deepEqual(errors(game), []);
+});
+
+test("details: coming back after exactly a minute in the background drops the link", async (t) => {
+  const game = await open(t);
+  await game.focus(false);
+  await game.step(60);
+  await game.focus(true);
+  await game.step(1);
+  assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\./);
+});
+
 test("details: a scatter round that pays nothing still shows its total of 0 for 3 s", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
   game.server.fault("SPIN", {
@@ -2335,6 +2440,29 @@ test("details: a result that comes while no spin turns is told as it came, and o
     ],
   );
   assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: a result of another id is told as it came and changes nothing, in a spin or out of one", async (t) => {
+  const game = await open(t);
+  const other = JSON.stringify({ id: "JackpotData", success: false });
+  const told = (from) => game.log.slice(from).map(({ level, text }) => [level, text]);
+  let from = game.log.length;
+  game.server.push("result", other);
+  await game.step(0.5);
+  assert.deepEqual(told(from), [["info", `[SocketIO] Result received: ${other}`]]);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.3);
+  from = game.log.length;
+  game.server.push("result", other);
+  await game.step(0.3);
+  assert.deepEqual(told(from), [["info", `[SocketIO] Result received: ${other}`]]);
+  // The spin still waits for its own answer, and lands on it.
+  assert.equal(await game.visible("Stop"), true);
+  await game.rest();
+  await game.checkBalance();
+  assert.deepEqual(errors(game), []);
 });
 
 test("the wild's cap without a cumulative figure takes the multiplier's, and with neither the page keeps its words", async (t) => {
