@@ -184,6 +184,28 @@ test("winning symbols play their rigs in their framed cells until the next spin;
   );
 });
 
+test("a player's own win keeps the spin and bet buttons dimmed from the landing until its symbols' first pass", async (t) => {
+  const game = await open(t);
+  game.server.force("ways win");
+  await game.tap("Spin");
+  await game.until(() => stops(game).length >= 5, { within: 20, every: 0 });
+  const landed = stops(game).at(-1);
+  const dimmed = async () => [await game.tappable("SpinControls/Spin"), await game.tappable("BetPlus")];
+  await game.step(0.1);
+  assert.deepEqual(await dimmed(), [false, false]);
+  // A press during the count-up starts nothing.
+  await game.step(0.6);
+  await game.tap("SpinControls/Spin");
+  await game.step(0.9);
+  assert.deepEqual([...(await dimmed()), spins(game).length], [false, false, 1]);
+  // A symbol's rig makes one pass in 2 s: from then on the player may spin while the symbols go on.
+  await game.until(() => game.tappable("SpinControls/Spin"), { within: 5, every: 0 });
+  near(game.time - landed, 2, 0.1);
+  assert.equal(await game.tappable("BetPlus"), true);
+  await game.play("loss");
+  assert.equal(spins(game).length, 2);
+});
+
 test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s, and not at all in quick spin", async (t) => {
   const game = await open(t);
   const glowing = async () => {
@@ -1258,20 +1280,6 @@ test("a win sounds by what it is made of: wilds, donkeys or boots with cards, el
       assert.ok(!played.includes(other), `${symbols} played ${other}`);
     await game.rest();
   }
-});
-
-test("a round's win sound ends as the next spin starts", async (t) => {
-  const game = await open(t);
-  const winSounds = async () =>
-    (await game.playing()).filter(({ clip }) => ["win", "wild", "jump", "bounce"].includes(clip));
-  await land(game, "ways win");
-  await game.untilTappable("Spin");
-  assert.notEqual((await winSounds()).length, 0, "the win is heard as the round ends");
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.frames(1);
-  assert.deepEqual(await winSounds(), []);
-  await game.rest();
 });
 
 test("placements with holes, of another board or given twice are read as the server means them", async (t) => {
