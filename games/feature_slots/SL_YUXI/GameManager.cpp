@@ -175,6 +175,14 @@ Routine GameManager::CountWin(double from, double target) {
 Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
     const double win = winCelebration.WinOf(result);
+    // The controls stay the round's while trains land and until every winning symbol has made its first pass, however
+    // the routine ends.
+    struct FirstPassHold {
+        bool& holds;
+        explicit FirstPassHold(bool& holds) : holds(holds) { holds = true; }
+        ~FirstPassHold() { holds = false; }
+    };
+    std::optional<FirstPassHold> hold(std::in_place, holdsForFirstPass);
     // Trains and barrels land with the reels, and the wins wait for them.
     co_await WaitUntil([this] { return !board->HasActiveLandings(); });
     co_await view->WaitForTrainLandingAnimationsBeforeWins();
@@ -198,6 +206,7 @@ Routine GameManager::PresentResult() {
         StartRoutine(CountWin(from, to));
         co_await view->ShowWins(result.winLines, ShowFor(result));
     }
+    hold.reset();
     co_await winCelebration.WaitForCelebration();
 }
 

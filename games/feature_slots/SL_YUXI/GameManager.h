@@ -35,6 +35,8 @@ private:
     Routine PresentFeatures() override;
     Slot::SpinResult FinishRound() override;
     void ShowWinAtRoundEnd(const Slot::SpinResult& result) override;
+    /// From the landing of a round until its wins' first pass, no press starts the next.
+    bool HoldsRounds() const override { return holdsForFirstPass; }
 
     /// The readout counts up to it in its own decimals.
     Routine CountWin(double from, double target);
@@ -58,6 +60,7 @@ private:
     bool isInRespins = false;
     /// From the first respin's spin until the last has landed.
     bool respinsTurning = false;
+    bool holdsForFirstPass = false;
     Tween winCount;
 };
 

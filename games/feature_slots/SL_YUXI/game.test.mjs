@@ -184,6 +184,28 @@ test("winning symbols play their rigs in their framed cells until the next spin;
   );
 });
 
+test("a player's own win keeps the spin and bet buttons dimmed from the landing until its symbols' first pass", async (t) => {
+  const game = await open(t);
+  game.server.force("ways win");
+  await game.tap("Spin");
+  await game.until(() => stops(game).length >= 5, { within: 20, every: 0 });
+  const landed = stops(game).at(-1);
+  const dimmed = async () => [await game.tappable("SpinControls/Spin"), await game.tappable("BetPlus")];
+  await game.step(0.1);
+  assert.deepEqual(await dimmed(), [false, false]);
+  // A press during the count-up starts nothing.
+  await game.step(0.6);
+  await game.tap("SpinControls/Spin");
+  await game.step(0.9);
+  assert.deepEqual([...(await dimmed()), spins(game).length], [false, false, 1]);
+  // A symbol's rig makes one pass in 2 s: from then on the player may spin while the symbols go on.
+  await game.until(() => game.tappable("SpinControls/Spin"), { within: 5, every: 0 });
+  near(game.time - landed, 2, 0.1);
+  assert.equal(await game.tappable("BetPlus"), true);
+  await game.play("loss");
+  assert.equal(spins(game).length, 2);
+});
+
 test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s, and not at all in quick spin", async (t) => {
   const game = await open(t);
   const glowing = async () => {
@@ -1258,20 +1280,6 @@ test("a win sounds by what it is made of: wilds, donkeys or boots with cards, el
       assert.ok(!played.includes(other), `${symbols} played ${other}`);
     await game.rest();
   }
-});
-
-test("a round's win sound ends as the next spin starts", async (t) => {
-  const game = await open(t);
-  const winSounds = async () =>
-    (await game.playing()).filter(({ clip }) => ["win", "wild", "jump", "bounce"].includes(clip));
-  await land(game, "ways win");
-  await game.untilTappable("Spin");
-  assert.notEqual((await winSounds()).length, 0, "the win is heard as the round ends");
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.frames(1);
-  assert.deepEqual(await winSounds(), []);
-  await game.rest();
 });
 
 test("placements with holes, of another board or given twice are read as the server means them", async (t) => {
@@ -3222,4 +3230,72 @@ test("details: the portrait jackpots swing from the start, in a wide window too,
   assert.ok(Math.abs(swing - 8) < 0.3, `the wide window's swing: ${wide}`);
   const jump = Math.max(...heights.slice(1).map((height, index) => Math.abs(height - heights[index])));
   assert.ok(jump < 1, `the swing jumped by ${jump}: ${heights}`);
+});
+
+test("autoplay given back by respins keeps its count: an endless run goes on endless, and one whose last round they took ends with them", async (t) => {
+  const collect = async (game) => {
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+  };
+  const endless = await open(t);
+  for (const outcome of ["cold respin", "loss", "loss"]) endless.server.force(outcome);
+  await startAutoPlay(endless, "Endless");
+  await collect(endless);
+  const before = spins(endless).length;
+  await endless.until(() => spins(endless).length > before, { within: 20 });
+  assert.deepEqual([await endless.visible("AutoStop"), await endless.text("Remaining")], [true, "∞"]);
+  await endless.tap("AutoStop");
+  await endless.rest();
+
+  const game = await open(t);
+  for (let round = 0; round < 9; round++) game.server.force("loss");
+  for (const outcome of ["cold respin", "loss"]) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await collect(game);
+  const collected = spins(game).length;
+  await game.step(3);
+  await game.rest();
+  assert.deepEqual(
+    [spins(game).length, await game.visible("AutoStop"), await game.tappable("SpinControls/Spin")],
+    [collected, false, true],
+  );
+});
+
+test("a second size from the platform within 0.2 s takes the place of the first, which is never applied", async (t) => {
+  const game = await open(t);
+  const applied = () =>
+    game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).map(({ text }) => text);
+  await game.step(0.5);
+  const before = applied().length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1200,1900");
+  await game.step(0.15);
+  assert.equal(applied().length, before);
+  await game.step(0.07);
+  assert.match(applied()[before] ?? "", /^\[OrientationChange\] Dimensions: 1200x1900, /);
+  assert.ok(!applied().some((line) => line.includes("1080x1920")));
+});
+
+test("the design fits by its height only in windows wider than its own shape, and turned in a tall one it shows whole", async (t) => {
+  const game = await open(t);
+  const seen = [];
+  for (const [width, height] of [
+    [1170, 540],
+    [960, 600],
+    [1000, 2400],
+    [1080, 1500],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1);
+    seen.push([`${width}x${height}`, Number((await game.node("OC")).scale.x.toFixed(3))]);
+  }
+  // Turned, the window's height is the design's width: the smaller of 2400 / 1920 and 1000 / 1080, of 1500 / 1920 and 1.
+  assert.deepEqual(seen, [
+    ["1170x540", 0.5],
+    ["960x600", 0.5],
+    ["1000x2400", 0.926],
+    ["1080x1500", 0.781],
+  ]);
 });

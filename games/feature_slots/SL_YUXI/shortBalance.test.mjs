@@ -52,3 +52,31 @@ test("free games won on the last stake of autoplay play out; autoplay then stops
   assert.equal(spins(game).length, 10);
   assert.equal(await game.shownBalance(), 4);
 });
+
+test("autoplay asks for funds in place of its first round, and in place of the round after respins that left the purse short", async (t) => {
+  const short = await open(t, 0.5);
+  await short.hold("Spin", 3.05);
+  await short.step(0.5);
+  await short.tap("Auto10");
+  await short.step(0.5);
+  assert.deepEqual(
+    [await short.visible(notice), spins(short).length, await short.visible("AutoStop")],
+    [true, 0, false],
+  );
+
+  const game = await open(t, 100);
+  game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = 0.5) });
+  for (const outcome of ["cold respin", "loss"]) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await game.untilVisible("RespinCollect/Collect", { within: 200 });
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  const collected = spins(game).length;
+  await game.untilVisible(notice, { within: 20 });
+  await game.tap("ErrorPopup/Ok");
+  await game.step(1);
+  assert.deepEqual(
+    [spins(game).length, await game.visible("AutoStop"), await game.shownBalance()],
+    [collected, false, 0.5],
+  );
+});
