@@ -2651,3 +2651,29 @@ test("a line's reels are read on its payline's rows: reels 0, 1 and 2 of rows 1,
   assert.deepEqual(lit, [2, 5, 6]);
   await game.rest();
 });
+
+test("details: a free-spin trigger sounds its scatters as the reels land, in autoplay too, and keeps the spin button or autoplay's stop unusable through their 3.5 s", async (t) => {
+  const gaps = [];
+  for (const autoPlay of [false, true]) {
+    const game = await open(t);
+    game.server.force("trigger");
+    for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+    if (autoPlay) await startAutoPlay(game, 10);
+    else await game.tap("Spin");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 20, every: 0 });
+    const lastStop = game.sounds.findLast(({ clip }) => clip === "stop").time;
+    const button = autoPlay ? "AutoStop" : "Spin";
+    for (let at = 0; at < 30; at++) {
+      assert.equal(await game.visible(button), true, `${button} at ${at / 10} s`);
+      assert.equal(await game.tappable(button), false, `${button} at ${at / 10} s`);
+      assert.equal(await game.tappable("BetPlus"), false, `the bets at ${at / 10} s`);
+      await game.step(0.1);
+    }
+    await game.untilTappable("FreeGamesStart", { within: 10 });
+    gaps.push([game.sounds.find(({ clip }) => clip === "bonus").time - lastStop, game.time - lastStop]);
+    await game.close();
+  }
+  // No pause between rounds comes before the scatters in autoplay.
+  near(gaps[1][0], gaps[0][0], 0.03);
+  near(gaps[1][1], gaps[0][1], 0.03);
+});
