@@ -2651,3 +2651,130 @@ test("a line's reels are read on its payline's rows: reels 0, 1 and 2 of rows 1,
   assert.deepEqual(lit, [2, 5, 6]);
   await game.rest();
 });
+
+test("details: a free-spin trigger sounds its scatters as the reels land, in autoplay too, and keeps the spin button or autoplay's stop unusable through their 3.5 s", async (t) => {
+  const gaps = [];
+  for (const autoPlay of [false, true]) {
+    const game = await open(t);
+    game.server.force("trigger");
+    for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+    if (autoPlay) await startAutoPlay(game, 10);
+    else await game.tap("Spin");
+    await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 20, every: 0 });
+    const lastStop = game.sounds.findLast(({ clip }) => clip === "stop").time;
+    const button = autoPlay ? "AutoStop" : "Spin";
+    for (let at = 0; at < 30; at++) {
+      assert.equal(await game.visible(button), true, `${button} at ${at / 10} s`);
+      assert.equal(await game.tappable(button), false, `${button} at ${at / 10} s`);
+      assert.equal(await game.tappable("BetPlus"), false, `the bets at ${at / 10} s`);
+      await game.step(0.1);
+    }
+    await game.untilTappable("FreeGamesStart", { within: 10 });
+    gaps.push([game.sounds.find(({ clip }) => clip === "bonus").time - lastStop, game.time - lastStop]);
+    await game.close();
+  }
+  // No pause between rounds comes before the scatters in autoplay.
+  near(gaps[1][0], gaps[0][0], 0.03);
+  near(gaps[1][1], gaps[0][1], 0.03);
+});
+
+test("details: free spins won on autoplay's last round end the run at their take", async (t) => {
+  const game = await open(t);
+  for (let spin = 0; spin < 9; spin++) game.server.force("loss");
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("FreeGamesStart", { within: 120 });
+  assert.equal(game.server.requests.length, 10);
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  const sent = game.server.requests.length;
+  await game.tap("FreeGamesTake");
+  await game.untilTappable("Spin", { within: 10 });
+  await game.step(2);
+  assert.equal(game.server.requests.length, sent);
+  assert.equal(await game.visible("AutoStop"), false);
+  assert.equal(await game.visible("ErrorPopup"), false);
+});
+
+test("details: free spins' take gives autoplay back only onto a balance that covers the stake, else the insufficient-funds popup", async (t) => {
+  const game = await open(t, 1.2);
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: ({ player }) => {
+      if (++answers === 11) game.server.balance = player.balance = 0.5;
+    },
+    times: 11,
+  });
+  await startAutoPlay(game, 10);
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  assert.equal(game.server.requests.length, 11);
+  await game.tap("FreeGamesTake");
+  await game.untilVisible("ErrorPopup", { within: 10 });
+  assert.ok(await game.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."));
+  await game.tap("ErrorPopup/Ok");
+  await game.step(2);
+  assert.equal(game.server.requests.length, 11);
+  assert.equal(await game.visible("AutoStop"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: endless autoplay comes back endless at a hold-and-spin's take, and one stopped in the pause before it stays stopped", async (t) => {
+  for (const [rounds, stopsInPause] of [
+    ["Endless", false],
+    [10, true],
+  ]) {
+    const game = await open(t);
+    game.server.force("hold-and-spin trigger");
+    for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await startAutoPlay(game, rounds);
+    if (stopsInPause) {
+      await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length >= 5, { within: 20, every: 0 });
+      // The reels land 0.5 s after their last stop; the pause between rounds follows.
+      await game.step(0.7);
+      assert.equal(
+        game.sounds.some(({ clip }) => clip === "bonus"),
+        false,
+      );
+      await game.tap("AutoStop");
+    }
+    await game.untilTappable("HoldAndSpinStart", { within: 30 });
+    await game.tap("HoldAndSpinStart");
+    await game.untilTappable("HoldAndSpinTake", { within: 60 });
+    const sent = game.server.requests.length;
+    await game.tap("HoldAndSpinTake");
+    await game.frames(2);
+    if (stopsInPause) {
+      await game.untilTappable("Spin", { within: 5 });
+      await game.step(2);
+      assert.equal(game.server.requests.length, sent);
+      assert.equal(await game.visible("AutoStop"), false);
+    } else {
+      assert.equal(game.server.requests.length, sent + 1);
+      assert.equal(await game.text("AutoStop/Remaining"), "∞");
+      await game.tap("AutoStop");
+      await game.rest();
+    }
+    await game.close();
+  }
+});
+
+test("details: a retrigger's free spins go on 0.5 + 0.3 s after its scatters' 3.5 s and the total's count of 1 s", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  game.server.force("no trigger");
+  game.server.force("retrigger");
+  for (let spin = 0; spin < 20; spin++) game.server.force("no trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length >= 3, { within: 30, every: 0 });
+  await game.until(() => game.sounds.filter(({ clip }) => clip === "bonus").length >= 2, { within: 30, every: 0 });
+  const sent = game.server.requests.length;
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 10 }), 3.5 + 1 + 0.8, 0.05);
+});
