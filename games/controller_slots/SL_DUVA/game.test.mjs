@@ -1336,3 +1336,25 @@ describe("the auto-spin panel's arrow, a run over a red chain and the balance af
     }
   });
 });
+
+describe("a second look: the pictures beyond the symbols, the plates, the layout's sizes and the popups' order", () => {
+  test("a server's number of an empty picture shows that picture, still, and the round plays on with its win", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => ((answer.matrix[0] = ["5", "8", "5"]), (answer.payload.currentWinning = 3)),
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await game.text("Message")) === "Pays 3", { within: 10, every: 0 });
+    const frames = new Set();
+    for (let frame = 0; frame < 20; frame++) {
+      await game.frames(1);
+      frames.add((await game.node("Reel1/Strip/Symbol")).frame);
+    }
+    assert.deepEqual([(await game.node("Reel1/Strip/Symbol")).sprite, [...frames]], ["symbol/8", [-1]]);
+    // A number that is not the empty one is marked with the win.
+    assert.notEqual(await tintOf(game, "Plate1"), "#ffffffff");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "3.00");
+  });
+});
