@@ -76,8 +76,9 @@ SpinOutcome SlotController::ReadResult(const Json& message) {
     Expect(row.IsArray() && int(row.Size()) > SlotNumber, "a symbol for every reel in play");
     SpinOutcome read;
     for (int reel = 0; reel <= SlotNumber; reel++) {
+        // Beyond the six symbols a number names one of the empty pictures, which then shows still.
         const std::optional<int> number = ParseInt(row[reel].AsString());
-        Expect(number && *number >= 0 && *number <= 6, "a symbol from 0 to 6");
+        Expect(number && *number >= 0 && *number < int(Slot_Sprites.size()), "a picture of the reels for each number");
         numbers[reel] = *number;
         read.values[reel] = *number;
     }

@@ -1336,3 +1336,101 @@ describe("the auto-spin panel's arrow, a run over a red chain and the balance af
     }
   });
 });
+
+describe("a second look: the pictures beyond the symbols, the plates, the layout's sizes and the popups' order", () => {
+  test("a server's number of an empty picture shows that picture, still, and the round plays on with its win", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => ((answer.matrix[0] = ["5", "8", "5"]), (answer.payload.currentWinning = 3)),
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await game.text("Message")) === "Pays 3", { within: 10, every: 0 });
+    const frames = new Set();
+    for (let frame = 0; frame < 20; frame++) {
+      await game.frames(1);
+      frames.add((await game.node("Reel1/Strip/Symbol")).frame);
+    }
+    assert.deepEqual([(await game.node("Reel1/Strip/Symbol")).sprite, [...frames]], ["symbol/8", [-1]]);
+    // A number that is not the empty one is marked with the win.
+    assert.notEqual(await tintOf(game, "Plate1"), "#ffffffff");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "3.00");
+  });
+
+  test("at one reel a win marks its plate alone, and a level raised after whitens only the other two", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "LEVELMinus", "ClickBlocker");
+    const disabled = await tintOf(game, "Plate1");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[0] = ["1", "1", "1"]) });
+    await spin(game, "three planets");
+    await game.rest();
+    const plates = async () => Promise.all([0, 1, 2].map((reel) => tintOf(game, `Plate${reel}`)));
+    const [won, ...others] = await plates();
+    assert.notEqual(won, "#ffffffff");
+    assert.deepEqual(others, [disabled, disabled]);
+    await game.tapThrough("Menu", "BetSettings", "LEVELPlus", "LEVELPlus", "ClickBlocker");
+    assert.deepEqual(await plates(), [won, "#ffffffff", "#ffffffff"]);
+  });
+
+  test("the newest of two sizes counts, blanks around its numbers are read, and a square window is upright", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const rotation = async () => (await game.node("OC/Stage")).rotation;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+    const seen = new Set();
+    for (let frame = 0; frame < 40; frame++) {
+      await game.frames(1);
+      seen.add(await rotation());
+    }
+    assert.deepEqual([...seen], [0]);
+    await game.member("OrientationChange", "SwitchDisplay", " 1080 , 2340 ");
+    await game.step(0.6);
+    assert.equal(await rotation(), -90);
+    const logs = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "-1920,1080");
+    await game.step(0.6);
+    assert.deepEqual(
+      game.log.slice(logs).map(({ level, text }) => [level, text]),
+      [["warning", "[OrientationChange] Invalid format received in SwitchDisplay"]],
+    );
+    assert.equal(await rotation(), -90);
+    await game.resize(1000, 1000);
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.6);
+    assert.equal(await rotation(), -90);
+    near((await game.node("OC")).scale.x, 1000 / 1920, 0.001);
+  });
+
+  test("the quit popup stays under the low-balance and the disconnection notices, which puts the first away", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.tap("Exit");
+    game.server.syncBalance(1);
+    await game.frames(3);
+    assert.deepEqual(await shown(game, ["QuitPopup", "LowBalancePopup"]), [true, true]);
+    game.server.socketError("Session expired");
+    await game.frames(3);
+    assert.deepEqual(await shown(game, ["QuitPopup", "LowBalancePopup", "DisconnectPopup"]), [true, false, true]);
+    assert.ok(await game.tappable("DisconnectPopup/Ok"));
+  });
+
+  test("a green respin plays its sound with its heading and shows no quick stop; the big win's skip makes no click", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await spin(game, "zero respin with frozen reels");
+    await game.untilVisible("RespinHeading", { within: 10, every: 0 });
+    assert.ok(played(game, "respin").some((time) => Math.abs(time - game.time) < 0.02));
+    await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
+    await game.step(0.3);
+    assert.equal(await game.visible("Stop"), false);
+    await game.rest();
+
+    await spin(game, "win of five stakes");
+    await game.untilVisible("CometWin", { within: 20, every: 0 });
+    const clicks = played(game, "button").length;
+    await game.tap("Skip");
+    await game.frames(3);
+    assert.equal(played(game, "button").length, clicks);
+    await game.rest();
+  });
+});
