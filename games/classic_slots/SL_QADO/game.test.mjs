@@ -1336,3 +1336,24 @@ test("details: a speed chosen while the reels turn moves their least time; a bla
   near(boxes[0].box.y + boxes[0].box.height / 2, centre.box.y + centre.box.height / 2, 20);
   await game.rest();
 });
+
+test("details: the win popup shows its own tier's title alone, also after a popup of another tier", async (t) => {
+  const game = await open(t);
+  await chooseQuick(game);
+  const titles = ["big-win", "mega-win", "legendary-win"];
+  const shown = [];
+  for (const win of [20, 5, 10]) {
+    const edit = ({ payload }) => (payload.winAmount = payload.grandTotalWin = win);
+    game.server.fault("SPIN", { edit, times: 1 });
+    await spin(game, "line win");
+    await game.until(async () => (await game.node("WinTypePopup")).active, { every: 0, within: 20 });
+    await game.step(0.2);
+    shown.push(await Promise.all(titles.map((title) => game.visible(`WinTypePopup/${title}`))));
+    await game.rest();
+  }
+  assert.deepEqual(shown, [
+    [false, false, true],
+    [true, false, false],
+    [false, true, false],
+  ]);
+});

@@ -407,6 +407,26 @@ describe("a second look", () => {
     assert.ok(Math.abs(game.time - start - 2) < 0.15, `gone ${game.time - start} s after the second (${gone})`);
   });
 
+  test("a message glides in at an even pace, frame by frame, and lands exactly in the middle", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen);
+    server.fault("PLACE_BET", { refuse: "First", times: 1 });
+    await game.tap("Board/andar");
+    await game.until(async () => (await game.text("Message")) === "First", { every: 1 / 60 });
+    const xs = [];
+    for (let frame = 0; frame < 36; frame++) {
+      xs.push((await game.node("Message")).position.x);
+      await game.frames(1);
+    }
+    const landed = xs.indexOf(0);
+    assert.ok(landed > 20, `landed on frame ${landed}: ${xs}`);
+    // The last step may be a part of one: the popup is put on its target once the time is up.
+    const steps = xs.slice(1, landed).map((x, index) => x - xs[index]);
+    assert.ok(steps.every((step) => Math.abs(step - steps[0]) < 0.5) && -xs[landed - 1] <= steps[0] + 0.5, `${steps}`);
+    assert.ok(xs.slice(landed).every((x) => x === 0));
+  });
+
   test("the next round's count of 0 after counts hides the odds; the bonus marker stays until the betting clock", async (t) => {
     const table = await seated(t);
     const { game, room, server } = table;

@@ -1629,3 +1629,20 @@ test("at its start, before any device code, a desktop counts as no mobile device
     "[OrientationChange] Dimensions: 1560x720, Mode: MobilePortrait, isLandscape: true, isMobile: true",
   ]);
 });
+
+test("details: a second hand-off closes the first link before the new one opens, and its connect closes the reconnection popup", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  lift();
+  const links = () => [...game.server.io.of("/playground").sockets.keys()];
+  const [first] = links();
+  const before = game.server.received("connect /playground").length;
+  const token = await game.server.launchToken("SL_QERN");
+  await game.member("SocketIOManager", "ReceiveAuthToken", game.server.url, token, "playground");
+  await game.until(() => game.server.received("connect /playground").length === before + 1, { within: 5 });
+  await game.step(0.3);
+  assert.equal(links().length, 1);
+  assert.notEqual(links()[0], first);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+});
