@@ -1953,3 +1953,201 @@ describe("the card wheel room: a second look at its board, its history and its b
     assert.equal(await game.text("Player/Balance/Value"), "777.50");
   });
 });
+
+describe("the card wheel room: its board, its chart and its window, from the middle", () => {
+  test("a double's answer adds chips for each positive delta alone, and the chips there stay", async (t) => {
+    const { game, server, bet } = await atTable(t);
+    await bet("J", 5);
+    await bet("K", 10);
+    server.fault("DOUBLE_BET", {
+      times: 1,
+      edit: ({ payload }) => {
+        for (const entry of payload.bets) entry.delta = entry.betOption === "K" ? 0 : 6;
+      },
+    });
+    await game.tapThrough("Double");
+    await game.step(0.8);
+    assert.deepEqual(await chipsOn(game, "K"), ["10"]);
+    assert.deepEqual(await chipsOn(game, "J"), ["5", "5", "1"]);
+  });
+
+  test("the bet controls slide in from 200 to the left over 0.7 s out of reach, and out over 0.5 s to hide at home", async (t) => {
+    const { game } = await atTable(t);
+    const x = async () => (await game.node("BetButtonPanel")).position.x;
+    await game.tap("Spots/K");
+    assert.ok((await game.timeUntil(() => game.visible("BetButtonPanel"), { every: 1 / 60 })) < 0.1);
+    await game.step(0.35 - 1 / 60);
+    // Out-cubic at half time: seven eighths of the way.
+    near(await x(), -200 + 200 * 0.875, 8);
+    assert.equal((await game.node("Undo")).interactable, false);
+    await game.step(0.4);
+    near(await x(), 0, 0.01);
+    assert.equal((await game.node("Undo")).interactable, true);
+    await game.tap("Undo");
+    await game.frames(2);
+    await game.step(0.25);
+    // In-cubic at half time: an eighth of the way.
+    near(await x(), -200 * 0.125, 12);
+    assert.ok(await game.visible("BetButtonPanel"));
+    await game.step(0.3);
+    assert.equal(await game.visible("BetButtonPanel"), false);
+    assert.equal((await game.node("BetButtonPanel")).position.x, 0);
+  });
+
+  test("a bet under the least chip is one chip of its own amount with the least chip's picture; a win's rest joins its last chip", async (t) => {
+    const { game, server, push, bet } = await atTable(t);
+    await bet("Q", 0.3);
+    assert.deepEqual(await chipsOn(game, "Q"), ["0.3"]);
+    assert.equal((await game.node("Chips/Q/Chip")).sprite, "chip/casual/0");
+    await bet("K_spades", 1);
+    await bet("J", 10.0005);
+    assert.deepEqual(await chipsOn(game, "J"), ["10"]);
+    assert.equal(await game.text("Marks/J/Total"), "10");
+    await push("game:bonus", { bonus: {} });
+    await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+    await game.step(11.5);
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 11.5, balance: 1000 }] });
+    await game.step(2);
+    assert.deepEqual(await game.texts("Chips/K_spades/Rays/Chip"), ["1", "10.5"]);
+    const chips = await game.nodes("Chips/K_spades/Rays/Chip");
+    assert.equal(chips.at(-1).sprite, "chip/casual/2");
+  });
+
+  test("a room entered between bettings has its cards dimmed", async (t) => {
+    const { game } = await atTable(t, (server) =>
+      server.fault("JOIN_LEVEL", { times: 1, edit: ({ payload }) => (payload.roundState.phase = "reveal") }),
+    );
+    assert.ok(await game.visible("Board/CardBlackBg"));
+    near((await game.node("Board/CardBlackBg")).alpha, 1, 0.01);
+  });
+
+  test("a cash-out's leaderboard is shown only once the card has been presented", async (t) => {
+    const { game, push } = await atTable(t);
+    const before = await game.texts("Richest/Row");
+    await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+    await push("game:cashout", {
+      payouts: [],
+      leaderboards: { richest: [{ username: "zedzed", balance: 77, rank: 1 }], winners: [] },
+    });
+    await game.step(5);
+    assert.deepEqual(await game.texts("Richest/Row"), before);
+    await game.step(7.5);
+    assert.deepEqual(await game.texts("Richest/Row"), ["ze****ed", "77"]);
+  });
+
+  test("an opening fan raises its big chip 30 in 0.3 s, and its button takes a tap from then", async (t) => {
+    const { game } = await atTable(t);
+    const y = async () => (await game.node("CoinSelector/BigChip")).position.y;
+    const rest = await y();
+    await game.tap("CoinSelector");
+    await game.frames(1);
+    await game.step(0.2);
+    assert.equal((await game.node("CoinSelector")).interactable, false);
+    await game.step(0.12);
+    near(await y(), rest + 30, 0.5);
+    assert.equal((await game.node("CoinSelector")).interactable, true);
+  });
+
+  test("a room joined shows its own player count", async (t) => {
+    const { game, server } = await atTable(t);
+    server.fault("JOIN_LEVEL", { times: 1, edit: ({ payload }) => (payload.playerCount = 9) });
+    await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
+    // The server tells its own count right after its answer.
+    await game.until(async () => (await game.text("LobbyCount")) === "9", { every: 1 / 60, within: 4 });
+  });
+
+  test("the level popup grows in past its size to rest at it by 0.3 s, and shrinks away in 0.2 s", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("LevelSelection");
+    await game.frames(1);
+    await game.step(0.2);
+    assert.ok((await game.node("LevelPopup")).scale.x > 1, "out-back overshoots");
+    await game.step(0.12);
+    near((await game.node("LevelPopup")).scale.x, 1, 0.01);
+    await game.tap("LevelPopup/Close");
+    await game.frames(1);
+    await game.step(0.1);
+    assert.ok(await game.visible("LevelPopup"));
+    await game.step(0.12);
+    assert.equal(await game.visible("LevelPopup"), false);
+  });
+
+  test("the chart closes with its card strip back in 0.2 s and its panel at its first size in 0.4 s", async (t) => {
+    const { game } = await atTable(t);
+    const strip = async () => (await game.node("WinHistory/Strip")).position.x;
+    const panel = async () => (await game.node("WinHistory/StatPanel")).box;
+    const home = await strip();
+    const small = await panel();
+    await game.tap("RoadMap");
+    await game.step(0.6);
+    near(await strip(), home - 172, 1);
+    await game.tap("RoadMap");
+    await game.step(0.21);
+    near(await strip(), home, 1);
+    assert.notDeepEqual(await panel(), small);
+    await game.step(0.2);
+    assert.deepEqual(await panel(), small);
+  });
+
+  test("a size from the platform waits 0.2 s, then moves the match over 0.2 s, slow at both ends", async (t) => {
+    const { game } = await atTable(t);
+    await game.resize(2400, 1080);
+    await game.step(1);
+    const height = async () => (await game.node("Spots/K_spades")).box.height;
+    const wide = await height();
+    await game.resize(1080, 2400);
+    await game.frames(1);
+    await game.step(0.15 - 1 / 60);
+    // Still at the wide window's match, fitted by the height.
+    near((await height()) / wide, 2400 / 1080, 0.02);
+    await game.step(0.15);
+    // Halfway through in-out-quad the match is 0.5, between fitting the height and the width.
+    near((await height()) / wide, Math.sqrt(0.5625 * (2400 / 1080)), 0.08);
+    await game.step(0.3);
+    near((await height()) / wide, 0.5625, 0.01);
+  });
+
+  test("launched in a tall window, the design is fitted by its width from the first frame", async (t) => {
+    const game = await launch(t, "ML_PIRO", { size: [1080, 2400] });
+    const tall = (await game.node("Spots/K_spades")).box.height;
+    await game.resize(1920, 1080);
+    await game.step(1);
+    const wide = (await game.node("Spots/K_spades")).box.height;
+    near(tall / wide, 0.5625, 0.01);
+  });
+
+  test("a sound switch turned while focus is away is the one heard when it comes back", async (t) => {
+    const { game, push } = await atTable(t);
+    const tick = async () => {
+      const before = game.sounds.length;
+      await push("game:betting_timer", { timeRemaining: 9 });
+      return game.sounds.slice(before).find(({ clip }) => clip === "Timer")?.volume ?? 0;
+    };
+    await game.tapThrough("Settings");
+    await game.step(0.5);
+    await game.focus(false);
+    await game.tap("SettingsPopup/Sound_Button");
+    await game.frames(2);
+    await game.focus(true);
+    assert.equal(await tick(), 0, "turned off away, off on the return");
+    await game.focus(false);
+    await game.tap("SettingsPopup/Sound_Button");
+    await game.frames(2);
+    assert.equal(await tick(), 0, "turned on away, still unheard");
+    await game.focus(true);
+    assert.ok((await tick()) > 0, "heard on the return");
+  });
+
+  test("a session dropped for its pongs sends no more pings, and keeps its disconnection popup", async (t) => {
+    const { game, server } = await atTable(t);
+    const unanswered = server.received("ping").length;
+    const lift = server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 50 });
+    const pings = server.received("ping").length;
+    assert.ok(pings - unanswered >= 19, `${pings - unanswered} pings unanswered`);
+    lift();
+    await game.step(10);
+    assert.equal(server.received("ping").length, pings);
+    assert.ok(await game.visible("DisconnectPopup"));
+  });
+});
