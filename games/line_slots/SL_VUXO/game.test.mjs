@@ -1545,3 +1545,11 @@ describe("the stop, the lines' groups and a round's edges", () => {
     assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music"), { audible: true }), []);
   });
 });
+
+test("details: a pushed balance under the total bet of 0.1 shows in three decimals and opens the low-balance popup", async (t) => {
+  const game = await start(t);
+  await game.server.syncBalance(0.05);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "0.050");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
