@@ -3822,3 +3822,23 @@ test("the ping reads each round trip in whole ms, and -- ms once the link is los
   const lost = await game.texts("Ping");
   assert.ok(lost.length && lost.every((text) => text === "-- ms"), lost.join());
 });
+
+test("details: the stored effect level is the level of the reels' sounds and of the suspense loop", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ "Snowcrest.SfxVolume": 0.4 }));
+  const game = await launch(t, "SL_JAVU", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(1);
+  const mark = game.sounds.length;
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  await game.until(async () => Boolean(await tension()), { every: 0, within: 10 });
+  near((await tension()).volume, 0.4, 0.001);
+  const effects = game.sounds.slice(mark);
+  assert.ok(effects.length > 1, JSON.stringify(effects));
+  assert.ok(
+    effects.every(({ volume }) => Math.abs(volume - 0.4) < 0.001),
+    JSON.stringify(effects),
+  );
+  await game.rest();
+});

@@ -1696,3 +1696,11 @@ describe("the storm run's lines, readouts and requests", () => {
     await game.rest({ within: 30 });
   });
 });
+
+test("details: a pushed balance under the total bet of 0.1 shows in three decimals and opens the low-balance popup", async (t) => {
+  const game = await start(t);
+  await game.server.syncBalance(0.05);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "0.050");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});

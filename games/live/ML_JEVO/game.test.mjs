@@ -3035,3 +3035,20 @@ test("the last five seconds of betting stand out, from 5 down to 1, and not at 6
     [false, false, true, true, true, true, true, false],
   );
 });
+
+test("details: the menu closes through a swell to 1.1 and back over 0.15 s, then shrinks away over 0.3 s", async (t) => {
+  const { game } = await atTable(t);
+  await game.tapThrough("MenuOpen", "SettingsGame/Button");
+  await game.step(1);
+  await game.tap("GameMenu/Close");
+  const start = game.time;
+  const scaleAt = async (at) => {
+    await game.step(at - (game.time - start));
+    return (await game.node("GameMenu/MainArea")).scale.x;
+  };
+  near(await scaleAt(0.075), 1.1, 0.01);
+  near(await scaleAt(0.15), 1, 0.01);
+  near(await scaleAt(0.3), 0.5, 0.03);
+  await game.step(0.17);
+  assert.equal(await game.visible("GameMenu"), false);
+});

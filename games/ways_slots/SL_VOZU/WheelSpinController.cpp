@@ -26,10 +26,23 @@ void Shape(Label& label, Vec2 size, float spacing, Vec2 pivot = {0.5f, 0.5f}) {
 }
 
 /// "2.5" becomes the lines 2, ., 5 and X.
-std::string MultiplierLabel(double multiplier) {
+std::string MultiplierLabel(std::string_view value) {
     std::string text;
-    for (const char character : FormatNumber(multiplier)) text += {character, '\n'};
+    for (const char character : value) text += {character, '\n'};
     return text + "X";
+}
+
+std::string MultiplierLabel(double multiplier) { return MultiplierLabel(FormatNumber(multiplier)); }
+
+/// A multiplier of 0 keeps the value that the slice shows, and 20 where it shows none or free games.
+std::string KeptMultiplierLabel(const Label& label) {
+    std::string value;
+    for (const char character : label.GetText())
+        if (character != '\n' && character != 'X') value += character;
+    const auto first = value.find_first_not_of(" \t\r");
+    value = first == std::string::npos ? "" : value.substr(first, value.find_last_not_of(" \t\r") - first + 1);
+    if (value.empty() || value.find("Free") != std::string::npos || value.find('<') != std::string::npos) value = "20";
+    return MultiplierLabel(std::string_view(value));
 }
 
 } // namespace
@@ -99,9 +112,9 @@ void WheelSpinController::OverrideSegmentsWithData(const std::vector<USpinSegmen
         if (segment.type == "FREE_GAMES") {
             Shape(label, freeGamesLabelSize, freeGamesLineSpacing, freeGamesPivot);
             label.SetText("<size= 30>Free</size>\nG\nA\nM\nE\nS");
-        } else if (segment.type == "MULTIPLIER" && segment.multiplier > 0) {
+        } else if (segment.type == "MULTIPLIER") {
             Shape(label, labelSize, lineSpacing);
-            label.SetText(MultiplierLabel(segment.multiplier));
+            label.SetText(segment.multiplier > 0 ? MultiplierLabel(segment.multiplier) : KeptMultiplierLabel(label));
         }
     }
 }

@@ -1442,3 +1442,24 @@ test("a tap on a symbol while the reels turn opens no card; after they land it o
   await game.frames(2);
   assert.ok(await game.visible("SymbolInfoCard"));
 });
+
+test("details: a slice that the server's list makes free games and then a multiplier of 0 reads 20 X; a type it does not know leaves a slice as it was", async (t) => {
+  const game = await launch(t, "SL_VOZU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ features: { uSpin } }) => {
+          uSpin.segments = [
+            ...uSpin.segments,
+            { sliceIndex: 3, type: "FREE_GAMES", multiplier: 0, freeGames: 5 },
+            { sliceIndex: 3, type: "MULTIPLIER", multiplier: 0, freeGames: 0 },
+            { sliceIndex: 2, type: "JACKPOT", multiplier: 9, freeGames: 0 },
+          ];
+        },
+        times: 1,
+      });
+    },
+  });
+  assert.equal((await game.node("Slice3/Prize")).markup, "2\n0\nX");
+  assert.equal((await game.node("Slice2/Prize")).markup, "2\n.\n5\nX");
+});
