@@ -7,6 +7,8 @@ namespace Kit::LineSlot {
 
 /// The words in which a game logs each hand-off: "{0}" the address and "{1}" the namespace, never the token.
 inline const std::string handOffLine = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+/// The words in which such a game tells of a hand-off given as one JSON text, before it reads it; never the text.
+inline const std::string handOffRecordLine = "[SocketIOManager] Auth data received";
 
 /// The link's lines of a game that logs its way as the template's session does: "Setup socket manager" and the
 /// namespace, a socket state of true as "my state is True", and each step of the way out; a pushed balance is not

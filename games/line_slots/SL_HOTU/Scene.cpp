@@ -56,6 +56,7 @@ SessionLog LongshipLog() {
     log.expiredAsDisconnect = true;
     log.balanceSync = "Balance Sync Event: {0}";
     log.handOff = handOffLine;
+    log.authReceived = handOffRecordLine;
     return log;
 }
 

@@ -31,6 +31,7 @@ SessionLog RanchLog() {
     log.exitUser = "{0}";
     log.disposeSocket = "";
     log.handOff = handOffLine;
+    log.authReceived = handOffRecordLine;
     log.socketNamespace = "Namespace used :{0}";
     return log;
 }

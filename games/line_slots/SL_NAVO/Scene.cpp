@@ -87,6 +87,7 @@ void BuildScene(Node& root) {
                                                 .init = "Received some_event with data: {0}",
                                                 .expiredAsDisconnect = true,
                                                 .handOff = handOffLine,
+                                                .authReceived = handOffRecordLine,
                                                 .setup = "Setup socket manager",
                                                 .socketNamespace = "Namespace used :{0}",
                                                 .waitingToClose = "Waiting for socket to close",

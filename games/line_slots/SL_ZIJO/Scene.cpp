@@ -35,6 +35,7 @@ SessionOptions Link() {
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     log.expiredAsDisconnect = true;
     log.handOff = handOffLine;
+    log.authReceived = handOffRecordLine;
     // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
     // disconnection popup again, with its click as every opening has; focus back looks at nothing.
     return {.keys = JsonKeys::AnyCase,

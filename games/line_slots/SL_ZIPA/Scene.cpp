@@ -25,6 +25,7 @@ SessionLog LagoonLog() {
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     log.expiredAsDisconnect = true;
     log.handOff = handOffLine;
+    log.authReceived = handOffRecordLine;
     log.errorBefore = "Socket Error";
     log.received = "init";
     log.receivedAnswer = "{0}";
