@@ -2651,3 +2651,28 @@ test("a line's reels are read on its payline's rows: reels 0, 1 and 2 of rows 1,
   assert.deepEqual(lit, [2, 5, 6]);
   await game.rest();
 });
+
+test("details: a mystery gate stands 250 x 250 and opens in one pass of its 14 frames at speed 35", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][2] = "8";
+      answer.cellMetadata = { "1:2": "mystery" };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("Reel2/Row1")).sprite === "symbol/3", { every: 0 });
+  const landed = (await game.node("Reel2/Row1")).size;
+  await game.untilVisible("Mysteries/Mystery7", { every: 0, within: 30 });
+  const opening = (await game.node("Mysteries/Mystery7")).size;
+  const opened = await game.timeUntil(async () => !(await game.visible("Mysteries/Mystery7")), { every: 0, within: 5 });
+  // Each of the 14 frames shows for 14 / 24 / 35 s.
+  const pass = (14 * 14) / 24 / 35;
+  assert.deepEqual(
+    { landed, opening, open: Math.abs(opened - pass) <= 0.04 ? "one pass" : opened },
+    { landed: { x: 250, y: 250 }, opening: { x: 250, y: 250 }, open: "one pass" },
+  );
+  await game.rest();
+});
