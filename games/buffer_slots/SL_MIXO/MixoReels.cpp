@@ -200,6 +200,8 @@ Routine MixoReels::PlayMysteryReveal() {
         const int row = cell / ReelCount();
         ApplySymbol(DisplayImage(column, row), DisplayMatrix().at(column).at(row));
         door.GetNode().SetActive(true);
+        // One pass of the gate's frames at the mystery symbol's own speed.
+        mysteryAnimations[cell]->AnimationSpeed = WinSpeed(roles.mystery);
         mysteryAnimations[cell]->doLoopAnimation = false;
         mysteryAnimations[cell]->PlayAgain();
     }

@@ -69,7 +69,7 @@ BufferReelOptions ReelOptions() {
     options.columnWidth = 190;
     options.countsLandings = false;
     options.symbols.normalSymbolSize = {160, 160};
-    options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {176, 176}}, {3, {172, 172}},
+    options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {176, 176}}, {3, {250, 250}},
                              {4, {172, 172}}, {5, {172, 172}}, {7, {172, 172}}};
     // The total pops in the first phase; the walk goes over the lines once, each amount just shown on the row of the
     // line's cell in the middle reel (the middle row when it has none there). Without the walk

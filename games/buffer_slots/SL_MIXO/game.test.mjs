@@ -2778,3 +2778,28 @@ test("details: a retrigger's free spins go on 0.5 + 0.3 s after its scatters' 3.
   const sent = game.server.requests.length;
   near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 10 }), 3.5 + 1 + 0.8, 0.05);
 });
+
+test("details: a mystery gate stands 250 x 250 and opens in one pass of its 14 frames at speed 35", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][2] = "8";
+      answer.cellMetadata = { "1:2": "mystery" };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("Reel2/Row1")).sprite === "symbol/3", { every: 0 });
+  const landed = (await game.node("Reel2/Row1")).size;
+  await game.untilVisible("Mysteries/Mystery7", { every: 0, within: 30 });
+  const opening = (await game.node("Mysteries/Mystery7")).size;
+  const opened = await game.timeUntil(async () => !(await game.visible("Mysteries/Mystery7")), { every: 0, within: 5 });
+  // Each of the 14 frames shows for 14 / 24 / 35 s.
+  const pass = (14 * 14) / 24 / 35;
+  assert.deepEqual(
+    { landed, opening, open: Math.abs(opened - pass) <= 0.04 ? "one pass" : opened },
+    { landed: { x: 250, y: 250 }, opening: { x: 250, y: 250 }, open: "one pass" },
+  );
+  await game.rest();
+});
