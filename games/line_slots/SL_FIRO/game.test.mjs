@@ -440,6 +440,32 @@ test("the vault opens 1 s after the stop: picks of 5 and 12.5 add up, and Game O
   await game.checkBalance();
 });
 
+test("a spin that opens the vault opens no win popup, however much its own lines won", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 24, wins: [] }), times: 1 });
+  await spin(game, "bonus that ends at once");
+  let popup = false;
+  await game.until(
+    async () => {
+      popup ||= await game.visible("WinPopup");
+      return game.visible("ChestBonus/BonusGame");
+    },
+    { within: 10, every: 0 },
+  );
+  await game.tap(`${chest(0)}/Pick`);
+  await game.until(
+    async () => {
+      popup ||= await game.visible("WinPopup");
+      return !(await game.visible("ChestBonus/BonusGame"));
+    },
+    { within: 6, every: 0 },
+  );
+  await game.step(3);
+  assert.equal(popup || (await game.visible("WinPopup")), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a vault whose five strongboxes all pay closes after the fifth, keeping the spin's win", async (t) => {
   const game = await start(t);
   let spinWin = 0;

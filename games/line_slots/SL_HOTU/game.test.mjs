@@ -839,6 +839,18 @@ describe("auto spin's last stake", () => {
   });
 });
 
+test("a link that the server drops is never opened again: its disconnection popup leads to the lobby", async (t) => {
+  const game = await start(t);
+  const { sessions } = game.server.world.host;
+  assert.equal(sessions.size, 1);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.step(15);
+  assert.equal(sessions.size, 0, "the game linked again by itself");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("a button under the pointer swells to 1.1 in 0.2 s, past it and back as it eases out", async (t) => {
   const game = await start(t);
   const scale = async () => (await game.node("BetPlus")).scale.x;

@@ -13,7 +13,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, inside } from "../../../kit/widgets/testing.mjs";
 import { checkAutoSpinPacing } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
@@ -1088,6 +1088,19 @@ test("music switched off before the game goes to the background stays off on its
     "the effects stayed silent",
   );
   assert.ok((await heardNow(game)).music > 0);
+});
+
+test("launched in an upright window, the game turns from its first frame over 0.2 s, before any size from the platform", async (t) => {
+  const game = await start(t);
+  await game.leave();
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  const { server } = game;
+  await game.send("launch", { code: "SL_JOXU", url: server.url, token: await server.launchToken("SL_JOXU") });
+  await game.until(async () => (await game.nodes("OC/Stage")).length > 0, { within: 30, every: 0 });
+  const shown = game.time;
+  await game.until(async () => Math.abs((await game.node("OC/Stage")).rotation + 90) < 0.01, { within: 2, every: 0 });
+  near(game.time - shown, 0.2, 0.05);
 });
 
 test("a square window turns the game as an upright one does", async (t) => {

@@ -770,6 +770,32 @@ describe("what the server tells beside a round, and the sound switch", () => {
       );
   });
 
+  test("the stake counts down from the shown balance to it less the shown total bet over 0.8 s, in three decimals", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    assert.deepEqual([await game.balanceText(), await game.text("TotalBet/Value")], ["1000.000", "2.5"]);
+    await spin(game, "loss");
+    const seen = [];
+    let began;
+    for (;;) {
+      const text = await game.balanceText();
+      if (began === undefined && text !== "1000.000") began = game.time;
+      seen.push(text);
+      if (text === "997.500") break;
+      assert.ok(game.time - (began ?? game.time) < 2, `still counting: ${seen.at(-1)}`);
+      await game.frames(1);
+    }
+    near(game.time - began, 0.8, 0.05);
+    assert.deepEqual(
+      seen.filter((text) => !/^\d+\.\d{3}$/.test(text)),
+      [],
+      "every step of the count in three decimals",
+    );
+    assert.ok(seen.length > 10, `${seen.length} steps`);
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("a balance pushed while the stake counts down is written over by the count, and the answer's balance ends it", async (t) => {
     const game = await start(t);
     game.server.fault("SPIN", { delay: 1500, times: 1 });

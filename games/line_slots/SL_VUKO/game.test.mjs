@@ -317,6 +317,25 @@ test("a hand-off in its JSON form is logged without its text; the game it links 
   assert.equal(spins(game).at(-1), '{"type":"SPIN","payload":{"betIndex":1}}');
 });
 
+test("until the first init the game stands behind its blocker and is not entered; the init lets the spin through", async (t) => {
+  const game = await launch(t, "SL_VUKO", {
+    ready: false,
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { delay: 3000, times: 1 });
+    },
+  });
+  await game.until(() => game.visible("Spin"), { within: 3 });
+  await game.step(0.5);
+  assert.equal(game.entered.length, 0, "entered before the init");
+  assert.equal(await game.tappable("Spin"), false, "the spin reached before the init");
+  await game.until(() => game.entered.length === 1, { within: 5 });
+  await game.step(0.1);
+  assert.equal(await game.tappable("Spin"), true);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("the interface tells its wake and the click of its first button, once each", async (t) => {
   const game = await start(t);
   const lines = game.log.map(({ text }) => text);

@@ -1098,6 +1098,11 @@ test("a jackpot is asked for at most once a second, whichever plate is pressed",
   assert.deepEqual(asked(), ["grand", "mini"]);
 });
 
+test("the init's balance shows at once in two fixed decimals, the win at 0 with the good-luck caption", async (t) => {
+  const game = await open(t, CODE, { before: (server) => (server.balance = 1234.567) });
+  assert.deepEqual([await game.balanceText(), await winReadout(game)], ["1234.57", [false, "0.00", true]]);
+});
+
 test("a spin that opens the board shows no win popup of its own, however much its lines pay", async (t) => {
   const game = await open(t, CODE);
   game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winAmount = 40) });

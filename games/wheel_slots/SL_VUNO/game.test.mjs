@@ -932,12 +932,16 @@ test("a tapped symbol tells its pays at the bet, the features their fixed words,
     ["Reel1/Row0", "3 or more, in any position, trigger the scatter wheel feature"],
     ["Reel2/Row0", "<b>Cheers</b>"],
     ["Reel3/Row0", "3 in any position on reels 2,3 and 4 trigger the ultra wheel bonus"],
+    // The shrine's words are fixed up to "except"; what follows is ours to choose.
+    ["Reel4/Row0", /^Multiplies wins by 5x when included, substitutes for all symbols except /],
     ["Reel4/Row1", "Pays in any place"],
     ["Reel4/Row2", "Stands in for the others"],
   ];
   for (const [target, text] of cases) {
     await game.tap(target);
-    assert.equal(await game.text("SlotInfoRoot"), text, target);
+    const shown = await game.text("SlotInfoRoot");
+    if (text instanceof RegExp) assert.match(shown, text, target);
+    else assert.equal(shown, text, target);
     // Right of the first two reels, left of the others, level with the symbol's middle and 75 units over it.
     const [card, cell] = [await game.node("SlotInfoRoot"), await game.node(target)];
     const [{ box }, symbol, units] = [card, cell.box, cell.box.width / cell.size.x];
