@@ -1336,4 +1336,25 @@ describe("the widgets, the side menu and the popups of the first visit", () => {
     await game.frames(2);
     assert.deepEqual([await game.visible("Intropage"), await game.visible("InfoPopup")], [false, true]);
   });
+
+  test("the paytable and the settings open over the menu, which still stands open once they close", async (t) => {
+    const { game } = await seated(t);
+    const shown = [];
+    for (const [entry, popup] of [
+      ["MenuPanel/Paytable", "PaytablePopup"],
+      ["MenuPanel/Settings", "SettingsPopup"],
+    ]) {
+      await game.tap("Menu");
+      await game.step(0.6);
+      await game.tap(entry);
+      await game.step(0.6);
+      await game.tap(`${popup}/Close`);
+      await game.step(0.6);
+      shown.push(await game.visible("MenuPanel"));
+      await game.tap("Menu");
+      await game.step(0.6);
+      shown.push(await game.visible("MenuPanel"));
+    }
+    assert.deepEqual(shown, [true, false, true, false]);
+  });
 });
