@@ -92,16 +92,14 @@ void Interface::OnClick(Button& button, std::function<void()> action) {
 
 void Interface::WireMenu() {
     table.gameManager->onPageShown.Add(menu.Get(), &SideMenu::ResetMenuPanel);
-    const auto opens = [this](const Popup& popup) {
-        return [this, popup] {
-            OpenPopup(*popup.node);
-            menu->Hide();
-        };
-    };
-    // The rules follow the entry's bounce; the paytable and the settings open at the tap.
-    AfterBounce(*menu->Info_button, this, opens(rules->info));
-    menu->Paytable_Button->onClick.Add(this, opens(rules->paytable));
-    menu->Settings_Button->onClick.Add(this, opens(menu->settings));
+    // The rules follow the entry's bounce and take the menu's place; the paytable and the settings open at the tap,
+    // over the menu, which stands open again once they close.
+    AfterBounce(*menu->Info_button, this, [this] {
+        OpenPopup(*rules->info.node);
+        menu->Hide();
+    });
+    menu->Paytable_Button->onClick.Add(this, [this] { OpenPopup(*rules->paytable.node); });
+    menu->Settings_Button->onClick.Add(this, [this] { OpenPopup(*menu->settings.node); });
     OnClick(*menu->settings.close, [this] { ClosePopup(*menu->settings.node); });
     OnClick(*menu->Home_button, [this] { quit->Open(true); });
     OnClick(*menu->Exit_Button, [this] { quit->Open(false); });

@@ -1187,3 +1187,174 @@ test("details: each card laid on the table is heard as cards, and the chip selec
   await game.step(1);
   assert.equal(heard("cards", from), 3, "the andar card");
 });
+
+describe("the widgets, the side menu and the popups of the first visit", () => {
+  const seated = async (t) => {
+    const table = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+    await join(table.game);
+    return table;
+  };
+
+  test("the menu's full-screen mark follows each report of the launcher, a repeated one alike, and takes no press", async (t) => {
+    const { game } = await seated(t);
+    await game.tap("Menu");
+    await game.step(0.6);
+    const shown = [];
+    for (const report of ["1", "1", "0"]) {
+      await game.member("GameLauncherManager", "OnFullscreenChanged", report);
+      await game.frames(2);
+      shown.push([await game.text("MenuPanel/Fullscreen"), await game.tappable("MenuPanel/Fullscreen")]);
+    }
+    assert.deepEqual(shown, [
+      ["Shrink", false],
+      ["Shrink", false],
+      ["Expand", false],
+    ]);
+  });
+
+  test("the menu slides in from 800 to the left of its place and settles 20 short of it in 0.35 s", async (t) => {
+    const { game } = await seated(t);
+    const rest = (await game.node("MenuPanel")).position.x;
+    await game.tap("Menu");
+    await game.until(async () => (await game.node("MenuPanel")).position.x !== rest, { every: 1 / 60 });
+    near((await game.node("MenuPanel")).position.x, rest - 800, 0.01);
+    await game.step(0.35);
+    near((await game.node("MenuPanel")).position.x, rest - 20, 0.01);
+  });
+
+  test("a closed history forgets that it was loaded: the next opening waits behind the loading page again", async (t) => {
+    const { game, server } = await seated(t);
+    server.session.shared.fillHistory(server.session, 24);
+    await game.tapThrough("Menu", "MenuPanel/History");
+    await game.untilHidden("LoadingPage");
+    await game.tapThrough("HistoryNext1");
+    await game.frames(2);
+    const turning = await game.visible("LoadingPage");
+    await game.step(0.6);
+    await game.tap("HistoryPopup/Close");
+    await game.step(0.6);
+    await game.tapThrough("Menu", "MenuPanel/History");
+    await game.step(0.2);
+    assert.deepEqual(
+      [turning, await game.visible("LoadingPage"), await game.text("LoadingPage")],
+      [false, true, "Loading history"],
+    );
+  });
+
+  test("a tap on the table rings from nothing to 80 in yellow over 0.5 s, easing out as it fades, in place of the ring before", async (t) => {
+    const { game } = await seated(t);
+    const ring = () => game.node("Ripples/Ripple");
+    const unit = (await game.node("Stage")).box.height / 1080;
+    await game.tap("Board/bahar");
+    await game.frames(1);
+    await game.tap("Board/andar");
+    const first = await ring();
+    const andar = (await game.node("Board/andar")).box;
+    near(first.box.x + first.box.width / 2, andar.x + andar.width / 2, 2);
+    assert.ok(first.box.width < 80 * unit * 0.15, `${first.box.width}`);
+    assert.match(first.color, /^#ffe600/);
+    // The tap's press and release took two frames of the ring's time.
+    await game.step(0.25 - 2 / 60);
+    // Out-quad: three quarters of the way at half the time.
+    near((await ring()).box.width / (80 * unit), 0.75, 0.03);
+    await game.step(0.2);
+    near((await ring()).box.width / (80 * unit), 1 - 0.1 ** 2, 0.02);
+    await game.step(0.1);
+    assert.equal(await game.visible("Ripples/Ripple"), false);
+  });
+
+  test("the level page's news runs across at 120 a second", async (t) => {
+    const { game } = await atLevelPage(t, "ML_KUVX");
+    const x = async () => (await game.node("Ticker/Text")).position.x;
+    const from = await x();
+    await game.step(1);
+    near(from - (await x()), 120, 0.01);
+  });
+
+  test("a side card turns in from no width, past its full width and back, onto its place in 0.3 s", async (t) => {
+    const { game, room, server } = await seated(t);
+    room.stepUntil(() => !room.isOpen);
+    await game.step(0.5);
+    const middleCard = { rank: "K", suit: "CLUBS", color: "black" };
+    server.push("game:round_start", { roundId: "R2", middleCard, playerCount: 1 });
+    await game.step(3);
+    const card = { rank: "2", suit: "CLUBS", color: "black" };
+    server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card, middleCard });
+    await game.until(() => game.visible("LeftCard"), { every: 1 / 60 });
+    const widths = [(await game.node("LeftCard")).scale.x];
+    await game.step(0.15);
+    widths.push((await game.node("LeftCard")).scale.x);
+    const moving = (await game.node("LeftCard")).position;
+    await game.step(0.15);
+    const placed = await game.node("LeftCard");
+    widths.push(placed.scale.x);
+    await game.step(1);
+    assert.ok(widths[0] < 0.3 && widths[1] > 1.05 && widths[2] === 1, `${widths}`);
+    assert.notDeepEqual(moving, placed.position);
+    assert.deepEqual(placed.position, (await game.node("LeftCard")).position);
+  });
+
+  test("a fan that has just folded takes no tap for 0.35 s", async (t) => {
+    const { game, room } = await seated(t);
+    room.stepUntil(() => room.isOpen);
+    await game.step(0.5);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    await game.tap("CoinSelector");
+    await game.step(0.3);
+    const heard = () => game.sounds.filter(({ clip }) => clip === "coinSelect").length;
+    const before = heard();
+    await game.tap("CoinSelector");
+    await game.step(0.05);
+    const early = heard() - before;
+    await game.tap("CoinSelector");
+    await game.step(0.05);
+    assert.deepEqual([early, heard() - before], [0, 1]);
+  });
+
+  test("the intro's second tick takes the choice back, so the next visit shows the intro again", async (t) => {
+    const game = await launch(t, "ML_KUVX", { ready: false });
+    await game.untilTappable("DontShow");
+    const ticks = [];
+    for (let tap = 0; tap < 2; tap++) {
+      await game.tap("DontShow");
+      await game.frames(2);
+      ticks.push(await game.visible("Intropage/Tick"));
+    }
+    await game.tap("Intropage/Close");
+    await game.step(0.6);
+    await game.leave();
+    await game.enter({ ready: false });
+    await game.untilHidden("LoadingPage");
+    assert.deepEqual([...ticks, await game.visible("Intropage")], [true, false, true]);
+  });
+
+  test("the intro's read more closes it at once and opens the rules", async (t) => {
+    const game = await launch(t, "ML_KUVX", { ready: false });
+    await game.untilTappable("Intropage/Readmore");
+    await game.tap("Intropage/Readmore");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("Intropage"), await game.visible("InfoPopup")], [false, true]);
+  });
+
+  test("the paytable and the settings open over the menu, which still stands open once they close", async (t) => {
+    const { game } = await seated(t);
+    const shown = [];
+    for (const [entry, popup] of [
+      ["MenuPanel/Paytable", "PaytablePopup"],
+      ["MenuPanel/Settings", "SettingsPopup"],
+    ]) {
+      await game.tap("Menu");
+      await game.step(0.6);
+      await game.tap(entry);
+      await game.step(0.6);
+      await game.tap(`${popup}/Close`);
+      await game.step(0.6);
+      shown.push(await game.visible("MenuPanel"));
+      await game.tap("Menu");
+      await game.step(0.6);
+      shown.push(await game.visible("MenuPanel"));
+    }
+    assert.deepEqual(shown, [true, false, true, false]);
+  });
+});
