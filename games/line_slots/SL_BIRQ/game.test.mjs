@@ -1313,3 +1313,28 @@ test("turbo on steps the turbo button's frames; off gives it back its own pictur
   await game.step(0.3);
   assert.deepEqual(await icon(), rest);
 });
+
+test("a win that no line shows swells once its popup or its graves are over", async (t) => {
+  const swell = async (game) => {
+    let highest = 1;
+    for (let step = 0; step < 30; step++, await game.step(0.05))
+      highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+    return highest;
+  };
+  const game = await start(t);
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.untilHidden("WinPopup", { within: 5 });
+  near(await swell(game), 1.2, 0.01);
+  await game.rest();
+
+  // A round that won nothing, whose graves paid.
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text("Win/Value"), "0.000");
+  answerPick(game, { payout: 0, winAmount: 3 });
+  await game.tap(`${grave(0)}/Pick`);
+  await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
+  near(await swell(game), 1.2, 0.01);
+  assert.equal(await game.text("Win/Value"), "3.000");
+});
