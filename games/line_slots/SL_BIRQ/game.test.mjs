@@ -1313,3 +1313,170 @@ test("turbo on steps the turbo button's frames; off gives it back its own pictur
   await game.step(0.3);
   assert.deepEqual(await icon(), rest);
 });
+
+const spinsAsked = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+
+test("auto spin stopped during a round lets it land and end as a manual round, offered to the gamble", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 4; round++) game.server.force("one line");
+  await game.tap("AutoSpin");
+  await game.until(() => spinsAsked(game) === 1);
+  await game.step(0.1);
+  await game.tap("AutoSpinStop");
+  await game.frames(2);
+  assert.equal((await game.node("Spin")).interactable, false, "the round under way keeps the buttons");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.00", { within: 10 });
+  await game.until(async () => (await game.node("Spin")).interactable, { within: 10 });
+  await game.step(4);
+  assert.equal(spinsAsked(game), 1);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal(await game.tappable("AutoSpin"), true);
+  assert.equal(await game.tappable("Gamble"), true);
+});
+
+test("free spins pause 2 s after a won spin and 0.2 s after a lost one", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 3 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+  const first = spinsAsked(game);
+  await game.until(() => spinsAsked(game) === first + 1, { within: 10 });
+  const afterWin = await game.timeUntil(() => spinsAsked(game) === first + 2, { within: 20 });
+  const afterLoss = await game.timeUntil(() => spinsAsked(game) === first + 3, { within: 20 });
+  near(afterWin - afterLoss, 2 - 0.2, 0.05);
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.rest();
+});
+
+test("a win that no line shows swells once its popup or its graves are over", async (t) => {
+  const swell = async (game) => {
+    let highest = 1;
+    for (let step = 0; step < 30; step++, await game.step(0.05))
+      highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+    return highest;
+  };
+  const game = await start(t);
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.untilHidden("WinPopup", { within: 5 });
+  near(await swell(game), 1.2, 0.01);
+  await game.rest();
+
+  // A round that won nothing, whose graves paid.
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text("Win/Value"), "0.000");
+  answerPick(game, { payout: 0, winAmount: 3 });
+  await game.tap(`${grave(0)}/Pick`);
+  await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
+  near(await swell(game), 1.2, 0.01);
+  assert.equal(await game.text("Win/Value"), "3.000");
+});
+
+test("a pushed balance below the total bet opens the low-balance popup", async (t) => {
+  const game = await start(t);
+  game.server.push("balance:sync", JSON.stringify({ balance: 1 }));
+  await game.step(0.3);
+  assert.equal(await game.text("Balance/Value"), "1.000");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
+test("the paytable leaves a symbol that pays nothing empty, and gives every special its words", async (t) => {
+  const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 0, 0]);
+  const game = await launch(t, "SL_BIRQ", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "");
+  await game.tap("PaytablePopup/PageButtons/Page3");
+  const { symbols } = server.init({ player: {} }).uiData.paylines;
+  for (const name of ["BONUS", "FREESPIN", "SCATTER"])
+    assert.equal(
+      await game.text(`About${name}/Text`),
+      symbols.find((symbol) => symbol.name === name).description,
+      name,
+    );
+});
+
+test("a sound slider at nothing stays silent after focus goes and comes back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SoundSlider", { x: -600 });
+  assert.equal((await game.node("SoundSlider")).value, 0);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await game.focus(false);
+  await game.step(0.5);
+  await game.focus(true);
+  await game.step(0.5);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.equal((await heardNow(game))["spin-loop"] ?? 0, 0);
+  await game.rest();
+});
+
+test("a pong after the second miss opens no popup and starts the count again", async (t) => {
+  const game = await start(t);
+  const missed = () => game.log.map(({ text }) => text).filter((text) => /Pong missed/.test(text));
+  game.server.fault("game:ping", { silence: true, times: 2 });
+  await game.until(() => missed().length === 2, { within: 10 });
+  for (let step = 0; step < 40; step++, await game.step(0.2)) assert.equal(await game.visible("ReconnectPopup"), false);
+  assert.deepEqual(missed(), ["⚠️ Pong missed #1/5", "⚠️ Pong missed #2/5"]);
+  game.server.fault("game:ping", { silence: true, times: 1 });
+  await game.until(() => missed().length === 3, { within: 10 });
+  assert.equal(missed().at(-1), "⚠️ Pong missed #1/5");
+});
+
+test("a link dropped during the way out opens no popup", async (t) => {
+  const game = await start(t);
+  await game.tap("Game/GameExit_Button");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  game.server.disconnect();
+  for (let step = 0; step < 4 && (await game.isInGame()); step++, await game.step(0.1))
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilLeft();
+});
+
+test("a big win in a free spin opens its popup, and the run waits for it to close", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  for (const outcome of ["big win", "loss"]) game.server.force(outcome);
+  const first = spinsAsked(game);
+  await game.untilVisible("WinPopup", { within: 15 });
+  await game.untilHidden("WinPopup", { within: 5, every: 1 / 60 });
+  const hid = game.time;
+  assert.equal(spinsAsked(game), first + 1);
+  await game.until(() => spinsAsked(game) === first + 2, { within: 10 });
+  near(game.time - hid, 2 + 0.5, 0.1);
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.rest();
+});
+
+test("free spins that come with the graves are announced once the yard closes", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => answer.bonus?.istriggered && (answer.freeSpin = { count: 3, isFreeSpin: true }),
+    times: 1,
+  });
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  await game.step(3);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  answerPick(game, { payout: 0, winAmount: 0 });
+  await game.tap(`${grave(0)}/Pick`);
+  await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
+  await game.untilVisible("FreeSpinPopup", { within: 1 });
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), "You are awarded with 3 extra free spins.");
+  await game.untilHidden("FreeSpinBoard", { within: 40 });
+  await game.rest();
+});
+
+test("a namespace of only white space connects to the default namespace", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  const cookie = await server.launchToken("SL_BIRQ");
+  const opened = server.received("connect /").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", server.url, cookie, "  ");
+  await game.until(() => server.received("connect /").length > opened, { within: 5 });
+});
