@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { Asset } from "../../../content/asset.mjs";
 import { wash } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
@@ -29,15 +30,36 @@ const tallWild = (cells) =>
     );
   });
 
+/**
+ * A picture on a clear margin, so that its drawing fills `share` of its box. The larger symbols stand in cells wider
+ * than a reel; their figures keep to about a reel's width, each at its own pixels.
+ */
+const onMargin = (picture, share) =>
+  new Asset("picture", (theme) => {
+    const made = picture.make(theme);
+    const [width, height] = made.size;
+    const box = [width / share, height / share].map(Math.ceil);
+    return {
+      ...made,
+      svg: `<g transform="translate(${(box[0] - width) / 2} ${(box[1] - height) / 2})">${made.svg}</g>`,
+      size: box,
+    };
+  });
+
+// Each figure about 172 units across in its cell: 200 for the dragon, 262.5 for the bell, the ninja and the drum, 250
+// for the gate, 210 for the princess and 300 for the pearl.
 const symbols = [
-  art.symbol("dragon", { plate: "burst", plateColor: "red", ribbon: "WILD", ribbonColor: "gold" }),
-  art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
-  pearl,
-  art.symbol("door", { plate: "shield", plateColor: "purple", ribbon: "MYSTERY", ribbonColor: "purple" }),
-  art.symbol("ninja", { plate: "medal", plateColor: "teal" }),
-  art.symbol("princess", { plate: "medal", plateColor: "pink" }),
+  onMargin(art.symbol("dragon", { plate: "burst", plateColor: "red", ribbon: "WILD", ribbonColor: "gold" }), 172 / 200),
+  onMargin(art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }), 172 / 262.5),
+  onMargin(pearl, 176 / 300),
+  onMargin(
+    art.symbol("door", { plate: "shield", plateColor: "purple", ribbon: "MYSTERY", ribbonColor: "purple" }),
+    172 / 250,
+  ),
+  onMargin(art.symbol("ninja", { plate: "medal", plateColor: "teal" }), 172 / 262.5),
+  onMargin(art.symbol("princess", { plate: "medal", plateColor: "pink" }), 172 / 210),
   art.symbol("scroll", { plate: "tile", plateColor: "orange" }),
-  art.symbol("drum", { plate: "tile", plateColor: "red" }),
+  onMargin(art.symbol("drum", { plate: "tile", plateColor: "red" }), 172 / 262.5),
   ...Object.entries({ A: "red", K: "blue", Q: "purple", J: "green" }).map(([rank, color]) =>
     art.letter(rank, { color }),
   ),
