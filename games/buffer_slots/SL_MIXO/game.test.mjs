@@ -2843,3 +2843,28 @@ test("details: every symbol stands at its own size on the reels", async (t) => {
   );
   await game.rest();
 });
+
+test("details: a spin that starts free games or the hold-and-spin and wins 500 stakes or more opens the big win, and the feature waits for it", async (t) => {
+  for (const [outcome, start] of [
+    ["trigger", "FreeGamesStart"],
+    ["hold-and-spin trigger", "HoldAndSpinStart"],
+  ]) {
+    const game = await open(t);
+    game.server.force(outcome);
+    game.server.fault("SPIN", {
+      edit: ({ payload, player }) => {
+        payload.lineWins = [{ lineIndex: 0, positions: [5, 6, 7], win: 600 }];
+        payload.currentWinning = Number((payload.currentWinning + 600).toFixed(2));
+        game.server.balance = player.balance = Number((player.balance + 600).toFixed(2));
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("BigWin", { within: 20, every: 0 });
+    assert.equal(await game.tappable(start), false, outcome);
+    await game.untilHidden("BigWin", { within: 10 });
+    await game.untilTappable(start, { within: 10 });
+    assert.equal(await game.text("Win"), "600.00", outcome);
+    await game.close();
+  }
+});
