@@ -121,19 +121,19 @@ void GameManager::ShowWinAtRoundEnd(const Slot::SpinResult& result) {
     else Slot::GameManager::ShowWinAtRoundEnd(result);
 }
 
+bool GameManager::StartsFeature(const Slot::SpinResult& result) const {
+    return result.freeSpinData.isTriggered || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
+}
+
+bool GameManager::ShowsWinLines(const Slot::SpinResult& result) const { return !StartsFeature(result); }
+
 Routine GameManager::PresentResult() {
     const bool awardsFreeGames = lastResult->freeSpinData.isTriggered;
-    const bool startsFeature = awardsFreeGames || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
     const bool hasWins = lastResult->winAmount > 0 && !lastResult->winLines.empty();
     // A mystery's dim goes with a spin that shows no wins and with one that starts the hold-and-spin; a free-game
     // award keeps it for its scatters.
-    if (!hasWins || (startsFeature && !awardsFreeGames)) mixo->Wins().ReleaseHeldDim();
-    if (!startsFeature) {
-        co_await Slot::GameManager::PresentResult();
-        co_return;
-    }
-    wallet.SetBalance(lastResult->balance);
-    client.ui->UpdateWinDisplay(ShownWin(*lastResult));
+    if (!hasWins || (StartsFeature(*lastResult) && !awardsFreeGames)) mixo->Wins().ReleaseHeldDim();
+    co_await Slot::GameManager::PresentResult();
 }
 
 Routine GameManager::PresentFeatures() {

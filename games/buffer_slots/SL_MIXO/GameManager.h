@@ -29,7 +29,9 @@ private:
     void OnInitialized() override;
     void OnResultArrived() override;
     Routine LandReels(Matrix matrix) override;
-    /// A spin that starts free spins or the hold-and-spin shows no wins.
+    /// A spin that starts free spins or the hold-and-spin shows none of its lines; its win is read out, and a big one
+    /// celebrated, before the feature begins.
+    bool ShowsWinLines(const Slot::SpinResult& result) const override;
     Routine PresentResult() override;
     Routine PresentFeatures() override;
     double ShownWin(const Slot::SpinResult& result) const override;
@@ -42,6 +44,8 @@ private:
     /// From the trigger's start press to the take press; the round is counted as one.
     Routine PlayHoldAndSpin();
     float HoldSpinDuration() const;
+    /// A base-game spin that awards free spins, or one that starts the hold-and-spin.
+    bool StartsFeature(const Slot::SpinResult& result) const;
 
     Ref<MixoReels> mixo;
     Ref<BigWinPopup> bigWin;

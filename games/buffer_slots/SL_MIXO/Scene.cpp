@@ -68,9 +68,11 @@ BufferReelOptions ReelOptions() {
     options.symbolHeight = 175;
     options.columnWidth = 190;
     options.countsLandings = false;
-    options.symbols.normalSymbolSize = {160, 160};
-    options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {176, 176}}, {3, {250, 250}},
-                             {4, {172, 172}}, {5, {172, 172}}, {7, {172, 172}}};
+    options.symbols.normalSymbolSize = {175, 175};
+    // The gong, the warriors and the drum share the one large size.
+    constexpr Vec2 large{262.5f, 262.5f};
+    options.symbols.sizes = {{0, {200, 200}}, {1, large},      {2, {300, 300}}, {3, {250, 250}},
+                             {4, large},      {5, {210, 210}}, {7, large}};
     // The total pops in the first phase; the walk goes over the lines once, each amount just shown on the row of the
     // line's cell in the middle reel (the middle row when it has none there). Without the walk
     // (autoplay, free spins) the first phase passes once.

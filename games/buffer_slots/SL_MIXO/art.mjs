@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { Asset } from "../../../content/asset.mjs";
 import { wash } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
@@ -29,15 +30,37 @@ const tallWild = (cells) =>
     );
   });
 
+/**
+ * A picture on a clear margin: drawn at its own pixels as a `figure` of [width, height] units in a box of `box` units,
+ * centred, or with its foot `foot` units above the box's. The larger symbols stand in cells wider than a reel; their
+ * figures keep to about a reel's width.
+ */
+const onMargin = (picture, figure, box, foot) =>
+  new Asset("picture", (theme) => {
+    const made = picture.make(theme);
+    const pixels = [0, 1].map((axis) => made.size[axis] / figure[axis]);
+    const size = [0, 1].map((axis) => Math.ceil(box[axis] * pixels[axis]));
+    const x = (size[0] - made.size[0]) / 2;
+    const y = foot === undefined ? (size[1] - made.size[1]) / 2 : size[1] - made.size[1] - foot * pixels[1];
+    return { ...made, svg: `<g transform="translate(${x} ${y})">${made.svg}</g>`, size };
+  });
+const square = (picture, figure, cell) => onMargin(picture, [figure, figure], [cell, cell]);
+
+// Each figure about 172 units across in its cell: 200 for the dragon, 262.5 for the bell, the ninja and the drum, 250
+// for the gate, 210 for the princess and 300 for the pearl.
 const symbols = [
-  art.symbol("dragon", { plate: "burst", plateColor: "red", ribbon: "WILD", ribbonColor: "gold" }),
-  art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
-  pearl,
-  art.symbol("door", { plate: "shield", plateColor: "purple", ribbon: "MYSTERY", ribbonColor: "purple" }),
-  art.symbol("ninja", { plate: "medal", plateColor: "teal" }),
-  art.symbol("princess", { plate: "medal", plateColor: "pink" }),
+  square(art.symbol("dragon", { plate: "burst", plateColor: "red", ribbon: "WILD", ribbonColor: "gold" }), 172, 200),
+  square(art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }), 172, 262.5),
+  square(pearl, 176, 300),
+  square(
+    art.symbol("door", { plate: "shield", plateColor: "purple", ribbon: "MYSTERY", ribbonColor: "purple" }),
+    172,
+    250,
+  ),
+  square(art.symbol("ninja", { plate: "medal", plateColor: "teal" }), 172, 262.5),
+  square(art.symbol("princess", { plate: "medal", plateColor: "pink" }), 172, 210),
   art.symbol("scroll", { plate: "tile", plateColor: "orange" }),
-  art.symbol("drum", { plate: "tile", plateColor: "red" }),
+  square(art.symbol("drum", { plate: "tile", plateColor: "red" }), 172, 262.5),
   ...Object.entries({ A: "red", K: "blue", Q: "purple", J: "green" }).map(([rank, color]) =>
     art.letter(rank, { color }),
   ),
@@ -231,7 +254,11 @@ export default {
     "winner-burst": art.svg([512, 160], () =>
       pen.join(pen.glow(256, 80, 240, "#38bdf8", 0.5), pen.sparkle(120, 60, 22), pen.sparkle(400, 100, 18)),
     ),
-    "wild-tall": [tallWild(2), tallWild(3)],
+    // A stack is the dragon's width and its height times the cells, its foot at the lowest cell's: the figure keeps to
+    // the reel's rows, 175 units apart.
+    "wild-tall": [2, 3].map((cells) =>
+      onMargin(tallWild(cells), [172, 172 + 175 * (cells - 1)], [200, 200 * cells], 14),
+    ),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 0 ? "swing" : id === 1 ? "shake" : "pulse")),

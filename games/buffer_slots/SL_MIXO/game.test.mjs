@@ -2803,3 +2803,68 @@ test("details: a mystery gate stands 250 x 250 and opens in one pass of its 14 f
   );
   await game.rest();
 });
+
+test("details: every symbol stands at its own size on the reels", async (t) => {
+  const game = await open(t);
+  const sizes = [
+    [0, 200],
+    [1, 262.5],
+    [2, 300],
+    [3, 250],
+    [4, 262.5],
+    [5, 210],
+    [6, 175],
+    [7, 262.5],
+    [8, 175],
+    [9, 175],
+    [10, 175],
+    [11, 175],
+    [12, 175],
+  ];
+  // Ids 0 to 12 in cell order, row by row: the last two cells repeat the first two.
+  const ids = Array.from({ length: 15 }, (_, cell) => sizes[cell % sizes.length][0]);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = [0, 1, 2].map((row) => ids.slice(row * 5, row * 5 + 5).map(String));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("Spin", { within: 20 });
+  const seen = [];
+  for (let cell = 0; cell < ids.length; cell++) {
+    const { sprite, size } = await game.node(`Reel${cell % 5}/Row${Math.floor(cell / 5)}`);
+    seen.push([Number(sprite.replace("symbol/", "")), size.x, size.y]);
+  }
+  assert.deepEqual(
+    seen,
+    ids.map((id) => [id, sizes[id][1], sizes[id][1]]),
+  );
+  await game.rest();
+});
+
+test("details: a spin that starts free games or the hold-and-spin and wins 500 stakes or more opens the big win, and the feature waits for it", async (t) => {
+  for (const [outcome, start] of [
+    ["trigger", "FreeGamesStart"],
+    ["hold-and-spin trigger", "HoldAndSpinStart"],
+  ]) {
+    const game = await open(t);
+    game.server.force(outcome);
+    game.server.fault("SPIN", {
+      edit: ({ payload, player }) => {
+        payload.lineWins = [{ lineIndex: 0, positions: [5, 6, 7], win: 600 }];
+        payload.currentWinning = Number((payload.currentWinning + 600).toFixed(2));
+        game.server.balance = player.balance = Number((player.balance + 600).toFixed(2));
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("BigWin", { within: 20, every: 0 });
+    assert.equal(await game.tappable(start), false, outcome);
+    await game.untilHidden("BigWin", { within: 10 });
+    await game.untilTappable(start, { within: 10 });
+    assert.equal(await game.text("Win"), "600.00", outcome);
+    await game.close();
+  }
+});
