@@ -1228,6 +1228,25 @@ describe("the end of the free games, by its prizes", () => {
     assert.ok(second - first > 1, `the second count began ${second - first} s after the first`);
   });
 
+  test("details: a prize of a level without an orb of its own keeps its picture and opens after 1 s", async (t) => {
+    const game = await open(t);
+    await lastGame(game, [{ row: 1, col: 2, level: 4, multiplier: 1, winInCash: 2 }]);
+    await game.untilVisible("Frames/Cell7/Orb", { within: 3, every: 0 });
+    const picture = (await game.node("Frames/Cell7/Orb")).sprite;
+    const before = game.sounds.length;
+    await game.until(() => game.sounds.slice(before).some(({ clip }) => clip === "pop"), { within: 3, every: 0 });
+    const seen = new Set();
+    const opened = await game.timeUntil(
+      async () => {
+        seen.add((await game.node("Frames/Cell7/Orb")).sprite);
+        return game.visible("Frames/Cell7/Prize");
+      },
+      { within: 5 },
+    );
+    assert.deepEqual([...seen].filter(Boolean), [picture]);
+    near(opened, 1.3, 0.05);
+  });
+
   test("free games that end without a prize pop in no prizes' box", async (t) => {
     const game = await open(t);
     await lastGame(game, []);
