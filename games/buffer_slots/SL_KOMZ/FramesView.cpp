@@ -140,8 +140,9 @@ Routine FramesView::RevealOrb(EndPrize prize, std::function<void()> shown) {
     }
     FrameCell& cell = *found;
     PlayOncePerFrame("orb-reveal");
-    const int level = std::clamp(prize.level, 1, 3);
-    const Frames opening = Frames::Named(fmt::format("orb-open/{}", level - 1));
+    // A level without an orb of its own has no opening: its orb shows as it stands for the fallback time.
+    const bool hasOrb = prize.level >= 1 && prize.level <= 3;
+    const Frames opening = hasOrb ? Frames::Named(fmt::format("orb-open/{}", prize.level - 1)) : Frames{};
     if (!opening.IsEmpty()) {
         cell.orbAnimation->textureArray = opening.textureArray;
         cell.orbAnimation->AnimationSpeed = opening.AnimationSpeed;

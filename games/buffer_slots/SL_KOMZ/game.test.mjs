@@ -1228,6 +1228,65 @@ describe("the end of the free games, by its prizes", () => {
     assert.ok(second - first > 1, `the second count began ${second - first} s after the first`);
   });
 
+  test("details: a prize of a level without an orb of its own keeps its picture and opens after 1 s", async (t) => {
+    const game = await open(t);
+    await lastGame(game, [{ row: 1, col: 2, level: 4, multiplier: 1, winInCash: 2 }]);
+    await game.untilVisible("Frames/Cell7/Orb", { within: 3, every: 0 });
+    const picture = (await game.node("Frames/Cell7/Orb")).sprite;
+    const before = game.sounds.length;
+    await game.until(() => game.sounds.slice(before).some(({ clip }) => clip === "pop"), { within: 3, every: 0 });
+    const seen = new Set();
+    const opened = await game.timeUntil(
+      async () => {
+        seen.add((await game.node("Frames/Cell7/Orb")).sprite);
+        return game.visible("Frames/Cell7/Prize");
+      },
+      { within: 5 },
+    );
+    assert.deepEqual([...seen].filter(Boolean), [picture]);
+    near(opened, 1.3, 0.05);
+  });
+
+  test("details: two prizes of levels 2 and 1 pop in together, purple and blue, past their size and back in 0.4 s", async (t) => {
+    const game = await open(t);
+    await lastGame(game, [
+      { row: 0, col: 1, level: 2, multiplier: 1, winInCash: 4 },
+      { row: 2, col: 3, level: 1, multiplier: 1, winInCash: 2 },
+    ]);
+    await game.until(async () => (await game.visible("Frames/Cell1/Orb")) || game.visible("Frames/Cell13/Orb"), {
+      within: 3,
+      every: 0,
+    });
+    assert.deepEqual([await game.visible("Frames/Cell1/Orb"), await game.visible("Frames/Cell13/Orb")], [true, true]);
+    assert.deepEqual(
+      [(await game.node("Frames/Cell1/Orb")).sprite, (await game.node("Frames/Cell13/Orb")).sprite],
+      ["orb/1", "orb/0"],
+    );
+    const scales = [];
+    for (let frame = 0; frame < 24; frame++) {
+      scales.push((await game.node("Frames/Cell1/Orb")).scale.x);
+      await game.frames(1);
+    }
+    assert.ok(Math.max(...scales) > 1.05, scales.join());
+    near(scales[23], 1, 0.01);
+  });
+
+  test("details: prizes opened in turn are each heard, and each puts the win box so far in the win readout", async (t) => {
+    const game = await open(t);
+    await lastGame(game, [
+      { row: 0, col: 0, level: 1, multiplier: 1, winInCash: 2 },
+      { row: 1, col: 3, level: 2, multiplier: 1, winInCash: 4 },
+    ]);
+    const box = Number(await game.text("WinReadout/Win"));
+    const before = game.sounds.length;
+    await game.untilVisible("Frames/Cell0/Prize", { within: 5, every: 0 });
+    assert.equal(await game.text("WinReadout/Win"), (box + 2).toFixed(2));
+    await game.untilVisible("Frames/Cell8/Prize", { within: 5, every: 0 });
+    assert.equal(await game.text("WinReadout/Win"), (box + 6).toFixed(2));
+    const heard = (clip) => game.sounds.slice(before).filter((sound) => sound.clip === clip).length;
+    assert.deepEqual([heard("pop"), heard("coin")], [2, 2]);
+  });
+
   test("free games that end without a prize pop in no prizes' box", async (t) => {
     const game = await open(t);
     await lastGame(game, []);
@@ -1744,4 +1803,150 @@ test("autoplay started short of the stake tells the short balance at once and sp
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
   assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
   assert.equal(await game.visible("AutoStop"), false);
+});
+
+/** Triggers free games framed only at `cells`, and rigs the first free game's block with `edit`. */
+async function firstFreeGame(game, cells, edit) {
+  game.server.force("trigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.frames = freeGames.frames.map((line) => line.map(() => 0));
+      for (const { row, col, level } of cells) freeGames.frames[row][col] = level;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.waysWins = [];
+      payload.winAmount = payload.grandTotalWin = 0;
+      edit(payload.freeGames);
+    },
+    times: 1,
+  });
+}
+
+test("details: an orange hit of 1234.5 reads 1234.50 on its cell and in the big win", async (t) => {
+  const game = await open(t, 5000);
+  await orangeHitsNext(game, [{ row: 1, col: 2, cash: 1234.5 }]);
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Frames/Cell7/Prize", { within: 10, every: 0 });
+  assert.equal(await glyphs(game, "Frames/Cell7/Prize"), "1234.50");
+  await game.untilTappable("BigWinTake", { within: 15 });
+  await game.tap("BigWinTake");
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), "1234.50");
+});
+
+test("details: an orange hit's amount scales in over 0.3 s, and the big win opens 1 s after it, with the hits' cash at any bet", async (t) => {
+  const game = await open(t);
+  await orangeHitsNext(game, [
+    { row: 1, col: 2, cash: 0.1 },
+    { row: 0, col: 0, cash: 0.1 },
+  ]);
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Frames/Cell7/Prize", { within: 10, every: 0 });
+  const scales = [];
+  const opened = await game.timeUntil(
+    async () => {
+      scales.push((await game.node("Frames/Cell7/Prize")).scale.x);
+      return game.visible("BigWin");
+    },
+    { within: 5 },
+  );
+  near(opened, 1, 0.05);
+  assert.ok(Math.max(...scales.slice(0, 18)) > 1.02, scales.join());
+  near(scales[18], 1, 0.01);
+  await game.untilTappable("BigWinTake", { within: 5 });
+  await game.tap("BigWinTake");
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), "0.20");
+});
+
+test("details: an orange hit whose block pays nothing opens no big win", async (t) => {
+  const game = await open(t);
+  await firstFreeGame(game, [{ row: 1, col: 2, level: 3 }], (freeGames) => {
+    freeGames.frameUpgrades = [{ row: 1, col: 2, fromLevel: 3, toLevel: 3, orangeHitCash: 3 }];
+    freeGames.orangeHitCash = 0;
+  });
+  const asked = game.server.requests.length;
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Frames/Cell7/Prize", { within: 10, every: 0 });
+  let bigWin = false;
+  await game.until(
+    async () => {
+      bigWin ||= await game.visible("BigWin");
+      return game.server.requests.length > asked + 1;
+    },
+    { within: 5, every: 0 },
+  );
+  assert.equal(bigWin, false);
+});
+
+test("details: a purple frame raised to orange is no hit: its frame turns orange with the effect's sound, and no orb", async (t) => {
+  const game = await open(t);
+  await firstFreeGame(game, [{ row: 1, col: 2, level: 2 }], (freeGames) => {
+    freeGames.frameUpgrades = [{ row: 1, col: 2, fromLevel: 2, toLevel: 3, orangeHitCash: 0 }];
+    freeGames.orangeHitCash = 0;
+  });
+  const before = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  let orb = false;
+  await game.until(
+    async () => {
+      orb ||= await game.visible("Frames/Cell7/Orb");
+      return game.sounds.slice(before).some(({ clip }) => clip === "reveal");
+    },
+    { within: 10, every: 0 },
+  );
+  await game.step(1.5);
+  orb ||= await game.visible("Frames/Cell7/Orb");
+  assert.equal((await game.node("Frames/Cell7/Frame")).sprite, "cell-frame/2");
+  assert.equal(orb, false);
+  assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "reveal").length, 1);
+});
+
+test("details: a free game that raises a frame and hits an orange one opens the orb once the raise's effect has played", async (t) => {
+  const game = await open(t);
+  await firstFreeGame(
+    game,
+    [
+      { row: 0, col: 0, level: 1 },
+      { row: 1, col: 2, level: 3 },
+    ],
+    (freeGames) => {
+      freeGames.frameUpgrades = [
+        { row: 0, col: 0, fromLevel: 1, toLevel: 2, orangeHitCash: 0 },
+        { row: 1, col: 2, fromLevel: 3, toLevel: 3, orangeHitCash: 0.5 },
+      ];
+      freeGames.orangeHitCash = 0.5;
+    },
+  );
+  const before = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.sounds.slice(before).some(({ clip }) => clip === "reveal"), { within: 10, every: 0 });
+  assert.equal(await game.visible("Frames/Cell0/Effect"), true);
+  assert.equal(await game.visible("Frames/Cell7/Orb"), false);
+  await game.untilVisible("Frames/Cell7/Orb", { within: 3, every: 0 });
+  assert.equal(await game.visible("Frames/Cell0/Effect"), false);
+  assert.equal((await game.node("Frames/Cell0/Frame")).sprite, "cell-frame/1");
+});
+
+test("details: a free game whose total of games is no higher shows no games awarded", async (t) => {
+  const game = await open(t);
+  await firstFreeGame(game, [{ row: 1, col: 2, level: 1 }], (freeGames) => {
+    freeGames.totalAwarded -= 1;
+    freeGames.remaining -= 1;
+  });
+  const asked = game.server.requests.length;
+  await game.tap("FreeGamesStart");
+  let awarded = false;
+  await game.until(
+    async () => {
+      awarded ||= await game.visible("GamesAwarded");
+      return game.server.requests.length > asked + 1;
+    },
+    { within: 20, every: 0 },
+  );
+  assert.equal(awarded, false);
 });
