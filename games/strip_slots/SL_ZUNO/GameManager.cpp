@@ -191,6 +191,8 @@ Slot::ControlState GameManager::Controls() const {
     if (awaitingNudge)
         return runs.IsAutoPlaying() ? Slot::ControlState{Shown::AutoPlayStop, true} : Slot::ControlState{};
     if (isNudging) return {Shown::Spin, false};
+    // Free spins cannot be stopped: their spin button stands in its place, disabled, as they turn and between them.
+    if (runs.IsInFreeSpins() && !runs.IsAutoPlaying()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 

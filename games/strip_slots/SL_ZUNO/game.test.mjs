@@ -782,6 +782,12 @@ for (const [what, balance, provoke, shown] of [
     (game) => game.tap("Spin"),
     "Information Insufficient balance. Please add funds to continue. OKAY",
   ],
+  [
+    "an autoplay start the balance does not cover",
+    0.5,
+    (game) => startAutoPlay(game, 10),
+    "Information Insufficient balance. Please add funds to continue. OKAY",
+  ],
   ["a connection error", 100, (game) => game.server.socketError("hiccup"), "Server Error hiccup OKAY"],
 ]) {
   test(`details: ${what} is told in the error popup, whose OKAY only closes it`, async (t) => {
@@ -825,6 +831,31 @@ test("a free spin that the server refuses leaves the series open, and the spin b
       await game.tap("WinPopup/Take");
     },
   });
+});
+
+test("details: through free spins the spin button stands in its place, disabled, and no stop button shows", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.tapThrough("WinPopup/Take");
+  const freeSpins = () => game.server.requests.filter(({ payload }) => payload?.isFreeSpin).length;
+  await game.until(() => freeSpins() === 1, { within: 10 });
+  // The second free spin's answer is late, so that its reels turn on for a while.
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  const seen = new Set();
+  await game.until(
+    async () => {
+      seen.add(JSON.stringify([await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")]));
+      return freeSpins() === 2 && !(await game.node("WinPopup")).active;
+    },
+    { within: 20, every: 0.1 },
+  );
+  await game.step(4);
+  seen.add(JSON.stringify([await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")]));
+  assert.deepEqual([...seen], [JSON.stringify([true, false, false])], "shown as [spin, spin tappable, stop]");
+  // Held as long as it takes to open autoplay, the disabled button opens nothing.
+  await game.hold("Spin", 3.2);
+  await game.step(0.5);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
 });
 
 test("autoplay stays stopped after free spins", async (t) => {
@@ -1046,7 +1077,8 @@ test("a resumed free spin that wins brings the total so far in the win readout u
   await game.until(() => lastFreeSpin() !== entered, { within: 30 });
   assert.ok(lastFreeSpin().totalFreeSpinsWin > entered.totalFreeSpinsWin);
   await game.until(async () => (await game.text("FreeSpinCount")) === String(lastFreeSpin().freeSpinsRemaining));
-  await untilLanded(game);
+  // A free spin shows no stop button: its reels have landed once their loop ends.
+  await game.until(async () => !(await game.playing()).some(({ clip }) => clip === "spin-loop"), { every: 0 });
   await game.step(0.5);
   assert.equal(await game.text("WinReadout"), `WIN ${lastFreeSpin().totalFreeSpinsWin.toFixed(2)}`);
   await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
