@@ -1357,3 +1357,22 @@ test("details: the win popup shows its own tier's title alone, also after a popu
     [false, true, false],
   ]);
 });
+
+test("details: a card stands 10 nearer the payline for a symbol above or below it; on a gap, the symbol under it opens none", async (t) => {
+  const game = await open(t);
+  // Design units: the stage spans the design's 1080 high.
+  const unit = (await game.node("OC/Stage")).box.height / 1080;
+  const tapped = async (cell) => {
+    await game.tap(`Reel0/Cell${cell}`);
+    await game.frames(1);
+    const [symbol, card] = await Promise.all([`Reel0/Cell${cell}`, "SymbolInfoCard"].map((name) => game.node(name)));
+    const shown = await game.visible("SymbolInfoCard");
+    await game.step(2.1);
+    const middle = ({ box }) => box.y + box.height / 2;
+    return shown ? Math.round((middle(card) - middle(symbol)) / unit) : "none";
+  };
+  await game.play("line win");
+  assert.deepEqual([await tapped(4), await tapped(5), await tapped(6)], [10, 0, -10]);
+  await game.play("blank middle");
+  assert.deepEqual([await tapped(4), await tapped(5)], [0, "none"]);
+});
