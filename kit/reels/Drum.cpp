@@ -19,7 +19,9 @@ Drum::Drum(Node& window, int column, float side, const DrumOptions& options)
         image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, index, row] {
             const Cell& cell = cells[index];
             const float offset = showsGap ? 0 : float(row - 1) * 10;
-            onTapped.Raise({column, row, TappedId(cell.id), cell.image->GetNode(), offset});
+            // The middle row of a gap is the blank, whatever shows on the cell that stands for it.
+            const int id = showsGap && row == 1 ? -1 : TappedId(cell.id);
+            onTapped.Raise({column, row, id, cell.image->GetNode(), offset});
         });
     }
 }

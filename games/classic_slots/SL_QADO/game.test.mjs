@@ -968,7 +968,7 @@ describe("a ladder of one bet, the card moved and closed, a respin hurried as it
   });
 });
 
-test("an upright window stands the game upright for a phone's code in any case, and turns the wide layout for a desktop's", async (t) => {
+test("an upright or square window stands the game upright for a phone's code in any case, and turns the wide layout for a desktop's", async (t) => {
   const game = await launch(t, "SL_QADO");
   await game.resize(...PORTRAIT);
   const turn = async (code) => {
@@ -984,6 +984,10 @@ test("an upright window stands the game upright for a phone's code in any case, 
     ["Tablet MOBILE", 0, true],
   ])
     assert.deepEqual(await turn(code), [rotation, upright], code);
+  // A square window is not a wide one.
+  await game.resize(1000, 1000);
+  assert.deepEqual(await turn("MB"), [0, true], "square, MB");
+  assert.deepEqual(await turn("pc"), [-90, false], "square, pc");
 });
 
 test("a size from the platform may carry blanks around its numbers and a plus sign; one that does not read is warned of", async (t) => {
@@ -1356,4 +1360,105 @@ test("details: the win popup shows its own tier's title alone, also after a popu
     [true, false, false],
     [false, true, false],
   ]);
+});
+
+test("details: a card stands 10 nearer the payline for a symbol above or below it; on a gap, the symbol under it opens none", async (t) => {
+  const game = await open(t);
+  // Design units: the stage spans the design's 1080 high.
+  const unit = (await game.node("OC/Stage")).box.height / 1080;
+  const tapped = async (cell) => {
+    await game.tap(`Reel0/Cell${cell}`);
+    await game.frames(1);
+    const [symbol, card] = await Promise.all([`Reel0/Cell${cell}`, "SymbolInfoCard"].map((name) => game.node(name)));
+    const shown = await game.visible("SymbolInfoCard");
+    await game.step(2.1);
+    const middle = ({ box }) => box.y + box.height / 2;
+    return shown ? Math.round((middle(card) - middle(symbol)) / unit) : "none";
+  };
+  await game.play("line win");
+  assert.deepEqual([await tapped(4), await tapped(5), await tapped(6)], [10, 0, -10]);
+  await game.play("blank middle");
+  assert.deepEqual([await tapped(4), await tapped(5)], [0, "none"]);
+});
+
+test("details: on a phone the scaler fits a broad window's height and a narrow one's width; the window's size outlasts the platform's", async (t) => {
+  const game = await launch(t, "SL_QADO");
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  const frameWidth = async (size) => {
+    await game.resize(...size);
+    await game.step(1);
+    return (await game.node("Frame")).box.width;
+  };
+  const design = await frameWidth([1080, 1920]);
+  near((await frameWidth([1536, 2048])) / design, 2048 / 1920, 0.005);
+  near((await frameWidth([1080, 2340])) / design, 1, 0.005);
+
+  await game.resize(1920, 1080);
+  await game.step(1);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(1);
+  assert.equal(await game.visible("PortraitPanel"), false, "the platform's upright size outlasted the wide window");
+});
+
+test("details: the settings put the autoplay panel away at once; autoplay chosen short of the stake only says so", async (t) => {
+  const game = await open(t);
+  await openAutoPlay(game);
+  await game.tap("SettingsOpen");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoPlayPanel"), await game.visible("SettingsPanel")], [false, true]);
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+
+  game.server.syncBalance(0.5);
+  await game.step(0.2);
+  await startAutoPlay(game, 10);
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  await game.tap("ErrorPopup/Ok");
+  await game.step(0.5);
+  assert.equal(game.server.requests.length, 0);
+  assert.deepEqual(await Promise.all(["ErrorPopup", "AutoPlayPanel", "AutoStop"].map((name) => game.visible(name))), [
+    false,
+    false,
+    false,
+  ]);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: the space key plays a waiting respin at once, and stops turning reels without the stop button's sound", async (t) => {
+  const game = await open(t);
+  await spin(game, "respin");
+  await game.untilVisible("RespinOverlay", { every: 0 });
+  const balance = await game.text("Balance");
+  const rest = (await stripOf(game, 0)).position.y;
+  await game.press("Space");
+  await game.step(0.2);
+  assert.notEqual((await stripOf(game, 0)).position.y, rest, "the respin waited for its timer");
+  assert.deepEqual([game.server.requests.length, await game.text("Balance")], [1, balance]);
+  await game.rest();
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  const heard = played(game, "spin").length;
+  const landed = played(game, "stop").length;
+  await game.press("Space");
+  near(await game.timeUntil(() => played(game, "stop").length > landed), 0.5 + 0.14);
+  assert.equal(played(game, "spin").length, heard);
+  await game.rest();
+});
+
+test("details: under a respin the right reel's stop begins 0.5 s after the left's, as its place gives", async (t) => {
+  const game = await open(t);
+  // A wild on the row above the line of both turning reels sounds as each of their stops begins.
+  const edit = ({ payload }) => (payload.respinMatrix[0][0] = payload.respinMatrix[0][2] = "1");
+  game.server.fault("SPIN", { edit, times: 1 });
+  await spin(game, "respin");
+  await game.untilVisible("RespinOverlay", { every: 0 });
+  const before = played(game, "wild").length;
+  await game.tap("RespinOverlay");
+  await game.until(() => played(game, "wild").length >= before + 2, { every: 0, within: 10 });
+  const [left, right] = played(game, "wild").slice(before);
+  near(right.time - left.time, 0.5, 0.02);
+  await game.rest();
 });
