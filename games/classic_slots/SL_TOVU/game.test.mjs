@@ -899,24 +899,33 @@ describe("the respin run's sound, the faces' frames, and a bet or a balance that
 
   test("a plain spin's stop button goes 0.5 s after the answer, and the reels land one after another", async (t) => {
     const game = await start(t);
-    await spin(game, "loss");
+    await spin(game, "single sevens");
     await game.until(() => spins(game).length === 1, { within: 3, every: 0 });
     const answered = game.time;
     assert.equal(await game.visible("Stop"), true);
     await game.untilHidden("Stop", { within: 2, every: 0 });
     near(game.time - answered, 0.5, 0.05);
-    const from = game.sounds.length;
-    await game.rest({ within: 15 });
-    const stops = game.sounds
-      .slice(from)
-      .filter(({ clip }) => clip === "stop")
-      .map(({ time }) => time);
-    assert.equal(stops.length, 4);
+    // A reel has landed once it stands on its rest two looks in a row; on its pass it never does.
+    const rests = [0, 0, 0, 110];
+    const landed = [null, null, null, null];
+    const before = [null, null, null, null];
+    while (landed.includes(null)) {
+      assert.ok(game.time - answered < 6, "every reel lands");
+      const now = game.time;
+      for (let reel = 0; reel < 4; reel++) {
+        if (landed[reel] !== null) continue;
+        const resting = Math.abs((await reelY(game, reel)) - rests[reel]) < 0.5;
+        if (resting && before[reel] !== null) landed[reel] = before[reel];
+        before[reel] = resting ? now : null;
+      }
+      await game.step(0.02);
+    }
     // Each reel ends its pass of 0.7 s and then takes 0.5 s to land.
     for (let reel = 1; reel < 4; reel++) {
-      const gap = stops[reel] - stops[reel - 1];
-      assert.ok(gap >= 0.5 - 0.02 && gap <= 1.2 + 0.02, `reel ${reel} landed ${gap} s after the one before`);
+      const gap = landed[reel] - landed[reel - 1];
+      assert.ok(gap >= 0.5 - 0.04 && gap <= 1.2 + 0.04, `reel ${reel} landed ${gap} s after the one before`);
     }
+    await game.rest({ within: 15 });
   });
 
   test("each control sounds as its own: the spins with the spin sound, the others with the click", async (t) => {
@@ -1387,4 +1396,46 @@ test("a second size from the platform within the wait replaces the first, which 
     turns.push(await turn());
   }
   assert.deepEqual([...new Set(turns)], [0], turns.join());
+});
+
+describe("the sound away and back, the focus word, the row of bets, the reels' sounds and a turn's wait", () => {
+  const heard = async (game) =>
+    (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip, loop }) => (loop ? `${clip}~` : clip));
+  const musicHeard = async (game) => (await heard(game)).includes("music~");
+  const away = async (game, word) => {
+    await game.member("GameManager", "OnFocusChanged", word);
+    await game.step(0.2);
+  };
+  const settings = (game) => game.tapThrough("MenuOpen", "Menu/Settings");
+  const closeSettings = (game) => game.tapThrough("SettingsPopup/Close", "MenuClose");
+
+  test("a win or a respin run that lands while the game is away is not heard on its return", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    for (const [outcome, shows] of [
+      ["triple sevens", "Animated_Win_Line"],
+      ["respins", "FreeSpin_Panel"],
+    ]) {
+      game.server.fault("SPIN", { delay: 500, times: 1 });
+      await spin(game, outcome);
+      await game.frames(2);
+      await away(game, "0");
+      await game.untilVisible(shows, { within: 10, every: 0 });
+      await game.member("GameManager", "OnFocusChanged", "1");
+      await game.frames(2);
+      assert.deepEqual(await heard(game), ["music~"], outcome);
+      await game.rest({ within: 40 });
+    }
+    await game.checkBalance();
+  });
+
+  test("a spin is heard at its press alone: its reels turn and land in silence", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.rest({ within: 15 });
+    });
+    assert.deepEqual(clips, ["spin"]);
+  });
 });
