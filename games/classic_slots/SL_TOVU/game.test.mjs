@@ -18,6 +18,11 @@ const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"
 const bonusReel = 3;
 const reelY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
 const lit = (game, selector) => game.visible(`${selector}/Glow`);
+/** Chooses a bet from its row, opening the row when it is put away; a choice leaves it open. */
+const chooseBet = async (game, index) => {
+  if (!(await game.visible("Bet_Panel"))) await game.tap("Bet");
+  await game.tap(`Bet_Panel/BetButton${index}`);
+};
 const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
 test("a spin sends its five keys; three single sevens light their row of the glass, and a blank rests off the line", async (t) => {
@@ -146,7 +151,6 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.equal(await game.visible("Bet_Panel/BetButton4"), true);
   assert.equal(await game.visible("Bet_Panel/BetButton5"), false);
   await game.tap("Bet_Panel/BetButton2");
-  assert.equal(await game.visible("Bet_Panel"), false);
   assert.equal(await game.text("TotalBet/Value"), "2");
   assert.deepEqual(
     await Promise.all(
@@ -157,7 +161,6 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
     ["200", "16", "8", "4", "20", "10"],
   );
   // A spin takes the open row away; the bet stays locked while it runs.
-  await game.tap("Bet");
   await spin(game, "loss");
   await game.until(() => spins(game).length === 1, { within: 5 });
   assert.ok(spins(game)[0].includes('"betIndex":2'));
@@ -191,7 +194,7 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
   assert.equal(await game.text("DoubleBar_Combo/Amount"), "30");
-  await game.tapThrough("Bet", "Bet_Panel/BetButton0");
+  await chooseBet(game, 0);
   assert.equal(await game.text("DoubleBar_Combo/Amount"), "15");
 
   assert.equal(await game.text("TotalAutoSpin"), "10");
@@ -259,7 +262,7 @@ test("the glass and the pays page walked bet by bet in both window shapes; a lat
     await game.resize(width, height);
     await game.step(1.6);
     for (const [index, bet] of server.init({ player: {} }).gameData.bets.entries()) {
-      await game.tapThrough("Bet", `Bet_Panel/BetButton${index}`);
+      await chooseBet(game, index);
       assert.deepEqual(
         await glass(),
         pays.map((pay) => String(pay * bet)),
@@ -285,7 +288,7 @@ test("the glass and the pays page walked bet by bet in both window shapes; a lat
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
   for (const index of [4, 1]) {
-    await game.tapThrough("Bet", `Bet_Panel/BetButton${index}`);
+    await chooseBet(game, index);
     const bet = init.gameData.bets[index];
     const shown = [null, 50, 25, 15, 10, 9, 5, 3, null, null].map((pay) => (pay === null ? "-" : String(pay * bet)));
     assert.deepEqual(await glass(), shown, `at ${bet}`);
@@ -781,7 +784,7 @@ test("a paytable that names its faces in lower case pays as the upper-case one",
   }
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.2);
-  await game.tapThrough("Bet", "Bet_Panel/BetButton0");
+  await chooseBet(game, 0);
   // At the first bet, 0.5: twice the usual pays of three sevens, two bars and the dollars; the mixtures as before.
   assert.deepEqual(await glass(), ["100", "15", "4", "2", "10", "5"]);
 });
@@ -854,10 +857,10 @@ describe("the respin run's sound, the faces' frames, and a bet or a balance that
 
   test("a bet that the balance cannot cover opens the low-balance popup as it is chosen", async (t) => {
     const game = await start(t, 3);
-    await game.tapThrough("Bet", "Bet_Panel/BetButton1");
+    await chooseBet(game, 1);
     await game.step(0.5);
     assert.equal(await game.visible("LowBalancePopup"), false);
-    await game.tapThrough("Bet", "Bet_Panel/BetButton3");
+    await chooseBet(game, 3);
     await game.untilVisible("LowBalancePopup", { within: 1 });
     assert.equal(await game.text("TotalBet/Value"), "5");
   });
@@ -1427,6 +1430,25 @@ describe("the sound away and back, the focus word, the row of bets, the reels' s
       await game.rest({ within: 40 });
     }
     await game.checkBalance();
+  });
+
+  test("a bet chosen leaves the row of bets open; the Bet button or a spin puts it away", async (t) => {
+    const game = await start(t);
+    await game.tap("Bet");
+    await game.tap("Bet_Panel/BetButton2");
+    await game.frames(2);
+    assert.equal(await game.text("TotalBet/Value"), "2");
+    assert.equal(await game.visible("Bet_Panel"), true);
+    await game.tap("Bet_Panel/BetButton1");
+    assert.equal(await game.text("TotalBet/Value"), "1");
+    await game.tap("Bet");
+    assert.equal(await game.visible("Bet_Panel"), false);
+    await chooseBet(game, 3);
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.equal(await game.visible("Bet_Panel"), false);
+    await game.rest({ within: 15 });
+    assert.ok(spins(game)[0].includes('"betIndex":3'));
   });
 
   test("a spin is heard at its press alone: its reels turn and land in silence", async (t) => {
