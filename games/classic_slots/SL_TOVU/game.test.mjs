@@ -1412,6 +1412,91 @@ describe("the sound away and back, the focus word, the row of bets, the reels' s
   const settings = (game) => game.tapThrough("MenuOpen", "Menu/Settings");
   const closeSettings = (game) => game.tapThrough("SettingsPopup/Close", "MenuClose");
 
+  test("the effects switched on while away are heard at once, a win too; back, each switch is as it was at leaving", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await settings(game);
+    await game.tap("SettingsPopup/Music_On");
+    await game.step(0.5);
+    await away(game, "0");
+    await game.tap("SettingsPopup/Music_Off");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["click"], "the switch's own click, and no music");
+    await closeSettings(game);
+    await spin(game, "single sevens");
+    await game.untilVisible("Animated_Win_Line", { within: 10, every: 0 });
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["win"], "a win away, its effects switched on");
+    await game.rest({ within: 15 });
+    await away(game, "1");
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.deepEqual(await heard(game), ["music~"], "back, the effects are off as they left");
+    await game.rest({ within: 15 });
+
+    // The switch still shows what was chosen away: its ON turns the effects off, which they are, and then its OFF on.
+    await settings(game);
+    assert.equal(await game.visible("SettingsPopup/Music_On"), true);
+    await game.tap("SettingsPopup/Music_On");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["music~"]);
+    await game.tap("SettingsPopup/Music_Off");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["music~", "click"]);
+    // Switched off while away, they are heard again on the return.
+    await away(game, "0");
+    await game.tap("SettingsPopup/Music_On");
+    await closeSettings(game);
+    await away(game, "1");
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.ok((await heard(game)).includes("spin"), "the spin's press is heard");
+    await game.rest({ within: 15 });
+  });
+
+  test("a switch turned between two words of lost focus is lost too: the return gives the sound of before the first", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await settings(game);
+    await away(game, "0");
+    await game.tap("SettingsPopup/Sound_On");
+    await game.step(0.2);
+    await away(game, "0");
+    await away(game, "1");
+    assert.equal(await musicHeard(game), true);
+  });
+
+  test("any focus word but 1 is lost focus", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const seen = [];
+    for (const word of ["true", "", "focused"]) {
+      await away(game, word);
+      seen.push([word, await heard(game)]);
+      await away(game, "1");
+      assert.equal(await musicHeard(game), true, word);
+    }
+    assert.deepEqual(seen, [
+      ["true", []],
+      ["", []],
+      ["focused", []],
+    ]);
+  });
+
+  test("the effects switch's click goes unheard as it turns them off; the music switch's is heard", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await settings(game);
+    await game.tap("SettingsPopup/Music_On");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["music~"]);
+    await game.tap("SettingsPopup/Music_Off");
+    await game.step(0.5);
+    await game.tap("SettingsPopup/Sound_On");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["click"]);
+  });
+
   test("a win or a respin run that lands while the game is away is not heard on its return", async (t) => {
     const game = await start(t);
     await game.step(0.5);
@@ -1459,5 +1544,25 @@ describe("the sound away and back, the focus word, the row of bets, the reels' s
       await game.rest({ within: 15 });
     });
     assert.deepEqual(clips, ["spin"]);
+  });
+
+  test("the wait before a turn counts real time: a machine asleep through it turns the board as it wakes", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.frames(1);
+    await game.suspend(1.2);
+    await game.frames(3);
+    assert.ok(Math.abs((await game.node("OC/Stage")).rotation) > 1, "the board has begun to turn");
+  });
+
+  test("the disconnection popup's OK clicks and leads to the lobby", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.step(0.5);
+    assert.deepEqual(await clipsOf(game, () => game.tap("DisconnectPopup/Ok")), ["click"]);
+    await game.untilLeft();
   });
 });
