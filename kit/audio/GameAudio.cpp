@@ -86,6 +86,7 @@ void GameAudio::Play(const Cue& cue, std::optional<float> crossfade) {
     const bool switchedOff = !isMusic && !IsHeard(effects) && cue.followsSwitch && !cue.startsSwitchedOff;
     if (!clip || switchedOff || (isMusic && IsPlaying(name))) return;
     if (!isMusic && ((isForceMuted && options.startsNothingMuted) || (options.startsNothingAway && IsAway()))) return;
+    if (cue.startsOnlyHeard && IsHeldByMute(cue)) return;
     if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
 
     AudioSource& source = Source(SourceOf(cue));
@@ -444,6 +445,17 @@ void GameAudio::Apply(Channel& channel) const {
 bool GameAudio::IsHeldByMute(const Channel& channel) const {
     if (!isForceMuted || !options.switchesHeardUnderMute || options.mutesEachSource) return false;
     return !channel.followsSwitch || !(channel.isMusic ? music : effects).turnedUnderMute;
+}
+
+bool GameAudio::IsHeldByMute(const Cue& cue) const {
+    if (!isForceMuted) return false;
+    if (options.mutesEachSource) {
+        const std::string source = SourceOf(cue);
+        const auto chosen = chosenMutes.find(source);
+        return !chosenUnderMute.contains(source) || (chosen != chosenMutes.end() && chosen->second);
+    }
+    if (!options.switchesHeardUnderMute) return true;
+    return !cue.followsSwitch || !(cue.kind == Cue::Kind::Music ? music : effects).turnedUnderMute;
 }
 
 void GameAudio::SetMuteAll(bool forceMute) {

@@ -34,6 +34,9 @@ struct Cue {
     std::optional<float> fadeIn = {};
     /// Seconds into the clip at which it starts: a clip that opens with silence would otherwise sound late.
     float startAt = 0;
+    /// Not started while `SetMuteAll` holds it unheard, for a sound that plays only when its source is not muted: it
+    /// is then not heard half-way once the mute lifts. What a switch turned under the mute lets through starts.
+    bool startsOnlyHeard = false;
 };
 
 struct AudioOptions {
@@ -240,6 +243,8 @@ private:
     void Apply(Channel& channel) const;
     /// Silenced by `SetMuteAll` through its level, with `switchesHeardUnderMute`.
     bool IsHeldByMute(const Channel& channel) const;
+    /// Whether `SetMuteAll` would hold the cue unheard, were it started now.
+    bool IsHeldByMute(const Cue& cue) const;
     /// Whether the level's sounds are heard at all: its switch is on and, with `stopsSilenced`, its volume above 0.
     bool IsHeard(const Level& level) const;
     /// With `stopsSilenced`, what a change of the level starts or stops.

@@ -372,6 +372,46 @@ TEST_F(SilencingAudioTest, StartsHeldBackUnderAMuteOrWhileTheWindowIsAway) {
     }
 }
 
+/// A cue that starts only heard is held back by the forced mute, in each of the ways the mute silences, and starts
+/// where a choice made under the mute lets its sounds through; every other cue starts as before.
+TEST_F(SilencingAudioTest, ACueThatStartsOnlyHeardIsHeldBackWhileTheMuteWouldSilenceIt) {
+    struct Case {
+        const char* name;
+        AudioOptions options;
+        std::vector<std::function<void(GameAudio&)>> steps;
+        bool starts;
+    };
+    const auto muted = [](GameAudio& audio) { audio.SetMuteAll(true); };
+    const auto unmuted = [](GameAudio& audio) { audio.SetMuteAll(false); };
+    const auto effectsOff = [](GameAudio& audio) { audio.SetSfxEnabled(false); };
+    const auto effectsOn = [](GameAudio& audio) { audio.SetSfxEnabled(true); };
+    const auto sourceOn = [](GameAudio& audio) { audio.SetSourceMuted("cut", false); };
+    for (const Case& each : std::vector<Case>{
+             {"never muted", {}, {}, true},
+             {"muted", {}, {muted}, false},
+             {"muted and lifted", {}, {muted, unmuted}, true},
+             {"muted, a switch turned under it", {}, {effectsOff, muted, effectsOn}, false},
+             {"switches heard, muted", {.switchesHeardUnderMute = true}, {muted}, false},
+             {"switches heard, the effects turned on under the mute",
+              {.switchesHeardUnderMute = true},
+              {effectsOff, muted, effectsOn},
+              true},
+             {"each source, muted", {.mutesEachSource = true}, {muted}, false},
+             {"each source, its own unmuted under the mute", {.mutesEachSource = true}, {muted, sourceOn}, true},
+         }) {
+        Node& node = root.AddChild(each.name);
+        GameAudio& audio = Make(each.options, &node);
+        for (const auto& step : each.steps) step(audio);
+        Frames(1);
+        audio.Play(Cue{.name = "win", .clips = {"hit"}, .kind = Cue::Kind::Cut, .startsOnlyHeard = true});
+        audio.Play("loop");
+        EXPECT_EQ(audio.Source("cut").IsPlaying(), each.starts) << each.name;
+        EXPECT_TRUE(audio.IsPlaying("loop")) << each.name;
+        node.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(SilencingAudioTest, WhatTheEndOfAForcedMuteMakesOfChoicesTurnedUnderItFollowsTheGamesRule) {
     struct Case {
         const char* rule;

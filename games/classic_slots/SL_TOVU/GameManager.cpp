@@ -29,10 +29,8 @@ void GameManager::BindBetButtons(const std::vector<double>& bets, std::function<
         button.GetNode().SetActive(shown);
         if (!shown) continue;
         if (Label* text = button.GetNode().GetInChildren<Label>(Search::All)) text->SetText(Amount(bets[index]));
-        button.onClick.Add(this, [this, choose, index] {
-            CloseBetPanel();
-            choose(index);
-        });
+        // The row stays open on a choice: only the Bet button and a spin put it away.
+        button.onClick.Add(this, [choose, index] { choose(index); });
     }
     FitBetPanel(int(std::min(bets.size(), m_Bet_Buttons.size())));
 }

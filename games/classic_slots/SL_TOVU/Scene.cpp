@@ -44,6 +44,8 @@ SlotOptions Rules() {
             // A later init's pays show at the next bet change.
             .laterInitRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
+            // The press is the spin's one sound: the reels turn and land in silence.
+            .spinSound = SpinSound::None,
             .startGap = 0.01f,
             .debitSeconds = 0.8f,
             // A balance pushed while the stake counts down is written over by the count until it ends.
@@ -53,7 +55,6 @@ SlotOptions Rules() {
             // Five looks at the stop button, 0.1 s apart; turbo and respins land every reel at once.
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0, .hurriesStops = true},
             .landsAfterPass = true,
-            .stopCue = "spinStop",
             .pauseAfterWin = 0,
             .pauseAfterLoss = 0};
 }
@@ -94,7 +95,11 @@ CabinetOptions LuckyCabinet() {
                                 .socketStateTrue = "my state is {0}"}},
             // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
-            .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
+            // The win, the bonus win and the respins sound only if heard as they start: one that lands while the
+            // game is away is not heard half-way on its return.
+            .cues = {{.name = "win", .clips = {"win"}, .kind = Cut, .source = "wl", .startsOnlyHeard = true},
+                     {.name = "bonusWin", .clips = {"fanfare"}, .kind = Cut, .source = "wl", .startsOnlyHeard = true},
+                     {.name = "respins", .clips = {"bonus"}, .kind = Cut, .source = "wl", .startsOnlyHeard = true}},
             // Away from the window each sound keeps the mute it had as the game left: a switch turned meanwhile is
             // heard at once, and lost on the return.
             .muteRestoresSwitches = true,

@@ -31,7 +31,7 @@ test("amounts far from the tours' read with two decimals and the bets as they ar
   assert.equal(await game.text("TotalBet/Value"), "1000");
   await fits("a bet of 1000");
   await game.screenshot(t.shot("tovu-bet.png"));
-  await game.tap("Bet");
+  // The row stays open on a choice.
   await game.tap("Bet_Panel/BetButton0");
   assert.equal(await game.text("TotalBet/Value"), "0.01");
 

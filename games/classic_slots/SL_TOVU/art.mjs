@@ -200,5 +200,5 @@ export default {
       art.sequence(`symbol/${id}`, id === 0 ? "still" : id < 6 ? "pulse" : "heartbeat", { frames: 24 }),
     ),
   },
-  sounds: { ...lineSlotSounds(), ...art.sounds("stop", "fanfare", "bonus") },
+  sounds: { ...lineSlotSounds(), ...art.sounds("fanfare", "bonus") },
 };

@@ -18,6 +18,11 @@ const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"
 const bonusReel = 3;
 const reelY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
 const lit = (game, selector) => game.visible(`${selector}/Glow`);
+/** Chooses a bet from its row, opening the row when it is put away; a choice leaves it open. */
+const chooseBet = async (game, index) => {
+  if (!(await game.visible("Bet_Panel"))) await game.tap("Bet");
+  await game.tap(`Bet_Panel/BetButton${index}`);
+};
 const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
 test("a spin sends its five keys; three single sevens light their row of the glass, and a blank rests off the line", async (t) => {
@@ -146,7 +151,6 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.equal(await game.visible("Bet_Panel/BetButton4"), true);
   assert.equal(await game.visible("Bet_Panel/BetButton5"), false);
   await game.tap("Bet_Panel/BetButton2");
-  assert.equal(await game.visible("Bet_Panel"), false);
   assert.equal(await game.text("TotalBet/Value"), "2");
   assert.deepEqual(
     await Promise.all(
@@ -157,7 +161,6 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
     ["200", "16", "8", "4", "20", "10"],
   );
   // A spin takes the open row away; the bet stays locked while it runs.
-  await game.tap("Bet");
   await spin(game, "loss");
   await game.until(() => spins(game).length === 1, { within: 5 });
   assert.ok(spins(game)[0].includes('"betIndex":2'));
@@ -191,7 +194,7 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
   assert.equal(await game.text("DoubleBar_Combo/Amount"), "30");
-  await game.tapThrough("Bet", "Bet_Panel/BetButton0");
+  await chooseBet(game, 0);
   assert.equal(await game.text("DoubleBar_Combo/Amount"), "15");
 
   assert.equal(await game.text("TotalAutoSpin"), "10");
@@ -259,7 +262,7 @@ test("the glass and the pays page walked bet by bet in both window shapes; a lat
     await game.resize(width, height);
     await game.step(1.6);
     for (const [index, bet] of server.init({ player: {} }).gameData.bets.entries()) {
-      await game.tapThrough("Bet", `Bet_Panel/BetButton${index}`);
+      await chooseBet(game, index);
       assert.deepEqual(
         await glass(),
         pays.map((pay) => String(pay * bet)),
@@ -285,7 +288,7 @@ test("the glass and the pays page walked bet by bet in both window shapes; a lat
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
   for (const index of [4, 1]) {
-    await game.tapThrough("Bet", `Bet_Panel/BetButton${index}`);
+    await chooseBet(game, index);
     const bet = init.gameData.bets[index];
     const shown = [null, 50, 25, 15, 10, 9, 5, 3, null, null].map((pay) => (pay === null ? "-" : String(pay * bet)));
     assert.deepEqual(await glass(), shown, `at ${bet}`);
@@ -781,7 +784,7 @@ test("a paytable that names its faces in lower case pays as the upper-case one",
   }
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.2);
-  await game.tapThrough("Bet", "Bet_Panel/BetButton0");
+  await chooseBet(game, 0);
   // At the first bet, 0.5: twice the usual pays of three sevens, two bars and the dollars; the mixtures as before.
   assert.deepEqual(await glass(), ["100", "15", "4", "2", "10", "5"]);
 });
@@ -854,10 +857,10 @@ describe("the respin run's sound, the faces' frames, and a bet or a balance that
 
   test("a bet that the balance cannot cover opens the low-balance popup as it is chosen", async (t) => {
     const game = await start(t, 3);
-    await game.tapThrough("Bet", "Bet_Panel/BetButton1");
+    await chooseBet(game, 1);
     await game.step(0.5);
     assert.equal(await game.visible("LowBalancePopup"), false);
-    await game.tapThrough("Bet", "Bet_Panel/BetButton3");
+    await chooseBet(game, 3);
     await game.untilVisible("LowBalancePopup", { within: 1 });
     assert.equal(await game.text("TotalBet/Value"), "5");
   });
@@ -899,24 +902,33 @@ describe("the respin run's sound, the faces' frames, and a bet or a balance that
 
   test("a plain spin's stop button goes 0.5 s after the answer, and the reels land one after another", async (t) => {
     const game = await start(t);
-    await spin(game, "loss");
+    await spin(game, "single sevens");
     await game.until(() => spins(game).length === 1, { within: 3, every: 0 });
     const answered = game.time;
     assert.equal(await game.visible("Stop"), true);
     await game.untilHidden("Stop", { within: 2, every: 0 });
     near(game.time - answered, 0.5, 0.05);
-    const from = game.sounds.length;
-    await game.rest({ within: 15 });
-    const stops = game.sounds
-      .slice(from)
-      .filter(({ clip }) => clip === "stop")
-      .map(({ time }) => time);
-    assert.equal(stops.length, 4);
+    // A reel has landed once it stands on its rest two looks in a row; on its pass it never does.
+    const rests = [0, 0, 0, 110];
+    const landed = [null, null, null, null];
+    const before = [null, null, null, null];
+    while (landed.includes(null)) {
+      assert.ok(game.time - answered < 6, "every reel lands");
+      const now = game.time;
+      for (let reel = 0; reel < 4; reel++) {
+        if (landed[reel] !== null) continue;
+        const resting = Math.abs((await reelY(game, reel)) - rests[reel]) < 0.5;
+        if (resting && before[reel] !== null) landed[reel] = before[reel];
+        before[reel] = resting ? now : null;
+      }
+      await game.step(0.02);
+    }
     // Each reel ends its pass of 0.7 s and then takes 0.5 s to land.
     for (let reel = 1; reel < 4; reel++) {
-      const gap = stops[reel] - stops[reel - 1];
-      assert.ok(gap >= 0.5 - 0.02 && gap <= 1.2 + 0.02, `reel ${reel} landed ${gap} s after the one before`);
+      const gap = landed[reel] - landed[reel - 1];
+      assert.ok(gap >= 0.5 - 0.04 && gap <= 1.2 + 0.04, `reel ${reel} landed ${gap} s after the one before`);
     }
+    await game.rest({ within: 15 });
   });
 
   test("each control sounds as its own: the spins with the spin sound, the others with the click", async (t) => {
@@ -1387,4 +1399,170 @@ test("a second size from the platform within the wait replaces the first, which 
     turns.push(await turn());
   }
   assert.deepEqual([...new Set(turns)], [0], turns.join());
+});
+
+describe("the sound away and back, the focus word, the row of bets, the reels' sounds and a turn's wait", () => {
+  const heard = async (game) =>
+    (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip, loop }) => (loop ? `${clip}~` : clip));
+  const musicHeard = async (game) => (await heard(game)).includes("music~");
+  const away = async (game, word) => {
+    await game.member("GameManager", "OnFocusChanged", word);
+    await game.step(0.2);
+  };
+  const settings = (game) => game.tapThrough("MenuOpen", "Menu/Settings");
+  const closeSettings = (game) => game.tapThrough("SettingsPopup/Close", "MenuClose");
+
+  test("the effects switched on while away are heard at once, a win too; back, each switch is as it was at leaving", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await settings(game);
+    await game.tap("SettingsPopup/Music_On");
+    await game.step(0.5);
+    await away(game, "0");
+    await game.tap("SettingsPopup/Music_Off");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["click"], "the switch's own click, and no music");
+    await closeSettings(game);
+    await spin(game, "single sevens");
+    await game.untilVisible("Animated_Win_Line", { within: 10, every: 0 });
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["win"], "a win away, its effects switched on");
+    await game.rest({ within: 15 });
+    await away(game, "1");
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.deepEqual(await heard(game), ["music~"], "back, the effects are off as they left");
+    await game.rest({ within: 15 });
+
+    // The switch still shows what was chosen away: its ON turns the effects off, which they are, and then its OFF on.
+    await settings(game);
+    assert.equal(await game.visible("SettingsPopup/Music_On"), true);
+    await game.tap("SettingsPopup/Music_On");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["music~"]);
+    await game.tap("SettingsPopup/Music_Off");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["music~", "click"]);
+    // Switched off while away, they are heard again on the return.
+    await away(game, "0");
+    await game.tap("SettingsPopup/Music_On");
+    await closeSettings(game);
+    await away(game, "1");
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.ok((await heard(game)).includes("spin"), "the spin's press is heard");
+    await game.rest({ within: 15 });
+  });
+
+  test("a switch turned between two words of lost focus is lost too: the return gives the sound of before the first", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await settings(game);
+    await away(game, "0");
+    await game.tap("SettingsPopup/Sound_On");
+    await game.step(0.2);
+    await away(game, "0");
+    await away(game, "1");
+    assert.equal(await musicHeard(game), true);
+  });
+
+  test("any focus word but 1 is lost focus", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const seen = [];
+    for (const word of ["true", "", "focused"]) {
+      await away(game, word);
+      seen.push([word, await heard(game)]);
+      await away(game, "1");
+      assert.equal(await musicHeard(game), true, word);
+    }
+    assert.deepEqual(seen, [
+      ["true", []],
+      ["", []],
+      ["focused", []],
+    ]);
+  });
+
+  test("the effects switch's click goes unheard as it turns them off; the music switch's is heard", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await settings(game);
+    await game.tap("SettingsPopup/Music_On");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["music~"]);
+    await game.tap("SettingsPopup/Music_Off");
+    await game.step(0.5);
+    await game.tap("SettingsPopup/Sound_On");
+    await game.frames(1);
+    assert.deepEqual(await heard(game), ["click"]);
+  });
+
+  test("a win or a respin run that lands while the game is away is not heard on its return", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    for (const [outcome, shows] of [
+      ["triple sevens", "Animated_Win_Line"],
+      ["respins", "FreeSpin_Panel"],
+    ]) {
+      game.server.fault("SPIN", { delay: 500, times: 1 });
+      await spin(game, outcome);
+      await game.frames(2);
+      await away(game, "0");
+      await game.untilVisible(shows, { within: 10, every: 0 });
+      await game.member("GameManager", "OnFocusChanged", "1");
+      await game.frames(2);
+      assert.deepEqual(await heard(game), ["music~"], outcome);
+      await game.rest({ within: 40 });
+    }
+    await game.checkBalance();
+  });
+
+  test("a bet chosen leaves the row of bets open; the Bet button or a spin puts it away", async (t) => {
+    const game = await start(t);
+    await game.tap("Bet");
+    await game.tap("Bet_Panel/BetButton2");
+    await game.frames(2);
+    assert.equal(await game.text("TotalBet/Value"), "2");
+    assert.equal(await game.visible("Bet_Panel"), true);
+    await game.tap("Bet_Panel/BetButton1");
+    assert.equal(await game.text("TotalBet/Value"), "1");
+    await game.tap("Bet");
+    assert.equal(await game.visible("Bet_Panel"), false);
+    await chooseBet(game, 3);
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.equal(await game.visible("Bet_Panel"), false);
+    await game.rest({ within: 15 });
+    assert.ok(spins(game)[0].includes('"betIndex":3'));
+  });
+
+  test("a spin is heard at its press alone: its reels turn and land in silence", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.rest({ within: 15 });
+    });
+    assert.deepEqual(clips, ["spin"]);
+  });
+
+  test("the wait before a turn counts real time: a machine asleep through it turns the board as it wakes", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.frames(1);
+    await game.suspend(1.2);
+    await game.frames(3);
+    assert.ok(Math.abs((await game.node("OC/Stage")).rotation) > 1, "the board has begun to turn");
+  });
+
+  test("the disconnection popup's OK clicks and leads to the lobby", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.step(0.5);
+    assert.deepEqual(await clipsOf(game, () => game.tap("DisconnectPopup/Ok")), ["click"]);
+    await game.untilLeft();
+  });
 });
