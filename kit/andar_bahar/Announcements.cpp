@@ -13,8 +13,8 @@ ImageAnimation& Animated(Node& parent, std::string name, Vec2 at, Vec2 size, std
 
 } // namespace
 
-RoundInfo::RoundInfo(Node& badge, OCController& layout) : roundInfoSprites(Assets::GetSprites("phase")) {
-    layout.Arrange(badge, {{0, 90}}, {{0, 60}});
+RoundInfo::RoundInfo(Node& badge) : roundInfoSprites(Assets::GetSprites("phase")) {
+    badge.SetPosition({0, 90});
     RoundInfoImage = Picture(badge, "Badge", {.sprite = roundInfoSprites.at(0)});
     Node& face = RoundInfoImage->GetNode();
     RoundInfo_Text = Text(
@@ -71,8 +71,9 @@ void RoundInfo::RoundInfoAnim(Badge badge) {
         .Append(Tweens::Scale(face, 1.0f, 0.2f).SetEase(Ease::InOutQuad));
 }
 
-NewRoundBanner::NewRoundBanner(Node& frame, OCController& layout) {
-    layout.Arrange(frame, {.at = {0, -60}, .size = Vec2(1390, 400)}, {.at = {0, -160}, .size = Vec2(1080, 400)});
+NewRoundBanner::NewRoundBanner(Node& frame) {
+    frame.SetPosition({0, -60});
+    frame.SetSizeDelta({1390, 400});
     frame.Add<RectMask>();
     Shape ribbon = Lit(Assets::GetColor("secondary"), 95);
     ribbon.borderWidth = 7;
@@ -116,8 +117,8 @@ void NewRoundBanner::Stop() {
     AndarbaharBetReset->SetX(bannerHiddenX);
 }
 
-FirstThreeDisplay::FirstThreeDisplay(Node& display, OCController& layout) {
-    layout.Arrange(display, {{0, -70}}, {{0, -200}});
+FirstThreeDisplay::FirstThreeDisplay(Node& display) {
+    display.SetPosition({0, -70});
     display.SetActive(false);
     DropImageAnim = Animated(display, "Drop", {}, {760, 760});
     for (const float side : {-1.0f, 0.0f, 1.0f}) {

@@ -10,7 +10,7 @@ namespace Kit::AndarBahar {
 /// The badge with the phase and its countdown.
 class RoundInfo : public Component {
 public:
-    RoundInfo(Node& badge, OCController& layout);
+    explicit RoundInfo(Node& badge);
 
     void ShowRoundStart();
     void ShowBetting(int secondsLeft, bool popsCount);
@@ -35,7 +35,7 @@ private:
 /// The banner that sweeps over the board at a new round, in 3.71 s.
 class NewRoundBanner : public Component {
 public:
-    NewRoundBanner(Node& frame, OCController& layout);
+    explicit NewRoundBanner(Node& frame);
 
     /// `clearTable` runs while the banner lies on the board.
     void PlayResetAnimation(std::function<void()> clearTable);
@@ -50,7 +50,7 @@ private:
 /// The hand that the first three cards make.
 class FirstThreeDisplay : public Component {
 public:
-    FirstThreeDisplay(Node& display, OCController& layout);
+    explicit FirstThreeDisplay(Node& display);
 
     /// 9 is a straight flush, 6 a flush, and anything else a straight.
     void PlayFlushAnim(int type, const std::array<Sprite, 3>& faces);

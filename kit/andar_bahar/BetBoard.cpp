@@ -5,54 +5,43 @@ namespace {
 
 struct TilePlan {
     TileOptions options;
-    Pose landscape, portrait;
+    Place place;
 };
-
-Pose Box(Vec2 at, Vec2 size) { return {.at = at, .size = size}; }
 
 std::vector<TilePlan> Plans() {
     const Color neutral = Assets::GetColor("tile");
     std::vector<TilePlan> plans{
-        {{"andar", "main_bets", "ANDAR", AndarColor, 56}, Box({-313, 20}, {360, 300}), Box({-326, -10}, {388, 290})},
-        {{"bahar", "main_bets", "BAHAR", BaharColor, 56}, Box({313, 20}, {360, 300}), Box({326, -10}, {388, 290})},
+        {{"andar", "main_bets", "ANDAR", AndarColor, 56}, {.at = {-313, 20}, .size = {360, 300}}},
+        {{"bahar", "main_bets", "BAHAR", BaharColor, 56}, {.at = {313, 20}, .size = {360, 300}}},
         {{"first_1_andar", "op_bets", "1st Card Andar", Darker(AndarColor, 0.25f), 24},
-         Box({-596, 20}, {190, 300}),
-         Box({-326, -233}, {388, 140})},
+         {.at = {-596, 20}, .size = {190, 300}}},
         {{"first_1_bahar", "op_bets", "1st Card Bahar", Darker(BaharColor, 0.25f), 24},
-         Box({596, 20}, {190, 300}),
-         Box({326, -233}, {388, 140})},
-        {{"first_3", "op_bets", "First 3 Cards", Rgb(0x8b3fd9), 24},
-         Box({0, -64}, {250, 132}),
-         Box({0, -162}, {248, 282})},
+         {.at = {596, 20}, .size = {190, 300}}},
+        {{"first_3", "op_bets", "First 3 Cards", Rgb(0x8b3fd9), 24}, {.at = {0, -64}, .size = {250, 132}}},
     };
     for (int band = 0; band < 9; ++band) {
         const int first = band * 5 + 1;
         const int last = band < 8 ? first + 4 : 53;
         const std::string caption = band < 8 ? fmt::format("{} - {} Cards", first, last) : "41 or more";
-        const Pose portrait =
-            band < 5 ? Box({(band - 2) * 209.6f, -381}, {201.6f, 140}) : Box({(band - 6.5f) * 262, -529}, {254, 140});
         plans.push_back({{fmt::format("s_{}_{}", first, last), "side_bets", caption, neutral, 21},
-                         Box({(band - 4) * 154.4f, -220}, {146.8f, 164}),
-                         portrait});
+                         {.at = {(band - 4) * 154.4f, -220}, .size = {146.8f, 164}}});
     }
     return plans;
 }
 
 } // namespace
 
-BetBoard::BetBoard(Node& board, Node& aboveChips, OCController& layout) {
+BetBoard::BetBoard(Node& board, Node& aboveChips) {
     for (const TilePlan& plan : Plans()) {
-        Node& node = layout.Arrange(board.AddChild(plan.options.key), plan.landscape, plan.portrait);
+        Node& node = board.AddChild(plan.options.key, plan.place);
         OptionTile& tile = node.Add<OptionTile>(node, int(tiles.size()), plan.options);
         tile.btn->onClick.Add(this, [this, &tile] { onClickOption.Raise(tile); });
         tiles.emplace_back(tile);
     }
     BonusObject = Picture(aboveChips, "Bonus", {.size = {84, 84}, .sprite = "bonus"}).GetNode();
-    layout.onChanged.Add(this, [this] { PlaceBonus(); });
     HideBonus();
-    BetBlocker = ButtonArea(board, "BetBlocker", {});
+    BetBlocker = ButtonArea(board, "BetBlocker", {.at = {0, -66}, .size = {1390, 480}});
     BetBlocker->feedback = Feedback::None();
-    layout.Arrange(BetBlocker->GetNode(), Box({0, -66}, {1390, 480}), Box({0, -232}, {1050, 744}));
 }
 
 OptionTile& BetBoard::FindOption(std::string_view key) const {
@@ -107,15 +96,10 @@ void BetBoard::ResetAllBetUI() {
 }
 
 void BetBoard::ManageBonus(std::string_view key) {
-    bonusTile = FindOption(key).GetNode();
-    PlaceBonus();
+    BonusObject->SetPosition(FindOption(key).GetNode().Position() + Vec2(0, -20));
     BonusObject->SetActive(true);
     BonusObject->SetScale(0);
     Tweens::Scale(*BonusObject, 1.0f, 0.35f).SetEase(Ease::OutBack);
-}
-
-void BetBoard::PlaceBonus() {
-    if (bonusTile) BonusObject->SetPosition(bonusTile->Position() + Vec2(0, -20));
 }
 
 } // namespace Kit::AndarBahar

@@ -8,7 +8,7 @@ namespace Kit::AndarBahar {
 class BetBoard : public Component {
 public:
     /// The marker is built into `aboveChips`.
-    BetBoard(Node& board, Node& aboveChips, OCController& layout);
+    BetBoard(Node& board, Node& aboveChips);
 
     /// First-card Andar for a key that names no tile.
     OptionTile& FindOption(std::string_view key) const;
@@ -39,10 +39,8 @@ public:
     Ref<Button> BetBlocker;
 
 private:
-    void PlaceBonus();
-
     std::vector<Ref<OptionTile>> tiles;
-    Ref<Node> BonusObject, bonusTile;
+    Ref<Node> BonusObject;
     Wagers wagers;
 };
 

@@ -23,19 +23,18 @@ void BuildSpot(Node& cloth, float x, const char* caption, Color color) {
 
 } // namespace
 
-Dealer::Dealer(Node& layer, OCController& layout, BetBoard& board, AudioManager& audio) {
-    Node& cloth = layout.Arrange(layer.AddChild("Cloth"), {{0, 302}}, {{0, 440}});
+Dealer::Dealer(Node& layer, BetBoard& board, AudioManager& audio) {
+    Node& cloth = layer.AddChild("Cloth", {.at = {0, 302}});
     BuildSpot(cloth, 0, "MIDDLE", Color::Black);
-    andarSide = BuildSide(layer, cloth, layout, board.Side(true).GetNode(), true);
-    baharSide = BuildSide(layer, cloth, layout, board.Side(false).GetNode(), false);
-    CardCount_Text = Title(layer, "CardCount", {.size = {170, 92}, .fontSize = 36});
-    layout.Arrange(CardCount_Text->GetNode(), {{0, 484}}, {{0, 238}});
+    andarSide = BuildSide(layer, cloth, board.Side(true).GetNode(), true);
+    baharSide = BuildSide(layer, cloth, board.Side(false).GetNode(), false);
+    CardCount_Text = Title(layer, "CardCount", {.at = {0, 484}, .size = {170, 92}, .fontSize = 36});
     animHand = cloth.Add<AnimationCall>(cloth, audio);
     cloth.SetAsLastSibling();
     ResetCardHistory();
 }
 
-Dealer::Side Dealer::BuildSide(Node& layer, Node& cloth, OCController& layout, Node& tile, bool andar) {
+Dealer::Side Dealer::BuildSide(Node& layer, Node& cloth, Node& tile, bool andar) {
     const float direction = andar ? -1 : 1;
     const Color color = andar ? AndarColor : BaharColor;
     const float x = direction * AnimationCall::sideX;
@@ -45,9 +44,8 @@ Dealer::Side Dealer::BuildSide(Node& layer, Node& cloth, OCController& layout, N
                            {.at = {x, 0}, .size = AnimationCall::cardSize + 18.0f, .style = Glow(color, 16)});
     side.BtnHighLight = Panel(tile, "SideHighLight", {.anchor = Anchor::Fill, .style = Glow(color, 18)});
 
-    Node& strip =
-        Panel(layer, andar ? "AndarStrip" : "BaharStrip", {.size = {384, 190}, .fill = Rgb(0, 0.2f), .radius = 16});
-    layout.Arrange(strip, {{direction * 498, 302}}, {{direction * 328, 240}});
+    Node& strip = Panel(layer, andar ? "AndarStrip" : "BaharStrip",
+                        {.at = {direction * 498, 302}, .size = {384, 190}, .fill = Rgb(0, 0.2f), .radius = 16});
     for (int index = 0; index < stripColumns * 2; ++index) {
         const Vec2 at{(index % stripColumns - 6) * 26, index < stripColumns ? 45 : -45};
         side.strip.emplace_back(Picture(strip, "Card", {.at = at, .size = stripCard}));

@@ -8,7 +8,7 @@ namespace Kit::AndarBahar {
 /// The cards of a round: dealt through a paced queue, counted, and kept in a strip for each side.
 class Dealer : public Component {
 public:
-    Dealer(Node& layer, OCController& layout, BetBoard& board, AudioManager& audio);
+    Dealer(Node& layer, BetBoard& board, AudioManager& audio);
 
     void Deal(const Root& cardDelt);
     /// Drops the cards that still wait.
@@ -30,7 +30,7 @@ private:
         std::vector<Ref<Image>> strip;
     };
 
-    static Side BuildSide(Node& layer, Node& cloth, OCController& layout, Node& tile, bool andar);
+    static Side BuildSide(Node& layer, Node& cloth, Node& tile, bool andar);
     static void PopulateCardList(const Side& side, std::span<const Card> cards);
     Routine DrainCardAnimQueue();
     Routine delayedactive(bool andar);

@@ -21,17 +21,16 @@ void BuildTicker(Node& page) {
 
 } // namespace
 
-Homepage::Homepage(Node& page, OCController& layout) {
-    layout.Arrange(Picture(page, "Logo", {.sprite = "title"}).GetNode(), {{0, 430}, 1.15f}, {{0, 760}, 1.25f});
-    BuildPlayer(page, layout);
-    for (int index = 0; index < int(Live::Levels.size()); ++index) cards.push_back(BuildLevel(page, layout, index));
-    BuildComingSoon(page, layout);
+Homepage::Homepage(Node& page) {
+    Picture(page, "Logo", {.at = {0, 430}, .sprite = "title"}).GetNode().SetScale(1.15f);
+    BuildPlayer(page);
+    for (int index = 0; index < int(Live::Levels.size()); ++index) cards.push_back(BuildLevel(page, index));
+    BuildComingSoon(page);
     BuildTicker(page);
 }
 
-void Homepage::BuildPlayer(Node& page, OCController& layout) {
-    Node& bar = Panel(page, "Profile", {.size = {980, 116}, .style = Plate(58)});
-    layout.Arrange(bar, {{0, 270}}, {{0, 570}});
+void Homepage::BuildPlayer(Node& page) {
+    Node& bar = Panel(page, "Profile", {.at = {0, 270}, .size = {980, 116}, .style = Plate(58)});
     PlayerImage = Picture(bar, "Avatar", {.at = {-432, 0}, .size = {100, 100}, .sprite = "player-icon/0"});
     Playername =
         Line(bar, "Name", {.at = {-200, 24}, .size = {330, 36}, .fontSize = 28, .color = Gold, .align = Align::Left});
@@ -43,18 +42,17 @@ void Homepage::BuildPlayer(Node& page, OCController& layout) {
         {.at = {356, 0}, .size = {230, 80}, .text = "History", .icon = "history", .style = ButtonStyle::Glass()});
 }
 
-Homepage::LevelCard Homepage::BuildLevel(Node& page, OCController& layout, int index) {
+Homepage::LevelCard Homepage::BuildLevel(Node& page, int index) {
     const std::string level(Live::Levels.at(index));
     ButtonStyle style{.shape = Lit(levelColors.at(index), 36)};
     style.shape.borderWidth = 5;
     style.shape.border = Gradient::Vertical(Rgb(0xfff3b0), Rgb(0xc47a14));
     style.shape.shadow = {Rgb(0, 0.6f), 30, {0, -10}};
-    Button& button = TextButton(page, level, {.size = {400, 480}, .style = style});
+    Button& button = TextButton(page, level, {.at = {(index - 1.5f) * 440, -70}, .size = {400, 480}, .style = style});
     button.onClick.Add(this, [this, index] {
         if (index < int(levels.size())) OnClickARoom.Raise(levels[index]);
     });
-    Node& card = layout.Arrange(button.GetNode(), {{(index - 1.5f) * 440, -70}},
-                                {{index % 2 ? 250 : -250, index < 2 ? 200 : -380}, 1.13f});
+    Node& card = button.GetNode();
     Picture(card, "Emblem", {.at = {0, 72}, .size = {300, 300}, .sprite = "level/" + level});
     Title(card, "Title", {.at = {0, -84}, .size = {350, 70}, .text = levelTitles.at(index), .fontSize = 54});
     Node& limits = Panel(card, "Limits", {.at = {0, -172}, .size = {350, 92}, .style = Plate()});
@@ -72,8 +70,8 @@ Homepage::LevelCard Homepage::BuildLevel(Node& page, OCController& layout, int i
     return {limit("MinBet", "MIN BET", -85), limit("MaxBet", "MAX BET", 85), count, badge, hot.GetNode()};
 }
 
-void Homepage::BuildComingSoon(Node& page, OCController& layout) {
-    Node& row = layout.Arrange(Row(page, "MoreTables", {.size = {900, 84}, .spacing = 32}), {{0, -396}}, {{0, -760}});
+void Homepage::BuildComingSoon(Node& page) {
+    Node& row = Row(page, "MoreTables", {.at = {0, -396}, .size = {900, 84}, .spacing = 32});
     for (const auto& [text, icon] : {std::pair{"Speed Table", "zap"}, {"Private Table", "lock"}}) {
         Button& button = TextButton(row, "CommingSoonBtn",
                                     {.size = {360, 84}, .text = text, .icon = icon, .style = ButtonStyle::Glass()});

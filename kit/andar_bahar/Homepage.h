@@ -7,7 +7,7 @@ namespace Kit::AndarBahar {
 /// The level page: the player, and a card for each room level with its limits and its players.
 class Homepage : public Component {
 public:
-    Homepage(Node& page, OCController& layout);
+    explicit Homepage(Node& page);
 
     void SetInitHomedata(const GameData& data);
     void setPlayerData(const Player& player, const Sprite& avatar);
@@ -25,9 +25,9 @@ private:
         Ref<Node> hotGame;
     };
 
-    LevelCard BuildLevel(Node& page, OCController& layout, int index);
-    void BuildPlayer(Node& page, OCController& layout);
-    void BuildComingSoon(Node& page, OCController& layout);
+    LevelCard BuildLevel(Node& page, int index);
+    void BuildPlayer(Node& page);
+    void BuildComingSoon(Node& page);
     void FloatComingSoon(const Node& button);
     void ShowCounts(const Lobby& lobby, int totalCount);
 

@@ -2,8 +2,8 @@
 
 // The colours, plates and type that all of the table's screens are made of.
 
+#include "kit/Kit.h"
 #include "kit/andar_bahar/Messages.h"
-#include "kit/orientation/OCController.h"
 
 namespace Kit::AndarBahar {
 
@@ -28,7 +28,7 @@ void ShowFace(Image& image, const Sprite& face);
 
 inline void Show(const Component& part, bool shown) { part.GetNode().SetActive(shown); }
 
-/// A hidden card over a backdrop of its own, which pops in when `node` is shown. It fits either layout.
+/// A hidden card over a backdrop of its own, which pops in when `node` is shown.
 struct Popup {
     Ref<Node> node, card;
     Ref<Button> close;

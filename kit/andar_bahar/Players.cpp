@@ -9,17 +9,15 @@ constexpr int boardRows = 4;
 constexpr float nameY = 16, amountY = -20;
 constexpr Vec2 startPoscoin{0, 110};
 
-/// A column at one side of a wide screen, and a line across a tall one.
-std::vector<Ref<PlayerData>> BuildBoard(Node& layer, OCController& layout, const char* name, const char* icon,
-                                        float columnX, float lineY) {
+/// A column at one side of the table.
+std::vector<Ref<PlayerData>> BuildBoard(Node& layer, const char* name, const char* icon, float columnX) {
     Node& board = Group(layer, name);
-    Node& heading = layout.Arrange(board.AddChild("Heading"), {{columnX, 340}}, {{-474, lineY}, 0.68f});
+    Node& heading = board.AddChild("Heading", {.at = {columnX, 340}});
     Picture(heading, "Icon", {.at = {0, 24}, .size = {76, 76}, .sprite = icon});
     Title(heading, "Title", {.at = {0, -36}, .size = {160, 44}, .text = ToUpper(name), .fontSize = 34});
     std::vector<Ref<PlayerData>> rows;
     for (int index = 0; index < boardRows; ++index) {
-        Node& row = Panel(board, "Row", {.size = {224, 88}, .style = Plate(44)});
-        layout.Arrange(row, {{columnX, 220 - index * 104}}, {{-296 + index * 236, lineY}});
+        Node& row = Panel(board, "Row", {.at = {columnX, 220 - index * 104}, .size = {224, 88}, .style = Plate(44)});
         row.SetActive(false);
         rows.emplace_back(row.Add<PlayerData>(row));
     }
@@ -56,20 +54,18 @@ void PlayerData::PlayLoopAnimation() {
     bounce.SetLoops(Tween::endless);
 }
 
-Players::Players(Node& layer, OCController& layout)
+Players::Players(Node& layer)
     : UserIcons(Assets::GetSprites("player-icon")), selectedPlayerIcon(Random::Pick(UserIcons)),
-      RichestPlayers(BuildBoard(layer, layout, "Richest", "richest", -840, 790)),
-      WinnerPlayers(BuildBoard(layer, layout, "Winners", "winners", 840, 690)) {
-    Node& count = Panel(layer, "PlayerCount", {.size = {150, 64}, .style = Plate(32)});
-    layout.Arrange(count, {{840, -210}}, {{440, 570}});
+      RichestPlayers(BuildBoard(layer, "Richest", "richest", -840)),
+      WinnerPlayers(BuildBoard(layer, "Winners", "winners", 840)) {
+    Node& count = Panel(layer, "PlayerCount", {.at = {840, -210}, .size = {150, 64}, .style = Plate(32)});
     Icon(count, "Icon", {.at = {-40, 0}, .size = {34, 34}, .icon = "users", .color = Gold});
     TotalPlayer_text = Line(count, "Value", {.at = {22, 0}, .size = {80, 44}, .fontSize = 32});
-    BuildOwnPanel(layer, layout);
+    BuildOwnPanel(layer);
 }
 
-void Players::BuildOwnPanel(Node& layer, OCController& layout) {
-    Node& panel = Panel(layer, "MainPlayer", {.size = {340, 116}, .style = Plate(58)});
-    layout.Arrange(panel, {{-776, -440}}, {{-356, -890}});
+void Players::BuildOwnPanel(Node& layer) {
+    Node& panel = Panel(layer, "MainPlayer", {.at = {-776, -440}, .size = {340, 116}, .style = Plate(58)});
     ownIcon = Picture(panel, "Avatar", {.at = {-112, 0}, .size = {100, 100}, .sprite = selectedPlayerIcon});
     ownName =
         Line(panel, "Name", {.at = {50, 24}, .size = {196, 34}, .fontSize = 26, .color = Gold, .align = Align::Left});

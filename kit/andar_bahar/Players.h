@@ -25,7 +25,7 @@ private:
 /// Who is at the table: the player's own panel, the two leaderboards and the count of everybody.
 class Players : public Component {
 public:
-    Players(Node& layer, OCController& layout);
+    explicit Players(Node& layer);
 
     void SetPlayer(const Player& player);
     void UpdatePlayerbalance(std::string_view balance) { ownBalance->SetText(balance); }
@@ -44,7 +44,7 @@ public:
 private:
     using Rows = std::vector<Ref<PlayerData>>;
 
-    void BuildOwnPanel(Node& layer, OCController& layout);
+    void BuildOwnPanel(Node& layer);
     void Fill(const Rows& rows, const std::vector<Live::LeaderboardEntry>& entries,
               double Live::LeaderboardEntry::* amount);
 

@@ -18,10 +18,10 @@ void ShowShares(Label& andarText, Label& baharText, int andarWins, int rounds) {
 
 } // namespace
 
-Statistics::Statistics(Node& panel, OCController& layout) {
+Statistics::Statistics(Node& panel) {
     panel.Add<Image>(Plate());
     panel.SetSize({740, 196});
-    layout.Arrange(panel, {{-220, -432}}, {{0, -722}});
+    panel.SetPosition({-220, -432});
     Node& strip = panel.AddChild("LineStats");
     Line(strip, "Caption", {.at = {-316, 74}, .size = {84, 26}, .text = "LATEST", .fontSize = 18, .color = Gold});
     for (int index = 0; index < stripLength; ++index)

@@ -7,7 +7,7 @@ namespace Kit::AndarBahar {
 /// The past rounds: a strip of the last ten, a grid of 26, the share of each side, and that share for one rank.
 class Statistics : public Component {
 public:
-    Statistics(Node& panel, OCController& layout);
+    explicit Statistics(Node& panel);
 
     /// Each text is a `StatData`. The shares stay as they are until the next round ends, and the share of a rank until
     /// the next middle card.

@@ -5,10 +5,6 @@
 
 #include "kit/andar_bahar/SocketIOManager.h"
 
-namespace Kit {
-class OCController;
-}
-
 namespace Kit::AndarBahar {
 
 class AudioManager;
@@ -43,7 +39,7 @@ struct PayoutHabits {
 };
 
 struct TableLook {
-    /// The sprite of the landscape "backdrop" without the pictures at its edges: a window narrower than the backdrop,
+    /// The sprite of the "backdrop" without the pictures at its edges: a window narrower than the backdrop,
     /// which would cut them, shows it in the backdrop's place (`EdgeScenery`). Without it every window shows the
     /// backdrop's own.
     std::string bareBackdrop = {};
@@ -55,7 +51,6 @@ struct Table {
     Ref<AudioManager> audioManager;
     Ref<LoadingScreenManager> loadingScreenManager;
     Ref<GameManager> gameManager;
-    Ref<OCController> layout;
 
     Ref<Node> HomePage, GamePage;
     Ref<Homepage> homepage;

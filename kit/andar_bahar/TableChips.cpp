@@ -11,12 +11,9 @@ constexpr int lastShownPicture = 5;
 
 } // namespace
 
-TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, OCController& layout,
-                       const PayoutHabits& habits)
+TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, const PayoutHabits& habits)
     : layer(chipLayer), OtherPlayerChipPoolParent(Group(chipLayer, "OtherChips")), dealerSpot(spot), board(betBoard),
-      players(seats), pool(Group(chipLayer, "PlayerChips"), habits.chipPopsFrom), leastChip(habits.leastChip) {
-    layout.onChanged.Add(this, [this] { Rescatter(); });
-}
+      players(seats), pool(Group(chipLayer, "PlayerChips"), habits.chipPopsFrom), leastChip(habits.leastChip) {}
 
 Chip& TableChips::SpawnChip(ChipData data, const Node* startPoint, float moveTime) {
     Chip& chip = pool.GetChip();
@@ -149,13 +146,6 @@ void TableChips::ResetAllChips() {
     for (const ChipData& data : std::exchange(chips, {})) pool.ReturnChip(*data.chip);
     unshown.clear();
     for (const Ref<Chip>& chip : std::exchange(leaving, {})) pool.ReturnChip(*chip);
-}
-
-void TableChips::Rescatter() {
-    for (const ChipData& data : chips) {
-        Tweens::Kill(data.chip->GetNode());
-        data.chip->GetNode().SetPosition(InLayer(data.betoptions->LandingPoint(ChipPool::chipSize)));
-    }
 }
 
 } // namespace Kit::AndarBahar

@@ -16,8 +16,7 @@ using Winners = std::vector<Ref<OptionTile>>;
 class TableChips : public Component {
 public:
     /// `dealerSpot` is where losing chips go and winnings come from.
-    TableChips(Node& layer, BetBoard& board, Players& players, Node& dealerSpot, OCController& layout,
-               const PayoutHabits& habits);
+    TableChips(Node& layer, BetBoard& board, Players& players, Node& dealerSpot, const PayoutHabits& habits);
 
     void SetLevel(LevelChips chips) { level = std::move(chips); }
 
@@ -65,7 +64,6 @@ private:
     void Recount(OptionTile& tile) const;
     Tween Fly(const ChipData& data, const Node& target, float seconds) const;
     void FlyToPlayer(const ChipData& data, const Node& target, bool clearsTile);
-    void Rescatter();
     std::vector<double> PiecesOf(double amount) const;
     Vec2 InLayer(Vec2 world) const { return layer->ToLocal(world); }
 

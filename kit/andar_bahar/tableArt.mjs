@@ -67,11 +67,13 @@ const DROPS = { yellow: "#f5b625", purple: "#9b4df0", pink: "#f0569f" };
 const turning = (sprite, degrees) => art.sequence(sprite, (t) => ({ rotation: -degrees * t }), { frames: 48 });
 
 /**
+ * The table is one wide design, which no window rearranges: its backdrops come without their portrait views.
  * `levelEmblems` is an emoji for each of the four levels. The palette needs `felt` and `tile`. `bareBackdrop` is the
  * backdrop without the pictures at its edges, for a table whose `TableLook` names "bare-backdrop".
  */
 export function tableArt({ backdrop, bareBackdrop, levelEmblems, avatars, sleeve }) {
   return {
+    portraitLayout: false,
     pictures: {
       backdrop,
       ...(bareBackdrop && { "bare-backdrop": bareBackdrop }),

@@ -9,11 +9,7 @@ const side = 1920;
 // The bare backdrop's moon, over the middle of the top bar, between the player's ids and the bet limits, which stand
 // where the moon would otherwise rise in a window narrower than 16:9.
 export const bareMoon = { x: 960, y: 500, radius: 55 };
-// The brass lamp that hangs over the middle of the portrait view, in the gap that the top bar leaves between its
-// corners and above the leaderboards, small enough for a phone's; the landscape view does not show it. `size` spans
-// its body.
-export const topLamp = { x: 960, y: 40, scale: 0.65, size: 70 };
-// The lamps that hang at the left edge of the landscape view, and mirrored at its right; `size` spans each body.
+// The lamps that hang at the left edge of the view, and mirrored at its right.
 const sideLamps = [
   { x: 90, y: 640, scale: 1 },
   { x: 250, y: 570, scale: 0.7 },
@@ -36,9 +32,9 @@ const lamp = (x, y, scale) =>
 
 /**
  * The bazaar at twilight: a sky running from violet to rose, the flat roofs of the old market's houses dark against
- * it with their small windows lit, an arcade of cusped arches along the front, lit from within with rugs hung in them, garlands of
- * marigolds swung across the top, and pierced brass lamps hanging at both edges and, upright, over the middle. Bare, for a
- * window narrower than 16:9, the lamps are left out and the moon rises over the top bar.
+ * it with their small windows lit, an arcade of cusped arches along the front, lit from within with rugs hung in them,
+ * garlands of marigolds swung across the top, and pierced brass lamps hanging at both edges. Bare, for a window narrower
+ * than 16:9, the lamps are left out and the moon rises over the top bar.
  */
 function twilightBazaar({ main, second, accent, bare }, random) {
   const ink = pen.tone(main, 0.12);
@@ -122,10 +118,7 @@ function twilightBazaar({ main, second, accent, bare }, random) {
     arcade(1250),
     garland(-40, 700, 170, 430),
     garland(1220, 1960, 170, 430),
-    // Upright, under the top bar and over the leaderboards.
-    garland(300, 1620, 130, 100),
     !bare && bothSides(...sideLamps.map(({ x, y, scale }) => lamp(x, y, scale))),
-    !bare && lamp(topLamp.x, topLamp.y, topLamp.scale),
   ];
 }
 
