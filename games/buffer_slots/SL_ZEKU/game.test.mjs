@@ -1537,3 +1537,54 @@ test("details: a symbol's card opens to the right of the first two reels and to 
   }
   assert.deepEqual(sides, ["right", "right", "left", "left", "left"]);
 });
+
+describe("details of the wheel's cash and sounds, and of the free games' wins", () => {
+  test("a balance pushed under the winner panel, once the wheel's cash has landed, shows whole", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel COIN", coinWheel(20, 3));
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    await game.untilVisible("Winner", { within: 20 });
+    game.server.syncBalance(300);
+    await game.frames(2);
+    assert.equal(await balance(game), "BALANCE : 300.00");
+  });
+
+  test("a balance pushed after a wheel's answer, while its reels still turn, shows whole until they land", async (t) => {
+    const game = await open(t);
+    game.server.force("wheel COIN");
+    game.server.fault("SPIN", { edit: (answer) => coinWheel(20, 3)(answer.payload, answer), times: 1 });
+    await game.tap("Spin");
+    await game.step(1);
+    assert.equal(await game.visible("Stop"), true);
+    game.server.syncBalance(200);
+    await game.frames(2);
+    assert.equal(await balance(game), "BALANCE : 200.00");
+    await game.until(async () => !(await game.visible("Stop")), { every: 0 });
+    assert.equal(await balance(game), "BALANCE : 100.50");
+  });
+
+  test("a wheel of free games that also pays cash holds it out of the balance, the readout at the ways win, until its congratulations close", async (t) => {
+    const game = await open(t);
+    game.server.force("wheel FREE_GAMES");
+    game.server.fault("SPIN", {
+      edit: ({ payload, player }) => {
+        payload.genieWheel.result.winInCash = 5;
+        payload.winAmount = 3;
+        payload.grandTotalWin = 8;
+        player.balance = 100 - 2.5 + 8;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    assert.equal(await balance(game), "BALANCE : 100.50");
+    assert.equal(await game.text("Win"), "3.00");
+    await game.tap("GenieWheelStart");
+    await game.untilVisible("Congratulations", { within: 12 });
+    assert.equal(await balance(game), "BALANCE : 100.50");
+    await game.untilHidden("Congratulations", { within: 8 });
+    await game.frames(1);
+    assert.equal(await balance(game), "BALANCE : 105.50");
+  });
+});
