@@ -74,7 +74,7 @@ void GameManager::HoldResult(const Json& message) {
     turns.ExpectWhole(result.resultMatrix);
     lastResult = std::move(result);
     wallet.stakeTaken = 0;
-    wallet.heldBack = std::max(lastResult->heldBack, 0.0);
+    wallet.heldBack = options.holdsCashFromLanding ? 0 : std::max(lastResult->heldBack, 0.0);
 
     const FreeSpinData& counts = lastResult->freeSpinData;
     isPresenting = lastResult->hasFeature || (freeSpinPresenter && counts.isTriggered);
@@ -95,6 +95,7 @@ Routine GameManager::LandReels(Matrix matrix) {
     Landing landing = turns.currentSpinSpeed == SpinSpeed::Turbo ? Landing::Turbo : Landing::Normal;
     if (stopRequested || turns.currentSpinSpeed == SpinSpeed::QuickSpin) landing = Landing::Quick;
     co_await reels->Land(std::move(matrix), landing);
+    if (options.holdsCashFromLanding && lastResult) wallet.heldBack = std::max(lastResult->heldBack, 0.0);
     if (std::exchange(countsAtLanding, false)) freeSpinPresenter->ShowCount(freeSpins.used, freeSpins.total);
     turns.currentState = GameState::Idle;
     isWindingDown = false;

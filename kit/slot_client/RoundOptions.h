@@ -96,6 +96,9 @@ struct RoundOptions {
     /// A balance pushed while a result holds cash back for a feature still shows without that cash until the feature
     /// pays it; otherwise the push holds all, and nothing is held back any more.
     bool pushKeepsCashHeld = false;
+    /// A result holds its cash back from the reels' landing on; while they still turn, a balance pushed after the
+    /// answer shows whole. Otherwise the cash is held from the answer's arrival.
+    bool holdsCashFromLanding = false;
     Ease balanceCountEase = Ease::OutCubic;
     /// The win readout counts up to a result's win so; without one it shows it at once.
     std::optional<WinCount> winReadoutCount = {};

@@ -20,6 +20,8 @@ Slot::RoundOptions Rules() {
     rules.endsOnAnswerBalance = true;
     // A balance pushed while the wheel holds its prize shows without the prize until the wheel has landed.
     rules.pushKeepsCashHeld = true;
+    // The wheel holds its prize from the reels' landing: a balance pushed while they still turn shows whole.
+    rules.holdsCashFromLanding = true;
     return rules;
 }
 
@@ -86,7 +88,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
         retriggerPending = games.isPresent && games.spinsAwarded;
     } else if (pending.genieWheel.triggered) {
         spin.hasFeature = true;
-        if (pending.genieWheel.type != WheelSliceType::FreeGames) spin.heldBack = pending.genieWheel.winAmount;
+        // Whatever the wedge, its cash stays out of the balance until the wheel has landed.
+        spin.heldBack = pending.genieWheel.winAmount;
     }
     return spin;
 }
@@ -175,7 +178,8 @@ Routine GameManager::CashLandingRoutine(GenieWheelData wheel) {
     });
     releasedWheelPrize = wheel.winAmount;
     cashJustLanded = true;
-    wallet.SetBalance(lastResult->balance);
+    // Released, the prize is no longer held: a balance pushed from here on shows whole.
+    wallet.PayHeldBack(wallet.HeldBack());
     client.ui->UpdateWinDisplay(wheel.winAmount);
     if (wheel.winAmount > 0) co_await WinnerPanelRoutine(wheel.winAmount);
     LockFeatureButtons(false);
@@ -188,7 +192,7 @@ Routine GameManager::FreeGamesLandingRoutine(GenieWheelData wheel) {
                      "follows the round.",
                      wheel.freeGames, spins);
     co_await views.freeGames->ShowCongratulations(wheel.freeGames);
-    wallet.SetBalance(lastResult->balance);
+    wallet.PayHeldBack(wallet.HeldBack());
     co_await views.wheel->PlayDimTransition([this, spins] {
         views.wheel->ResetStageToBase(true);
         StartFreeSpins(spins);

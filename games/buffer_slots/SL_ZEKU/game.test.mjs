@@ -1537,3 +1537,166 @@ test("details: a symbol's card opens to the right of the first two reels and to 
   }
   assert.deepEqual(sides, ["right", "right", "left", "left", "left"]);
 });
+
+describe("details of the wheel's cash and sounds, and of the free games' wins", () => {
+  test("a balance pushed under the winner panel, once the wheel's cash has landed, shows whole", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel COIN", coinWheel(20, 3));
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    await game.untilVisible("Winner", { within: 20 });
+    game.server.syncBalance(300);
+    await game.frames(2);
+    assert.equal(await balance(game), "BALANCE : 300.00");
+  });
+
+  test("a balance pushed after a wheel's answer, while its reels still turn, shows whole until they land", async (t) => {
+    const game = await open(t);
+    game.server.force("wheel COIN");
+    game.server.fault("SPIN", { edit: (answer) => coinWheel(20, 3)(answer.payload, answer), times: 1 });
+    await game.tap("Spin");
+    await game.step(1);
+    assert.equal(await game.visible("Stop"), true);
+    game.server.syncBalance(200);
+    await game.frames(2);
+    assert.equal(await balance(game), "BALANCE : 200.00");
+    await game.until(async () => !(await game.visible("Stop")), { every: 0 });
+    assert.equal(await balance(game), "BALANCE : 100.50");
+  });
+
+  test("a wheel of free games that also pays cash holds it out of the balance, the readout at the ways win, until its congratulations close", async (t) => {
+    const game = await open(t);
+    game.server.force("wheel FREE_GAMES");
+    game.server.fault("SPIN", {
+      edit: ({ payload, player }) => {
+        payload.genieWheel.result.winInCash = 5;
+        payload.winAmount = 3;
+        payload.grandTotalWin = 8;
+        player.balance = 100 - 2.5 + 8;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    assert.equal(await balance(game), "BALANCE : 100.50");
+    assert.equal(await game.text("Win"), "3.00");
+    await game.tap("GenieWheelStart");
+    await game.untilVisible("Congratulations", { within: 12 });
+    assert.equal(await balance(game), "BALANCE : 100.50");
+    await game.untilHidden("Congratulations", { within: 8 });
+    await game.frames(1);
+    assert.equal(await balance(game), "BALANCE : 105.50");
+  });
+
+  test("a wheel's spin whose ways win is ten stakes opens no big win", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel COIN", coinWheel(20, 30));
+    let big = false;
+    await game.until(
+      async () => {
+        big ||= await game.visible("BigWin");
+        return game.tappable("GenieWheelStart");
+      },
+      { within: 25, every: 0.1 },
+    );
+    assert.equal(big, false);
+  });
+
+  test("the wheel's start clicks and sweeps; it turns to a spin sound played once, lands with its own and opens the winner with its own", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel COIN", coinWheel(20, 3));
+    const pressed = await heardAtPress(game, "GenieWheelStart", { within: 25 });
+    assert.deepEqual(pressed, ["spin", "whoosh"]);
+    // The wheel turns once the sweep and the masks' fade are over, its sound played once on the spin's source.
+    const swept = game.sounds.length;
+    const heardSpin = () => game.sounds.slice(swept).some(({ clip }) => clip === "spin");
+    near(await game.timeUntil(heardSpin, { within: 5, every: 0 }), 2.5 + 0.5, 0.1);
+    const spin = (await game.playing()).find(({ clip }) => clip === "spin");
+    assert.ok(spin && !spin.loop, JSON.stringify(await game.playing()));
+    const mark = game.sounds.length;
+    await game.untilVisible("WinHighlight", { within: 10, every: 0 });
+    await game.frames(1);
+    assert.ok(game.sounds.slice(mark).some(({ clip }) => clip === "reveal"));
+    assert.ok(!(await game.playing()).some(({ clip }) => clip === "spin"));
+    const before = game.sounds.length;
+    await game.untilVisible("Winner", { within: 5, every: 0 });
+    await game.frames(1);
+    assert.ok(
+      game.sounds.slice(before).some(({ clip }) => clip === "big-win"),
+      JSON.stringify(game.sounds.slice(before)),
+    );
+  });
+
+  test("the free games' congratulations open with their fanfare and close with their whoosh", async (t) => {
+    const game = await open(t);
+    game.server.force("wheel FREE_GAMES");
+    await game.tap("Spin");
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    const mark = game.sounds.length;
+    await game.untilVisible("Congratulations", { within: 12 });
+    await game.frames(1);
+    assert.ok(game.sounds.slice(mark).some(({ clip }) => clip === "fanfare"));
+    const opened = game.sounds.length;
+    await game.untilHidden("Congratulations", { within: 8 });
+    assert.ok(game.sounds.slice(opened).some(({ clip }) => clip === "whoosh"));
+  });
+
+  test("the wheel's music plays through its free games, and the base music is back once they are over", async (t) => {
+    const game = await open(t);
+    await awardFreeGames(game);
+    await game.untilVisible("Counter", { within: 8 });
+    await game.step(2);
+    const music = async () => (await game.playing()).filter(({ clip }) => /music/.test(clip)).map(({ clip }) => clip);
+    assert.deepEqual(await music(), ["wheel-music"]);
+    await game.untilTappable("WinnerTake", { within: 200 });
+    assert.deepEqual(await music(), ["wheel-music"]);
+    await game.tap("WinnerTake");
+    await game.untilTappable("Spin", { within: 10 });
+    await game.step(1);
+    assert.deepEqual(await music(), ["music"]);
+  });
+
+  test("autoplay chosen with a balance below the stake tells so, and asks nothing", async (t) => {
+    const game = await open(t, { balance: 1 });
+    const sent = game.server.requests.length;
+    await startAutoPlay(game, 10);
+    await game.untilTappable("ErrorPopup/Ok", { within: 5 });
+    assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+    await game.step(2);
+    assert.equal(game.server.requests.length, sent);
+  });
+
+  test("a big win in free games counts that spin's win, and the readout keeps the free games' total", async (t) => {
+    const game = await open(t);
+    let seen = 0;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        if (answer.payload.freeGames?.played === 1) {
+          const free = answer.payload.freeGames;
+          waysOf([[0, diagonal, 30]])(answer);
+          free.totalFreeGamesWin = 40;
+          answer.payload.freeGames = free;
+          seen++;
+        }
+      },
+    });
+    await awardFreeGames(game);
+    await game.untilVisible("BigWin", { within: 30 });
+    assert.equal(seen, 1);
+    await game.until(async () => (await glyphs(game, "BigWin/Amount")) === "30.00", { within: 10, every: 0.1 });
+    await game.untilHidden("BigWin", { within: 10 });
+    await game.frames(2);
+    assert.equal(await game.text("Win"), "40.00");
+  });
+
+  test("a wheel's cash of nothing after a ways win leaves the readout at the wheel's nothing", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel COIN", coinWheel(0, 3));
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    assert.equal(await game.text("Win"), "3.00");
+    await game.tap("GenieWheelStart");
+    await game.untilTappable("Spin", { within: 20 });
+    assert.deepEqual([await game.visible("Win"), await game.visible("GoodLuck")], [false, true]);
+  });
+});
