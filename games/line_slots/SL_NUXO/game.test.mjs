@@ -1151,3 +1151,258 @@ describe("the bet's steps, a stop or auto spin's end mid-round, a balance the gr
     }
   });
 });
+
+describe("a second look: the doubling chain, the offer, the stake's edge, the buttons' sounds and the focus", () => {
+  const heard = async (game, what) => {
+    const from = game.sounds.length;
+    await what();
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  const wonTable = async (game, edit) => {
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(() => cardsPickable(game));
+    if (edit) game.server.fault("GAMBLE", { edit, times: 1 });
+    await game.tap(`${card(0)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  };
+
+  test("doubling again shows the last draw's balance and win at once, and the cards take taps 1.9 s later", async (t) => {
+    const game = await start(t);
+    await wonTable(game, (answer) => {
+      answer.payload.winAmount = 6.25;
+      answer.player.balance = 900.5;
+    });
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["900.500", "6.250"]);
+    near(await game.timeUntil(() => cardsPickable(game), { within: 5, every: 0 }), 1.9, 0.1);
+  });
+
+  test("a later gamble opens on an outcome of 0 with every card face down, and its collect sends the same three keys", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(() => cardsPickable(game));
+    const faces = async () => {
+      const shown = [(await game.node("GambleGame/Table/Cards/Dealer/Card")).sprite];
+      for (let index = 0; index < 4; index++) shown.push((await game.node(`${card(index)}/Card`)).sprite);
+      return shown;
+    };
+    const down = await faces();
+    await game.tap(`${card(0)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.step(1.5);
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    assert.equal(
+      sentOf(game, "GAMBLE").at(-1),
+      '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"collect","index":0}}',
+    );
+    await game.rest();
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+    await game.until(() => cardsPickable(game));
+    assert.deepEqual(await faces(), down);
+  });
+
+  test("a lost draw closes its table without a sound", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble lost");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(() => cardsPickable(game));
+    await game.tap(`${card(0)}/Pick`);
+    await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
+    assert.deepEqual(await heard(game, () => game.untilHidden("GambleGame", { within: 5 })), []);
+  });
+
+  test("the next spin withdraws the offer, its swell at rest, and writes the win 0.000 as it starts", async (t) => {
+    const game = await start(t);
+    const still = (await game.node("Gamble")).scale.x;
+    await spin(game, "one line");
+    await game.rest();
+    assert.equal(await game.tappable("Gamble"), true);
+    await game.step(0.5);
+    assert.ok((await game.node("Gamble")).scale.x > still * 1.02);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.equal((await game.node("Gamble")).interactable, false);
+    near((await game.node("Gamble")).scale.x / still, 1, 0.005);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+  });
+
+  test("a balance just the total bet spins, with no low-balance popup", async (t) => {
+    const game = await start(t, 0.9);
+    await game.step(1);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.play("loss");
+    assert.equal(sentOf(game, "SPIN").length, 1);
+    assert.equal(await game.text("Balance/Value"), "0.000");
+  });
+
+  test("the stop button shows on a manual spin, clicks and goes at once; auto spin shows none and keeps the bet off", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.equal(await game.visible("Stop"), true);
+    assert.deepEqual(await heard(game, () => game.tap("Stop")), ["click"]);
+    await game.frames(1);
+    assert.equal(await game.visible("Stop"), false);
+    await game.rest();
+
+    for (let round = 0; round < 3; round++) game.server.force(round === 0 ? "one line" : "loss");
+    await game.tap("AutoSpin");
+    let [stop, bet] = [false, false];
+    await game.until(
+      async () => {
+        stop ||= await game.visible("Stop");
+        bet ||= (await game.node("BetPlus")).interactable;
+        return sentOf(game, "SPIN").length === 4;
+      },
+      { within: 15, every: 1 / 30 },
+    );
+    assert.deepEqual([stop, bet], [false, false]);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("the bet's steps and turbo click as they are pressed", async (t) => {
+    const game = await start(t);
+    for (const button of ["BetPlus", "BetMinus", "Turbo", "Turbo"])
+      assert.deepEqual(await heard(game, () => game.tap(button)), ["click"], button);
+  });
+
+  test("out of focus or paused every sound is silent, the grove's too, and each return brings it back", async (t) => {
+    const game = await start(t);
+    const loud = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+    const checkSilenced = async (away, back, where) => {
+      await game.step(0.3);
+      const heard = await loud();
+      assert.ok(heard.length > 0, `nothing heard ${where}`);
+      await away();
+      await game.step(0.3);
+      assert.deepEqual(await loud(), [], where);
+      await back();
+      await game.step(0.3);
+      assert.deepEqual(await loud(), heard, where);
+    };
+    await checkSilenced(
+      () => game.focus(false),
+      () => game.focus(true),
+      "at rest",
+    );
+    await checkSilenced(
+      () => game.minimize(true),
+      () => game.minimize(false),
+      "paused",
+    );
+    await spin(game, "coconuts, then nothing");
+    await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+    await checkSilenced(
+      () => game.focus(false),
+      () => game.focus(true),
+      "in the grove",
+    );
+  });
+
+  test("the reconnection popup puts the low-balance popup away; pongs again close it and count the misses from none", async (t) => {
+    const game = await start(t, 0.5);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    let lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    lift = game.server.fault("game:ping", { silence: true });
+    near(await timeToHide(game, "ReconnectPopup").catch(() => 0), 0, 0.001);
+    const shows = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10 });
+    assert.ok(shows > 4, `the reconnection popup again after ${shows} s`);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    lift();
+  });
+
+  test("while a coconut breaks open, no other takes a tap", async (t) => {
+    const game = await start(t);
+    await spin(game, "coconuts, then nothing");
+    await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+    editPick(game, { payout: 2, winAmount: 1.5 });
+    await game.tap(`${coconut(4)}/Pick`);
+    let open = false;
+    await game.until(
+      async () => {
+        if (await game.visible(`${coconut(4)}/Text`)) return true;
+        open ||= await game.tappable(`${coconut(0)}/Pick`);
+        return false;
+      },
+      { within: 5, every: 1 / 30 },
+    );
+    assert.equal(open, false);
+    await game.until(() => game.tappable(`${coconut(0)}/Pick`), { within: 1 });
+    assert.equal(sentOf(game, "BONUS").length, 1);
+  });
+
+  test("a spin refused for the balance withdraws the offer and takes the won lines away", async (t) => {
+    const game = await start(t, 1);
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.wins = [{ line: 0, positions: [0, 1, 2] }]),
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual([await game.tappable("Gamble"), await drawnLines(game, 9)], [true, [1]]);
+    await game.tap("MaxBet");
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    assert.equal(sentOf(game, "SPIN").length, 1);
+    assert.deepEqual([await game.tappable("Gamble"), await drawnLines(game, 9)], [false, []]);
+  });
+
+  test("the drums that opened the grove still play once it has closed, until the next spin", async (t) => {
+    const game = await start(t);
+    let matrix = [];
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        matrix = answer.matrix;
+        Object.assign(answer.payload, { winAmount: 0, wins: [] });
+      },
+      times: 1,
+    });
+    await spin(game, "empty coconut");
+    await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+    await game.tap(`${coconut(0)}/Pick`);
+    await game.untilHidden("CoconutBonus/BonusGame", { within: 6 });
+    await game.rest();
+    const frames = async () => {
+      const shown = [];
+      for (let row = 0; row < 3; row++)
+        for (let reel = 0; reel < 5; reel++)
+          shown.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame);
+      return shown;
+    };
+    const before = await frames();
+    await game.step(0.3);
+    const after = await frames();
+    assert.deepEqual(
+      after.map((frame, cell) => frame !== before[cell]),
+      matrix.flat().map((id) => id === "8"),
+    );
+  });
+
+  test("a hand-off with no namespace keeps the game's own", async (t) => {
+    const game = await start(t);
+    const connects = () => game.server.received("connect /playground").length;
+    const linked = connects();
+    await game.handOffAgain({ nameSpace: "" });
+    await game.until(() => connects() > linked, { within: 5 });
+    await game.step(1);
+    assert.equal(game.entered.length, 1);
+    await game.play("loss");
+    await game.checkBalance();
+  });
+});
