@@ -2042,3 +2042,27 @@ describe("the link before and around the first init", () => {
     assert.match(sentOf(game, "SPIN").at(-1), /"betIndex":1,/);
   });
 });
+
+test("a stop pressed in an auto spin's round lands its reels a frame apart, and auto spin goes on", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("AutoSpin");
+  await game.step(0.5);
+  const earlier = game.sounds.length;
+  await game.tap("Stop");
+  assert.deepEqual(
+    game.sounds.slice(earlier).map(({ clip }) => clip),
+    ["click"],
+    "the stop clicks as the spin button does",
+  );
+  await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, {
+    every: 0,
+    within: 3,
+  });
+  const stops = game.sounds.slice(earlier).filter(({ clip }) => clip === "stop");
+  near(stops[2].time - stops[0].time, 2 / 60, 0.02);
+  await game.until(() => sentOf(game, "SPIN").length === 2, { every: 1 / 60, within: 6 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
