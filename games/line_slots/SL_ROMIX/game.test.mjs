@@ -2232,3 +2232,21 @@ describe("a win on no line and the symbols' frames", () => {
     near(sorted[Math.floor(sorted.length / 2)], count / 24 / 5, 1 / 60);
   });
 });
+
+test("a line pointed at while the lines show one by one stays with the pointer, and the line that the round shows stays with the round", async (t) => {
+  const game = await start(t);
+  await spin(game, "lines 4 and 1");
+  await game.until(() => lineShown(game, 1), { within: 5 });
+  // Line 2 shows alone from 1.5 s; the pointer passes over its number and leaves it.
+  await game.step(1.55);
+  await game.hover("Button2");
+  await game.hover("Spin");
+  assert.equal(await lineShown(game, 1), true, "the round's line 2 stays as the pointer leaves its number");
+  // Line 5 alone; the pointer rests on line 2's number while the round turns to line 2 and on to line 5 again.
+  await game.step(1.5);
+  await game.hover("Button2");
+  await game.step(3);
+  assert.deepEqual([await lineShown(game, 1), await lineShown(game, 4)], [true, true], "the pointer's line stays");
+  await game.hover("Spin");
+  assert.deepEqual([await lineShown(game, 1), await lineShown(game, 4)], [false, true]);
+});
