@@ -45,8 +45,9 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
         coordinates[win.line] = lines->CellsOf(win.line, FirstReels(int(win.positions.size())));
     }
     std::ranges::sort(order);
-    const auto show = [&](int line, bool on) {
-        lines->ShowLine(line, on);
+    const auto show = [&](int line, bool on, bool alone = false) {
+        if (alone && options.aloneApart) lines->ShowLineApart(line, on);
+        else lines->ShowLine(line, on);
         for (const Cell cell : coordinates[line]) {
             SymbolCell& symbol = options.cellOf ? options.cellOf(cell) : reels->At(cell);
             if (on) symbol.StartAnimation();
@@ -59,7 +60,7 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
         },
         int(coordinates.empty() ? 0 : order.size()),
         [&](int index, bool on) {
-            show(order[index], on);
+            show(order[index], on, true);
             if (options.onLineAlone) options.onLineAlone(lastWins[order[index]], on);
         },
         options);

@@ -18,6 +18,9 @@ struct LineCycleOptions {
     bool loopsLines = true;
     /// As each line shows alone, and as it goes again: for a game that shows that line's win beside it.
     std::function<void(const Win& win, bool shown)> onLineAlone = {};
+    /// Each line alone shows by `LineImages::ShowLineApart`, so that a line button pointed at meanwhile shows and hides
+    /// only its own; otherwise by `ShowLine`, as the buttons do.
+    bool aloneApart = false;
     /// The cell that animates for a place of the grid, for a game that shows some of them on reels of its own;
     /// otherwise the grid's.
     std::function<SymbolCell&(Cell cell)> cellOf = {};

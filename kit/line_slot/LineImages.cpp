@@ -43,6 +43,8 @@ void LineImages::SetLines(std::vector<PayLine> payLines) {
     lines = std::move(payLines);
     pictures->DestroyChildren();
     PayoutLines.clear();
+    shownLines.assign(lines.size(), false);
+    linesApart.assign(lines.size(), false);
     const float edge = reels->GetNode().Size().x / 2 + 20;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         Node& picture = pictures->AddChild(fmt::format("PayoutLine{}", line + 1));
@@ -82,10 +84,22 @@ std::vector<Cell> LineImages::LineCells(int line) const {
 }
 
 void LineImages::ShowLine(int line, bool on) {
-    if (HasLine(line)) PayoutLines[line]->SetActive(on);
+    if (!HasLine(line)) return;
+    shownLines[line] = on;
+    ApplyLine(line);
 }
 
+void LineImages::ShowLineApart(int line, bool on) {
+    if (!HasLine(line)) return;
+    linesApart[line] = on;
+    ApplyLine(line);
+}
+
+void LineImages::ApplyLine(int line) { PayoutLines[line]->SetActive(shownLines[line] || linesApart[line]); }
+
 void LineImages::ResetPayoutLines() {
+    shownLines.assign(PayoutLines.size(), false);
+    linesApart.assign(PayoutLines.size(), false);
     for (const Ref<Node>& picture : PayoutLines) picture->SetActive(false);
 }
 

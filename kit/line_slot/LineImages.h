@@ -30,6 +30,9 @@ public:
     std::vector<Cell> CellsOf(int line, const std::vector<Json>& positions) const;
 
     void ShowLine(int line, bool on);
+    /// A showing of the line of its own, beside that of `ShowLine` and the buttons: its picture stands while either
+    /// shows it, so that a button's pointer leaving hides only what the button showed.
+    void ShowLineApart(int line, bool on);
     void ResetPayoutLines();
     /// Every overlay and every frame hidden.
     void DisableFrameHideLayout();
@@ -40,12 +43,15 @@ public:
 
 private:
     std::vector<Cell> LineCells(int line) const;
+    void ApplyLine(int line);
     Color ColorOf(int line) const { return options.look.colors.at(Wrap(line, int(options.look.colors.size()))); }
 
     Ref<Reels> reels;
     LineImagesOptions options;
     std::vector<PayLine> lines;
     std::vector<Ref<Node>> PayoutLines;
+    /// By line: shown by `ShowLine` or a button, and by `ShowLineApart`.
+    std::vector<bool> shownLines, linesApart;
     /// By reel, then row.
     std::vector<std::vector<Ref<Node>>> ReelsHideObject;
     Ref<Node> pictures;

@@ -162,6 +162,8 @@ Routine RomixSlot::Tail() {
                                      {.togetherSeconds = paylineAllTogetherDuration,
                                       .holdSeconds = paylineHoldDuration,
                                       .loopsLines = !triggered,
+                                      // A line's number pointed at meanwhile shows and hides its own picture.
+                                      .aloneApart = true,
                                       .onLineAlone = [this](const Win& win, bool shown) { ShowLineWin(win, shown); }}));
     Settle();
     ShowWin(0);
@@ -221,7 +223,7 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
     std::vector<Ref<Node>> cells;
     std::vector<Ref<CanvasGroup>> groups;
     for (const int line : lines) {
-        parts.lines->ShowLine(line, true);
+        parts.lines->ShowLineApart(line, true);
         if (Node* graphic = LineGraphic(line)) {
             if (CanvasGroup* group = graphic->Get<CanvasGroup>()) groups.emplace_back(*group);
             else
@@ -252,7 +254,7 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
         Tweens::Kill(group.Get());
         group->alpha = 1;
     }
-    for (const int line : lines) parts.lines->ShowLine(line, false);
+    for (const int line : lines) parts.lines->ShowLineApart(line, false);
 }
 
 // The balance of the bonus's last answer, which may leave too little for the bet; the win starts again from nothing,

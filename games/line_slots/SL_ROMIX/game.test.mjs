@@ -2042,3 +2042,211 @@ describe("the link before and around the first init", () => {
     assert.match(sentOf(game, "SPIN").at(-1), /"betIndex":1,/);
   });
 });
+
+test("a stop pressed in an auto spin's round lands its reels a frame apart, and auto spin goes on", async (t) => {
+  const game = await start(t);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("AutoSpin");
+  await game.step(0.5);
+  const earlier = game.sounds.length;
+  await game.tap("Stop");
+  assert.deepEqual(
+    game.sounds.slice(earlier).map(({ clip }) => clip),
+    ["click"],
+    "the stop clicks as the spin button does",
+  );
+  await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, {
+    every: 0,
+    within: 3,
+  });
+  const stops = game.sounds.slice(earlier).filter(({ clip }) => clip === "stop");
+  near(stops[2].time - stops[0].time, 2 / 60, 0.02);
+  await game.until(() => sentOf(game, "SPIN").length === 2, { every: 1 / 60, within: 6 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+describe("the bonus's hand-back, the win that it celebrates and what a player does meanwhile", () => {
+  /** A trigger on the middle line with nothing else that pays, and one shot at the first saucer. */
+  const quietBonus = {
+    trigger: true,
+    shots: 1,
+    plan: [{ selectedIndex: 0 }],
+    grid: [
+      [7, 8, 9],
+      [0, 0, 0],
+      [10, 7, 8],
+    ],
+  };
+  const music = async (game) =>
+    (await game.playing()).filter(({ clip }) => clip.includes("music")).map(({ clip, at }) => ({ clip, at }));
+  /** Plays the quiet bonus up to its total; returns when the total shows. */
+  async function playQuietBonus(game) {
+    game.server.force(quietBonus);
+    await game.tap("Spin");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    await game.tap("Pinball/Shoot");
+    await game.untilVisible("BonusStart/Total", { within: 10, every: 1 / 60 });
+  }
+  const untilHandBack = (game) => game.untilTappable("Spin", { within: 10, every: 1 / 60 });
+
+  test("auto spin switched on as the bonus's win begins plays no round until it has gone, then after its own pause", async (t) => {
+    const game = await start(t);
+    await playQuietBonus(game);
+    await untilHandBack(game);
+    await game.step(0.1);
+    const spins = sentOf(game, "SPIN").length;
+    const earlier = game.sounds.length;
+    await game.tap("AutoSpin");
+    // Tries at once, 2 s and 4 s later while the win is still up, and plays at 6 s; the request goes 0.3 s on.
+    near(await game.timeUntil(() => sentOf(game, "SPIN").length > spins, { every: 0, within: 10 }), 6.3, 0.1);
+    assert.deepEqual(
+      game.sounds.slice(earlier).filter(({ clip }) => clip === "click"),
+      [],
+      "the tries that the win holds back are silent",
+    );
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a bonus of no shots still celebrates its 0.00 a second after the hand-back, for 3.5 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus of no shots");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.tap("BonusStart/Start");
+    await untilHandBack(game);
+    near(await timeToShow(game, "BonusWinSequence"), 1, 0.05);
+    assert.equal(await game.text("BonusWinSequence/Box/Amount"), "0.00");
+    near(await timeToHide(game, "BonusWinSequence"), 3.5, 0.1);
+  });
+
+  test("the bonus's music plays on under its total and the way back, and stops as the controls come back", async (t) => {
+    const game = await start(t);
+    await playQuietBonus(game);
+    assert.equal((await music(game)).length, 1);
+    await game.step(4);
+    assert.equal((await music(game)).length, 1, "still playing as the board leaves");
+    const stops = await game.timeUntil(async () => (await music(game)).length === 0, { every: 1 / 60, within: 3 });
+    // The total's 0.4 s fade-in and 2 s hold, and the 1.8 s way back.
+    near(4 + stops, 4.2, 0.1);
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 1 / 60, within: 3 }), 0, 1 / 30);
+  });
+
+  test("a second bonus's music starts again from its beginning", async (t) => {
+    const game = await start(t);
+    const startAt = async () => {
+      game.server.force(quietBonus);
+      await game.tap("Spin");
+      await game.untilVisible("BonusStart/Start", { within: 15, every: 1 / 60 });
+      return (await music(game))[0].at;
+    };
+    const first = await startAt();
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    await game.tap("Pinball/Shoot");
+    await game.rest({ within: 30 });
+    near(await startAt(), first, 0.1);
+  });
+
+  test("a balance pushed after the bonus's last answer is the one that the base game takes back", async (t) => {
+    const game = await start(t);
+    await playQuietBonus(game);
+    game.server.push("balance:sync", JSON.stringify({ balance: 777.5 }));
+    await untilHandBack(game);
+    await game.step(0.1);
+    assert.equal(await game.text("Balance/Value"), "777.500");
+  });
+
+  test("a balance below the total bet pushed during the bonus opens the low-balance popup at once", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.1 }));
+    await game.untilVisible("LowBalancePopup", { within: 0.2 });
+    await game.tap("LowBalancePopup/text=OK");
+    assert.equal(await game.tappable("BonusStart/Start"), true);
+  });
+
+  test("the low-balance popup of the hand-back, the paytable and the quit popup stay in reach while the bonus's win shows", async (t) => {
+    const game = await start(t);
+    game.server.fault("BONUS", { edit: (answer) => (answer.player.balance = 0.1), times: 1 });
+    await playQuietBonus(game);
+    await game.untilVisible("BonusWinSequence", { within: 10 });
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    await game.tap("LowBalancePopup/text=OK");
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup", { within: 2 });
+    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close");
+    assert.equal(await game.visible("BonusWinSequence"), true);
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+  });
+});
+
+describe("a win on no line and the symbols' frames", () => {
+  test("a win that the answer puts on no line counts up, shows no line, and auto spin waits 3 s after it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { totalWin: 1.5, winningLines: [] }),
+      times: 1,
+    });
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length >= 3, { every: 0, within: 5 });
+    const landedAt = game.sounds.filter(({ clip }) => clip === "stop").at(-1).time;
+    await game.until(() => game.visible("SpinWin"), { within: 1 });
+    for (const line of [0, 1, 2, 3, 4]) assert.equal(await lineShown(game, line), false, `line ${line + 1}`);
+    await game.until(() => sentOf(game, "SPIN").length === 2, { every: 0, within: 6 });
+    const next = game.sounds.find(({ clip, time }) => clip === "spin-loop" && time > landedAt).time;
+    near(next - landedAt, (24 * 140) / 8350 + 3, 0.05);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a symbol's frames each last a 24th of a second times their count over 5", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(async () => (await game.node("Window/Reel0/Cell1/Symbol")).frame > 0, {
+      within: 5,
+      every: 1 / 60,
+    });
+    const changes = [];
+    let last = -2;
+    let most = 0;
+    for (let tick = 0; tick < 240; tick++) {
+      const { frame } = await game.node("Window/Reel0/Cell1/Symbol");
+      if (frame !== last) changes.push(game.time);
+      last = frame;
+      most = Math.max(most, frame);
+      await game.step(1 / 60);
+    }
+    const gaps = changes.slice(1).map((time, index) => time - changes[index]);
+    const count = most + 1;
+    const sorted = [...gaps].sort((a, b) => a - b);
+    near(sorted[Math.floor(sorted.length / 2)], count / 24 / 5, 1 / 60);
+  });
+});
+
+test("a line pointed at while the lines show one by one stays with the pointer, and the line that the round shows stays with the round", async (t) => {
+  const game = await start(t);
+  await spin(game, "lines 4 and 1");
+  await game.until(() => lineShown(game, 1), { within: 5 });
+  // Line 2 shows alone from 1.5 s; the pointer passes over its number and leaves it.
+  await game.step(1.55);
+  await game.hover("Button2");
+  await game.hover("Spin");
+  assert.equal(await lineShown(game, 1), true, "the round's line 2 stays as the pointer leaves its number");
+  // Line 5 alone; the pointer rests on line 2's number while the round turns to line 2 and on to line 5 again.
+  await game.step(1.5);
+  await game.hover("Button2");
+  await game.step(3);
+  assert.deepEqual([await lineShown(game, 1), await lineShown(game, 4)], [true, true], "the pointer's line stays");
+  await game.hover("Spin");
+  assert.deepEqual([await lineShown(game, 1), await lineShown(game, 4)], [false, true]);
+});
