@@ -28,8 +28,8 @@ Slot::ClientOptions Options() {
                                        .pagesRewind = false,
                                        .pagesOfDesignHeight = true,
                                        // A hold while the autoplay panel stands open neither sounds nor slides it in
-                                       // again.
-                                       .autoPlayOpensOnce = true,
+                                       // again, nor does a second close while it slides away.
+                                       .autoPlayPanelOnce = true,
                                        .sounds = {.speed = "button",
                                                   .autoPlaySelect = "",
                                                   .soundPanelOpen = "button",

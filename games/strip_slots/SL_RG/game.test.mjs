@@ -1603,3 +1603,38 @@ test("details: a press of the spin button slid off it before 3 s does nothing, a
   );
   assert.deepEqual((await game.node("AutoPlayPanel/Choices")).box, box);
 });
+
+test("details: the autoplay panel's close pressed again as it slides away is unheard and leaves it its 0.35 s; a spin over the open panel takes it away at once, unheard", async (t) => {
+  const game = await open(t);
+  const clipsSince = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  const closing = async (presses) => {
+    await game.hold("Spin", 3.1);
+    await game.step(0.5);
+    const from = game.sounds.length;
+    await game.tap("AutoPlayPanel/Close");
+    const closed = game.time;
+    for (let press = 1; press < presses; press++) {
+      await game.step(0.1);
+      await game.tap("AutoPlayPanel/Close");
+    }
+    await game.untilHidden("AutoPlayPanel", { within: 2, every: 0 });
+    const gone = game.time - closed;
+    await game.step(0.3);
+    return [clipsSince(from), gone];
+  };
+  const [once, goneOnce] = await closing(1);
+  const [twice, goneTwice] = await closing(2);
+  assert.deepEqual([once, twice], [["whoosh"], ["whoosh"]]);
+  near(goneTwice, goneOnce, 1 / 30);
+
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  game.server.force("loss");
+  const from = game.sounds.length;
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.step(0.3);
+  assert.deepEqual(clipsSince(from), ["spin", "spin-loop"]);
+  await game.rest();
+});
