@@ -1638,3 +1638,20 @@ test("details: the autoplay panel's close pressed again as it slides away is unh
   assert.deepEqual(clipsSince(from), ["spin", "spin-loop"]);
   await game.rest();
 });
+
+test("details: autoplay handed back by the free spins' take on a balance below the stake opens the popup and stays off", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger 3");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.session.state.free.remaining = 1;
+  game.server.force("loss");
+  game.server.balance = 0.2;
+  await game.tap("SpinControls/Start");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 30 });
+  const sent = game.server.requests.length;
+  await game.tap(`${TOTAL}/Take`);
+  await game.step(1);
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [sent, false]);
+});
