@@ -1655,3 +1655,19 @@ test("details: autoplay handed back by the free spins' take on a balance below t
   assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
   assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [sent, false]);
 });
+
+test("details: the paytable opened as a jackpot glows stays over its total, which offers its take once the paytable is closed", async (t) => {
+  const game = await open(t);
+  game.server.force("top jackpot");
+  await game.tap("Spin");
+  await game.untilVisible("JackpotColumn/JackpotBoard/Row0/Highlight", { within: 30, every: 0 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.untilVisible(TOTAL, { within: 10 });
+  await game.step(3);
+  assert.equal(await game.visible(`${TOTAL}/Take`), false);
+  await game.tap("RulesPanel/Back");
+  await game.frames(2);
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+  await game.checkBalance();
+});
