@@ -117,8 +117,9 @@ struct InterfaceOptions {
     /// The open autoplay panel stands over the bar, clear of the bet, speed and spin buttons, instead of covering it.
     bool autoPlayPanelClearsControls = false;
     float autoPlaySlideDuration = 0.35f;
-    /// While the autoplay panel stands open, a second request to open it does nothing: no cue, no slide again.
-    bool autoPlayOpensOnce = false;
+    /// While the autoplay panel stands open, a second request to open it does nothing, and once it is on its way out,
+    /// a second request to close it neither: no cue, no slide again.
+    bool autoPlayPanelOnce = false;
     /// Both ways; without one the panel comes in easing out and leaves easing in.
     std::optional<Ease> autoPlaySlideEase = {};
     /// An autoplay button beside the spin button starts an endless run and ends it again, its icon turning while the

@@ -127,7 +127,7 @@ void Panels::BuildSoundPanel(Node& layer) {
 }
 
 void Panels::OpenAutoPlayPanel() {
-    if (options.autoPlayOpensOnce && autoPlayOpen) return;
+    if (options.autoPlayPanelOnce && autoPlayOpen) return;
     autoPlayOpen = true;
     sounds->PlayAutoplayPanelOpen();
     CloseSettingsPanelImmediate();
@@ -139,6 +139,7 @@ void Panels::OpenAutoPlayPanel() {
 }
 
 void Panels::CloseAutoPlayPanel() {
+    if (options.autoPlayPanelOnce && !autoPlayOpen) return;
     autoPlayOpen = false;
     sounds->PlayAutoplayPanelClose();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {

@@ -28,8 +28,8 @@ Slot::ClientOptions Options() {
                                        .pagesRewind = false,
                                        .pagesOfDesignHeight = true,
                                        // A hold while the autoplay panel stands open neither sounds nor slides it in
-                                       // again.
-                                       .autoPlayOpensOnce = true,
+                                       // again, nor does a second close while it slides away.
+                                       .autoPlayPanelOnce = true,
                                        .sounds = {.speed = "button",
                                                   .autoPlaySelect = "",
                                                   .soundPanelOpen = "button",
@@ -113,7 +113,12 @@ void BuildScene(Node& root) {
     EdgeScenery::OnStage(stage, sceneryAspect);
     Image& freeBackdrop = (*client.scenery)["FreeSpinBackdrop"]["Backdrop"].Require<Image>();
     freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "backdrop-free", "bare-backdrop-free", sceneryAspect);
-    TotalWinPopup& totalWin = TotalWinPopup::Build(*client.celebrations, *client.audio, *client.orientation);
+    // The total comes up under the paytable and the guide: a page opened before it stays over it, its back in reach,
+    // and the total's take waits for it to close.
+    Node& pages = *client.ui->panels->rules.panel->Parent();
+    Node& totalLayer = Group(stage, "TotalWinLayer");
+    totalLayer.SetSiblingIndex(pages.SiblingIndex());
+    TotalWinPopup& totalWin = TotalWinPopup::Build(totalLayer, *client.audio, *client.orientation);
     totalWin.rulesPanel = client.ui->panels->rules.panel;
 
     // The way out waits half a second behind the loading popup.

@@ -1603,3 +1603,71 @@ test("details: a press of the spin button slid off it before 3 s does nothing, a
   );
   assert.deepEqual((await game.node("AutoPlayPanel/Choices")).box, box);
 });
+
+test("details: the autoplay panel's close pressed again as it slides away is unheard and leaves it its 0.35 s; a spin over the open panel takes it away at once, unheard", async (t) => {
+  const game = await open(t);
+  const clipsSince = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  const closing = async (presses) => {
+    await game.hold("Spin", 3.1);
+    await game.step(0.5);
+    const from = game.sounds.length;
+    await game.tap("AutoPlayPanel/Close");
+    const closed = game.time;
+    for (let press = 1; press < presses; press++) {
+      await game.step(0.1);
+      await game.tap("AutoPlayPanel/Close");
+    }
+    await game.untilHidden("AutoPlayPanel", { within: 2, every: 0 });
+    const gone = game.time - closed;
+    await game.step(0.3);
+    return [clipsSince(from), gone];
+  };
+  const [once, goneOnce] = await closing(1);
+  const [twice, goneTwice] = await closing(2);
+  assert.deepEqual([once, twice], [["whoosh"], ["whoosh"]]);
+  near(goneTwice, goneOnce, 1 / 30);
+
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  game.server.force("loss");
+  const from = game.sounds.length;
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.step(0.3);
+  assert.deepEqual(clipsSince(from), ["spin", "spin-loop"]);
+  await game.rest();
+});
+
+test("details: autoplay handed back by the free spins' take on a balance below the stake opens the popup and stays off", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger 3");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.session.state.free.remaining = 1;
+  game.server.force("loss");
+  game.server.balance = 0.2;
+  await game.tap("SpinControls/Start");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 30 });
+  const sent = game.server.requests.length;
+  await game.tap(`${TOTAL}/Take`);
+  await game.step(1);
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [sent, false]);
+});
+
+test("details: the paytable opened as a jackpot glows stays over its total, which offers its take once the paytable is closed", async (t) => {
+  const game = await open(t);
+  game.server.force("top jackpot");
+  await game.tap("Spin");
+  await game.untilVisible("JackpotColumn/JackpotBoard/Row0/Highlight", { within: 30, every: 0 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.untilVisible(TOTAL, { within: 10 });
+  await game.step(3);
+  assert.equal(await game.visible(`${TOTAL}/Take`), false);
+  await game.tap("RulesPanel/Back");
+  await game.frames(2);
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+  await game.checkBalance();
+});
