@@ -3,6 +3,7 @@ import {
   awayByHost,
   checkLinkLog,
   checkNoticesLog,
+  checkSilentServer,
   checkSilentAutoStop,
   checkTurboStops,
   checkTurnTimes,
@@ -1286,4 +1287,40 @@ test("a table of ten lines leaves the twelve line buttons standing; the eleventh
   }
   await game.hover("LineButton10");
   assert.equal((await drawn(10)).length, 5);
+});
+
+describe("a third look: the line buttons by a win, the stop in the hold, auto spin's pause, the link's popups", () => {
+  test("a later init's line table is the one that the line buttons and a win's line then read", async (t) => {
+    const game = await start(t);
+    const drawn = async (line) => (await game.nodes(`Reels/Lines/Line${line}`)).flatMap(({ points }) => points ?? []);
+    const heights = async (line) => (await drawn(line)).map(({ y }) => y);
+    await game.hover("LineButton1");
+    const first = await heights(1);
+    await game.hover("Spin");
+    await pushInitAgain(game, (init) => {
+      init.gameData.lines = init.gameData.lines.slice(0, 10);
+      init.gameData.lines[0] = [2, 2, 2, 2, 2];
+    });
+    // The lines' count stays; the bar tells what the next spin stakes, the first bet on the ten lines.
+    assert.deepEqual([await game.text("LineCount/Value"), await game.text("TotalBet/Value")], ["12", "1"]);
+    await game.tap("BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "2.5");
+    await game.hover("LineButton11");
+    await game.frames(2);
+    assert.deepEqual(await drawn(11), []);
+    await game.hover("LineButton1");
+    const moved = await heights(1);
+    assert.equal(moved.length, 5);
+    assert.equal(new Set(moved).size, 1, `${moved}`);
+    assert.notDeepEqual(moved, first);
+    await game.hover("Spin");
+    rigSpin(game, (answer) => {
+      answer.payload = { winAmount: 1, wins: [{ line: 0, positions: [0, 1, 2], amount: 1 }] };
+      answer.scatter = { amount: 0 };
+    });
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await heights(1), moved);
+    assert.deepEqual((await litCells(game)).sort(), ["2,0", "2,1", "2,2"]);
+  });
 });
