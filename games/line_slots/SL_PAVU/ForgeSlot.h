@@ -22,6 +22,7 @@ private:
     struct Bets : BetsOf<ForgeSlot> {
         using BetsOf::BetsOf;
         void ShowFirstTexts() override;
+        void TakeLaterInit() override;
     };
 
     SpinResult ReadResult(const Json& message) override;

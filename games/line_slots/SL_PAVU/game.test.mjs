@@ -3,6 +3,7 @@ import {
   awayByHost,
   checkLinkLog,
   checkNoticesLog,
+  checkSilentServer,
   checkSilentAutoStop,
   checkTurboStops,
   checkTurnTimes,
@@ -1286,4 +1287,184 @@ test("a table of ten lines leaves the twelve line buttons standing; the eleventh
   }
   await game.hover("LineButton10");
   assert.equal((await drawn(10)).length, 5);
+});
+
+describe("a third look: the line buttons by a win, the stop in the hold, auto spin's pause, the link's popups", () => {
+  test("pointing away from a line button takes its preview only: the win's own drawing of that line stays", async (t) => {
+    const game = await start(t);
+    rigSpin(game, (answer) => {
+      answer.payload = { winAmount: 1, wins: [{ line: 8, positions: [0, 1, 2], amount: 1 }] };
+      answer.scatter = { amount: 0 };
+    });
+    await spin(game, "loss");
+    await game.rest();
+    await game.hover("LineButton9");
+    await game.hover("Spin");
+    await game.frames(2);
+    const drawn = await game.nodes("Reels/Lines/Line9");
+    assert.equal(drawn.length, 1);
+    assert.equal(drawn[0].points.length, 5);
+  });
+
+  test("before the game data the lines read 12 and the line buttons lie under the blocker; the data gives its count", async (t) => {
+    const edit = (init) => (init.gameData.lines = init.gameData.lines.slice(0, 10));
+    const game = await launch(t, "SL_PAVU", {
+      ready: false,
+      before: (server) => server.fault("game:init", { delay: 3000, times: 1, edit }),
+    });
+    await game.until(async () => (await game.nodes("LineButton3")).length > 0, { within: 3 });
+    assert.equal(await game.text("LineCount/Value"), "12");
+    await assert.rejects(game.hover("LineButton3"), /covered by/);
+    assert.deepEqual(await game.nodes("Reels/Lines/Line3"), []);
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.step(0.1);
+    assert.equal(await game.text("LineCount/Value"), "10");
+  });
+
+  test("stop pressed in the hold after the answer goes at once, and the reels stop at the next tenth, a frame apart", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    const answered = () => game.log.some(({ text }) => text.includes('"ResultData"'));
+    await spin(game, "loss");
+    await game.until(answered, { every: 1 / 60 });
+    const answeredAt = game.time;
+    await game.step(0.22);
+    await game.tap("Stop");
+    assert.equal(await game.visible("Stop"), false);
+    await game.until(async () => !(await isTurning(0)), { every: 1 / 60 });
+    near(game.time - answeredAt, 0.3, 0.05);
+    near(await game.timeUntil(async () => !(await isTurning(4)), { every: 1 / 60 }), 4 / 60, 0.02);
+    await game.rest();
+  });
+
+  test("auto spin keeps the controls off through its pause between rounds", async (t) => {
+    const game = await start(t);
+    const asked = () => sentOf(game, "SPIN").length;
+    game.server.force("loss");
+    rigSpin(game, (answer) => {
+      Object.assign(answer.payload, { winAmount: 0.5, wins: [] });
+      answer.scatter = { amount: 0 };
+      answer.jackpot = { isTriggered: false, amount: 0 };
+    });
+    await game.tap("AutoSpin");
+    await game.until(() => asked() === 1, { within: 5 });
+    await game.until(async () => (await game.text("Win/Value")) === "0.500", { within: 5, every: 1 / 60 });
+    for (let step = 0; step < 10 && asked() === 1; step++, await game.step(0.1))
+      for (const button of ["Spin", "BetPlus", "BetMinus", "MaxBet"])
+        assert.equal((await game.node(button)).interactable, false, button);
+    game.server.force("loss");
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a balance pushed at rest is the one that the next stake counts down from", async (t) => {
+    const game = await start(t, 100);
+    game.server.syncBalance(50);
+    await game.step(0.2);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(1.5);
+    assert.equal(await game.balanceText(), "48.800");
+    await game.rest();
+  });
+
+  test("another device's popup leaves for the lobby from its button", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 2 });
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("the quit popup's confirm raises the blocker at once: its dismiss can no longer be pressed", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 1 });
+    await game.tap("QuitPopup/Yes");
+    await game.frames(1);
+    assert.equal(await game.tappable("QuitPopup/No"), false);
+    await game.untilLeft();
+  });
+
+  test("unanswered pings: reconnecting at the third miss, lost at the fifth, and its button leaves", async (t) => {
+    await checkSilentServer(await start(t));
+  });
+
+  test("auto spin goes on by itself after a vault", async (t) => {
+    const game = await start(t);
+    const asked = () => sentOf(game, "SPIN").length;
+    game.server.force("vault that ends at once");
+    await game.tap("AutoSpin");
+    await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+    game.server.force("loss");
+    await game.until(() => game.tappable(`${box(0)}/Pick`), { within: 3 });
+    await game.tap(`${box(0)}/Pick`);
+    await game.untilHidden("VaultBonus/BonusGame", { within: 10 });
+    await game.until(() => asked() === 2, { within: 5 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+  test("a pong back under the reconnecting popup closes it at the next pass", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    const clips = await clipsOf(game, () => game.untilHidden("ReconnectPopup", { within: 5 }), { frames: 2 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.deepEqual(
+      clips.filter((clip) => clip === "click"),
+      ["click"],
+    );
+  });
+
+  test("a host's word of focus other than 1 is lost focus: a minute on, the link closes", async (t) => {
+    const game = await start(t);
+    await game.member("UIManager", "OnFocusChanged", "true");
+    await game.step(61);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+
+  test("a win popup that closes by its time under the lost link's popup leaves the backdrop up", async (t) => {
+    const game = await start(t);
+    await spin(game, "scatter");
+    await game.untilVisible("WinPopup", { within: 10 });
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.untilHidden("WinPopup", { within: 7 });
+    await game.step(0.2);
+    assert.equal(await game.visible("Popups/Backdrop"), true);
+  });
+  test("a later init's line table is the one that the line buttons and a win's line then read", async (t) => {
+    const game = await start(t);
+    const drawn = async (line) => (await game.nodes(`Reels/Lines/Line${line}`)).flatMap(({ points }) => points ?? []);
+    const heights = async (line) => (await drawn(line)).map(({ y }) => y);
+    await game.hover("LineButton1");
+    const first = await heights(1);
+    await game.hover("Spin");
+    await pushInitAgain(game, (init) => {
+      init.gameData.lines = init.gameData.lines.slice(0, 10);
+      init.gameData.lines[0] = [2, 2, 2, 2, 2];
+    });
+    // The lines' count stays; the bar tells what the next spin stakes, the first bet on the ten lines.
+    assert.deepEqual([await game.text("LineCount/Value"), await game.text("TotalBet/Value")], ["12", "1"]);
+    await game.tap("BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "2.5");
+    await game.hover("LineButton11");
+    await game.frames(2);
+    assert.deepEqual(await drawn(11), []);
+    await game.hover("LineButton1");
+    const moved = await heights(1);
+    assert.equal(moved.length, 5);
+    assert.equal(new Set(moved).size, 1, `${moved}`);
+    assert.notDeepEqual(moved, first);
+    await game.hover("Spin");
+    rigSpin(game, (answer) => {
+      answer.payload = { winAmount: 1, wins: [{ line: 0, positions: [0, 1, 2], amount: 1 }] };
+      answer.scatter = { amount: 0 };
+    });
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await heights(1), moved);
+    assert.deepEqual((await litCells(game)).sort(), ["2,0", "2,1", "2,2"]);
+  });
 });
