@@ -3842,3 +3842,32 @@ test("details: the stored effect level is the level of the reels' sounds and of 
   );
   await game.rest();
 });
+
+test("details: an id that the init did not map shows as the first symbol that the init listed, told once", async (t) => {
+  const edit = (init) => init.uiData.paylines.symbols.reverse();
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  assert.ok(game.log.some(({ text }) => text === "[SlotBehaviour] Built init symbol mapping for 13 symbols."));
+  // The init lists 12 first; 20 is none of its ids.
+  const rows = [
+    [20, 12, 4, 5, 6],
+    [20, 7, 8, 9, 10],
+    [20, 5, 6, 7, 8],
+  ];
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload, { matrix: rows.map((row) => row.map(String)), winAmount: 0 }),
+  });
+  await game.tap("Spin");
+  await game.rest();
+  const first = await sprite(game, 0, 1);
+  assert.deepEqual(await Promise.all([0, 1, 2].map((row) => sprite(game, row, 0))), [first, first, first]);
+  const told = game.log.filter(({ text }) => text.includes("Result contains symbol id 20"));
+  assert.deepEqual(
+    told.map(({ level, text }) => `${level} ${text}`),
+    ["error [SlotBehaviour] Result contains symbol id 20, but init did not map that id to a sprite."],
+  );
+  game.takeFaults();
+});
