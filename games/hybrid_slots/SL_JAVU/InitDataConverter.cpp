@@ -268,6 +268,7 @@ JavuConfig ConvertToGameConfig(const InitData& init) {
             continue;
         }
         javu.sprites.emplace(symbol.id, *cast);
+        javu.mappedServerSymbolIds.push_back(symbol.id);
         if (cast == Cast::Moon || Contains(ToLower(name), "scatter")) config.scatterSymbolId = symbol.id;
         const PayTable pays = ReadPayTable(symbol, config.reelCount);
         javu.matchCounts[symbol.id] = pays.matchCounts;

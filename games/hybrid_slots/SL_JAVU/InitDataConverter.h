@@ -48,6 +48,8 @@ struct JavuConfig {
     std::vector<int> wildSymbolIds;
     /// Every symbol id and whom it shows.
     std::map<int, Cast> sprites;
+    /// The ids of `sprites` in the order in which the init listed them.
+    std::vector<int> mappedServerSymbolIds;
     /// Beside each symbol's `multipliers`, the run that each pays for, from the longest.
     std::map<int, std::vector<int>> matchCounts;
     bool paysWays = false;

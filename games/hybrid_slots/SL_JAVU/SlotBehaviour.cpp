@@ -48,7 +48,10 @@ void SlotBehaviour::MapSymbols(const JavuConfig& config) {
         const bool isFeature = id == santaId || id == config.giftSymbolId || id == config.common.scatterSymbolId;
         if (!isFeature) fillers.push_back(id);
     }
-    fallback = sprites.empty() ? Sprite() : sprites.begin()->second;
+    // An id that the init did not map is drawn as the first symbol that it listed.
+    const auto first =
+        config.mappedServerSymbolIds.empty() ? sprites.begin() : sprites.find(config.mappedServerSymbolIds.front());
+    fallback = first == sprites.end() ? Sprite() : first->second;
 }
 
 Sprite SlotBehaviour::GetSymbolSprite(int, int id) const {

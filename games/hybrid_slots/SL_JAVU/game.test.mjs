@@ -21,6 +21,7 @@ import {
   WIDE_WINDOWS,
 } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
+import { drawOrder } from "../../../tests/support/drawOrder.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { pushInitAgain } from "../../../kit/line_slot/player.mjs";
 import { sceneryPlaces } from "./art.mjs";
@@ -2961,21 +2962,22 @@ describe("the sleigh's gifts in flight", () => {
     const thrown = game.time;
     const seen = [];
     while ((await game.nodes("Gift")).length) {
-      const { position, rotation } = await game.node("Gift");
-      seen.push({ at: game.time - thrown, position, rotation });
+      const { position, rotation, scale } = await game.node("Gift");
+      seen.push({ at: game.time - thrown, position, rotation, scale: scale.x });
       await game.frames(1);
     }
     return { seen, gone: game.time - thrown };
   }
 
-  test("a gift turns one full turn at an even pace, and rises 140 above its straight way at half its flight", async (t) => {
+  test("a gift turns one full turn at an even pace, grows from a tenth easing out, and rises 140 above its straight way at half its flight", async (t) => {
     const game = await open(t);
     await land(game, "one gift");
     const { seen } = await followGift(game);
     const [start, end] = [seen[0].position, seen.find((pose) => pose.at >= 1.25 - 1e-6).position];
-    for (const { at, position, rotation } of seen.filter((pose) => pose.at < 1.25)) {
+    for (const { at, position, rotation, scale } of seen.filter((pose) => pose.at < 1.25)) {
       const share = at / 1.25;
       near(rotation, -360 * share, 1, `at ${at.toFixed(3)} s the turn`);
+      near(scale, 0.1 + 0.9 * (1 - (1 - share) ** 3), 0.01, `at ${at.toFixed(3)} s the size`);
       const lift = 140 * Math.sin(Math.PI * share);
       near(position.y, start.y + (end.y - start.y) * share + lift, 1, `at ${at.toFixed(3)} s the height`);
       near(position.x, start.x + (end.x - start.x) * share, 1, `at ${at.toFixed(3)} s the way across`);
@@ -3655,6 +3657,15 @@ test("details: an init of 1024 ways stands the reels four rows high, and a spin'
     rows.map((ids) => ids.map(pictureOf)),
   );
   await game.checkBalance();
+  assert.ok((await game.texts("Lines")).includes("1024"), "the ways' count");
+  // A grid of three rows no longer fits.
+  const from = game.log.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  const told = game.log.slice(from).filter(({ level }) => level === "error");
+  assert.equal(told[0]?.text, "Invalid server matrix dimensions. Expected 4x5 rows or 5x4 reels.");
+  game.takeFaults();
 });
 
 describe("the sleigh as the window turns", () => {
@@ -3841,4 +3852,97 @@ test("details: the stored effect level is the level of the reels' sounds and of 
     JSON.stringify(effects),
   );
   await game.rest();
+});
+
+test("the sleigh crosses from -1500 to 1500 at an even pace in 5 s, drawn over the dark screen and under its gifts", async (t) => {
+  const game = await open(t);
+  await land(game, "one gift");
+  await game.until(() => crossing(game), { every: 0 });
+  const start = game.time;
+  for (const at of [1.25, 2.5, 3.75]) {
+    await game.step(start + at - game.time);
+    near((await game.node("Sleigh")).position.x, -1500 + (3000 * (game.time - start)) / 5, 20, `at ${at} s`);
+  }
+  await game.until(async () => (await game.nodes("Gift")).length > 0, { within: 5, every: 0 });
+  const drawn = drawOrder(await game.tree()).map(({ path }) => path.split("/").at(-1));
+  const [shade, sleigh, gift] = ["BlackScreen", "Sleigh", "Gift"].map((name) => drawn.lastIndexOf(name));
+  assert.ok(shade >= 0 && shade < sleigh && sleigh < gift, JSON.stringify({ shade, sleigh, gift }));
+  await game.rest();
+});
+
+test("details: an id that the init did not map shows as the first symbol that the init listed, told once", async (t) => {
+  const edit = (init) => init.uiData.paylines.symbols.reverse();
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  assert.ok(game.log.some(({ text }) => text === "[SlotBehaviour] Built init symbol mapping for 13 symbols."));
+  // The init lists 12 first; 20 is none of its ids.
+  const rows = [
+    [20, 12, 4, 5, 6],
+    [20, 7, 8, 9, 10],
+    [20, 5, 6, 7, 8],
+  ];
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload, { matrix: rows.map((row) => row.map(String)), winAmount: 0 }),
+  });
+  await game.tap("Spin");
+  await game.rest();
+  const first = await sprite(game, 0, 1);
+  assert.deepEqual(await Promise.all([0, 1, 2].map((row) => sprite(game, row, 0))), [first, first, first]);
+  const told = game.log.filter(({ text }) => text.includes("Result contains symbol id 20"));
+  assert.deepEqual(
+    told.map(({ level, text }) => `${level} ${text}`),
+    ["error [SlotBehaviour] Result contains symbol id 20, but init did not map that id to a sprite."],
+  );
+  game.takeFaults();
+});
+
+test("details: a symbol is known by any of its names, in any case and with any marks between its letters", async (t) => {
+  const names = { 1: "present", 2: "Scatter", 3: "REINDEER", 6: "Milk Cookies", 7: "socks" };
+  const edit = (init) =>
+    init.uiData.paylines.symbols.forEach((symbol) => (symbol.name = names[symbol.id] ?? symbol.name));
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  const rows = [
+    [1, 3, 6, 7, 2],
+    [4, 5, 8, 9, 10],
+    [5, 8, 9, 10, 11],
+  ];
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload, { matrix: rows.map((row) => row.map(String)), winAmount: 0 }),
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(await Promise.all([0, 1, 2, 3, 4].map((col) => sprite(game, 0, col))), [
+    GIFT,
+    "symbol/5",
+    "symbol/4",
+    "symbol/12",
+    "symbol/9",
+  ]);
+});
+
+test("details: the platform's device code and each size applied are logged, upright as a phone's portrait", async (t) => {
+  const game = await open(t);
+  assert.ok(game.log.some(({ text }) => text === "[OrientationChange] Device detected: MB"));
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  const lines = game.log.slice(from).filter(({ text }) => text.startsWith("[OrientationChange] Dimensions: "));
+  assert.ok(lines.length > 0, "no size was logged");
+  const [width, height] = PORTRAIT;
+  for (const { text } of lines)
+    assert.match(
+      text,
+      new RegExp(
+        `^\\[OrientationChange\\] Dimensions: ${width}x${height}, Mode: MobilePortrait, isLandscape: \\w+, isMobile: \\w+$`,
+      ),
+    );
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
 });
