@@ -64,6 +64,8 @@ CabinetOptions Parlour() {
                                 // The exit's own close of a live link is heard as the socket's disconnect.
                                 .exitDisconnect = "⚠️ Disconnected from server.",
                                 .exitDisconnectLevel = Log::Level::Warning,
+                                // Given-up pings and an expired session leave the socket open for the exit to close.
+                                .exitDisconnectAfterLoss = true,
                                 .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
                                 .setup = "Setup socket manager",

@@ -1308,3 +1308,82 @@ describe("the toy shop's link, balance, reels and way out", () => {
     assert.equal(faces[2], faces[3]);
   });
 });
+
+describe("the toy shop's way out from every kind of lost or held link", () => {
+  const warned = (lines) => lines.filter(({ text }) => text === "⚠️ Disconnected from server.");
+  // The link's state as the player taps the popup that leaves, and the disconnect lines that the way out still tells.
+  for (const { how, reach, leave, told } of [
+    {
+      how: "a login elsewhere leaves the link open: the way out closes it",
+      reach: async (game) => {
+        game.server.anotherDevice();
+        await game.untilVisible("AnotherDevicePopup");
+      },
+      leave: "AnotherDevicePopup/Ok",
+      told: 1,
+    },
+    {
+      how: "five unanswered pings stop the pings but keep the link: the way out closes it",
+      reach: async (game) => {
+        game.server.fault("game:ping", { silence: true });
+        await game.untilVisible("DisconnectPopup", { within: 20 });
+      },
+      leave: "DisconnectPopup/Ok",
+      told: 1,
+    },
+    {
+      how: "an error of an expired session keeps the link: the way out closes it",
+      reach: async (game) => {
+        game.server.socketError("Session expired");
+        await game.untilVisible("DisconnectPopup", { within: 2 });
+      },
+      leave: "DisconnectPopup/Ok",
+      told: 1,
+    },
+    {
+      how: "a minute away has closed the link already: the way out tells nothing more",
+      reach: async (game) => {
+        await game.member("UIManager", "OnFocusChanged", "0");
+        await game.step(61);
+        await game.untilVisible("DisconnectPopup");
+        await game.member("UIManager", "OnFocusChanged", "1");
+        await game.step(0.5);
+      },
+      leave: "DisconnectPopup/Ok",
+      told: 0,
+    },
+  ])
+    test(how, async (t) => {
+      const game = await start(t);
+      await reach(game);
+      const from = game.log.length;
+      await game.tap(leave);
+      let popup = false;
+      await game.until(
+        async () => {
+          if (!(await game.isInGame())) return true;
+          popup ||= leave !== "DisconnectPopup/Ok" && (await game.visible("DisconnectPopup"));
+        },
+        { every: 1 / 60, within: 5 },
+      );
+      const lines = game.log.slice(from);
+      const closed = lines.findIndex(({ text }) => text === "Socket Closed");
+      assert.ok(closed >= 0, lines.map(({ text }) => text).join("\n"));
+      assert.deepEqual(
+        warned(lines.slice(0, closed)).map(({ level }) => level),
+        Array(told).fill("warning"),
+        lines.map(({ text }) => text).join("\n"),
+      );
+      assert.equal(popup, false);
+    });
+
+  test("the server's ExitUser ends the pings with the link", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    const given = game.server.received("ping").length;
+    await game.step(12);
+    assert.equal(game.server.received("ping").length, given, "no ping after the link is gone");
+    assert.equal(await game.visible("ReconnectPopup"), false);
+  });
+});
