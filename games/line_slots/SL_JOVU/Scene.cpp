@@ -68,6 +68,8 @@ CabinetOptions Parlour() {
                                 .exitDisconnectAfterLoss = true,
                                 .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
+                                // Only a state of true is told, with the value as it came.
+                                .socketStateTrue = "my state is {0}",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "nameSpace: {0}",
                                 .waitingToClose = "Waiting for socket to close",

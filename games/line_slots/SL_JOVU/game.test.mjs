@@ -1387,3 +1387,19 @@ describe("the toy shop's way out from every kind of lost or held link", () => {
     assert.equal(await game.visible("ReconnectPopup"), false);
   });
 });
+
+describe("the toy shop, a second look", () => {
+  test("a state of true from the server is logged with its value, a state of false not at all", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("socketState", false);
+    await game.step(0.2);
+    game.server.push("socketState", true);
+    await game.step(0.2);
+    const texts = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("my state is"));
+    assert.deepEqual(texts, ["my state is true"]);
+  });
+});
