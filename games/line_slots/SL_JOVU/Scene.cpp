@@ -89,6 +89,8 @@ CabinetOptions Parlour() {
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
+                                       // The big win opens over the popups' dark backdrop.
+                                       .dimsBehind = true,
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
                                        .closeHidesBackdrop = true,

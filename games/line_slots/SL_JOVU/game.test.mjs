@@ -1402,4 +1402,17 @@ describe("the toy shop, a second look", () => {
       .filter((text) => text.startsWith("my state is"));
     assert.deepEqual(texts, ["my state is true"]);
   });
+
+  test("the big win opens over a backdrop that dims the game behind it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const { color } = await game.node("WinPopup/Skip");
+    assert.ok((await game.visible("WinPopup/Skip")) && parseInt(color.slice(7, 9), 16) > 80, color);
+    await game.rest();
+  });
 });
