@@ -1389,6 +1389,48 @@ describe("the toy shop's way out from every kind of lost or held link", () => {
 });
 
 describe("the toy shop, a second look", () => {
+  test("auto spin stopped over a winning spin's gifts gives the buttons back after them, with the gamble offered", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.6), delay: 2000, times: 1 });
+    game.server.force("gifts, then nothing");
+    await game.tap("AutoSpin");
+    await game.step(0.5);
+    // Stopped while the spin waits for its answer, which then opens the gifts.
+    await game.tap("AutoSpinStop");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    for (let index = 0; (await game.visible("GiftBonus/BonusGame")) && index < 5; index++) {
+      await game.until(
+        async () => (await game.tappable(`${gift(index)}/Pick`)) || !(await game.visible("GiftBonus/BonusGame")),
+      );
+      if (await game.visible("GiftBonus/BonusGame")) await game.tap(`${gift(index)}/Pick`);
+      await game.step(1);
+    }
+    await game.rest({ within: 30 });
+    assert.equal(sent(game, "SPIN").length, 1);
+    assert.deepEqual([await game.tappable("Gamble"), await game.tappable("Spin")], [true, true]);
+    await game.checkBalance();
+  });
+
+  test("the sound's slider moved while away leaves the spin button heard after the return", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.drag("SoundSlider", { x: -20 });
+    await game.tap("SettingsPopup/Close");
+    await game.focus(true);
+    await game.step(0.5);
+    if (await game.visible("Menu/Settings")) await game.tap("MenuClose");
+    await game.step(0.5);
+    const from = game.sounds.length;
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.ok(
+      game.sounds.slice(from).some(({ clip, volume }) => clip === "spin" && volume > 0),
+      JSON.stringify(game.sounds.slice(from)),
+    );
+    await game.rest();
+  });
+
   test("a state of true from the server is logged with its value, a state of false not at all", async (t) => {
     const game = await start(t);
     const from = game.log.length;
@@ -1401,6 +1443,25 @@ describe("the toy shop, a second look", () => {
       .map(({ text }) => text)
       .filter((text) => text.startsWith("my state is"));
     assert.deepEqual(texts, ["my state is true"]);
+  });
+
+  test("a gift answer that the server sends unasked while a spin waits does not land the spin", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 6000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.5);
+    game.server.push(
+      "result",
+      JSON.stringify({
+        id: "bonusResult",
+        payload: { payout: 0, winAmount: 0 },
+        player: { balance: game.server.balance },
+      }),
+    );
+    await game.step(4);
+    assert.equal(await game.tappable("Spin"), false, "the spin still waits for its own answer");
+    await game.rest({ within: 10 });
+    await game.checkBalance();
   });
 
   test("the big win opens over a backdrop that dims the game behind it", async (t) => {
