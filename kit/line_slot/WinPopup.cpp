@@ -20,8 +20,10 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
     Node& popup = *this->popup;
     popup.SetActive(false);
     const Theme& theme = ThemeOf(parent);
-    Node& skip = Backdrop(popup, options.skipName,
-                          {.color = options.hasBackdrop ? options.backdrop.value_or(theme.backdrop) : Color::Clear});
+    Node& skip =
+        Backdrop(popup, options.skipName,
+                 {.color = options.hasBackdrop || options.dimsBehind ? options.backdrop.value_or(theme.backdrop)
+                                                                     : Color::Clear});
     if (options.skips) skip.Add<PointerEvents>().onClick.Add(this, &WinPopup::OnClickMegaWinHide);
 
     if (options.hasBackdrop && options.raysSize > 0)

@@ -20,6 +20,9 @@ struct WinPopupOptions {
     float countSeconds = 5;
     float closeSeconds = 6;
     bool hasBackdrop = true;
+    /// Without a backdrop of its own design, whether the game behind still dims under its card, in the backdrop's
+    /// colour, as under the shared backdrop of the other popups.
+    bool dimsBehind = false;
     /// The backdrop's colour, the theme's unless set.
     std::optional<Color> backdrop = {};
     /// Of the rays behind the card, over the backdrop; 0 for none.

@@ -187,6 +187,7 @@ void Session::OpenSocket() {
     gameSocket.OnConnect(this, &Session::Connected);
     gameSocket.OnError(this, &Session::Failed);
     gameSocket.OnDisconnect(this, [this] {
+        socketOpen = false;
         if (IsDeaf()) return;
         lines.Write(options.log.disconnectedLevel, options.log.disconnected);
         LoseLink(LinkLoss::Disconnected);
@@ -200,6 +201,7 @@ void Session::Connected() {
     if (IsDeaf()) return;
     lines.Write(Log::Level::Info, options.log.connected);
     isConnected = true;
+    socketOpen = true;
     if (std::exchange(hasEverConnected, true)) onSteady.Raise();
     if (!options.heartbeat.startsWithInit) heartbeat.Start();
     onConnected.Raise();
@@ -260,6 +262,7 @@ void Session::CloseLink() {
 
 void Session::DropSocket() {
     isConnected = false;
+    socketOpen = false;
     // No answer can come over a closed link: whatever waits for one fails as a lost answer, and the round or the
     // gamble that asked ends by its own means. A game on its way out has nothing left to end.
     if (gameSocket && !IsLeaving()) requests.FailAll({RoundFailure::Kind::LinkLost, "the link is closed"});
@@ -322,7 +325,7 @@ void Session::CloseSocket() {
         return;
     }
     lines.Write(Log::Level::Info, options.log.closing);
-    const bool wasConnected = isConnected;
+    const bool wasConnected = options.log.exitDisconnectAfterLoss ? socketOpen : isConnected;
     CloseLink();
     if (wasConnected) lines.Write(options.log.exitDisconnectLevel, options.log.exitDisconnect);
     onClosing.Raise();

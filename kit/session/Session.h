@@ -251,6 +251,8 @@ private:
     std::map<std::string, Event<Json>> messages;
 
     bool isConnected = false;
+    /// The socket itself is connected, also when the game counts the link as lost while it stays open.
+    bool socketOpen = false;
     bool hasEverConnected = false;
     bool isInitialized = false;
     /// Kept across hand-offs.

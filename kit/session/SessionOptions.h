@@ -163,6 +163,9 @@ struct SessionLog {
     std::string exitDisconnect = "";
     /// The level of `exitDisconnect`: a plain line, or a warning for a game that tells it as any other disconnect.
     Log::Level exitDisconnectLevel = Log::Level::Info;
+    /// Whether `exitDisconnect` is told for a link that the game counts as lost but whose socket is still open (the
+    /// pings given up, an error that ends the session), as the exit closes it.
+    bool exitDisconnectAfterLoss = false;
     /// As the game heads for the lobby, once the link is closed.
     std::string leaving = "";
     /// The server's "ExitUser", before the session acts on it: "{0}" its text.

@@ -64,8 +64,12 @@ CabinetOptions Parlour() {
                                 // The exit's own close of a live link is heard as the socket's disconnect.
                                 .exitDisconnect = "⚠️ Disconnected from server.",
                                 .exitDisconnectLevel = Log::Level::Warning,
+                                // Given-up pings and an expired session leave the socket open for the exit to close.
+                                .exitDisconnectAfterLoss = true,
                                 .expiredAsDisconnect = true,
                                 .handOff = handOffLine,
+                                // Only a state of true is told, with the value as it came.
+                                .socketStateTrue = "my state is {0}",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "nameSpace: {0}",
                                 .waitingToClose = "Waiting for socket to close",
@@ -85,6 +89,8 @@ CabinetOptions Parlour() {
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
+                                       // The big win opens over the popups' dark backdrop.
+                                       .dimsBehind = true,
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
                                        .closeHidesBackdrop = true,

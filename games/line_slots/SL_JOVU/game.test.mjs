@@ -1308,3 +1308,172 @@ describe("the toy shop's link, balance, reels and way out", () => {
     assert.equal(faces[2], faces[3]);
   });
 });
+
+describe("the toy shop's way out from every kind of lost or held link", () => {
+  const warned = (lines) => lines.filter(({ text }) => text === "⚠️ Disconnected from server.");
+  // The link's state as the player taps the popup that leaves, and the disconnect lines that the way out still tells.
+  for (const { how, reach, leave, told } of [
+    {
+      how: "a login elsewhere leaves the link open: the way out closes it",
+      reach: async (game) => {
+        game.server.anotherDevice();
+        await game.untilVisible("AnotherDevicePopup");
+      },
+      leave: "AnotherDevicePopup/Ok",
+      told: 1,
+    },
+    {
+      how: "five unanswered pings stop the pings but keep the link: the way out closes it",
+      reach: async (game) => {
+        game.server.fault("game:ping", { silence: true });
+        await game.untilVisible("DisconnectPopup", { within: 20 });
+      },
+      leave: "DisconnectPopup/Ok",
+      told: 1,
+    },
+    {
+      how: "an error of an expired session keeps the link: the way out closes it",
+      reach: async (game) => {
+        game.server.socketError("Session expired");
+        await game.untilVisible("DisconnectPopup", { within: 2 });
+      },
+      leave: "DisconnectPopup/Ok",
+      told: 1,
+    },
+    {
+      how: "a minute away has closed the link already: the way out tells nothing more",
+      reach: async (game) => {
+        await game.member("UIManager", "OnFocusChanged", "0");
+        await game.step(61);
+        await game.untilVisible("DisconnectPopup");
+        await game.member("UIManager", "OnFocusChanged", "1");
+        await game.step(0.5);
+      },
+      leave: "DisconnectPopup/Ok",
+      told: 0,
+    },
+  ])
+    test(how, async (t) => {
+      const game = await start(t);
+      await reach(game);
+      const from = game.log.length;
+      await game.tap(leave);
+      let popup = false;
+      await game.until(
+        async () => {
+          if (!(await game.isInGame())) return true;
+          popup ||= leave !== "DisconnectPopup/Ok" && (await game.visible("DisconnectPopup"));
+        },
+        { every: 1 / 60, within: 5 },
+      );
+      const lines = game.log.slice(from);
+      const closed = lines.findIndex(({ text }) => text === "Socket Closed");
+      assert.ok(closed >= 0, lines.map(({ text }) => text).join("\n"));
+      assert.deepEqual(
+        warned(lines.slice(0, closed)).map(({ level }) => level),
+        Array(told).fill("warning"),
+        lines.map(({ text }) => text).join("\n"),
+      );
+      assert.equal(popup, false);
+    });
+
+  test("the server's ExitUser ends the pings with the link", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    const given = game.server.received("ping").length;
+    await game.step(12);
+    assert.equal(game.server.received("ping").length, given, "no ping after the link is gone");
+    assert.equal(await game.visible("ReconnectPopup"), false);
+  });
+});
+
+describe("the toy shop, a second look", () => {
+  test("auto spin stopped over a winning spin's gifts gives the buttons back after them, with the gamble offered", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.6), delay: 2000, times: 1 });
+    game.server.force("gifts, then nothing");
+    await game.tap("AutoSpin");
+    await game.step(0.5);
+    // Stopped while the spin waits for its answer, which then opens the gifts.
+    await game.tap("AutoSpinStop");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    for (let index = 0; (await game.visible("GiftBonus/BonusGame")) && index < 5; index++) {
+      await game.until(
+        async () => (await game.tappable(`${gift(index)}/Pick`)) || !(await game.visible("GiftBonus/BonusGame")),
+      );
+      if (await game.visible("GiftBonus/BonusGame")) await game.tap(`${gift(index)}/Pick`);
+      await game.step(1);
+    }
+    await game.rest({ within: 30 });
+    assert.equal(sent(game, "SPIN").length, 1);
+    assert.deepEqual([await game.tappable("Gamble"), await game.tappable("Spin")], [true, true]);
+    await game.checkBalance();
+  });
+
+  test("the sound's slider moved while away leaves the spin button heard after the return", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.drag("SoundSlider", { x: -20 });
+    await game.tap("SettingsPopup/Close");
+    await game.focus(true);
+    await game.step(0.5);
+    if (await game.visible("Menu/Settings")) await game.tap("MenuClose");
+    await game.step(0.5);
+    const from = game.sounds.length;
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.ok(
+      game.sounds.slice(from).some(({ clip, volume }) => clip === "spin" && volume > 0),
+      JSON.stringify(game.sounds.slice(from)),
+    );
+    await game.rest();
+  });
+
+  test("a state of true from the server is logged with its value, a state of false not at all", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("socketState", false);
+    await game.step(0.2);
+    game.server.push("socketState", true);
+    await game.step(0.2);
+    const texts = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("my state is"));
+    assert.deepEqual(texts, ["my state is true"]);
+  });
+
+  test("a gift answer that the server sends unasked while a spin waits does not land the spin", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 6000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.5);
+    game.server.push(
+      "result",
+      JSON.stringify({
+        id: "bonusResult",
+        payload: { payout: 0, winAmount: 0 },
+        player: { balance: game.server.balance },
+      }),
+    );
+    await game.step(4);
+    assert.equal(await game.tappable("Spin"), false, "the spin still waits for its own answer");
+    await game.rest({ within: 10 });
+    await game.checkBalance();
+  });
+
+  test("the big win opens over a backdrop that dims the game behind it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const { color } = await game.node("WinPopup/Skip");
+    assert.ok((await game.visible("WinPopup/Skip")) && parseInt(color.slice(7, 9), 16) > 80, color);
+    await game.rest();
+  });
+});
