@@ -1596,3 +1596,26 @@ test("a held coin that the board no longer shows as a coin keeps no label on its
   assert.equal(await game.text(`Reel${kept.position[1]}Row${kept.position[0]}/Coin`), `${kept.coinsvalue}X`);
   await game.rest({ within: 120 });
 });
+
+test("details: the blade cuts only Corvin's symbols 0 to 3; a higher one it passes stands still on its own picture", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "corvin spins");
+  await game.untilVisible("Blade", { within: 30, every: 1 / 60 });
+  const seen = [];
+  for (let row = 0; row < 3; row++) {
+    await game.step(0.1);
+    for (let reel = 0; reel < 5; reel++) {
+      const { frame, sprite } = await game.node(`CorvinReel/Icon${reel}_${row}/Picture`);
+      seen.push({ frame, sprite });
+    }
+    await game.step(0.4);
+  }
+  // Each symbol plays its frames as the blade passes its row exactly when it is one of the four that are cut.
+  const wrong = seen.filter(({ frame, sprite }) => frame >= 0 !== Number(sprite.split("/").at(-1)) <= 3);
+  assert.deepEqual(wrong, []);
+  assert.ok(
+    seen.some(({ frame }) => frame < 0),
+    "a symbol above 3 stood in the cut rows",
+  );
+  await game.rest();
+});

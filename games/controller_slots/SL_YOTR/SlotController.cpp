@@ -55,7 +55,7 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
                                  .sprite = index == 0 ? "border-red" : "border-blue",
                                  .fit = Fit::Stretch});
         border.GetNode().SetActive(false);
-        reels.reel_border[index] = border;
+        reels.reel_border[index] = ImageAnimation::On(border, Frames::Named(index == 0 ? "border-red" : "border-blue"));
     }
     reels.disableIconsPanel =
         Panel(board, "Dimmer", {.size = {cell.x * reelCount, cell.y * 3}, .fill = Rgb(0x0a0208, 0.62f), .radius = 10});
@@ -161,11 +161,16 @@ void SlotController::StopIconAnimation() {
 
 void SlotController::ActivateReelBorder(std::string_view type) {
     const int index = type == "red" ? 0 : type == "blue" ? 1 : -1;
-    if (index >= 0) reel_border[index]->GetNode().SetActive(true);
+    if (index < 0) return;
+    reel_border[index]->GetNode().SetActive(true);
+    reel_border[index]->StartAnimation();
 }
 
 void SlotController::DeActivateReelBorder() {
-    for (const Ref<Image>& border : reel_border) border->GetNode().SetActive(false);
+    for (const Ref<ImageAnimation>& border : reel_border) {
+        border->GetNode().SetActive(false);
+        border->StopAnimation();
+    }
 }
 
 void SlotController::FreeSpinVHAnim(const std::vector<std::string>& flat) {

@@ -3,6 +3,7 @@
 #include "SlotIconView.h"
 #include "kit/slot_controller/Cabinet.h"
 #include "kit/slot_controller/SlotController.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_YOTR {
 
@@ -53,7 +54,7 @@ private:
     void LayResult(const Matrix& matrix);
 
     Ref<Node> disableIconsPanel, lifted;
-    std::array<Ref<Image>, 2> reel_border;
+    std::array<Ref<ImageAnimation>, 2> reel_border;
     std::array<Ref<Image>, 3> VHObjectsRed, VHObjectsBlue;
     std::vector<Ref<SlotIconView>> animatedIcons;
     Anticipation anticipation;

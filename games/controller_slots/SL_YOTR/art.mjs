@@ -229,6 +229,8 @@ export default {
   },
   sequences: {
     glow: art.sequence("fx/glow", "pulse"),
+    "border-red": art.sequence("border-red", "pulse"),
+    "border-blue": art.sequence("border-blue", "pulse"),
     coin: art.flipbook(["coin-head", "coin-tail"], { fps: 12 }),
   },
   rigs: { "win-normal": winRig("you-won", "red"), "win-big": winRig("big-win", "gold") },

@@ -1912,3 +1912,22 @@ test("a cell lifted for a win is back in its place on the strip, in its order, a
   assert.deepEqual(await order(), before);
   await game.rest();
 });
+
+test("details: a held reel's border plays its frames while it holds, red on the third and blue on the fifth", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const [outcome, border] of [
+    ["vampire tease", "RedBorder"],
+    ["human tease", "BlueBorder"],
+  ]) {
+    await spin(game, outcome);
+    await game.until(() => game.visible(border), { within: 10, every: 0 });
+    const frames = new Set();
+    for (let look = 0; look < 8; look++) {
+      frames.add((await game.node(border)).frame);
+      await game.step(0.1);
+    }
+    assert.ok(frames.size > 1 && ![...frames].includes(-1), `${border} showed frames ${[...frames]}`);
+    await game.rest();
+    assert.equal(await game.visible(border), false);
+  }
+});

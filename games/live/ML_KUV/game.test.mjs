@@ -993,3 +993,15 @@ describe("the table's small motions", () => {
     assert.equal(await game.visible("Ripples/Ripple"), false);
   });
 });
+
+test("details: a refusal that carries no payload sends an empty message plaque and leaves the table and balance as they were", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  const balance = await game.shownBalance();
+  server.fault("PLACE_BET", { body: { success: false }, times: 1 });
+  await game.tap("Board/andar");
+  await game.untilVisible("Message", { within: 1 });
+  assert.equal(await game.text("Message"), "");
+  assert.deepEqual([await game.texts("PlayerChips/Chip"), await game.shownBalance()], [[], balance]);
+  await game.untilHidden("Message", { within: 3 });
+});

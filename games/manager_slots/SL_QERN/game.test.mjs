@@ -1646,3 +1646,24 @@ test("details: a second hand-off closes the first link before the new one opens,
   assert.notEqual(links()[0], first);
   assert.equal(await game.visible("ReconnectPopup"), false);
 });
+
+test("details: a free game whose answer leaves no spin ends the free games there, and their end shows the total it names", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card1");
+  await untilStart(game);
+  const before = spins(game);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload.freeGames, { spinsRemaining: 0, totalWinCash: 12.34 }),
+  });
+  await game.tap(START);
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  assert.equal(await game.text("TotalWinPopup/Amount"), "12.34");
+  await game.step(5);
+  assert.equal(spins(game), before + 1);
+});

@@ -2676,3 +2676,14 @@ test("the init's four pools each show on their own tier, and a sync's pools repl
   await game.frames(2);
   assert.deepEqual(await pools(), { mini: "$5.5", minor: "$66", major: "$777", grand: "$8,888.25" });
 });
+
+test("details: a second init on the same link starts the game over from it and tells the lobby it is entered again", async (t) => {
+  const game = await open(t);
+  const before = game.entered.length;
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.player.balance = 42.5;
+  game.server.push("game:init", JSON.stringify(init));
+  await game.until(async () => (await game.shownBalance()) === 42.5, { within: 5 });
+  assert.equal(game.entered.length, before + 1);
+  assert.equal(await game.visible("ErrorPopup"), false);
+});

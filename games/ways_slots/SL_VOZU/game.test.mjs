@@ -1463,3 +1463,16 @@ test("details: a slice that the server's list makes free games and then a multip
   assert.equal((await game.node("Slice3/Prize")).markup, "2\n0\nX");
   assert.equal((await game.node("Slice2/Prize")).markup, "2\n.\n5\nX");
 });
+
+test("details: the back key asks whether to leave, a second press closes the question, and the game stays", async (t) => {
+  const game = await launch(t, "SL_VOZU");
+  await game.step(1);
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  // Presses of the back key closer than the platform's pause between two are not heard.
+  await game.step(0.5);
+  await game.back();
+  await game.untilHidden("QuitPopup");
+  await game.step(1);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("Spin")], [false, true]);
+});
