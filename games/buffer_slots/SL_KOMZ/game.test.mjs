@@ -36,6 +36,8 @@ import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs"
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
+import { join } from "node:path";
+import { writeFileSync } from "node:fs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -335,6 +337,28 @@ test("a symbol's card closes 1.5 s after it opens", async (t) => {
   assert.equal(await game.visible("SymbolInfoCard"), true);
   await game.step(0.15);
   assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
+test("a sound switch that another game kept as a number other than 1 starts the game with it off", async (t) => {
+  for (const [stored, heard] of [
+    [1, true],
+    [2, false],
+    [0, false],
+  ]) {
+    const dataDir = t.temporaryFolder();
+    const kept = { audio_music_enabled: stored, audio_sfx_enabled: stored };
+    writeFileSync(join(dataDir, "preferences.json"), JSON.stringify(kept));
+    const game = await launch(t, "SL_KOMZ", { dataDir, before: (server) => (server.balance = 100) });
+    await game.step(1.5);
+    const music = (await game.playing()).filter(({ clip, volume }) => /music/.test(clip) && volume > 0);
+    const mark = game.sounds.length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    const loud = game.sounds.slice(mark).filter(({ volume }) => volume > 0);
+    assert.deepEqual([music.length > 0, loud.length > 0], [heard, heard], `switches stored as ${stored}`);
+    await game.leave();
+  }
 });
 
 test("the music falls silent over a quarter second and the next piece rises over one, both ways", async (t) => {

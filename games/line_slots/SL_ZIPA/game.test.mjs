@@ -25,6 +25,17 @@ test("a win showers coins, and a small scatter pay opens the mega popup", async 
   assert.ok(!(await game.visible("CoinShower/Amount")));
 });
 
+test("a won round offers no double-up, and a gamble result that the server sends changes nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line", { total: 12.5 });
+  await game.rest();
+  assert.deepEqual(sentTexts(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}']);
+  const shown = await game.shownBalance();
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: 5000, winAmount: 25 }));
+  await game.step(1);
+  assert.equal(await game.shownBalance(), shown);
+});
+
 test("a result without free spins, or with free spins awarded, plays as any other: the game has none", async (t) => {
   const game = await start(t);
   const edits = [(answer) => delete answer.freeSpin, (answer) => (answer.freeSpin = { count: 5, isFreeSpin: true })];

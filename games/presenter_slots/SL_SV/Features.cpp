@@ -219,7 +219,8 @@ Routine FreeSpinPresenter::PlayIntroPopups() {
     const auto contributes = [&](int index) {
         return PigFeatures::Has(round.contributors, PigFeatures::All[std::size_t(index)]);
     };
-    co_await WaitOrStop(beforePopupsWait);
+    // A stop press does not shorten this wait: it only keeps the popups from opening once it is over.
+    co_await Wait(beforePopupsWait);
     bool first = true;
     bool panelsShown = false;
     // Yellow, blue and red, those of the round alone.

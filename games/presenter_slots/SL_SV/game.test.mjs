@@ -488,6 +488,25 @@ test("a stop press in the first free spin cuts the pigs' popups short", async (t
   assert.equal(await game.visible("RedPopup"), false);
 });
 
+test("a stop pressed before the pigs' first popup still lets the grid stay dark for the 0.5 s before it", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  const sent = game.server.requests.length;
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.until(async () => game.server.requests.length > sent, { within: 10, every: 0 });
+  await game.step(0.1);
+  await game.tap("Stop");
+  await game.step(0.3);
+  // The wait before the popups is a plain one: the overlay only begins to fade once it is over, and no popup shows.
+  assert.equal((await game.node("WinDarkenOverlay")).alpha, 1);
+  await game.untilHidden("WinDarkenOverlay", { within: 2 });
+  assert.equal(await game.visible("BluePopup"), false);
+});
+
 /** The game on an init changed by `edit`, at rest after a spin that won nothing with the wild first on the top row. */
 async function wildFirst(t, edit) {
   const game = await launch(t, "SL_SV", { before: (server) => server.fault("game:init", { edit, times: 1 }) });
