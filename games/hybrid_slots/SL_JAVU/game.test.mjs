@@ -804,6 +804,18 @@ test("minimized without focus the game is silent, restored still without it too,
   assert.ok(sounds.length > 0 && sounds.every(({ volume }) => volume > 0), JSON.stringify(sounds));
 });
 
+test("a player with no stored sound levels hears the music looping at half volume and the effects at full", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  const music = (await game.playing()).find(({ clip }) => clip === "music");
+  assert.deepEqual([music?.volume, music?.loop], [0.5, true]);
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  await game.rest();
+  const effects = game.sounds.slice(mark).filter(({ loop }) => !loop);
+  assert.ok(effects.length > 0 && effects.every(({ volume }) => volume === 1), JSON.stringify(effects));
+});
+
 test("a sound level moved while the game is still without focus brings every sound back at once", async (t) => {
   const game = await open(t);
   await game.focus(false);

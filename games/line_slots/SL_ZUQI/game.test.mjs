@@ -324,6 +324,7 @@ test("unanswered pings open the popup at the 2nd with 2/5, count on, and lose th
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("ReconnectPopup", { within: 6 });
   assert.equal(await game.text("ReconnectPopup/Attempts"), "2/5");
+  assert.ok((await game.texts("ReconnectPopup")).includes("Reconnecting..."));
   await game.step(2);
   assert.equal(await game.text("ReconnectPopup/Attempts"), "3/5");
   await game.untilVisible("DisconnectPopup", { within: 6 });

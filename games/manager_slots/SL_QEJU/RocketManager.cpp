@@ -5,10 +5,12 @@
 namespace Platform::Games::SL_QEJU {
 namespace {
 
-/// A rocket shows 0.28 s after it leaves and hits 1.8 s later, which is when its path reaches the cracker.
+/// A rocket shows 0.28 s after it leaves and hits 1.8 s later; its path runs over a longer time, so the hit ends
+/// the flight before the path is done.
 constexpr double rocketShown = 0.28;
 constexpr double rocketHits = 1.8;
-constexpr float flightSeconds = float(rocketShown + rocketHits);
+constexpr float travelTime = 2.8f;
+constexpr float scalePunch = 1.02f;
 constexpr float delayBetweenBlasts = 0.15f;
 constexpr float delayBeforeFullBurst = 0.3f;
 constexpr float delayAfterShootUp = 0.5f;
@@ -85,10 +87,9 @@ Routine RocketManager::RocketSequence(BonusSymbolData coin) {
     rocket.SetAlpha(0);
     Load(rocket, fmt::format("rocket-{}", colourNames[index]), {}, true);
     const Vec2 side{from.x < to.x ? -260.0f : 260.0f, 0};
-    Tweens::MoveAlongWorld(node, {from, from + Vec2(0, 200) + side, to + Vec2(0, -180) - side * 0.3f, to},
-                           flightSeconds)
+    Tweens::MoveAlongWorld(node, {from, from + Vec2(0, 200) + side, to + Vec2(0, -180) - side * 0.3f, to}, travelTime)
         .SetEase(Ease::InOutSine);
-    Tweens::PunchScale(node, 0.25f, 2, 1, 1);
+    Tweens::PunchScale(node, scalePunch, 2, 1, 1);
     // The nose turns, a little each frame, towards where the rocket is going; the art points up.
     const Ref<Node> held = node;
     StartRoutine(AsRoutine([held]() -> Routine {

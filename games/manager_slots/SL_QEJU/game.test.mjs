@@ -1436,6 +1436,30 @@ test("a rocket shows 0.28 s after its sound, and its flight ends at its hit, 1.8
   await game.rest();
 });
 
+test("a rocket's path runs over 2.8 s, so its hit at 2.08 s comes short of the cracker, and its scale punches by 1.02", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "three coins");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "rocket"), { within: 10, every: 1 / 60 });
+  const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+  const crackers = [];
+  for (const colour of ["Blue", "Red", "Green"])
+    crackers.push(centre(await game.node(`${colour}Cracker/CrackerObject`)));
+  // The rocket's scale at its largest, and its distance from the nearest cracker when last seen before its hit.
+  let largest = 0,
+    last = Infinity;
+  for (let frame = 0; frame < 90 && (await game.visible("RocketParent/Rocket")); frame++) {
+    const rocket = await game.node("RocketParent/Rocket");
+    largest = Math.max(largest, rocket.scale.x ?? rocket.scale);
+    const [x, y] = centre(rocket);
+    last = Math.min(...crackers.map(([cx, cy]) => Math.hypot(cx - x, cy - y)));
+    await game.step(1 / 30);
+  }
+  // Under the path's in-out sine, 2.08 s of 2.8 s is about 85 % of the way.
+  assert.ok(last > 40, `${last} from its cracker as it hits`);
+  assert.ok(largest > 1.8, `the scale reached ${largest}`);
+  await game.rest();
+});
+
 test("a second after the green start's press its board slides to -400 evenly over 1 s, and the button is gone", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "green bonus");
