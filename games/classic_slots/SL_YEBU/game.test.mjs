@@ -1595,3 +1595,29 @@ test("a hold that opens autoplay sounds the click and then the panel's own sound
     ["click", "whoosh"],
   );
 });
+
+test("with nothing kept the music plays at half volume and the sounds at full; kept volumes play as they were kept", async (t) => {
+  const heard = async (game) => {
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    const volumes = (await game.playing()).map(({ clip, volume }) => [clip, volume]);
+    await game.rest();
+    return volumes;
+  };
+  assert.deepEqual(await heard(await launch(t, "SL_YEBU")), [
+    ["music", 0.5],
+    ["spin", 1],
+    ["spin-loop", 1],
+  ]);
+  const dataDir = t.temporaryFolder();
+  writeFileSync(
+    path.join(dataDir, "preferences.json"),
+    JSON.stringify({ audio_music_enabled: 1, audio_music_volume: 0.25, audio_sfx_volume: 0.3 }),
+  );
+  assert.deepEqual(await heard(await launch(t, "SL_YEBU", { dataDir })), [
+    ["music", 0.25],
+    ["spin", 0.3],
+    ["spin-loop", 0.3],
+  ]);
+});

@@ -409,6 +409,11 @@ test("every layout applied is logged with its fit, and an empty size report is w
   );
   for (const [report, logged] of [
     ["", "Invalid format"],
+    ["1920,1080", "Layout 1920x1080 applied, landscape true, match 0.5000"],
+    ["2400,1080", "Layout 2400x1080 applied, landscape true, match 1.0000"],
+    ["1440,1080", "Layout 1440x1080 applied, landscape true, match 0.0000"],
+    ["1080,1920", "Layout 1080x1920 applied, landscape false, match 0.5000"],
+    ["1080,2400", "Layout 1080x2400 applied, landscape false, match 0.4188"],
     ["1080,1080", "Layout 1080x1080 applied, landscape false, match 0.0000"],
     ["768,1024", "Layout 768x1024 applied, landscape false, match 0.3333"],
   ]) {

@@ -1358,3 +1358,16 @@ describe("the widgets, the side menu and the popups of the first visit", () => {
     assert.deepEqual(shown, [true, false, true, false]);
   });
 });
+
+test("a pong after three misses puts the Connecting page away, and the count of misses starts over", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX");
+  const lift = server.fault("game:ping", { silence: true });
+  await game.untilVisible("LoadingPage", { every: 0.05 });
+  assert.equal(await game.text("LoadingPage"), "Connecting");
+  lift();
+  await game.untilHidden("LoadingPage", { within: 2.1, every: 0.05 });
+  server.fault("game:ping", { silence: true });
+  const silenced = game.time;
+  await game.untilVisible("DisconnectPopup", { within: 40, every: 0.05 });
+  assert.ok(game.time - silenced > 28, `${game.time - silenced} s`);
+});

@@ -2151,3 +2151,19 @@ describe("the card wheel room: its board, its chart and its window, from the mid
     assert.ok(await game.visible("DisconnectPopup"));
   });
 });
+
+test("a round end takes every other player's chip off at once, those on their way home too", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { roundId: "R1" });
+  await push("game:bet_placed", { username: "ann", betOption: "K_spades", amount: 33 });
+  await push("game:bet_placed", { username: "bo", betOption: "Q_hearts", amount: 4 });
+  await push("game:bet_placed", { username: "bo", betOption: "K", amount: 4 });
+  await game.step(1);
+  await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+  await push("game:cashout", { payouts: [{ username: "ann", win: 66, balance: 12411 }] });
+  await game.until(async () => (await game.nodes("FlyingChips/OtherChip")).length > 0, { within: 16 });
+  await push("game:round_end");
+  assert.deepEqual(await game.nodes("OtherChip"), []);
+  await game.step(3);
+  assert.deepEqual(await game.nodes("OtherChip"), []);
+});

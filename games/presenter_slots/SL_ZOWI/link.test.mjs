@@ -1,3 +1,4 @@
+import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { linkScenarios, lostInFreeGames } from "../../../kit/presenter_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -60,4 +61,18 @@ test("a link lost in the board bonus shows the balance of its last answer behind
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
   }
+});
+
+test("a return of focus ends the count of the minute away: each stay away counts from its own start", async (t) => {
+  const game = await launch(t, "SL_ZOWI");
+  const away = awayByHost(game);
+  await away(true);
+  await game.step(50);
+  await away(false);
+  await game.step(0.5);
+  await away(true);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
 });
