@@ -171,6 +171,9 @@ struct SlotOptions {
     bool jackpotSkipsTiers = false;
     float winPulseScale = 1.5f;
     float winPulseSeconds = 1;
+    /// The win swells again once the round's popups and bonus are over, for any win the result then holds, lines or
+    /// none; by default only the lines drawn start it.
+    bool winPulsesAtRoundEnd = false;
     /// Before the jackpot popup; the wheel waits a second of its own.
     float jackpotDelay = 0;
 

@@ -91,6 +91,7 @@ Routine SlotRound::Tail() {
     co_await awards->ShowJackpot();
     co_await ShowBonus();
     co_await awards->CheckWinPopups();
+    winLines->PulseRoundWin();
     runs->AwardFreeSpins();
 }
 
