@@ -81,9 +81,10 @@ void SlotBehaviour::WireButtons() {
     });
 }
 
-// Rounds held back are not yet at rest, though the spin button takes its press.
+// Rounds held back are not yet at rest, though the spin button takes its press; nor is an award of free spins, though
+// the buttons behind it are back.
 bool SlotBehaviour::IsAtRest() const {
-    return SetInit && !HoldsRounds() && controls.SlotStart_Button->IsInteractable();
+    return SetInit && !HoldsRounds() && !runs->AwardStands() && controls.SlotStart_Button->IsInteractable();
 }
 
 bool SlotBehaviour::IsSettling() const {

@@ -26,6 +26,10 @@ void SlotLines::CheckPayoutLineBackend() {
     slot.WinningsAnim(true);
 }
 
+void SlotLines::PulseRoundWin() {
+    if (slot.options.winPulsesAtRoundEnd && slot.result.winAmount > 0) slot.WinningsAnim(true);
+}
+
 void SlotLines::StartGameAnimation(Cell cell) { slot.reels->At(cell).StartAnimation(); }
 
 void SlotLines::AnimateWin(const Win& win) {

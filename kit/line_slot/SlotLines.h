@@ -33,6 +33,9 @@ public:
     Routine ShowWinsOnReels();
     /// Every cell that shows this symbol.
     void AnimateSymbol(int id);
+    /// Once the round's popups and bonus are over: with `SlotOptions::winPulsesAtRoundEnd`, the win's pulse for any win
+    /// that the result holds then, which a bonus may have changed.
+    void PulseRoundWin();
     /// Removes all that the last round left on screen, as a spin is pressed: the win's pulse, the cells and the lines.
     virtual void ClearWins();
 

@@ -171,6 +171,9 @@ struct SlotOptions {
     bool jackpotSkipsTiers = false;
     float winPulseScale = 1.5f;
     float winPulseSeconds = 1;
+    /// The win swells again once the round's popups and bonus are over, for any win the result then holds, lines or
+    /// none; by default only the lines drawn start it.
+    bool winPulsesAtRoundEnd = false;
     /// Before the jackpot popup; the wheel waits a second of its own.
     float jackpotDelay = 0;
 
@@ -201,6 +204,10 @@ struct SlotOptions {
     /// The popup's extra spins are the award's count less the count of the award before it, however much of that run
     /// was played; otherwise less the spins still left.
     bool extraFromLastAward = false;
+    /// The round that wins free spins gives the controls back as any round does, behind the award, until its
+    /// announcement is over and the run takes them; no press starts a round while the award stands. Otherwise they stay
+    /// off from the award on.
+    bool controlsOnBehindAward = false;
     /// The board's count, of the spins left ({0}) and the run's total ({1}).
     std::string freeSpinsLeftText = "{}";
     /// Logged as each spin is asked for, before its request, with the bet index as {0}.

@@ -13,7 +13,9 @@ void SlotRound::ReleaseControls() {
         controlsHeldByLoss = true;
         return;
     }
-    if (!isSpinning && !isAutoSpin && !isFreeSpin && !inputLocked) controls.ToggleButtonGrp(true);
+    // Behind an award of free spins they may come back before its run takes them.
+    const bool inRun = isFreeSpin && !runs->AwardStands();
+    if (!isSpinning && !isAutoSpin && !inRun && !inputLocked) controls.ToggleButtonGrp(true);
 }
 
 void SlotRound::SetGameInputLocked(bool locked) {
@@ -24,7 +26,7 @@ void SlotRound::SetGameInputLocked(bool locked) {
 
 void SlotRound::StartSlots() {
     // Behind the disconnection popup no spin starts, whatever reaches the controls.
-    if (isSpinning || session->IsLost()) return;
+    if (isSpinning || session->IsLost() || runs->AwardStands()) return;
     PlaySpinPress();
     if (HoldsRounds()) return;
     winLines->ClearWins();
@@ -91,6 +93,7 @@ Routine SlotRound::Tail() {
     co_await awards->ShowJackpot();
     co_await ShowBonus();
     co_await awards->CheckWinPopups();
+    winLines->PulseRoundWin();
     runs->AwardFreeSpins();
 }
 

@@ -112,9 +112,11 @@ Routine SlotRuns::AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered) 
 
 Routine SlotRuns::FreeSpinSequence(int extra, bool retriggered) {
     const SlotOptions& options = slot.options;
+    awardStands = options.controlsOnBehindAward;
     if (retriggered && options.retriggerPause > 0) co_await Wait(options.retriggerPause);
     co_await AnnounceFreeSpins(freeSpinsLeft, extra, retriggered);
     co_await slot.roundRoutine;
+    if (std::exchange(awardStands, false)) slot.controls.ToggleButtonGrp(false);
     ShowFreeSpinsLeft(freeSpinsLeft, freeSpinsTotal);
     slot.controls.FSBoard_Object->SetActive(true);
     if (options.freeSpinLead > 0) co_await WaitRealtime(options.freeSpinLead);

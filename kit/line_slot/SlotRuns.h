@@ -71,6 +71,9 @@ public:
     virtual int FreeSpinsLeftAfterResult(int counted) const { return counted; }
     /// The spins that the run still counts after the one that runs; none outside a run.
     int FreeSpinsLeft() const { return freeSpinsLeft; }
+    /// With `SlotOptions::controlsOnBehindAward`, from the award until its announcement and the round that won it are
+    /// over: the controls come back behind it, and no press starts a round.
+    bool AwardStands() const { return awardStands; }
 
     /// The free-spin run under way, the template's or one of the game's own.
     RoutineHandle FreeSpinRoutine;
@@ -87,6 +90,7 @@ private:
     int freeSpinsTotal = 0;
     /// The count of the last award, for `extraFromLastAward`.
     int lastAward = 0;
+    bool awardStands = false;
     RoutineHandle AutoSpinRoutine;
 };
 

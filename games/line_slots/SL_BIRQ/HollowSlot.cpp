@@ -46,13 +46,11 @@ std::optional<WinTier> HollowSlot::Awards::WinTierOfResult() const {
     return std::nullopt;
 }
 
-// Once its popups and graves are over, a round's win swells again, read anew: lines or none, the graves' amount too.
 // A paid round's win is offered to the gamble once auto spin is off, one that awards free spins too: the offer stands
 // behind the award until the run's first spin takes it back.
 Routine HollowSlot::Tail() {
     const bool paid = !IsFreeSpin();
     co_await SlotBehaviour::Tail();
-    if (result.winAmount > 0) WinningsAnim(true);
     if (result.winAmount > 0 && paid && !IsAutoSpin()) gamble->Offer();
 }
 

@@ -30,6 +30,7 @@ SlotOptions Rules() {
             .featureSymbols = {.scatter = scatter, .bonus = bonus, .freeSpin = freeSpin, .bonusOnTrigger = true},
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
+            .winPulsesAtRoundEnd = true,
             .pauseAfterWin = 2,
             // Auto spin's pause is chosen as the reels stop, before the graves can change the round's win.
             .pauseFollowsSpinWin = true,

@@ -94,6 +94,7 @@ Routine AlmanacSlot::Tail() {
     winLines->CheckForFeaturesAnimation();
     Settle();
     co_await awards->CheckWinPopups();
+    winLines->PulseRoundWin();
     runs->AwardFreeSpins();
     if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();
 }

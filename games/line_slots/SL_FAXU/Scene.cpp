@@ -24,6 +24,7 @@ SlotOptions Rules() {
             .featureSymbols = {.freeSpin = AlmanacSlot::almanac},
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
+            .winPulsesAtRoundEnd = true,
             .pauseAfterWin = 2,
             .pauseAfterLoss = 0.2f,
             .freeSpinsLeftText = "{} Free Spins Remaining"};

@@ -73,6 +73,29 @@ test("a won round's win swells to 1.2 in 1 s, and the next spin sets it back", a
   await checkWinSwell(await start(t), 1.2);
 });
 
+test("a win on no line swells too, once its banner has gone, and one under a banner only then", async (t) => {
+  const game = await start(t);
+  const swell = async () => {
+    let highest = 1;
+    for (let step = 0; step < 30; step++, await game.step(0.05))
+      highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+    return highest;
+  };
+  for (const win of [0.5, 5]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: win, lineWins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    if (win >= 5) {
+      await game.untilVisible("WinPopup", { within: 12 });
+      assert.equal((await game.node("Win/Value")).scale.x, 1);
+      await game.untilHidden("WinPopup", { within: 10 });
+    } else await game.rest();
+    near(await swell(), 1.2, 0.01);
+  }
+});
+
 test("the gamble stakes the last win: a right colour doubles it, shows the card, and picks come back", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won", { total: 3 });

@@ -156,7 +156,7 @@ Routine CarnivalSlot::Tail() {
     Settle();
     if (state.bonusTriggered) co_await StartBonus();
     else co_await CheckWinPopups();
-    if (result.winAmount > 0) WinningsAnim(true);
+    winLines->PulseRoundWin();
     if (!result.freeSpin.isFreeSpin) co_return;
     // Auto spin stops at once, to come back after the run, and the run follows a moment later.
     if (IsAutoSpin()) {

@@ -30,10 +30,13 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
+            .winPulsesAtRoundEnd = true,
             .pauseAfterWin = 2,
             .pauseAfterLoss = 0.2f,
             // The board counts a free spin off once it and its pause are over, so it shows the spin under way.
-            .freeSpinCountedAfterPause = true};
+            .freeSpinCountedAfterPause = true,
+            // The round that wins the spins ends as any other, its buttons back behind the award.
+            .controlsOnBehindAward = true};
 }
 
 Theme Fairground() {

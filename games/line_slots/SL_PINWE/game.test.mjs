@@ -376,6 +376,23 @@ test("free spins start when the server holds more than the interface counts, and
   await game.checkBalance();
 });
 
+test("behind the award of free spins the buttons stand on, under its cover, until its run takes them", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup", { within: 8 });
+  const asked = game.server.requests.length;
+  await game.step(1);
+  for (const control of ["Spin", "BetPlus", "BetMinus"])
+    assert.equal((await game.node(control)).interactable, true, control);
+  assert.equal(await game.tappable("Spin"), false, "under the award's cover");
+  await game.untilHidden("FreeSpinPopup", { within: 6 });
+  await game.step(0.1);
+  assert.equal((await game.node("Spin")).interactable, false, "the run's");
+  await game.until(() => game.server.requests.length > asked, { within: 10 });
+  assert.equal(game.server.requests.length - asked, 1, "its first spin alone");
+});
+
 test("the free-spin board stands clear of the window's side in every shape of window", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
