@@ -1476,3 +1476,24 @@ test("details: the back key asks whether to leave, a second press closes the que
   await game.step(1);
   assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("Spin")], [false, true]);
 });
+
+test("details: a take swells the win popup to 1.1 in 0.1 s and shrinks it away in 0.2 s, then hides it and its take", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilTappable(`${POPUP}/Take`, { within: 30 });
+  await game.step(1.1);
+  await game.tap(`${POPUP}/Take`);
+  const scale = async () => (await game.node(`${POPUP}/Card`)).scale.x;
+  const scales = [];
+  while (await game.visible(`${POPUP}/Card`)) {
+    scales.push(await scale());
+    await game.frames(1);
+    assert.ok(scales.length < 60, "it is still up a second after the take");
+  }
+  // Six frames to its swell, twelve more to nothing, and the frame that hides it.
+  near(Math.max(...scales.slice(0, 8)), 1.1, 0.02);
+  near(scales.length / 60, 0.3, 2 / 60);
+  // An in-back ease first lifts it a little past its swell, then drops it fast.
+  assert.ok(scales.at(-1) < 0.5 && scales.at(-1) < scales.at(-2), `it shrank to ${scales.at(-1)} before it went`);
+  assert.equal(await game.visible(`${POPUP}/Take`), false);
+});
