@@ -792,6 +792,17 @@ test("a tap on the big win ends its count at once, and a second tap closes it", 
   await playOut(game);
 });
 
+test("a tap on the big win's count starts its 2 s wait to close over again from the tap", async (t) => {
+  const game = await open(t);
+  game.server.force("25x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60 });
+  await game.step(0.5);
+  await game.tap("WinTypePopup/Skip");
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { every: 0.02 }), 2, 0.05);
+  await playOut(game);
+});
+
 test("a bet press wraps at either end and shows the new jackpots and paytable amounts at once", async (t) => {
   let symbols;
   const game = await open(t, {
