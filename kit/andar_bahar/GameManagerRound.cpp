@@ -143,8 +143,8 @@ Routine GameManager::GameLoop(Root roundEnd) {
     resultsOptions.emplace_back(board->Side(andar));
     if (cardsDealt && *cardsDealt <= 2) {
         board->FirstCard(andar).SetHighlighted(true);
-        const bool firstCardFirst = andar && !payoutHabits.sideBeforeFirstCard;
-        resultsOptions.emplace(resultsOptions.end() - (firstCardFirst ? 1 : 0), board->FirstCard(andar));
+        // An andar win lists its first-card option before the side; a bahar win after it.
+        resultsOptions.emplace(resultsOptions.end() - (andar ? 1 : 0), board->FirstCard(andar));
     }
     board->PlayWinAnimations(andar);
 

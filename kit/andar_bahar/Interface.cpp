@@ -122,7 +122,11 @@ void Interface::WireRules() {
 
 void Interface::WireHistory() {
     table.homepage->HomePageHistoryBtn->onClick.Add(this, &Interface::HistorypageOpen);
-    AfterBounce(*menu->History_button, this, [this] { HistorypageOpen(); });
+    // The menu's own entry takes the menu's place; the level page's button leaves the menu as it stands.
+    AfterBounce(*menu->History_button, this, [this] {
+        HistorypageOpen();
+        menu->Hide();
+    });
     history->onPageWanted.Add(table.socketManager.Get(), &SocketIOManager::SendHistory);
     table.socketManager->OnHistory.Add(this, [this](const Root& answer) {
         table.loadingScreenManager->HideLoading();
@@ -137,7 +141,6 @@ void Interface::WireHistory() {
 void Interface::HistorypageOpen() {
     OpenPopup(*history->popup.node);
     table.socketManager->SendHistory(1);
-    menu->Hide();
 }
 
 void Interface::WireBetLimits() {

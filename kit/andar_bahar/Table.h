@@ -31,9 +31,6 @@ struct PayoutHabits {
     /// A row that wins less is paid no chips, and the player's own shows no win or loss; a row that wins nothing is
     /// never paid.
     double leastWin = 0;
-    /// A win on one of the first two cards pays onto the winning side's option before its first-card option, and
-    /// shows the player's payout on the side; otherwise an andar win pays onto the first-card option first.
-    bool sideBeforeFirstCard = false;
 
     bool Pays(double win) const { return win > 0 && win >= leastWin; }
 };

@@ -1155,6 +1155,24 @@ export function tableScenarios(code, interfaceClass) {
     assert.ok(!(await game.tappable("HistoryNext1")));
   });
 
+  test("the level page's history opens over the side menu and leaves it open; the menu's own entry takes its place", async (t) => {
+    const { game, server } = await atLevelPage(t, code);
+    server.session.shared.fillHistory(server.session, 4);
+    const menuShown = async () => (await game.node("MenuPanel")).active;
+    await game.tap("Menu");
+    await game.step(0.6);
+    await game.tap("Profile/History");
+    await game.step(0.6);
+    assert.ok(await game.visible("HistoryPopup"));
+    assert.ok(await menuShown(), "the menu beside the level page's history");
+    await game.tap("HistoryPopup/Close");
+    await game.step(0.6);
+    await game.tapThrough("Menu", "MenuPanel/History");
+    await game.step(0.6);
+    assert.ok(await game.visible("HistoryPopup"));
+    assert.ok(!(await menuShown()), "the menu after its own history entry");
+  });
+
   test("a round's end gives the shares of all rounds, and the next middle card the shares of its rank", async (t) => {
     const { game, room, server } = await atLevelPage(t, code);
     room.wake();

@@ -161,10 +161,13 @@ Routine SantaCrossing::Land(GiftDrop drop, Node* flier) {
     ++inFlight;
     // The reveal is heard once, as the first gift lands.
     if (!std::exchange(revealHeard, true)) audio->Play("gift");
-    if (flier && drop.cell) flier->SetWorldPosition(drop.cell->WorldPosition());
-    Node* shown = flier ? flier : drop.cell.Get();
-    if (shown && !drop.onSanta) co_await Tweens::PunchScale(*shown, 0.3f, landingSeconds, 6).SetRealTime();
-    if (flier) flier->Destroy();
+    // The thrown gift ends exactly on its cell at its full size and is gone; the cell's own landing follows at once.
+    if (flier) {
+        if (drop.cell) flier->SetWorldPosition(drop.cell->WorldPosition());
+        flier->SetScale(1);
+        flier->Destroy();
+    }
+    if (drop.cell && !drop.onSanta) co_await Tweens::PunchScale(*drop.cell, 0.3f, landingSeconds, 6).SetRealTime();
     --inFlight;
     if (drop.landed) drop.landed();
 }

@@ -2985,7 +2985,15 @@ describe("the sleigh's gifts in flight", () => {
     const game = await open(t);
     await land(game, "one gift");
     const { seen } = await followGift(game);
-    const [start, end] = [seen[0].position, seen.find((pose) => pose.at >= 1.25 - 1e-6).position];
+    // The gift is gone in the frame that its flight ends: its way's end is read from its last pose on the arc.
+    const start = seen[0].position;
+    const last = seen.at(-1);
+    const lastShare = last.at / 1.25;
+    const lastLift = 140 * Math.sin(Math.PI * lastShare);
+    const end = {
+      x: start.x + (last.position.x - start.x) / lastShare,
+      y: start.y + (last.position.y - lastLift - start.y) / lastShare,
+    };
     for (const { at, position, rotation, scale } of seen.filter((pose) => pose.at < 1.25)) {
       const share = at / 1.25;
       near(rotation, -360 * share, 1, `at ${at.toFixed(3)} s the turn`);
@@ -2994,6 +3002,23 @@ describe("the sleigh's gifts in flight", () => {
       near(position.y, start.y + (end.y - start.y) * share + lift, 1, `at ${at.toFixed(3)} s the height`);
       near(position.x, start.x + (end.x - start.x) * share, 1, `at ${at.toFixed(3)} s the way across`);
     }
+    await game.rest();
+  });
+
+  test("a gift is gone as its flight ends, and its cell's landing starts at once and lasts 1.2 s", async (t) => {
+    const game = await open(t);
+    const payload = await land(game, "one gift");
+    const { row, col } = payload.extraGiftWilds[0].position;
+    const { seen, gone } = await followGift(game);
+    near(gone, 1.25, 0.05);
+    const last = seen[seen.length - 1];
+    near(last.scale, 1, 0.01, "the gift's size as it lands");
+    near(last.at, 1.25, 0.05);
+    const landing = game.time;
+    const punched = async () => Math.abs((await game.node(cell(row, col))).scale.x - 1) > 1e-3;
+    near(await game.timeUntil(punched, { every: 0 }), 0, 0.05);
+    await game.until(async () => (await sprite(game, row, col)) === GIFT, { every: 0 });
+    near(game.time - landing, 1.2, 0.05);
     await game.rest();
   });
 
@@ -3720,16 +3745,21 @@ describe("the sleigh as the window turns", () => {
     const { row, col } = payload.extraGiftWilds[0].position;
     await game.until(async () => (await flying(game)) > 0, { within: 10, every: 0 });
     await game.step(0.3);
-    await game.resize(...PORTRAIT);
     const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
-    let gap = null;
+    const [fromX, fromY] = centre(await game.node(cell(row, col)));
+    await game.resize(...PORTRAIT);
+    let gap = null,
+      moved = 0;
     while ((await flying(game)) > 0) {
       const [gx, gy] = centre(await game.node("Gift")),
         [cx, cy] = centre(await game.node(cell(row, col)));
       gap = Math.hypot(gx - cx, gy - cy);
+      moved = Math.hypot(cx - fromX, cy - fromY);
       await game.frames(1);
     }
-    assert.ok(gap !== null && gap < 1, `the gift stood ${gap} from its cell`);
+    assert.ok(moved > 100, `the cell moved ${moved} with the turn`);
+    // Its last frame in the air is one frame short of the cell, where it then lands and is gone.
+    assert.ok(gap !== null && gap < 20, `the gift stood ${gap} from its cell`);
     await game.rest();
     await game.resize(...LANDSCAPE);
     await game.step(1);
@@ -3744,12 +3774,15 @@ test("a cell named twice for a gift takes two throws and ends as one gift", asyn
     at = payload.extraGiftWilds[0].position;
   });
   await game.until(() => crossing(game), { every: 0 });
-  let most = 0;
+  let throws = 0,
+    before = 0;
   while (await crossing(game)) {
-    most = Math.max(most, (await game.nodes("Gift")).length);
+    const now = (await game.nodes("Gift")).length;
+    throws += Math.max(0, now - before);
+    before = now;
     await game.frames(1);
   }
-  assert.equal(most, 2, "both throws fly");
+  assert.equal(throws, 2, "both throws fly");
   await game.rest();
   assert.equal(await sprite(game, at.row, at.col), GIFT);
   await game.checkBalance();
@@ -3871,14 +3904,15 @@ test("the sleigh crosses from -1500 to 1500 at an even pace in 5 s, drawn over t
   await land(game, "one gift");
   await game.until(() => crossing(game), { every: 0 });
   const start = game.time;
-  for (const at of [1.25, 2.5, 3.75]) {
+  for (const at of [1.25, 2.5, 3.1, 3.75]) {
     await game.step(start + at - game.time);
     near((await game.node("Sleigh")).position.x, -1500 + (3000 * (game.time - start)) / 5, 20, `at ${at} s`);
+    if (at !== 3.1) continue;
+    // The one gift, thrown at half the crossing, is in the air.
+    const drawn = drawOrder(await game.tree()).map(({ path }) => path.split("/").at(-1));
+    const [shade, sleigh, gift] = ["BlackScreen", "Sleigh", "Gift"].map((name) => drawn.lastIndexOf(name));
+    assert.ok(shade >= 0 && shade < sleigh && sleigh < gift, JSON.stringify({ shade, sleigh, gift }));
   }
-  await game.until(async () => (await game.nodes("Gift")).length > 0, { within: 5, every: 0 });
-  const drawn = drawOrder(await game.tree()).map(({ path }) => path.split("/").at(-1));
-  const [shade, sleigh, gift] = ["BlackScreen", "Sleigh", "Gift"].map((name) => drawn.lastIndexOf(name));
-  assert.ok(shade >= 0 && shade < sleigh && sleigh < gift, JSON.stringify({ shade, sleigh, gift }));
   await game.rest();
 });
 

@@ -97,12 +97,14 @@ CabinetOptions Lounge() {
                       .logsCombinedFocus = true,
                       // The host's message is logged as it reads.
                       .logsHostFocus = true,
-                      // A popup counts its win up in 3 s and closes itself 4 s after opening.
+                      // A popup counts its win up in 3 s and closes itself 4 s after opening; before that only
+                      // its button closes it, never a tap on its backdrop.
                       .winPopup = {.exitName = "WinExitBtn",
                                    .countSeconds = 3,
                                    .closeSeconds = 4,
                                    .closeHidesBackdrop = true,
                                    .skipLog = {},
+                                   .skips = false,
                                    .closedAmount = ""}}};
 }
 

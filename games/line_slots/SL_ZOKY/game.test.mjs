@@ -175,6 +175,26 @@ test("a jackpot has a popup of its own, which counts its amount, and a scatter's
   await game.checkBalance();
 });
 
+test("a tap on the backdrop leaves the win and the jackpot popups open until their buttons or their time", async (t) => {
+  const game = await start(t);
+  for (const [popup, edit] of [
+    ["WinPopup", (answer) => (answer.payload.winAmount = 7.5)],
+    ["jackpot_Object", (answer) => (answer.jackpot = { isTriggered: true, amount: 375 })],
+  ]) {
+    rigSpin(game, edit);
+    await spin(game, "loss");
+    await game.untilVisible(popup, { within: 10 });
+    const opened = game.time;
+    await game.step(1);
+    await game.tap(`${popup}/Skip`);
+    await game.step(0.5);
+    assert.equal(await game.visible(popup), true, popup);
+    await game.untilHidden(popup, { within: 3 });
+    near(game.time - opened, 4, 0.1);
+    await game.rest();
+  }
+});
+
 test("each focus report is logged with what it makes of it", async (t) => {
   const game = await start(t);
   await game.focus(false);

@@ -22,9 +22,8 @@ const auto uiInfo = Reflect<UIManager, AndarBahar::Interface>("Platform.Games.ML
                         .Method("OpenQuitPopup", &UIManager::OpenQuitPopup);
 
 void BuildScene(Node& root) {
-    root.Add<UIManager>(
-        AndarBahar::BuildTable(root, {.textHandOffClosesLink = false},
-                               {.leastChip = 1, .chipPopsFrom = 1, .leastWin = 1, .sideBeforeFirstCard = true}));
+    root.Add<UIManager>(AndarBahar::BuildTable(root, {.textHandOffClosesLink = false},
+                                               {.leastChip = 1, .chipPopsFrom = 1, .leastWin = 1}));
 }
 
 const SceneBuilder scene{"ML_KUV", BuildScene};

@@ -186,13 +186,13 @@ describe("the dealt cards", () => {
     assert.deepEqual(await colours(), before);
   });
 
-  test("an andar win on the second card pays onto andar first, and shows the player's payout there", async (t) => {
-    assert.deepEqual(await firstCardWinStakes(t, "ML_KUV"), { andar: ["300", "200"], first_1_andar: ["10", "100"] });
+  test("an andar win on the second card pays onto first-card andar first, and shows the player's payout there", async (t) => {
+    assert.deepEqual(await firstCardWinStakes(t, "ML_KUV"), { andar: ["10", "100"], first_1_andar: ["300", "200"] });
   });
 
-  // The side comes before its first-card option among the round's wins, on either side.
+  // First-card andar comes before andar among the round's wins, and bahar before first-card bahar.
   test("winnings that find no stake on a winning tile land on the first of the round's wins", async (t) => {
-    assert.deepEqual(await unstakedWinningsLand(t, "ML_KUV", "andar", 1), { andar: "300" });
+    assert.deepEqual(await unstakedWinningsLand(t, "ML_KUV", "andar", 1), { first_1_andar: "300" });
     assert.deepEqual(await unstakedWinningsLand(t, "ML_KUV", "bahar", 2), { bahar: "300" });
   });
 });
@@ -912,14 +912,15 @@ test("details: the winnings are dealt chip by chip over the staked winning tiles
   await game.step(1);
   server.push("game:round_end", { matchSide: "andar", middleCard });
   await game.step(1.5);
-  // Three chips of 10, then 50 and 10: the second player's first chip goes on where the first player's turn ended.
+  // Three chips of 10, then 50 and 10, over first-card andar and then andar: the second player's first chip goes on
+  // where the first player's turn ended.
   const payouts = [
     { username: "someone", win: 30, balance: 5000 },
     { username: "another", win: 60, balance: 5000 },
   ];
   server.push("game:cashout", { payouts });
   await game.step(3.3);
-  assert.deepEqual([await game.text("andar/TotalBet"), await game.text("first_1_andar/TotalBet")], ["30", "60"]);
+  assert.deepEqual([await game.text("andar/TotalBet"), await game.text("first_1_andar/TotalBet")], ["60", "30"]);
 });
 
 describe("the table's small motions", () => {
