@@ -42,6 +42,9 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     transitionNode =
         Panel(*client.celebrations, "Transition", {.anchor = Anchor::Fill, .fill = Color::Clear, .blocksInput = true});
     Image& picture = Picture(*transitionNode, "Picture", {.size = {1920, 1920}});
+    if (options.portraitTransitionSize)
+        client.layout->Arrange(picture.GetNode(), {.size = Vec2{1920, 1920}},
+                               {.size = *options.portraitTransitionSize});
     transition = ImageAnimation::On(picture, Frames::Named(options.transition), false);
     transitionNode->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/free_games/PlatePlace.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/ImageAnimation.h"
@@ -21,6 +23,8 @@ struct FreeGameViewOptions {
     std::string totalPrizeCaption = "TOTAL PRIZE";
     /// The sequence of the transition; the free games' backdrops are "free-backdrop" and "free-backdrop-portrait".
     std::string transition = "transition";
+    /// The transition's picture is 1920 x 1920 units; with this, the portrait layout frames it at this size instead.
+    std::optional<Vec2> portraitTransitionSize = {};
 };
 
 /// Dresses a slot client for its free games: a full-screen transition behind which the look changes, the free games'

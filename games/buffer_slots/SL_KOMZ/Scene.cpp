@@ -91,10 +91,11 @@ void BuildScene(Node& root) {
     Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
     BufferReels& reels = BufferReels::Build<GladeReels>(*client.board, *client.audio, look);
 
-    const FeatureViews views{.bigWin = root.Add<BigWinPopup>(client),
-                             .freeGames = root.Add<FreeGameView>(client),
-                             .popups = root.Add<FeaturePopupView>(client),
-                             .frames = root.Add<FramesView>(reels, *client.audio)};
+    const FeatureViews views{
+        .bigWin = root.Add<BigWinPopup>(client),
+        .freeGames = root.Add<FreeGameView>(client, FreeGameViewOptions{.portraitTransitionSize = Vec2{3413, 1920}}),
+        .popups = root.Add<FeaturePopupView>(client),
+        .frames = root.Add<FramesView>(reels, *client.audio)};
     Image& freeBackdrop = (*client.scenery)["FreeGamesBackdrop/Background"].Require<Image>();
     freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "free-backdrop", "bare-free-backdrop", sceneryAspect);
     GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));

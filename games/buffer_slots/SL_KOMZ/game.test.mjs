@@ -1974,3 +1974,23 @@ test("details: a free game whose total of games is no higher shows no games awar
   );
   assert.equal(awarded, false);
 });
+
+test("details: in an upright window the free games' transition picture is framed 3413 x 1920 about the centre, and turns back with the window", async (t) => {
+  const game = await open(t);
+  // In the interface's own units, and where its centre stands against the window's.
+  const framed = async () => {
+    const scale = (await game.node("OC")).scale.x;
+    const { box } = await game.node("Transition/Picture");
+    const window = await game.node("Transition");
+    const centre = (b) => [b.box.x + b.box.width / 2, b.box.y + b.box.height / 2];
+    const offset = centre({ box }).map((value, i) => Math.round(value - centre(window)[i]));
+    return [Math.round(box.width / scale), Math.round(box.height / scale), ...offset];
+  };
+  assert.deepEqual(await framed(), [1920, 1920, 0, 0]);
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  assert.deepEqual(await framed(), [3413, 1920, 0, 0]);
+  await game.resize(1920, 1080);
+  await game.step(0.5);
+  assert.deepEqual(await framed(), [1920, 1920, 0, 0]);
+});

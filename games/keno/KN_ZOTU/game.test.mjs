@@ -1223,3 +1223,25 @@ test("details: a step down to the first bet disables the minus, gives the plus b
   assert.deepEqual([await game.text("TotalBet/Value"), await game.text("PayTable/Row1/Amount")], ["0.25", "0.95"]);
   assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [true, false]);
 });
+
+test("details: the first init shows the balance with two decimals, the bet as it stands, 00 balls, an empty large ball, no hit bar and no clear", async (t) => {
+  const edit = ({ gameData }) => (gameData.bets = [0.25, 1.5, 3]);
+  const game = await launch(t, "KN_ZOTU", {
+    before: (server) => {
+      server.balance = 1234.5;
+      server.fault("game:init", { edit });
+    },
+  });
+  assert.deepEqual(
+    [
+      await game.balanceText(),
+      await game.text("TotalBet/Value"),
+      await game.text("MainNumber/Value"),
+      await game.text("LargeBall/Label"),
+      await game.visible("Highlight"),
+      await game.tappable("Clear"),
+      await game.tappable("Play"),
+    ],
+    ["1234.50", "1.5", "00", "", false, false, false],
+  );
+});

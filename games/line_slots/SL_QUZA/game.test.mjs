@@ -1722,3 +1722,26 @@ test("the free-spin options take the latest init's, also one that came after the
   assert.deepEqual([await game.text("FreeSpinOption0/Index"), await game.text("FreeSpinOption2/Index")], ["21", "11"]);
   assert.equal(await game.text("FreeSpinOption2/Multiplier"), "4x 6x\n9x");
 });
+
+test("details: launch data as one JSON text opens its namespace, keeps the current one when it names none, and logs no token", async (t) => {
+  const game = await start(t);
+  const connects = (nameSpace) => game.server.received(`connect /${nameSpace}`).length;
+  const cookie = await game.server.launchToken("SL_QUZA");
+  const from = game.log.length;
+  await game.member(
+    "SocketIOManager",
+    "ReceiveAuthToken",
+    JSON.stringify({ cookie, socketURL: game.server.url, nameSpace: "elsewhere" }),
+  );
+  await game.step(0.5);
+  assert.equal(connects("elsewhere"), 1);
+  const before = connects("elsewhere");
+  await game.member(
+    "SocketIOManager",
+    "ReceiveAuthToken",
+    JSON.stringify({ cookie, socketURL: game.server.url, nameSpace: "" }),
+  );
+  await game.step(0.5);
+  assert.equal(connects("elsewhere"), before + 1, "an empty namespace keeps the current one");
+  assert.ok(!game.log.slice(from).some(({ text }) => text.includes(cookie)), "the token stays out of the log");
+});

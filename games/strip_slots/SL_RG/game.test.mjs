@@ -1033,8 +1033,68 @@ test("details: the balance's popup grows in on an out-back ease over 0.3 s; its 
   assert.equal(await game.tappable("Spin"), true);
 });
 
+test("details: the total win opens with its cue, the bet buttons off and neither spin nor stop shown, and takes the round on", async (t) => {
+  const game = await open(t);
+  await spin(game, "top jackpot");
+  await game.untilVisible(TOTAL, { within: 30, every: 0 });
+  const mark = game.sounds.length - 1;
+  await game.frames(1);
+  assert.ok(
+    game.sounds.slice(mark - 2).some(({ clip }) => clip === "fanfare"),
+    game.sounds
+      .slice(mark - 2)
+      .map(({ clip }) => clip)
+      .join(),
+  );
+  assert.deepEqual(
+    [
+      await game.tappable("BetPlus"),
+      await game.tappable("BetMinus"),
+      await game.visible("Spin"),
+      await game.visible("Stop"),
+    ],
+    [false, false, false, false],
+  );
+  await game.untilTappable(`${TOTAL}/Take`, { within: 20 });
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 describe("the total win's coins and rings", () => {
   const alphaOf = ({ color }) => parseInt(color.slice(7), 16) / 255;
+
+  test("details: a second total win flies the coins and rings that the first one made, all put away at each take", async (t) => {
+    const game = await open(t);
+    const made = [];
+    for (let round = 0; round < 2; round++) {
+      await spin(game, "top jackpot");
+      await game.untilVisible(TOTAL, { within: 30 });
+      let peak = 0;
+      for (let frame = 0; frame < 150; frame++) {
+        await game.frames(1);
+        const items = [...(await game.nodes(`${TOTAL}/Fountain/Item`)), ...(await game.nodes(`${TOTAL}/Ripple/Item`))];
+        peak = Math.max(peak, items.filter(({ active }) => active).length);
+      }
+      made.push({
+        fountain: (await game.nodes(`${TOTAL}/Fountain/Item`)).length,
+        ripple: (await game.nodes(`${TOTAL}/Ripple/Item`)).length,
+        peak,
+      });
+      await game.untilTappable(`${TOTAL}/Take`);
+      await game.tap(`${TOTAL}/Take`);
+      await game.rest();
+      const left = [...(await game.nodes(`${TOTAL}/Fountain/Item`)), ...(await game.nodes(`${TOTAL}/Ripple/Item`))];
+      assert.equal(left.filter(({ active }) => active).length, 0, "the take puts every item away");
+    }
+    const [first, second] = made;
+    // Nothing is made anew for the second while the first's items suffice.
+    assert.ok(
+      second.fountain + second.ripple <= Math.max(first.fountain + first.ripple, second.peak),
+      JSON.stringify(made),
+    );
+    assert.equal(second.ripple, first.ripple, JSON.stringify(made));
+  });
 
   test("its rings spread to 400 at an even pace in 0.8 s and fade evenly over the last 0.25 s", async (t) => {
     const game = await open(t);

@@ -1497,3 +1497,32 @@ test("details: a take swells the win popup to 1.1 in 0.1 s and shrinks it away i
   assert.ok(scales.at(-1) < 0.5 && scales.at(-1) < scales.at(-2), `it shrank to ${scales.at(-1)} before it went`);
   assert.equal(await game.visible(`${POPUP}/Take`), false);
 });
+
+test("details: the settings close, by their button or their backdrop, with one button sound, the buttons swapped at once and a 0.35 s fade", async (t) => {
+  const game = await open(t);
+  for (const close of ["SettingsClose", "SettingsBgClose"]) {
+    let mark = game.sounds.length;
+    await game.tap("SettingsOpen");
+    await game.step(1);
+    const opened = game.sounds.slice(mark).map(({ clip }) => clip);
+    assert.equal(opened.length, 1, opened.join());
+    mark = game.sounds.length;
+    await game.tap(close);
+    await game.frames(1);
+    assert.deepEqual(
+      [
+        game.sounds.slice(mark).map(({ clip }) => clip),
+        await game.visible("SettingsOpen"),
+        await game.visible("SettingsClose"),
+        await game.visible("SettingsBgClose"),
+      ],
+      [opened, true, false, false],
+      close,
+    );
+    await game.step(0.15);
+    const alpha = (await game.node("SettingsPanel")).alpha;
+    assert.ok(alpha > 0.2 && alpha < 0.8 && (await game.visible("SettingsPanel")), `${close}: ${alpha}`);
+    await game.step(0.22);
+    assert.equal(await game.visible("SettingsPanel"), false, close);
+  }
+});
