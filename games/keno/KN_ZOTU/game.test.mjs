@@ -1,4 +1,5 @@
 import { describe } from "node:test";
+import { lossesKeepingTheSocket, wayOutAfterLoss } from "../../../kit/session/scenarios.mjs";
 import { pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -1222,4 +1223,13 @@ test("details: a step down to the first bet disables the minus, gives the plus b
   await game.tap("StakeMinus");
   assert.deepEqual([await game.text("TotalBet/Value"), await game.text("PayTable/Row1/Amount")], ["0.25", "0.95"]);
   assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [true, false]);
+});
+
+describe("the way out from a link given up while its socket stays open", () => {
+  for (const { how, reach } of lossesKeepingTheSocket)
+    test(`after ${how}, the exit's close of the socket is told as an intentional disconnect`, async (t) =>
+      wayOutAfterLoss(await launch(t, "KN_ZOTU"), {
+        reach,
+        line: "Disconnect during intentional exit — popup suppressed",
+      }));
 });
