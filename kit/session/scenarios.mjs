@@ -538,3 +538,52 @@ export async function bookedAnswerCutInHalf(
   }
   await game.checkBalance();
 }
+
+/**
+ * Losses that give the link up while its socket stays open: the pings unanswered five times, and an error of an
+ * expired session. The way out then closes that socket itself.
+ */
+export const lossesKeepingTheSocket = [
+  {
+    how: "five unanswered pings",
+    reach: async (game) => {
+      game.server.fault("game:ping", { silence: true });
+      await game.untilVisible("DisconnectPopup", { within: 20 });
+    },
+  },
+  {
+    how: "an expired session",
+    reach: async (game) => {
+      game.server.socketError("Session expired");
+      await game.untilVisible("DisconnectPopup", { within: 2 });
+    },
+  },
+];
+
+/**
+ * After one of `lossesKeepingTheSocket`, the disconnection popup's `leave` button goes back to the lobby, and the
+ * close of the still open socket on the way is told once in the game's `line`.
+ */
+export async function wayOutAfterLoss(game, { reach, line, leave = "DisconnectPopup/Ok" }) {
+  await reach(game);
+  const from = game.log.length;
+  await game.tap(leave);
+  await game.untilLeft();
+  const lines = game.log.slice(from).map(({ text }) => text);
+  assert.equal(lines.filter((text) => text === line).length, 1, lines.join("\n"));
+}
+
+/** A "socketState" of false is not told at all, one of true is, in the game's `line`. */
+export async function stateToldWhenTrue(game, line = "my state is true") {
+  const from = game.log.length;
+  game.server.push("socketState", false);
+  await game.step(0.2);
+  game.server.push("socketState", true);
+  await game.step(0.2);
+  const lines = game.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(
+    lines.filter((text) => text.startsWith("my state is")),
+    [line],
+    lines.join("\n"),
+  );
+}

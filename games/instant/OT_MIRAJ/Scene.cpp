@@ -118,6 +118,9 @@ void BuildScene(Node& root) {
     // A message that does not read is told by the game's own reader alone.
     log.dropped = "";
     log.exitDisconnect = "Disconnect caused by intentional exit — skipping popup";
+    // A link given up while its socket is still open, to the pings or to an expired session, is closed by the way out
+    // as any live link is.
+    log.exitDisconnectAfterLoss = true;
     const Cabinet cabinet =
         BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
                                         .entering = Entering::ByGame,

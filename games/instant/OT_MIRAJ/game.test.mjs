@@ -1,4 +1,5 @@
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
+import { lossesKeepingTheSocket, wayOutAfterLoss } from "../../../kit/session/scenarios.mjs";
 import {
   anotherDevice,
   backdropAfterQuestion,
@@ -771,4 +772,13 @@ test("a later init finding the split already in the middle still works out both 
   });
   await game.step(0.5);
   assert.deepEqual(await sides(game), ["47.50%", "47.50%", "2.00", "2.24"]);
+});
+
+describe("the way out from a link given up while its socket stays open", () => {
+  for (const { how, reach } of lossesKeepingTheSocket)
+    test(`after ${how}, the exit's close of the socket is told as an intentional disconnect`, async (t) =>
+      wayOutAfterLoss(await launch(t, "OT_MIRAJ"), {
+        reach,
+        line: "Disconnect caused by intentional exit — skipping popup",
+      }));
 });

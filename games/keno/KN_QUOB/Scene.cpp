@@ -96,6 +96,9 @@ Node& BuildInfo(GamePopups& popups, Controls& controls) {
 void BuildScene(Node& root) {
     SessionLog log = Keno::QuietLog();
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
+    // A link given up while its socket is still open, to the pings or to an expired session, is closed by the way out
+    // as any live link is.
+    log.exitDisconnectAfterLoss = true;
     // Giving the link up after the fifth missed pong is an error.
     log.gaveUpLevel = Log::Level::Error;
     // The first layout, at the start, turns in over the transition as every later one does.

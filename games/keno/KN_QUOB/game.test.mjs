@@ -1,4 +1,5 @@
 import { describe } from "node:test";
+import { lossesKeepingTheSocket, wayOutAfterLoss } from "../../../kit/session/scenarios.mjs";
 import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -1044,4 +1045,10 @@ test("a draw the server never answers keeps the board blocked until the lost lin
   game.takeFaults();
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+describe("the way out from a link given up while its socket stays open", () => {
+  for (const { how, reach } of lossesKeepingTheSocket)
+    test(`after ${how}, the exit's close of the socket is told as an intentional disconnect`, async (t) =>
+      wayOutAfterLoss(await start(t), { reach, line: "Disconnect during intentional exit — popup suppressed" }));
 });

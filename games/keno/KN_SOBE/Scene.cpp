@@ -67,6 +67,9 @@ void BuildScene(Node& root) {
     log.socketStateTrue = "my state is {0}";
     log.alert = SessionLog{}.alert;
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
+    // A link given up while its socket is still open, to the pings or to an expired session, is closed by the way out
+    // as any live link is.
+    log.exitDisconnectAfterLoss = true;
     log.backgroundTimeoutLevel = Log::Level::Info;
     // The first layout, at the start, turns in over the transition as every later one does.
     const Keno::Table table = Keno::BuildTable(root,

@@ -1,4 +1,5 @@
 import { describe } from "node:test";
+import { lossesKeepingTheSocket, wayOutAfterLoss } from "../../../kit/session/scenarios.mjs";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 
@@ -1023,3 +1024,9 @@ test("details: an upright size turns the game over 0.2 s on an out-cubic curve, 
 
 test("the launcher reads the game as neither landscape nor portrait only but both, and locks no orientation", async (t) =>
   checkLauncherTurnsBothWays(await start(t)));
+
+describe("the way out from a link given up while its socket stays open", () => {
+  for (const { how, reach } of lossesKeepingTheSocket)
+    test(`after ${how}, the exit's close of the socket is told as an intentional disconnect`, async (t) =>
+      wayOutAfterLoss(await start(t), { reach, line: "Disconnect during intentional exit — popup suppressed" }));
+});

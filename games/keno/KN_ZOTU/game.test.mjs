@@ -1,4 +1,5 @@
 import { describe } from "node:test";
+import { lossesKeepingTheSocket, wayOutAfterLoss } from "../../../kit/session/scenarios.mjs";
 import { pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -1244,4 +1245,13 @@ test("details: the first init shows the balance with two decimals, the bet as it
     ],
     ["1234.50", "1.5", "00", "", false, false, false],
   );
+});
+
+describe("the way out from a link given up while its socket stays open", () => {
+  for (const { how, reach } of lossesKeepingTheSocket)
+    test(`after ${how}, the exit's close of the socket is told as an intentional disconnect`, async (t) =>
+      wayOutAfterLoss(await launch(t, "KN_ZOTU"), {
+        reach,
+        line: "Disconnect during intentional exit — popup suppressed",
+      }));
 });

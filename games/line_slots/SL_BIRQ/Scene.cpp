@@ -37,7 +37,9 @@ SlotOptions Rules() {
             // The board counts a free spin off once it and its pause are over, so it shows the spin under way.
             .freeSpinCountedAfterPause = true,
             // The popup tells the spins beyond the last award's count.
-            .extraFromLastAward = true};
+            .extraFromLastAward = true,
+            // The round that wins free spins gives the buttons back behind the award, until the run takes them.
+            .controlsOnBehindAward = true};
 }
 
 Theme Granite() {
@@ -88,6 +90,8 @@ CabinetOptions Hollow() {
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
+                                       // The big win opens over the popups' dark backdrop.
+                                       .dimsBehind = true,
                                        .timedCloseClicks = false,
                                        .closeHidesBackdrop = true,
                                        // Its close takes the backdrop even from under the disconnection popup.
@@ -97,13 +101,15 @@ CabinetOptions Hollow() {
                                        .amountFormat = "F2",
                                        // Its close, by its time or its button, leaves the amount at "0".
                                        .closedAmount = "0"},
+                          // The award opens over the popups' dark backdrop, which keeps the buttons behind it out
+                          // of reach.
                           .freeSpinPopup = {.seconds = 2,
-                                            .hasBackdrop = false,
                                             .closeHidesBackdrop = true,
                                             // So does the award's, as the spins start.
                                             .closeHidesBackdropUnderNotices = true,
                                             .hasStartButton = true,
-                                            .awardText = "You are awarded with {} extra free spins."}}};
+                                            .awardText = "You are awarded with {} extra free spins.",
+                                            .rays = false}}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -1480,3 +1480,31 @@ test("a namespace of only white space connects to the default namespace", async 
   await game.member("SocketIOManager", "ReceiveAuthToken", server.url, cookie, "  ");
   await game.until(() => server.received("connect /").length > opened, { within: 5 });
 });
+
+describe("the awards over the popups' dark backdrop", () => {
+  test("the big win opens over a backdrop that dims the game behind its card", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const { color } = await game.node("WinPopup/Skip");
+    assert.ok(parseInt(color.slice(7, 9), 16) > 80, color);
+    await game.rest();
+  });
+
+  test("the free-spin award covers the game with the backdrop: the buttons are on behind it, out of reach", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins", { spins: 2 });
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    await game.step(0.3);
+    assert.equal((await game.node("Spin")).interactable, true);
+    assert.equal(await game.tappable("Spin"), false, "Spin can be tapped behind the award");
+    const { color } = await game.node("FreeSpinPopup/Backdrop");
+    assert.ok(parseInt(color.slice(7, 9), 16) > 80, color);
+    await game.untilHidden("FreeSpinBoard", { within: 30 });
+    await game.rest();
+  });
+});

@@ -106,7 +106,9 @@ SessionOptions Guarded() {
                     .backgroundTimeout = "",
                     .balanceSync = "",
                     .closing = "",
-                    .exitUser = "{0}"}};
+                    .exitUser = "{0}",
+                    // Only a state of true is told, with the value as it came.
+                    .socketStateTrue = "my state is {0}"}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

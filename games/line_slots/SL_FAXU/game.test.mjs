@@ -1,3 +1,4 @@
+import { stateToldWhenTrue } from "../../../kit/session/scenarios.mjs";
 import {
   barMargin,
   checkFeatureExit,
@@ -1493,3 +1494,6 @@ test("auto spin waits 2 s before the spin after a win and 0.2 s after a loss", a
   await game.tap("AutoSpinStop");
   await game.rest();
 });
+
+test("a state of true from the server is logged with its value, a state of false not at all", async (t) =>
+  stateToldWhenTrue(await start(t)));

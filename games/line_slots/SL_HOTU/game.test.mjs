@@ -1124,3 +1124,18 @@ test("a balance is a double: one past single precision shows whole, at set-up an
   await game.step(0.5);
   assert.equal(await game.shownBalance(), 33554433.5);
 });
+
+test("the big win and the free-spin award open over no backdrop: the game behind them stays undimmed", async (t) => {
+  const game = await start(t);
+  game.server.force("mega win");
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 15, every: 1 / 60 });
+  const { color } = await game.node("WinPopup/Skip");
+  assert.deepEqual([parseInt(color.slice(7, 9), 16), await game.visible("Backdrop")], [0, false], color);
+  await game.rest();
+  game.server.force("free spins", { spins: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup", { within: 15 });
+  assert.deepEqual([await game.visible("FreeSpinPopup/Backdrop"), await game.visible("Backdrop")], [false, false]);
+  await game.rest({ within: 30 });
+});

@@ -64,6 +64,8 @@ CabinetOptions Midway() {
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .closed = "Socket Closed",
+                                // Only a state of true is told, with the value as it came.
+                                .socketStateTrue = "my state is {0}",
                                 .onEvent = {{"bonus:result", "Bonus Result: {0}"}}}},
             // Each size applied is logged as a warning, with the scaler's match.
             .orientation = {.transitionDuration = 0.2f,

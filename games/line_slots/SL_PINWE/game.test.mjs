@@ -1,3 +1,4 @@
+import { stateToldWhenTrue } from "../../../kit/session/scenarios.mjs";
 import { describe } from "node:test";
 import {
   checkExitLog,
@@ -1666,3 +1667,6 @@ describe("the lever bonus beside the bar's bet, the free spins and the server's 
     assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["777.778", "0.000"]);
   });
 });
+
+test("a state of true from the server is logged with its value, a state of false not at all", async (t) =>
+  stateToldWhenTrue(await start(t)));

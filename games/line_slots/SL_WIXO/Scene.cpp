@@ -76,7 +76,9 @@ CabinetOptions Witching() {
                                 .pong = "✅ Received pong from server.",
                                 .pongPayload = "📦 Pong payload: {0}",
                                 .pingCheck = "🟡 PingCheck | waitingForPong: {0}, missedPongs: {1}, "
-                                             "timeSinceLastPong: {2}"}},
+                                             "timeSinceLastPong: {2}",
+                                // Only a state of true is told, with the value as it came.
+                                .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
             // The types that the settings level.
             .sources = {{"bg", {Sound::bg_adudio}},

@@ -1,3 +1,4 @@
+import { stateToldWhenTrue } from "../../../kit/session/scenarios.mjs";
 import {
   checkExitLog,
   checkFeatureExit,
@@ -1183,3 +1184,6 @@ test("the lines panel lights, on each reel, the row that the init's pay line giv
     assert.deepEqual(shown.sort(), lines[index].map((row, reel) => [row, reel]).sort(), `line ${index + 1}`);
   }
 });
+
+test("a state of true from the server is logged with its value, a state of false not at all", async (t) =>
+  stateToldWhenTrue(await start(t)));
