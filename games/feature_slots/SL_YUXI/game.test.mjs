@@ -3299,3 +3299,21 @@ test("the design fits by its height only in windows wider than its own shape, an
     ["1080x1500", 0.781],
   ]);
 });
+
+test("details: the controls stay dimmed and a press starts nothing while a big win is on the screen, and come back once it goes", async (t) => {
+  const game = await open(t);
+  await land(game, "ways win", (answer) => (answer.payload.winAmount = 12.5));
+  await game.until(() => game.visible("BigWin"), { every: 0 });
+  const opened = game.time;
+  const held = [];
+  while (await game.visible("BigWin")) {
+    held.push([await game.tappable("SpinControls/Spin"), await game.tappable("BetPlus")]);
+    await game.tap("SpinControls/Spin").catch(() => {});
+    await game.step(0.5);
+  }
+  assert.ok(game.time - opened > 5, `${game.time - opened}`);
+  assert.deepEqual([...new Set(held.map(String))], ["false,false"]);
+  assert.equal(spins(game).length, 1);
+  await game.until(() => game.tappable("SpinControls/Spin"), { within: 3, every: 0 });
+  assert.equal(await game.tappable("BetPlus"), true);
+});

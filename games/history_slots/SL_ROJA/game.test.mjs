@@ -2343,3 +2343,18 @@ test("a trigger during free spins goes to its popup without the scatters' 3.5 s 
   const wait = await game.timeUntil(() => game.visible("FreeSpinStartPopup"), { within: 10, every: 0 });
   assert.ok(wait < 1.5, `the popup came ${wait} s after the reels stopped`);
 });
+
+test("details: a third missed pong rewrites the count of an open reconnection popup and plays no opening again", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 20 });
+  await game.step(1);
+  assert.equal((await game.node("ReconnectPopup")).scale.x, 1);
+  await game.untilVisible("ReconnectPopup/text=3 / 5", { within: 10 });
+  const scales = [];
+  for (let frame = 0; frame < 30; ++frame) {
+    scales.push((await game.node("ReconnectPopup")).scale.x);
+    await game.frames(1);
+  }
+  assert.deepEqual([...new Set(scales)], [1]);
+});

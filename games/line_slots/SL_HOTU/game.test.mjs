@@ -1139,3 +1139,22 @@ test("the big win and the free-spin award open over no backdrop: the game behind
   assert.deepEqual([await game.visible("FreeSpinPopup/Backdrop"), await game.visible("Backdrop")], [false, false]);
   await game.rest({ within: 30 });
 });
+
+test("details: an init of nine lines sets up nine line buttons, numbered from 1, and the rest stand off", async (t) => {
+  const edit = (init) => (init.gameData.lines = init.gameData.lines.slice(0, 9));
+  const game = await launch(t, "SL_HOTU", {
+    before: (server) => {
+      server.balance = 989.5;
+      server.fault("game:init", { edit, times: 1 });
+    },
+  });
+  await game.step(1);
+  const [buttons] = await game.tree("LineButtons");
+  const shown = [];
+  for (const { name } of buttons.children)
+    if (await game.visible(`LineButtons/${name}`)) shown.push([name, await game.text(`LineButtons/${name}`)]);
+  assert.deepEqual(
+    shown,
+    Array.from({ length: 9 }, (_, line) => [`LineButton${line + 1}`, String(line + 1)]),
+  );
+});

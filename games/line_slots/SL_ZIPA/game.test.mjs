@@ -976,3 +976,18 @@ test("details: a second spin waits for its own answer, the reels turning on unti
   assert.equal(await reelY(), rest);
   await game.checkBalance();
 });
+
+test("details: a spin's controls take no press until its round ends, so a second press starts no round of its own", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line", { total: 12.5 });
+  const during = [];
+  for (let press = 0; press < 5; ++press) {
+    await game.step(0.4);
+    during.push([await game.tappable("Spin"), await game.tappable("BetPlus"), await game.tappable("MaxBet")]);
+    await game.tap("Spin").catch(() => {});
+  }
+  assert.deepEqual([...new Set(during.map(String))], ["false,false,false"]);
+  await game.rest();
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+  assert.deepEqual([await game.tappable("Spin"), await game.tappable("BetPlus")], [true, true]);
+});

@@ -1862,3 +1862,28 @@ test("the moon meter reads the result's progress half a second after the answer 
   near(await game.timeUntil(read, { within: 10, every: 0 }), 2.5, 0.05);
   await game.rest({ within: 30 });
 });
+
+test("details: the hold and win asks for its next respin only once every slide of the last one has landed", async (t) => {
+  const game = await intoHoldAndWin(t);
+  const flying = async () => (await game.tree("SlideAnimationParent"))[0].children.length;
+  let flights = 0;
+  let landedAt;
+  const asked = [];
+  let before = spins(game);
+  while (!(await game.visible("WolfAnimationObject"))) {
+    const inFlight = await flying();
+    if (inFlight > 0 && landedAt !== null) flights++;
+    landedAt = inFlight > 0 ? null : (landedAt ?? game.time);
+    if (spins(game) > before) {
+      asked.push({ inFlight, sinceLanding: game.time - landedAt });
+      before = spins(game);
+    }
+    await game.frames(1);
+    if (game.time > 200) break;
+  }
+  assert.ok(flights > 0 && asked.length > 0, `${flights} flights, ${asked.length} respins asked`);
+  for (const { inFlight, sinceLanding } of asked) {
+    assert.equal(inFlight, 0);
+    assert.ok(sinceLanding >= 0.3 - 1 / 60, `asked ${sinceLanding} s after the last landing`);
+  }
+});
