@@ -7,6 +7,7 @@ import {
   checkWinTiers,
   checkAutoSpinAcrossFreeSpins,
   checkWinSoundOnReturn,
+  checkSpinLoopEnd,
   clipsOf,
   heardNow,
   near,
@@ -1479,4 +1480,8 @@ test("a namespace of only white space connects to the default namespace", async 
   const opened = server.received("connect /").length;
   await game.member("SocketIOManager", "ReceiveAuthToken", server.url, cookie, "  ");
   await game.until(() => server.received("connect /").length > opened, { within: 5 });
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });
