@@ -16,6 +16,7 @@ import {
   timeToShow,
   checkLandings,
   checkSilentServer,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
@@ -1469,4 +1470,8 @@ test("auto spin waits 2 s before the spin after a win and 0.2 s after a loss", a
   await game.untilVisible("AutoSpinStop");
   await game.tap("AutoSpinStop");
   await game.rest();
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });

@@ -13,6 +13,7 @@ import {
   spin,
   timeToHide,
   timeToShow,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import {
   assert,
@@ -1648,4 +1649,8 @@ describe("the lever bonus beside the bar's bet, the free spins and the server's 
     await game.step(0.2);
     assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["777.778", "0.000"]);
   });
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });
