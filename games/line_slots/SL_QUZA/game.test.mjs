@@ -1722,3 +1722,13 @@ test("the free-spin options take the latest init's, also one that came after the
   assert.deepEqual([await game.text("FreeSpinOption0/Index"), await game.text("FreeSpinOption2/Index")], ["21", "11"]);
   assert.equal(await game.text("FreeSpinOption2/Multiplier"), "4x 6x\n9x");
 });
+
+test("reels stopped together in turbo each land to their own stop sound", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.rest();
+  });
+  assert.equal(clips.filter((clip) => clip === "stop").length, 5);
+});
