@@ -20,7 +20,7 @@ const slidDown = async (game) => {
   await game.tap("SettingsPopup/Close");
 };
 const GAMES = [
-  { code: "SL_TRAX", rule: "own, lost", settings: menu },
+  { code: "SL_TRAX", rule: "own, lost", settings: menu, reels: "spin" },
   { code: "SL_TRUV", rule: "own, lost", settings: menu, reels: "spin-loop" },
   { code: "SL_OKRU", rule: "own, lost", settings: ["Settings_Button"], reels: "reel-roll" },
   { code: "SL_FAXU", rule: "own, kept", settings: menu },

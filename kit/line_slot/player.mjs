@@ -346,6 +346,29 @@ export async function checkLandings(game, { firstAtRest, apart }) {
 }
 
 /**
+ * A spin of a loss, watched frame by frame from its answer: the reels' loop `clip` ends after the last reel
+ * (`reels` of them) has come to rest with `afterLanding`, else while it is still landing. The round is then played out.
+ */
+export async function checkSpinLoopEnd(game, { afterLanding, clip = "spin-loop", reels = 5 }) {
+  const asked = game.server.requests.length;
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length > asked, { every: 0 });
+  const heights = [];
+  const heard = [];
+  for (let frame = 0; frame < 240; frame++, await game.frames(1)) {
+    heights.push((await game.node(`Window/Reel${reels - 1}`)).position.y);
+    heard.push(await isPlaying(game, clip));
+  }
+  let atRest = heights.length - 1;
+  while (atRest > 0 && Math.abs(heights[atRest - 1] - heights.at(-1)) < 0.01) atRest--;
+  const ended = heard.lastIndexOf(true) + 1;
+  assert.ok(ended > 0 && ended < heard.length, `the loop ends within the watch (${ended})`);
+  if (afterLanding) assert.ok(ended >= atRest, `the loop ends at frame ${ended}, the last reel rests at ${atRest}`);
+  else assert.ok(ended < atRest, `the loop ends at frame ${ended}, the last reel rests at ${atRest}`);
+  await game.rest();
+}
+
+/**
  * A press shrinks `button` to 0.8 in 0.2 s and its release gives it back; the pointer over it, or a press while it is
  * locked by a spin, changes nothing.
  */

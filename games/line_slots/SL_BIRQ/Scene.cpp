@@ -18,6 +18,8 @@ SlotOptions Rules() {
             .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{8, 12, 12, 12, 8}, {12, 8, 7, 8, 12}, {7, 7, 11, 7, 7}},
             .payload = SpinPayload::SentDeta,
+            // The reels' loop plays on through the last landing, until the win lines or a loss end it.
+            .spinSound = SpinSound::AtWins,
             // Coming back after the win lines have been shown silences their sound.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A balance pushed while the stake counts down is written over by the count until it ends.

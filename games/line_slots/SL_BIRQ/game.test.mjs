@@ -7,6 +7,7 @@ import {
   checkWinTiers,
   checkAutoSpinAcrossFreeSpins,
   checkWinSoundOnReturn,
+  checkSpinLoopEnd,
   clipsOf,
   heardNow,
   near,
@@ -1507,4 +1508,8 @@ describe("the awards over the popups' dark backdrop", () => {
     await game.untilHidden("FreeSpinBoard", { within: 30 });
     await game.rest();
   });
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });

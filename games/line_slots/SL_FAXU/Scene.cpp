@@ -15,6 +15,8 @@ SlotOptions Rules() {
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},
+            // The reels' loop plays on through the last landing, until the win lines or a loss end it.
+            .spinSound = SpinSound::AtWins,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
             // A manual spin that the balance refuses gives the controls back at once.

@@ -17,6 +17,7 @@ import {
   timeToShow,
   checkLandings,
   checkSilentServer,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
@@ -1497,3 +1498,7 @@ test("auto spin waits 2 s before the spin after a win and 0.2 s after a loss", a
 
 test("a state of true from the server is logged with its value, a state of false not at all", async (t) =>
   stateToldWhenTrue(await start(t)));
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
+});

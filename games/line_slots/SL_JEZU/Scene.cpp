@@ -17,6 +17,8 @@ SlotOptions Rules() {
             // The last win stays in view while the reels turn.
             .winClearsAtSpin = false,
             .payload = SpinPayload::BetIndex,
+            // The reels' loop plays on through the last landing, until the win lines or a loss end it.
+            .spinSound = SpinSound::AtWins,
             .debitSeconds = 0,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,

@@ -219,6 +219,8 @@ Routine WaysSlot::Tail() {
     jetset.m_R_Bar->SetText(count);
     firstLoopDone = winningCombinations.empty();
     if (!winningCombinations.empty()) PlayStopAnimation(true);
+    // The reels' loop, which ran on through the last landing, ends as the win show starts.
+    audio->StopWLAaudio();
     if (freeSpin.isFreeSpin) co_return co_await StartFreeSpinFeature();
     if (!winningCombinations.empty()) {
         if (m_Is_5_Of_A_Kind) {

@@ -7,6 +7,7 @@ import {
   sentTexts,
   spin,
   timeToHide,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
@@ -1576,4 +1577,8 @@ test("details: the draw's outcome is the answer's own flag, and its balance and 
   assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["77.123", "12.5"]);
   await game.untilTappable("GamblePanel/Table/Take", { within: 2 });
   assert.equal(await game.tappable("Gamble"), true, "a won draw offers the gamble again");
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });

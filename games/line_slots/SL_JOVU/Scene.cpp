@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .winAtPress = WinAtPress::Zeroed,
             .initialMatrix = {{6, 5, 7, 6, 8}, {12, 12, 12, 12, 5}, {6, 5, 6, 5, 8}},
             .payload = SpinPayload::SentDeta,
+            // The reels' loop plays on through the last landing, until the win lines or a loss end it.
+            .spinSound = SpinSound::AtWins,
             // Coming back, from another window or from a pause, after the win lines have been shown silences their
             // sound.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocusOrResume,

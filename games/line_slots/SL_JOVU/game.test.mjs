@@ -19,6 +19,7 @@ import {
   checkLaterInitEchoedOnceLess,
   checkLandings,
   checkSilentServer,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -1476,4 +1477,8 @@ describe("the toy shop, a second look", () => {
     assert.ok((await game.visible("WinPopup/Skip")) && parseInt(color.slice(7, 9), 16) > 80, color);
     await game.rest();
   });
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });

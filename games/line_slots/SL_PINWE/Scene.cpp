@@ -20,6 +20,8 @@ SlotOptions Rules() {
             // next change of bet.
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
+            // The reels' loop plays on through the last landing, until the win lines or a loss end it.
+            .spinSound = SpinSound::AtWins,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
             // A press checks the stake against the balance of the last message, whatever its id, shown or not.

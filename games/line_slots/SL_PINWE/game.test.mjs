@@ -14,6 +14,7 @@ import {
   spin,
   timeToHide,
   timeToShow,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import {
   assert,
@@ -1670,3 +1671,7 @@ describe("the lever bonus beside the bar's bet, the free spins and the server's 
 
 test("a state of true from the server is logged with its value, a state of false not at all", async (t) =>
   stateToldWhenTrue(await start(t)));
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
+});

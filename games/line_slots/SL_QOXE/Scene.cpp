@@ -17,6 +17,8 @@ SlotOptions Rules() {
             // The press zeroes the win before the balance is checked: a refused spin clears it too.
             .winAtPress = WinAtPress::Zeroed,
             .payload = SpinPayload::Data,
+            // The reels' loop plays on through the last landing, until the win lines or a loss end it.
+            .spinSound = SpinSound::AtWins,
             // A round of auto spin starts without the spin button's sound, and so does the press that starts it.
             .silentInAutoSpin = true,
             // Back at the front, the game silences a win's sound once its symbols have lit.

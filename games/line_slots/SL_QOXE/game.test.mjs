@@ -17,6 +17,7 @@ import {
   spin,
   timeToHide,
   timeToShow,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -910,4 +911,8 @@ test("details: a paying scatter whose payload is left out lights its flowers, so
   assert.equal(await game.text("Win/Value"), "0.000");
   assert.ok(!game.sounds.slice(from).some(({ clip }) => clip === "win"), "no win is heard");
   await game.checkBalance();
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });

@@ -27,6 +27,8 @@ SlotOptions Rules() {
             // Turbo stops the reels at once, a frame apart, as the stop button does; free spins hold as others do.
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .stopCue = "spinStop",
+            // Every reel's landing has its stop sound, also those that the stop button or turbo land together.
+            .stopCueEveryReel = true,
             .tiers = {10, 1e9, 1e9},
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f,

@@ -1745,3 +1745,13 @@ test("details: launch data as one JSON text opens its namespace, keeps the curre
   assert.equal(connects("elsewhere"), before + 1, "an empty namespace keeps the current one");
   assert.ok(!game.log.slice(from).some(({ text }) => text.includes(cookie)), "the token stays out of the log");
 });
+
+test("reels stopped together in turbo each land to their own stop sound", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.rest();
+  });
+  assert.equal(clips.filter((clip) => clip === "stop").length, 5);
+});

@@ -17,6 +17,8 @@ SlotOptions Rules() {
             // The press writes the win's 0 before the balance is looked at, a refused spin's too.
             .winAtPress = WinAtPress::Zeroed,
             .payload = Kit::LineSlot::SpinPayload::Data,
+            // The strip turns in silence: the press has its sound, and the landing its stop sound.
+            .spinSound = Kit::LineSlot::SpinSound::None,
             .startGap = 0,
             .debitSeconds = 0.8f,
             .debitsAtPress = true,

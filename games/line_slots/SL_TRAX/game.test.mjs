@@ -8,7 +8,6 @@ import {
   checkSwitchTravel,
   clipsOf,
   heardNow,
-  heardSpinLoop,
   near,
   sentTexts,
   spin,
@@ -98,7 +97,10 @@ test("with the sound off, a return keeps the game silent; a switch then turned i
   await game.step(0.3);
   assert.equal(await music(), 0, "the music after a return with the sound off");
   await game.tapThrough("SettingsPopup/Sound", ...close);
-  assert.ok((await heardSpinLoop(game)) > 0, "the reels with the sound back on");
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.ok(((await heardNow(game)).spin ?? 0) > 0, "the press with the sound back on");
+  await game.rest();
   assert.equal(await music(), 0, "the music with the sound back on");
   await game.tapThrough(...settings, "SettingsPopup/Music", "SettingsPopup/Music");
   await game.step(0.3);
@@ -1438,7 +1440,7 @@ test("a feature's scenery left behind goes on turning at its pace, a turn in 5 s
   await game.rest({ within: 60 });
 });
 
-test("details: away from focus or paused nothing is heard, and the return gives back the music and the running reels", async (t) => {
+test("details: away from focus or paused nothing is heard, and the return gives back the music", async (t) => {
   const game = await start(t);
   for (const [way, away] of [
     ["focus", (hidden) => game.focus(!hidden)],
@@ -1446,7 +1448,7 @@ test("details: away from focus or paused nothing is heard, and the return gives 
   ]) {
     await spin(game, "loss");
     await game.step(0.3);
-    assert.ok((await heardNow(game))["spin-loop"] > 0, `the reels before (${way})`);
+    assert.ok((await heardNow(game)).music > 0, `the music before (${way})`);
     await away(true);
     await game.step(0.2);
     const heard = Object.entries(await heardNow(game)).filter(([, volume]) => volume > 0);
@@ -1454,7 +1456,7 @@ test("details: away from focus or paused nothing is heard, and the return gives 
     await away(false);
     await game.step(0.1);
     const back = await heardNow(game);
-    assert.ok(back.music > 0 && back["spin-loop"] > 0, `after the return (${way}): ${JSON.stringify(back)}`);
+    assert.ok(back.music > 0, `after the return (${way}): ${JSON.stringify(back)}`);
     await game.rest();
   }
 });
@@ -1534,4 +1536,13 @@ test("details: a booster's multiplier that no slot picture carries still gets it
   await game.until(async () => (await popupAmount(game)) === (7 * 2.5).toFixed(3), { within: 3 });
   await game.rest({ within: 90 });
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("a round's strip turns without a sound of its own, the press sounding and the strip landing to its stop sound", async (t) => {
+  const game = await start(t);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.rest();
+  });
+  assert.deepEqual(clips, ["spin", "stop"]);
 });

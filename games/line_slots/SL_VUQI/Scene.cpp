@@ -29,6 +29,8 @@ SlotOptions Rules() {
             .hold = {.steps = 10, .step = 0.1f, .hurried = 0.3f, .hurriesStops = true},
             .landsAfterPass = true,
             .stopCue = "spinStop",
+            // Every reel's landing has its stop sound, also those that the stop button or turbo land together.
+            .stopCueEveryReel = true,
             // A result that leaves out its wins has none: its win shows without lines.
             .absentWins = AbsentWins::AsNone,
             // Any other member that it leaves out is its default: a payload, none won; a player, a balance unknown.

@@ -1022,3 +1022,13 @@ test("details: a retrigger's sequence held for its count goes on one frame's tim
   near(await game.timeUntil(async () => (await frame()) === 6, { within: 5, every: 0 }), step, 0.02);
   await game.rest({ within: 60 });
 });
+
+test("reels stopped together in turbo each land to their own stop sound", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.rest();
+  });
+  assert.equal(clips.filter((clip) => clip === "stop").length, 5);
+});

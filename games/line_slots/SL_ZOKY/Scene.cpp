@@ -18,6 +18,8 @@ SlotOptions Rules() {
         .winClearsAtSpin = false,
         .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
         .payload = SpinPayload::SentDeta,
+        // The reels' loop plays on through the last landing, until the win lines or a loss end it.
+        .spinSound = SpinSound::AtWins,
         // The spin and auto-spin buttons sound as they are pressed; the rounds of auto spin go in silence.
         .spinSoundOnPressOnly = true,
         // A balance pushed while the stake counts down is written over by the count until it ends, and the spin's end

@@ -21,6 +21,7 @@ import {
   setUpLines,
   spin,
   wayOutLines,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -1025,4 +1026,8 @@ test("details: a second hand-off closes the first link before it opens its own, 
   await spin(game, "loss");
   await game.rest();
   await game.checkBalance();
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });

@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // The reels' loop plays on through the last landing, until the win lines or a loss end it.
+            .spinSound = SpinSound::AtWins,
             // The spin button sounds as it is pressed, and the rounds of auto spin and free spins in silence.
             .spinSoundOnPressOnly = true,
             // Back in front with no spin under way, the lines' win sound stops.

@@ -24,6 +24,7 @@ import {
   checkLaterInitEchoedOnceLess,
   clipsOf,
   numbersAndRequestsLogged,
+  checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
@@ -1125,4 +1126,8 @@ test("details: a size of the design's own shape, large or small, logs the match 
     assert.equal(matches().length, before + 1, size);
     if (size !== "1080,1920") assert.equal(matches().at(-1), "matchWidthOrHeight set to: 0.5", size);
   }
+});
+
+test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
+  await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });
