@@ -1589,6 +1589,25 @@ describe("the spin sound of rounds that start by themselves, auto spin's pause, 
     assert.equal(spinSounds(run), 1, run.join());
   });
 
+  test("auto spin stopped in its 2 s pause gives the buttons back as the pause ends, the bet staying off till then", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const asks = await game.timeUntil(() => spins(game).length === 1, { every: 0 });
+    const ends = await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 0, within: 10 });
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 2, { every: 0, within: 5 });
+    // The second round ends as the first did after its request; 0.3 s into its pause the stop is pressed.
+    const on = [];
+    for (const stop = game.time + ends - asks + 0.3; game.time < stop; await game.step(0.05))
+      if ((await game.node("Bet")).interactable) on.push(game.time);
+    assert.deepEqual(on, []);
+    await game.tap("AutoSpinStop");
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 0, within: 5 }), 1.7, 0.1);
+    assert.equal(spins(game).length, 2);
+  });
+
   test("a spin that the balance refuses leaves the row of bets open", async (t) => {
     const game = await start(t, 3);
     await chooseBet(game, 3);
