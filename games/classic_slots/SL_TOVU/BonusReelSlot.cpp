@@ -220,8 +220,9 @@ Routine BonusReelSlot::Tail() {
         ShowWin(SingleRespinWin);
         ShowBalance(respinBalance);
     }
-    // Auto spin's pause after a round comes before the run that the round starts.
-    if (payload.isRespin && !IsFreeSpin() && IsAutoSpin()) co_await Wait(runPause);
+    // Auto spin's and a respin run's pause is the round's own last step: a stop of auto spin meanwhile gives the
+    // buttons back as it ends, and a run that the round starts comes after it.
+    if (IsAutoSpin() || IsFreeSpin()) co_await Wait(runPause);
     runs->AwardFreeSpins();
 }
 
@@ -253,8 +254,9 @@ Routine BonusReelSlot::FreeSpinSequence(int count) {
     m_FreeSpinAnimation = {};
 }
 
+// A round that played out has had its pause of auto spin or of the run at its end; one that failed has it here.
 float BonusReelSlot::PauseAfterRound(bool failed) const {
-    const float pause = IsAutoSpin() || IsFreeSpin() ? runPause : 0;
+    const float pause = failed && (IsAutoSpin() || IsFreeSpin()) ? runPause : 0;
     if (!IsFreeSpin()) return pause;
     return pause + (!failed && result.winAmount > 0 ? 1.2f : 0.2f);
 }

@@ -46,6 +46,9 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // The press is the spin's one sound: the reels turn and land in silence.
             .spinSound = SpinSound::None,
+            // The spin sound is the Spin and AutoSpin buttons' own: the rounds of auto spin and the replays of a respin
+            // run start without it.
+            .spinSoundOnPressOnly = true,
             .startGap = 0.01f,
             .debitSeconds = 0.8f,
             // A balance pushed while the stake counts down is written over by the count until it ends.

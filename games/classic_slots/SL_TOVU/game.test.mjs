@@ -1566,3 +1566,71 @@ describe("the sound away and back, the focus word, the row of bets, the reels' s
     await game.untilLeft();
   });
 });
+
+describe("the spin sound of rounds that start by themselves, auto spin's pause, and a spin the balance refuses", () => {
+  test("auto spin and a respin run are heard at their press alone: the rounds and replays that follow start in silence", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    const spinSounds = (clips) => clips.filter((clip) => clip === "spin").length;
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    const auto = await clipsOf(game, async () => {
+      await game.tap("AutoSpin");
+      await game.until(() => spins(game).length === 3, { within: 20 });
+      await game.tap("AutoSpinStop");
+      await game.rest({ within: 15 });
+    });
+    assert.equal(spinSounds(auto), 1, auto.join());
+    const run = await clipsOf(game, async () => {
+      await spin(game, "respins of 40 over 3");
+      await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+      await game.untilHidden("FreeSpin_Panel", { within: 30 });
+      await game.rest({ within: 10 });
+    });
+    assert.equal(spinSounds(run), 1, run.join());
+  });
+
+  test("auto spin stopped in its 2 s pause gives the buttons back as the pause ends, the bet staying off till then", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const asks = await game.timeUntil(() => spins(game).length === 1, { every: 0 });
+    const ends = await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 0, within: 10 });
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 2, { every: 0, within: 5 });
+    // The second round ends as the first did after its request; 0.3 s into its pause the stop is pressed.
+    const on = [];
+    for (const stop = game.time + ends - asks + 0.3; game.time < stop; await game.step(0.05))
+      if ((await game.node("Bet")).interactable) on.push(game.time);
+    assert.deepEqual(on, []);
+    await game.tap("AutoSpinStop");
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 0, within: 5 }), 1.7, 0.1);
+    assert.equal(spins(game).length, 2);
+  });
+
+  test("a spin that the balance refuses leaves the row of bets open", async (t) => {
+    const game = await start(t, 3);
+    await chooseBet(game, 3);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.visible("Bet_Panel"), true);
+    assert.equal(spins(game).length, 0);
+  });
+
+  test("a win that lands with the effects off is not heard once they are switched on", async (t) => {
+    const game = await start(t);
+    await game.step(0.5);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.tap("SettingsPopup/Music_On");
+    await game.tapThrough("SettingsPopup/Close", "MenuClose");
+    await spin(game, "triple sevens");
+    await game.untilVisible("Animated_Win_Line", { within: 10, every: 0 });
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.tap("SettingsPopup/Music_Off");
+    await game.frames(2);
+    const heard = (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+    assert.ok(!heard.includes("win"), heard.join());
+  });
+});
