@@ -2026,3 +2026,25 @@ test("details: a drum free game whose sticky wilds are all known starts no dance
   for (const cell of cells) assert.ok(await game.visible(cell), `${cell} stands after an answer that named none`);
   await game.rest({ within: 200 });
 });
+
+test("details: each Driftstep wild slides in over half a second under a reveal of its own, which stays until the reels land", async (t) => {
+  const game = await open(t);
+  await spin(game, "driftstep");
+  await game.untilVisible("Driftstep4", { every: 0, within: 15 });
+  assert.ok(await game.visible("DriftstepReveal4"), "the reveal plays as its wild begins to slide in");
+  assert.equal(await game.visible("DriftstepReveal10"), false, "the reel at the left has not come yet");
+  const frames = [(await game.node("DriftstepReveal4")).frame];
+  await game.step(0.25);
+  near((await game.node("Driftstep4")).fill, 0.5, 0.05);
+  frames.push((await game.node("DriftstepReveal4")).frame);
+  assert.ok(frames[1] > frames[0], `its frames run: ${frames}`);
+  await game.step(0.3);
+  assert.equal((await game.node("Driftstep4")).fill, 1);
+  await game.untilVisible("DriftstepReveal10", { every: 0, within: 3 });
+  assert.ok(await game.visible("DriftstepReveal4"), "the first reveal is still there");
+  await untilLanded(game);
+  await game.until(async () => !(await game.visible("Driftstep4")), { within: 3 });
+  assert.equal(await game.visible("DriftstepReveal4"), false);
+  assert.equal(await game.visible("DriftstepReveal10"), false);
+  await game.rest();
+});
