@@ -81,6 +81,9 @@ void SlotView::Awake() {
         Image& drift = Picture(overlays, fmt::format("Driftstep{}", position), {.at = at, .size = cell * 0.9f});
         drift.fill = Fill::RightToLeft;
         driftstepCells.emplace_back(drift);
+        Image& reveal = Picture(overlays, fmt::format("DriftstepReveal{}", position), {.at = at, .size = cell});
+        reveal.raycastTarget = false;
+        driftstepReveals.emplace_back(ImageAnimation::On(reveal, Frames::Named("driftstep-reveal"), false));
     }
     for (int column = 0; column < reels; ++column) {
         Node& stack = overlays.AddChild(fmt::format("StackedWild{}", column),
@@ -227,6 +230,11 @@ Routine SlotView::ShowDriftStepWilds(std::vector<std::vector<int>> positions, Ma
             cell.SetFillAmount(0);
             cell.GetNode().SetActive(true);
             Tweens::FillTo(cell, 1, 0.5f).SetEase(Ease::Linear);
+            ImageAnimation& reveal = *driftstepReveals[pair[0] * reels + reel];
+            reveal.GetNode().SetActive(true);
+            reveal.AnimationSpeed = 60;
+            reveal.StopAnimation();
+            reveal.StartAnimation();
         }
         co_await Wait(0.4f);
     }
@@ -238,6 +246,10 @@ Routine SlotView::ShowDriftStepWilds(std::vector<std::vector<int>> positions, Ma
 void SlotView::HideAllStackWildAndDriftStepWildUI() {
     for (const Ref<Node>& stack : stackedWildReels) stack->SetActive(false);
     for (const Ref<Image>& cell : driftstepCells) cell->GetNode().SetActive(false);
+    for (const Ref<ImageAnimation>& reveal : driftstepReveals) {
+        reveal->StopAnimation();
+        reveal->GetNode().SetActive(false);
+    }
 }
 
 int SlotView::BonusesBefore(int column) const {

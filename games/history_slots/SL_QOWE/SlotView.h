@@ -8,9 +8,10 @@
 namespace Platform::Games::SL_QOWE {
 
 /// Five reels of three rows on strips of eighteen images. Over them it plays what the server gives before the stop
-/// (stacked wild columns after nine flashes, Driftstep wilds sliding in from the right), the sticky wilds of free
-/// games, the wait of the reels after two bonus symbols, and the wins: all cells at once, then each line with its
-/// amount. It plays "reel-stop", "snap", "stack-wild", "driftstep", "anticipation", "bonus-pop" and "win-line".
+/// (stacked wild columns after nine flashes, Driftstep wilds sliding in from the right under a reveal each), the
+/// sticky wilds of free games, the wait of the reels after two bonus symbols, and the wins: all cells at once, then
+/// each line with its amount. It plays "reel-stop", "snap", "stack-wild", "driftstep", "anticipation", "bonus-pop" and
+/// "win-line".
 class SlotView final : public StripReels {
 public:
     SlotView(Node& area, GameAudio& audio, const StripOptions& options, OrlanMoves& moves);
@@ -83,6 +84,8 @@ private:
     std::map<int, Sprite> symbolSpritesMap;
     /// By flat position.
     std::vector<Ref<Image>> stickyWildCells, driftstepCells;
+    /// The effect that plays over each Driftstep wild as it slides in, by flat position.
+    std::vector<Ref<ImageAnimation>> driftstepReveals;
     std::vector<Ref<ImageAnimation>> winBoxes;
     std::vector<Tween> winTweens;
     std::vector<Ref<Node>> stackedWildReels, reelFlashes, slotBgs;

@@ -237,6 +237,7 @@ export default {
     "wheel-start": art.sequence("emblem", "appear", { frames: 30, fps: 15 }),
     "mini-wheel-start": art.sequence("mini-wheel-title", "appear", { frames: 18, fps: 24 }),
     "wheel-sparkle": art.sequence("fireworks", "burst", { frames: 18, fps: 24 }),
+    "driftstep-reveal": art.sequence("fireworks", "burst", { frames: 18, fps: 24, loop: false }),
     "win-box-flash": art.sequence("win-box", "flash", { frames: 24, fps: 24, loop: false }),
   },
   films: {

@@ -2026,3 +2026,187 @@ test("details: a drum free game whose sticky wilds are all known starts no dance
   for (const cell of cells) assert.ok(await game.visible(cell), `${cell} stands after an answer that named none`);
   await game.rest({ within: 200 });
 });
+
+/** A board of plain symbols, `cells` set over it by [row, reel], with no wild feature. */
+const plainBoard = (answer, cells = []) => {
+  answer.matrix = [
+    ["9", "8", "7", "9", "8"],
+    ["5", "6", "7", "5", "3"],
+    ["10", "9", "8", "10", "9"],
+  ];
+  for (const [row, reel, token] of cells) answer.matrix[row][reel] = token;
+  answer.features.driftstepWilds = { positions: [], hasDriftstepWild: false };
+  answer.features.stackedWilds = { reels: [], hasStackedWild: false };
+};
+
+test("details: a landing Driftstep wild that is also a bonus plays its frames without the bonus's pop", async (t) => {
+  const game = await open(t);
+  const since = game.sounds.length;
+  await spin(game, "loss", (answer) => plainBoard(answer, [[0, 0, "driftwildbonus"]]));
+  let seen = false;
+  while (!seen && (await game.visible("Stop"))) {
+    await game.frames(1);
+    const frames = await framesOf(game, 0);
+    seen = frames.visible && frames.frame >= 0;
+  }
+  assert.ok(seen, "its frames play as it lands");
+  await game.step(0.3);
+  assert.equal(played(game, "scatter", since), 0);
+  await game.rest();
+});
+
+test("details: a symbol of no known id lands as the wild, and is warned of", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  await spin(game, "loss", (answer) => plainBoard(answer, [[1, 2, "15"]]));
+  await game.rest();
+  assert.equal((await game.node("Reels/Window/Reel2/Strip/Row1")).sprite, "symbol/0");
+  const warned = game.log.slice(from).filter(({ text }) => text.includes("Invalid symbolId"));
+  assert.deepEqual(
+    [...new Set(warned.map(({ level, text }) => `${level} ${text}`))],
+    ["warning [SlotView] Invalid symbolId 15, using default sprite 0."],
+  );
+});
+
+test("details: at the next spin a raised bonus goes back to its place on its strip, and a wild there plays at its cell's size", async (t) => {
+  const game = await open(t);
+  const order = async () => (await game.tree("Reels/Window/Reel0/Strip"))[0].children.map(({ name }) => name);
+  const before = await order();
+  await spin(game, "loss", (answer) => plainBoard(answer, [[1, 0, "12"]]));
+  await game.rest();
+  assert.equal((await order()).at(-1), "Row1", "the bonus is drawn over its strip");
+  assert.equal((await game.node("Reels/WinAnimations/Cell5")).scale.x, 1.09);
+  await spin(game, "loss", (answer) => plainBoard(answer, [[1, 0, "0"]]));
+  assert.deepEqual(await order(), before);
+  let scale;
+  while (scale === undefined && (await game.visible("Stop"))) {
+    await game.frames(1);
+    const frames = await framesOf(game, 5);
+    if (frames.visible && frames.frame >= 0) scale = (await game.node("Reels/WinAnimations/Cell5")).scale.x;
+  }
+  assert.equal(scale, 1, "the wild's frames stand at the size of a cell");
+  await game.rest();
+});
+
+test("details: a stop pressed over two bonuses lands every reel at once, behind no glow", async (t) => {
+  const game = await open(t);
+  await spin(game, "two bonus");
+  await game.step(0.3);
+  await game.tap("Stop");
+  const start = game.time;
+  let held = false;
+  while (await game.visible("Stop")) {
+    for (const reel of [2, 3, 4]) held ||= await game.visible(`SlotBg${reel}`);
+    await game.frames(1);
+  }
+  assert.equal(held, false);
+  assert.ok(game.time - start < 4, `landed ${game.time - start} s after the press`);
+  await game.rest();
+});
+
+test("details: five stacked reels, or Driftstep wilds named without cells, show nothing and the reels land on time", async (t) => {
+  const game = await open(t);
+  const since = game.sounds.length;
+  const start = game.time;
+  await spin(game, "loss", (answer) => {
+    plainBoard(answer);
+    answer.features.stackedWilds = { reels: [0, 1, 2, 3, 4], hasStackedWild: true };
+    answer.features.driftstepWilds = { positions: [], hasDriftstepWild: true };
+  });
+  let shown = false;
+  while (await game.visible("Stop")) {
+    shown ||= (await game.visible("StackedWildCharacter")) || (await game.visible("DriftstepCharacter"));
+    await game.frames(2);
+  }
+  assert.equal(shown, false);
+  assert.ok(game.time - start < 5, `landed after ${game.time - start} s`);
+  assert.deepEqual([played(game, "pop", since), played(game, "wild", since)], [0, 0]);
+  await game.rest();
+});
+
+test("details: a velvet free game whose reel is three stacked wilds reveals no wild reel", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "velvet rogue");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const stacked = (answer) => {
+    for (const row of answer.matrix) row[2] = "stwild";
+  };
+  game.server.fault("SPIN", { edit: stacked, times: 1 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  await game.tap("FreeGamesStart");
+  await game.until(() => spins() >= first + 1, { within: 60 });
+  let danced = false;
+  let sticky = false;
+  while (spins() < first + 2) {
+    danced ||= await game.visible("Dancer");
+    for (const position of [2, 7, 12]) sticky ||= await game.visible(`StickyWild${position}`);
+    await game.step(0.05);
+  }
+  assert.deepEqual({ danced, sticky }, { danced: false, sticky: false });
+  await game.rest({ within: 200 });
+});
+
+test("details: a line's amount stands in the row of its first cell, whatever its later ones", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (answer) => {
+    plainBoard(answer);
+    // The fifth line runs 2, 1, 0, 1, 2 down the reels: from the third reel on its cells are 2, 8 and 14.
+    answer.payload.lineWins = [{ lineIndex: 4, positions: [2, 3, 4], win: 0.25 }];
+    answer.payload.currentWinning = 0.25;
+  });
+  await untilLanded(game);
+  const rows = async () => Promise.all([0, 1, 2].map((row) => game.visible(`LinePays${row}`)));
+  await game.until(async () => (await rows()).includes(true), { every: 0.05, within: 3 });
+  assert.deepEqual(await rows(), [true, false, false]);
+  assert.equal(await game.text("LinePays0/Amount"), "0.250");
+  await game.rest();
+});
+
+test("details: framed wins flash each box once at 25 frames a second, and a wild's frames follow its box by 0.05 s", async (t) => {
+  const game = await open(t);
+  await game.member("SlotView", "SetFallbackPopAnimation", false);
+  await spin(game, "loss", (answer) => {
+    plainBoard(answer, [[1, 2, "0"]]);
+    answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2, 3], win: 0.5 }];
+    answer.payload.currentWinning = 0.5;
+  });
+  await untilLanded(game);
+  const boxed = async () => (await game.nodes("Overlays/WinBox")).some(({ visible }) => visible);
+  await game.until(boxed, { every: 0, within: 2 });
+  const start = game.time;
+  const follows = await game.timeUntil(
+    async () => {
+      const frames = await framesOf(game, 7);
+      return frames.visible && frames.frame >= 0;
+    },
+    { every: 0 },
+  );
+  near(follows, 0.05, 0.03);
+  for (const position of [5, 6, 8]) assert.equal((await framesOf(game, position)).visible, false, `cell ${position}`);
+  await game.until(async () => !(await boxed()), { every: 0, within: 3 });
+  near(game.time - start, 24 / 25, 0.06);
+  await game.rest();
+});
+
+test("details: each Driftstep wild slides in over half a second under a reveal of its own, which stays until the reels land", async (t) => {
+  const game = await open(t);
+  await spin(game, "driftstep");
+  await game.untilVisible("Driftstep4", { every: 0, within: 15 });
+  assert.ok(await game.visible("DriftstepReveal4"), "the reveal plays as its wild begins to slide in");
+  assert.equal(await game.visible("DriftstepReveal10"), false, "the reel at the left has not come yet");
+  const frames = [(await game.node("DriftstepReveal4")).frame];
+  await game.step(0.25);
+  near((await game.node("Driftstep4")).fill, 0.5, 0.05);
+  frames.push((await game.node("DriftstepReveal4")).frame);
+  assert.ok(frames[1] > frames[0], `its frames run: ${frames}`);
+  await game.step(0.3);
+  assert.equal((await game.node("Driftstep4")).fill, 1);
+  await game.untilVisible("DriftstepReveal10", { every: 0, within: 3 });
+  assert.ok(await game.visible("DriftstepReveal4"), "the first reveal is still there");
+  await untilLanded(game);
+  await game.until(async () => !(await game.visible("Driftstep4")), { within: 3 });
+  assert.equal(await game.visible("DriftstepReveal4"), false);
+  assert.equal(await game.visible("DriftstepReveal10"), false);
+  await game.rest();
+});
