@@ -1704,3 +1704,31 @@ test("details: a pushed balance under the total bet of 0.1 shows in three decima
   assert.equal(await game.text("Balance/Value"), "0.050");
   assert.equal(await game.visible("LowBalancePopup"), true);
 });
+
+describe("odd answers, a count of lines, the paytable's rest and the readouts", () => {
+  test("a result without its payload plays as a round that won nothing, and auto spin goes on; one without its features shows its lines", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    shape(game, (answer) => delete answer.payload);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 2, { within: 6 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.000");
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Here"));
+    await game.checkBalance();
+
+    shape(game, (answer) => {
+      firstLineWin(answer);
+      delete answer.features;
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await dimLines(game)) === 1, { within: 6 });
+    assert.equal(await game.text("Win/Value"), "0.050");
+    for (let reel = 0; reel < 6; reel++) assert.equal(await game.visible(`MainSlot/WildReel${reel}`), false);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
