@@ -66,10 +66,11 @@ void RegattaSlot::Bets::RefreshPays() {
     slot.parts.uiManager->PopulateSymbolsPayout(slot.initialData.symbols, slot.LineBet(), slot.init, true);
 }
 
-// The matrix comes reel by reel, each top row first; an empty text leaves its cell as it is.
+// The matrix comes reel by reel, each top row first; an empty text leaves its cell as it is. A result without its
+// payload is one that won nothing on no line.
 SpinResult RegattaSlot::ReadResult(const Json& message) {
     const Json& payload = message["payload"];
-    Expect(payload.IsObject(), "payload");
+    Expect(payload.IsObject() || payload.IsNull(), "payload");
     Expect(message["player"]["balance"].ToDouble().has_value(), "a balance");
     const GridShape shape = reels->Shape();
     SymbolGrid grid(shape.reels);

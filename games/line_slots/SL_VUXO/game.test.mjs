@@ -1704,3 +1704,123 @@ test("details: a pushed balance under the total bet of 0.1 shows in three decima
   assert.equal(await game.text("Balance/Value"), "0.050");
   assert.equal(await game.visible("LowBalancePopup"), true);
 });
+
+describe("odd answers, a count of lines, the paytable's rest and the readouts", () => {
+  test("a result without its payload plays as a round that won nothing, and auto spin goes on; one without its features shows its lines", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    shape(game, (answer) => delete answer.payload);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 2, { within: 6 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.000");
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Here"));
+    await game.checkBalance();
+
+    shape(game, (answer) => {
+      firstLineWin(answer);
+      delete answer.features;
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await dimLines(game)) === 1, { within: 6 });
+    assert.equal(await game.text("Win/Value"), "0.050");
+    for (let reel = 0; reel < 6; reel++) assert.equal(await game.visible(`MainSlot/WildReel${reel}`), false);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a result's keys are read whatever their letter case", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      firstLineWin(answer);
+      const { winAmount, lineWins } = answer.payload;
+      delete answer.payload;
+      answer.Payload = {
+        WinAmount: winAmount,
+        LINEWINS: lineWins.map(({ lineIndex, positions }) => ({ LineIndex: lineIndex, Positions: positions })),
+      };
+      answer.Features = { WildCols: [1], FreeSpin: answer.features.freeSpin };
+      delete answer.features;
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await dimLines(game)) === 1, { within: 6 });
+    assert.equal(await game.text("Win/Value"), "0.050");
+    assert.equal(await game.visible("MainSlot/WildReel1"), true);
+    await game.rest();
+  });
+
+  test("two lines of three of a kind: the green label counts 2 and its bar fills to 2 of 20 lines", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      firstLineWin(answer);
+      answer.payload.lineWins.push({ lineIndex: 1, positions: [0, 1, 2], payout: 0.05 });
+      answer.payload.winAmount = 0.1;
+    });
+    await spin(game, "loss");
+    await game.untilVisible("GreenSlotLines", { within: 6 });
+    assert.equal(await game.text("GreenSlotLines"), "2\n3\nof\na\nkind");
+    await game.step(0.3);
+    near(await fillOf(game, "Green"), 0.1, 0.001);
+    assert.equal(await dimLines(game), 2);
+    await game.rest();
+  });
+
+  test("a later init's free-spin awards replace the paytable's, and a bet change keeps the later ones", async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => (init.features.freeSpin = { counts: [20, 12, 6], mults: [4, 0, 0] }));
+    const later = "5 = 20 Free Spins + 4x Bet Per Line\n4 = 12 Free Spins\n3 = 6 Free Spins";
+    assert.equal((await game.node("FreeSpinAwards")).text, later);
+    await game.tap("BetPlus");
+    assert.equal((await game.node("FreeSpinAwards")).text, later);
+  });
+
+  test("the paytable starts at -1085 and rests at -21 after its 0.5 s slide; the scatter's card shows no amount", async (t) => {
+    const game = await start(t);
+    await game.tap("Info");
+    assert.ok((await game.node("PaytablePopup")).position.y < -900, "from below");
+    await game.step(0.6);
+    assert.equal((await game.node("PaytablePopup")).position.y, -21);
+    assert.equal((await game.node("Pays11/Text")).text, "");
+  });
+
+  test("the win readout writes a line's win in three decimals and 0.000 at the next press", async (t) => {
+    const game = await start(t);
+    shape(game, firstLineWin);
+    await spin(game, "loss");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 6 });
+    assert.equal(await game.text("Win/Value"), "0.050");
+    await game.untilTappable("Spin", { within: 3 });
+    await spin(game, "loss");
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+  });
+
+  test("the way back from free spins turns the slot without the flip's jingle", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("MainFlip", { within: 15 });
+    for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+    await game.untilVisible("FSWinPopup", { within: 60 });
+    const clips = await clipsOf(game, async () => {
+      await game.untilVisible("MainSlot", { within: 5 });
+      await game.step(1.5);
+    });
+    assert.equal(clips.includes("flip"), false, clips.join());
+    await game.rest({ within: 20 });
+  });
+
+  test("in auto spin the stop button stays hidden, and the first reel stops 1 s after the answer", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 1, { within: 2, every: 0 });
+    assert.equal(await game.visible("Stop"), false);
+    near(await timeToStop(game, 0), 1.0, 0.07);
+    assert.equal(await game.visible("Stop"), false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+});
