@@ -115,6 +115,10 @@ struct SlotOptions {
     bool spinSoundOnPressOnly = false;
     /// Auto spin goes without the spin press's sound: the press that starts it, and every round it starts.
     bool silentInAutoSpin = false;
+    /// The stop button shows as the reels start in a round without turbo that auto spin plays, or one of a free-spin
+    /// run, as in a paid one the player starts; otherwise there it shows none.
+    bool stopInAutoSpin = false;
+    bool stopInFreeSpins = false;
     /// The lines count as shown once the template's `CheckPayoutLineBackend` has run, or a game's own step has called
     /// `LiftWinSoundGuard`.
     WinSoundOnReturn winSoundOnReturn = WinSoundOnReturn::PlaysOn;

@@ -18,7 +18,11 @@ Routine SlotReels::StartReels() {
     }
 }
 
-bool SlotReels::ShowsStopButton() const { return !slot.IsTurboOn && !slot.isFreeSpin && !slot.isAutoSpin; }
+bool SlotReels::ShowsStopButton() const {
+    const SlotOptions& options = slot.options;
+    return !slot.IsTurboOn && (!slot.isFreeSpin || options.stopInFreeSpins) &&
+           (!slot.isAutoSpin || options.stopInAutoSpin);
+}
 
 void SlotReels::PlaceResult() { slot.reels->Show(slot.result.matrix); }
 

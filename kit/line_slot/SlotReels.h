@@ -21,7 +21,8 @@ public:
 
     /// The spin's sound, the stop button and each reel's start, `startGap` apart.
     virtual Routine StartReels();
-    /// Whether the stop button shows as the reels start: by default in a paid round without turbo or auto spin.
+    /// Whether the stop button shows as the reels start: in a round without turbo, and in auto spin's rounds and free
+    /// spins only with `SlotOptions::stopInAutoSpin` and `stopInFreeSpins`.
     virtual bool ShowsStopButton() const;
     /// Whether this reel runs upwards in the round about to start.
     virtual bool RunsReversed(int /*reel*/) const { return false; }

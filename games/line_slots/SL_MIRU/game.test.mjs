@@ -362,6 +362,33 @@ test("the music switch outlasts the game", async (t) => {
   assert.deepEqual(await switches(), [false, true]);
 });
 
+test("in auto spin's rounds the spin button stays the quick stop: pressed, the columns stop 0.05 s apart", async (t) => {
+  const game = await start(t);
+  const spins = () => typesSent(game).filter((type) => type === "SPIN").length;
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1);
+  await game.step(1);
+  await game.tap("Stop");
+  await timeToStop(game, 0);
+  near(await timeToStop(game, 4), 0.2, 0.06);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a free spin of the pick shows no quick stop: the spin button is closed while the feature runs", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  await game.tap("PickJackpot/Pinata0");
+  await game.until(() => typesSent(game).length === 3, { within: 20 });
+  await game.step(1);
+  assert.equal(await game.visible("Stop"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("auto spin stops for a feature and goes on once the spin that brought it has ended", async (t) => {
   const game = await start(t);
   const spins = () => typesSent(game).filter((type) => type === "SPIN").length;

@@ -52,8 +52,6 @@ private:
         Routine StartReels() override;
         Routine HoldReels() override;
         Routine StopReel(int reel) override;
-        /// The spin button serves as the stop in every round, auto spin's too: there is no turbo and no free spin.
-        bool ShowsStopButton() const override { return true; }
     };
 
     /// No round starts while the bonus's win is celebrated, though the controls are the player's again.

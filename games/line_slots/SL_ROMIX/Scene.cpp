@@ -22,6 +22,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::None,
             // The spin button's press clicks; the rounds that auto spin starts, and its own button, go without.
             .silentInAutoSpin = true,
+            // The spin button serves as the stop in every round, auto spin's too: there is no turbo and no free spin.
+            .stopInAutoSpin = true,
             .startGap = 0.1f,
             .debitSeconds = 0.8f,
             // A spin that the balance refuses gives the controls back at once.

@@ -24,8 +24,6 @@ private:
     struct ReelSteps : ReelsOf<BarqueSlot> {
         using ReelsOf::ReelsOf;
         Routine StopReel(int reel) override;
-        /// A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
-        bool ShowsStopButton() const override { return !slot.IsTurboOn && !slot.IsAutoSpin(); }
     };
 
     Routine Tail() override;

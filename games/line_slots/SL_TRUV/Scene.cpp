@@ -18,6 +18,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // It plays once; each reel that lands in its own time ends it as it settles.
             .spinSound = SpinSound::AtWins,
+            // A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
+            .stopInFreeSpins = true,
             // Back at the front, the game silences a win's sound once its lines have shown.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A balance pushed while the stake counts down is written over by the count until it ends.

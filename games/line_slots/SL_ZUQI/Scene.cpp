@@ -48,6 +48,8 @@ SlotOptions Rules() {
                               {blank, blank, blank},
                               {tripleBar, tripleBar, tripleBar}},
             .payload = Kit::LineSlot::SpinPayload::Data,
+            // The spin button turns into the stop in auto spin too, and hurries the columns still to land.
+            .stopInAutoSpin = true,
             .startGap = 0.1f,
             .debitSeconds = 0.8f,
             // A balance pushed while the stake counts down is written over by the count until it ends.

@@ -70,8 +70,6 @@ private:
     struct ReelSteps : ReelsOf<ZuqiSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
-        /// The spin button turns into the stop in auto spin too, and hurries the columns still to land.
-        bool ShowsStopButton() const override { return !slot.IsTurboOn && !slot.IsFreeSpin(); }
         void PlaceResult() override;
         Routine StopReel(int reel) override;
     };
