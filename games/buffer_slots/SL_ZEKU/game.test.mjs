@@ -1843,6 +1843,34 @@ describe("second look: the wheel's neighbours, autoplay around it, and answers t
     assert.equal(await balance(game), "BALANCE : 120.50");
   });
 
+  test("autoplay that a wheel of free games broke into, and that the balance no longer pays for, tells so once they are over", async (t) => {
+    const game = await open(t, { balance: 1000 });
+    game.server.force("wheel FREE_GAMES");
+    game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = 1) });
+    await startAutoPlay(game, 10);
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    await game.untilTappable("WinnerTake", { within: 200 });
+    game.server.balance = 1;
+    const sent = game.server.requests.length;
+    await game.tap("WinnerTake");
+    await game.untilTappable("ErrorPopup/Ok", { within: 5 });
+    assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+    assert.equal(game.server.requests.length, sent);
+  });
+
+  test("the free games end in the winner panel at the round's total that the server tells", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (payload.freeGames?.played > 0) payload.freeGames.totalFreeGamesWin = 12.34;
+      },
+    });
+    await awardFreeGames(game);
+    await game.untilTappable("WinnerTake", { within: 200 });
+    assert.equal(await glyphs(game, "Winner/Amount"), "12.34");
+  });
+
   test("the winner panel's take is offered only once its count has run", async (t) => {
     const game = await open(t);
     await land(game, "wheel COIN", coinWheel(20, 3));
