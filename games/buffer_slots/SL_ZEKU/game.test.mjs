@@ -18,6 +18,7 @@ import {
   checkSoundPanelClosesThrough,
   startAutoPlay,
   checkNoPortraitLayout,
+  openAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import {
   answerOverPushes,
@@ -1698,5 +1699,205 @@ describe("details of the wheel's cash and sounds, and of the free games' wins", 
     await game.tap("GenieWheelStart");
     await game.untilTappable("Spin", { within: 20 });
     assert.deepEqual([await game.visible("Win"), await game.visible("GoodLuck")], [false, true]);
+  });
+});
+
+describe("second look: the wheel's neighbours, autoplay around it, and answers that do not read", () => {
+  test("a multiplier wedge lands as cash: held out of the balance, then counted in the winner panel", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel MULTIPLIER", (payload, answer) => {
+      payload.waysWins = [];
+      payload.winAmount = 0;
+      payload.genieWheel = {
+        triggered: true,
+        result: {
+          sliceIndex: 1,
+          type: "MULTIPLIER",
+          coinAwarded: 3,
+          multiplierAwarded: 3,
+          freeGamesAwarded: 0,
+          winInCash: 7.5,
+        },
+      };
+      payload.grandTotalWin = 7.5;
+      answer.player.balance = 105;
+    });
+    assert.equal(await balance(game), "BALANCE : 97.50");
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    await game.untilVisible("Winner", { within: 20 });
+    assert.equal(await balance(game), "BALANCE : 105.00");
+    assert.equal(await game.text("Win"), "7.50");
+    await game.untilTappable("WinnerTake", { within: 3 });
+    assert.equal(await glyphs(game, "Winner/Amount"), "7.50");
+  });
+
+  test("free games play on a balance below the stake, and take none of it", async (t) => {
+    const game = await open(t, { balance: 2.5 });
+    await awardFreeGames(game);
+    await game.untilVisible("Counter", { within: 8 });
+    const shown = await balance(game);
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 3 });
+    await game.frames(2);
+    assert.equal(await balance(game), shown, "the free game takes no stake");
+    await game.untilVisible("Winner", { within: 200 });
+    assert.equal(await game.visible("ErrorPopup"), false);
+    assert.ok(game.server.requests.length - asked >= 8);
+  });
+
+  test("autoplay without a limit that the wheel breaks into goes on without a limit once the cash has landed", async (t) => {
+    const game = await open(t, { balance: 1000 });
+    for (const outcome of ["loss", "wheel COIN"]) game.server.force(outcome);
+    await openAutoPlay(game);
+    await game.tap("AutoEndless");
+    await game.untilTappable("GenieWheelStart", { within: 40 });
+    await game.tap("GenieWheelStart");
+    await game.untilTappable("WinnerTake", { within: 20 });
+    const spins = game.server.requests.filter(({ type }) => type === "SPIN").length;
+    await game.tap("WinnerTake");
+    await game.until(() => game.visible("AutoStop"), { every: 0, within: 10 });
+    assert.equal(await game.text("AutoStop/Remaining"), "∞");
+    await game.until(() => game.server.requests.filter(({ type }) => type === "SPIN").length > spins + 1, {
+      within: 20,
+    });
+  });
+
+  test("autoplay whose last round brings the wheel does not go on after it", async (t) => {
+    const game = await open(t, { balance: 1000 });
+    for (let round = 0; round < 9; round++) game.server.force("loss");
+    game.server.force("wheel COIN");
+    await startAutoPlay(game, 10);
+    await game.untilTappable("GenieWheelStart", { within: 120 });
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 10);
+    await game.tap("GenieWheelStart");
+    await game.untilTappable("WinnerTake", { within: 20 });
+    await game.tap("WinnerTake");
+    await game.untilTappable("Spin", { within: 5 });
+    await game.step(3);
+    assert.equal(await game.visible("AutoStop"), false);
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 10);
+  });
+
+  for (const [body, line, told, left] of [
+    [JSON.stringify({ id: "ResultData", success: false }), /^\[SocketIO\] Spin failed$/, "Spin failed", "100.00"],
+    [
+      '{"id":"ResultData","success":true,"matrix":[[',
+      /^\[SocketIO\] Result parse failed: /,
+      "could not be read",
+      "97.50",
+    ],
+  ])
+    test(`an answer ${told === "Spin failed" ? "refusing the spin" : "that does not read"} is logged in the session's words, and the player is told`, async (t) => {
+      const game = await open(t);
+      game.server.fault("SPIN", { body, times: 1 });
+      await game.tap("Spin");
+      await game.step(5);
+      assert.ok(game.log.some(({ level, text }) => level === "error" && line.test(text)));
+      game.takeFaults();
+      assert.ok((await game.texts("")).some((text) => text.includes(told)));
+      // A refused spin gives its stake back; one whose answer may have been played keeps it off.
+      assert.equal(await balance(game), `BALANCE : ${left}`);
+    });
+
+  test("a balance push that does not read is logged and changes nothing", async (t) => {
+    const game = await open(t);
+    game.server.push("balance:sync", "{balance:");
+    await game.step(0.5);
+    assert.ok(
+      game.log.some(
+        ({ level, text }) => level === "error" && text.startsWith("[SocketIO] Balance Sync parse failed: "),
+      ),
+    );
+    game.takeFaults();
+    assert.equal(await balance(game), "BALANCE : 100.00");
+  });
+
+  test("a symbol's card closes at a second tap on its cell, and as a spin starts", async (t) => {
+    const game = await open(t);
+    await game.tap("Reel3/Row2");
+    await game.frames(1);
+    assert.equal(await game.visible("SymbolInfoCard"), true);
+    await game.tap("Reel3/Row2");
+    await game.frames(1);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+    await game.tap("Reel3/Row2");
+    await game.frames(1);
+    assert.equal(await game.visible("SymbolInfoCard"), true);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+  });
+
+  test("after the wheel's cash has landed and been taken, the readout keeps the wheel's prize, not the round's total", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel COIN", coinWheel(20, 3));
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    await game.untilTappable("WinnerTake", { within: 20 });
+    await game.tap("WinnerTake");
+    await game.untilTappable("Spin", { within: 5 });
+    await game.step(1);
+    assert.equal(await game.text("Win"), "20.00");
+    assert.equal(await balance(game), "BALANCE : 120.50");
+  });
+
+  test("autoplay that a wheel of free games broke into, and that the balance no longer pays for, tells so once they are over", async (t) => {
+    const game = await open(t, { balance: 1000 });
+    game.server.force("wheel FREE_GAMES");
+    game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = 1) });
+    await startAutoPlay(game, 10);
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    await game.untilTappable("WinnerTake", { within: 200 });
+    game.server.balance = 1;
+    const sent = game.server.requests.length;
+    await game.tap("WinnerTake");
+    await game.untilTappable("ErrorPopup/Ok", { within: 5 });
+    assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+    assert.equal(game.server.requests.length, sent);
+  });
+
+  test("the free games end in the winner panel at the round's total that the server tells", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (payload.freeGames?.played > 0) payload.freeGames.totalFreeGamesWin = 12.34;
+      },
+    });
+    await awardFreeGames(game);
+    await game.untilTappable("WinnerTake", { within: 200 });
+    assert.equal(await glyphs(game, "Winner/Amount"), "12.34");
+  });
+
+  test("the winner panel's take is offered only once its count has run", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel COIN", coinWheel(20, 3));
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    await game.untilVisible("Winner", { within: 20, every: 0 });
+    near(await game.timeUntil(() => game.tappable("WinnerTake"), { every: 0.02 }), 2, 0.1);
+  });
+
+  test("a link lost while the wheel waits for its start shows the disconnection popup", async (t) => {
+    const game = await open(t);
+    await land(game, "wheel COIN", coinWheel(20, 3));
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    game.takeFaults();
+  });
+
+  test("a wheel of free games answered without its free-games block plays the wheel's count", async (t) => {
+    const game = await open(t);
+    game.server.force("wheel FREE_GAMES");
+    game.server.fault("SPIN", { edit: ({ payload }) => delete payload.freeGames, times: 1 });
+    await game.tap("Spin");
+    await game.untilTappable("GenieWheelStart", { within: 25 });
+    await game.tap("GenieWheelStart");
+    await game.untilVisible("Counter", { within: 25 });
+    assert.equal(await glyphs(game, "Counter/Total"), await glyphs(game, "Congratulations/Awarded"));
+    game.takeFaults();
   });
 });
