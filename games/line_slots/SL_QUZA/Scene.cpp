@@ -271,7 +271,9 @@ const std::vector<std::vector<int>> payPictures = {{0, 1, 2, 3}, {4, 5}, {6}, {7
 
 // Six lines of pays beside their pictures, then the free spins and the Ember Chain in words.
 void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    // The pages turn round at either end, and the paytable opens again at the page last shown.
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .keepsPage = true});
     const std::vector<std::vector<int>>& pictures = payPictures;
     Node& pays = pages.Page(0);
     Title(pays, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "PAYS", .fontSize = 56});

@@ -949,7 +949,8 @@ test("the paytable's pays and features read as large in a portrait window as in 
       pays: Math.min(...first.nodes.slice(0, pays.length).map(pixels)),
       features: Math.min(...second.nodes.map(pixels)),
     };
-    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    // The paytable opens again at the page last shown: the next shape starts from the pays.
+    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close", "MenuClose");
   }
   // A short portrait window fits the card by its height, so its prose comes out a little smaller.
   const landscape = sizes[LANDSCAPE.join("x")];
@@ -1744,4 +1745,22 @@ test("details: launch data as one JSON text opens its namespace, keeps the curre
   await game.step(0.5);
   assert.equal(connects("elsewhere"), before + 1, "an empty namespace keeps the current one");
   assert.ok(!game.log.slice(from).some(({ text }) => text.includes(cookie)), "the token stays out of the log");
+});
+
+test("the paytable turns round at either end, and opens again at the page last shown", async (t) => {
+  const game = await start(t);
+  const pages = async () => [await game.visible("PaytablePopup/Page0"), await game.visible("PaytablePopup/Page1")];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.step(0.5);
+  assert.deepEqual(await pages(), [true, false]);
+  await game.tap("PaytablePopup/Previous");
+  assert.deepEqual(await pages(), [false, true]);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await pages(), [true, false]);
+  await game.tap("PaytablePopup/Next");
+  await game.tap("PaytablePopup/Close");
+  await game.untilTappable("Menu/Paytable", { within: 2 });
+  await game.tap("Menu/Paytable");
+  await game.step(0.5);
+  assert.deepEqual(await pages(), [false, true]);
 });
