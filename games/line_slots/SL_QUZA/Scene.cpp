@@ -108,6 +108,8 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                                 .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.5f,
                             .waitForRotation = 0,
+                            // Width or height, whichever scales the less; both alike when they scale the same.
+                            .followsSmallerRatio = true,
                             .portraitWhenTall = true,
                             .portraitReference = {1080, 2340},
                             // A size comes from the start and from the platform alone.

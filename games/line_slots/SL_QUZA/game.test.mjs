@@ -1764,3 +1764,20 @@ test("the paytable turns round at either end, and opens again at the page last s
   await game.step(0.5);
   assert.deepEqual(await pages(), [false, true]);
 });
+
+test("each size eases the canvas to the match it logs: 0.5 when width and height scale alike, the same size again too", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  for (const size of ["1920,1080", "1920,1080", "1200,1200", "2400,1080", "1080,2340"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(1);
+  }
+  const matches = game.log
+    .slice(from)
+    .filter(({ text }) => text.startsWith("matchWidthOrHeight"))
+    .map(({ text }) => text);
+  assert.deepEqual(
+    matches,
+    ["0.5", "0.5", "0", "1", "0.5"].map((value) => `matchWidthOrHeight set to: ${value}`),
+  );
+});
