@@ -110,6 +110,8 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                                 .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.5f,
                             .waitForRotation = 0,
+                            // Width or height, whichever scales the less; both alike when they scale the same.
+                            .followsSmallerRatio = true,
                             .portraitWhenTall = true,
                             .portraitReference = {1080, 2340},
                             // A size comes from the start and from the platform alone.
@@ -273,7 +275,9 @@ const std::vector<std::vector<int>> payPictures = {{0, 1, 2, 3}, {4, 5}, {6}, {7
 
 // Six lines of pays beside their pictures, then the free spins and the Ember Chain in words.
 void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    // The pages turn round at either end, and the paytable opens again at the page last shown.
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .keepsPage = true});
     const std::vector<std::vector<int>>& pictures = payPictures;
     Node& pays = pages.Page(0);
     Title(pays, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "PAYS", .fontSize = 56});

@@ -949,7 +949,8 @@ test("the paytable's pays and features read as large in a portrait window as in 
       pays: Math.min(...first.nodes.slice(0, pays.length).map(pixels)),
       features: Math.min(...second.nodes.map(pixels)),
     };
-    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    // The paytable opens again at the page last shown: the next shape starts from the pays.
+    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close", "MenuClose");
   }
   // A short portrait window fits the card by its height, so its prose comes out a little smaller.
   const landscape = sizes[LANDSCAPE.join("x")];
@@ -1705,6 +1706,8 @@ test("a locked fire's badge stands at 0.45 for the first tier and 0.5 for the ot
   }
   assert.deepEqual(shown, ["2.5", ["jackpot/0", 0.45], ["jackpot/1", 0.5], "1000", "12"]);
   await game.rest({ within: 90 });
+  // The badges' values are collected with the others.
+  assert.equal(await game.text("Win/Value"), "1084.5");
 });
 
 test("the free-spin options take the latest init's, also one that came after the first", async (t) => {
@@ -1754,4 +1757,151 @@ test("reels stopped together in turbo each land to their own stop sound", async 
     await game.rest();
   });
   assert.equal(clips.filter((clip) => clip === "stop").length, 5);
+});
+
+test("a bet raised past the balance opens nothing until a spin is refused for it", async (t) => {
+  // The least total bet is 1, the next 2.5.
+  const game = await start(t, 2);
+  await game.step(1.5);
+  await game.tap("BetPlus");
+  await game.step(1);
+  assert.deepEqual(await texts(game, "TotalBet"), ["2.5"]);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  assert.equal(sentOf(game, "SPIN").length, 0);
+});
+
+test("rows of the matrix past the fourth are left aside", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => answer.matrix.push(["1", "1", "1", "1", "1"]));
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("the suns of a spin that lights the chain show their own values in plain form on the reels", async (t) => {
+  const game = await start(t, 1000);
+  const values = [12, 2.5, 7, 9, 11];
+  let cells;
+  shape(game, (answer) => {
+    answer.features.bonus.scatterValues.forEach((sun, index) => (sun.value = values[index]));
+    cells = answer.features.bonus.scatterValues.map(({ index }) => index);
+  });
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  const shown = await Promise.all(cells.map(([row, reel]) => game.text(`Window/Reel${reel}/Cell${row}/Value`)));
+  assert.deepEqual(shown, ["12", "2.5", "7", "9", "11"]);
+});
+
+test("the paytable turns round at either end, and opens again at the page last shown", async (t) => {
+  const game = await start(t);
+  const pages = async () => [await game.visible("PaytablePopup/Page0"), await game.visible("PaytablePopup/Page1")];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.step(0.5);
+  assert.deepEqual(await pages(), [true, false]);
+  await game.tap("PaytablePopup/Previous");
+  assert.deepEqual(await pages(), [false, true]);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await pages(), [true, false]);
+  await game.tap("PaytablePopup/Next");
+  await game.tap("PaytablePopup/Close");
+  await game.untilTappable("Menu/Paytable", { within: 2 });
+  await game.tap("Menu/Paytable");
+  await game.step(0.5);
+  assert.deepEqual(await pages(), [false, true]);
+});
+
+test("the menu lifts the paytable 125 and the settings 250 in 0.1 s, and its opener is back 0.1 s after it closes", async (t) => {
+  const game = await start(t);
+  const y = async (name) => (await game.node(name)).position.y;
+  await game.tap("MenuOpen");
+  await game.step(0.1);
+  assert.deepEqual([await y("Menu/Paytable"), await y("Menu/Settings")], [125, 250]);
+  await game.tap("MenuClose");
+  near(await game.timeUntil(() => game.visible("MenuOpen"), { within: 1 }), 0.1, 0.03);
+});
+
+test("the stop button shows in a spin of the player's own, not in auto spin", async (t) => {
+  const game = await start(t, 1000);
+  game.server.fault("SPIN", { delay: 1, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.6);
+  assert.equal(await game.visible("Stop"), true);
+  await game.rest();
+  game.server.fault("SPIN", { delay: 1, times: 1 });
+  for (let spins = 0; spins < 3; spins++) game.server.force("loss");
+  await game.hold("Spin", 1.6);
+  await game.step(0.6);
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  assert.equal(await game.visible("Stop"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("auto spin waits 1 s for a win's lines and then 1.2 s, 2 s more than after a loss", async (t) => {
+  const game = await start(t, 1000);
+  for (const outcome of ["one line", "loss", "loss", "loss"]) game.server.force(outcome);
+  await game.hold("Spin", 1.6);
+  const times = [];
+  for (let spins = 1; spins <= 3; spins++) {
+    await game.until(() => sentOf(game, "SPIN").length === spins, { within: 20, every: 0 });
+    times.push(game.time);
+  }
+  const [afterWin, afterLoss] = times.slice(1).map((time, index) => time - times[index]);
+  near(afterWin - afterLoss, 2, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("a spin that lights the chain opens no big win, however much it wins", async (t) => {
+  const game = await start(t, 1000);
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 20 }));
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  let popup = false;
+  await game.until(
+    async () => {
+      popup ||= await game.visible("WinPopup");
+      return game.server.session.state.chain === undefined && (await game.tappable("Spin"));
+    },
+    { within: 90, every: 0.1 },
+  );
+  assert.equal(popup, false);
+  await game.rest({ within: 30 });
+});
+
+test("free spins won in auto spin give auto spin back once their run is over", async (t) => {
+  const game = await start(t, 1000);
+  game.server.force("free spins");
+  await game.hold("Spin", 1.6);
+  await game.until(() => sentOf(game, "FREESPIN").length === 1, { within: 20 });
+  for (let spins = 0; spins < 20; spins++) game.server.force("loss");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  await game.until(async () => game.server.session.state.freeSpins === 0 && !(await game.visible("FreeSpinBoard")), {
+    within: 200,
+  });
+  const after = sentOf(game, "SPIN").length;
+  await game.until(() => sentOf(game, "SPIN").length === after + 1, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 30 });
+});
+
+test("each size eases the canvas to the match it logs: 0.5 when width and height scale alike, the same size again too", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  for (const size of ["1920,1080", "1920,1080", "1200,1200", "2400,1080", "1080,2340"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(1);
+  }
+  const matches = game.log
+    .slice(from)
+    .filter(({ text }) => text.startsWith("matchWidthOrHeight"))
+    .map(({ text }) => text);
+  assert.deepEqual(
+    matches,
+    ["0.5", "0.5", "0", "1", "0.5"].map((value) => `matchWidthOrHeight set to: ${value}`),
+  );
 });
