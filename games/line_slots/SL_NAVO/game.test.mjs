@@ -905,3 +905,18 @@ test("details: the platform's portrait size turns the game a second later, over 
   await game.step(1);
   assert.equal(await turn(), -90, "the window's own size came back without a word from the platform");
 });
+
+test("details: the scaler fits the 1920 x 1080 design whole, turned across a tall or square window", async (t) => {
+  const game = await start(t);
+  for (const [width, height, scale] of [
+    [2340, 1080, 1],
+    [1080, 2340, 1],
+    [1000, 1000, 1000 / 1920],
+    [1280, 1024, 1280 / 1920],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const drawn = (await game.node("OC")).scale.x;
+    assert.ok(Math.abs(drawn - scale) < 0.001, `${width} x ${height}: drawn at ${drawn}, not ${scale}`);
+  }
+});
