@@ -1328,3 +1328,26 @@ export async function checkNoticesAndExpiredSession(game) {
   ]);
   game.takeFaults();
 }
+
+/** Reels stopped together by turbo each land to their own stop sound, `reels` of them. */
+export async function checkStopSoundEveryReel(game, { reels = 5 } = {}) {
+  await game.tap("Turbo");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.rest();
+  });
+  assert.equal(clips.filter((clip) => clip === "stop").length, reels);
+}
+
+/** A big win opens over the popups' dark backdrop, which dims the game behind its card. */
+export async function checkBigWinDimsBehind(game) {
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }),
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  const { color } = await game.node("WinPopup/Skip");
+  assert.ok((await game.visible("WinPopup/Skip")) && parseInt(color.slice(7, 9), 16) > 80, color);
+  await game.rest();
+}

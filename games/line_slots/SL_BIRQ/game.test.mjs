@@ -15,6 +15,7 @@ import {
   sentTexts,
   spin,
   timeToHide,
+  checkBigWinDimsBehind,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -1483,18 +1484,8 @@ test("a namespace of only white space connects to the default namespace", async 
 });
 
 describe("the awards over the popups' dark backdrop", () => {
-  test("the big win opens over a backdrop that dims the game behind its card", async (t) => {
-    const game = await start(t);
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }),
-      times: 1,
-    });
-    await spin(game, "loss");
-    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
-    const { color } = await game.node("WinPopup/Skip");
-    assert.ok(parseInt(color.slice(7, 9), 16) > 80, color);
-    await game.rest();
-  });
+  test("the big win opens over a backdrop that dims the game behind its card", async (t) =>
+    checkBigWinDimsBehind(await start(t)));
 
   test("the free-spin award covers the game with the backdrop: the buttons are on behind it, out of reach", async (t) => {
     const game = await start(t);

@@ -20,6 +20,7 @@ import {
   checkLandings,
   checkSilentServer,
   checkSpinLoopEnd,
+  checkBigWinDimsBehind,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -1465,18 +1466,8 @@ describe("the toy shop, a second look", () => {
     await game.checkBalance();
   });
 
-  test("the big win opens over a backdrop that dims the game behind it", async (t) => {
-    const game = await start(t);
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }),
-      times: 1,
-    });
-    await spin(game, "loss");
-    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
-    const { color } = await game.node("WinPopup/Skip");
-    assert.ok((await game.visible("WinPopup/Skip")) && parseInt(color.slice(7, 9), 16) > 80, color);
-    await game.rest();
-  });
+  test("the big win opens over a backdrop that dims the game behind it", async (t) =>
+    checkBigWinDimsBehind(await start(t)));
 });
 
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {

@@ -12,6 +12,7 @@ import {
   timeToHide,
   barMargin,
   nearEdges,
+  checkStopSoundEveryReel,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
@@ -1749,15 +1750,8 @@ test("details: launch data as one JSON text opens its namespace, keeps the curre
   assert.ok(!game.log.slice(from).some(({ text }) => text.includes(cookie)), "the token stays out of the log");
 });
 
-test("reels stopped together in turbo each land to their own stop sound", async (t) => {
-  const game = await start(t);
-  await game.tap("Turbo");
-  const clips = await clipsOf(game, async () => {
-    await spin(game, "loss");
-    await game.rest();
-  });
-  assert.equal(clips.filter((clip) => clip === "stop").length, 5);
-});
+test("reels stopped together in turbo each land to their own stop sound", async (t) =>
+  checkStopSoundEveryReel(await start(t)));
 
 test("a bet raised past the balance opens nothing until a spin is refused for it", async (t) => {
   // The least total bet is 1, the next 2.5.

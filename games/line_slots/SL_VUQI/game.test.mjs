@@ -11,6 +11,7 @@ import {
   paytableOfLaterInit,
   sentTexts,
   spin,
+  checkStopSoundEveryReel,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, FRAME, launch, prepare, test } from "../../../tests/support/game.mjs";
@@ -1023,12 +1024,5 @@ test("details: a retrigger's sequence held for its count goes on one frame's tim
   await game.rest({ within: 60 });
 });
 
-test("reels stopped together in turbo each land to their own stop sound", async (t) => {
-  const game = await start(t);
-  await game.tap("Turbo");
-  const clips = await clipsOf(game, async () => {
-    await spin(game, "loss");
-    await game.rest();
-  });
-  assert.equal(clips.filter((clip) => clip === "stop").length, 5);
-});
+test("reels stopped together in turbo each land to their own stop sound", async (t) =>
+  checkStopSoundEveryReel(await start(t)));
