@@ -1675,3 +1675,15 @@ test("a state of true from the server is logged with its value, a state of false
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });
+
+test("the quit popup asked over the lost link's popup closes with a click, and leaves the backdrop to it", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  const shown = async () =>
+    Promise.all(["QuitPopup", "DisconnectPopup", "Popups/Backdrop"].map((name) => game.visible(name)));
+  assert.deepEqual(await clipsOf(game, () => game.back(), { frames: 2 }), ["click"]);
+  assert.deepEqual(await shown(), [true, true, true]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("QuitPopup/No"), { frames: 2 }), ["click"]);
+  assert.deepEqual(await shown(), [false, true, true]);
+});
