@@ -916,3 +916,23 @@ test("details: a paying scatter whose payload is left out lights its flowers, so
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });
+
+test("details: a result with a cell that is no number, an id beyond the pictures and a line beyond the table ends its round, and the next one plays", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "x";
+      answer.matrix[1][1] = "99";
+      Object.assign(answer.payload, {
+        winAmount: 5,
+        wins: [{ line: 999, positions: [0, 1, 2, 3, 4, 5, 6], amount: 5 }],
+      });
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("Spin", { within: 10 });
+  await game.checkBalance();
+  await game.play("loss");
+  await game.checkBalance();
+});

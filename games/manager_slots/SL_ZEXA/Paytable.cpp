@@ -48,8 +48,10 @@ Paytable::Paytable(const Slot::RulePages& pages, const Managed::Client& parts, S
 }
 
 std::string Paytable::PayText(int symbolId) const {
-    const Managed::Symbol* symbol = client.ui->InitialData().FindSymbol(symbolId);
-    if (!symbol) return {};
+    // The server's list describes symbol k in its entry k; the entry's own id is not read.
+    const std::vector<Managed::Symbol>& symbols = client.ui->InitialData().uiData.paylines.symbols;
+    if (symbolId < 0 || symbolId >= std::ssize(symbols)) return {};
+    const Managed::Symbol* symbol = &symbols[symbolId];
     const double bet = slotManager->BetValue();
     std::vector<std::string> lines;
     for (std::size_t index = symbol->multiplier.size(); index-- > 0;)

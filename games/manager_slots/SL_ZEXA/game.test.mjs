@@ -1729,6 +1729,17 @@ test("the paytable shows every multiplier of a symbol's list, however long", asy
   assert.equal((await game.node("ASymbolText")).text, "A\n6  0.2X   5  0.15X   4  0.1X   3  0.05X");
 });
 
+test("details: the paytable reads each symbol's pays from its place in the server's list, whatever id the entry gives", async (t) => {
+  const edit = (init) => {
+    const { symbols } = init.uiData.paylines;
+    symbols.forEach((symbol, place) => (symbol.id = symbols.length - 1 - place));
+    symbols[0].multiplier = [1, 2, 3, 4];
+  };
+  const game = await open(t, "SL_ZEXA", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal((await game.node("ASymbolText")).text, "A\n6  0.2X   5  0.15X   4  0.1X   3  0.05X");
+});
+
 test("a second close while the game is on its way out changes nothing: one closing, gone as after the first alone", async (t) => {
   const leave = async (again) => {
     const game = await open(t, "SL_ZEXA");
