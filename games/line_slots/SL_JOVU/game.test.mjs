@@ -1513,6 +1513,22 @@ describe("the toy shop, a second look", () => {
 });
 
 describe("the toy shop, a third look", () => {
+  test("an empty gift's end comes 1 s after its text begins to rise, also when a sleep of the machine held that start", async (t) => {
+    const game = await start(t);
+    await spin(game, "empty gift");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    await game.tap(`${gift(2)}/Pick`);
+    await game.untilVisible(`${gift(2)}/Opened`, { every: 1 / 60 });
+    // The machine sleeps past the text's 0.2 s: the text starts on waking, and the end waits its second after that.
+    await game.suspend(3);
+    await game.frames(2);
+    assert.equal(await game.visible("GiftBonus/BonusGame"), true, "ended as the machine woke");
+    assert.equal(await game.text(`${gift(2)}/Text`), "No Bonus");
+    near(await timeToHide(game, "GiftBonus/BonusGame"), 1 - 2 / 60, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("in auto spin a big win hidden at once lets the next round follow its 2 s after the hide", async (t) => {
     const game = await start(t);
     for (const outcome of ["big win", "loss", "loss"]) game.server.force(outcome);
