@@ -357,6 +357,7 @@ Routine PickBonus::End(const PickAnswer* over, Item& opened) {
     if (over && options.writeBack == PickWriteBack::AtOver && host.WriteBack) host.WriteBack(*over);
     // A paying item has been waited for already.
     if (over) co_await Opened(opened);
+    if (over && options.overFromComeIn && options.comeIn) co_await WaitRealtime(options.comeIn->delay);
     if (options.overClock == TimeBase::Real) co_await WaitRealtime(options.overSeconds);
     else co_await Wait(options.overSeconds);
     if (panel) {

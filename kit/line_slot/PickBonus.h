@@ -194,6 +194,9 @@ struct PickBonusOptions {
     /// From the item that ends it to the close, or to the total panel.
     float overSeconds = 2;
     TimeBase overClock = TimeBase::Game;
+    /// The end's wait starts as the ending item's text begins to come in, after its own delay of real time, so that a
+    /// sleep of the machine before that start still leaves the text its time to show.
+    bool overFromComeIn = false;
     /// A panel of the whole total pops in for this long (of real time) before the close; 0 shows none.
     float panelSeconds = 0;
     /// Of the panel's growth from nothing, within `panelSeconds`.

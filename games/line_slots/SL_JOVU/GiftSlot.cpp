@@ -72,9 +72,10 @@ PickBonus& GiftSlot::BuildGifts() {
                                        .amountAt = {0, -18},
                                        .amountSize = {460, 64},
                                        .amountFont = 52},
-                             // 0.2 s for the prize to start rising, and 1 s more.
-                             .overSeconds = 1.2f,
-                             .overClock = TimeBase::Real},
+                             // 1 s from the moment the text starts to rise, 0.2 s after the answer.
+                             .overSeconds = 1,
+                             .overClock = TimeBase::Real,
+                             .overFromComeIn = true},
                             {.Answered = [this](const PickAnswer& answer) { lastGiftWin = answer.winAmount; },
                              .Closed =
                                  [this] {

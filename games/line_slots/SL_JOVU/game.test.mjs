@@ -70,8 +70,12 @@ test("a spin that the balance refuses still clears the win, and asks nothing", a
   const game = await start(t, 1.99);
   await game.untilVisible("LowBalancePopup");
   await game.tap("LowBalancePopup/Ok");
-  await game.tap("Spin");
-  await game.untilVisible("LowBalancePopup");
+  // The spin button sounds as it is pressed; the reels' loop would only start with a spin that goes ahead.
+  const clips = await clipsOf(game, async () => {
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup");
+  });
+  assert.ok(clips.includes("spin") && !clips.includes("spin-loop"), clips.join());
   assert.equal(await game.text("Win/Value"), "0.000");
   assert.equal(sent(game, "SPIN").length, 0);
 });
@@ -132,8 +136,14 @@ test("after the gifts a spin win of twelve total bets opens the big win in three
   await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
   assert.equal(await game.visible("WinPopup"), false);
   await game.tap(`${gift(2)}/Pick`);
-  await game.untilVisible("WinPopup", { within: 5 });
-  await game.step(1.2);
+  await game.untilVisible("WinPopup", { within: 5, every: 1 / 60 });
+  // The gifts close under it, and the backdrop that dims the game stays with the big win.
+  for (const wait of [0, 0.5]) {
+    await game.step(wait);
+    const { color } = await game.node("WinPopup/Skip");
+    assert.ok((await game.visible("WinPopup/Skip")) && parseInt(color.slice(7, 9), 16) > 80, `${wait} s: ${color}`);
+  }
+  await game.step(0.7);
   assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "24.000");
   await game.rest();
   await game.checkBalance();
@@ -746,6 +756,21 @@ describe("the toy shop's gamble and gifts at a bet and a prize off the usual", (
     await game.rest();
     await game.checkBalance();
   });
+
+  test("a gift's pick names the chosen bet, and a large prize is written in three decimals, never grouped", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetPlus", "BetPlus");
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 3, winAmount: 12345.5 });
+    await game.until(() => game.tappable(`${gift(1)}/Pick`));
+    await game.tap(`${gift(1)}/Pick`);
+    await game.untilVisible(`${gift(1)}/Opened`);
+    await game.step(0.8);
+    assert.equal(JSON.parse(sent(game, "BONUS")[0]).payload.betIndex, 2);
+    assert.equal(await game.text(`${gift(1)}/Text`), "+12345.500");
+    assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "12345.500");
+  });
 });
 
 test("a minute away by the window's own focus or a pause keeps the link; only the host's word starts the watch", async (t) => {
@@ -1354,6 +1379,15 @@ describe("the toy shop's way out from every kind of lost or held link", () => {
       leave: "DisconnectPopup/Ok",
       told: 0,
     },
+    ...["disconnect", "drop"].map((way) => ({
+      how: `a link that the server ends by a ${way} has told its disconnect already: the way out tells nothing more`,
+      reach: async (game) => {
+        game.server[way]();
+        await game.untilVisible("DisconnectPopup", { within: 5 });
+      },
+      leave: "DisconnectPopup/Ok",
+      told: 0,
+    })),
   ])
     test(how, async (t) => {
       const game = await start(t);
@@ -1472,4 +1506,70 @@ describe("the toy shop, a second look", () => {
 
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
+});
+
+describe("the toy shop, a third look", () => {
+  test("an empty gift's end comes 1 s after its text begins to rise, also when a sleep of the machine held that start", async (t) => {
+    const game = await start(t);
+    await spin(game, "empty gift");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    await game.tap(`${gift(2)}/Pick`);
+    await game.untilVisible(`${gift(2)}/Opened`, { every: 1 / 60 });
+    // The machine sleeps past the text's 0.2 s: the text starts on waking, and the end waits its second after that.
+    await game.suspend(3);
+    await game.frames(2);
+    assert.equal(await game.visible("GiftBonus/BonusGame"), true, "ended as the machine woke");
+    assert.equal(await game.text(`${gift(2)}/Text`), "No Bonus");
+    near(await timeToHide(game, "GiftBonus/BonusGame"), 1 - 2 / 60, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("in auto spin a big win hidden at once lets the next round follow its 2 s after the hide", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["big win", "loss", "loss"]) game.server.force(outcome);
+    await game.hold("Spin", 2.1);
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(0.5);
+    await game.tap("WinPopup/Skip");
+    // The pause after a win, then the five reels start 0.1 s apart before the round is asked.
+    near(await game.timeUntil(() => game.server.requests.length > 1, { within: 5 }), 2.5, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a spin refused for the balance takes the offered gamble away", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.rest();
+    assert.equal(await game.tappable("Gamble"), true);
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.5);
+    assert.deepEqual([await game.tappable("Gamble"), await game.text("Win/Value")], [false, "0.000"]);
+    assert.equal(sent(game, "SPIN").length, 1);
+  });
+
+  test("a second hand-off after a given-up link closes its popups as it connects, and enters the game no second time", async (t) => {
+    const game = await start(t);
+    const entries = game.entered.length;
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    assert.equal(await game.visible("ReconnectPopup"), true);
+    lift();
+    await game.handOffAgain();
+    await game.until(async () => !(await game.visible("DisconnectPopup")), { within: 5 });
+    await game.step(4);
+    assert.deepEqual(
+      [await game.visible("DisconnectPopup"), await game.visible("ReconnectPopup"), game.entered.length],
+      [false, false, entries],
+    );
+    await game.play("loss");
+    await game.checkBalance();
+  });
 });
