@@ -161,7 +161,7 @@ for (const [code, told] of [
   });
 }
 
-test("leaving tells of the link it ends itself in the words of the game that names it, and never after a lost link", async (t) => {
+test("leaving tells of the link it ends itself in the words of the game that names it, also after a session expired, whose socket stays open", async (t) => {
   const line = "Disconnect caused by intentional exit — skipping popup";
   for (const [code, told] of [
     ["OT_MIRAJ", 1],
@@ -180,7 +180,11 @@ test("leaving tells of the link it ends itself in the words of the game that nam
     await game.untilVisible("DisconnectPopup");
     await game.tapThrough("DisconnectPopup/Ok");
     await game.untilLeft();
-    assert.ok(!game.log.slice(from).some(({ text }) => text === line), `${code}: told after a lost link`);
+    assert.equal(
+      game.log.slice(from).filter(({ text }) => text === line).length,
+      told,
+      `${code}: after the session expired`,
+    );
   }
 });
 

@@ -144,7 +144,7 @@ for (const [code, told, quit] of [
   ["KN_SOBE", true, "Exit"],
   ["KN_MUVO", false, "Quit"],
 ]) {
-  test(`${code}: leaving tells of the link it ends itself only in the game's own words, and never after a lost link`, async (t) => {
+  test(`${code}: leaving tells of the link it ends itself only in the game's own words, also after a session expired, whose socket stays open`, async (t) => {
     const game = await launch(t, code);
     await game.tapThrough(quit, "QuitPopup/Yes");
     await game.untilLeft();
@@ -159,7 +159,11 @@ for (const [code, told, quit] of [
     await game.untilVisible("DisconnectPopup");
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
-    assert.ok(!game.log.slice(from).some(({ text }) => text === exitLine), "told after a lost link");
+    assert.equal(
+      game.log.slice(from).filter(({ text }) => text === exitLine).length,
+      1,
+      "told once as the way out closes it",
+    );
   });
 }
 
