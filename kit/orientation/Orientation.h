@@ -33,6 +33,9 @@ struct OrientationOptions {
     /// For `OrientationChange`: the scaler follows the smaller of the two ratios of window to design in every mode, a
     /// turned design's too, and weighs both alike when they are equal.
     bool followsSmallerRatio = false;
+    /// For `OrientationChange`: an upright window of the design's own shape gets the match 0.5, whatever `tallWindow`
+    /// says; without it only a window that `tallWindow` turns or fits on every device does.
+    bool halvesMatchAtDesignShape = false;
     /// For `OrientationChange`: a window taller than wide gets the portrait layout on any device, not only on a mobile
     /// one; a square one is landscape.
     bool portraitWhenTall = false;

@@ -55,7 +55,8 @@ void OrientationChange::ApplyMatch(int width, int height) {
     } else if (turned) {
         // A turned design fits whole only between the scales of width and height.
         match = TurningOrientation::MatchFor(Vec2(width, height), reference);
-    } else if (options.tallWindow != TallWindow::ByDevice && std::abs(fits.y - fits.x) < 0.0001f) {
+    } else if ((options.tallWindow != TallWindow::ByDevice || options.halvesMatchAtDesignShape) &&
+               std::abs(fits.y - fits.x) < 0.0001f) {
         // Of a window of the design's own shape either side is the measure.
         match = 0.5f;
     }

@@ -137,6 +137,26 @@ TEST_F(OrientationTest, AGameWithoutAPortraitLayoutTurnsOrFitsItsDesignInATallWi
     }
 }
 
+TEST_F(OrientationTest, AGameCanHalveTheMatchOfAWindowOfItsDesignsShapeAndStillFitATurnedDesignWhole) {
+    for (const auto& [halves, window, match] : {std::tuple{false, glm::ivec2(1920, 1080), 0.0f},
+                                                {true, {1920, 1080}, 0.5f},
+                                                {true, {3840, 2160}, 0.5f},
+                                                {true, {2400, 1080}, 1.0f},
+                                                {true, {1920, 1200}, 0.0f},
+                                                {true, {1080, 2400}, 0.4188f}}) {
+        Screen::SetSize(window.x, window.y);
+        Node& holder = root.AddChild("Holder");
+        auto& orientation =
+            BuildStage<OrientationChange>(holder, OrientationOptions{.halvesMatchAtDesignShape = halves});
+        orientation.DeviceCheck("desktop");
+        Frames(20);
+        const CanvasScaler& scaler = orientation.GetNode().Require<CanvasScaler>();
+        EXPECT_NEAR(scaler.Match(), match, 0.001) << fmt::format("{}x{} {}", window.x, window.y, halves);
+        holder.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(OrientationTest, ASizeFromThePlatformGivesWayToTheWindowsOwnOnlyWhereTheGameWatchesTheWindow) {
     Screen::SetSize(1560, 720);
     for (const bool watches : {true, false}) {

@@ -30,7 +30,7 @@ SessionOptions GameSession() {
 Managed::ClientOptions GameOptions() {
     return {.session = GameSession(),
             // The first layout turns and fits over 0.2 s, as every later one does.
-            .orientation = {.animatesFirstLayout = true},
+            .orientation = {.halvesMatchAtDesignShape = true, .animatesFirstLayout = true},
             // The bet buttons grow under the pointer, and a press leaves them so; a bet step leaves an open card as
             // it stands.
             .ui = {.keepsWinCaptionInFreeSpins = true,

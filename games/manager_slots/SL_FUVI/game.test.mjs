@@ -1042,3 +1042,40 @@ test("details: each panel's own buttons click once with the interface's click as
   }
   assert.deepEqual(clicks, [1, 1, 1, 1, 1, 1, 1]);
 });
+
+test("a window of the design's own shape leaves the canvas at a match of 0.5, from which the next size eases", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  // At the reference's own aspect every match gives one scale, so the match left there shows in the next window: its
+  // stage, at least the design's size, starts from the scale of that match.
+  const boxAt = ([width, height], match) => {
+    const scale = (width / 1920) ** (1 - match) * (height / 1080) ** match;
+    return [Math.max(width, 1920 * scale), Math.max(height, 1080 * scale)];
+  };
+  for (const [from, next] of [
+    [
+      [1920, 1080],
+      [2400, 1080],
+    ],
+    [
+      [3840, 2160],
+      [1920, 1200],
+    ],
+  ]) {
+    await game.resize(...from);
+    await game.step(1);
+    await game.resize(...next);
+    await game.step(0.02);
+    const { box } = await game.node("OC/Stage");
+    const [width, height] = boxAt(next, 0.5);
+    assert.ok(
+      Math.abs(box.width - width) < 25 && Math.abs(box.height - height) < 25,
+      `${from} then ${next}: ${box.width} x ${box.height}, not about ${width} x ${height}`,
+    );
+  }
+  // A desktop's tall window of another shape still shows the turned design whole.
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(1080, 2400);
+  await game.step(1);
+  const { box } = await game.node("OC/Stage");
+  assert.deepEqual([Math.round(box.width), Math.round(box.height)], [1080, 2400]);
+});

@@ -27,6 +27,7 @@ Managed::ClientOptions GameOptions() {
     session.log.sent = "";
     return {.session = session,
             .orientation = {.alwaysPortrait = true,
+                            .followsSmallerRatio = true,
                             .invalidFormatWarning = "Vorlit: Invalid format received in SwitchDisplay"},
             .layout = {.portraitBoard = {.at = {0, -35}}},
             // The bet buttons grow under the pointer, and a press leaves them so; a bet step leaves an open card as

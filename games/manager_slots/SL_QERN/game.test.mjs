@@ -1667,3 +1667,18 @@ test("details: a free game whose answer leaves no spin ends the free games there
   await game.step(5);
   assert.equal(spins(game), before + 1);
 });
+
+test("a window of the portrait design's own shape leaves the canvas at a match of 0.5, from which the next size eases", async (t) => {
+  const game = await launch(t, "SL_QERN");
+  // At the reference's own aspect every match gives one scale, so the match left there shows in the next window: its
+  // stage, at least the design's width, starts from the scale of that match.
+  const width = async () => (await game.node("OC/Stage")).box.width;
+  await game.resize(1440, 2560);
+  await game.step(1);
+  await game.resize(1080, 2400);
+  await game.step(0.02);
+  const halfway = 1080 * Math.sqrt(2400 / 1920);
+  assert.ok(Math.abs((await width()) - halfway) < 25, `${await width()}, not about ${halfway}`);
+  await game.step(1);
+  assert.ok(Math.abs((await width()) - 1080) < 2, "a taller window fits the width");
+});
