@@ -153,6 +153,22 @@ test("a run that the init pays with 0 keeps its line on the rules", async (t) =>
   assert.equal(await game.text("RuleSymbol4"), "5 - 1.6\n4 - 0\n3 - 0.08");
 });
 
+test("an init without lines has the rules tell its count of lines as it gives it, 0 included", async (t) => {
+  for (const [totalLines, shown] of [
+    [20, "20"],
+    [0, "0"],
+  ]) {
+    const edit = (init) => {
+      delete init.gameData.lines;
+      init.gameData.totalLines = totalLines;
+    };
+    const game = await launch(t, "SL_SV", { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    assert.equal(await game.text("RulesPanel/LineCount/Count"), shown, `totalLines ${totalLines}`);
+  }
+});
+
 test("an init without meters starts them at zero, and says so", async (t) => {
   const game = await open(t);
   assert.equal(await game.text(meter("BluePig")), "3");
