@@ -11,8 +11,8 @@ Slot::GameConfig ConvertToGameConfig(const InitData& init) {
     config.reelCount = 5;
     config.rowCount = 3;
     config.paylines = init.gameData.lines;
-    config.paylineCount = init.gameData.lines.empty() ? (init.gameData.totalLines > 0 ? init.gameData.totalLines : 25)
-                                                      : int(init.gameData.lines.size());
+    // The server's own count when it sends no lines, whatever it is: the rules page tells it as it stands.
+    config.paylineCount = init.gameData.lines.empty() ? init.gameData.totalLines : int(init.gameData.lines.size());
     config.availableBets = init.gameData.bets;
     // The stake: the credit divisor, else 25.
     config.creditDivisor = init.gameData.creditDivisor > 0 ? init.gameData.creditDivisor : 25;

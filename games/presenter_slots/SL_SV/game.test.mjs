@@ -153,6 +153,22 @@ test("a run that the init pays with 0 keeps its line on the rules", async (t) =>
   assert.equal(await game.text("RuleSymbol4"), "5 - 1.6\n4 - 0\n3 - 0.08");
 });
 
+test("an init without lines has the rules tell its count of lines as it gives it, 0 included", async (t) => {
+  for (const [totalLines, shown] of [
+    [20, "20"],
+    [0, "0"],
+  ]) {
+    const edit = (init) => {
+      delete init.gameData.lines;
+      init.gameData.totalLines = totalLines;
+    };
+    const game = await launch(t, "SL_SV", { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    assert.equal(await game.text("RulesPanel/LineCount/Count"), shown, `totalLines ${totalLines}`);
+  }
+});
+
 test("an init without meters starts them at zero, and says so", async (t) => {
   const game = await open(t);
   assert.equal(await game.text(meter("BluePig")), "3");
@@ -505,6 +521,67 @@ test("a stop pressed before the pigs' first popup still lets the grid stay dark 
   assert.equal((await game.node("WinDarkenOverlay")).alpha, 1);
   await game.untilHidden("WinDarkenOverlay", { within: 2 });
   assert.equal(await game.visible("BluePopup"), false);
+});
+
+test("a round of blue and red shows no jackpot panels, and a stop between their popups keeps red's away", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 9));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  let panels = false;
+  for (const shown of [true, false])
+    await game.until(
+      async () => {
+        panels ||= await game.visible("PigMeters/Grand/Holes");
+        return (await game.visible("BluePopup")) === shown;
+      },
+      { within: 10, every: 0 },
+    );
+  // In the 0.5 s before red's popup: the wait ends, and the grid's overlay fades over 0.4 s.
+  await game.step(0.2);
+  await game.tap("Stop");
+  near(await game.timeUntil(async () => !(await game.visible("WinDarkenOverlay")), { within: 3, every: 0 }), 0.4, 0.1);
+  await game.step(1);
+  assert.equal(await game.visible("RedPopup"), false);
+  assert.equal(panels, false, "the jackpot panels showed in a round without yellow");
+});
+
+test("a stop during the red popup's glow cuts its hold alone: the glow and the popup still fade out", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "red pig", (answer) => (answer.payload.freeSpinsRemaining = 9));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("RedPopup", { within: 10, every: 0 });
+  // Its scale-up and the glow's fade-in, then 0.02 s into the glow's 0.3 s hold.
+  await game.step(0.35 + 0.5 + 0.02);
+  await game.tap("Stop");
+  near(await game.timeUntil(async () => !(await game.visible("RedPopup")), { within: 3, every: 0 }), 0.5 + 0.35, 0.1);
+});
+
+test("a trigger that wins opens the free spins' popup only once the win popup has gone", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 5;
+    answer.payload.lineWins = [{ lineIndex: 0, symbolId: 5, winAmount: 3, positions: ["1,0", "1,1", "1,2"] }];
+    answer.payload.winAmount = 3;
+    answer.player.balance += 3;
+  });
+  await game.untilVisible("WinPopup", { within: 30, every: 0 });
+  await game.untilVisible("FreeSpinsPopup", { within: 30, every: 0 });
+  assert.equal(await game.visible("WinPopup"), false, "the free spins' popup came over the win popup");
+});
+
+test("pig names count by their start in any case, a jackpot's and an empty one passing unwarned", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "loss", (answer) => {
+    answer.payload.triggeredFeatures = ["YellowPig", "BLUE", "jackpot_grand", ""];
+    answer.payload.freeSpinsRemaining = 5;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  const ribbons = [];
+  for (const index of [0, 1, 2]) ribbons.push(await game.visible(`FreeSpinsPopup/Ribbon${index}`));
+  assert.deepEqual(ribbons, [true, true, false]);
+  assert.equal(game.log.filter(({ text }) => text.startsWith("[FreeSpins] Unrecognised")).length, 0);
 });
 
 /** The game on an init changed by `edit`, at rest after a spin that won nothing with the wild first on the top row. */
