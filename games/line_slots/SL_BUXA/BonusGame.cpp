@@ -36,7 +36,7 @@ BonusGame& BonusGame::Build(const Cabinet& cabinet, AudioController& audio, Game
 }
 
 BonusGame::BonusGame(const Cabinet& cabinet, AudioController& sound, GameManager& manager)
-    : audio(sound), m_GameManager(manager), popups(cabinet.ui) {
+    : audio(sound), m_GameManager(manager), popups(cabinet.ui), PayCalculator(cabinet.PayCalculator) {
     BuildScreen(*cabinet.features);
     BuildWonPopup(popups->Awards());
 }
@@ -143,6 +143,8 @@ Routine BonusGame::BonusRun() {
 
 Routine BonusGame::TweenRoutine(int spin) {
     inner->StopAnimations();
+    // The base round's win lines go as the ring's spin starts, and stay off when the reels come back.
+    if (PayCalculator) PayCalculator->ResetLines();
     m_Lives->SetText(std::to_string(Lives));
     // The stop item is known before the selector sets off, whatever the ring's size.
     PopulateOuterMatrix(spin);

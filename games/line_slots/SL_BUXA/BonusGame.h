@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "UIManager.h"
+#include "kit/line_slot/PayoutCalculation.h"
 #include "kit/line_slot/SelectorRing.h"
 
 namespace Platform::Games::SL_BUXA {
@@ -54,6 +55,7 @@ private:
     Ref<AudioController> audio;
     Ref<GameManager> m_GameManager;
     Ref<LineSlot::UIManager> popups;
+    Ref<PayoutCalculation> PayCalculator;
     Ref<Node> bonusGame, lighting, m_BonusWonPopup;
     Ref<Reels> inner;
     Ref<Label> m_Lives, m_Amount, m_TotalWonAmount, m_WonAmount;

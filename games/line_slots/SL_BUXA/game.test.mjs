@@ -1279,3 +1279,20 @@ test("the paytable opens again on its first page; the host's focus word is a los
     assert.ok(Math.abs((await music()) - level) < 0.01, `${word}: ${await music()}`);
   }
 });
+
+test("details: a round that wins lines and opens the ring takes its lines off as the ring's first spin starts, for good", async (t) => {
+  const game = await start(t);
+  shape(game, twoSpinRing);
+  await spin(game, "one line");
+  const drawn = async () =>
+    ((await game.tree("Reels/Lines"))[0]?.children ?? []).filter(({ visible }) => visible).length;
+  await game.untilVisible("BonusStartPopup", { within: 10 });
+  assert.equal(await drawn(), 1, "the won line is drawn under the start panel");
+  await game.untilVisible("BonusGame", { within: 3 });
+  await game.step(0.5);
+  assert.equal(await drawn(), 0, "the ring's first spin has taken it off");
+  await game.untilHidden("BonusWonPopup", { within: 20 });
+  assert.equal(await drawn(), 0, "the base reels come back without it");
+  await game.rest();
+  await game.checkBalance();
+});
