@@ -1042,3 +1042,13 @@ test("details: each panel's own buttons click once with the interface's click as
   }
   assert.deepEqual(clicks, [1, 1, 1, 1, 1, 1, 1]);
 });
+
+test("details: at the start the seventh picture of no strip shows the second symbol", async (t) => {
+  // The opening strips are drawn at random: a handful of draws makes a stray second symbol there all but certain.
+  for (const seed of [1, 2, 3, 4, 5, 6]) {
+    const game = await open(t, "SL_FUVI", { seed });
+    for (let col = 0; col < 5; col++)
+      assert.notEqual(await spriteAt(game, 2, col), "symbol/2", `seed ${seed}, reel ${col}`);
+    await game.close();
+  }
+});
