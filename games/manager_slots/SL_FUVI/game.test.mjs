@@ -1079,3 +1079,13 @@ test("a window of the design's own shape leaves the canvas at a match of 0.5, fr
   const { box } = await game.node("OC/Stage");
   assert.deepEqual([Math.round(box.width), Math.round(box.height)], [1080, 2400]);
 });
+
+test("details: at the start the seventh picture of no strip shows the second symbol", async (t) => {
+  // The opening strips are drawn at random: a handful of draws makes a stray second symbol there all but certain.
+  for (const seed of [1, 2, 3, 4, 5, 6]) {
+    const game = await open(t, "SL_FUVI", { seed });
+    for (let col = 0; col < 5; col++)
+      assert.notEqual(await spriteAt(game, 2, col), "symbol/2", `seed ${seed}, reel ${col}`);
+    await game.close();
+  }
+});
