@@ -7,6 +7,7 @@ namespace InitDataConverter {
 
 Slot::GameConfig ConvertToGameConfig(const InitData& init) {
     Expect(!init.gameData.bets.empty(), "a bet");
+    Expect(!init.uiData.paylines.symbols.empty(), "symbols");
     Slot::GameConfig config;
     config.reelCount = 5;
     config.rowCount = 3;

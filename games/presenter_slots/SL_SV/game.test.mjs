@@ -2201,22 +2201,29 @@ describe("the pig's place in each layout, the host's full screen, the ping befor
   });
 });
 
-test("details: an init without a symbol table still starts the game, and its spins play and pay", async (t) => {
+test("details: an init without a symbol table fails: logged as unreadable, and the watchdog tells the failure", async (t) => {
   for (const [what, edit] of [
     ["symbols null", (init) => (init.uiData.paylines.symbols = null)],
     ["no paylines", (init) => delete init.uiData.paylines],
     ["no uiData", (init) => delete init.uiData],
   ]) {
     const game = await launch(t, "SL_SV", {
+      ready: false,
       before: (server) => {
         server.balance = 100;
         server.fault("game:init", { edit, times: 1 });
       },
     });
-    assert.equal(await game.visible("ErrorPopup"), false, what);
-    await spin(game, "coins");
-    await game.rest();
-    await game.checkBalance();
+    await game.untilVisible("ErrorPopup");
+    assert.deepEqual(
+      await game.texts("ErrorPopup"),
+      ["Connection Error", "Game failed to initialize.", "Exit Game"],
+      what,
+    );
+    assert.ok(
+      game.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")),
+      what,
+    );
     await game.close();
   }
 });
