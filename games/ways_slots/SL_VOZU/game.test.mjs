@@ -1526,3 +1526,168 @@ test("details: the settings close, by their button or their backdrop, with one b
     assert.equal(await game.visible("SettingsPanel"), false, close);
   }
 });
+
+test("details: the wheel's free games in autoplay stop it, start free spins without a second announcement, and hand back the rounds left less this one", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["loss", "loss", "loss", "loss", "wheel free games"]) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await game.untilTappable("HubSpin", { within: 30 });
+  assert.equal((await game.node("Remaining")).text, "6");
+  await game.tap("HubSpin");
+  assert.equal(await take(game), "YOU WON 5 FREE GAMES TAKE");
+  await game.untilHidden("WheelScreen");
+  await game.until(async () => !(await game.visible("TransitionBackFilm")), { every: 0 });
+  assert.deepEqual(
+    [await game.text("FreeSpinCount"), await game.visible("Logo"), await game.tappable("BetPlus")],
+    ["FREE GAME  0  OF  5", false, false],
+  );
+  assert.equal(await take(game).then((text) => text.includes("FREE GAMES")), false, "the end popup comes next");
+  await game.untilVisible("Remaining");
+  assert.equal(await game.text("Remaining"), "5");
+  const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
+  assert.deepEqual(flags.slice(0, 10), [false, false, false, false, false, true, true, true, true, true]);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: a wheel's cash counts in four decimals for a second, and then writes its amount", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash", ({ uSpin }) => (uSpin.result.winInCash = 1.2345));
+  await game.untilTappable("HubSpin");
+  await game.tap("HubSpin");
+  await game.until(() => game.visible(POPUP), { every: 0 });
+  await game.frames(1);
+  assert.match(await game.text(POPUP), /^YOU WON 0\.0\d{3} TAKE$/);
+  const done = await game.timeUntil(async () => !/\d\.\d{4} /.test(await game.text(POPUP)), { every: 0 });
+  near(done, 1.0, 0.05);
+  assert.match(await game.text(POPUP), /^YOU WON 1\.23[45] TAKE$/);
+  await take(game);
+  await game.rest();
+});
+
+test("details: in autoplay the bags show the spin button unpressable, the wheel shows none, and autoplay's stop is back after", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["bag", "wheel cash", "loss"]) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await game.untilTappable("Bag0", { within: 30 });
+  const shown = async () =>
+    Promise.all(["Spin", "Stop", "AutoStop"].map((name) => game.visible(name))).then((seen) => seen.join(" "));
+  assert.deepEqual([await shown(), await game.tappable("Spin")], ["true false false", false]);
+  await game.tap("Bag0");
+  await take(game);
+  await game.untilTappable("HubSpin", { within: 30 });
+  assert.equal(await shown(), "false false false");
+  await game.tap("HubSpin");
+  await take(game);
+  await game.untilHidden("WheelScreen");
+  await game.until(async () => !(await game.visible("TransitionBackFilm")), { every: 0 });
+  assert.equal(await game.visible("AutoStop"), true);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: the wheel's hub button, once pressed, stays away when the window turns", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  await game.untilTappable("HubSpin");
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.equal(await game.tappable("HubSpin"), true);
+  await game.tap("HubSpin");
+  for (const size of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...size);
+    await game.step(0.3);
+    assert.equal(await game.visible("HubSpin"), false);
+  }
+  await take(game);
+  await game.rest();
+});
+
+test("details: the wheel's title swells to 1.2 of its size in 0.6 s, and a second wheel starts it from that size again", async (t) => {
+  const game = await open(t);
+  const scales = [];
+  for (let round = 0; round < 2; round++) {
+    await land(game, "wheel cash");
+    await game.untilTappable("HubSpin");
+    let [least, most] = [Infinity, 0];
+    for (let frame = 0; frame < 80; frame++, await game.frames(1)) {
+      const { x } = (await game.node("WheelScreen/TitlePlace/Title")).scale;
+      [least, most] = [Math.min(least, x), Math.max(most, x)];
+    }
+    scales.push([least, most]);
+    await game.tap("HubSpin");
+    await take(game);
+    await game.rest();
+  }
+  near(scales[0][1] / scales[0][0], 1.2, 0.01);
+  assert.deepEqual(scales[1], scales[0]);
+});
+
+test("details: bags without credits show the others a cent or two; with one credit one to three of its unit", async (t) => {
+  const game = await open(t);
+  for (const [credits, cash, others] of [
+    [0, 0.5, /^0\.0[12]$/],
+    [1, 0.04, /^0\.(04|08|12)$/],
+  ]) {
+    await land(game, "bag", ({ moneyBag }) =>
+      Object.assign(moneyBag.result, { creditsAwarded: credits, winInCash: cash }),
+    );
+    await game.untilTappable("Bag1");
+    await game.tap("Bag1");
+    await game.until(() => game.visible(POPUP), { every: 0 });
+    assert.equal(await game.text("Reward1"), String(cash));
+    for (const other of ["Reward0", "Reward2"]) assert.match(await game.text(other), others, `${credits}`);
+    await take(game);
+    await game.rest();
+  }
+});
+
+test("details: a wheel's cash in free spins leaves the round's total on the win readout", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  game.server.force("wheel cash");
+  await game.tap("Spin");
+  await take(game);
+  let total;
+  game.server.fault("SPIN", { edit: ({ payload }) => (total = payload.freeGames.totalFreeGamesWin), times: 1 });
+  await game.untilTappable("HubSpin", { within: 30 });
+  await game.tap("HubSpin");
+  await take(game);
+  assert.deepEqual(await winReadout(game), [true, String(total), false]);
+  await game.rest({ within: 600 });
+});
+
+test("details: multipliers are written in their plain form down the slice, without grouping", async (t) => {
+  const game = await launch(t, "SL_VOZU", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ features: { uSpin } }) => {
+          uSpin.segments = uSpin.segments.map((segment) => ({ ...segment }));
+          uSpin.segments[0] = { sliceIndex: 0, type: "MULTIPLIER", multiplier: 1500, freeGames: 0 };
+          uSpin.segments[1] = { sliceIndex: 1, type: "MULTIPLIER", multiplier: 0.75, freeGames: 0 };
+        },
+        times: 1,
+      }),
+  });
+  assert.equal((await game.node("Slice0/Prize")).text, "1\n5\n0\n0\nX");
+  assert.equal((await game.node("Slice1/Prize")).text, "0\n.\n7\n5\nX");
+});
+
+test("details: a wheel already on its slice turns four whole turns to it again, ticking once a slice", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 2; round++) {
+    await land(game, "wheel cash");
+    await game.untilTappable("HubSpin");
+    const ticks = played(game, "tick");
+    await game.tap("HubSpin");
+    await game.until(() => game.visible(POPUP), { within: 10, every: 0 });
+    if (round === 1) {
+      const turn = game.log.filter(({ text }) => text.startsWith("[WheelSpin]")).at(-1).text;
+      assert.match(turn, /Target Local Z: 60\.0, Total Rotation: -1380\.0$/);
+      assert.equal(played(game, "tick") - ticks, 48);
+    }
+    near((await game.node("Stand/Wheel")).rotation, 60);
+    await take(game);
+    await game.rest();
+  }
+});
