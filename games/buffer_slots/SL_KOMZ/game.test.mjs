@@ -1994,3 +1994,191 @@ test("details: in an upright window the free games' transition picture is framed
   await game.step(0.5);
   assert.deepEqual(await framed(), [1920, 1920, 0, 0]);
 });
+
+/** Triggers free games and plays their last game at once; `edit` changes its answer. Resolves at the congratulations. */
+async function toCongratulations(game, edit = () => {}) {
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: ({ payload: { freeGames } }) => edit(freeGames), times: 1 });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Congratulations", { within: 60, every: 0 });
+}
+
+test("details: the congratulations count up over 2 s at an even pace, and the collect is usable only once they land", async (t) => {
+  const game = await open(t);
+  await toCongratulations(game, (freeGames) => {
+    freeGames.endFramePrizes = [];
+    freeGames.totalFreeGamesWin = 40;
+  });
+  assert.equal(await glyphs(game, "Congratulations/Card/Amount"), "0.00");
+  await game.step(1);
+  near(Number(await glyphs(game, "Congratulations/Card/Amount")), 20, 0.7);
+  assert.equal(await game.tappable("Congratulations/Card/Collect"), false);
+  const landed = await game.timeUntil(() => game.tappable("Congratulations/Card/Collect"), { within: 3, every: 0 });
+  near(landed, 1, 1 / 30);
+  assert.equal(await glyphs(game, "Congratulations/Card/Amount"), "40.00");
+});
+
+test("details: the total's count sounds from the congratulations until the collect cuts it", async (t) => {
+  const game = await open(t);
+  await toCongratulations(game);
+  const counting = async () => (await game.playing()).some(({ clip }) => clip === "count");
+  assert.equal(await counting(), true);
+  await game.untilTappable("Congratulations/Card/Collect", { within: 5 });
+  assert.equal(await counting(), true);
+  await game.tap("Congratulations/Card/Collect");
+  await game.frames(1);
+  assert.equal(await counting(), false);
+});
+
+test("details: the games awarded open with the fanfare, once, and both transitions whoosh", async (t) => {
+  const game = await open(t);
+  const heard = (clip, from = 0) => game.sounds.slice(from).filter((sound) => sound.clip === clip).length;
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("GamesAwarded", { within: 30, every: 0 });
+  assert.equal(heard("fanfare"), 1);
+  assert.equal(heard("whoosh"), 0);
+  await game.untilVisible("Transition", { within: 10, every: 0 });
+  assert.equal(heard("whoosh"), 1);
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 60 });
+  assert.equal(heard("whoosh"), 1);
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilVisible("Transition", { within: 5, every: 0 });
+  assert.equal(heard("whoosh"), 2);
+  assert.equal(heard("fanfare"), 1);
+});
+
+test("details: the balance held over the free games turns to the server's under the closing transition, not at the collect", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const held = await game.text("Balance");
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: ({ payload: { freeGames } }) => (freeGames.totalFreeGamesWin = 30), times: 1 });
+  let paid;
+  game.server.fault("SPIN", { edit: (answer) => (paid = answer.player.balance += 30), times: 1 });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 60 });
+  assert.equal(await game.text("Balance"), held);
+  await game.tap("Congratulations/Card/Collect");
+  await game.frames(1);
+  assert.equal(await game.text("Balance"), held);
+  const turned = await game.timeUntil(async () => (await game.text("Balance")) !== held, { within: 3, every: 0 });
+  near(turned, 0.5, 1 / 30);
+  assert.equal(await game.visible("Transition"), true);
+  assert.equal(await game.text("Balance"), `BALANCE : ${paid.toFixed(2)}`);
+});
+
+test("details: back in the base game the board shows the triggering spin again", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("trigger");
+  game.server.fault("SPIN", { edit: (answer) => (matrix = answer.matrix.map((row) => [...row])), times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const board = async () => {
+    const cells = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++) cells.push((await game.node(`Reel${reel}/Row${row}`)).sprite);
+    return cells;
+  };
+  const before = await board();
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 60 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilTappable("Spin", { within: 10 });
+  assert.ok(matrix);
+  assert.deepEqual(await board(), before);
+});
+
+for (const [amount, opens] of [
+  [100, true],
+  [99.99, false],
+]) {
+  test(`details: a free game's ways win of ${amount} on a stake of 10 ${opens ? "opens" : "opens no"} big win`, async (t) => {
+    const game = await open(t);
+    game.server.force("trigger");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGamesStart", { within: 30 });
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        for (const row of answer.matrix) row.fill("5");
+        answer.payload.freeGames.frameUpgrades = [];
+        answer.payload.freeGames.orangeHitCash = 0;
+        answer.payload.waysWins = [
+          {
+            symbolId: 5,
+            matchCount: 3,
+            waysCount: 1,
+            matchedPositions: [0, 1, 2].map((col) => ({ row: 0, col })),
+            appliedMultiplier: 1,
+            winInCash: amount,
+          },
+        ];
+        answer.payload.winAmount = answer.payload.grandTotalWin = amount;
+      },
+      times: 1,
+    });
+    await game.tap("FreeGamesStart");
+    let seen = false;
+    for (let look = 0; look < 200 && !seen; look++) {
+      seen = await game.visible("BigWin");
+      if (game.server.requests.length > 2) break;
+      await game.step(0.05);
+    }
+    assert.equal(seen, opens);
+    if (!opens) assert.equal(await game.text("WinReadout/Win"), amount.toFixed(2), "the answer was read");
+  });
+}
+
+for (const [width, height] of [
+  [1080, 2400],
+  [1200, 1920],
+]) {
+  test(`details: upright at ${width} x ${height} the free games' transition picture is framed 3413 x 1920 about the centre`, async (t) => {
+    const game = await open(t);
+    const scale = async () => (await game.node("OC")).scale.x;
+    await game.resize(width, height);
+    await game.step(0.5);
+    const { box } = await game.node("Transition/Picture");
+    const window = (await game.node("Transition")).box;
+    const s = await scale();
+    assert.deepEqual(
+      [
+        Math.round(box.width / s),
+        Math.round(box.height / s),
+        Math.round(box.x + box.width / 2 - (window.x + window.width / 2)),
+        Math.round(box.y + box.height / 2 - (window.y + window.height / 2)),
+      ],
+      [3413, 1920, 0, 0],
+    );
+  });
+}
+
+test("details: congratulations of nothing read 0.00 and can be collected at once", async (t) => {
+  const game = await open(t);
+  await toCongratulations(game, (freeGames) => {
+    freeGames.endFramePrizes = [];
+    freeGames.totalFreeGamesWin = 0;
+  });
+  await game.frames(1);
+  assert.equal(await glyphs(game, "Congratulations/Card/Amount"), "0.00");
+  assert.equal(await game.tappable("Congratulations/Card/Collect"), true);
+});
