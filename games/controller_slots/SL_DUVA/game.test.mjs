@@ -1434,3 +1434,16 @@ describe("a second look: the pictures beyond the symbols, the plates, the layout
     await game.rest();
   });
 });
+
+test("details: once yes is pressed the back key no longer closes the quit popup", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  await game.frames(1);
+  await game.back();
+  await game.frames(3);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.untilLeft();
+});

@@ -3317,3 +3317,22 @@ test("details: the controls stay dimmed and a press starts nothing while a big w
   await game.until(() => game.tappable("SpinControls/Spin"), { within: 3, every: 0 });
   assert.equal(await game.tappable("BetPlus"), true);
 });
+
+test("details: the journey's dark background goes as the win box's amount does, when the fade ends, and the copy flies on", async (t) => {
+  const game = await open(t);
+  game.server.force("mega respin");
+  await game.tap("Spin");
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
+  await game.step(2);
+  await game.tap("Train0/PressPlay");
+  await game.untilVisible("TrainJourneyAmountTransfer", { within: 20, every: 0 });
+  assert.equal(await game.visible("FeatureDarkBackground"), true);
+  assert.equal(await game.visible("TrainJourneyWinBox/Amount"), true);
+  await game.untilHidden("TrainJourneyWinBox/Amount", { within: 10, every: 0 });
+  assert.equal(await game.visible("FeatureDarkBackground"), false);
+  assert.equal(await game.visible("TrainJourneyAmountTransfer"), true);
+  await game.untilVisible("RespinCollect/Collect", { within: 200 });
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+});

@@ -51,10 +51,11 @@ Theme Embers() {
                         .rimWidth = 6});
 }
 
-/// Each init is logged as it came and as it is read; the server's "ExitUser" is told as it reads, then as the way out
-/// begins.
+/// Each hand-off is logged with its address and namespace; each init as it came and as it is read; the server's
+/// "ExitUser" is told as it reads, then as the way out begins.
 SessionLog ForgeLog() {
     SessionLog log = EchoedLinkLog();
+    log.handOff = handOffLine;
     log.exitUser = "{0}";
     log.exitUserAgain = "Dispose my Socket";
     // An expired session is handled as the socket's disconnect, and told with its warning too.

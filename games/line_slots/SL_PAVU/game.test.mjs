@@ -9,6 +9,7 @@ import {
   checkTurnTimes,
   clipsOf,
   echoedInitLines,
+  handOffLine,
   litCells,
   near,
   pushInitAgain,
@@ -397,12 +398,18 @@ test("a balance of exactly the total bet spins, and a spin refused for the balan
   assert.equal(game.server.requests.length, 1);
 });
 
-test("the link logs its set-up, each init as it came and as read, its notices in its words and each step out", async (t) => {
+test("the link logs its hand-off, its set-up, each init as it came and as read, its notices in its words and each step out", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);
   await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true, logsSize: true });
   await checkLinkLog(game, {
-    told: [...setUpLines, ...echoedInitLines, "[SOCKET] Background timeout — closing connection", ...wayOutLines],
+    told: [
+      handOffLine,
+      ...setUpLines,
+      ...echoedInitLines,
+      "[SOCKET] Background timeout — closing connection",
+      ...wayOutLines,
+    ],
     away: awayByHost(game),
   });
 });
