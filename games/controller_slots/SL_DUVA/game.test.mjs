@@ -1447,3 +1447,29 @@ test("details: once yes is pressed the back key no longer closes the quit popup"
   assert.equal(await game.visible("QuitPopup"), true);
   await game.untilLeft();
 });
+
+test("details: a turning strip falls 2300 units a second at an even pace and starts again from the top", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 5000, times: 1 });
+  await game.tap("Spin");
+  for (const reel of ["Reel0", "Reel1", "Reel2"]) {
+    const y = async () => (await game.node(`${reel}/Strip`)).position.y;
+    // From the first frame after a restart, a quarter second at a time.
+    let last = await y();
+    for (;;) {
+      await game.frames(1);
+      const now = await y();
+      if (now > last) break;
+      last = now;
+    }
+    const at = game.time;
+    const first = await y();
+    const seen = [];
+    for (let k = 1; k <= 3; k++) {
+      await game.step(at + 0.25 * k - game.time);
+      seen.push(await y());
+    }
+    for (let k = 0; k < 3; k++) near(seen[k] - first, -2300 * 0.25 * (k + 1), 25);
+  }
+});

@@ -2099,6 +2099,28 @@ describe("the dice room, a second look at its kept switches, its menu and its li
   });
 });
 
+test("details: a name falls 24 units down its board as it fades, and is hidden at its place once gone", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:leaderboard_update", {
+    playerCount: 1,
+    leaderboards: { richest: [{ username: "Ravi", balance: 12500, totalWins: 0, rank: 1 }], winners: [] },
+  });
+  const name = "Richest0/Container/Texts/Name";
+  const start = await game.node(name);
+  await game.until(async () => (await game.node(name)).alpha < 1, { within: 5, every: 0 });
+  let lowest = start.box.y;
+  let last = start;
+  while ((await game.visible(name)) && last.alpha > 0) {
+    last = await game.node(name);
+    lowest = Math.max(lowest, last.box.y);
+    await game.frames(1);
+  }
+  assert.ok(lowest > start.box.y, "the name goes down the screen as it fades");
+  await game.frames(1);
+  assert.equal(await game.visible(name), false);
+  assert.deepEqual((await game.node(name)).position, start.position);
+});
+
 describe("the dice room's result as it comes", () => {
   test("the dice sound their faces a second apart from 0.5 s, and the result panel fades in at 2 s and out 3 s later", async (t) => {
     const { game, push } = await atTable(t);

@@ -1397,3 +1397,20 @@ test("details: the cashout sends the losing side's chips to the caption at once,
   await game.step(0.1);
   assert.equal((await game.nodes("PlayerChips/Chip")).length, 1);
 });
+
+test("details: an accepted bet of several chips adds each to the option's own stake and its total", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/bahar");
+  await game.step(1.2);
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.amount = 37.5) });
+  await game.tap("Board/bahar");
+  await game.step(1.2);
+  const chips = await game.texts("PlayerChips/Chip");
+  const mine = (await game.node("bahar/MyBet/Value")).text;
+  const total = (await game.node("bahar/TotalBet/Value")).text;
+  const sum = chips.reduce((a, c) => a + Number(c), 0);
+  assert.ok(chips.length > 2, `${chips}`);
+  assert.equal(Number(mine), sum);
+  assert.equal(Number(total), sum);
+});
