@@ -25,6 +25,8 @@ GameManager::GameManager(const Slot::Client& client, CylinderReels& reels, Slot:
     : Slot::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
+    // The server spells its keys as the records name them: a key in another letter case is one they do not name.
+    const ExactKeys exact;
     const auto init = ReadMessage<InitData>(message);
     return Slot::ThreeReel::ToGameInit(init, InitDataConverter::ConvertToGameConfig(init));
 }
@@ -32,6 +34,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 void GameManager::OnInitialized() { paytable.UpdateGameRulesDynamicTexts(gameConfig); }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    const ExactKeys exact;
     return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
                                                                 wallet.Balance(), gameConfig);
 }

@@ -1230,3 +1230,33 @@ test("the exit question opens to its sound, from nothing to its full size over 0
     ["open"],
   );
 });
+
+test("details: an answer is read by its keys exactly as written: a pig's pay under Features is none, an unknown key is let be", async (t) => {
+  const game = await open(t);
+  game.server.force("scatter");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      columns([0, 7, 7], [7, 5, 7], [7, 4, 0])(answer);
+      const { features } = answer.payload;
+      Object.assign(features.scatter, {
+        triggered: true,
+        positions: [
+          [0, 0],
+          [2, 2],
+        ],
+        award: 3,
+      });
+      delete answer.payload.features;
+      Object.assign(answer.payload, { Features: features, bonusNote: { award: 9 } });
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(
+    (await game.nodes("WinBox")).filter(({ visible }) => visible),
+    [],
+  );
+  assert.equal(await game.visible("TotalWin/Amount"), false);
+  await game.checkBalance();
+});

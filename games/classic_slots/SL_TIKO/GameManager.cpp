@@ -28,6 +28,8 @@ GameManager::GameManager(const Slot::Client& client, CylinderReels& reels, Slot:
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
+    // The server spells its keys as the records name them: a key in another letter case is one they do not name.
+    const ExactKeys exact;
     const auto init = ReadMessage<InitData>(message);
     if (init.features && init.features->twinDials) twinDials->SetupTwinDials(*init.features->twinDials);
     // An init without them puts the page's own figures back, rather than leaving an earlier init's.
@@ -38,6 +40,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 void GameManager::OnInitialized() { paytable.UpdateGameRulesDynamicTexts(gameConfig); }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    const ExactKeys exact;
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
                                                                            wallet.Balance(), gameConfig);
     twinDialsBonusData = outcome.twinDials;

@@ -1407,3 +1407,25 @@ test("details: a card's pay is written in at most three decimals, and one beside
     "beside the last reel the card stands to its left, clear of the symbol",
   );
 });
+
+test("details: an answer is read by its keys exactly as written: lines won under WinningLines are none", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      assert.ok(answer.payload.winningLines.length > 0);
+      answer.payload.WinningLines = answer.payload.winningLines;
+      delete answer.payload.winningLines;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await atRest(game);
+  await game.step(1);
+  assert.deepEqual(
+    (await game.nodes("WinBox")).filter(({ visible }) => visible),
+    [],
+  );
+  await game.rest();
+  await game.checkBalance();
+});
