@@ -1805,7 +1805,7 @@ test("details: the win popup swells past its size as it opens, and stands at it 
   await game.rest();
 });
 
-describe("the rockets' hand-over, the counts' curve, a coin's frames, the paytable's clicks and the link's words", () => {
+describe("the rockets' hand-over, the counts' curve, a coin's tier and frames, the paytable's clicks and the link's words", () => {
   const grid = (text) => text.split(" ").map((row) => [...row].map((c) => parseInt(c, 16)));
 
   test("the crackers blast as the first hit's burst goes out, 0.5 s after it, and the round ends 1.7 s after the last", async (t) => {
@@ -1865,6 +1865,39 @@ describe("the rockets' hand-over, the counts' curve, a coin's frames, the paytab
     // The first coin counted is one of the three worth 3 that opened the bonus.
     await game.step(0.25);
     near(Number(await game.text("PayoutPanel/TotalText")), 3 * 0.75, 0.1);
+    await game.rest();
+  });
+
+  test("a held coin's tier is read as it is written: a tier in small letters keeps the label's picture, and its payout skips it", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        for (const coin of payload.bonusGame?.bonusSymbols ?? []) if (coin.jackpotType) coin.jackpotType = "minor";
+      },
+    });
+    await spin(game, "green bonus with a jackpot");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    const held = () =>
+      answers(game)
+        .flatMap(({ payload }) => payload.bonusGame.bonusSymbols)
+        .find(({ jackpotType }) => jackpotType === "minor");
+    await game.until(() => held(), { within: 60 });
+    const { position, value } = held();
+    const cell = `GreenSpinSlotPanel/Coin${position[0]}${position[1]}`;
+    await game.untilVisible(`${cell}/Label`, { within: 10 });
+    assert.deepEqual(
+      [await game.text(`${cell}/Value`), (await game.node(`${cell}/Label`)).sprite],
+      ["", "label-jackpot"],
+    );
+    await game.untilVisible("WinPopup_Object", { within: 90 });
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.includes("could not be resolved")).map(({ text }) => text),
+      [
+        `Coin Coin${position[0]}${position[1]} jackpot image found but value could not be resolved (sprite=label-jackpot, text=)`,
+      ],
+    );
+    assert.equal(await game.text("PayoutPanel/TotalText"), (answers(game).at(-1).payload.win - value).toFixed(3));
     await game.rest();
   });
 
