@@ -378,9 +378,10 @@ void BonusManager::ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbo
         }
         node.SetActive(true);
         if (leavesAdded && coin.added) continue;
-        // A coin of a tier shows a label in place of its value: its tier's, or, for a tier without a label, the one
-        // that its plate shows already, which is what its payout goes by. A coin without a tier carries an empty one.
-        const std::string tier = coin.jackpotType ? ToUpper(*coin.jackpotType) : "";
+        // A coin of a tier shows a label in place of its value: its tier's, written exactly so, or, for any other tier,
+        // the one that its plate shows already, which is what its payout goes by. A coin without a tier carries an
+        // empty one.
+        const std::string tier = coin.jackpotType.value_or("");
         if (!tier.empty()) {
             cell->value->SetText("");
             if (std::ranges::find(labelledTiers, tier) != labelledTiers.end())

@@ -1336,6 +1336,7 @@ describe("the link, the round, the crackers and the bonus boards, at their rules
           if (s.from === null) ((s.from = game.time), (s.text = node.text), (s.y0 = node.position.y));
           s.to = game.time;
           s.rise = Math.max(s.rise, node.position.y - s.y0);
+          s.opacity = parseInt(node.color.slice(-2), 16) / 255;
         }
       }
       await game.frames(1);
@@ -1347,6 +1348,15 @@ describe("the link, the round, the crackers and the bonus boards, at their rules
     );
     for (const { from, to } of seen) near(to - from, 1.1, 0.04);
     near(seen[1].from - seen[0].to, 0, 0.04);
+    // Each rises 170 as it fades out, and is put back opaque where it rose from.
+    for (const { rise, opacity } of seen) {
+      near(rise, 170, 2);
+      assert.ok(opacity < 0.02, `still ${opacity} opaque as it goes`);
+    }
+    for (const [index, cell] of cells.entries()) {
+      const node = await game.node(cell);
+      assert.deepEqual([node.position.y, node.color.slice(-2)], [seen[index].y0, "ff"]);
+    }
   });
 
   test("a game sound cuts the one before it: never two at once through a bonus round", async (t) => {
@@ -1793,4 +1803,162 @@ test("details: the win popup swells past its size as it opens, and stands at it 
   await game.step(0.1);
   near((await game.node("WinPopup_Object/WinPopupParent")).scale.x, 1, 1e-3);
   await game.rest();
+});
+
+describe("the rockets' hand-over, the counts' curve, a coin's tier and frames, the paytable's clicks and the link's words", () => {
+  const grid = (text) => text.split(" ").map((row) => [...row].map((c) => parseInt(c, 16)));
+
+  test("the crackers blast as the first hit's burst goes out, 0.5 s after it, and the round ends 1.7 s after the last", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "three coins");
+    await game.until(() => played(game, "rocketBlast") > 0, { within: 15, every: 1 / 60 });
+    const hit = game.time;
+    await game.step(0.45);
+    assert.equal(await game.visible("BlueCracker/RocketHitObject"), true);
+    await game.until(async () => (await game.node("BlueCracker/CrackerObject")).frame === 0, { within: 1, every: 0 });
+    near(game.time - hit, 0.5, 0.04);
+    assert.equal(await game.visible("BlueCracker/RocketHitObject"), false);
+    // The green cracker climbs last, three stages; its last blast holds its last frame 0.15 s before its loop starts.
+    const green = () => game.node("GreenCracker/CrackerObject");
+    await game.until(async () => (await green()).sprite === "cracker-green/3", { within: 5, every: 0 });
+    await game.until(async () => (await green()).frame === 0, { within: 2, every: 0 });
+    near(await game.timeUntil(() => game.tappable("Spin"), { within: 5, every: 0 }), 1 + 0.7, 0.04);
+    await game.rest();
+  });
+
+  test("a triggered cracker's bonus opens a second after its coin has shot up, 0.5 s after the cracker is empty again", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    const sprite = async () => (await game.node("GreenCracker/CrackerObject")).sprite;
+    await game.until(async () => (await sprite()) !== "cracker-green/0", { within: 15, every: 1 / 60 });
+    await game.until(async () => (await sprite()) === "cracker-green/0", { within: 10, every: 0 });
+    near(await game.timeUntil(() => played(game, "BonusStarted") > 0, { within: 5, every: 0 }), 0.5, 0.03);
+    await game.rest();
+  });
+
+  test("the counts ease out: the win popup's at three quarters of the win halfway, the balance's likewise", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup_Object", { within: 20, every: 0 });
+    const { win } = answers(game).at(-1).payload;
+    await game.step(0.75);
+    near(Number(await game.text("WinPopup_Object/Win_Text")), win * 0.75, win * 0.03);
+    await game.rest();
+    game.server.force({ grid: grid("55579 67890 98765") });
+    const stops = played(game, "SpinStops");
+    await game.tap("Spin");
+    await game.until(() => played(game, "SpinStops") > stops, { within: 10, every: 0 });
+    const { balance, win: small } = answers(game).at(-1).payload;
+    await game.step(0.5);
+    near(Number(await game.balanceText()), balance - small * 0.25, small * 0.05);
+    await game.rest();
+  });
+
+  test("the payout's total reads 0 as it shows, and counts each coin in over 0.5 s, easing out", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("PayoutPanel", { within: 90, every: 0 });
+    assert.equal(await game.text("PayoutPanel/TotalText"), "0");
+    await game.until(() => played(game, "LightSound") > 0, { within: 5, every: 0 });
+    // The first coin counted is one of the three worth 3 that opened the bonus.
+    await game.step(0.25);
+    near(Number(await game.text("PayoutPanel/TotalText")), 3 * 0.75, 0.1);
+    await game.rest();
+  });
+
+  test("a held coin's tier is read as it is written: a tier in small letters keeps the label's picture, and its payout skips it", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        for (const coin of payload.bonusGame?.bonusSymbols ?? []) if (coin.jackpotType) coin.jackpotType = "minor";
+      },
+    });
+    await spin(game, "green bonus with a jackpot");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    const held = () =>
+      answers(game)
+        .flatMap(({ payload }) => payload.bonusGame.bonusSymbols)
+        .find(({ jackpotType }) => jackpotType === "minor");
+    await game.until(() => held(), { within: 60 });
+    const { position, value } = held();
+    const cell = `GreenSpinSlotPanel/Coin${position[0]}${position[1]}`;
+    await game.untilVisible(`${cell}/Label`, { within: 10 });
+    assert.deepEqual(
+      [await game.text(`${cell}/Value`), (await game.node(`${cell}/Label`)).sprite],
+      ["", "label-jackpot"],
+    );
+    await game.untilVisible("WinPopup_Object", { within: 90 });
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.includes("could not be resolved")).map(({ text }) => text),
+      [
+        `Coin Coin${position[0]}${position[1]} jackpot image found but value could not be resolved (sprite=label-jackpot, text=)`,
+      ],
+    );
+    assert.equal(await game.text("PayoutPanel/TotalText"), (answers(game).at(-1).payload.win - value).toFixed(3));
+    await game.rest();
+  });
+
+  test("a coin in a winning combination goes on with its landing frames, in step with a coin outside it", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) =>
+        (payload.winningCombinations = [
+          {
+            symbolId: 5,
+            positions: [
+              [0, 0],
+              [0, 1],
+              [0, 2],
+            ],
+            payout: 0,
+          },
+        ]),
+    });
+    game.server.force({ grid: grid("B5578 6B789 78595"), values: [1, 1] });
+    await game.tap("Spin");
+    await game.until(() => played(game, "SpinStops") > 0, { within: 10, every: 0 });
+    const won = new Set();
+    for (let sample = 0; sample < 60; sample++) {
+      const [inWin, outside, five] = await Promise.all(
+        ["Reels/Reel0/Symbol0", "Reels/Reel1/Symbol1", "Reels/Reel1/Symbol0"].map((cell) => game.node(cell)),
+      );
+      assert.equal(inWin.frame, outside.frame, `at ${sample / 30} s`);
+      won.add(five.frame);
+      await game.step(1 / 30);
+    }
+    assert.ok(won.size > 3, "the winning A plays its frames");
+    await game.rest();
+  });
+
+  test("the paytable opens and closes with a click each", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    const heard = async (target) => {
+      const mark = game.sounds.length;
+      await game.tap(target);
+      await game.step(0.5);
+      return game.sounds.slice(mark).map(({ clip }) => clip);
+    };
+    assert.deepEqual(
+      [await heard("SettingsPanel/Rules"), await heard("RulesPanel/Back")],
+      [["uiButton"], ["uiButton"]],
+    );
+  });
+
+  test("the link's state, its internal errors and its alerts are logged as they come", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.push("socketState", true);
+    game.server.push("internalError", "oops");
+    game.server.push("alert", "mind");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log.filter(({ text }) => /^Socket (State|Error|Alert)/.test(text)).map(({ text }) => text),
+      ["Socket State: True", "Socket Error!: oops", "Socket Alert!: mind"],
+    );
+  });
 });
