@@ -92,11 +92,6 @@ double SlotManager::JackpotValue(const std::string& tier) const {
     return factors ? First(*factors) * BetValue() : 0;
 }
 
-double SlotManager::PlateValue(const std::string& tier) const {
-    const std::vector<double>* factors = Multipliers(tier);
-    return factors && !factors->empty() ? factors->front() * BetValue() : 0;
-}
-
 void SlotManager::OnInit(const Json& message) {
     Log::Info("Initial Data Received");
     Log::Info("Size Reduced");
@@ -108,9 +103,9 @@ void SlotManager::OnInit(const Json& message) {
 void SlotManager::LateUpdate() {
     if (client.ui->BetCounter() == shownBet || !client.session->IsInitialized()) return;
     shownBet = client.ui->BetCounter();
-    // The plates show the multiple of the bet with every decimal it has, of the multiplier as the server wrote it: the
-    // single precision of the prizes' factor would put its dust on them, and two decimals would round a small bet's.
-    const auto text = [this](const char* tier) { return FormatNumber(PlateValue(tier), "0.##########"); };
+    // A plate reads its prize as it is, in the plain form of a number: a multiplier that single precision cannot hold
+    // shows the few billionths that it puts on the multiple of the bet.
+    const auto text = [this](const char* tier) { return FormatNumber(JackpotValue(tier)); };
     client.jackpots->UpdateJackpotDisplay({.miniJackpot = text("MINI"),
                                            .minorJackpot = text("MINOR"),
                                            .majorJackpot = text("MAJOR"),

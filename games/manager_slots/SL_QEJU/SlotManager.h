@@ -36,8 +36,6 @@ public:
 
 private:
     const std::vector<double>* Multipliers(const std::string& tier) const;
-    /// A jackpot as its plate shows it: the multiplier as the server wrote it, times the bet.
-    double PlateValue(const std::string& tier) const;
     void OnInit(const Json& message) override;
     Managed::SymbolGrid ReadGrid(const Json& message) override;
     Managed::Wins ReadPayload(const Json& message) override;

@@ -436,7 +436,7 @@ test("the bet reads as it is, with every decimal it has", async (t) => {
   assert.equal(await game.text("Bet/Value"), "0.00625");
 });
 
-test("the jackpots keep every decimal of their multiple of the bet, and none of a multiplier's rounding", async (t) => {
+test("the jackpots read their multiple of the bet as it is: a multiplier that single precision cannot hold shows its dust", async (t) => {
   const small = (init) => (init.gameData.bets = init.gameData.bets.map((bet) => bet / 80));
   const game = await open(t, "SL_QEJU", {
     before: (server) => ((server.balance = 100), server.fault("game:init", { edit: small })),
@@ -447,7 +447,7 @@ test("the jackpots keep every decimal of their multiple of the bet, and none of 
   await game.frames(2);
   assert.deepEqual(await game.texts("Jackpots/Value"), ["6.25", "0.625", "0.15625", "0.0625"]);
 
-  // Multipliers that single precision cannot hold read as the server wrote them.
+  // A multiplier is taken in single precision before it multiplies the bet, and the plate writes the product plainly.
   const tenths = (init) =>
     Object.assign(init.features.jackpots.jackpotMultipliers, {
       GRAND: [1000.1],
@@ -459,10 +459,20 @@ test("the jackpots keep every decimal of their multiple of the bet, and none of 
     before: (server) => ((server.balance = 100), server.fault("game:init", { edit: tenths })),
   });
   await other.frames(2);
-  assert.deepEqual(await other.texts("Jackpots/Value"), ["1000.1", "0.7", "0.3", "0.1"]);
+  assert.deepEqual(await other.texts("Jackpots/Value"), [
+    "1000.09997558594",
+    "0.699999988079071",
+    "0.300000011920929",
+    "0.100000001490116",
+  ]);
   await other.tapThrough("BetPlus", "BetPlus");
   await other.frames(2);
-  assert.deepEqual(await other.texts("Jackpots/Value"), ["5000.5", "3.5", "1.5", "0.5"]);
+  assert.deepEqual(await other.texts("Jackpots/Value"), [
+    "5000.49987792969",
+    "3.49999994039536",
+    "1.50000005960464",
+    "0.500000007450581",
+  ]);
 });
 
 test("the rockets of a spin make one sound and hit 2.08 s after they leave", async (t) => {
