@@ -136,6 +136,7 @@ Routine GameManager::OnSpinEnd() {
     const std::vector<std::string>& bats = result.features.bats.positions;
 
     if (state->isFreeSpin) {
+        slotManager->RestartMarkers();
         co_await Wait(1);
         for (const BloodSplash& splash : freeSpin.substitutions.bloodSplash)
             if (const std::optional<Cell> cell = RowFirst(splash.index))

@@ -1931,3 +1931,36 @@ test("details: a held reel's border plays its frames while it holds, red on the 
     assert.equal(await game.visible(border), false);
   }
 });
+
+describe("the pairs, the held reels and the coin: their frames, sounds and offers", () => {
+  /** The frames that a node shows over so many looks a tenth of a second apart. */
+  const framesOf = async (game, selector, looks = 8) => {
+    const frames = [];
+    for (let look = 0; look < looks; look++) {
+      frames.push((await game.node(selector)).frame);
+      await game.step(0.1);
+    }
+    return frames;
+  };
+  const playsFrames = (frames) => new Set(frames).size > 1 && !frames.includes(-1) && !frames.includes(undefined);
+
+  test("the pairs' markers play their frames while they stand, from their first again as each free spin rests", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "free spins");
+    await game.untilVisible("Markers/Red2", { within: 30, every: 0 });
+    const marked = await framesOf(game, "Markers/Red2");
+    assert.ok(playsFrames(marked), `the red marker showed ${marked}`);
+    game.server.force("loss");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+    // The reels rested a tenth of a second ago: the markers began again then, at 24 frames a second.
+    await landings(game);
+    for (const marker of ["Markers/Red2", "Markers/Blue1"]) {
+      const { frame } = await game.node(marker);
+      assert.ok(frame >= 0 && frame <= 3, `${marker} stands at frame ${frame}`);
+    }
+    assert.ok(playsFrames(await framesOf(game, "Markers/Blue1")), "the blue marker plays on");
+    await game.rest();
+    assert.equal(await game.visible("Markers/Red2"), false);
+  });
+});
