@@ -247,6 +247,5 @@ export default {
     reelspin: art.sound("spin-loop", { duration: 2 }),
     gamblespin: art.sound("roll", { duration: 1.5 }),
     bg: art.music(),
-    fp: art.music({ variation: 1, lively: true }),
   },
 };

@@ -383,7 +383,7 @@ test("a spin, its teases, wins and free spins and a gamble are heard in the slot
   await game.untilTappable("Gamble/Card/Head");
   await game.tap("Gamble/Card/Head");
   await game.rest();
-  const own = ["bg", "fp", "button", "spin", "reelspin", "glow", "win", "gamblespin", "gamblewin"];
+  const own = ["bg", "button", "spin", "reelspin", "glow", "win", "gamblespin", "gamblewin"];
   const heard = [...new Set(game.sounds.map(({ clip }) => clip))];
   assert.deepEqual(
     heard.filter((clip) => !own.includes(clip)),
@@ -391,7 +391,7 @@ test("a spin, its teases, wins and free spins and a gamble are heard in the slot
     "no reel stops, splashes or shakes",
   );
   assert.ok(
-    ["reelspin", "glow", "win", "fp"].every((clip) => heard.includes(clip)),
+    ["reelspin", "glow", "win"].every((clip) => heard.includes(clip)),
     heard.join(", "),
   );
 });
@@ -1943,6 +1943,7 @@ describe("the pairs, the held reels and the coin: their frames, sounds and offer
     return frames;
   };
   const playsFrames = (frames) => new Set(frames).size > 1 && !frames.includes(-1) && !frames.includes(undefined);
+  const heard = async (game, clip) => (await game.playing()).find((sound) => sound.clip === clip);
 
   test("the pairs' markers play their frames while they stand, from their first again as each free spin rests", async (t) => {
     const game = await open(t, "SL_YOTR");
@@ -1962,5 +1963,36 @@ describe("the pairs, the held reels and the coin: their frames, sounds and offer
     assert.ok(playsFrames(await framesOf(game, "Markers/Blue1")), "the blue marker plays on");
     await game.rest();
     assert.equal(await game.visible("Markers/Red2"), false);
+  });
+
+  test("with the sound switched off a held reel's glow is still heard; the mute silences it", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.tap("Settings");
+    await game.tap("SettingsPopup/Sound");
+    await game.tap("SettingsPopup/Close");
+    await spin(game, "vampire tease");
+    await game.untilVisible("RedBorder", { within: 10, every: 0 });
+    assert.ok((await heard(game, "glow"))?.volume > 0, "sound off");
+    await game.rest();
+    await game.tap("Settings");
+    await game.tap("SettingsPopup/Sound");
+    await game.tap("SettingsPopup/Close");
+    await game.tap("SoundOn");
+    await spin(game, "vampire tease");
+    await game.untilVisible("RedBorder", { within: 10, every: 0 });
+    assert.equal((await heard(game, "glow"))?.volume ?? 0, 0, "muted");
+    await game.rest();
+  });
+
+  test("free spins play under the game's own music", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    game.server.force("loss");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 10 });
+    assert.ok((await heard(game, "bg"))?.volume > 0, "the music goes on");
+    assert.equal(await heard(game, "fp"), undefined);
+    await game.rest();
   });
 });
