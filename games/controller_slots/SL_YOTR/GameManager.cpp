@@ -136,6 +136,7 @@ Routine GameManager::OnSpinEnd() {
     const std::vector<std::string>& bats = result.features.bats.positions;
 
     if (state->isFreeSpin) {
+        slotManager->RestartMarkers();
         co_await Wait(1);
         for (const BloodSplash& splash : freeSpin.substitutions.bloodSplash)
             if (const std::optional<Cell> cell = RowFirst(splash.index))
@@ -253,7 +254,6 @@ Routine GameManager::AfterSpin() {
         state->isFreeSpin = true;
         co_await InitiateFreeSpin(GetSingleString(trigger.substitutions.vampHuman));
         if (!entering) co_return;
-        audio->Play("fp");
         while (true) {
             co_await Wait(1);
             // A lost link ends the run where it stands: behind the disconnection popup nothing more is played.
@@ -270,7 +270,6 @@ Routine GameManager::AfterSpin() {
         slotManager->HideMarkers();
         state->isFreeSpin = false;
         freeSpinCount = 0;
-        audio->Play("bg");
         if (std::exchange(autoSpinSuspended, false) && hasResult && !session->IsLost()) state->isAutoSpin = true;
         co_return;
     }

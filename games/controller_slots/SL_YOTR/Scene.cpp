@@ -26,10 +26,10 @@ void BuildScene(Node& root) {
     const Cabinet cabinet = BuildCabinet(
         root, {.session = Link(),
                .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
-                                     {"fp", "music", true, 0.45f, 1, "music"},
                                      {"reelspin", "spin", true, 0.6f},
                                      {"gamblespin", "spin", true, 0.7f},
-                                     {"glow", "glow", true, 0.8f},
+                                     // The held reel's glow answers to the mute alone, not to the switches.
+                                     {"glow", "glow", true, 0.8f, 1, "glow"},
                                      {"win", "wins", false, 1, 1.5f},
                                      {"gamblewin", "wins"},
                                      // The spin's click and every other button's are one source: a click cuts the last.

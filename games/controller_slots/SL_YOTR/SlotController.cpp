@@ -70,7 +70,7 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
                                     .sprite = sprite,
                                     .fit = Fit::Stretch});
             image.GetNode().SetActive(false);
-            return Ref<Image>(image);
+            return Ref(ImageAnimation::On(image, Frames::Named(sprite)));
         };
         reels.VHObjectsRed[row] = marker(fmt::format("Red{}", row), 1, "pair-red");
         reels.VHObjectsBlue[row] = marker(fmt::format("Blue{}", row), 3, "pair-blue");
@@ -177,12 +177,13 @@ void SlotController::FreeSpinVHAnim(const std::vector<std::string>& flat) {
     for (std::size_t index = 0; index < flat.size(); index += 2) {
         const std::optional<Cell> first = RowFirst(flat[index]);
         if (!first || first->row < 0 || first->row > 2) continue;
-        const Ref<Image>& marker = first->col == 3   ? VHObjectsBlue[first->row]
-                                   : first->col == 1 ? VHObjectsRed[first->row]
-                                                     : Ref<Image>();
+        const Ref<ImageAnimation>& marker = first->col == 3   ? VHObjectsBlue[first->row]
+                                            : first->col == 1 ? VHObjectsRed[first->row]
+                                                              : Ref<ImageAnimation>();
         if (!marker) continue;
         ++ActiveVHCount;
         marker->GetNode().SetActive(true);
+        marker->StartAnimation();
         marker->GetNode().SetScale(1);
         Tweens::PunchScale(marker->GetNode(), 0.4f, 0.3f, 0, 1.2f);
     }
@@ -195,17 +196,28 @@ void SlotController::CheckForVH(const std::vector<std::string>& flat) {
             if (first->col == 1) red[first->row] = true;
             if (first->col == 3) blue[first->row] = true;
         }
+    const auto hide = [](const Ref<ImageAnimation>& marker) {
+        marker->GetNode().SetActive(false);
+        marker->StopAnimation();
+    };
     for (int row = 0; row < 3; ++row) {
-        if (!red[row]) VHObjectsRed[row]->GetNode().SetActive(false);
-        if (!blue[row]) VHObjectsBlue[row]->GetNode().SetActive(false);
+        if (!red[row]) hide(VHObjectsRed[row]);
+        if (!blue[row]) hide(VHObjectsBlue[row]);
     }
 }
 
+void SlotController::RestartMarkers() {
+    for (const auto* markers : {&VHObjectsRed, &VHObjectsBlue})
+        for (const Ref<ImageAnimation>& marker : *markers)
+            if (marker->GetNode().IsActiveSelf()) marker->PlayAgain();
+}
+
 void SlotController::HideMarkers() {
-    for (int row = 0; row < 3; ++row) {
-        VHObjectsRed[row]->GetNode().SetActive(false);
-        VHObjectsBlue[row]->GetNode().SetActive(false);
-    }
+    for (const auto* markers : {&VHObjectsRed, &VHObjectsBlue})
+        for (const Ref<ImageAnimation>& marker : *markers) {
+            marker->GetNode().SetActive(false);
+            marker->StopAnimation();
+        }
     ActiveVHCount = 0;
 }
 

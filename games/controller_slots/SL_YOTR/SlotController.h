@@ -46,6 +46,8 @@ public:
     void FreeSpinVHAnim(const std::vector<std::string>& flat);
     /// Switches off the markers that the pairs no longer name.
     void CheckForVH(const std::vector<std::string>& flat);
+    /// The frames of every marker that stands begin again from the first.
+    void RestartMarkers();
     void HideMarkers();
     int ActiveVHCount = 0;
 
@@ -55,7 +57,7 @@ private:
 
     Ref<Node> disableIconsPanel, lifted;
     std::array<Ref<ImageAnimation>, 2> reel_border;
-    std::array<Ref<Image>, 3> VHObjectsRed, VHObjectsBlue;
+    std::array<Ref<ImageAnimation>, 3> VHObjectsRed, VHObjectsBlue;
     std::vector<Ref<SlotIconView>> animatedIcons;
     Anticipation anticipation;
     std::optional<Matrix> answered;

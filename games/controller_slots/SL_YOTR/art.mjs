@@ -231,6 +231,8 @@ export default {
     glow: art.sequence("fx/glow", "pulse"),
     "border-red": art.sequence("border-red", "pulse"),
     "border-blue": art.sequence("border-blue", "pulse"),
+    "pair-red": art.sequence("pair-red", "pulse"),
+    "pair-blue": art.sequence("pair-blue", "pulse"),
     coin: art.flipbook(["coin-head", "coin-tail"], { fps: 12 }),
   },
   rigs: { "win-normal": winRig("you-won", "red"), "win-big": winRig("big-win", "gold") },
@@ -245,6 +247,5 @@ export default {
     reelspin: art.sound("spin-loop", { duration: 2 }),
     gamblespin: art.sound("roll", { duration: 1.5 }),
     bg: art.music(),
-    fp: art.music({ variation: 1, lively: true }),
   },
 };

@@ -383,7 +383,7 @@ test("a spin, its teases, wins and free spins and a gamble are heard in the slot
   await game.untilTappable("Gamble/Card/Head");
   await game.tap("Gamble/Card/Head");
   await game.rest();
-  const own = ["bg", "fp", "button", "spin", "reelspin", "glow", "win", "gamblespin", "gamblewin"];
+  const own = ["bg", "button", "spin", "reelspin", "glow", "win", "gamblespin", "gamblewin"];
   const heard = [...new Set(game.sounds.map(({ clip }) => clip))];
   assert.deepEqual(
     heard.filter((clip) => !own.includes(clip)),
@@ -391,7 +391,7 @@ test("a spin, its teases, wins and free spins and a gamble are heard in the slot
     "no reel stops, splashes or shakes",
   );
   assert.ok(
-    ["reelspin", "glow", "win", "fp"].every((clip) => heard.includes(clip)),
+    ["reelspin", "glow", "win"].every((clip) => heard.includes(clip)),
     heard.join(", "),
   );
 });
@@ -1930,4 +1930,151 @@ test("details: a held reel's border plays its frames while it holds, red on the 
     await game.rest();
     assert.equal(await game.visible(border), false);
   }
+});
+
+describe("the pairs, the held reels and the coin: their frames, sounds and offers", () => {
+  /** The frames that a node shows over so many looks a tenth of a second apart. */
+  const framesOf = async (game, selector, looks = 8) => {
+    const frames = [];
+    for (let look = 0; look < looks; look++) {
+      frames.push((await game.node(selector)).frame);
+      await game.step(0.1);
+    }
+    return frames;
+  };
+  const playsFrames = (frames) => new Set(frames).size > 1 && !frames.includes(-1) && !frames.includes(undefined);
+  const heard = async (game, clip) => (await game.playing()).find((sound) => sound.clip === clip);
+
+  test("the pairs' markers play their frames while they stand, from their first again as each free spin rests", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "free spins");
+    await game.untilVisible("Markers/Red2", { within: 30, every: 0 });
+    const marked = await framesOf(game, "Markers/Red2");
+    assert.ok(playsFrames(marked), `the red marker showed ${marked}`);
+    game.server.force("loss");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+    // The reels rested a tenth of a second ago: the markers began again then, at 24 frames a second.
+    await landings(game);
+    for (const marker of ["Markers/Red2", "Markers/Blue1"]) {
+      const { frame } = await game.node(marker);
+      assert.ok(frame >= 0 && frame <= 3, `${marker} stands at frame ${frame}`);
+    }
+    assert.ok(playsFrames(await framesOf(game, "Markers/Blue1")), "the blue marker plays on");
+    await game.rest();
+    assert.equal(await game.visible("Markers/Red2"), false);
+  });
+
+  test("a vampire's glow plays its frames as it lands, and goes with the losing round's end", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "vampire tease");
+    await game.untilVisible("RedBorder", { within: 10, every: 0 });
+    const frames = await framesOf(game, "Reels/Glow");
+    assert.ok(playsFrames(frames), `the glow showed ${frames}`);
+    await game.rest();
+    assert.equal(await game.visible("Reels/Glow"), false);
+  });
+
+  test("a held reel's border begins at its first frame at every hold", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    for (const round of [1, 2]) {
+      await spin(game, "vampire tease");
+      await game.untilVisible("RedBorder", { within: 10, every: 0 });
+      assert.equal((await game.node("RedBorder")).frame, 0, `hold ${round}`);
+      await game.rest();
+    }
+  });
+
+  test("the coin turns through its frames through a draw and rests on its first, the face drawn", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    await game.tap("Double");
+    game.server.force("coin lands right");
+    await game.untilTappable("Gamble/Card/Tail");
+    await game.tap("Gamble/Card/Tail");
+    const frames = await framesOf(game, "Gamble/Card/Coin", 6);
+    assert.ok(playsFrames(frames), `the coin showed ${frames}`);
+    await game.untilTappable("Gamble/Card/Head", { within: 10 });
+    const coin = await game.node("Gamble/Card/Coin");
+    assert.deepEqual([coin.frame, coin.sprite], [0, "coin-tail"]);
+  });
+
+  test("a spin's win sounds at one and a half times its pitch, the gamble's win at its own; the latter ends as the card opens again", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "line win");
+    await game.until(() => heard(game, "win"), { within: 20, every: 0 });
+    assert.equal((await heard(game, "win")).pitch, 1.5);
+    await game.rest();
+    await game.tap("Double");
+    game.server.force("coin lands right");
+    await game.untilTappable("Gamble/Card/Head");
+    await game.tap("Gamble/Card/Head");
+    await game.until(() => heard(game, "gamblewin"), { within: 10, every: 0 });
+    assert.equal((await heard(game, "gamblewin")).pitch, 1);
+    await game.untilTappable("Gamble/Card/Head", { within: 10 });
+    assert.equal(await heard(game, "gamblewin"), undefined);
+  });
+
+  test("with the sound switched off a held reel's glow is still heard; the mute silences it", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.tap("Settings");
+    await game.tap("SettingsPopup/Sound");
+    await game.tap("SettingsPopup/Close");
+    await spin(game, "vampire tease");
+    await game.untilVisible("RedBorder", { within: 10, every: 0 });
+    assert.ok((await heard(game, "glow"))?.volume > 0, "sound off");
+    await game.rest();
+    await game.tap("Settings");
+    await game.tap("SettingsPopup/Sound");
+    await game.tap("SettingsPopup/Close");
+    await game.tap("SoundOn");
+    await spin(game, "vampire tease");
+    await game.untilVisible("RedBorder", { within: 10, every: 0 });
+    assert.equal((await heard(game, "glow"))?.volume ?? 0, 0, "muted");
+    await game.rest();
+  });
+
+  test("free spins play under the game's own music", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    game.server.force("loss");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 10 });
+    assert.ok((await heard(game, "bg"))?.volume > 0, "the music goes on");
+    assert.equal(await heard(game, "fp"), undefined);
+    await game.rest();
+  });
+
+  test("the last spin of an auto spin that runs to its end offers no gamble on its win", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.force("line win");
+    await game.tap("Auto");
+    for (let tap = 0; tap < 14; tap++) await game.tap("AutoSpinPopup/Down");
+    await game.tap("AutoSpinPopup/Start");
+    await game.rest();
+    assert.notEqual(await game.text("Win/Value"), "0.000");
+    assert.equal(await game.tappable("Double"), false);
+    assert.ok(await game.tappable("Spin"));
+  });
+
+  test("a stop pressed while the third reel is held in red keeps the hold its second, then lands the rest at once", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "vampire tease");
+    let held;
+    const stops = fallsOf(
+      await landings(game, {
+        each: async () => {
+          if (held === undefined && (await game.visible("RedBorder"))) {
+            held = game.time;
+            await game.tap("Stop");
+          }
+        },
+      }),
+    );
+    near(stops[2] - held, 1, 0.06);
+    nearEach([stops[3] - stops[2], stops[4] - stops[2]], [0, 0], 0.02);
+    await game.rest();
+    assert.equal(await game.visible("RedBorder"), false);
+  });
 });
