@@ -1462,3 +1462,16 @@ test("details: under a respin the right reel's stop begins 0.5 s after the left'
   near(right.time - left.time, 0.5, 0.02);
   await game.rest();
 });
+
+test("the back key opens the exit question, closes it, and opens it again, never leaving", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  const seen = [];
+  for (let press = 0; press < 3; press++) {
+    await game.back();
+    await game.step(0.8);
+    seen.push(await game.visible("QuitPopup"));
+  }
+  assert.deepEqual(seen, [true, false, true]);
+  assert.ok(await game.isInGame());
+});

@@ -1502,3 +1502,14 @@ test("a state of true from the server is logged with its value, a state of false
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });
+
+test("a stop press keeps the 2 s wait of each reel after the second almanac", async (t) => {
+  const game = await launch(t, "SL_FAXU", { before: (server) => (server.balance = 1000) });
+  await spin(game, "two almanacs on reels 0 and 1");
+  await game.untilTappable("Stop", { within: 2 });
+  await game.tap("Stop");
+  await game.untilVisible("ReelOverlays/Overlay2", { within: 5 });
+  near(await timeToShow(game, "ReelOverlays/Overlay3"), 2, 0.25);
+  near(await timeToShow(game, "ReelOverlays/Overlay4"), 2, 0.25);
+  await game.rest();
+});

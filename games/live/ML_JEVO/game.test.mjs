@@ -3074,3 +3074,19 @@ test("details: the menu closes through a swell to 1.1 and back over 0.15 s, then
   await game.step(0.17);
   assert.equal(await game.visible("GameMenu"), false);
 });
+
+test("coming-soon puffs drift to alternate sides: the odd ones left, the even ones right", async (t) => {
+  const game = await launch(t, "ML_JEVO", { ready: false });
+  await game.untilTappable("Profile");
+  await game.tap("Profile");
+  await game.step(0.05);
+  const origin = (await game.node("ComingSoonPuff_0")).position.x;
+  await game.step(0.4);
+  const drift = [];
+  for (let puff = 0; puff < 4; puff++) drift.push((await game.node(`ComingSoonPuff_${puff}`)).position.x - origin);
+  assert.deepEqual(
+    drift.map((x) => Math.sign(x)),
+    [1, -1, 1, -1],
+    `${drift}`,
+  );
+});

@@ -1414,3 +1414,33 @@ test("details: an accepted bet of several chips adds each to the option's own st
   assert.equal(Number(mine), sum);
   assert.equal(Number(total), sum);
 });
+
+test("the dealt-card rows stand through the round end and are cleared a second after it", async (t) => {
+  const { game, server, room } = await atLevelPage(t, "ML_KUVX");
+  await join(game);
+  await game.step(1);
+  room.stepUntil(() => !room.isOpen);
+  room.pause();
+  const { middleCard } = room.state;
+  const card = (rank, suit) => ({ rank, suit, color: suit === "HEARTS" ? "red" : "black" });
+  const andarCards = [card("2", "CLUBS"), card("3", "CLUBS"), card(middleCard.rank === "4" ? "5" : "4", "CLUBS")];
+  const baharCards = [card("6", "HEARTS"), card("7", "HEARTS")];
+  server.push("game:card_dealt", {
+    cardsDealt: 5,
+    side: "andar",
+    card: andarCards[2],
+    andarCards,
+    baharCards,
+    middleCard,
+  });
+  await game.step(1);
+  const shown = async () =>
+    (await Promise.all([0, 1, 2].map((i) => game.visible(`AndarStrip/Card[${i}]`)))).filter(Boolean).length;
+  const before = await shown();
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(0.9);
+  const at09 = await shown();
+  await game.step(0.2);
+  const at11 = await shown();
+  assert.deepEqual([before > 0, at09 > 0, at11], [true, true, 0]);
+});
