@@ -1898,3 +1898,23 @@ test("details: the hold and win asks for its next respin only once every slide o
     assert.ok(sinceLanding >= 0.3 - 1 / 60, `asked ${sinceLanding} s after the last landing`);
   }
 });
+
+describe("the cells' labels, the bet's wrap, the hold and win's queue, lamps and blanks, and the free spins' count", () => {
+  test("a cell the server writes as no number keeps the value and the tier it had", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await game.play("four moons");
+    const value = await game.text("Reel0/Symbol0/Value");
+    assert.match(value, /^\d+\.\d\d$/);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ matrix }) => {
+        matrix[0][0] = "Moon";
+        matrix[1][1] = "Moon";
+      },
+    });
+    await game.play("loss");
+    assert.equal(await game.text("Reel0/Symbol0/Value"), value);
+    assert.equal((await game.node("Reel1/Symbol1/Tier")).sprite, "label-mini");
+    assert.equal(await game.visible("Reel1/Symbol1/Tier"), true);
+  });
+});
