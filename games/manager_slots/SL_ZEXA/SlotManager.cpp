@@ -117,7 +117,10 @@ void SlotManager::OnResultLaid() {
     moonCount = 0;
     pendingTrails = finishedTrails = 0;
     parts.moon->StartRoutine(parts.moon->SetMoonPhase(payload.levelProgress));
-    for (const Cell cell : parts.cells->Cells()) parts.cells->ClearLabel(cell);
+    // A cell takes its new symbol bare; one whose entry is no number keeps the symbol and the label it had.
+    for (int row = 0; row < std::ssize(matrix); ++row)
+        for (int reel = 0; reel < std::ssize(matrix[std::size_t(row)]); ++reel)
+            if (ParseInt(matrix[std::size_t(row)][std::size_t(reel)])) parts.cells->ClearLabel({row, reel});
     if (payload.bs_count <= 0) return;
     for (const B& label : payload.bs) {
         const Cell cell{label.position, label.reel};

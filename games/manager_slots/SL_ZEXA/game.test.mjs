@@ -1898,3 +1898,125 @@ test("details: the hold and win asks for its next respin only once every slide o
     assert.ok(sinceLanding >= 0.3 - 1 / 60, `asked ${sinceLanding} s after the last landing`);
   }
 });
+
+describe("the cells' labels, the bet's wrap, the hold and win's queue, lamps and blanks, and the free spins' count", () => {
+  test("a cell the server writes as no number keeps the value and the tier it had", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await game.play("four moons");
+    const value = await game.text("Reel0/Symbol0/Value");
+    assert.match(value, /^\d+\.\d\d$/);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ matrix }) => {
+        matrix[0][0] = "Moon";
+        matrix[1][1] = "Moon";
+      },
+    });
+    await game.play("loss");
+    assert.equal(await game.text("Reel0/Symbol0/Value"), value);
+    assert.equal((await game.node("Reel1/Symbol1/Tier")).sprite, "label-mini");
+    assert.equal(await game.visible("Reel1/Symbol1/Tier"), true);
+  });
+
+  test("a bet stepped down from the first is the top one: the bet, the jackpots, the pays and the request follow", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await game.tap("BetMinus");
+    await game.frames(2);
+    assert.match(await game.text("Bet"), /\b20\.00$/);
+    assert.deepEqual(await game.texts("Jackpots/Value"), ["1000.00", "150.00", "50.00", "20.00"]);
+    assert.equal((await game.node("ASymbolText")).text, "A\n5  15X   4  5X   3  2X");
+    await game.play("loss");
+    assert.ok(game.log.some(({ text }) => text.endsWith('JSON data sent: {"type":"SPIN","payload":{"betIndex":4}}')));
+  });
+
+  test("a moon's tier is read in any letter case, and a tier without a label shows neither label nor value", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        payload.bs[1].jackpotName = "minor";
+        payload.bs[3].jackpotName = "GRAND";
+      },
+    });
+    await game.play("four moons");
+    assert.equal((await game.node("Reel1/Symbol1/Tier")).sprite, "label-minor");
+    assert.deepEqual([await game.visible("Reel3/Symbol3/Tier"), await game.text("Reel3/Symbol3/Value")], [false, ""]);
+  });
+
+  test("a boost blasts a tier's moon, which shows no figure, with the value the server gave it", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => Object.assign(payload.bs[0], { isJackpot: true, jackpotName: "MINI", value: 1.25 }),
+    });
+    const from = game.log.length;
+    await game.play("boost with mysteries");
+    const blasts = game.log.slice(from).filter(({ text }) => text.startsWith("Starting Boost Blast"));
+    assert.equal(
+      blasts[0]?.text,
+      "Starting Boost Blast Animation for symbol at reel 0 position 0 with boost amount 1.25",
+    );
+  });
+
+  test("a respin's queue shorter than the stack replaces the prizes from the next one on, and the rest stay", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.until(() => spins(game) === 1, { within: 40 });
+    // The stack stands on 2.00, MINI, BOOST, 1.50, 3.00; the first respin's one landing takes the 2.00.
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.state.fortuneSlideQueue = ["MAJOR"]) });
+    await game.until(() => spins(game) === 3, { within: 40 });
+    // The front slide is drawn last.
+    const sprites = (await game.nodes("SlideParentObject/Slide")).map(({ sprite }) => sprite).reverse();
+    assert.deepEqual(sprites.slice(0, 3), ["slide-major", "slide-boost", "slide-plain"], `${sprites}`);
+  });
+
+  test("a hold and win begun with two respins puts out the second lamp first, all three lit before", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.state.respinsLeft = 2) });
+    await spin(game, "hold and win");
+    await game.until(() => spins(game) === 2, { within: 40 });
+    const lit = [];
+    for (const lamp of ["Lamp0", "Lamp1", "Lamp2"]) lit.push(Math.round((await game.node(`${lamp}/Lit`)).alpha));
+    assert.deepEqual(lit, [1, 0, 1]);
+  });
+
+  test("a respin's blank keeps the prize on its cell, and a symbol there empties it", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "hold and win");
+    await game.until(() => spins(game) === 2, { within: 40 });
+    await game.frames(2);
+    const landed = [];
+    lastAnswer(game, '"BonusResultData"').matrix.forEach((row, r) =>
+      row.forEach((entry, k) => entry === "11" && landed.push(`${r}${k}`)),
+    );
+    const cell = `BonusSlotPanel/Window${landed[0]}/Value`;
+    await game.until(() => spins(game) === 3, { within: 40 });
+    game.server.fault("SPIN", { times: 1, edit: ({ matrix }) => (matrix[landed[0][0]][landed[0][1]] = "9") });
+    await game.step(1.2);
+    assert.equal(await game.text(cell), "2.00", "a blank keeps it");
+    await game.until(() => spins(game) === 4, { within: 40 });
+    await game.step(1.2);
+    assert.equal(await game.text(cell), "", "a symbol empties it");
+    await game.rest({ within: 200 });
+  });
+
+  test("the free spins left are the server's count after each spin, the next one taken off as it starts", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.state.freeSpinsLeft = 12) });
+    await game.tap("FreeSpinIntroPage/TimerSkipButton");
+    await game.until(() => spins(game) === 3, { within: 30 });
+    assert.equal(await game.text("FreeSpinCountPanel/FreeSpinText"), "11");
+  });
+
+  test("a series of free spins that win nothing closes on its total popup, reading 0.00", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await intoFreeSpins(game, Array(8).fill("loss"));
+    await game.until(() => titled(game, "total-win"), { within: 200 });
+    await game.step(1.5);
+    assert.deepEqual([await game.visible("WinPopup_Object"), await game.text("Win_Text")], [true, "0.00"]);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
