@@ -22,6 +22,7 @@ void SymbolCell::SetSymbol(int newId) {
     id = newId;
     picture->SetSprite(SymbolSprite(id, motion.pictures));
     frames->textureArray = Assets::FindSequence(fmt::format("{}/{}", motion.frames, id));
+    if (motion.framed && !motion.framed(id)) frames->textureArray.clear();
     if (motion.newSymbolLoops) frames->doLoopAnimation = true;
     frames->AnimationSpeed =
         motion.speedOfFrames ? motion.speedOfFrames(int(frames->textureArray.size())) : motion.speedOf(id);
@@ -35,7 +36,7 @@ void SymbolCell::StartAnimation(bool boxed) {
     if (!frames->textureArray.empty()) {
         frames->StartAnimation();
         if (motion.scaleOf) frames->ScaleUp();
-    } else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
+    } else if (!motion.framed && !pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
 }
 
 void SymbolCell::PlayFramesAt(Vec2 size) {

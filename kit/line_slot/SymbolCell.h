@@ -11,6 +11,9 @@ struct SymbolMotion {
     std::function<float(int id)> speedOf = [](int) { return 16; };
     /// With one, the `AnimationSpeed` of a symbol's frames comes from their number instead.
     std::function<float(int frames)> speedOfFrames = {};
+    /// With one, a symbol it refuses has no frames, whatever the bundle holds: its cell neither plays nor pulses in a
+    /// win, and shows its picture still.
+    std::function<bool(int id)> framed = {};
     /// With one, a symbol's picture grows to this scale while it plays its frames in a win, and is itself again when
     /// they stop.
     std::function<float(int id)> scaleOf = {};

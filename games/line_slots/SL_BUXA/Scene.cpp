@@ -94,6 +94,10 @@ float SpeedOf(int id) {
     }
 }
 
+/// Whether a symbol has frames on the base reels: the coconut and any id outside the fruits, the wild, the cocktail
+/// and the jelly stand still, also in a win.
+bool HasFrames(int id) { return (id >= 0 && id <= Id::cocktail) || id == Id::jelly; }
+
 LineSteppers BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const Shape slab = PanelSlab(game);
@@ -172,8 +176,8 @@ void BuildScene(Node& root) {
                                         .size = {8, 18},
                                         .colors = {Rgb(0xffe8a3, 0.35f), Rgb(0xa7f3d0, 0.3f)},
                                         .prewarm = true});
-    cabinet.reels =
-        Reels::Build(*cabinet.game, {.symbols = {.speedOf = SpeedOf}, .motion = {.loopEase = Ease::OutQuad}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOf = SpeedOf, .framed = HasFrames}, .motion = {.loopEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xffb703), Rgb(0x2dd4bf), Rgb(0xf472b6)}}, {.count = 20, .size = {60, 48}});
     AddTitle(*cabinet.game);

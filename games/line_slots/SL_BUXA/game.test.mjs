@@ -1296,3 +1296,84 @@ test("details: a round that wins lines and opens the ring takes its lines off as
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: a coconut on a won line stands still, and only the reels that the win covers play their frames", async (t) => {
+  const game = await start(t);
+  const line = rules.init({ player: { balance: 0 } }).gameData.lines[0];
+  shape(game, (answer) => {
+    answer.matrix = [0, 1, 2].map(() => ["5", "5", "5", "5", "5"]);
+    answer.matrix[line[0]][0] = "10";
+    answer.payload.winAmount = 1;
+    answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+  });
+  await spin(game, "loss");
+  await game.until(async () => (await cell(game, 1, line[1])).frame > 0, { within: 10 });
+  const seen = line.map(() => new Set());
+  for (let step = 0; step < 30; step++) {
+    await game.step(1 / 30);
+    for (const [reel, row] of line.entries()) seen[reel].add((await cell(game, reel, row)).frame);
+  }
+  assert.deepEqual(
+    seen.map((frames) => frames.size > 1),
+    [false, true, true, false, false],
+  );
+  assert.equal((await cell(game, 0, line[0])).scale.x, 1, "nor does it pulse");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: the ring writes its amounts plainly, keeps a spin's win up until the next stop, and a second door takes the life below naught", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.bonus = {
+      isTriggered: true,
+      amount: 1234567.25,
+      result: {
+        outerElement: [7, 7],
+        innerElements: [
+          [1, 2, 3],
+          [0, 0, 0],
+        ],
+        winAmount: [0.3, 0],
+      },
+    };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10 });
+  assert.equal(await game.text(ring("TotalWin")), "1234567.25");
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "0.3", { within: 5 });
+  assert.equal(await game.text(ring("Lives")), "0");
+  await game.step(3.3);
+  assert.deepEqual([await game.text(ring("SpinWin")), await game.text(ring("Lives"))], ["0.3", "0"]);
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "0", { within: 5 });
+  assert.equal(await game.text(ring("Lives")), "-1");
+  await game.untilVisible("BonusWonPopup", { within: 5 });
+  await game.step(0.3);
+  // The total as the server tells it, not the sum of the spins.
+  assert.equal(await game.text("BonusWonPopup/Card/Amount"), "1234567.25");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: auto spin sets off with the spin buttons' sound; its stop, the bets and turbo click", async (t) => {
+  const game = await start(t);
+  const heard = async (act) => {
+    const from = game.sounds.length;
+    await act();
+    await game.step(0.1);
+    return game.sounds
+      .slice(from)
+      .map(({ clip }) => clip)
+      .filter((clip) => clip !== "spin-loop");
+  };
+  for (const button of ["TotalBet/BetPlus", "TotalBet/BetMinus", "LinePlus", "LineMinus", "MaxBet", "Turbo", "Turbo"])
+    assert.deepEqual(await heard(() => game.tap(button)), ["click"], button);
+  await game.tap("TotalBet/BetPlus");
+  game.server.force("loss");
+  assert.deepEqual(await heard(() => game.tap("AutoSpin")), ["spin"]);
+  await game.until(() => spins(game).length > 0, { within: 10 });
+  await game.step(0.5);
+  assert.deepEqual(await heard(() => game.tap("AutoSpinStop")), ["click"]);
+  await game.rest();
+  await game.checkBalance();
+});
