@@ -1432,3 +1432,17 @@ test("the free spins of a raised bet ask with that bet index, as a paid spin doe
   assert.ok(game.server.requests.length >= 4);
   for (const request of game.server.requests) assert.deepEqual(request, { type: "SPIN", payload: { betIndex: 2 } });
 });
+
+test("a square size counts as upright and turns the stage a quarter back; a wider one turns it home", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const turn = async () => Math.round((await game.node("OC/Stage")).rotation);
+  for (const [report, turned] of [
+    ["1080,1080", -90],
+    ["1081,1080", 0],
+    ["1000,1000", -90],
+  ]) {
+    await game.member("OrientationChange", "SwitchDisplay", report);
+    await game.step(0.5);
+    assert.equal(await turn(), turned, report);
+  }
+});

@@ -1305,3 +1305,14 @@ test("a line previewed during a win's display is drawn over it, and leaving take
   assert.equal(await game.visible("WinOverlay"), true);
   await game.rest();
 });
+
+describe("the texts of the first init", () => {
+  test("the first init writes no win as 0.000 and the balance with three decimals, and a balance below the first total bet opens the low-balance popup at once", async (t) => {
+    const game = await launch(t, "SL_KANU", { before: (server) => (server.balance = 0.5) });
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.text("Balance/Value"), await game.text("TotalBet/Value")],
+      ["0.000", "0.500", "1"],
+    );
+    await game.untilVisible("LowBalancePopup", { within: 0.5 });
+  });
+});

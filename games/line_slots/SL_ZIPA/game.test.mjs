@@ -991,3 +991,19 @@ test("details: a spin's controls take no press until its round ends, so a second
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
   assert.deepEqual([await game.tappable("Spin"), await game.tappable("BetPlus")], [true, true]);
 });
+
+test("auto spin stopped mid-spin finishes that spin with the controls held, then gives them back and spins no more", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1, { within: 5 });
+  await game.tap("AutoSpinStop");
+  await game.frames(1);
+  assert.equal(spins(), 1);
+  assert.equal(await game.tappable("Spin"), false, "held while the spin runs");
+  await game.untilTappable("Spin", { within: 10 });
+  await game.step(3);
+  assert.equal(spins(), 1, "no spin after the stop");
+  assert.equal(await game.tappable("Spin"), true);
+});

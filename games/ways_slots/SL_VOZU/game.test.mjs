@@ -1691,3 +1691,28 @@ test("details: a wheel already on its slice turns four whole turns to it again, 
     await game.rest();
   }
 });
+
+test("the stake of a spin is the bet times the init's credit divisor, 25 where the init gives none above 0", async (t) => {
+  // A purse of 0.3 at the first bet of 0.01 covers a stake of 0.25 but not one of 0.4.
+  for (const [divisor, covered] of [
+    [40, false],
+    [0, true],
+    [undefined, true],
+    [10, true],
+  ]) {
+    const game = await launch(t, "SL_VOZU", {
+      before: (server) => {
+        server.balance = 0.3;
+        server.fault("game:init", {
+          edit: ({ gameData }) => (gameData.creditDivisor = divisor),
+          times: 1,
+        });
+      },
+    });
+    await game.tap("Spin");
+    await game.step(2);
+    assert.equal(game.server.requests.length, covered ? 1 : 0, `divisor ${divisor}`);
+    if (!covered) assert.match(await game.text("ErrorPopup"), /Insufficient/i);
+    await game.rest();
+  }
+});
