@@ -351,6 +351,32 @@ test("the paytable's specials take the description of the last symbol of exactly
   assert.equal(await game.text("AboutScatter/Text"), "The bar named again.");
 });
 
+test("the paytable reads the symbols by their place in the list, whatever ids they carry", async (t) => {
+  const texts = ["Pays0/Text", "Pays6/Text", "AboutScatter/Text", "AboutFreeSpin/Text", "Diamonds", "Multipliers2"];
+  const paytableOf = async (edit) => {
+    const game = await launch(t, "SL_QOJE", { before: (server) => edit && server.fault("game:init", { edit }) });
+    await game.tap("Paytable_Button");
+    await game.untilVisible("PaytablePopup");
+    const shown = [];
+    for (const [index, name] of texts.entries()) {
+      if (index === 2) await game.tap("PaytablePopup/Next");
+      shown.push(await game.text(name));
+    }
+    return shown;
+  };
+  const plain = await paytableOf();
+  for (const [ids, idOf] of [
+    ["reversed", (index, count) => count - 1 - index],
+    ["all 0", () => 0],
+  ]) {
+    const edit = (init) => {
+      const symbols = init.uiData.paylines.symbols;
+      for (const [index, symbol] of symbols.entries()) symbol.id = idOf(index, symbols.length);
+    };
+    assert.deepEqual(await paytableOf(edit), plain, ids);
+  }
+});
+
 test("a silent server warns at the third missed pong and is given up at the fifth, after which only its popup leaves", async (t) => {
   const game = await start(t);
   game.server.fault("game:ping", { silence: true });

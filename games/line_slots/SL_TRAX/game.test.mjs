@@ -778,6 +778,32 @@ test("the paytable's pays and the joker prizes follow the bet", async (t) => {
   assert.deepEqual(await shown(), ["0.5", "15", "20", "200"]);
 });
 
+test("the symbols are read by their place in the list, whatever ids they carry: the pays, the scatters' words and a booster's base", async (t) => {
+  const texts = [...Array.from({ length: 8 }, (_, index) => `Pay${index + 1}/Amount`), "BlueScatter/Description"];
+  const playedWith = async (edit) => {
+    const game = await start(t, { before: (server) => edit && server.fault("game:init", { edit }) });
+    const shown = [];
+    for (const name of [...texts, "PurpleScatter/Description"]) shown.push((await game.node(name)).text);
+    // A bell's booster of 3 at a bet of 0.5: the wheel starts from the bell's pay.
+    await spin(game, "booster");
+    await game.untilVisible("WinPopup", { within: 90 });
+    await game.until(async () => (await popupAmount(game)) === (3 * 2.5).toFixed(3), { within: 3 });
+    await game.rest();
+    return shown;
+  };
+  const plain = await playedWith();
+  for (const [ids, idOf] of [
+    ["reversed", (index, count) => count - 1 - index],
+    ["all 0", () => 0],
+  ]) {
+    const edit = (init) => {
+      const symbols = init.uiData.paylines.symbols;
+      for (const [index, symbol] of symbols.entries()) symbol.id = idOf(index, symbols.length);
+    };
+    assert.deepEqual(await playedWith(edit), plain, ids);
+  }
+});
+
 describe("the booster's banner, its closing spin and the free spins' start", () => {
   test("the banner sounds a frame after the bonus music starts and leaves 1.5 s after it came", async (t) => {
     const game = await start(t);
