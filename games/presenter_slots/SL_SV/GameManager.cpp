@@ -185,6 +185,7 @@ void GameManager::RequestStop() {
 
 Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
     RoutineHandle intro;
+    if (runs.IsInFreeSpins() && freeSpinStarted) freeSpinStarted();
     if (runs.IsInFreeSpins() && spinIntro) intro = StartRoutine(spinIntro());
     co_await Presenter::GameManager::TurnReels(std::move(answer));
     co_await intro;

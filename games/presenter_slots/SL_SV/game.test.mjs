@@ -2505,3 +2505,26 @@ test("through free spins the win readout keeps the trigger's win and lands on th
   assert.equal(popups.at(-1), "1.25");
   assert.equal(amounts, 0);
 });
+
+test("details: the free-spin counter moves as a spin starts, to the spins that the server's count left used: 5 then 3 left reads 1 and 3", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 5));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  const left = [3, 2, 1, 0];
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.freeSpinsRemaining = left.shift()), times: 4 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const seen = [];
+  await game.until(
+    async () => {
+      if (await game.visible("FreeSpinCounter")) {
+        const shown = await game.text("FreeSpinCounter/Count");
+        if (seen.at(-1) !== shown) seen.push(shown);
+      }
+      return game.visible("Congratulations");
+    },
+    { within: 120, every: 0.05 },
+  );
+  // The first spin's answer leaves 3 of 5: the second reads 3, and nothing reads 2.
+  assert.deepEqual(seen, ["1 / 5", "3 / 5", "4 / 5", "5 / 5"]);
+});
