@@ -251,15 +251,20 @@ Routine FreeSpinPresenter::PlayIntroPopups() {
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
-    // The round keeps the total that its trigger gave: a count of spins left above it plays on without raising it, the
-    // spin under way standing as many short of that total as are left.
+    // Written as the round opens; afterwards only as each free spin starts, never on an answer's count.
+    if (played == 0) WriteCount(0, total);
+}
+
+void FreeSpinPresenter::CountSpinStarted() {
+    if (game) WriteCount(game->PigRound().spinsUsed, shownTotal);
+}
+
+void FreeSpinPresenter::WriteCount(int spinsUsed, int total) {
+    // The round keeps the total that its trigger gave: a count of spins left above it plays on without raising it.
     const int awarded = game ? game->PigRound().totalSpins : 0;
-    if (awarded > 0) {
-        played -= total - awarded;
-        total = awarded;
-    }
+    shownTotal = awarded > 0 ? awarded : total;
     // The spin under way, from 1.
-    counterText->SetText(fmt::format("{0} / {1}", std::clamp(played, 1, std::max(total, 1)), total));
+    counterText->SetText(fmt::format("{0} / {1}", std::clamp(spinsUsed + 1, 1, std::max(shownTotal, 1)), shownTotal));
 }
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {

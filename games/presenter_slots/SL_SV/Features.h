@@ -16,6 +16,8 @@ public:
 
     Routine Announce(int spins) override;
     void ShowCount(int played, int total) override;
+    /// A free spin starts: the counter shows its number, by the spins that the round had used as the one before landed.
+    void CountSpinStarted();
     Routine Conclude(double totalWin, int spinsUsed) override;
     /// The pigs' popups, yellow, blue and red, over the round's first spin; nothing on the others. A stop press cuts
     /// their holds and the gaps between them; what has begun to scale or fade runs to its end.
@@ -83,6 +85,10 @@ private:
     Ref<Node> wildBgGlow, wildWaves;
     Ref<ImageAnimation> wildWavesAnim;
     bool pressed = false;
+    void WriteCount(int spinsUsed, int total);
+
+    /// The total that the counter shows.
+    int shownTotal = 0;
     bool introPending = false;
     bool introStopRequested = false;
 };

@@ -138,6 +138,8 @@ Slot::RoundOptions Rules() {
     options.bigWinDelay = 0;
     options.firstFreeSpinDelay = 1;
     options.stopsInFreeSpins = true;
+    // Free spins start on the win that their trigger left on the readout, and each one lands on the round's total.
+    options.clearsWinForFreeSpins = false;
     // The round's total stays on the win readout after the free spins, until the next spin.
     options.clearsWinAfterFreeSpins = false;
     return options;
@@ -183,6 +185,7 @@ void GameManager::RequestStop() {
 
 Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
     RoutineHandle intro;
+    if (runs.IsInFreeSpins() && freeSpinStarted) freeSpinStarted();
     if (runs.IsInFreeSpins() && spinIntro) intro = StartRoutine(spinIntro());
     co_await Presenter::GameManager::TurnReels(std::move(answer));
     co_await intro;

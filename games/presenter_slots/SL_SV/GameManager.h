@@ -53,6 +53,8 @@ public:
     const FreeSpinRound& PigRound() const { return pigRound; }
     /// Plays while a free spin turns; its reels land only after it. The pigs' popups of the round's first spin.
     std::function<Routine()> spinIntro;
+    /// Each free spin, as its reels start turning.
+    std::function<void()> freeSpinStarted;
     /// A stop press in free spins also cuts the pigs' popups short.
     std::function<void()> stopIntro;
 

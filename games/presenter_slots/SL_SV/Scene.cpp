@@ -105,6 +105,7 @@ void BuildScene(Node& root) {
     game.freeSpinPresenter = presenter;
     game.spinIntro = [&presenter] { return presenter.PlayIntroPopups(); };
     game.stopIntro = [&presenter] { presenter.RequestIntroStop(); };
+    game.freeSpinStarted = [&presenter] { presenter.CountSpinStarted(); };
 }
 
 } // namespace Platform::Games::SL_SV

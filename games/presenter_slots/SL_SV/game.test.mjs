@@ -1453,7 +1453,7 @@ test("a tap on the reels while they turn opens no card", async (t) => {
   }
 });
 
-test("details: free spins count from 1 of their total, never past it, under the WIN caption even at nothing", async (t) => {
+test("details: free spins count from 1 of their total, never past it, under the WIN caption even at nothing once one has landed", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "blue pig", (answer) => (answer.payload.freeSpinsRemaining = 3));
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
@@ -1471,7 +1471,8 @@ test("details: free spins count from 1 of their total, never past it, under the 
     },
     { within: 120, every: 0.1 },
   );
-  assert.deepEqual(seen, ["1 / 3 WIN 0", "2 / 3 WIN 0", "3 / 3 WIN 0"]);
+  // The first turns under what the trigger's spin left on the readout, here its good-luck caption.
+  assert.deepEqual(seen, ["1 / 3 GOOD LUCK!", "1 / 3 WIN 0", "2 / 3 WIN 0", "3 / 3 WIN 0"]);
 });
 
 test("details: a second stop within the second is not taken, and unanswered pings open the reconnection popup once", async (t) => {
@@ -2465,4 +2466,65 @@ test("details: a stop pressed before the yellow pig's popup opens skips it, and 
   for (let frame = 0; frame < 180; frame++, await game.frames(1)) popup ||= await game.visible("YellowPopup");
   assert.equal(popup, false);
   assert.equal(await game.visible("PigMeters/Grand/Holes"), true);
+});
+
+test("through free spins the win readout keeps the trigger's win and lands on the round's total; a spin's popup counts its own win, and no line shows its amount after it", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const paying = (amount) => (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: amount }));
+    answer.payload.winAmount = amount;
+    answer.player.balance += amount;
+  };
+  await spin(game, "blue pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 2;
+    paying(2)(answer);
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("lines");
+  game.server.force("lines");
+  roundOf(game, 2, paying(1.25));
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const readouts = [];
+  const popups = [];
+  let amounts = 0;
+  await game.until(
+    async () => {
+      const shown = await game.text("WinReadout/Won/Win");
+      if (readouts.at(-1) !== shown) readouts.push(shown);
+      if (await game.visible("WinPopup/WinPanel/Amount")) {
+        const amount = await game.text("WinPopup/WinPanel/Amount");
+        if (popups.at(-1) !== amount) popups.push(amount);
+      } else if (popups.length > 0) {
+        for (const cell of [0, 1, 2, 5, 6, 7]) if ((await amountOn(game, cell)) !== null) amounts++;
+      }
+      return game.visible("Congratulations");
+    },
+    { within: 120, every: 0.05 },
+  );
+  assert.deepEqual(readouts, ["2", "3.25", "4.5"]);
+  assert.equal(popups.at(-1), "1.25");
+  assert.equal(amounts, 0);
+});
+
+test("details: the free-spin counter moves as a spin starts, to the spins that the server's count left used: 5 then 3 left reads 1 and 3", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 5));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  const left = [3, 2, 1, 0];
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.freeSpinsRemaining = left.shift()), times: 4 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const seen = [];
+  await game.until(
+    async () => {
+      if (await game.visible("FreeSpinCounter")) {
+        const shown = await game.text("FreeSpinCounter/Count");
+        if (seen.at(-1) !== shown) seen.push(shown);
+      }
+      return game.visible("Congratulations");
+    },
+    { within: 120, every: 0.05 },
+  );
+  // The first spin's answer leaves 3 of 5: the second reads 3, and nothing reads 2.
+  assert.deepEqual(seen, ["1 / 5", "3 / 5", "4 / 5", "5 / 5"]);
 });
