@@ -323,6 +323,7 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 
 Routine GameManager::LandReels(Matrix matrix) {
     // The reels stop on what stood before the gifts, with Santa at the foot of the columns that he will fill.
+    board->extraGiftWildTriggeredForCurrentResult = !extras.gifts.empty();
     for (const auto& [position, original] : extras.gifts)
         matrix.at(position % gameConfig.reelCount).at(position / gameConfig.reelCount) = original;
     co_await Slot::GameManager::LandReels(board->WithSantaColumns(std::move(matrix), extras.expandedWilds));

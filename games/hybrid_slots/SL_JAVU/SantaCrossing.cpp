@@ -1,5 +1,7 @@
 #include "SantaCrossing.h"
 
+#include "SlotBehaviour.h"
+
 namespace Platform::Games::SL_JAVU {
 namespace {
 
@@ -13,6 +15,16 @@ constexpr Pose portraitSanta{.at = {-440, -545}, .size = Vec2(300, 300)};
 constexpr float layoutSeconds = 0.2f;
 /// The dark screen's size in a window at least as wide as tall, and in one narrower than tall.
 constexpr Vec2 wideShade{1920, 1080}, uprightShade{2000, 3500};
+
+/// The cell's own picture, at full size: clear under a landing, or standing again.
+void ShowCell(const GiftDrop& drop, float alpha) {
+    if (!drop.cell) return;
+    drop.cell->SetScale(1);
+    if (Image* picture = drop.cell->Get<Image>()) {
+        picture->SetEnabled(true);
+        picture->SetAlpha(alpha);
+    }
+}
 
 } // namespace
 
@@ -57,6 +69,7 @@ bool SantaCrossing::CanPresent() const {
 
 Routine SantaCrossing::Deliver(std::vector<GiftDrop> drops) {
     if (drops.empty()) co_return;
+    Settle({});
     isPresenting = true;
     revealHeard = false;
     if (CanPresent()) co_await Cross(std::move(drops));
@@ -74,6 +87,7 @@ Routine SantaCrossing::LandInPlace(std::vector<GiftDrop> drops) {
             StartRoutine(Land(drops[index], nullptr));
         co_await WaitUntil([this] { return inFlight == 0; });
     }
+    Settle(drops);
 }
 
 Routine SantaCrossing::Cross(std::vector<GiftDrop> drops) {
@@ -98,6 +112,7 @@ Routine SantaCrossing::Cross(std::vector<GiftDrop> drops) {
         for (int index = first; index < std::min(first + perThrow, count); ++index) StartRoutine(Throw(drops[index]));
     }
     co_await WaitUntil([this, &start] { return inFlight == 0 && Clock::RealTime() - start >= crossingSeconds; });
+    Settle(drops);
     sleigh->SetActive(false);
     sleigh->SetX(fromX);
     shade.SetActive(false);
@@ -113,8 +128,50 @@ void SantaCrossing::FitShade() {
 }
 
 void SantaCrossing::LateUpdate() {
-    // It follows a turn of the window while it is shown.
+    // It follows a turn of the window while it is shown, and so do the landings over their cells.
     if (blackScreen && blackScreen->IsActiveSelf()) FitShade();
+    for (const auto& [landing, cell] : landings)
+        if (landing && cell) Follow(*landing, *cell, GetNode());
+}
+
+Image& SantaCrossing::Raise(Node& cell) {
+    // Over the dark screen, the sleigh and the gifts already thrown.
+    Image& picture = Picture(GetNode(), "GiftLanding", {.size = cell.Size()});
+    Node& landing = picture.GetNode();
+    landing.SetSiblingIndex(GetNode().ChildCount() - 1);
+    Follow(landing, cell, GetNode());
+    landings.emplace_back(landing, &cell);
+    return picture;
+}
+
+bool SantaCrossing::PlayLanding(Image& landing) {
+    std::vector<Sprite> frames = Assets::GetSequence(SlotBehaviour::giftLandingFrames);
+    std::erase_if(frames, [](const Sprite& frame) { return !frame; });
+    if (frames.empty()) return false;
+    ImageAnimation& animation = ImageAnimation::Of(landing, ImageAnimation::Restart::OnlyWhenStopped);
+    animation.textureArray = std::move(frames);
+    animation.doLoopAnimation = false;
+    // One pass over the frames lasts the landing.
+    const float count = float(animation.textureArray.size());
+    animation.AnimationSpeed = count * (count / 24) / std::max(landingSeconds, 0.1f);
+    animation.StartAnimation();
+    return true;
+}
+
+void SantaCrossing::Follow(Node& landing, const Node& cell, const Node& layer) {
+    landing.SetWorldPosition(cell.WorldPosition());
+    const Vec2 scale = cell.WorldScale() / layer.WorldScale();
+    landing.SetSize(cell.Size() * scale);
+}
+
+void SantaCrossing::Settle(const std::vector<GiftDrop>& drops) {
+    for (const GiftDrop& drop : drops) {
+        if (drop.landed) drop.landed();
+        ShowCell(drop, 1);
+    }
+    for (const auto& [landing, cell] : landings)
+        if (landing) landing->Destroy();
+    landings.clear();
 }
 
 Routine SantaCrossing::MoveSanta(bool out) {
@@ -167,9 +224,24 @@ Routine SantaCrossing::Land(GiftDrop drop, Node* flier) {
         flier->SetScale(1);
         flier->Destroy();
     }
-    if (drop.cell && !drop.onSanta) co_await Tweens::PunchScale(*drop.cell, 0.3f, landingSeconds, 6).SetRealTime();
-    --inFlight;
+    // The cell's symbol is clear under the landing; on a reel that Santa fills the gift settles under him at once.
+    ShowCell(drop, 0);
+    const Ref<Image> landing = drop.cell && !drop.onSanta ? &Raise(*drop.cell) : nullptr;
+    if (landing && PlayLanding(*landing)) co_await WaitRealtime(std::max(landingSeconds, 0.1f));
     if (drop.landed) drop.landed();
+    ShowCell(drop, 0);
+    // The gift wild stands where the frames ended, until the delivery ends.
+    if (landing && drop.cell) {
+        const Image* cellPicture = drop.cell->Get<Image>();
+        const Sprite gift = cellPicture ? cellPicture->GetSprite() : Sprite();
+        if (ImageAnimation* animation = landing->GetNode().Get<ImageAnimation>()) {
+            animation->restPicture = gift;
+            animation->StopAnimation();
+        }
+        landing->SetSprite(gift);
+        landing->SetColor(Color::White);
+    }
+    --inFlight;
 }
 
 } // namespace Platform::Games::SL_JAVU

@@ -20,6 +20,10 @@ struct GiftDrop {
 /// The sleigh that crosses the sky above the reels and throws the gifts, two at a time (one at a time for two), each
 /// on an arc to its cell, over a dark screen. The Santa who stands beside the reels in landscape steps out of view
 /// first and comes back after. It plays the cue "gift" once for a delivery.
+///
+/// A gift that lands plays the frames "gift-landing" once in its cell, over the dark screen, while the cell's own
+/// symbol is clear beneath them; the gift wild then stands in their place until the delivery ends, when the reels
+/// themselves show it.
 class SantaCrossing : public Component {
 public:
     static constexpr float crossingSeconds = 5;
@@ -52,6 +56,14 @@ private:
     Routine LandInPlace(std::vector<GiftDrop> drops);
     Routine Throw(GiftDrop drop);
     Routine Land(GiftDrop drop, Node* flier);
+    /// The place of a landing over its cell, drawn above the dark screen, kept until the delivery ends.
+    Image& Raise(Node& cell);
+    /// The landing's frames, once, at a pace that fills `landingSeconds`; false without frames.
+    bool PlayLanding(Image& landing);
+    /// Over its cell, at its size, wherever the layout has put it.
+    static void Follow(Node& landing, const Node& cell, const Node& layer);
+    /// Every gift on its cell, shown by the reels themselves; the landings are gone.
+    void Settle(const std::vector<GiftDrop>& drops);
     /// Out of view or home, in landscape alone; ends with the move.
     Routine MoveSanta(bool out);
     /// Where Santa stands in the layout, and whether before or after the reels.
@@ -66,6 +78,8 @@ private:
     bool isPresenting = false;
     /// The gifts' reveal has been heard in this delivery.
     bool revealHeard = false;
+    /// The landings of this delivery, each over its cell.
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> landings;
 };
 
 } // namespace Platform::Games::SL_JAVU

@@ -68,11 +68,14 @@ Sprite SlotBehaviour::GetSymbolSprite(int, int id) const {
 
 std::string SlotBehaviour::WinFramesOf(int position, int id) const {
     if (IsSantaShown(position % setup.reelCount)) return {};
-    if (const auto found = casts.find(id); found != casts.end())
-        return fmt::format("symbol-win/{}", int(found->second));
+    std::optional<Cast> cast;
+    if (const auto found = casts.find(id); found != casts.end()) cast = found->second;
     // Before an init, as for the pictures.
-    if (!isLegacy && casts.empty() && id >= 0 && id <= int(Cast::Socks)) return fmt::format("symbol-win/{}", id);
-    return {};
+    else if (!isLegacy && casts.empty() && id >= 0 && id <= int(Cast::Socks)) cast = Cast(id);
+    if (!cast) return {};
+    if (*cast == Cast::Gift && extraGiftWildTriggeredForCurrentResult && Assets::SequenceRate(giftLandingFrames) > 0)
+        return std::string(giftLandingFrames);
+    return fmt::format("symbol-win/{}", int(*cast));
 }
 
 int SlotBehaviour::RandomFiller() const {

@@ -59,8 +59,12 @@ public:
     /// Boxes on the winning cells until the next spin, over Santa on his reels; the symbols of the other reels play.
     void ShowSantaWinBoxes(const std::set<int>& positions);
     /// The frames that the symbol of a cell loops as it wins, by the picture that its id stands for; none on a reel
-    /// that Santa stands over.
+    /// that Santa stands over. The gift's are those of its landing while the result has thrown gifts.
     std::string WinFramesOf(int position, int id) const;
+    /// The frames that a thrown gift plays as it lands on its cell.
+    static constexpr std::string_view giftLandingFrames = "gift-landing";
+    /// The result being shown has thrown gifts.
+    bool extraGiftWildTriggeredForCurrentResult = false;
     /// One pass of a winning symbol's frames.
     static constexpr float winSymbolLoopDuration = 1.2f;
 

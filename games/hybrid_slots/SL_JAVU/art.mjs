@@ -49,6 +49,21 @@ const moonGlow = (t) => {
   return { scale: 1 + 0.2 * swell, rotation: 8 * Math.sin(2 * Math.PI * t) * (1 - t), flash: 0.55 * swell };
 };
 
+/**
+ * A thrown gift wild lands on its cell: it squashes on the blow, springs back and forth as a flash of its light fades,
+ * and ends at rest, as the still picture stands.
+ */
+const giftLanding = (t) => {
+  const spring = Math.sin(3 * Math.PI * t) * (1 - t) ** 1.5;
+  return {
+    scaleX: 1 + 0.2 * spring,
+    scaleY: 1 - 0.24 * spring,
+    y: -0.05 * spring,
+    rotation: 9 * Math.sin(2 * Math.PI * t) * (1 - t) ** 2,
+    flash: 0.8 * (1 - t) ** 3,
+  };
+};
+
 const rank = (text, color) => art.letter(text, { color });
 
 /** A cottage standing on `y`: walls, a red roof under snow, lit windows and a chimney. */
@@ -266,6 +281,7 @@ export default {
     // A moon that lands bounces on its cell; the moons that start free games swell and flash.
     "moon-landing": art.sequence("symbol/9", "land", { frames: 24 }),
     moon: art.sequence("symbol/9", moonGlow, { frames: 36, loop: false }),
+    "gift-landing": art.sequence("symbol/6", giftLanding, { frames: 24, loop: false }),
     // A winning symbol's loop, by the place of its picture in the cast; the moon's is its glow of the free games.
     "symbol-win": Array.from({ length: 13 }, (_, place) =>
       place === 9

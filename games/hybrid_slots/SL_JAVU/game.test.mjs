@@ -34,6 +34,11 @@ const SANTA = "symbol/11";
 const GIFT = "symbol/6";
 const cell = (row, col) => `Reel${col}/Row${row}`;
 const sprite = async (game, row, col) => (await game.node(cell(row, col))).sprite;
+/** The cell's symbol as the reel draws it: its picture, and the alpha of its colour. */
+const symbolShown = async (game, row, col) => {
+  const { sprite, color } = await game.node(cell(row, col));
+  return [sprite, parseInt(color.slice(7, 9), 16) / 255];
+};
 /** On its way, whether or not it is on the screen yet. */
 const crossing = async (game) => (await game.node("Sleigh")).active;
 
@@ -3005,20 +3010,78 @@ describe("the sleigh's gifts in flight", () => {
     await game.rest();
   });
 
-  test("a gift is gone as its flight ends, and its cell's landing starts at once and lasts 1.2 s", async (t) => {
+  test("a gift that lands plays the gift's landing frames once over 1.2 s in its cell, above the dark screen, with the cell's symbol clear under them, and stands there as the gift wild until the sleigh has gone", async (t) => {
     const game = await open(t);
     const payload = await land(game, "one gift");
     const { row, col } = payload.extraGiftWilds[0].position;
+    const before = await sprite(game, row, col);
     const { seen, gone } = await followGift(game);
     near(gone, 1.25, 0.05);
-    const last = seen[seen.length - 1];
-    near(last.scale, 1, 0.01, "the gift's size as it lands");
-    near(last.at, 1.25, 0.05);
-    const landing = game.time;
-    const punched = async () => Math.abs((await game.node(cell(row, col))).scale.x - 1) > 1e-3;
-    near(await game.timeUntil(punched, { every: 0 }), 0, 0.05);
-    await game.until(async () => (await sprite(game, row, col)) === GIFT, { every: 0 });
-    near(game.time - landing, 1.2, 0.05);
+    near(seen.at(-1).scale, 1, 0.01, "the gift's size as it lands");
+    const landed = game.time;
+    const frames = [];
+    while (game.time - landed < 1.2 - FRAME / 2) {
+      const landing = await game.node("GiftLanding");
+      assert.equal(landing.active, true, `the landing shows ${game.time - landed} s in`);
+      assert.deepEqual(await symbolShown(game, row, col), [before, 0], "the cell's own symbol, clear under the frames");
+      frames.push([game.time - landed, landing.frame]);
+      await game.frames(1);
+    }
+    // 24 frames at 0.05 s a frame: the first stands for two steps as the animation starts, so the last comes as the
+    // landing's 1.2 s end.
+    const expected = frames.map(([at]) => [at, Math.max(0, Math.floor(at / 0.05 + 1e-6) - 1)]);
+    assert.deepEqual(frames, expected);
+    const { box: place } = await game.node(cell(row, col));
+    const held = await game.node("GiftLanding");
+    assert.deepEqual([held.sprite, held.frame, held.color], [GIFT, -1, "#ffffffff"], "the gift wild in their place");
+    for (const key of ["x", "y", "width", "height"]) near(held.box[key], place[key], 1, key);
+    assert.deepEqual(await symbolShown(game, row, col), [GIFT, 0], "the reel holds the gift wild, still clear");
+    const drawn = drawOrder(await game.tree()).map(({ path }) => path.split("/").at(-1));
+    assert.ok(drawn.lastIndexOf("GiftLanding") > drawn.lastIndexOf("BlackScreen"), "over the dark screen");
+    await game.until(async () => !(await game.visible("BlackScreen")), { within: 10, every: 0 });
+    assert.equal((await game.nodes("GiftLanding")).length, 0, "gone with the sleigh");
+    assert.deepEqual(await symbolShown(game, row, col), [GIFT, 1], "the reel itself shows the gift wild");
+    await game.rest();
+  });
+
+  test("a gift wild that wins after the gifts have landed loops the landing's frames, and one of a round without thrown gifts its own", async (t) => {
+    const game = await open(t);
+    /** The turns of the frames that a winning cell plays through one pass of 1.2 s. */
+    const turns = async (position) => {
+      const frames = `WinAnimations/Cell${position}/WinAnimation`;
+      await game.until(async () => (await game.node(frames)).active, { within: 20, every: 0 });
+      const seen = [];
+      for (const start = game.time; game.time - start < 1.2; await game.frames(1))
+        seen.push(Math.abs((await game.node(frames)).pose?.rotation ?? 0));
+      return Math.max(...seen);
+    };
+    const winOn = (position) => (payload) =>
+      Object.assign(payload, {
+        paylineWins: [
+          {
+            lineIndex: 0,
+            positions: [{ row: Math.floor(position / 5), col: position % 5 }],
+            symbolId: 1,
+            matchCount: 1,
+            winInCredits: 1,
+          },
+        ],
+        ...{ spinWin: 1, winAmount: 1, grandTotalWin: 1, totalWin: 1 },
+      });
+    let at;
+    await land(game, "one gift", (payload) => {
+      const { row, col } = payload.extraGiftWilds[0].position;
+      winOn((at = row * 5 + col))(payload);
+    });
+    assert.ok((await turns(at)) > 3, "the landing's frames turn the gift as it springs");
+    await game.rest();
+    // The gift wild stands on the reels of a round that threw none.
+    await land(game, "loss", (payload) => {
+      payload.matrix[0][0] = "1";
+      winOn(0)(payload);
+    });
+    assert.equal(await sprite(game, 0, 0), GIFT);
+    assert.equal(await turns(0), 0, "its own loop only beats");
     await game.rest();
   });
 
