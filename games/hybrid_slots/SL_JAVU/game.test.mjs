@@ -497,6 +497,28 @@ test("a tapped symbol's card lists its pays at the bet, or says what the wilds a
   }
 });
 
+test("on a board of 1024 ways every one of its four rows opens its symbol's card", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: ({ gameData }) => (gameData.totalLines = 1024) });
+    },
+  });
+  await game.step(1);
+  const silent = [];
+  for (const row of [0, 1, 2, 3])
+    for (const col of [0, 4]) {
+      await game.tap(cell(row, col));
+      await game.frames(2);
+      if (!(await game.visible("SymbolInfoCard"))) silent.push(cell(row, col));
+      else {
+        await game.tap(cell(row, col));
+        await game.untilHidden("SymbolInfoCard");
+      }
+    }
+  assert.deepEqual(silent, []);
+});
+
 test("a card writes a pay with two decimals at least and more where it has them, and stands right of the first two columns", async (t) => {
   const pays = ({ uiData }) =>
     (uiData.paylines.symbols.find(({ id }) => id === 3).payout = { 3: 3.125, 4: 12.5, 5: 150 });

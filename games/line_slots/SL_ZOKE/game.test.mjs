@@ -1293,6 +1293,22 @@ describe("a hand-off to a namespace of spaces", () => {
     await game.step(0.5);
     assert.equal(roots(), before + 1);
   });
+  test("a hand-off in one text opens a link of its own and logs no word of its token; one that is no record opens none", async (t) => {
+    const game = await start(t);
+    const rooms = () => game.server.received("connect /playground").length;
+    const before = rooms();
+    const from = game.log.length;
+    const { cookie } = await game.handOffAgain();
+    await game.step(0.5);
+    assert.equal(rooms(), before + 1);
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.ok(!told.some((text) => text.includes(cookie)), JSON.stringify(told));
+    await game.member("SocketIOManager", "ReceiveAuthToken", "not a record");
+    await game.step(0.5);
+    assert.equal(rooms(), before + 1);
+    await game.play("loss");
+    await game.checkBalance();
+  });
   test("details: a hand-off with an empty namespace keeps playground", async (t) => {
     const game = await start(t);
     const joins = (space) => game.server.received(`connect ${space}`).length;

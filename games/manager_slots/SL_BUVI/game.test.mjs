@@ -267,6 +267,26 @@ test("the scatter ticket turns once at an even pace on its way in, and arrives u
   await game.rest();
 });
 
+test("until the first init the input blocker stands over the game; the init lifts it and enters the game once", async (t) => {
+  const game = await launch(t, CODE, {
+    ready: false,
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { silence: true, times: 1 });
+    },
+  });
+  await game.step(1);
+  assert.deepEqual([await game.visible("RaycastBlocker"), game.entered.length], [true, 0]);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("RaycastBlocker"), game.entered.length], [false, 1]);
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(game.entered.length, 1);
+  await game.play("loss");
+});
+
 test("while won free spins wait for their start the bet stands still, and auto play begins them without a stake", async (t) => {
   const game = await open(t, CODE);
   await spin(game, "free spins");

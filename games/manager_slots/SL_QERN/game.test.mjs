@@ -305,6 +305,16 @@ test("the link names its namespace as it opens, and the server's ExitUser dispos
   await game.untilLeft();
 });
 
+test("the game is entered once, on its first init: a later init enters it no more", async (t) => {
+  const game = await open(t, "SL_QERN");
+  assert.equal(game.entered.length, 1);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(game.entered.length, 1);
+  await game.play("loss");
+});
+
 test("a pushed balance shows at once without a word", async (t) => {
   const game = await open(t, "SL_QERN");
   const before = game.log.length;
