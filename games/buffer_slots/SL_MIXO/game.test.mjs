@@ -2847,7 +2847,7 @@ test("details: every symbol stands at its own size on the reels", async (t) => {
   await game.rest();
 });
 
-test("details: a spin that starts free games or the hold-and-spin and wins 500 stakes or more opens the big win, and the feature waits for it", async (t) => {
+test("details: a spin that starts free games or the hold-and-spin and wins 500 stakes or more opens the big win 1.5 s after it lands, and the feature waits for it", async (t) => {
   for (const [outcome, start] of [
     ["trigger", "FreeGamesStart"],
     ["hold-and-spin trigger", "HoldAndSpinStart"],
@@ -2862,8 +2862,11 @@ test("details: a spin that starts free games or the hold-and-spin and wins 500 s
       },
       times: 1,
     });
+    const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
     await game.tap("Spin");
-    await game.untilVisible("BigWin", { within: 20, every: 0 });
+    await game.until(looping, { within: 5, every: 0 });
+    await game.until(async () => !(await looping()), { within: 20, every: 0 });
+    near(await game.timeUntil(() => game.visible("BigWin"), { within: 5, every: 0 }), 1.5, 0.05);
     assert.equal(await game.tappable(start), false, outcome);
     await game.untilHidden("BigWin", { within: 10 });
     await game.untilTappable(start, { within: 10 });
@@ -2872,6 +2875,8 @@ test("details: a spin that starts free games or the hold-and-spin and wins 500 s
   }
 });
 
+/** Each symbol's size on the reels, by id. */
+const symbolSizes = [200, 262.5, 300, 250, 262.5, 210, 175, 262.5, 175, 175, 175, 175, 175];
 const cellOfKey = (key) =>
   key
     .split(":")
@@ -2897,6 +2902,94 @@ async function framesShown(game, target) {
   }
   return [...frames];
 }
+
+test("details: the wins follow 0.1 s after the mystery gates close", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  let cell;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const [{ lineIndex, positions }] = answer.payload.lineWins;
+      cell = positions[0] + 5 * payLines(50)[lineIndex][positions[0]];
+      answer.cellMetadata = { [`${Math.floor(cell / 5)}:${cell % 5}`]: "mystery" };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible(`Mysteries/Mystery${cell}`, { every: 0, within: 30 });
+  await game.untilHidden(`Mysteries/Mystery${cell}`, { every: 0, within: 5 });
+  near(await game.timeUntil(() => game.visible("WinTotal/Sum"), { every: 0, within: 2 }), 0.1, 0.04);
+  await game.rest();
+});
+
+test("details: winning symbols and the trigger's scatters animate at their own sizes", async (t) => {
+  for (const outcome of ["lines", "trigger"]) {
+    const game = await open(t);
+    game.server.force(outcome);
+    let answer;
+    game.server.fault("SPIN", { edit: (given) => (answer = given), times: 1 });
+    await game.tap("Spin");
+    let cells;
+    if (outcome === "lines") {
+      await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+      const lines = payLines(50);
+      cells = answer.payload.lineWins.flatMap(({ lineIndex, positions }) =>
+        positions.map((reel) => reel + 5 * lines[lineIndex][reel]),
+      );
+    } else {
+      await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 30, every: 0 });
+      await game.frames(2);
+      cells = answer.matrix.flatMap((row, r) => row.map((id, c) => (id === "1" ? r * 5 + c : -1)));
+    }
+    const seen = [];
+    const expected = [];
+    for (const cell of new Set(cells.filter((cell) => cell >= 0))) {
+      const id = Number(answer.matrix[Math.floor(cell / 5)][cell % 5]);
+      if (!(await game.visible(`WinAnimations/Cell${cell}`))) continue;
+      seen.push([cell, (await game.node(`WinAnimations/Cell${cell}`)).size]);
+      expected.push([cell, { x: symbolSizes[id], y: symbolSizes[id] }]);
+    }
+    assert.ok(seen.length > 0, outcome);
+    assert.deepEqual(seen, expected, outcome);
+    await game.close();
+  }
+});
+
+test("details: the hold-and-spin's cells take the board's symbols at their own sizes", async (t) => {
+  const game = await open(t);
+  const trigger = await offerHoldAndSpin(game);
+  const held = Object.keys(trigger.payload.orbPrizeMap).map(cellOfKey);
+  const seen = [];
+  const expected = [];
+  for (let cell = 0; cell < 15; cell++) {
+    if (held.includes(cell)) continue;
+    const id = Number(trigger.matrix[Math.floor(cell / 5)][cell % 5]);
+    const { sprite, size } = await game.node(`HoldCells/Cell${cell}/Strip/Symbol0`);
+    seen.push([cell, sprite, size]);
+    expected.push([cell, `symbol/${id}`, { x: symbolSizes[id], y: symbolSizes[id] }]);
+  }
+  assert.deepEqual(seen, expected);
+  await game.close();
+});
+
+test("details: a respin's cells land column by column, 0.08 s apart", async (t) => {
+  const game = await open(t);
+  const trigger = await offerHoldAndSpin(game);
+  const held = Object.keys(trigger.payload.orbPrizeMap).map(cellOfKey);
+  game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  const order = [0, 1, 2, 3, 4].flatMap((c) => [0, 1, 2].map((r) => c + r * 5)).filter((c) => !held.includes(c));
+  const y = async (cell) => (await game.node(`HoldCells/Cell${cell}/Strip`)).position.y;
+  await game.until(async () => (await y(order[0])) < 0, { within: 2, every: 0 });
+  // A landing starts a cell above its place.
+  const starts = new Map();
+  while (starts.size < order.length && game.time < 30) {
+    for (const cell of order) if (!starts.has(cell) && (await y(cell)) > 0) starts.set(cell, game.time);
+    await game.frames(1);
+  }
+  for (const [index, cell] of order.slice(1).entries()) near(starts.get(cell) - starts.get(order[index]), 0.08, 0.02);
+  await game.rest({ within: 60 });
+});
 
 test("an orb held in a respin stands whole, 300 x 300, from the frame it lands, and loops its frames", async (t) => {
   const game = await open(t);
