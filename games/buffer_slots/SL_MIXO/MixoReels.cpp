@@ -30,11 +30,7 @@ MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& opti
                                   .size = {options.columnWidth - 16, 64},
                                   .fontSize = 56});
             prize.GetNode().SetActive(false);
-            orbs.push_back({orb,
-                            SpriteDigits(prize, "digits"),
-                            std::nullopt,
-                            {},
-                            ImageAnimation::On(orb, Frames::Named("orb-collect"), false)});
+            orbs.push_back({orb, SpriteDigits(prize, "digits"), std::nullopt, {}, ImageAnimation::On(orb, {}, false)});
         }
 }
 
@@ -74,30 +70,45 @@ void MixoReels::HoldOrb(int cell, double prize) {
     if (cell < 0 || cell >= int(orbs.size())) return;
     pendingOrbPrizes[cell] = prize;
     DrawOrb(cell);
-    // A held orb stands still.
+    // A held orb loops its frames without the swing, whole from the frame it lands.
     StopOrbPulse(cell);
+    StopOrbCollect(cell);
     Node& orb = orbs[cell].orb->GetNode();
+    Tweens::Kill(orb);
+    orb.SetScale(1);
     orb.SetActive(true);
-    orb.SetScale(0.6f);
-    Tweens::Scale(orb, 1, 0.3f).SetEase(Ease::OutBack);
+    LoopOrbFrames(cell);
+}
+
+void MixoReels::LoopOrbFrames(int cell) {
+    ImageAnimation& animation = *orbs[cell].animation;
+    animation.textureArray = WinFrames(0, 0, roles.orb).textureArray;
+    animation.AnimationSpeed = WinSpeed(roles.orb);
+    animation.doLoopAnimation = true;
+    animation.PlayAgain();
 }
 
 void MixoReels::PlayOrbCollectTransition(int cell) {
     if (cell < 0 || cell >= int(orbs.size()) || !orbs[cell].orb->GetNode().IsActiveSelf()) return;
     StopOrbPulse(cell);
     StopOrbCollect(cell);
-    ImageAnimation& collect = *orbs[cell].collect;
-    if (collect.textureArray.empty()) {
+    ImageAnimation& collect = *orbs[cell].animation;
+    // One pass of the collect frames at the orb's own speed.
+    const Frames frames = Frames::Paced("orb-collect", WinSpeed(roles.orb));
+    if (frames.IsEmpty()) {
+        LoopOrbFrames(cell);
         PulseHeldOrb(cell);
         return;
     }
+    collect.textureArray = frames.textureArray;
+    collect.AnimationSpeed = frames.AnimationSpeed;
     collect.doLoopAnimation = false;
     collect.PlayAgain();
     orbs[cell].afterCollect = StartRoutine([this, cell]() -> Routine {
-        co_await WaitWhile([this, cell] { return orbs[cell].collect->IsPlaying(); });
-        // The last collect frame stands for one frame before the swing takes over.
+        co_await WaitWhile([this, cell] { return orbs[cell].animation->IsPlaying(); });
+        // The last collect frame stands for one frame before the orb's own frames and its swing take over.
         co_await NextFrame();
-        orbs[cell].collect->StopAnimation();
+        LoopOrbFrames(cell);
         PulseHeldOrb(cell);
     });
 }
@@ -120,7 +131,12 @@ std::optional<Rect> MixoReels::GetOrbSlotRect(int cell) const {
     return Rect{glm::min(a, b), glm::max(a, b)};
 }
 
-void MixoReels::OnCellWritten(int column, int row, Image& image, int) {
+void MixoReels::OnCellWritten(int column, int row, Image& image, int id) {
+    // A symbol written over a landed orb ends the orb's frames and swing, which would draw over it.
+    if (const ImageAnimation* frames = image.GetNode().Get<ImageAnimation>(); frames && frames->IsPlaying()) {
+        StopOrbPulse(row * ReelCount() + column);
+        ApplySymbol(image, id);
+    }
     if (roles.mystery >= 0 && mysteryCells.contains(row * ReelCount() + column) && IsSpinning())
         ApplySymbol(image, roles.mystery);
 }
@@ -161,6 +177,12 @@ void MixoReels::PulseOrb(int cell) {
     orbs[cell].pulse = Tweens::Colorize(image, orbPulseTint.WithAlpha(alpha), orbPulseDuration)
                            .SetEase(Ease::InOutSine)
                            .SetLoops(-1, Loop::Yoyo);
+    // It loops its own frames as it swings.
+    ImageAnimation& frames = ImageAnimation::Of(image);
+    frames.textureArray = WinFrames(0, 0, roles.orb).textureArray;
+    frames.AnimationSpeed = WinSpeed(roles.orb);
+    frames.doLoopAnimation = true;
+    frames.PlayAgain();
 }
 
 void MixoReels::PulseHeldOrb(int cell) {
@@ -173,13 +195,14 @@ void MixoReels::PulseHeldOrb(int cell) {
 void MixoReels::StopOrbPulse(int cell) {
     if (cell < 0 || cell >= int(orbs.size())) return;
     orbs[cell].pulse.Kill();
-    for (Image* image : {&DisplayImage(cell % ReelCount(), cell / ReelCount()), &*orbs[cell].orb})
-        image->SetColor(Color::White.WithAlpha(image->GetColor().a));
+    Image& landed = DisplayImage(cell % ReelCount(), cell / ReelCount());
+    if (ImageAnimation* frames = landed.GetNode().Get<ImageAnimation>()) frames->StopAnimation();
+    for (Image* image : {&landed, &*orbs[cell].orb}) image->SetColor(Color::White.WithAlpha(image->GetColor().a));
 }
 
 void MixoReels::StopOrbCollect(int cell) {
     orbs[cell].afterCollect.Stop();
-    orbs[cell].collect->StopAnimation();
+    orbs[cell].animation->StopAnimation();
 }
 
 std::optional<double> MixoReels::ShownPrize(int cell) const {

@@ -27,8 +27,8 @@ public:
     void HoldOrb(int cell, double prize);
     /// Only the prizes of these orbs, as the reels show them.
     void ApplyOrbLayer(const std::map<int, double>& prizes);
-    /// A held orb gives up its prize: its collect frames play once, then it swings towards its warm tint as a landed
-    /// orb does. Nothing for a cell without a shown orb.
+    /// A held orb gives up its prize: its collect frames play once, then it loops its own frames again and swings
+    /// towards its warm tint as a landed orb does. Nothing for a cell without a shown orb.
     void PlayOrbCollectTransition(int cell);
     /// The world rectangle of a cell's orb at rest; none for a cell outside the board.
     std::optional<Rect> GetOrbSlotRect(int cell) const;
@@ -59,16 +59,19 @@ private:
         SpriteDigits prize;
         std::optional<double> shown;
         Tween pulse;
-        Ref<ImageAnimation> collect;
+        /// The held orb's frames: its own, looping, or its collect, once.
+        Ref<ImageAnimation> animation;
         RoutineHandle afterCollect;
     };
 
     void DrawOrb(int cell);
-    /// A landed orb's swing towards its warm tint and back, until the next spin or the hold-and-spin takes it.
+    /// A landed orb's frames, looping, and its swing towards its warm tint and back, until the next spin or the
+    /// hold-and-spin takes it.
     void PulseOrb(int cell);
     void StopOrbPulse(int cell);
     void StopOrbCollect(int cell);
     void PulseHeldOrb(int cell);
+    void LoopOrbFrames(int cell);
 
     static constexpr Color orbPulseTint{1, 0.9f, 0.7f, 1};
     static constexpr float orbPulseDuration = 0.6f;

@@ -639,9 +639,10 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   for (let cell = 0; cell < 15; cell++) if (await game.visible(`Orbs/HeldOrb${cell}`)) shown.push(cell);
   assert.equal(shown.length, held.length + 1);
   const [first, ...later] = shown;
-  assert.ok((await game.node(`Orbs/HeldOrb${first}`)).frame >= 0, `orb ${first} plays no collect`);
-  for (const cell of later)
-    assert.equal((await game.node(`Orbs/HeldOrb${cell}`)).frame, -1, `orb ${cell} collects early`);
+  // The collect is the orb's one sequence of 12 frames; the others loop their own.
+  const collecting = async (cell) => (await game.node(`Orbs/HeldOrb${cell}`)).frames === 12;
+  assert.ok(await collecting(first), `orb ${first} plays no collect`);
+  for (const cell of later) assert.equal(await collecting(cell), false, `orb ${cell} collects early`);
   assert.equal(await game.visible("WinnerBlue/Burst"), false);
   near(await game.timeUntil(async () => (await game.text("WinnerBlue/Amount")) !== "0.00", { every: 0 }), 0.8, 0.1);
   // The dragon that brought the prize leaves the box, so that its amount reads.
@@ -2827,6 +2828,8 @@ test("details: every symbol stands at its own size on the reels", async (t) => {
   game.server.fault("SPIN", {
     edit: (answer) => {
       answer.matrix = [0, 1, 2].map((row) => ids.slice(row * 5, row * 5 + 5).map(String));
+      // No orb of the server's own board carries a prize over the cells that now show other symbols.
+      answer.payload.orbPrizeMap = {};
     },
     times: 1,
   });
@@ -2844,7 +2847,7 @@ test("details: every symbol stands at its own size on the reels", async (t) => {
   await game.rest();
 });
 
-test("details: a spin that starts free games or the hold-and-spin and wins 500 stakes or more opens the big win, and the feature waits for it", async (t) => {
+test("details: a spin that starts free games or the hold-and-spin and wins 500 stakes or more opens the big win 1.5 s after it lands, and the feature waits for it", async (t) => {
   for (const [outcome, start] of [
     ["trigger", "FreeGamesStart"],
     ["hold-and-spin trigger", "HoldAndSpinStart"],
@@ -2859,12 +2862,203 @@ test("details: a spin that starts free games or the hold-and-spin and wins 500 s
       },
       times: 1,
     });
+    const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
     await game.tap("Spin");
-    await game.untilVisible("BigWin", { within: 20, every: 0 });
+    await game.until(looping, { within: 5, every: 0 });
+    await game.until(async () => !(await looping()), { within: 20, every: 0 });
+    near(await game.timeUntil(() => game.visible("BigWin"), { within: 5, every: 0 }), 1.5, 0.05);
     assert.equal(await game.tappable(start), false, outcome);
     await game.untilHidden("BigWin", { within: 10 });
     await game.untilTappable(start, { within: 10 });
     assert.equal(await game.text("Win"), "600.00", outcome);
     await game.close();
   }
+});
+
+/** Each symbol's size on the reels, by id. */
+const symbolSizes = [200, 262.5, 300, 250, 262.5, 210, 175, 262.5, 175, 175, 175, 175, 175];
+const cellOfKey = (key) =>
+  key
+    .split(":")
+    .map(Number)
+    .reduce((row, col) => row * 5 + col);
+
+/** A hold-and-spin trigger played up to its start press; gives the trigger's answer. */
+async function offerHoldAndSpin(game) {
+  let trigger;
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", { edit: (answer) => (trigger = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  return trigger;
+}
+
+/** The frames that a picture shows over half a second. */
+async function framesShown(game, target) {
+  const frames = new Set();
+  for (let step = 0; step < 10; step++) {
+    frames.add((await game.node(target)).frame);
+    await game.step(0.05);
+  }
+  return [...frames];
+}
+
+test("details: the wins follow 0.1 s after the mystery gates close", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  let cell;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const [{ lineIndex, positions }] = answer.payload.lineWins;
+      cell = positions[0] + 5 * payLines(50)[lineIndex][positions[0]];
+      answer.cellMetadata = { [`${Math.floor(cell / 5)}:${cell % 5}`]: "mystery" };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible(`Mysteries/Mystery${cell}`, { every: 0, within: 30 });
+  await game.untilHidden(`Mysteries/Mystery${cell}`, { every: 0, within: 5 });
+  near(await game.timeUntil(() => game.visible("WinTotal/Sum"), { every: 0, within: 2 }), 0.1, 0.04);
+  await game.rest();
+});
+
+test("details: winning symbols and the trigger's scatters animate at their own sizes", async (t) => {
+  for (const outcome of ["lines", "trigger"]) {
+    const game = await open(t);
+    game.server.force(outcome);
+    let answer;
+    game.server.fault("SPIN", { edit: (given) => (answer = given), times: 1 });
+    await game.tap("Spin");
+    let cells;
+    if (outcome === "lines") {
+      await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+      const lines = payLines(50);
+      cells = answer.payload.lineWins.flatMap(({ lineIndex, positions }) =>
+        positions.map((reel) => reel + 5 * lines[lineIndex][reel]),
+      );
+    } else {
+      await game.until(() => game.sounds.some(({ clip }) => clip === "bonus"), { within: 30, every: 0 });
+      await game.frames(2);
+      cells = answer.matrix.flatMap((row, r) => row.map((id, c) => (id === "1" ? r * 5 + c : -1)));
+    }
+    const seen = [];
+    const expected = [];
+    for (const cell of new Set(cells.filter((cell) => cell >= 0))) {
+      const id = Number(answer.matrix[Math.floor(cell / 5)][cell % 5]);
+      if (!(await game.visible(`WinAnimations/Cell${cell}`))) continue;
+      seen.push([cell, (await game.node(`WinAnimations/Cell${cell}`)).size]);
+      expected.push([cell, { x: symbolSizes[id], y: symbolSizes[id] }]);
+    }
+    assert.ok(seen.length > 0, outcome);
+    assert.deepEqual(seen, expected, outcome);
+    await game.close();
+  }
+});
+
+test("details: the hold-and-spin's cells take the board's symbols at their own sizes", async (t) => {
+  const game = await open(t);
+  const trigger = await offerHoldAndSpin(game);
+  const held = Object.keys(trigger.payload.orbPrizeMap).map(cellOfKey);
+  const seen = [];
+  const expected = [];
+  for (let cell = 0; cell < 15; cell++) {
+    if (held.includes(cell)) continue;
+    const id = Number(trigger.matrix[Math.floor(cell / 5)][cell % 5]);
+    const { sprite, size } = await game.node(`HoldCells/Cell${cell}/Strip/Symbol0`);
+    seen.push([cell, sprite, size]);
+    expected.push([cell, `symbol/${id}`, { x: symbolSizes[id], y: symbolSizes[id] }]);
+  }
+  assert.deepEqual(seen, expected);
+  await game.close();
+});
+
+test("details: a respin's cells land column by column, 0.08 s apart", async (t) => {
+  const game = await open(t);
+  const trigger = await offerHoldAndSpin(game);
+  const held = Object.keys(trigger.payload.orbPrizeMap).map(cellOfKey);
+  game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  const order = [0, 1, 2, 3, 4].flatMap((c) => [0, 1, 2].map((r) => c + r * 5)).filter((c) => !held.includes(c));
+  const y = async (cell) => (await game.node(`HoldCells/Cell${cell}/Strip`)).position.y;
+  await game.until(async () => (await y(order[0])) < 0, { within: 2, every: 0 });
+  // A landing starts a cell above its place.
+  const starts = new Map();
+  while (starts.size < order.length && game.time < 30) {
+    for (const cell of order) if (!starts.has(cell) && (await y(cell)) > 0) starts.set(cell, game.time);
+    await game.frames(1);
+  }
+  for (const [index, cell] of order.slice(1).entries()) near(starts.get(cell) - starts.get(order[index]), 0.08, 0.02);
+  await game.rest({ within: 60 });
+});
+
+test("an orb held in a respin stands whole, 300 x 300, from the frame it lands, and loops its frames", async (t) => {
+  const game = await open(t);
+  const trigger = await offerHoldAndSpin(game);
+  const held = Object.keys(trigger.payload.orbPrizeMap).map(cellOfKey);
+  assert.ok(!(await framesShown(game, `Orbs/HeldOrb${held[0]}`)).includes(-1), "a trigger's orb stands still");
+  game.server.force("new and repeated orb");
+  await game.tap("HoldAndSpinStart");
+  const fresh = async () => {
+    for (let cell = 0; cell < 15; cell++)
+      if (!held.includes(cell) && (await game.visible(`Orbs/HeldOrb${cell}`))) return cell;
+  };
+  await game.until(fresh, { within: 10, every: 0 });
+  const cell = await fresh();
+  const { scale, size } = await game.node(`Orbs/HeldOrb${cell}`);
+  assert.deepEqual({ scale: scale.x, size }, { scale: 1, size: { x: 300, y: 300 } });
+  const frames = await framesShown(game, `Orbs/HeldOrb${cell}`);
+  assert.ok(frames.length > 2 && !frames.includes(-1), `the held orb shows frames ${frames}`);
+  await game.rest({ within: 60 });
+});
+
+test("an orb's collect plays once at the orb's speed, in 12 x 12 / 24 / 30 s, and its frames and swing come back", async (t) => {
+  const game = await open(t);
+  await offerHoldAndSpin(game);
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  await game.untilVisible("WinnerBlue", { within: 60, every: 0 });
+  // The collect is the orb's one sequence of 12 frames.
+  const collecting = async (cell) => (await game.node(`Orbs/HeldOrb${cell}`)).frames === 12;
+  let first;
+  await game.until(
+    async () => {
+      for (let cell = 0; cell < 15; cell++)
+        if ((await game.visible(`Orbs/HeldOrb${cell}`)) && (await collecting(cell)))
+          return (first = cell) !== undefined;
+    },
+    { within: 2, every: 0 },
+  );
+  near(
+    await game.timeUntil(async () => !(await collecting(first)), { within: 3, every: 0 }),
+    (12 * 12) / 24 / 30,
+    0.05,
+  );
+  const before = await rgba(game, `Orbs/HeldOrb${first}`);
+  const frames = await framesShown(game, `Orbs/HeldOrb${first}`);
+  const after = await rgba(game, `Orbs/HeldOrb${first}`);
+  assert.ok(frames.length > 2 && !frames.includes(-1), `the orb shows frames ${frames} after its collect`);
+  assert.ok(after.b < before.b - 0.05, `the orb does not swing after its collect: ${JSON.stringify([before, after])}`);
+  await game.rest({ within: 60 });
+});
+
+test("a landed orb loops its frames until the next spin", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "2";
+      answer.payload.orbPrizeMap = { "0:0": 1 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Orbs/Orb0", { within: 10 });
+  const frames = await framesShown(game, "Reel0/Row0");
+  assert.ok(frames.length > 2 && !frames.includes(-1), `the landed orb shows frames ${frames}`);
+  await game.rest();
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[0][0] = "8"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal((await game.node("Reel0/Row0")).sprite, "symbol/8");
 });
