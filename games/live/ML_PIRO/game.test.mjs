@@ -2167,3 +2167,14 @@ test("a round end takes every other player's chip off at once, those on their wa
   await game.step(3);
   assert.deepEqual(await game.nodes("OtherChip"), []);
 });
+
+describe("the card wheel room: home, and the chart across a change of room", () => {
+  test("home's yes puts its popup away and leaves for the lobby", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("Menu", "Items/Home", "HomePopup/Yes");
+    // Past the 0.3 s that the close takes, and short of the half second before the game leaves.
+    await game.step(0.38);
+    assert.deepEqual([await game.isInGame(), await game.visible("HomePopup")], [true, false]);
+    await game.untilLeft();
+  });
+});
