@@ -860,7 +860,7 @@ test("a refused first connect can be left through the disconnection popup", asyn
   await game.untilLeft();
 });
 
-test("a bet's answer and its cancel write the balance in the board's amount format, and a level switch takes the repeat panel away", async (t) => {
+test("a bet's answer and its cancel write the balance in the board's amount format, and a level switch leaves the repeat panel standing", async (t) => {
   const { game, server, push, bet } = await atTable(t, (server) => (server.balance = 12_501));
   assert.equal(await game.text("Player/Balance/Value"), "12501");
   await bet("K", 10);
@@ -881,7 +881,8 @@ test("a bet's answer and its cancel write the balance in the board's amount form
   await game.untilHidden("LoadingScreen");
   assert.deepEqual(sent(game, "HOME"), ['{"level":"","page":0}']);
   await game.step(1);
-  assert.ok(!(await game.visible("Repeat")), "nothing of the last room is offered again");
+  // Leaving the level clears the board and the offer of a repeat, but leaves the panels as they stand.
+  assert.ok(await game.visible("Repeat"));
   await game.tapThrough("Spots/K");
   await game.step(0.8);
   assert.ok((await game.visible("Undo")) && !(await game.visible("Repeat")));
