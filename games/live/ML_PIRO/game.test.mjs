@@ -2178,4 +2178,29 @@ describe("the card wheel room: home, and the chart across a change of room", () 
     assert.deepEqual([await game.isInGame(), await game.visible("HomePopup")], [true, false]);
     await game.untilLeft();
   });
+
+  test("a room entered with the chart open starts the labels' turns again, from the first", async (t) => {
+    const { game, push } = await atTable(t);
+    const alphas = async () => {
+      const [{ children }] = await game.tree("WinHistory/Info", { inactive: true });
+      return children.map(({ alpha }) => alpha);
+    };
+    // Unticked, the chart opens by itself after a result: here while the player is choosing a level.
+    await game.tapThrough("RoadMap");
+    await game.step(0.6);
+    await game.tapThrough("AutoOpen", "RoadMap");
+    await game.step(0.6);
+    await push("game:card_result", { resultCard: "J", resultSuit: "clubs" });
+    await game.tapThrough("LevelSelection", "LevelPopup/novice");
+    await game.untilVisible("BigStatPanel", { within: 12 });
+    await game.step(0.1);
+    assert.equal(await game.visible("WinHistory/Info"), false);
+    await game.tapThrough("Confirm");
+    await game.untilHidden("LoadingScreen");
+    await game.step(0.2);
+    assert.equal(await game.visible("BigStatPanel"), true);
+    assert.equal(await game.visible("WinHistory/Info"), true);
+    const [first, ...others] = await alphas();
+    assert.ok(first > 0 && others.every((alpha) => alpha === 0), `${[first, ...others]}`);
+  });
 });
