@@ -146,9 +146,6 @@ void BetManager::OnRoundEnd() {
 void BetManager::OnHome() {
     OnRoundEnd();
     hasPlacedBet = false;
-    // The next room has no bets of the player's to repeat or to change.
-    for (Node* panel : {BetButtonPanel.Get(), RepeatBetPanel.Get()})
-        if (panel->IsActiveSelf()) SlideOutToLeft(*panel);
 }
 
 void BetManager::ToggleCardBlackBg(bool show) {

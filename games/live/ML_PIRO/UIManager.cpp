@@ -168,18 +168,24 @@ void UIManager::BuildSystemPopups(Node& system) {
                 if (!isExit) ClosePopup(*popup);
             });
         }
-        return built.node;
+        return built;
     };
     QuitPopup_Object =
-        dialog("QuitPopup", {"log-out", "Leave the game?", "Bets that you have placed stay in play.", "YES", "NO"});
-    GameQuitPopup =
+        dialog("QuitPopup", {"log-out", "Leave the game?", "Bets that you have placed stay in play.", "YES", "NO"})
+            .node;
+    const Dialog home =
         dialog("HomePopup", {"house", "Back to the lobby?", "Bets that you have placed stay in play.", "YES", "NO"});
+    GameQuitPopup = home.node;
+    // Home's yes puts its popup away on the way back to the lobby. Only hiding the game screen would leave the player
+    // in the room with nothing to press.
+    home.confirm->onClick.Add(this, [this] { ClosePopup(*GameQuitPopup); });
     ReconnectPopup_Object =
-        dialog("ReconnectPopup", {"wifi", "Reconnecting", "Please wait while we try to reach the server."});
+        dialog("ReconnectPopup", {"wifi", "Reconnecting", "Please wait while we try to reach the server."}).node;
     DisconnectPopup_Object =
-        dialog("DisconnectPopup", {"wifi-off", "Disconnected", "The connection to the game was lost.", "OK"});
+        dialog("DisconnectPopup", {"wifi-off", "Disconnected", "The connection to the game was lost.", "OK"}).node;
     ADPopup_Object =
-        dialog("ADPopup", {"log-out", "Another device", "Your account has been signed in on another device.", "OK"});
+        dialog("ADPopup", {"log-out", "Another device", "Your account has been signed in on another device.", "OK"})
+            .node;
 
     SocketIOManager& session = *table.socketManager;
     session.onUnsteady.Add(this, [this] { OpenPopup(*ReconnectPopup_Object); });

@@ -5,6 +5,8 @@
 namespace Platform::Games::ML_PIRO {
 
 constexpr Vec2 smallStatPanel{1030, 190}, bigStatPanel{1081.6f, 744.3838f}, cardPanelStartPos{70, -56};
+/// The labels' place: the open chart moves the strip over it, so there they take the gap by the chart button.
+constexpr Vec2 infoAt{-382, -56}, infoAtOpen{319, -56};
 constexpr float cardPitch = 50, dotPitch = 34, graphRowHeight = 42;
 constexpr int stripCards = 13, graphColumns = 24, gridColumns = 20;
 
@@ -33,7 +35,7 @@ WinHistoryController::WinHistoryController(Node& node) {
                                                               .returnsOnExit = true,
                                                               .exitDuration = 0.1f});
     RoadMapButton->onClick.Add(this, [this] { StatPanelClicked(); });
-    InfoObjects = node.AddChild("Info", {.at = {-382, -56}});
+    InfoObjects = node.AddChild("Info", {.at = infoAt});
     for (const char* text : {"LATEST CARDS", "SPOT A TREND", "OPEN THE CHART"}) {
         Cell(*InfoObjects, "Label", {}, {226, 38}, text, Gold).GetNode().Add<CanvasGroup>(0.f);
     }
@@ -148,6 +150,8 @@ void WinHistoryController::StatPanelClicked() {
     RoadMapButton->SetInteractable(false);
     BigStatPanel->SetActive(false);
     InfoObjects->SetActive(false);
+    InfoObjects->SetPosition(opens ? infoAtOpen : infoAt);
+    InfoObjects->SetScale(opens ? 0.8f : 1.f);
     carousel.Stop();
     Tweens::Kill(CardPanel);
     Tweens::Kill(statPanel);
@@ -157,12 +161,12 @@ void WinHistoryController::StatPanelClicked() {
         .OnComplete([this, opens] {
             BigStatPanel->SetActive(opens);
             RoadMapButton->SetInteractable(true);
-            ResyncInfoFadeAnimation();
+            if (!opens) ResyncInfoFadeAnimation();
         });
 }
 
+// A room entered while the chart is open starts the labels too: they take turns whatever the panel's size.
 void WinHistoryController::ResyncInfoFadeAnimation() {
-    if (isStatPanelOpen) return;
     Tweens::KillInside(*InfoObjects);
     for (const Ref<Node>& label : InfoObjects->Children()) label->Require<CanvasGroup>().alpha = 0;
     InfoObjects->SetActive(true);

@@ -860,7 +860,7 @@ test("a refused first connect can be left through the disconnection popup", asyn
   await game.untilLeft();
 });
 
-test("a bet's answer and its cancel write the balance in the board's amount format, and a level switch takes the repeat panel away", async (t) => {
+test("a bet's answer and its cancel write the balance in the board's amount format, and a level switch leaves the repeat panel standing", async (t) => {
   const { game, server, push, bet } = await atTable(t, (server) => (server.balance = 12_501));
   assert.equal(await game.text("Player/Balance/Value"), "12501");
   await bet("K", 10);
@@ -881,7 +881,8 @@ test("a bet's answer and its cancel write the balance in the board's amount form
   await game.untilHidden("LoadingScreen");
   assert.deepEqual(sent(game, "HOME"), ['{"level":"","page":0}']);
   await game.step(1);
-  assert.ok(!(await game.visible("Repeat")), "nothing of the last room is offered again");
+  // Leaving the level clears the board and the offer of a repeat, but leaves the panels as they stand.
+  assert.ok(await game.visible("Repeat"));
   await game.tapThrough("Spots/K");
   await game.step(0.8);
   assert.ok((await game.visible("Undo")) && !(await game.visible("Repeat")));
@@ -2166,4 +2167,40 @@ test("a round end takes every other player's chip off at once, those on their wa
   assert.deepEqual(await game.nodes("OtherChip"), []);
   await game.step(3);
   assert.deepEqual(await game.nodes("OtherChip"), []);
+});
+
+describe("the card wheel room: home, and the chart across a change of room", () => {
+  test("home's yes puts its popup away and leaves for the lobby", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("Menu", "Items/Home", "HomePopup/Yes");
+    // Past the 0.3 s that the close takes, and short of the half second before the game leaves.
+    await game.step(0.38);
+    assert.deepEqual([await game.isInGame(), await game.visible("HomePopup")], [true, false]);
+    await game.untilLeft();
+  });
+
+  test("a room entered with the chart open starts the labels' turns again, from the first", async (t) => {
+    const { game, push } = await atTable(t);
+    const alphas = async () => {
+      const [{ children }] = await game.tree("WinHistory/Info", { inactive: true });
+      return children.map(({ alpha }) => alpha);
+    };
+    // Unticked, the chart opens by itself after a result: here while the player is choosing a level.
+    await game.tapThrough("RoadMap");
+    await game.step(0.6);
+    await game.tapThrough("AutoOpen", "RoadMap");
+    await game.step(0.6);
+    await push("game:card_result", { resultCard: "J", resultSuit: "clubs" });
+    await game.tapThrough("LevelSelection", "LevelPopup/novice");
+    await game.untilVisible("BigStatPanel", { within: 12 });
+    await game.step(0.1);
+    assert.equal(await game.visible("WinHistory/Info"), false);
+    await game.tapThrough("Confirm");
+    await game.untilHidden("LoadingScreen");
+    await game.step(0.2);
+    assert.equal(await game.visible("BigStatPanel"), true);
+    assert.equal(await game.visible("WinHistory/Info"), true);
+    const [first, ...others] = await alphas();
+    assert.ok(first > 0 && others.every((alpha) => alpha === 0), `${[first, ...others]}`);
+  });
 });
