@@ -2,6 +2,7 @@ import { describe } from "node:test";
 import {
   jackpotLogScenario,
   isLinked,
+  lastPayload,
   near,
   noticeScenario,
   open,
@@ -1088,4 +1089,192 @@ test("details: at the start the seventh picture of no strip shows the second sym
       assert.notEqual(await spriteAt(game, 2, col), "symbol/2", `seed ${seed}, reel ${col}`);
     await game.close();
   }
+});
+
+describe("a second look: the match of tall windows, auto play's controls, the wilds, the plates and the link's popups", () => {
+  test("a tall window of the design's shape, turned on a desktop or upright on a phone, leaves the match at 0.5", async (t) => {
+    // From 1080 x 1920 to 1080 x 2400 the stage's first frame still shows the match it left: 0.5 gives about 1207
+    // across, 0 or 1 some 130 less or more.
+    for (const [device, [width, height]] of [
+      ["desktop", [1207, 2400]],
+      ["MB", [1207, 2400]],
+    ]) {
+      const game = await open(t, "SL_FUVI");
+      await game.member("OrientationChange", "DeviceCheck", device);
+      await game.resize(1080, 1920);
+      await game.step(1);
+      await game.resize(1080, 2400);
+      await game.step(0.02);
+      const { box } = await game.node("OC/Stage");
+      assert.ok(
+        Math.abs(box.width - width) < 25 && Math.abs(box.height - height) < 25,
+        `${device}: ${box.width} x ${box.height}, not about ${width} x ${height}`,
+      );
+      await game.close();
+    }
+  });
+
+  test("in auto play the landed reels leave the spin button shown and off until the round ends, and the stop then returns", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    game.server.force("two lines");
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => played(game, "reelStop") >= 5, { within: 10 });
+    await game.step(0.5);
+    const controls = async () => [
+      await game.visible("SpinControls/Stop"),
+      await game.visible("Spin"),
+      await game.tappable("Spin"),
+      await game.visible("AutoStop"),
+    ];
+    assert.deepEqual(await controls(), [false, true, false, true], "through the win's 3 s");
+    await game.until(() => spins(game) > 1, { within: 5 });
+    assert.deepEqual(await controls(), [true, false, false, true], "between the rounds");
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("a stop press in auto play ends it with its round, the auto-spin stop taking no press meanwhile", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await game.tap("AutoSpin");
+    await game.step(0.3);
+    await game.tap("SpinControls/Stop");
+    await game.frames(2);
+    assert.deepEqual([await game.tappable("AutoStop"), await game.tappable("SpinControls/Stop")], [false, false]);
+    await game.step(5);
+    assert.deepEqual(
+      [spins(game), await game.visible("AutoStop"), await game.tappable("Spin"), await game.tappable("AutoSpin")],
+      [1, false, true, true],
+    );
+  });
+
+  test("a single winning line comes back every 2.4 s, its amount kept and its win frames started over", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    await spin(game, "one line");
+    await game.untilVisible("BigAmount", { within: 20 });
+    const amount = await game.until(
+      async () => {
+        for (const row of [0, 1, 2]) if (await game.visible(`LineAmount${row}`)) return `LineAmount${row}`;
+        return false;
+      },
+      { within: 4, every: 0 },
+    );
+    // The middle cell of a line of three or four of the stand-in's ordinary symbols, which all take a frame.
+    const { row, col } = lastPayload(game).lineWins[0].matchedPositions[1];
+    const start = game.time;
+    const seen = [];
+    for (; game.time - start < 2.6; await game.frames(1))
+      seen.push({
+        at: game.time - start,
+        frame: (await game.node(`Frame${row}${col}`)).frame,
+        shown: await game.visible(amount),
+      });
+    assert.deepEqual(
+      seen.filter(({ shown }) => !shown),
+      [],
+    );
+    const [before, after] = [seen.findLast(({ at }) => at < 2.39), seen.find(({ at }) => at >= 2.4)];
+    assert.ok(before.frame > 1 && after.frame === 0, JSON.stringify([before, after]));
+  });
+
+  test("wilds outside the winning lines are dimmed while the lines show, those inside them are not", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    // Of the virus's lines, one alone is paid: the other wilds stand outside every win.
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.lineWins = payload.lineWins.slice(0, 1)), times: 1 });
+    await spin(game, "virus");
+    await game.untilVisible("BigAmount", { within: 20 });
+    await game.step(0.5);
+    const matched = new Set(lastPayload(game).lineWins[0].matchedPositions.map(({ row, col }) => `${row}${col}`));
+    const tints = { inside: new Set(), outside: new Set() };
+    for (let row = 0; row < 3; row++)
+      for (let col = 0; col < 5; col++) {
+        const wild = (await game.nodes(`Win${row}${col}/Rig`)).find(({ animation }) => animation === "wild");
+        if (wild) tints[matched.has(`${row}${col}`) ? "inside" : "outside"].add(wild.color);
+      }
+    assert.deepEqual(
+      { inside: [...tints.inside], outside: [...tints.outside] },
+      { inside: ["#ffffffff"], outside: ["#666666ff"] },
+    );
+  });
+
+  test("a jackpot sync that leaves a value out shows that one as $0.00", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    const values = { grandJackpot: "1", majorJackpot: "2", minorJackpot: "3", miniJackpot: "4" };
+    game.server.push("jackpot:sync", JSON.stringify({ values }));
+    await game.step(0.2);
+    game.server.push("jackpot:sync", JSON.stringify({ values: { grandJackpot: "5" } }));
+    await game.step(0.2);
+    const shown = [];
+    for (const tier of ["grand", "major", "minor", "mini"]) shown.push(await game.text(`Jackpots/${tier}/Pool/Value`));
+    assert.deepEqual(shown, ["$5", "$0.00", "$0.00", "$0.00"]);
+  });
+
+  test("each popup of the link and the balance clicks as it opens; a push below the stake opens one at once, which only closes", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    const clicks = [];
+    const count = async (happen) => {
+      const before = played(game, "uiButton");
+      await happen();
+      clicks.push(played(game, "uiButton") - before);
+    };
+    await count(async () => {
+      game.server.syncBalance(0.5);
+      await game.frames(3);
+      assert.deepEqual([await game.visible("LowBalancePopup"), await game.balanceText()], [true, "0.50"]);
+    });
+    await count(async () => {
+      await game.tap("LowBalancePopup/Ok");
+      await game.step(0.5);
+      assert.deepEqual([await game.visible("LowBalancePopup"), await game.tappable("Spin")], [false, true]);
+    });
+    await count(async () => {
+      game.server.fault("game:ping", { silence: true });
+      await game.untilVisible("ReconnectPopup", { within: 20, every: 0.25 });
+    });
+    await count(async () => {
+      game.server.anotherDevice();
+      await game.untilVisible("AnotherDevicePopup", { within: 1 });
+    });
+    assert.deepEqual(clicks, [1, 1, 1, 1]);
+    assert.ok(isLinked(game), "the link stays open under the popups");
+  });
+
+  test("the reconnection popup stands through the pong and goes at the ping round after it", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    await game.step(0.5);
+    lift();
+    // The ping sent with the sixth miss goes unanswered too: the next one, 2 s on, is answered, and the round after.
+    near(
+      await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 10, every: 0 }),
+      3.5,
+      0.05,
+    );
+    assert.equal(game.log.findLast(({ text }) => text.includes("Pong missed")).text, "⚠️ Pong missed #7/10");
+  });
+
+  test("a hand-off without a token or with an address that does not read is refused, and the running session goes on", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    const connects = () => game.server.record.filter(({ name }) => String(name).startsWith("connect")).length;
+    const linked = connects();
+    for (const fields of [{ cookie: "" }, { socketURL: "nowhere" }]) {
+      const from = game.log.length;
+      await game.handOffAgain(fields);
+      await game.step(1);
+      assert.deepEqual(
+        game.log
+          .slice(from)
+          .filter(({ text }) => text.includes("[SocketIO]"))
+          .map(({ text }) => text),
+        ["[SocketIO] Missing or invalid platform authentication."],
+        JSON.stringify(fields),
+      );
+    }
+    assert.deepEqual([connects(), isLinked(game)], [linked, true]);
+    await game.play("loss");
+    await game.checkBalance();
+  });
 });
