@@ -161,7 +161,7 @@ Routine GameManager::DelayBeforeNextRound() {
         co_await wallet.balanceCount;
         co_return;
     }
-    const float pause = PauseBeforeNextRound();
+    const float pause = freeSpins.isActive && !options.pausesBetweenFreeSpins ? 0 : PauseBeforeNextRound();
     const double passed = options.pausesUnderCelebration ? Clock::Time() - winsShownAt : 0;
     if (passed < pause) co_await Wait(pause - passed);
     co_await winCelebration.WaitForCelebration();
