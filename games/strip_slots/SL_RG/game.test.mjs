@@ -17,6 +17,7 @@ import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import {
   answerOverPushes,
+  autoPlayStopFromLanding,
   goesOnAfterARefusedFreeSpin,
   pingsCountedToTheFifth,
 } from "../../../kit/slot_client/scenarios.mjs";
@@ -1737,22 +1738,9 @@ test("in autoplay a win's presentation and the pause after it keep autoplay's st
   game.server.force("lines");
   game.server.force("loss");
   await startAutoPlay(game, 10);
-  const stopUsable = async () => (await game.node("AutoStop")).interactable;
-  const turning = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
-  // From the landing of the round of the nth request to the next request, what autoplay's stop was at every frame.
-  const usableAfterLanding = async (n) => {
-    await game.until(async () => game.server.requests.length === n && (await turning()), { every: 0 });
-    await game.until(async () => !(await turning()), { every: 0 });
-    const seen = new Set();
-    while (game.server.requests.length === n) {
-      seen.add(await stopUsable());
-      await game.frames(1);
-    }
-    return [...seen];
-  };
-  assert.deepEqual(await usableAfterLanding(1), [false], "the win's round");
-  assert.equal(await stopUsable(), true, "the next round's spin");
-  assert.deepEqual(await usableAfterLanding(2), [true], "the loss");
+  assert.deepEqual(await autoPlayStopFromLanding(game, 1), [false], "the win's round");
+  assert.equal((await game.node("AutoStop")).interactable, true, "the next round's spin");
+  assert.deepEqual(await autoPlayStopFromLanding(game, 2), [true], "the loss");
   await game.tap("AutoStop");
   await game.rest();
 });
