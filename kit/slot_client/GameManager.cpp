@@ -62,7 +62,7 @@ bool GameManager::IsAtRest() const {
 
 ControlState GameManager::Controls() const {
     using Shown = ControlState::Shown;
-    if (runs.autoPlay) return {Shown::AutoPlayStop, !winCelebration.celebration};
+    if (runs.autoPlay) return {Shown::AutoPlayStop, !winCelebration.celebration && !holdsAutoPlayStop};
     if (buttons.isAwaitingPress) return {Shown::Spin, true};
     if (isWindingDown) return {Shown::AutoPlayStop, false};
     const bool canStop = !stopRequested && !hasFailed && (!freeSpins.isActive || options.stopsInFreeSpins);

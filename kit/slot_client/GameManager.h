@@ -158,6 +158,9 @@ protected:
     FreeSpins freeSpins;
     /// A bonus of the game's own is open: the readouts hold the balance where `BalanceWait::Features` says.
     bool isInBonus = false;
+    /// A pause of the game's own in which a running autoplay's stop shows but cannot be pressed, as through a big win;
+    /// it lasts until the game clears it or the round ends.
+    bool holdsAutoPlayStop = false;
 
 private:
     friend class Wallet;

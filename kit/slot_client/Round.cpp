@@ -161,7 +161,7 @@ Routine GameManager::DelayBeforeNextRound() {
         co_await wallet.balanceCount;
         co_return;
     }
-    const float pause = PauseBeforeNextRound();
+    const float pause = freeSpins.isActive && !options.pausesBetweenFreeSpins ? 0 : PauseBeforeNextRound();
     const double passed = options.pausesUnderCelebration ? Clock::Time() - winsShownAt : 0;
     if (passed < pause) co_await Wait(pause - passed);
     co_await winCelebration.WaitForCelebration();
@@ -175,7 +175,7 @@ SpinResult GameManager::FinishRound() {
     const SpinResult result = std::exchange(lastResult, std::nullopt).value();
     wallet.heldBack = 0;
     isPresenting = false;
-    isWindingDown = false;
+    isWindingDown = holdsAutoPlayStop = false;
     wallet.SetBalance(result.balance);
     ShowWinAtRoundEnd(result);
     OnRoundEnded(result);
@@ -214,7 +214,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     isFreeSpinHalted = freeSpins.isActive && !hasFailed;
     // A lost link shows the server's balance.
     if (!isFreeSpinHalted || !client.session->IsConnected()) EndBalanceHold();
-    isPresenting = isConcluding = buttons.isAwaitingPress = isWindingDown = false;
+    isPresenting = isConcluding = buttons.isAwaitingPress = isWindingDown = holdsAutoPlayStop = false;
     runs.Drop();
     turns.currentState = GameState::Idle;
     // An answer that could not be read at all (a spin's, or one that its features asked for) may have been played: the

@@ -108,6 +108,9 @@ struct RoundOptions {
     bool stopsInFreeSpins = false;
     float nextRoundDelay = 0.5f;
     float quickNextRoundDelay = 0.3f;
+    /// The pause before the next round comes between free spins too, before `nextFreeSpinDelay`; otherwise a free spin
+    /// follows the one before after that delay alone.
+    bool pausesBetweenFreeSpins = true;
     /// The pause before the next round counts from the end of the win lines, and so may pass under a celebration;
     /// otherwise it follows the celebration.
     bool pausesUnderCelebration = false;

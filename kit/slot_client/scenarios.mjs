@@ -422,6 +422,23 @@ export async function quitByTheBackKey(game) {
   near(await game.timeUntil(() => game.server.world.host.sessions.size === 0), 0.25, 0.1);
 }
 
+/**
+ * In autoplay, whether its stop button could be pressed, frame by frame from the landing of the round of the nth request
+ * (the end of the reels' `loop`) until the next request: each state in the order shown, [true] where it could throughout.
+ */
+export async function autoPlayStopFromLanding(game, n, { stop = "AutoStop", loop = "spin-loop" } = {}) {
+  const turning = async () => (await game.playing()).some(({ clip }) => clip === loop);
+  await game.until(async () => game.server.requests.length === n && (await turning()), { every: 0 });
+  await game.until(async () => !(await turning()), { every: 0 });
+  const states = [];
+  while (game.server.requests.length === n) {
+    const usable = (await game.node(stop)).interactable;
+    if (states.at(-1) !== usable) states.push(usable);
+    await game.frames(1);
+  }
+  return states;
+}
+
 /** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
 export async function land(game, outcome, change = () => {}) {
   let sent;

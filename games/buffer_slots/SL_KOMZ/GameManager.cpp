@@ -9,6 +9,8 @@ Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = BufferRowRules(BigWinMultiplierThreshold);
     rules.spinLine = spinRequestLine;
     rules.stopsInFreeSpins = true;
+    // A free game asks for the next once its own hold is over: the pause before the next round is autoplay's alone.
+    rules.pausesBetweenFreeSpins = false;
     // The answer's balance replaces one pushed while the reels turn.
     rules.endsOnAnswerBalance = true;
     return rules;

@@ -1695,10 +1695,11 @@ test("details: a retrigger shows the games that were left plus those added, and 
   await game.untilVisible("GamesAwarded", { within: 20 });
   assert.equal(await glyphs(game, "GamesAwarded/Card/Count"), "5");
   game.server.force("loss");
+  const asked = game.server.requests.length;
   await game.untilHidden("GamesAwarded", { within: 20, every: 0 });
-  await game.frames(2);
   assert.equal(await game.text("TopPanel/Remaining/Count"), "13");
-  await game.until(async () => (await game.text("TopPanel/Remaining/Count")) !== "13", { within: 20, every: 0 });
+  // The next free game starts by itself at once, and shows the server's count.
+  await game.until(() => game.server.requests.length > asked, { within: 0.05, every: 0 });
   assert.equal(await game.text("TopPanel/Remaining/Count"), "12");
 });
 
@@ -2181,4 +2182,18 @@ test("details: congratulations of nothing read 0.00 and can be collected at once
   await game.frames(1);
   assert.equal(await glyphs(game, "Congratulations/Card/Amount"), "0.00");
   assert.equal(await game.tappable("Congratulations/Card/Collect"), true);
+});
+
+test("details: a free game that wins nothing and changes no frame asks for the next 0.5 s after its reels settle", async (t) => {
+  const game = await open(t);
+  await firstFreeGame(game, [], (freeGames) => {
+    freeGames.frameUpgrades = [];
+    freeGames.orangeHitCash = 0;
+  });
+  const asked = game.server.requests.length;
+  const turning = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  await game.tap("FreeGamesStart");
+  await game.until(async () => game.server.requests.length > asked && (await turning()), { within: 10, every: 0 });
+  await game.until(async () => !(await turning()), { within: 10, every: 0 });
+  near(await game.timeUntil(() => game.server.requests.length > asked + 1, { every: 0 }), 0.5, 0.05);
 });

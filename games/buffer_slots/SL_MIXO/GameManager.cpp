@@ -153,9 +153,9 @@ Routine GameManager::PresentFeatures() {
     // The trigger's scatters animate under the dim until the board is cleared; the controls are off meanwhile, a
     // running autoplay's stop among them.
     mixo->Wins().CelebrateSymbolCells(roles.scatter, 0, false);
-    isHoldingScatters = true;
+    holdsAutoPlayStop = true;
     co_await Wait(scatterTriggerHold);
-    isHoldingScatters = false;
+    holdsAutoPlayStop = false;
 }
 
 float GameManager::HoldSpinDuration() const {
@@ -208,7 +208,6 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
-    isHoldingScatters = false;
     // A hold-and-spin cut off leaves the base game's board, and its music with it.
     if (isInHoldAndSpin) client.audio->Play("music");
     isInHoldAndSpin = hasPlayedHoldAndSpin = false;
@@ -221,7 +220,6 @@ Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (bigWin->IsSpecialWinActive() || freeGames->IsAwaitingPress() || holdAndSpin->IsAwaitingPress())
         return {Shown::Nothing};
-    if (isHoldingScatters && runs.IsAutoPlaying()) return {Shown::AutoPlayStop, false};
     // The hold-and-spin's start button keeps the spin button's place until its take.
     if (isInHoldAndSpin || holdAndSpin->IsActive()) return {Shown::Nothing};
     // Free spins are not stopped: the spin button keeps its place, unusable, while they turn and between them.

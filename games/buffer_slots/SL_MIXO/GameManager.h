@@ -52,8 +52,6 @@ private:
     Ref<FreeGameView> freeGames;
     Ref<HoldAndSpinView> holdAndSpin;
     bool isInHoldAndSpin = false;
-    /// A free-spin trigger's scatters are held before the free spins are offered.
-    bool isHoldingScatters = false;
     /// The round that ends played a hold-and-spin.
     bool hasPlayedHoldAndSpin = false;
     Roles roles;

@@ -183,6 +183,9 @@ Routine GameManager::PresentResult() {
         ~FirstPassHold() { holds = false; }
     };
     std::optional<FirstPassHold> hold(std::in_place, holdsForFirstPass);
+    // A running autoplay's stop is off from the landing on: a win that starts no free games gives it back with its
+    // first pass, or a big one as its presentation completes, and any other round as it ends.
+    holdsAutoPlayStop = true;
     // Trains and barrels land with the reels, and the wins wait for them.
     co_await WaitUntil([this] { return !board->HasActiveLandings(); });
     co_await view->WaitForTrainLandingAnimationsBeforeWins();
@@ -207,7 +210,11 @@ Routine GameManager::PresentResult() {
         co_await view->ShowWins(result.winLines, ShowFor(result));
     }
     hold.reset();
+    const bool startsFreeGames = result.freeSpinData.isTriggered && !runs.IsInFreeSpins();
+    if (!winCelebration.IsBigWin(win) && !startsFreeGames) holdsAutoPlayStop = false;
     co_await winCelebration.WaitForCelebration();
+    // A big win's presentation gives it back as it completes.
+    if (!startsFreeGames) holdsAutoPlayStop = false;
 }
 
 void GameManager::PlayResultWinSound(const Slot::SpinResult& result) {

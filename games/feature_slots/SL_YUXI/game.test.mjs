@@ -8,7 +8,11 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
-import { goesOnAfterARefusedFreeSpin, pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  autoPlayStopFromLanding,
+  goesOnAfterARefusedFreeSpin,
+  pressJackpotPlates,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -3334,5 +3338,16 @@ test("details: the journey's dark background goes as the win box's amount does, 
   await game.untilVisible("RespinCollect/Collect", { within: 200 });
   await game.step(2.5);
   await game.tap("RespinCollect/Collect");
+  await game.rest();
+});
+
+test("in autoplay the stop stands unusable from each landing: until a small win's first pass, and through a loss's pause", async (t) => {
+  const game = await open(t);
+  game.server.force("ways win");
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  assert.deepEqual(await autoPlayStopFromLanding(game, 1), [false, true], "the win's round");
+  assert.deepEqual(await autoPlayStopFromLanding(game, 2), [false], "the loss");
+  await game.tap("AutoStop");
   await game.rest();
 });

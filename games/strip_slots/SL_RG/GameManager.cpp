@@ -129,6 +129,9 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 Routine GameManager::PresentResult() {
     const SpinResult result = held;
     const bool triggers = TriggersFreeSpins(result);
+    // A win, a jackpot and a trigger of free spins are presented with the controls off: a running autoplay's stop
+    // stands unusable until the round is settled.
+    if (result.winAmount > 0 || triggers || IsJackpot(result)) holdsAutoPlayStop = true;
     if (!triggers) rgReels->FadeBonusReelOutlinesAfterFirstLoop();
     // The jackpot presents its round whole, lines and balance included.
     if (IsJackpot(result)) co_return;

@@ -17,6 +17,7 @@ import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import {
   answerOverPushes,
+  autoPlayStopFromLanding,
   goesOnAfterARefusedFreeSpin,
   pingsCountedToTheFifth,
 } from "../../../kit/slot_client/scenarios.mjs";
@@ -1730,4 +1731,16 @@ test("details: the paytable opened as a jackpot glows stays over its total, whic
   await game.tap(`${TOTAL}/Take`);
   await game.rest();
   await game.checkBalance();
+});
+
+test("in autoplay a win's presentation and the pause after it keep autoplay's stop unusable; a loss leaves it usable", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  assert.deepEqual(await autoPlayStopFromLanding(game, 1), [false], "the win's round");
+  assert.equal((await game.node("AutoStop")).interactable, true, "the next round's spin");
+  assert.deepEqual(await autoPlayStopFromLanding(game, 2), [true], "the loss");
+  await game.tap("AutoStop");
+  await game.rest();
 });

@@ -191,6 +191,9 @@ Slot::ControlState GameManager::Controls() const {
     if (awaitingNudge)
         return runs.IsAutoPlaying() ? Slot::ControlState{Shown::AutoPlayStop, true} : Slot::ControlState{};
     if (isNudging) return {Shown::Spin, false};
+    // A run that reached a trigger still shows its stop, unusable, while the trigger's cells are shown; the award ends
+    // it.
+    if (isHighlightingTrigger && inAutoPlayRun) return {Shown::AutoPlayStop, false};
     // Free spins cannot be stopped: their spin button stands in its place, disabled, as they turn and between them.
     if (runs.IsInFreeSpins() && !runs.IsAutoPlaying()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
@@ -436,7 +439,7 @@ void GameManager::ClearFreeSpinStart() {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
-    inAutoPlayRun = false;
+    inAutoPlayRun = isHighlightingTrigger = false;
     autoPlayWinTotal = 0;
     AbandonNudge();
     Slot::GameManager::EndFailedRound(failure);
@@ -451,7 +454,9 @@ Routine GameManager::PlayFreeSpinsTrigger(int spins) {
     if (!std::ranges::all_of(landedLines, [](const WinLine& line) { return line.positions.empty(); }))
         zunoReels->ShowTriggerWin(landedLines, runs.IsAutoPlaying());
     else if (gameConfig.scatterSymbolId >= 0) zunoReels->Wins().AnimateAll(gameConfig.scatterSymbolId, 4);
+    isHighlightingTrigger = true;
     co_await Wait(TriggerHighlightSeconds);
+    isHighlightingTrigger = false;
     client.audio->Play("free-spins-music");
     co_await popups->ShowFreeSpinsAward(spins);
     zunoReels->Wins().KillWinTweens();

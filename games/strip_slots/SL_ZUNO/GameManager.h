@@ -112,6 +112,8 @@ private:
     SpinPlacePress start;
     /// The base-game wins of the auto-play run under way, shown as one amount when it ends.
     bool inAutoPlayRun = false;
+    /// A trigger's cells are shown before the free spins' award.
+    bool isHighlightingTrigger = false;
     double autoPlayWinTotal = 0;
     Tween bottomWinCount;
     double winTweenTarget = 0;

@@ -2644,3 +2644,19 @@ test("details: while the reels turn the menu stays usable and the bets do not; a
   near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.02 }), 0.93, 0.15);
   await game.rest();
 });
+
+test("details: in autoplay a trigger's 2 s keep autoplay's stop in the spin place, unusable, until the award takes over", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  const from = game.sounds.length;
+  await startAutoPlay(game, 10);
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "bonus"), { within: 10, every: 0 });
+  const shown = new Set();
+  for (const start = game.time; game.time - start < 1.9; await game.frames(1))
+    shown.add(
+      `${await game.visible("AutoStop")}:${(await game.node("AutoStop")).interactable}:${await game.visible("Spin")}`,
+    );
+  assert.deepEqual([...shown], ["true:false:false"], "autoplay's stop shown, unusable, and no spin button");
+  await game.untilVisible("WinPopup", { within: 2 });
+  assert.equal(await game.visible("AutoStop"), false, "the run is over with the award");
+});
