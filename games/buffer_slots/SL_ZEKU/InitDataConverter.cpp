@@ -100,7 +100,7 @@ std::optional<int> TryParseCellKey(const std::string& key, std::string_view sour
     return TryGetFlatIndex(*row, *col, config.reelCount, config.rowCount, fmt::format("{0} key '{1}'", source, key));
 }
 
-std::map<int, int> ConvertGenieMultipliers(const std::optional<std::map<std::string, int>>& keyed,
+std::map<int, int> ConvertGenieMultipliers(const std::optional<OrderedMap<std::string, int>>& keyed,
                                            const Slot::GameConfig& config) {
     std::map<int, int> multipliers;
     if (!keyed) return multipliers;

@@ -27,7 +27,7 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
                                           const Slot::GameConfig& config);
 /// "row,col" to a cell's flat index.
 std::optional<int> TryParseCellKey(const std::string& key, std::string_view source, const Slot::GameConfig& config);
-std::map<int, int> ConvertGenieMultipliers(const std::optional<std::map<std::string, int>>& keyed,
+std::map<int, int> ConvertGenieMultipliers(const std::optional<OrderedMap<std::string, int>>& keyed,
                                            const Slot::GameConfig& config);
 GenieWheelData ConvertGenieWheel(const std::optional<ServerGenieWheelResult>& wheel);
 

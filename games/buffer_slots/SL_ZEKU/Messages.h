@@ -68,7 +68,8 @@ RECORD(ServerFreeGamesResult, played, remaining, totalFreeGamesWin)
 struct ServerPayload {
     double winAmount = 0;
     std::vector<std::optional<ServerWaysWin>> waysWins;
-    std::optional<std::map<std::string, int>> genieMultipliers;
+    // Read in the order sent: of two keys for one cell, the later holds.
+    std::optional<OrderedMap<std::string, int>> genieMultipliers;
     std::optional<ServerGenieWheelResult> genieWheel;
     std::optional<ServerFreeGamesResult> freeGames;
     double grandTotalWin = 0;

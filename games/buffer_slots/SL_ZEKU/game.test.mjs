@@ -111,6 +111,21 @@ test("a wheel that the scene does not match is logged, and what can be written s
   assert.equal(await glyphs(game, "Slice16/AmountText"), "2\n.\n5\n0");
 });
 
+test("of two keys for one genie cell, the later one in the message gives its multiplier", async (t) => {
+  const game = await open(t);
+  // " r,c" reads as the same cell as "r,c", and sorts before it: the message's order decides.
+  await land(game, "genie x3", (payload) => {
+    const keyed = Object.entries(payload.genieMultipliers);
+    payload.genieMultipliers = Object.fromEntries(
+      keyed.flatMap(([key, value]) => [
+        [key, 5],
+        [` ${key}`, value],
+      ]),
+    );
+  });
+  assert.equal((await game.node("Reel3/Row1")).sprite, "genie-x3");
+});
+
 test("a genie lands with the multiplier it carries, and a win of ten stakes is a big win", async (t) => {
   const game = await open(t);
   await land(game, "genie x3");

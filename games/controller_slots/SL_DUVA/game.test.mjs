@@ -315,6 +315,8 @@ linkLogScenario("SL_DUVA", {
     ]);
     assert.ok(!handedOff.some((text) => text.includes(cookie)));
     await game.until(() => game.server.received("connect /playground").length === 2);
+    // The handshake carries the handed-off token, alone.
+    assert.deepEqual(game.server.received("connect /playground").at(-1).auth, { token: cookie });
     await game.step(1);
   },
   notices: [],

@@ -195,11 +195,18 @@ Routine GameManager::PresentResult() {
     const double serverTotal = result.freeSpinData.totalRoundWin;
     const bool counts = win > 0 && !result.winLines.empty();
     const double from = runs.IsInFreeSpins() ? freeSpinWinCounted : 0;
-    const double to = !runs.IsInFreeSpins() ? win : serverTotal > from ? serverTotal : counts ? from + win : from;
+    // A free game's win that no line pays adds to the readout all the same.
+    const bool addsUp = runs.IsInFreeSpins() && !counts && result.winAmount > 0;
+    const double to = !runs.IsInFreeSpins() ? win
+                      : serverTotal > from  ? serverTotal
+                      : counts              ? from + win
+                      : addsUp              ? from + result.winAmount
+                                            : from;
     if (runs.IsInFreeSpins()) {
         freeSpinWinCounted = to;
         lastResult->freeSpinData.totalRoundWin = std::max(serverTotal, freeSpinWinCounted);
     }
+    if (addsUp && to > from) StartRoutine(CountWin(from, to));
     if (!counts) co_return;
     winCelebration.CelebrateIfBig(win);
     if (!winCelebration.IsBigWin(win)) PlayResultWinSound(result);

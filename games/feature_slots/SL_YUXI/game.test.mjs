@@ -510,6 +510,33 @@ test("free games' wins add up on the readout when the server keeps no total, and
   assert.equal(await game.text("FreeGamesEnd/Amount"), "5.00");
 });
 
+test("a free game's win that no line pays still adds up on the readout", async (t) => {
+  const game = await open(t);
+  const wins = [2, 3];
+  let played = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.freeGames || payload.freeGames.triggered) return;
+      payload.winAmount = payload.totalWin = wins[played++] ?? 0;
+      payload.lineWins = [];
+      payload.freeGames.totalFreeGamesWin = 0;
+    },
+  });
+  game.server.force("free games");
+  await game.tap("Spin");
+  await pressStart(game);
+  const asked = [];
+  await game.until(
+    async () => {
+      const requests = spins(game).length;
+      if (requests > asked.length + 1) asked.push(await game.text("WinReadout/Win"));
+      return game.visible("FreeGamesEnd/Collect");
+    },
+    { within: 200, every: 0 },
+  );
+  assert.deepEqual(asked.slice(0, 3), ["0", "2", "5"]);
+});
+
 test("free games end on the server's running total when it gives one; a run that won nothing collects 0.00 at once, in digit pictures", async (t) => {
   const game = await open(t);
   await freeGamesWinning(game, [2, 3], (played) => (played >= 2 ? 7.5 : 2));

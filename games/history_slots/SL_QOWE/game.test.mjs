@@ -2124,6 +2124,18 @@ test("details: five stacked reels, or Driftstep wilds named without cells, show 
   await game.rest();
 });
 
+test("details: Driftstep cells that come without the flag are not shown", async (t) => {
+  const game = await open(t);
+  await spin(game, "driftstep", (answer) => (answer.features.driftstepWilds.hasDriftstepWild = false));
+  let shown = false;
+  while (await game.visible("Stop")) {
+    shown ||= await game.visible("DriftstepCharacter");
+    await game.frames(2);
+  }
+  assert.equal(shown, false);
+  await game.rest();
+});
+
 test("details: a velvet free game whose reel is three stacked wilds reveals no wild reel", async (t) => {
   const game = await open(t);
   await swipeWheel(game, "velvet rogue");

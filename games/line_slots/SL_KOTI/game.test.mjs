@@ -429,6 +429,28 @@ test("the stake runs off the balance in two decimals, a win shows two, and the n
   await game.rest();
 });
 
+test("a win's label swells to 1.5 in 1 s and back, on and on, and the next spin sets it back to 1", async (t) => {
+  const game = await start(t);
+  await game.play("one line");
+  const scale = async () => (await game.node("Win/Value")).scale;
+  const seen = [];
+  for (let step = 0; step < 90; step++) {
+    seen.push((await scale()).x);
+    await game.step(0.05);
+  }
+  const top = Math.max(...seen.slice(0, 45));
+  near(top, 1.5, 0.01);
+  // Down in 1 s, and up again in the next.
+  const at = seen.indexOf(top);
+  near(seen[at + 20], 1, 0.02);
+  near(seen[at + 40], 1.5, 0.02);
+  const { x, y } = await scale();
+  near(x, y, 0.001);
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.deepEqual(await scale(), { x: 1, y: 1 });
+});
+
 test("a crown pulses only beside a jackpot amount, a flame only when free spins are won", async (t) => {
   const game = await start(t);
   shape(game, (answer) => {
