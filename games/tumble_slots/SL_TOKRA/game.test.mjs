@@ -2128,3 +2128,21 @@ test("details: the link pings every 2 s of game time, each ping without argument
     "a ping carries nothing",
   );
 });
+
+test("details: a mute stored from an earlier visit keeps the game silent from its start, and a stored master level is heard", async (t) => {
+  for (const [stored, heard] of [
+    [{ settings_sound_muted: 1, settings_master_volume: 0.8 }, false],
+    [{ settings_sound_muted: 0, settings_master_volume: 0.8 }, true],
+  ]) {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(stored));
+    const game = await launch(t, "SL_TOKRA", { dataDir });
+    await game.step(1);
+    assert.equal(
+      (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0),
+      heard,
+      JSON.stringify(stored),
+    );
+    await game.close();
+  }
+});
