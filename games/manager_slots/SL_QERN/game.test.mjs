@@ -1692,3 +1692,85 @@ test("a window of the portrait design's own shape leaves the canvas at a match o
   await game.step(1);
   assert.ok(Math.abs((await width()) - 1080) < 2, "a taller window fits the width");
 });
+
+test("details: a winning cell's animation takes its symbol's size, 1.42 for the first symbol", async (t) => {
+  const game = await open(t, "SL_QERN");
+  for (const [grid, cell, scale] of [
+    [
+      [
+        [5, 6, 7],
+        [0, 0, 0],
+        [8, 9, 1],
+      ],
+      "Win11",
+      1.42,
+    ],
+    [
+      [
+        [3, 3, 3],
+        [6, 1, 5],
+        [2, 7, 5],
+      ],
+      "Win01",
+      1.45,
+    ],
+  ]) {
+    game.server.force({ grid });
+    await game.tap("Spin");
+    await game.untilVisible(cell, { within: 10, every: 0 });
+    near((await game.node(`${cell}/Symbol`)).scale.x, scale, 0.001);
+    await game.rest();
+  }
+});
+
+test("details: the wheel is heard 3.15 s after the bonus symbols, and its tap prompt 2.7 s after that", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "instant win");
+  await untilPlayed(game, "bonusTrigger");
+  near(await untilPlayed(game, "wheelAppear"), 3.15, 0.05);
+  near(await untilPlayed(game, "touchToSpin"), 2.7, 0.05);
+});
+
+test("details: the speed button goes round normal, turbo, quick spin, each faster one with its sound", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const from = game.sounds.length;
+  const shown = [];
+  for (const button of ["NormalSpeed", "TurboSpeed", "QuickSpeed"]) {
+    await game.tap(button);
+    await game.frames(2);
+    shown.push(await Promise.all(["NormalSpeed", "TurboSpeed", "QuickSpeed"].map((name) => game.visible(name))));
+  }
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["turboActivate", "turboActivate", "uiButton"],
+  );
+  assert.deepEqual(shown, [
+    [false, true, false],
+    [false, false, true],
+    [true, false, false],
+  ]);
+});
+
+test("details: the auto-play panel opens with its sound, rises from below in 0.35 s, and a count is heard and counts down", async (t) => {
+  const game = await open(t, "SL_QERN");
+  let from = game.sounds.length;
+  await game.hold("Spin", 3.1);
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["uiButton", "autoplayOpen"],
+  );
+  assert.ok((await game.node("AutoPlayPanel")).position.y < -100);
+  await game.step(0.36);
+  assert.equal((await game.node("AutoPlayPanel")).position.y, 0);
+  from = game.sounds.length;
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("Auto10");
+  await game.frames(1);
+  assert.equal(game.sounds[from].clip, "autoplaySelect");
+  assert.equal(await game.text("AutoStop/Remaining"), "10");
+  await game.until(() => spins(game) >= 2, { within: 20 });
+  assert.equal(await game.text("AutoStop/Remaining"), "9");
+  await game.tap("AutoStop");
+  await game.rest();
+});
