@@ -1035,3 +1035,21 @@ test("the layout fits the scaler's 1920 x 1080 reference: 1080 high in a wide wi
     assert.equal(await stageTurn(game), turn, shape);
   }
 });
+
+test("details: a later init's line table gives a win's cells, while its line is drawn as the first init gave it", async (t) => {
+  const game = await start(t);
+  const heights = async () => (await game.node("Lines/Line2")).points.map(({ y }) => y);
+  const win = () =>
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => (payload.wins = [{ line: 1, positions: [9, 9, 9] }]),
+      times: 1,
+    });
+  win();
+  await game.play("one line");
+  const drawn = await heights();
+  await slot.pushInitAgain(game, (init) => (init.gameData.lines[1] = [2, 2, 2, 2, 2]));
+  win();
+  await game.play("one line");
+  assert.deepEqual(await litCells(game), ["2,0", "2,1", "2,2"]);
+  assert.deepEqual(await heights(), drawn);
+});
