@@ -5,7 +5,7 @@ import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
-import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, laterInitLightsItsCells, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 import { checkLauncherTurnsBothWays, stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
@@ -1037,19 +1037,5 @@ test("the layout fits the scaler's 1920 x 1080 reference: 1080 high in a wide wi
 });
 
 test("details: a later init's line table gives a win's cells, while its line is drawn as the first init gave it", async (t) => {
-  const game = await start(t);
-  const heights = async () => (await game.node("Lines/Line2")).points.map(({ y }) => y);
-  const win = () =>
-    game.server.fault("SPIN", {
-      edit: ({ payload }) => (payload.wins = [{ line: 1, positions: [9, 9, 9] }]),
-      times: 1,
-    });
-  win();
-  await game.play("one line");
-  const drawn = await heights();
-  await slot.pushInitAgain(game, (init) => (init.gameData.lines[1] = [2, 2, 2, 2, 2]));
-  win();
-  await game.play("one line");
-  assert.deepEqual(await litCells(game), ["2,0", "2,1", "2,2"]);
-  assert.deepEqual(await heights(), drawn);
+  await laterInitLightsItsCells(await start(t));
 });
