@@ -36,6 +36,7 @@ PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButt
 
 void PayoutCalculation::SetLines(std::vector<PayLine> payLines) {
     lines = std::move(payLines);
+    winCellLines.reset();
     for (std::size_t line = 0; line < StaticLine_Objects.size(); ++line)
         StaticLine_Objects[line]->SetActive(allStand || line < lines.size());
 }
@@ -48,8 +49,9 @@ std::vector<Cell> LineCells(const Reels& reels, const PayLine& rows, std::size_t
 }
 
 std::vector<Cell> PayoutCalculation::CellsOf(int line, std::size_t length) const {
-    if (line < 0 || line >= std::ssize(lines)) return {};
-    return LineCells(*reels, lines[line], length);
+    const std::vector<PayLine>& table = winCellLines ? *winCellLines : lines;
+    if (line < 0 || line >= std::ssize(table)) return {};
+    return LineCells(*reels, table[std::size_t(line)], length);
 }
 
 Polyline& PayoutCalculation::AddLine(std::string name, Color color) {
@@ -60,7 +62,9 @@ Polyline& PayoutCalculation::AddLine(std::string name, Color color) {
 
 Polyline& PayoutCalculation::DrawLine(int line) {
     Polyline& drawn = AddLine(fmt::format("Line{}", std::int64_t(line) + 1), ColorOf(line));
-    for (const Cell cell : CellsOf(line)) drawn.points.push_back(reels->CentreOf(cell));
+    if (line >= 0 && line < std::ssize(lines))
+        for (const Cell cell : LineCells(*reels, lines[std::size_t(line)]))
+            drawn.points.push_back(reels->CentreOf(cell));
     return drawn;
 }
 

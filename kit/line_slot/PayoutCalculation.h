@@ -49,9 +49,13 @@ public:
     static PayoutCalculation& Build(Reels& reels, LineLook look = {}, const LineButtonOptions& buttons = {});
     PayoutCalculation(Reels& reels, LineLook look, const LineButtonOptions& buttons);
 
-    /// Also shows a button for each.
+    /// Also shows a button for each; the cells of a win read them too.
     void SetLines(std::vector<PayLine> payLines);
-    /// The first `length` cells of a line. What is not in the table or not on the grid is left out.
+    /// The table that the cells of a win read from now on, where the lines drawn and their buttons stay as they are
+    /// (a later init's table, for a game that draws its lines from the first).
+    void SetWinCellLines(std::vector<PayLine> payLines) { winCellLines = std::move(payLines); }
+    /// The first `length` cells of a line, as a win lights them. What is not in the table or not on the grid is left
+    /// out.
     std::vector<Cell> CellsOf(int line, std::size_t length = SIZE_MAX) const;
 
     /// Across all reels.
@@ -72,6 +76,8 @@ private:
     Ref<Reels> reels;
     LineLook look;
     std::vector<PayLine> lines;
+    /// Unset, the cells of a win read `lines`.
+    std::optional<std::vector<PayLine>> winCellLines;
     std::vector<Ref<Node>> StaticLine_Objects;
     Ref<Node> staticLine;
     bool previewOutlivesLines = false;

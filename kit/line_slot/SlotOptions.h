@@ -23,6 +23,11 @@ enum class SpinPayload { BetIndex, SentDeta, Data };
 /// (`ZeroedOutsideFreeSpins`).
 enum class WinAtPress { Kept, Zeroed, ZeroedOutsideFreeSpins };
 
+/// What the pay-line table of an init after the first changes: nothing, the first init's table staying for all
+/// (`Kept`); the cells that a win lights alone, the lines drawn and their buttons keeping the first (`WinCells`); or
+/// the buttons, the lines drawn and a win's cells alike (`All`).
+enum class LaterInitLines { Kept, WinCells, All };
+
 /// Between the result's arrival and the first reel's stop.
 struct HoldOptions {
     /// So many waits, after each of which the stop button may end it. A step of 0 is one frame.
@@ -97,6 +102,7 @@ struct SlotOptions {
     /// Otherwise a later init changes nothing on screen: its pays show at the next bet change. A bet that it no longer
     /// offers, or that now stakes otherwise, is set again all the same.
     bool laterInitRefreshesPays = true;
+    LaterInitLines laterInitLines = LaterInitLines::Kept;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
     /// With a count, the first init draws every cell anew from the first so many symbols' pictures, before the lines

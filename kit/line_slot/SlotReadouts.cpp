@@ -20,6 +20,7 @@ void SlotReadouts::ApplyInit(const Json& message) {
     bets->ReadFeatures(message);
     initialData = std::move(init);
     if (std::exchange(SetInit, true)) {
+        TakeLaterLines();
         bets->TakeLaterInit();
     } else {
         SetInitialUI();
@@ -33,6 +34,12 @@ void SlotReadouts::ApplyInit(const Json& message) {
     }
     // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
     if (session->Options().entering == Entering::ByGame) session->EnterOnce();
+}
+
+void SlotReadouts::TakeLaterLines() const {
+    if (!PayCalculator) return;
+    if (options.laterInitLines == LaterInitLines::WinCells) PayCalculator->SetWinCellLines(initialData.gameData.lines);
+    else if (options.laterInitLines == LaterInitLines::All) PayCalculator->SetLines(initialData.gameData.lines);
 }
 
 bool SlotReadouts::LaterInitSetsBet() const {

@@ -29,6 +29,8 @@ protected:
     void SetInitialUI();
     /// Every init that the session hears, the first and each later one.
     void ApplyInit(const Json& message);
+    /// A later init's pay lines, as `SlotOptions::laterInitLines` takes them.
+    void TakeLaterLines() const;
 
     // Bets
 

@@ -1,6 +1,6 @@
 // Scenarios that several line slots play alike, each game giving its own names, texts and timings.
 import { assert } from "../../tests/support/game.mjs";
-import { clipsOf, fromMenu, heardNow, near, sentOf, spin } from "./player.mjs";
+import { clipsOf, fromMenu, heardNow, litCells, near, pushInitAgain, sentOf, spin } from "./player.mjs";
 
 /** Of the pay lines `lines` (their numbers, from 1, or a count of them from the first), those drawn now. */
 export async function drawnLines(game, lines) {
@@ -361,4 +361,27 @@ export async function autoSpinStopsSilently(game, turning) {
     assert.deepEqual(await clicks(() => game.tap("AutoSpinStop")), [], between ? "between rounds" : "mid-round");
     await game.rest();
   }
+}
+
+/**
+ * A later init whose table moves pay line 2 to the bottom row: a three-symbol win on it then lights the bottom row's
+ * first three cells, while the line is drawn where the first init put it (`LaterInitLines::WinCells`). `outcome` is a
+ * win of the game's; `grid` the options of `litCells`.
+ */
+export async function laterInitLightsItsCells(game, { outcome = "one line", grid = {} } = {}) {
+  const heights = async () => (await game.node("Lines/Line2")).points.map(({ y }) => y);
+  const win = () =>
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => (payload.wins = [{ line: 1, positions: [9, 9, 9] }]),
+      times: 1,
+    });
+  win();
+  await game.play(outcome);
+  assert.notDeepEqual(await litCells(game, grid), ["2,0", "2,1", "2,2"], "the first table has the line elsewhere");
+  const drawn = await heights();
+  await pushInitAgain(game, (init) => (init.gameData.lines[1] = init.gameData.lines[1].map(() => 2)));
+  win();
+  await game.play(outcome);
+  assert.deepEqual(await litCells(game, grid), ["2,0", "2,1", "2,2"]);
+  assert.deepEqual(await heights(), drawn);
 }

@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .clearedWinFormat = "F2",
             // The press writes the win as 0.00 before the balance is checked: a refused spin clears it too.
             .winAtPress = WinAtPress::Zeroed,
+            // A later init's line table gives the cells that a win lights; its lines show as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{8, 12, 12, 12, 8}, {12, 8, 7, 8, 12}, {7, 7, 11, 7, 7}},
             .payload = SpinPayload::SentDeta,
             // The reels' loop plays on through the last landing, until the win lines or a loss end it.

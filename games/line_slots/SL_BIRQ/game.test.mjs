@@ -1,3 +1,4 @@
+import { laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import {
   answerPick,
   checkExitLog,
@@ -1503,4 +1504,8 @@ describe("the awards over the popups' dark backdrop", () => {
 
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
+});
+
+test("details: a later init's line table gives a win's cells, while its line shows as the first init gave it", async (t) => {
+  await laterInitLightsItsCells(await start(t));
 });

@@ -14,6 +14,8 @@ SlotOptions Rules() {
             .winAtPress = WinAtPress::Zeroed,
             // Max bet leaves the paytable's amounts at the bet before; the wheel takes the bet as its bonus starts.
             .maxBetRefreshesPays = false,
+            // A later init's line table gives the cells that a win lights; its lines are drawn as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{8, 11, 11, 12, 8}, {11, 8, 8, 8, 12}, {12, 12, 12, 11, 11}},
             // A balance pushed while the stake counts down is written over by the count until it ends, and the round
             // settles on its answer's balance.

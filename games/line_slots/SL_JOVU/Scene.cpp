@@ -14,6 +14,8 @@ SlotOptions Rules() {
     return {.Lines = 20,
             // The press writes the win's 0 before the balance is looked at, a refused spin's too.
             .winAtPress = WinAtPress::Zeroed,
+            // A later init's line table gives the cells that a win lights; its lines show as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{6, 5, 7, 6, 8}, {12, 12, 12, 12, 5}, {6, 5, 6, 5, 8}},
             .payload = SpinPayload::SentDeta,
             // The reels' loop plays on through the last landing, until the win lines or a loss end it.

@@ -25,7 +25,7 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { checkAutoSpinPacing, checkTierEdges } from "../../../kit/line_slot/scenarios.mjs";
+import { checkAutoSpinPacing, checkTierEdges, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
@@ -1572,4 +1572,8 @@ describe("the toy shop, a third look", () => {
     await game.play("loss");
     await game.checkBalance();
   });
+});
+
+test("details: a later init's line table gives a win's cells, while its line shows as the first init gave it", async (t) => {
+  await laterInitLightsItsCells(await start(t));
 });

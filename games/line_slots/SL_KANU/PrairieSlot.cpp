@@ -11,6 +11,8 @@ SlotOptions Rules() {
             .winAtPress = WinAtPress::Zeroed,
             // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
             .maxBetRefreshesPays = false,
+            // A later init's line table gives the cells that a win lights.
+            .laterInitLines = LaterInitLines::WinCells,
             // The first init draws the start symbols anew from the first thirteen.
             .startSymbolsDrawnFrom = 13,
             .payload = SpinPayload::SentDeta,

@@ -5,6 +5,8 @@ namespace {
 
 SlotOptions Rules(int symbols) {
     return {.Lines = 9,
+            // A later init's line table gives the cells that a win lights; its lines are traced from its positions.
+            .laterInitLines = LaterInitLines::WinCells,
             // The first init draws the start symbols anew from all the symbols' but the last.
             .startSymbolsDrawnFrom = symbols - 1,
             .payload = SpinPayload::SentDeta,

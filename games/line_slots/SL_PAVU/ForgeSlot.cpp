@@ -22,12 +22,6 @@ void ForgeSlot::Bets::ShowFirstTexts() {
     Log::Info("my bets is {}", FormatNumber(slot.currentBalance));
 }
 
-// The line buttons and the win lines read the table of the latest init: a line that it no longer holds draws nothing.
-void ForgeSlot::Bets::TakeLaterInit() {
-    BetsOf::TakeLaterInit();
-    slot.PayCalculator->SetLines(slot.initialData.gameData.lines);
-}
-
 SpinResult ForgeSlot::ReadResult(const Json& message) {
     // The forge has no free spins: whatever the result says of them is not read.
     return ReadFlaggedSpin(message, reels->Shape(), options.absentWins);

@@ -22,7 +22,6 @@ private:
     struct Bets : BetsOf<ForgeSlot> {
         using BetsOf::BetsOf;
         void ShowFirstTexts() override;
-        void TakeLaterInit() override;
     };
 
     SpinResult ReadResult(const Json& message) override;

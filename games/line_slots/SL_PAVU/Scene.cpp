@@ -16,6 +16,9 @@ SlotOptions Rules() {
         .roundStartWinFormat = "F2",
         // The press writes the win's 0 before the balance is looked at, a refused spin's too.
         .winAtPress = WinAtPress::Zeroed,
+        // The line buttons and the win lines read the table of the latest init: a line that it no longer holds draws
+        // nothing.
+        .laterInitLines = LaterInitLines::All,
         .payload = SpinPayload::SentDeta,
         // The reels' loop has a source of its own, beside the lines' win sound, and both stop as the last reel rests.
         .spinSound = SpinSound::AtWins,

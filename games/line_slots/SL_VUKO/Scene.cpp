@@ -10,6 +10,8 @@ SlotOptions Rules() {
     return {.Lines = 20,
             // The press zeroes the win before the balance is checked: a refused spin clears it too.
             .winAtPress = WinAtPress::Zeroed,
+            // A later init's line table gives the cells that a win lights; its lines are drawn as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{0, 10, 9, 9, 0}, {1, 9, 9, 9, 10}, {2, 10, 0, 10, 1}},
             // Every spin clicks before its spin sound.
             .spinPressClicks = true,

@@ -18,7 +18,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
-import { checkTooLowToSpin } from "../../../kit/line_slot/scenarios.mjs";
+import { checkTooLowToSpin, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUKO", { before: (server) => (server.balance = balance) });
@@ -1062,4 +1062,8 @@ test("a server table of 25 lines leaves the total bet at 20 line bets", async (t
   });
   assert.equal(sent, 25);
   assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2"]);
+});
+
+test("details: a later init's line table gives a win's cells, while its line shows as the first init gave it", async (t) => {
+  await laterInitLightsItsCells(await start(t));
 });

@@ -25,6 +25,8 @@ enum SymbolId { coffin = 9, wild };
 SlotOptions Rules() {
     // Reel by reel: 8 0 7, 10 8 7, 10 7 10, 10 8 7, 8 10 7.
     return {.Lines = 0,
+            // A later init's line table gives the cells that a win lights; its lines show as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{8, 10, 10, 10, 8}, {0, 8, 7, 8, 10}, {7, 7, 10, 7, 7}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,

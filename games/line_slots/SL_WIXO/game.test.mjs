@@ -18,7 +18,7 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
-import { checkTierEdges } from "../../../kit/line_slot/scenarios.mjs";
+import { checkTierEdges, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import { largeWin, openAtEdges, settleRounds, stepBets } from "../edgeFigures.mjs";
@@ -1187,3 +1187,7 @@ test("the lines panel lights, on each reel, the row that the init's pay line giv
 
 test("a state of true from the server is logged with its value, a state of false not at all", async (t) =>
   stateToldWhenTrue(await start(t)));
+
+test("details: a later init's line table gives a win's cells, while its line shows as the first init gave it", async (t) => {
+  await laterInitLightsItsCells(await start(t));
+});

@@ -1205,3 +1205,21 @@ test("details: the pointer leaving the spin button takes it back to its size in 
   assert.ok(Math.min(...seen) < 0.995, `an ease that springs past its end: ${seen.join()}`);
   near(seen[11], 1, 0.002);
 });
+
+test("details: the big win's banner stops as its popup closes, and the next big win plays it from its first frame", async (t) => {
+  const game = await start(t);
+  const frame = async () => (await game.node("WinPopup/Banner")).frame;
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 6 });
+  await game.until(async () => (await frame()) > 0, { within: 2, every: 1 / 60 });
+  await game.untilHidden("WinPopup", { within: 6 });
+  const hidden = await frame();
+  assert.ok(hidden <= 0, `the hidden banner shows frame ${hidden}`);
+  await game.step(0.5);
+  assert.equal(await frame(), hidden);
+  await game.rest();
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 6, every: 1 / 60 });
+  assert.equal(await frame(), 0);
+  await game.rest({ within: 20 });
+});

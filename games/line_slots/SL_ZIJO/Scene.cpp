@@ -15,6 +15,8 @@ enum SymbolId { jackpot = 10, wild, scatter, bonus, freeSpin };
 SlotOptions Rules() {
     return {.Lines = 20,
             .betFormat = "F2",
+            // A later init's line table gives the cells that a win lights; its lines are drawn as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{5, 5, 12, 5, 5}, {10, 10, 10, 10, 10}, {12, 12, 11, 12, 12}},
             // A balance pushed while the stake counts down is written over by the count until it ends, and the round
             // settles on its answer's balance.

@@ -5,7 +5,7 @@ import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
-import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, laterInitLightsItsCells, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 import { checkLauncherTurnsBothWays, stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
@@ -1034,4 +1034,8 @@ test("the layout fits the scaler's 1920 x 1080 reference: 1080 high in a wide wi
     assert.ok(stage.size.x >= 1920 - 0.5 && stage.size.y >= 1080 - 0.5, `${shape}: ${JSON.stringify(stage.size)}`);
     assert.equal(await stageTurn(game), turn, shape);
   }
+});
+
+test("details: a later init's line table gives a win's cells, while its line is drawn as the first init gave it", async (t) => {
+  await laterInitLightsItsCells(await start(t));
 });

@@ -10,6 +10,8 @@ SlotOptions Rules() {
             .maxBetChecksBalance = true,
             // Max bet leaves the paytable, its wheel prizes and the wheel's slices at the bet before.
             .maxBetRefreshesPays = false,
+            // A later init's line table gives the cells that a win lights; its lines are drawn as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             // The first init draws the start symbols anew from the first six.
             .startSymbolsDrawnFrom = 6,
             .payload = SpinPayload::SentDeta,

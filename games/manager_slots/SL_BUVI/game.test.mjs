@@ -1567,3 +1567,14 @@ test("a counted auto play that runs out gives the spin and auto-spin buttons bac
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("details: a symbol that the init does not list opens the card empty, for its time", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) => server.fault("game:init", { edit: (init) => init.uiData.paylines.symbols.splice(1, 1) }),
+  });
+  await game.play("two lines");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  assert.equal(await game.text("SymbolInfoCard/Text"), "");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});

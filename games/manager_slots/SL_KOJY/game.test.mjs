@@ -1702,3 +1702,17 @@ test("a press held 3 s on the spin button while a fast round is out opens no aut
   await game.rest({ within: 30 });
   assert.equal(spins(game), 1);
 });
+
+test("details: a symbol that the init does not list opens the card empty, for its time", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => (init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 4)),
+      }),
+  });
+  await game.play("scatter in view");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  assert.equal(await game.text("SymbolInfoCard/Text"), "");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
