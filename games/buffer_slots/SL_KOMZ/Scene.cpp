@@ -30,7 +30,7 @@ Slot::ClientOptions Options() {
     // The interface silences the game while the window has no focus or is paused: a window given focus while still
     // minimized, or restored while focus is elsewhere, stays silent until the game is in front again.
     options.audio.eachReportSetsMute = false;
-    options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}};
+    options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -60}, .scale = 0.78f}};
     // A window no wider than tall, a square one too, gets the portrait layout on any device, which the platform's
     // device code does not change; a change of layout is applied at once.
     options.orientation.tallWindow = TallWindow::Portrait;

@@ -649,7 +649,7 @@ test("a window no wider than tall, a square one too, gets the portrait layout at
   await checkPortraitLayoutAtOnce(await open(t), {
     frame: "Board/Frame",
     landscapeBoard: { x: 0, y: 12 },
-    portraitBoard: { x: 0, y: -70 },
+    portraitBoard: { x: 0, y: -60 },
   });
 });
 
@@ -1097,7 +1097,23 @@ test("details: a tall size from the platform lays out upright after 0.2 s, fitte
   }
   // Fitted to the width of 1920 x 1080 (match 0), then at once to the height of the upright 1080 x 1920 (match 1).
   const landscape = [false, 12, 1, 0.75];
-  assert.deepEqual(seen.slice(10), [landscape, [true, -70, 0.76, 0.5625], landscape]);
+  assert.deepEqual(seen.slice(10), [landscape, [true, -60, 0.78, 0.5625], landscape]);
+});
+
+test("details: the size 1080,1920 from the platform on a landscape layout stands the board at (0, -60), scaled 0.78, after 0.2 s", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  const from = game.time;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  let seen;
+  for (let frame = 1; frame <= 20 && !seen; frame++) {
+    await game.frames(1);
+    if (await game.visible("PortraitPanel")) {
+      const board = await game.node("Board");
+      seen = [Math.round((game.time - from) * 100) / 100, board.position.x, board.position.y, board.scale.x];
+    }
+  }
+  assert.deepEqual(seen, [0.2, 0, -60, 0.78]);
 });
 
 test("details: a free game's answer without its block ends the free games on the win box so far, told as an error", async (t) => {
