@@ -24,6 +24,8 @@ SessionOptions Session() {
     session.log.errorLevel = Log::Level::Error;
     session.log.errorAsDisconnect = false;
     session.log.authReceived = "[SocketIOManager] Received authentication data.";
+    // A hand-off text that reads as no record is dropped without a word.
+    session.log.invalidAuth = "";
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     return session;
 }

@@ -626,6 +626,23 @@ test("details: a hand-off with an empty namespace plays on the default one", asy
   await game.checkBalance();
 });
 
+test("details: a hand-off text that reads as no record is told as received and does nothing more", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const from = game.log.length;
+  for (const text of ["not json", "[1, 2]", "null"]) {
+    await game.member("SocketIOManager", "ReceiveAuthToken", text);
+    await game.step(1);
+  }
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    Array(3).fill("[SocketIOManager] Received authentication data."),
+  );
+  assert.equal(game.server.received("connect /playground").length, 1);
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
+
 describe("the round's finer points", () => {
   test("a large win and balance keep two decimals without grouping, and the pay message the bare number", async (t) => {
     const game = await open(t, "SL_DUVA", { before: (server) => (server.balance = 12345.5) });

@@ -941,6 +941,16 @@ describe("the link, the sound and the wheel at their edges", () => {
     assert.equal(await game.visible("DisconnectPopup"), true);
   });
 
+  test("a second word of lost focus, from the host or the window, leaves the minute counted from the first", async (t) => {
+    for (const away of [(game) => game.member("UIManager", "OnFocusChanged", "0"), (game) => game.focus(false)]) {
+      const game = await open(t, "SL_WERN");
+      await away(game);
+      await game.step(30);
+      await away(game);
+      near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.5 }), 30, 0.6);
+    }
+  });
+
   test("a sign-in elsewhere leaves the pings going and lets a later loss be told", async (t) => {
     const game = await open(t, "SL_WERN");
     const pings = () => game.server.record.filter(({ name }) => String(name).includes("ping")).length;
