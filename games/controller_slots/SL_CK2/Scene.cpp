@@ -11,6 +11,8 @@ SessionOptions Link() {
     session.keys = JsonKeys::AnyCase;
     session.log.missedPong = "";
     session.log.gaveUp = "";
+    // A hand-off text that reads as no record is dropped without a word.
+    session.log.invalidAuth = "";
     return session;
 }
 
