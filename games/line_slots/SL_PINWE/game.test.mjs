@@ -1818,3 +1818,17 @@ describe("wins and the lever within free spins and away from focus", () => {
     await game.checkBalance();
   });
 });
+
+test("a big win that also wins free spins shows its popup first, and the award once it has gone", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins", { total: 5 * 1.5 });
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 8, every: 0 });
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  near(await game.timeUntil(() => game.visible("FreeSpinPopup"), { within: 8, every: 0 }), 3, 0.05);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilHidden("FreeSpinBoard", { within: 200 });
+  await game.rest();
+  await game.checkBalance();
+});
