@@ -1687,3 +1687,148 @@ test("the quit popup asked over the lost link's popup closes with a click, and l
   assert.deepEqual(await clipsOf(game, () => game.tap("QuitPopup/No"), { frames: 2 }), ["click"]);
   assert.deepEqual(await shown(), [false, true, true]);
 });
+
+describe("wins and the lever within free spins and away from focus", () => {
+  const swellOf = async (game) => {
+    let highest = 1;
+    for (let step = 0; step < 44; step++, await game.step(0.05))
+      highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+    return highest;
+  };
+
+  test("a jackpot won on no line swells the win once its popup has gone", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot hit without lines");
+    await game.untilVisible("WinPopup", { within: 8 });
+    await game.untilHidden("WinPopup", { within: 6 });
+    near(await swellOf(game), 1.2, 0.01);
+    await game.rest();
+  });
+
+  test("a won free spin swells its win, and the next free spin clears it to 0.000", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    game.server.force("one line");
+    for (let spin = 1; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 8 });
+    await game.untilHidden("FreeSpinPopup", { within: 8 });
+    await game.until(async () => !["0.000", "0.00"].includes(await game.text("Win/Value")), { within: 20 });
+    near(await swellOf(game), 1.2, 0.01);
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.untilHidden("FreeSpinBoard", { within: 200 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a jackpot with line wins lights all 15 cells, which stay lit with no turns until the next spin", async (t) => {
+    const game = await start(t);
+    const sounds = await clipsOf(game, async () => {
+      await spin(game, "jackpot hit");
+      await game.until(async () => (await lit(game)).length === 15, { within: 10 });
+    });
+    assert.ok(sounds.includes("big-win"), sounds.join());
+    await game.step(8);
+    assert.equal((await lit(game)).length, 15);
+    await game.rest();
+    assert.equal((await lit(game)).length, 15);
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual(await lit(game), []);
+    await game.rest();
+  });
+
+  test("out of focus a pull's light and landing are silent, and the next pull ticks again on return", async (t) => {
+    const game = await start(t);
+    await spin(game, "lever hits");
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    await game.tap("LeverBonus/Lever");
+    await game.focus(false);
+    await game.step(0.5);
+    const heard = await clipsOf(game, () => game.untilTappable("LeverBonus/Lever", { within: 8 }), { audible: true });
+    assert.deepEqual(heard, []);
+    await game.focus(true);
+    const back = await clipsOf(
+      game,
+      async () => {
+        await game.tap("LeverBonus/Lever");
+        await game.step(0.3);
+      },
+      { audible: true },
+    );
+    assert.ok(back.includes("tick"), back.join());
+    await game.rest();
+  });
+
+  test("the bar's balance stays through a pull's landing, whatever the pull's answer brings", async (t) => {
+    const game = await start(t);
+    await spin(game, "lever hits");
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    const before = await game.text("Balance/Value");
+    await game.tap("LeverBonus/Lever");
+    await game.untilTappable("LeverBonus/Lever", { within: 8 });
+    assert.equal(await game.text("Balance/Value"), before);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a win of 5 total bets in a free spin opens the big win with its sound", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    game.server.force("line win", { total: 5 * 1.5 });
+    for (let spin = 1; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 8 });
+    await game.untilHidden("FreeSpinPopup", { within: 8 });
+    const sounds = await clipsOf(game, () => game.untilVisible("WinPopup", { within: 10 }));
+    assert.ok(sounds.includes("coins"), sounds.join());
+    await game.untilHidden("FreeSpinBoard", { within: 200 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a lever bonus won in a free spin is played, and the run goes on with no new award", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    game.server.force("lever bonus");
+    for (let spin = 1; spin < 12; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 8 });
+    await game.untilHidden("FreeSpinPopup", { within: 8 });
+    await game.untilVisible("LeverBonus", { within: 20 });
+    const left = await game.text("FreeSpinBoard/Value");
+    while (game.server.session.saved.bonus) {
+      await game.untilTappable("LeverBonus/Lever", { within: 15 });
+      await game.tap("LeverBonus/Lever");
+      await game.until(async () => (await game.tappable("LeverBonus/Lever")) || !game.server.session.saved.bonus, {
+        within: 15,
+      });
+    }
+    await game.untilVisible("FeatureEndPopup", { within: 15 });
+    await game.tap("FeatureEndBtn");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 10 });
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    assert.ok(Number(await game.text("FreeSpinBoard/Value")) <= Number(left));
+    await game.untilHidden("FreeSpinBoard", { within: 200 });
+    assert.equal(game.server.session.saved.freeSpins, 0);
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+test("a big win that also wins free spins shows its popup first, and the award once it has gone", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins", { total: 5 * 1.5 });
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 8, every: 0 });
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  near(await game.timeUntil(() => game.visible("FreeSpinPopup"), { within: 8, every: 0 }), 3, 0.05);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilHidden("FreeSpinBoard", { within: 200 });
+  await game.rest();
+  await game.checkBalance();
+});
