@@ -9,6 +9,7 @@ import {
   isLinked,
   linkScenarios,
   serverBalanceScenario,
+  lossBalanceScenario,
   lowBalanceScenario,
   near,
   noGuideScenario,
@@ -746,6 +747,7 @@ test("a hold and win on the last free spin ends the series on the server's balan
   await game.checkBalance();
 });
 serverBalanceScenario("SL_ZEXA", { win: "line win" });
+lossBalanceScenario("SL_ZEXA", { leavesStake: true });
 
 test("the moon and the howling wolf stand whole in the sky beside the reels, under nothing, from the widest window to a square", async (t) => {
   const game = await open(t, "SL_ZEXA");
