@@ -26,8 +26,9 @@ Routine SlotManager::TweenRoutine() {
     co_await PlaySpin();
     TakeServerBalance();
     co_await AfterRound();
-    // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it.
-    ui.ShowCurrentBalance();
+    // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it,
+    // unless the game's round leaves a stake that nothing followed standing.
+    if (!(round.leavesStakeShown && ui.ShowsStake())) ui.ShowCurrentBalance();
     isSpinning = false;
 }
 

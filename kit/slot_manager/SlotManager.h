@@ -28,6 +28,9 @@ struct RoundOptions {
     /// Played once every reel has started, and as each reel stops; an empty one plays nothing.
     std::string spinCue = "reelSpinning";
     std::string reelStopCue = "reelStop";
+    /// A staked round that showed no other figure leaves the stake's on the balance, and the server's balance shows
+    /// with the next figure (a win, a pushed balance, the next stake); otherwise the round ends on the server's.
+    bool leavesStakeShown = false;
 };
 
 /// Plays the rounds, one at a time or automatically (`autoSpins`). A game reads its own payload in `ReadPayload` and

@@ -97,6 +97,7 @@ void UIManager::UpdateBalanceDisplay(double balance) {
 }
 
 void UIManager::UpdateBalance(double amount, bool animate) {
+    showsStake = false;
     // A balance in doubt shows no figure of the client's own.
     if (client.doubt->IsInDoubt()) {
         balanceTween.Kill();
@@ -147,9 +148,14 @@ void UIManager::ShowStake(double before) {
     balanceTween.Kill();
     balanceEnd = currentBalance;
     showsCurrentAfterCount = false;
-    if (options.stakeCountSeconds <= 0 || client.doubt->IsInDoubt()) return UpdateBalance(currentBalance, false);
-    const auto write = [this](double shown) { hud.balanceText.SetText(Readout(shown, options.countFormat)); };
-    balanceTween = Tweens::Number(this, before, currentBalance, options.stakeCountSeconds, write).SetEase(Ease::Linear);
+    if (options.stakeCountSeconds <= 0 || client.doubt->IsInDoubt()) UpdateBalance(currentBalance, false);
+    else {
+        const auto write = [this](double shown) { hud.balanceText.SetText(Readout(shown, options.countFormat)); };
+        balanceTween =
+            Tweens::Number(this, before, currentBalance, options.stakeCountSeconds, write).SetEase(Ease::Linear);
+    }
+    // A balance in doubt shows no figure to leave standing.
+    showsStake = !client.doubt->IsInDoubt();
 }
 
 void UIManager::SelectBet(int index) {

@@ -27,6 +27,8 @@ public:
     void ShowCurrentBalance();
     /// After a stake: counts the balance down to `currentBalance` from what it was, or shows it at once.
     void ShowStake(double before);
+    /// Whether the balance display still stands on the last stake's figure: nothing since has shown another.
+    bool ShowsStake() const { return showsStake; }
     /// Chooses a bet by its index in the server's list; another index is ignored.
     void SelectBet(int index);
     /// What the bet and the total bet are multiplied by, such as a coin value of the init.
@@ -77,6 +79,7 @@ private:
     /// The figure the balance display ends on, and whether `currentBalance` follows once a count of it has ended.
     double balanceEnd = 0;
     bool showsCurrentAfterCount = false;
+    bool showsStake = false;
     Tween balanceTween, winTween;
     bool applicationFocused = true, applicationPaused = false;
 };

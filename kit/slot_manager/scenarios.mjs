@@ -274,8 +274,7 @@ export function roundScenarios(
  */
 export function serverBalanceScenario(code, { win, showsServer = false }) {
   test("a result's balance that the count does not end on is shown once the round is over, never mid-count", async (t) => {
-    const game = await open(t, code);
-    game.server.balance = 120;
+    const game = await open(t, code, { before: (server) => (server.balance = 120) });
     await game.play("loss");
     await game.checkBalance();
 
@@ -301,6 +300,29 @@ export function serverBalanceScenario(code, { win, showsServer = false }) {
       counting.filter((amount, i) => i > 0 && amount < counting[i - 1]),
       [],
     );
+    await game.rest();
+    await game.checkBalance();
+  });
+}
+
+/**
+ * A losing spin after the server's balance moved on unannounced: with `leavesStake` its stake's figure stays on the
+ * balance and the next stake is taken off the server's balance; otherwise the round ends on the server's balance.
+ */
+export function lossBalanceScenario(code, { leavesStake }) {
+  const name = leavesStake
+    ? "a spin without wins leaves the stake's figure on the balance, and the next stake comes off the server's"
+    : "a spin without wins ends on the server's balance";
+  test(name, async (t) => {
+    const game = await open(t, code);
+    game.server.balance = 120;
+    await game.play("loss");
+    const stake = 120 - game.server.balance;
+    assert.ok(stake > 0);
+    if (!leavesStake) return game.checkBalance();
+    near(await game.shownBalance(), 100 - stake, 0.005);
+    await spin(game, "loss");
+    await game.until(async () => Math.abs((await game.shownBalance()) - (120 - 2 * stake)) < 0.005, { within: 5 });
     await game.rest();
     await game.checkBalance();
   });

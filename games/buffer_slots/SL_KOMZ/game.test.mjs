@@ -2213,3 +2213,34 @@ test("details: a free game that wins nothing and changes no frame asks for the n
   await game.until(async () => !(await turning()), { within: 10, every: 0 });
   near(await game.timeUntil(() => game.server.requests.length > asked + 1, { every: 0 }), 0.5, 0.05);
 });
+
+test("a free game whose answer does not read stops the series behind the server's error, keeping the win box in the readout", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 60 });
+  let played = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      played += 1;
+      if (played === 1) {
+        Object.assign(payload, { winAmount: 4, waysWins: [] });
+        Object.assign(payload.freeGames, { frameUpgrades: [], orangeHitCash: 0 });
+      } else if (played === 2) {
+        payload.waysWins = [{ symbol: "5", count: 3, ways: 1, winAmount: 1, matchedPositions: [7] }];
+      }
+    },
+  });
+  await game.tap("FreeGamesStart");
+  await game.until(() => played === 2, { within: 60 });
+  await game.untilVisible("ErrorPopup", { within: 10 });
+  const requests = game.server.requests.length;
+  await game.step(10);
+  assert.equal(game.server.requests.length, requests, "no free game is asked for after it");
+  assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
+  assert.equal(await game.text("WinReadout/Won/Win"), "4.00");
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    ["[SocketIO] Result parse failed: Expected an object at $.payload.waysWins[0].matchedPositions[0]."],
+  );
+});

@@ -2,6 +2,7 @@
 
 #include "CampaignSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_OKRU {
 namespace {
@@ -59,6 +60,8 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                                 .received = "Received some_event with data: {0}",
                                 .firstInit = "{0}",
                                 .expiredAsDisconnect = true,
+                                .handOff = handOffLine,
+                                .authReceived = handOffRecordLine,
                                 .socketStateTrue = "my state is True"}},
             // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},

@@ -11,6 +11,7 @@ import {
   spin,
   timeToHide,
   timeToShow,
+  handOffLine,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
@@ -1018,4 +1019,15 @@ test("details: with the sound off the host's word of focus keeps the music muted
   await game.member("UIManager", "OnFocusChanged", "1");
   await game.step(0.3);
   assert.equal((await heardNow(game)).music ?? 0, 0);
+});
+
+test("a hand-off in one text is told as it arrives, then with its address and namespace, never with its token", async (t) => {
+  const game = await start(t);
+  const handOff = await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  const lines = game.log.map(({ text }) => text);
+  const arrived = lines.lastIndexOf("[SocketIOManager] Auth data received");
+  assert.ok(arrived >= 0, "its arrival was not told");
+  assert.ok(lines.indexOf(handOffLine.replace("{url}", game.server.url), arrived) > arrived);
+  assert.ok(!lines.some((text) => text.includes(handOff.cookie)), "the token was logged");
 });

@@ -59,6 +59,7 @@ Theme Embers() {
 SessionLog ForgeLog() {
     SessionLog log = EchoedLinkLog();
     log.handOff = handOffLine;
+    log.authReceived = handOffRecordLine;
     log.exitUser = "{0}";
     log.exitUserAgain = "Dispose my Socket";
     // An expired session is handled as the socket's disconnect, and told with its warning too.

@@ -1475,3 +1475,14 @@ describe("a third look: the line buttons by a win, the stop in the hold, auto sp
     assert.deepEqual((await litCells(game)).sort(), ["2,0", "2,1", "2,2"]);
   });
 });
+
+test("a hand-off in one text is told as it arrives, then with its address and namespace, never with its token", async (t) => {
+  const game = await start(t);
+  const handOff = await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  const lines = game.log.map(({ text }) => text);
+  const arrived = lines.lastIndexOf("[SocketIOManager] Auth data received");
+  assert.ok(arrived >= 0, "its arrival was not told");
+  assert.ok(lines.indexOf(handOffLine.replace("{url}", game.server.url), arrived) > arrived);
+  assert.ok(!lines.some((text) => text.includes(handOff.cookie)), "the token was logged");
+});

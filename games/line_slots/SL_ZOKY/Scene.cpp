@@ -67,6 +67,8 @@ SessionLog LoungeLog() {
     log.receivedAnswer = "{0}";
     // The lounge does not listen to "alert".
     log.alert = "";
+    log.handOff = handOffLine;
+    log.authReceived = handOffRecordLine;
     return log;
 }
 

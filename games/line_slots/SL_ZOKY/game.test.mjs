@@ -22,6 +22,7 @@ import {
   spin,
   wayOutLines,
   checkSpinLoopEnd,
+  handOffLine,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -1030,4 +1031,15 @@ test("details: a second hand-off closes the first link before it opens its own, 
 
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
+});
+
+test("a hand-off in one text is told as it arrives, then with its address and namespace, never with its token", async (t) => {
+  const game = await start(t);
+  const handOff = await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  const lines = game.log.map(({ text }) => text);
+  const arrived = lines.lastIndexOf("[SocketIOManager] Auth data received");
+  assert.ok(arrived >= 0, "its arrival was not told");
+  assert.ok(lines.indexOf(handOffLine.replace("{url}", game.server.url), arrived) > arrived);
+  assert.ok(!lines.some((text) => text.includes(handOff.cookie)), "the token was logged");
 });

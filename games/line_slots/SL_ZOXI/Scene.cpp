@@ -71,6 +71,7 @@ SessionLog CoveLog() {
     // The first init of the session, not again after a later hand-off.
     log.firstInitOnlyOnce = true;
     log.handOff = handOffLine;
+    log.authReceived = handOffRecordLine;
     return log;
 }
 

@@ -19,7 +19,7 @@ constexpr std::array spinDelays{0.3f, 0.2f, 0.05f};
 } // namespace
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, RoundParts chosen)
-    : Managed::SlotManager(client, reels, *chosen.wins), parts(std::move(chosen)) {
+    : Managed::SlotManager(client, reels, *chosen.wins, {.leavesStakeShown = true}), parts(std::move(chosen)) {
     turboStopGap = 0;
 }
 

@@ -8,6 +8,7 @@ import {
   lastPayload,
   linkScenarios,
   serverBalanceScenario,
+  lossBalanceScenario,
   near,
   noticeScenario,
   open,
@@ -627,6 +628,7 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await checkRaysWithinWindow(game, "UniversalWinPopup/Rays");
 });
 serverBalanceScenario("SL_BUVI", { win: "one line" });
+lossBalanceScenario("SL_BUVI", { leavesStake: true });
 
 describe("the board bonus, from its record's edges", () => {
   /** A board of twenty cells with these marks, and these rolls; the round's total is the record's own. */

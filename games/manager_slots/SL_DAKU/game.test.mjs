@@ -4,6 +4,7 @@ import {
   isLinked,
   linkScenarios,
   serverBalanceScenario,
+  lossBalanceScenario,
   lowBalanceScenario,
   near,
   noGuideScenario,
@@ -612,6 +613,7 @@ test("the link is set up, and closed on the way out, in the game's own words", a
 endlessAutoSpinScenario("SL_DAKU");
 noGuideScenario("SL_DAKU");
 serverBalanceScenario("SL_DAKU", { win: "small win", showsServer: true });
+lossBalanceScenario("SL_DAKU", { leavesStake: false });
 
 test("in a wide window the ice swans stand whole beside the reels, under nothing, the right one clear of the spin button", async (t) => {
   const game = await open(t, "SL_DAKU");

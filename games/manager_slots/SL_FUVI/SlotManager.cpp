@@ -3,7 +3,7 @@
 namespace Platform::Games::SL_FUVI {
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, ExplodingWins& wins)
-    : Managed::SlotManager(client, reels, wins), wins(wins) {
+    : Managed::SlotManager(client, reels, wins, {.leavesStakeShown = true}), wins(wins) {
     // In turbo each reel lands at once, 0.08 s after the one before.
     turboStopGap = 0.08f;
     Node& banner = client.board->AddChild("FiveOfAKind");

@@ -846,7 +846,7 @@ test("explosions triggered without their list blast nothing, and the round ends 
   await game.checkBalance();
 });
 
-test("a win sent with no lines ends the round unpresented, on the answer's balance", async (t) => {
+test("a win sent with no lines ends the round unpresented, its stake left on the balance over the answer's", async (t) => {
   const game = await open(t, "SL_FUVI");
   game.server.fault("SPIN", {
     edit: (answer) => {
@@ -860,7 +860,10 @@ test("a win sent with no lines ends the round unpresented, on the answer's balan
   const shown = [];
   for (const each of ["BigAmount", "Dim00", "WinLines/Line0", "LineAmount0"]) shown.push(await game.visible(each));
   assert.deepEqual(shown, [false, false, false, false]);
-  assert.equal(await game.shownBalance(), 123.45);
+  assert.equal(await game.shownBalance(), 99);
+  // The next stake comes off the answer's balance.
+  await spin(game, "loss");
+  await game.until(async () => (await game.shownBalance()) === 122.45, { within: 5 });
 });
 
 test("details: a press of the spin button that slides off it raises nothing: no autoplay after 3 s, no spin at the release", async (t) => {

@@ -1,4 +1,9 @@
-import { linkScenarios, serverBalanceScenario, roundScenarios } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  linkScenarios,
+  serverBalanceScenario,
+  lossBalanceScenario,
+  roundScenarios,
+} from "../../../kit/slot_manager/scenarios.mjs";
 
 roundScenarios("SL_FUVI", {
   reelCount: 5,
@@ -7,3 +12,4 @@ roundScenarios("SL_FUVI", {
 });
 linkScenarios("SL_FUVI");
 serverBalanceScenario("SL_FUVI", { win: "one line" });
+lossBalanceScenario("SL_FUVI", { leavesStake: true });

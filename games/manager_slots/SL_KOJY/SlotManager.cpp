@@ -14,7 +14,8 @@ constexpr std::array spinDelays{0.3f, 0.2f, 0.05f};
 } // namespace
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, RoundParts chosen)
-    : Managed::SlotManager(client, reels, *chosen.wins, {.refusalWait = 1}), parts(std::move(chosen)) {
+    : Managed::SlotManager(client, reels, *chosen.wins, {.refusalWait = 1, .leavesStakeShown = true}),
+      parts(std::move(chosen)) {
     turboStopGap = 0;
 }
 

@@ -7,6 +7,7 @@ import {
   lastPayload,
   linkScenarios,
   serverBalanceScenario,
+  lossBalanceScenario,
   near,
   noticeScenario,
   open,
@@ -594,6 +595,7 @@ test("in windows narrower than 16:9 the bare backdrop's moon stands whole betwee
   await checkHighOrbClear(await open(t, CODE), { high: bareMoon, selector: "Background" });
 });
 serverBalanceScenario("SL_KOJY", { win: "one line" });
+lossBalanceScenario("SL_KOJY", { leavesStake: true });
 
 test("the speed button turns normal, turbo, quick and back, heard as the turbo's cue and then the plain click", async (t) => {
   const game = await open(t, CODE);

@@ -5,6 +5,7 @@ import {
   handOffLogScenario,
   linkScenarios,
   serverBalanceScenario,
+  lossBalanceScenario,
   lowBalanceScenario,
   near,
   noGuideScenario,
@@ -767,6 +768,7 @@ test("in every window at least as wide as tall the side fireworks burst whole, o
 });
 
 serverBalanceScenario("SL_QEJU", { win: "big win", showsServer: true });
+lossBalanceScenario("SL_QEJU", { leavesStake: false });
 
 describe("the bonus's end, at its rules' edges", () => {
   /** The popup that the bonus's end opens: its title's picture and its amount once counted. */

@@ -11,7 +11,7 @@ constexpr float freeSpinDelay = 0.8f;
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, Managed::WinLines& winLines,
                          std::vector<Ref<ImageAnimation>> reelBgs)
-    : Managed::SlotManager(client, reels, winLines), reelBgs(std::move(reelBgs)) {
+    : Managed::SlotManager(client, reels, winLines, {.leavesStakeShown = true}), reelBgs(std::move(reelBgs)) {
     // In turbo each reel lands at once, 0.08 s after the one before.
     turboStopGap = 0.08f;
     Node& features = *client.features;

@@ -1,4 +1,9 @@
-import { linkScenarios, serverBalanceScenario, roundScenarios } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  linkScenarios,
+  serverBalanceScenario,
+  lossBalanceScenario,
+  roundScenarios,
+} from "../../../kit/slot_manager/scenarios.mjs";
 
 roundScenarios("SL_QERN", {
   reelCount: 3,
@@ -8,3 +13,4 @@ roundScenarios("SL_QERN", {
 });
 linkScenarios("SL_QERN");
 serverBalanceScenario("SL_QERN", { win: "one line" });
+lossBalanceScenario("SL_QERN", { leavesStake: true });

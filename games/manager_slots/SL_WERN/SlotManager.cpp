@@ -12,8 +12,8 @@ RECORD(Reels, reels)
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, ReelWins& reelWins, BonusManager& bonus,
                          WinPresentation& presentation)
-    : Managed::SlotManager(client, reels, reelWins, {.reelStartGap = 0.1f, .refusalWait = 1}), wins(reelWins),
-      bonusManager(bonus), popups(presentation) {}
+    : Managed::SlotManager(client, reels, reelWins, {.reelStartGap = 0.1f, .refusalWait = 1, .leavesStakeShown = true}),
+      wins(reelWins), bonusManager(bonus), popups(presentation) {}
 
 void SlotManager::OnInit(const Json& message) {
     setup = ReadSetup(message);

@@ -7,6 +7,7 @@ import {
   isLinked,
   linkScenarios,
   serverBalanceScenario,
+  lossBalanceScenario,
   near,
   noGuideScenario,
   noticeScenario,
@@ -661,6 +662,7 @@ test("a large win's rays end before the window's edges in every shape of window"
   await checkRaysWithinWindow(game, "MainWinPopup/WinBg");
 });
 serverBalanceScenario("SL_WERN", { win: "one line" });
+lossBalanceScenario("SL_WERN", { leavesStake: true });
 
 describe("the coin whirl's details", () => {
   test("the popup's tiers at their edges: 5 bets sound big unshaded, 10 shade without a picture, past 20 and at 30 huge", async (t) => {

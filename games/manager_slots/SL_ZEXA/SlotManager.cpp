@@ -31,7 +31,8 @@ SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, P
                             .resultWait = 0.1f,
                             .autoSpinDelay = 0.2f,
                             .spinCue = "",
-                            .reelStopCue = ""}),
+                            .reelStopCue = "",
+                            .leavesStakeShown = true}),
       parts(std::move(chosen)) {
     for (const Ref<Node>& slot : parts.animationSlots) slot->SetActive(false);
     Button& skip = *parts.freeSpins.timerSkipButton;

@@ -9,6 +9,7 @@ import {
   isLinked,
   linkScenarios,
   serverBalanceScenario,
+  lossBalanceScenario,
   lowBalanceScenario,
   near,
   noGuideScenario,
@@ -746,6 +747,7 @@ test("a hold and win on the last free spin ends the series on the server's balan
   await game.checkBalance();
 });
 serverBalanceScenario("SL_ZEXA", { win: "line win" });
+lossBalanceScenario("SL_ZEXA", { leavesStake: true });
 
 test("the moon and the howling wolf stand whole in the sky beside the reels, under nothing, from the widest window to a square", async (t) => {
   const game = await open(t, "SL_ZEXA");
@@ -1715,8 +1717,9 @@ test("a result that leaves out its line wins, labels, boosts and mysteries plays
       game.server.fault("SPIN", { edit, times: 1 });
       await spin(game, outcome);
       await game.rest();
-      shown.push([await winReadout(game), await game.texts("Reels/Value")]);
-      await game.checkBalance();
+      // Whether the round ends on the server's balance: one that shows no win leaves its stake's figure instead.
+      const onServers = Math.abs((await game.shownBalance()) - game.server.balance) < 0.005;
+      shown.push([await winReadout(game), await game.texts("Reels/Value"), onServers]);
     }
     assert.deepEqual(shown[1], shown[0], outcome);
   }
