@@ -634,6 +634,16 @@ Answer<Json> GameManager::StartSpin() {
     return Slot::GameManager::StartSpin();
 }
 
+Routine GameManager::LandReels(Matrix matrix) {
+    co_await Slot::GameManager::LandReels(std::move(matrix));
+    if (lastResult && lastResult->winAmount > 0) holdsAutoPlayStop = true;
+}
+
+Routine GameManager::DelayBeforeNextRound() {
+    holdsAutoPlayStop = false;
+    co_await Slot::GameManager::DelayBeforeNextRound();
+}
+
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
     return runs.IsInFreeSpins() ? round.accumulatedWin : std::max(result.winAmount, 0.0);
 }
@@ -672,6 +682,7 @@ void GameManager::RequestStop() {
 }
 
 Routine GameManager::PresentFeatures() {
+    holdsAutoPlayStop = false;
     if (runs.IsInFreeSpins() && lastResult->freeSpinData.isTriggered) {
         slotView->StopWin();
         slotView->sound->PlayScatterTrigger();

@@ -320,6 +320,10 @@ protected:
 
     Slot::SpinResult ReadResult(const Json& message) final;
     Answer<Json> StartSpin() override;
+    /// A winning round's controls rest from its landing through its win's presentation: a running autoplay's stop
+    /// shows but cannot be pressed until the features' turn or the pause before the next round gives it back.
+    Routine LandReels(Matrix matrix) override;
+    Routine DelayBeforeNextRound() override;
     double ShownWin(const Slot::SpinResult& result) const override;
     Routine PresentFeatures() override;
     void OnDisconnected() override;

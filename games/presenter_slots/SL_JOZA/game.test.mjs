@@ -19,6 +19,7 @@ import {
   spinCutsWinSound,
   uprightPiecesClear,
   checkRulesCards,
+  autoPlayStopThroughRounds,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import {
   checkPagesOfDesignHeight,
@@ -2468,4 +2469,9 @@ test("details: the init's jackpot values stand on the plates from the start, bef
     [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
     ["$5,000", "$750.25", "$120", "$15.5"],
   );
+});
+
+test("details: in autoplay a win's presentation leaves the stop unusable, given back for the pause before the next round", async (t) => {
+  const game = await open(t, 1000);
+  assert.deepEqual(await autoPlayStopThroughRounds(game, ["lines", "loss"]), [[true, false, true], [true]]);
 });

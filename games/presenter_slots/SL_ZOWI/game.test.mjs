@@ -16,6 +16,7 @@ import {
   spinCutsWinSound,
   uprightPiecesClear,
   checkRulesCards,
+  autoPlayStopThroughRounds,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import {
   checkPagesOfDesignHeight,
@@ -2686,4 +2687,9 @@ test("details: a second init on the same link starts the game over from it and t
   await game.until(async () => (await game.shownBalance()) === 42.5, { within: 5 });
   assert.equal(game.entered.length, before + 1);
   assert.equal(await game.visible("ErrorPopup"), false);
+});
+
+test("details: in autoplay a win's presentation leaves the stop unusable, given back for the pause before the next round", async (t) => {
+  const game = await open(t, 1000);
+  assert.deepEqual(await autoPlayStopThroughRounds(game, ["lines", "loss"]), [[true, false, true], [true]]);
 });
