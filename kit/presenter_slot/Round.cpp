@@ -32,6 +32,8 @@ Slot::RoundOptions StandardRules() {
     rules.failedRound = Slot::FailedRound::EndsGame;
     rules.resumesAutoPlay = false;
     rules.firstFreeSpinDelay = 0.3f;
+    // Free spins start on the win that their trigger left on the readout, until their first game lands.
+    rules.clearsWinForFreeSpins = false;
     // A stop press ends the least spin at once: the reels land as soon as the answer is in.
     rules.stopDelay = 0;
     return rules;

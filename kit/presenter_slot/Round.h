@@ -12,7 +12,8 @@ namespace Kit::Presenter {
 /// only from the host's message on the frame clock, and half a second behind the loading popup on the way out.
 SessionOptions StandardSession();
 /// The stake is the credit divisor times the bet and leaves the balance at once; a refused or unreadable answer puts
-/// it back and ends the game's play with "Server Error". No win is big enough for a popup.
+/// it back and ends the game's play with "Server Error". No win is big enough for a popup. Free spins start on the
+/// trigger's win.
 Slot::RoundOptions StandardRules();
 
 /// A free-game round as the client counts it; the server's count of spins left always wins.

@@ -2693,3 +2693,16 @@ test("details: in autoplay a win's presentation leaves the stop unusable, given 
   const game = await open(t, 1000);
   assert.deepEqual(await autoPlayStopThroughRounds(game, ["lines", "loss"]), [[true, false, true], [true]]);
 });
+
+test("details: free spins start with their trigger's win still on the readout, until their first game lands", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins", ({ payload }) => (payload.winAmount = payload.totalWin = 2.5));
+  game.server.force("loss");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("Win"), "2.5");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  const sent = game.server.requests.length;
+  await game.until(() => game.server.requests.length > sent, { every: 0, within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.text("Win"), "2.5");
+});
