@@ -432,29 +432,32 @@ void SlotView::KeepWilds() {
         stickyLayer->SetSize(CellSize() * Vec2(float(setup.reelCount), float(setup.rowCount)));
         parent = stickyLayer.Get();
     }
-    for (const int position : PositionsOf(setup.wildSymbolId)) {
-        if (stickyWilds.contains(position)) continue;
-        const int column = position % setup.reelCount;
-        const int row = position / setup.reelCount;
-        const float side = std::min(CellSize().x, CellSize().y) * options.symbolShare;
-        const std::string name = fmt::format("StickyWild{}", position);
-        const Rig rig = SkeletonOf(setup.wildSymbolId);
-        if (rig && !rig.Data()->animations.empty()) {
-            // The wild's rig, looping its "animation", or its first one.
-            Node& copy = parent->AddChild(name, {.at = PositionOf(column, row), .size = {side, side}});
-            const std::string animation = rig.HasAnimation("animation") ? "animation" : rig.Data()->animations[0].name;
-            copy.Add<RigGraphic>(rig, animation, true).Advance(0);
-            stickyWilds.emplace(position, copy);
-            continue;
-        }
-        Node& copy = Picture(*parent, name,
-                             {.at = PositionOf(column, row),
-                              .size = {side, side},
-                              .sprite = fmt::format("symbol/{}", setup.wildSymbolId)})
-                         .GetNode();
-        Tweens::Scale(copy, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    const std::vector<int> wilds = stickySymbols.empty() ? std::vector<int>{setup.wildSymbolId} : stickySymbols;
+    for (const int wild : wilds)
+        for (const int position : PositionsOf(wild)) KeepWild(*parent, wild, position);
+}
+
+void SlotView::KeepWild(Node& parent, int wild, int position) {
+    if (stickyWilds.contains(position)) return;
+    const int column = position % setup.reelCount;
+    const int row = position / setup.reelCount;
+    const float side = std::min(CellSize().x, CellSize().y) * options.symbolShare;
+    const std::string name = fmt::format("StickyWild{}", position);
+    const Rig rig = SkeletonOf(wild);
+    if (rig && !rig.Data()->animations.empty()) {
+        // The wild's rig, looping its "animation", or its first one.
+        Node& copy = parent.AddChild(name, {.at = PositionOf(column, row), .size = {side, side}});
+        const std::string animation = rig.HasAnimation("animation") ? "animation" : rig.Data()->animations[0].name;
+        copy.Add<RigGraphic>(rig, animation, true).Advance(0);
         stickyWilds.emplace(position, copy);
+        return;
     }
+    Node& copy =
+        Picture(parent, name,
+                {.at = PositionOf(column, row), .size = {side, side}, .sprite = fmt::format("symbol/{}", wild)})
+            .GetNode();
+    Tweens::Scale(copy, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    stickyWilds.emplace(position, copy);
 }
 
 void SlotView::ClearStickyWilds() {

@@ -193,6 +193,8 @@ public:
     /// Each wild that shows now stays as a looping copy over its cell, whatever lands under it, until
     /// `ClearStickyWilds`.
     void KeepWilds();
+    /// The symbols that stay so; empty: the setup's wild alone.
+    std::vector<int> stickySymbols;
     /// The copies stand in a layer cut to the reels' window, so that what glows round them stays within the reels.
     bool clipsStickyWilds = false;
     /// What a cell under a sticky wild shows, one at random each time symbols land there: neither wild nor special. The
@@ -241,6 +243,7 @@ protected:
 private:
     const SymbolWinAnim* WinAnimFor(int symbolId);
     Rig SkeletonOf(int symbolId) const;
+    void KeepWild(Node& parent, int wild, int position);
     Routine Glow(std::vector<int> columns, Landing landing);
     Routine FadeReelLoop(float after, Landing landing);
     Routine HeldUntil(double start, float at);

@@ -2706,3 +2706,25 @@ test("details: free spins start with their trigger's win still on the readout, u
   await game.step(0.5);
   assert.equal(await game.text("Win"), "2.5");
 });
+
+test("details: an init without a list of wilds makes every symbol named a wild one, the second too, which stays through free spins", async (t) => {
+  const game = await launch(t, "SL_ZOWI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          delete init.features.wildSubstitution;
+          const named = (id, name) => (init.uiData.paylines.symbols.find((symbol) => symbol.id === id).name = name);
+          named(4, "Wild Bell");
+          named(5, "Wild Coin");
+        },
+        times: 1,
+      });
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "5"), times: 1 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("StickyWild0", { within: 20 });
+});
