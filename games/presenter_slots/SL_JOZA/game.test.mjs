@@ -1726,6 +1726,8 @@ test("details: a free game that wins nothing keeps the win frame, with no wish o
   game.server.fault("SPIN", { edit: nothing, times: 10 });
   await game.untilTappable("SpinControls/Start", { within: 30 });
   await game.tap("SpinControls/Start");
+  // The trigger's own readout stands until the first free game lands.
+  await game.until(() => game.server.requests.length === 3, { within: 20 });
   let wished = false;
   await game.until(
     async () => {
