@@ -68,7 +68,10 @@ Slot::GameConfig ConvertToGameConfig(const ServerGameData& gameData, const Serve
         if (symbol.payout.Members().empty())
             if (const auto own = defaultPayouts.find(symbol.id); own != defaultPayouts.end()) runs = own->second;
         std::ranges::sort(runs, std::greater<>(), &std::pair<int, double>::first);
-        const bool listedWild = std::ranges::find(wilds.wildSymbolIds, symbol.id) != wilds.wildSymbolIds.end();
+        // Without a list of wilds every symbol named so is one.
+        const bool listedWild = wilds.wildSymbolIds.empty()
+                                    ? says(symbol, "wild")
+                                    : std::ranges::find(wilds.wildSymbolIds, symbol.id) != wilds.wildSymbolIds.end();
         Slot::SymbolInfo info{.id = symbol.id,
                               .name = symbol.name,
                               .isWild = symbol.id == config.wildSymbolId || listedWild,

@@ -68,6 +68,10 @@ TEST(PresenterRecords, TheInitsLinesMustCrossTheBoardAndNamesMarkTheSpecialsThat
     EXPECT_EQ(named.paylineCount, 2);
     EXPECT_EQ(named.wildSymbolId, 3);
     EXPECT_EQ(named.scatterSymbolId, 5);
+    // Without a list every symbol named a wild is one, the first of them the board's.
+    EXPECT_TRUE(named.symbols[1].isWild);
+    EXPECT_TRUE(named.symbols[2].isWild);
+    EXPECT_FALSE(named.symbols[0].isWild);
     const Slot::GameConfig listed =
         Configure(fmt::format("{{{}}}", bets), symbols, R"({"wildSymbolIds": [4, 1]})", R"({"scatterSymbolId": 1})");
     EXPECT_EQ(listed.paylineCount, 20);

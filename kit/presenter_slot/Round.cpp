@@ -32,6 +32,8 @@ Slot::RoundOptions StandardRules() {
     rules.failedRound = Slot::FailedRound::EndsGame;
     rules.resumesAutoPlay = false;
     rules.firstFreeSpinDelay = 0.3f;
+    // Free spins start on the win that their trigger left on the readout, until their first game lands.
+    rules.clearsWinForFreeSpins = false;
     // A stop press ends the least spin at once: the reels land as soon as the answer is in.
     rules.stopDelay = 0;
     return rules;
@@ -430,29 +432,32 @@ void SlotView::KeepWilds() {
         stickyLayer->SetSize(CellSize() * Vec2(float(setup.reelCount), float(setup.rowCount)));
         parent = stickyLayer.Get();
     }
-    for (const int position : PositionsOf(setup.wildSymbolId)) {
-        if (stickyWilds.contains(position)) continue;
-        const int column = position % setup.reelCount;
-        const int row = position / setup.reelCount;
-        const float side = std::min(CellSize().x, CellSize().y) * options.symbolShare;
-        const std::string name = fmt::format("StickyWild{}", position);
-        const Rig rig = SkeletonOf(setup.wildSymbolId);
-        if (rig && !rig.Data()->animations.empty()) {
-            // The wild's rig, looping its "animation", or its first one.
-            Node& copy = parent->AddChild(name, {.at = PositionOf(column, row), .size = {side, side}});
-            const std::string animation = rig.HasAnimation("animation") ? "animation" : rig.Data()->animations[0].name;
-            copy.Add<RigGraphic>(rig, animation, true).Advance(0);
-            stickyWilds.emplace(position, copy);
-            continue;
-        }
-        Node& copy = Picture(*parent, name,
-                             {.at = PositionOf(column, row),
-                              .size = {side, side},
-                              .sprite = fmt::format("symbol/{}", setup.wildSymbolId)})
-                         .GetNode();
-        Tweens::Scale(copy, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    const std::vector<int> wilds = stickySymbols.empty() ? std::vector<int>{setup.wildSymbolId} : stickySymbols;
+    for (const int wild : wilds)
+        for (const int position : PositionsOf(wild)) KeepWild(*parent, wild, position);
+}
+
+void SlotView::KeepWild(Node& parent, int wild, int position) {
+    if (stickyWilds.contains(position)) return;
+    const int column = position % setup.reelCount;
+    const int row = position / setup.reelCount;
+    const float side = std::min(CellSize().x, CellSize().y) * options.symbolShare;
+    const std::string name = fmt::format("StickyWild{}", position);
+    const Rig rig = SkeletonOf(wild);
+    if (rig && !rig.Data()->animations.empty()) {
+        // The wild's rig, looping its "animation", or its first one.
+        Node& copy = parent.AddChild(name, {.at = PositionOf(column, row), .size = {side, side}});
+        const std::string animation = rig.HasAnimation("animation") ? "animation" : rig.Data()->animations[0].name;
+        copy.Add<RigGraphic>(rig, animation, true).Advance(0);
         stickyWilds.emplace(position, copy);
+        return;
     }
+    Node& copy =
+        Picture(parent, name,
+                {.at = PositionOf(column, row), .size = {side, side}, .sprite = fmt::format("symbol/{}", wild)})
+            .GetNode();
+    Tweens::Scale(copy, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    stickyWilds.emplace(position, copy);
 }
 
 void SlotView::ClearStickyWilds() {
@@ -634,6 +639,16 @@ Answer<Json> GameManager::StartSpin() {
     return Slot::GameManager::StartSpin();
 }
 
+Routine GameManager::LandReels(Matrix matrix) {
+    co_await Slot::GameManager::LandReels(std::move(matrix));
+    if (lastResult && lastResult->winAmount > 0) holdsAutoPlayStop = true;
+}
+
+Routine GameManager::DelayBeforeNextRound() {
+    holdsAutoPlayStop = false;
+    co_await Slot::GameManager::DelayBeforeNextRound();
+}
+
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
     return runs.IsInFreeSpins() ? round.accumulatedWin : std::max(result.winAmount, 0.0);
 }
@@ -672,6 +687,7 @@ void GameManager::RequestStop() {
 }
 
 Routine GameManager::PresentFeatures() {
+    holdsAutoPlayStop = false;
     if (runs.IsInFreeSpins() && lastResult->freeSpinData.isTriggered) {
         slotView->StopWin();
         slotView->sound->PlayScatterTrigger();

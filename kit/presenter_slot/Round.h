@@ -12,7 +12,8 @@ namespace Kit::Presenter {
 /// only from the host's message on the frame clock, and half a second behind the loading popup on the way out.
 SessionOptions StandardSession();
 /// The stake is the credit divisor times the bet and leaves the balance at once; a refused or unreadable answer puts
-/// it back and ends the game's play with "Server Error". No win is big enough for a popup.
+/// it back and ends the game's play with "Server Error". No win is big enough for a popup. Free spins start on the
+/// trigger's win.
 Slot::RoundOptions StandardRules();
 
 /// A free-game round as the client counts it; the server's count of spins left always wins.
@@ -192,6 +193,8 @@ public:
     /// Each wild that shows now stays as a looping copy over its cell, whatever lands under it, until
     /// `ClearStickyWilds`.
     void KeepWilds();
+    /// The symbols that stay so; empty: the setup's wild alone.
+    std::vector<int> stickySymbols;
     /// The copies stand in a layer cut to the reels' window, so that what glows round them stays within the reels.
     bool clipsStickyWilds = false;
     /// What a cell under a sticky wild shows, one at random each time symbols land there: neither wild nor special. The
@@ -240,6 +243,7 @@ protected:
 private:
     const SymbolWinAnim* WinAnimFor(int symbolId);
     Rig SkeletonOf(int symbolId) const;
+    void KeepWild(Node& parent, int wild, int position);
     Routine Glow(std::vector<int> columns, Landing landing);
     Routine FadeReelLoop(float after, Landing landing);
     Routine HeldUntil(double start, float at);
@@ -320,6 +324,10 @@ protected:
 
     Slot::SpinResult ReadResult(const Json& message) final;
     Answer<Json> StartSpin() override;
+    /// A winning round's controls rest from its landing through its win's presentation: a running autoplay's stop
+    /// shows but cannot be pressed until the features' turn or the pause before the next round gives it back.
+    Routine LandReels(Matrix matrix) override;
+    Routine DelayBeforeNextRound() override;
     double ShownWin(const Slot::SpinResult& result) const override;
     Routine PresentFeatures() override;
     void OnDisconnected() override;

@@ -92,6 +92,31 @@ export async function checkAutoPlayClicks(game, heard) {
 }
 
 /**
+ * Autoplay over the rounds of `outcomes`: whether its stop could be pressed, frame by frame from each round's request
+ * until the next, each state in the order shown. A winning round's controls rest while its win shows, and come back
+ * for the pause before the next round.
+ */
+export async function autoPlayStopThroughRounds(game, outcomes) {
+  for (const outcome of [...outcomes, "loss"]) game.server.force(outcome);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  await startAutoPlay(game, 10);
+  await game.until(() => spins() === 1, { every: 0, within: 10 });
+  const rounds = [];
+  for (let n = 1; n <= outcomes.length; ++n) {
+    const states = [];
+    while (spins() === n) {
+      const usable = (await game.node("AutoStop")).interactable;
+      if (states.at(-1) !== usable) states.push(usable);
+      await game.frames(1);
+    }
+    rounds.push(states);
+  }
+  await game.tap("AutoStop");
+  await game.rest();
+  return rounds;
+}
+
+/**
  * Presses spin, into a loss, while the line's win sound of the round shown is at its level with most of its clip to
  * go: the sound fades out over 0.25 s, and the new round is played out.
  */

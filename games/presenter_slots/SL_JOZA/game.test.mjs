@@ -19,6 +19,7 @@ import {
   spinCutsWinSound,
   uprightPiecesClear,
   checkRulesCards,
+  autoPlayStopThroughRounds,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import {
   checkPagesOfDesignHeight,
@@ -1725,6 +1726,8 @@ test("details: a free game that wins nothing keeps the win frame, with no wish o
   game.server.fault("SPIN", { edit: nothing, times: 10 });
   await game.untilTappable("SpinControls/Start", { within: 30 });
   await game.tap("SpinControls/Start");
+  // The trigger's own readout stands until the first free game lands.
+  await game.until(() => game.server.requests.length === 3, { within: 20 });
   let wished = false;
   await game.until(
     async () => {
@@ -2468,4 +2471,22 @@ test("details: the init's jackpot values stand on the plates from the start, bef
     [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
     ["$5,000", "$750.25", "$120", "$15.5"],
   );
+});
+
+test("details: in autoplay a win's presentation leaves the stop unusable, given back for the pause before the next round", async (t) => {
+  const game = await open(t, 1000);
+  assert.deepEqual(await autoPlayStopThroughRounds(game, ["lines", "loss"]), [[true, false, true], [true]]);
+});
+
+test("details: free spins start with their trigger's win still on the readout, until their first game lands", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins", ({ payload }) => (payload.winAmount = payload.totalWin = 2.5));
+  game.server.force("loss");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  assert.equal(await game.text("Win"), "2.5");
+  await game.tap("SpinControls/Start");
+  const sent = game.server.requests.length;
+  await game.until(() => game.server.requests.length > sent, { every: 0, within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.text("Win"), "2.5");
 });

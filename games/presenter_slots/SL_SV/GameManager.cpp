@@ -138,8 +138,6 @@ Slot::RoundOptions Rules() {
     options.bigWinDelay = 0;
     options.firstFreeSpinDelay = 1;
     options.stopsInFreeSpins = true;
-    // Free spins start on the win that their trigger left on the readout, and each one lands on the round's total.
-    options.clearsWinForFreeSpins = false;
     // The round's total stays on the win readout after the free spins, until the next spin.
     options.clearsWinAfterFreeSpins = false;
     return options;

@@ -9,6 +9,7 @@ import {
   settlingFrames,
   spin,
   uprightPiecesClear,
+  autoPlayStopThroughRounds,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import {
   checkPagesOfDesignHeight,
@@ -2527,4 +2528,9 @@ test("details: the free-spin counter moves as a spin starts, to the spins that t
   );
   // The first spin's answer leaves 3 of 5: the second reads 3, and nothing reads 2.
   assert.deepEqual(seen, ["1 / 5", "3 / 5", "4 / 5", "5 / 5"]);
+});
+
+test("details: in autoplay a win's presentation leaves the stop unusable, given back for the pause before the next round", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  assert.deepEqual(await autoPlayStopThroughRounds(game, ["lines", "loss"]), [[true, false, true], [true]]);
 });

@@ -103,12 +103,21 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
         };
         return count(cats) >= 2 || (column == 1 && count(maps) >= 1) || (column == 2 && count(maps) >= 2);
     };
+    // Symbol 0 is a wild whatever the init says, and so is every symbol that it makes one: each stays in free spins.
     // Under a sticky wild: any symbol that is neither wild nor special.
+    slotView->stickySymbols = {wildId};
     slotView->plainSymbols.clear();
     const std::vector<int>& wilds = features.wildSubstitution.wildSymbolIds;
+    const auto isWild = [&config, &wilds](int id) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        return id == wildId || id == config.wildSymbolId || std::ranges::find(wilds, id) != wilds.end() ||
+               (symbol && symbol->isWild);
+    };
+    for (const Slot::SymbolInfo& symbol : config.symbols)
+        if (isWild(symbol.id) && std::ranges::find(slotView->stickySymbols, symbol.id) == slotView->stickySymbols.end())
+            slotView->stickySymbols.push_back(symbol.id);
     for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols)
-        if (symbol.id != wildId && std::ranges::find(wilds, symbol.id) == wilds.end() && symbol.id != scatterSymbolId &&
-            symbol.id != bonusSymbolId && symbol.id != catId)
+        if (!isWild(symbol.id) && symbol.id != scatterSymbolId && symbol.id != bonusSymbolId && symbol.id != catId)
             slotView->plainSymbols.push_back(symbol.id);
     resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
     resumesBoard = features.treasureHuntActive || hunt.triggered || HasTreasureHunt(features.activeFeature);

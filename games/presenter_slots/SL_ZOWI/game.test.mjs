@@ -16,6 +16,7 @@ import {
   spinCutsWinSound,
   uprightPiecesClear,
   checkRulesCards,
+  autoPlayStopThroughRounds,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import {
   checkPagesOfDesignHeight,
@@ -2686,4 +2687,44 @@ test("details: a second init on the same link starts the game over from it and t
   await game.until(async () => (await game.shownBalance()) === 42.5, { within: 5 });
   assert.equal(game.entered.length, before + 1);
   assert.equal(await game.visible("ErrorPopup"), false);
+});
+
+test("details: in autoplay a win's presentation leaves the stop unusable, given back for the pause before the next round", async (t) => {
+  const game = await open(t, 1000);
+  assert.deepEqual(await autoPlayStopThroughRounds(game, ["lines", "loss"]), [[true, false, true], [true]]);
+});
+
+test("details: free spins start with their trigger's win still on the readout, until their first game lands", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins", ({ payload }) => (payload.winAmount = payload.totalWin = 2.5));
+  game.server.force("loss");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("Win"), "2.5");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  const sent = game.server.requests.length;
+  await game.until(() => game.server.requests.length > sent, { every: 0, within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.text("Win"), "2.5");
+});
+
+test("details: an init without a list of wilds makes every symbol named a wild one, the second too, which stays through free spins", async (t) => {
+  const game = await launch(t, "SL_ZOWI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          delete init.features.wildSubstitution;
+          const named = (id, name) => (init.uiData.paylines.symbols.find((symbol) => symbol.id === id).name = name);
+          named(4, "Wild Bell");
+          named(5, "Wild Coin");
+        },
+        times: 1,
+      });
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "5"), times: 1 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("StickyWild0", { within: 20 });
 });
