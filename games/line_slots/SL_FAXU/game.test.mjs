@@ -1513,3 +1513,23 @@ test("a stop press keeps the 2 s wait of each reel after the second almanac", as
   near(await timeToShow(game, "ReelOverlays/Overlay4"), 2, 0.25);
   await game.rest();
 });
+
+test("a winning trigger offers its gamble under the book, and the book takes the offer away as it closes", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { total: 2 });
+  await game.untilVisible("FreeSpinBook", { within: 10 });
+  let highest = 1;
+  for (let step = 0; step < 12; step++, await game.step(0.1)) {
+    const offer = await game.node("Gamble");
+    assert.equal(offer.interactable, true);
+    highest = Math.max(highest, offer.scale.x);
+  }
+  assert.ok(highest > 1.1, `the offer swells to ${highest}`);
+  assert.equal(await game.tappable("Gamble"), false, "the book lies over the offer");
+  game.server.session.state.freeSpins = 1;
+  await game.untilHidden("FreeSpinBook", { within: 10 });
+  assert.equal((await game.node("Gamble")).interactable, false);
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 60 });
+  await game.rest();
+  await game.checkBalance();
+});
