@@ -95,8 +95,10 @@ Routine AlmanacSlot::Tail() {
     Settle();
     co_await awards->CheckWinPopups();
     winLines->PulseRoundWin();
+    // An award ends the auto spin and the run that won it, so its win is offered too, until the book closes.
+    const bool awarded = result.freeSpin.isFreeSpin;
     runs->AwardFreeSpins();
-    if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();
+    if (result.winAmount > 0 && (awarded || (!IsAutoSpin() && !IsFreeSpin()))) gamble->Offer();
 }
 
 } // namespace Platform::Games::SL_FAXU

@@ -76,6 +76,7 @@ Routine AlmanacSlot::PreFreeSpinSequence(int spins, int symbol) {
     co_await Wait(2);
     scene.InsideBook->SetActive(false);
     scene.FSBook_Object->SetActive(false);
+    offerButton->SetInteractable(false);
 }
 
 Routine AlmanacSlot::SymbolSwapAnim() {

@@ -1513,3 +1513,110 @@ test("a stop press keeps the 2 s wait of each reel after the second almanac", as
   near(await timeToShow(game, "ReelOverlays/Overlay4"), 2, 0.25);
   await game.rest();
 });
+
+test("a winning trigger offers its gamble under the book, and the book takes the offer away as it closes", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { total: 2 });
+  await game.untilVisible("FreeSpinBook", { within: 10 });
+  let highest = 1;
+  for (let step = 0; step < 12; step++, await game.step(0.1)) {
+    const offer = await game.node("Gamble");
+    assert.equal(offer.interactable, true);
+    highest = Math.max(highest, offer.scale.x);
+  }
+  assert.ok(highest > 1.1, `the offer swells to ${highest}`);
+  assert.equal(await game.tappable("Gamble"), false, "the book lies over the offer");
+  game.server.session.state.freeSpins = 1;
+  await game.untilHidden("FreeSpinBook", { within: 10 });
+  assert.equal((await game.node("Gamble")).interactable, false);
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 60 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a free spin is never refused for a short balance, and takes nothing off the balance shown", async (t) => {
+  const game = await start(t, 1);
+  await spin(game, "free spins", { total: 0 });
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  game.server.force("loss");
+  game.server.force("loss");
+  game.server.session.state.freeSpins = 3;
+  await game.untilHidden("FreeSpinBook", { within: 10 });
+  const before = game.server.requests.length;
+  assert.equal(await game.text("Balance/Value"), "0.000");
+  for (let look = 0; look < 30; look++, await game.step(0.05)) assert.equal(await game.text("Balance/Value"), "0.000");
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 60 });
+  await game.rest();
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.ok(game.server.requests.length - before >= 2);
+});
+
+test("auto spin that the balance runs short of ends with the low-balance popup, and asks no more", async (t) => {
+  const game = await start(t, 1.5);
+  game.server.force("loss");
+  await game.hold("Spin", 1.6);
+  await game.untilVisible("LowBalancePopup", { within: 10 });
+  await game.step(1.5);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal(game.server.requests.length, 1);
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilTappable("Spin", { within: 1 });
+});
+
+test("a won draw sounds its win after the pick's click; a lost one only the click", async (t) => {
+  const game = await start(t);
+  for (const [outcome, clips] of [
+    ["gamble won", ["click", "win"]],
+    ["gamble lost", ["click"]],
+  ]) {
+    await spin(game, outcome);
+    await game.rest();
+    await game.tap("Gamble");
+    await game.step(0.2);
+    const from = game.sounds.length;
+    await game.tap(red);
+    await game.step(2.5);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      clips,
+      outcome,
+    );
+    if (outcome === "gamble won") await game.tap(`${table}/Collect`);
+    await game.rest();
+  }
+});
+
+test("the almanacs animate on the spin that opens the book, and not on one with two of them", async (t) => {
+  const game = await start(t);
+  const almanacFrames = async () => {
+    const frames = new Set();
+    for (let look = 0; look < 10; look++, await game.step(0.05))
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 3; row++) {
+          const cell = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+          if (cell.sprite === "symbol/9") frames.add(cell.frame);
+        }
+    return [...frames];
+  };
+  await spin(game, "two almanacs on reels 0 and 1");
+  await game.rest();
+  assert.deepEqual(await almanacFrames(), [-1]);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBook", { within: 12 });
+  assert.ok((await almanacFrames()).some((frame) => frame > 0));
+  game.server.session.state.freeSpins = 1;
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 60 });
+  await game.rest();
+});
+
+test("a win in auto spin is offered for no gamble", async (t) => {
+  const game = await start(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  game.server.force("one line");
+  await game.hold("Spin", 1.6);
+  await game.until(() => spins() >= 2, { within: 10, every: 0.02 });
+  const offer = await game.node("Gamble");
+  assert.deepEqual([offer.interactable, offer.scale.x], [false, 1]);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
