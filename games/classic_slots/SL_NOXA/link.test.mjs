@@ -87,6 +87,18 @@ test("a start that goes wrong is reported, and the back key still leaves at once
   await game.untilLeft();
 });
 
+test("a link that fails before the init is told at once as a start that failed, not after the wait", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.step(0.5);
+  game.server.socketError("Out of order");
+  near(await game.timeUntil(() => game.visible("ErrorPopup/text=Game failed to initialize."), { every: 0.1 }), 0, 0.2);
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+  game.takeFaults();
+});
+
 test("out of focus it is silent, and after 60 s away its link is closed at once on return", async (t) => {
   const game = await launch(t, "SL_NOXA");
   await game.focus(false);
