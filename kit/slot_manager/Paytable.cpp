@@ -113,11 +113,10 @@ Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chose
 void Paytable::UpdateGameRulesDynamicTexts(const InitData& init) const {
     // An init without its symbol table leaves the rules as they read.
     if (init.uiData.paylines.symbols.empty()) return;
-    // A symbol that the init does not pay shows nothing, also where an earlier init paid it.
-    for (int id = 0; id <= options.lastSymbolId; ++id) {
-        const Symbol* symbol = init.FindSymbol(id);
-        ruleSymbolTexts[id]->SetText(symbol && !symbol->multiplier.empty() ? RuleText(*symbol, options) : "");
-    }
+    // A symbol that the init leaves out, or lists without multipliers, keeps the pays that it showed.
+    for (int id = 0; id <= options.lastSymbolId; ++id)
+        if (const Symbol* symbol = init.FindSymbol(id); symbol && !symbol->multiplier.empty())
+            ruleSymbolTexts[id]->SetText(RuleText(*symbol, options));
     lineDiagrams->DestroyChildren();
     const std::vector<std::vector<int>>& lines = init.gameData.lines;
     // An init without lines pays otherwise, and its page shows no heading over an empty grid.

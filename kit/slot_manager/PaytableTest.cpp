@@ -117,7 +117,7 @@ TEST_F(PaytableTest, OnlyAPageWithSymbolEntriesSaysWhatTheirPayoutsAreMultiplesO
     }
 }
 
-TEST_F(PaytableTest, ALaterInitLeavesNoPayOfASymbolThatItNoLongerPaysAndOneWithoutSymbolsLeavesAll) {
+TEST_F(PaytableTest, ALaterInitRewritesTheSymbolsThatItPaysAndLeavesTheOthersAsTheyReadAndOneWithoutSymbolsLeavesAll) {
     const Paytable paytable(root, {.lastSymbolId = 2, .payLine = "{0} {1}"});
     InitData init;
     init.uiData.paylines.symbols = {
@@ -129,7 +129,8 @@ TEST_F(PaytableTest, ALaterInitLeavesNoPayOfASymbolThatItNoLongerPaysAndOneWitho
     std::vector<std::string> shown;
     for (int id = 0; id <= 2; ++id)
         shown.push_back(root.Find(fmt::format("Pays{}", id))->Find("Pays")->Get<Label>()->GetText());
-    EXPECT_EQ(shown, (std::vector<std::string>{"5 6\n4 2", "", ""}));
+    // The one that it leaves out and the one that it lists without multipliers keep the pays of the first.
+    EXPECT_EQ(shown, (std::vector<std::string>{"5 6\n4 2", "4 3\n3 1", "3 4"}));
     // One without its symbol table leaves them as they read.
     init.uiData.paylines.symbols.clear();
     paytable.UpdateGameRulesDynamicTexts(init);
