@@ -650,6 +650,34 @@ describe("details of a turned window, the popups over the exit question and a mo
     );
   });
 
+  test("the portrait plates float 10 up and back, 1.4 s each way, grand first and each next one 0.15 s later", async (t) => {
+    const game = await open(t);
+    await game.member("OrientationChange", "DeviceCheck", "desktop");
+    const heights = async () => {
+      const [{ children }] = await game.tree("PortraitPanel/Jackpots", { inactive: true });
+      return children.map(({ position }) => position.y);
+    };
+    const rest = await heights();
+    assert.equal(rest.length, 4);
+    await game.resize(1080, 1920);
+    // Past the window's settling, when the float starts again from the rest.
+    await game.step(0.5);
+    const start = game.time;
+    const path = [];
+    while (game.time - start < 3.2) {
+      await game.frames(1);
+      path.push({ at: game.time - start, ys: (await heights()).map((y, index) => y - rest[index]) });
+    }
+    const peaks = rest.map((_, index) => path.reduce((best, each) => (each.ys[index] > best.ys[index] ? each : best)));
+    peaks.forEach(({ ys }, index) => near(ys[index], 10, 0.05));
+    peaks.forEach(({ at }, index) => near(at - peaks[0].at, 0.15 * index, 0.04));
+    // Back down to its rest 1.4 s after its top.
+    const after = path.filter(({ at }) => at > peaks[0].at && at < peaks[0].at + 2);
+    const low = after.reduce((best, each) => (each.ys[0] < best.ys[0] ? each : best));
+    near(low.ys[0], 0, 0.05);
+    near(low.at - peaks[0].at, 1.4, 0.04);
+  });
+
   test("the back key over a reconnection popup above the exit question closes it at once and opens the question again", async (t) => {
     const game = await open(t);
     await game.back();

@@ -452,6 +452,28 @@ test("each reel finishes its pass and lands 0.2 s after the one before; turbo, o
   await game.checkBalance();
 });
 
+test("with turbo the stop button never shows, and the reels begin to stop a frame apart as the answer comes", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  await game.tap("Turbo");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  for (let step = 0; step < 10; step++) {
+    assert.equal(await game.visible("Stop"), false);
+    await game.step(0.1);
+  }
+  for (let reel = 0; reel < 5; reel++) assert.ok(await isTurning(reel), `reel ${reel} waits for the answer`);
+  game.server.clock.advance(2000);
+  const from = game.time;
+  for (let reel = 0; reel < 5; reel++) {
+    await game.until(async () => !(await isTurning(reel)), { within: 5, every: 0 });
+    assert.equal(await game.visible("Stop"), false);
+    near(game.time - from, (reel + 1) / 60, 0.02);
+  }
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the stake counts down from the press, in half a second; an answer that cannot be used leaves the bar idle", async (t) => {
   const game = await start(t);
   game.server.fault("SPIN", { delay: 3000, times: 1 });

@@ -1484,6 +1484,29 @@ describe("the link's words, the boost's blasts, the intros' skips and cells the 
     near(game.time - second(5), 0, 0.05);
   });
 
+  test("a pong after two misses starts the count again: the doubt waits for three misses more", async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    const missed = (from) => game.log.slice(from).filter(({ text }) => text.startsWith("⚠️ Pong missed"));
+    let from = game.log.length;
+    let lift = game.server.fault("game:ping", { silence: true });
+    // The ping that leaves with the first miss is lost too; the one with the second is answered.
+    await game.until(() => missed(from).length === 1, { within: 10, every: 0 });
+    lift();
+    await game.step(5);
+    assert.deepEqual(
+      missed(from).map(({ text }) => text),
+      ["⚠️ Pong missed #1/5", "⚠️ Pong missed #2/5"],
+    );
+    from = game.log.length;
+    lift = game.server.fault("game:ping", { silence: true });
+    await game.until(() => missed(from).length === 2, { within: 10, every: 0 });
+    assert.equal(missed(from)[0].text, "⚠️ Pong missed #1/5");
+    assert.equal(await game.visible("ReconnectPopup"), false);
+    await game.untilVisible("ReconnectPopup", { within: 5, every: 0 });
+    assert.equal(missed(from).at(-1).text, "⚠️ Pong missed #3/5");
+    lift();
+  });
+
   test("a boost blasts each yellow moon reel by reel, top to bottom, and logs each with its amount", async (t) => {
     const game = await open(t, "SL_ZEXA");
     const from = game.log.length;

@@ -1109,6 +1109,18 @@ test("a game left in its free spins or on its board comes back to them in their 
   assert.deepEqual(await music(game), ["bonus-music"]);
 });
 
+test("an init starts at the lowest bet, whatever bet index its player record names", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  await reenter(game, (init) => (init.player.currentBetIndex = 3));
+  assert.equal(await game.text("Bet"), "TOTAL PAY 1");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(spins(game).at(-1).payload, { betIndex: 0, isFreeSpin: false });
+  assert.equal(await game.shownBalance(), 99);
+});
+
 test("an init's balance below 0 shows as 0", async (t) => {
   const game = await open(t);
   await reenter(game, (init) => (init.player.balance = -5));
