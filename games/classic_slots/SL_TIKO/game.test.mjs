@@ -23,6 +23,7 @@ import {
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { drawnOver } from "../../../tests/support/drawOrder.mjs";
+import { pressRapidly } from "../../../tests/support/presses.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1427,5 +1428,22 @@ test("details: an answer is read by its keys exactly as written: lines won under
     [],
   );
   await game.rest();
+  await game.checkBalance();
+});
+
+test("details: a spin pressed again as it starts asks once and turns its reels once, its loop heard once", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  const [asked, heard] = [game.server.requests.length, game.sounds.length];
+  await pressRapidly(game, "Spin");
+  await game.step(0.3);
+  const rising = await strip(game, 0);
+  await pressRapidly(game, "Spin").catch(() => {});
+  await game.frames(1);
+  assert.ok((await strip(game, 0)) !== rising, "the first reel stood still");
+  await atRest(game);
+  assert.equal(game.server.requests.slice(asked).filter(({ type }) => type === "SPIN").length, 1);
+  assert.equal(game.sounds.slice(heard).filter(({ clip }) => clip === "spin-loop").length, 1);
   await game.checkBalance();
 });

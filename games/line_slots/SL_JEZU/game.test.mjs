@@ -1582,3 +1582,31 @@ test("details: the draw's outcome is the answer's own flag, and its balance and 
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
 });
+
+test("details: while a draw or a take waits for its answer, no press of the table sends another", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+  const pressAll = async () => {
+    for (let round = 0; round < 10; round++) {
+      for (const button of ["Gamble", "GamblePanel/Table/Red", "GamblePanel/Table/Black", "GamblePanel/Table/Take"])
+        if (await game.tappable(button)) await game.tap(button);
+      await game.step(0.1);
+    }
+  };
+  const asked = sent(game, "GAMBLE").length;
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap("GamblePanel/Table/Red");
+  await pressAll();
+  assert.equal(sent(game, "GAMBLE").length, asked + 1, "during the draw");
+  await game.untilTappable("GamblePanel/Table/Take", { within: 7 });
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap("GamblePanel/Table/Take");
+  await pressAll();
+  assert.equal(sent(game, "GAMBLE").length, asked + 2, "during the take");
+  await game.untilHidden("GamblePanel", { within: 3 });
+  await game.rest();
+  await game.checkBalance();
+});

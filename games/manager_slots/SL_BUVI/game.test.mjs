@@ -1580,3 +1580,22 @@ test("details: a symbol that the init does not list opens the card empty, for it
   assert.equal(await game.text("SymbolInfoCard/Text"), "");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
 });
+
+test("details: each board bonus starts with the token on the last anchor, its figure and shadow at rest", async (t) => {
+  const game = await open(t, CODE);
+  let last = 0;
+  while ((await game.nodes(`Anchors/Anchor${last + 1}`)).length > 0) last++;
+  for (const round of [1, 2]) {
+    await spin(game, "board end");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    const [token, anchor] = [await game.node("Token"), await game.node(`Anchors/Anchor${last}`)];
+    const { position, scale } = await game.node("Token/Figure");
+    assert.deepEqual(
+      [token.position, [position.x, position.y], scale.x, (await game.node("Token/Shadow")).scale.x],
+      [anchor.position, [0, 0], 1, 1],
+      `bonus ${round}`,
+    );
+    await game.tap("SpinControls/Start");
+    await game.rest();
+  }
+});

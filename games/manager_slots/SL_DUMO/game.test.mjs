@@ -2619,3 +2619,32 @@ test("a jackpot, a big win, a cash collect's count, five of a kind and a feature
     [],
   );
 });
+
+test("details: in autoplay the next spin waits 0.2 s after a spin that wins nothing and 1.2 s after one that wins", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  // Three spins alike but for the second's win, which has no lines to show.
+  const wins = [0, 0.5, 0];
+  for (const win of wins) {
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.payload.lineWins = [];
+      },
+      times: 1,
+    });
+  }
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  const before = game.server.requests.length;
+  await game.tap("AutoplayPanel/Option7");
+  await game.tap("AutoplayStart");
+  const times = [];
+  while (times.length < 3) {
+    await game.until(() => game.server.requests.length - before > times.length, { within: 30, every: 0 });
+    times.push(game.time);
+  }
+  // On top of the longer pause, the win counts up for 0.8 s and is held 0.5 s before the round is over.
+  near(times[2] - times[1] - (times[1] - times[0]), 1 + 0.8 + 0.5, 0.05);
+  await game.rest({ within: 60 });
+});

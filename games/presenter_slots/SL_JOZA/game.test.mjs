@@ -2490,3 +2490,23 @@ test("details: free spins start with their trigger's win still on the readout, u
   await game.step(0.5);
   assert.equal(await game.text("Win"), "2.5");
 });
+
+test("details: the host's hidden and shown messages silence the game and give it back, its music playing on unheard", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music");
+  await game.until(async () => (await music())?.volume === 0.5, { within: 3, every: 0 });
+  const heard = [];
+  for (const shown of ["0", "0", "1", "1"]) {
+    await game.member("UIManager", "OnFocusChanged", shown);
+    const at = (await music()).at;
+    await game.step(0.5);
+    const now = await music();
+    heard.push([shown, now.volume, now.at > at]);
+  }
+  assert.deepEqual(heard, [
+    ["0", 0, true],
+    ["0", 0, true],
+    ["1", 0.5, true],
+    ["1", 0.5, true],
+  ]);
+});

@@ -1744,3 +1744,41 @@ test("in autoplay a win's presentation and the pause after it keep autoplay's st
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("details: a result that no spin waits for, or one behind the held result, is passed over without a word", async (t) => {
+  const game = await open(t);
+  let first;
+  await spin(game, "loss", (payload, answer) => (first = structuredClone(answer)));
+  await game.rest();
+  const balance = await game.shownBalance();
+  const [heard, logged] = [game.sounds.length, game.log.length];
+  const winning = { ...structuredClone(first), player: { balance: balance + 50 } };
+  winning.payload.winAmount = 50;
+  game.server.push("result", winning);
+  await game.step(2);
+  assert.deepEqual([await game.shownBalance(), await game.visible("Stop")], [balance, false]);
+  assert.deepEqual(game.sounds.slice(heard), []);
+
+  // A second result while a spin holds its own lands nothing of its own.
+  let held;
+  await spin(game, "loss", (payload, answer) => (held = answer));
+  await game.step(0.2);
+  game.server.push("result", winning);
+  await game.rest();
+  assert.equal(await game.shownBalance(), held.player.balance);
+  assert.deepEqual(
+    game.log.slice(logged).filter(({ level }) => level === "warning" || level === "error"),
+    [],
+  );
+  await game.checkBalance();
+
+  // The same message is a spin's result when one waits for it.
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  game.server.push("result", { ...winning, player: { balance: held.player.balance - 1 + 50 } });
+  await game.until(async () => !(await game.visible("Stop")), { within: 10 });
+  game.server.balance = held.player.balance - 1 + 50;
+  await game.rest();
+  assert.equal(await game.shownBalance(), held.player.balance - 1 + 50);
+});
