@@ -25,7 +25,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { checkTooLowToSpin } from "../../../kit/line_slot/scenarios.mjs";
+import { checkTooLowToSpin, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
 const suitcase = (index) => `SuitcaseBonus/BonusGame/Yard/Suitcase${index}`;
@@ -1030,4 +1030,8 @@ test("details: a second hand-off closes the first link before it opens its own, 
 
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
+});
+
+test("details: a later init's line table gives a win's cells, while its line object stays as the first init drew it", async (t) => {
+  await laterInitLightsItsCells(await start(t), { drawn: "SceneLines/Line2" });
 });
