@@ -1,4 +1,4 @@
-import { closesHeldUnderLostLink } from "../../../kit/line_slot/scenarios.mjs";
+import { closesHeldUnderLostLink, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import {
   answerPick,
   awayByHost,
@@ -1130,4 +1130,8 @@ test("details: a size of the design's own shape, large or small, logs the match 
 
 test("the reels' loop sounds on through the last reel's landing, until a loss is known", async (t) => {
   await checkSpinLoopEnd(await start(t), { afterLanding: true });
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t), { drawnFollows: true });
 });
