@@ -37,6 +37,7 @@ PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButt
 void PayoutCalculation::SetLines(std::vector<PayLine> payLines) {
     lines = std::move(payLines);
     winCellLines.reset();
+    winLinesDrawn = false;
     for (std::size_t line = 0; line < StaticLine_Objects.size(); ++line)
         StaticLine_Objects[line]->SetActive(allStand || line < lines.size());
 }
@@ -60,17 +61,23 @@ Polyline& PayoutCalculation::AddLine(std::string name, Color color) {
     return drawn;
 }
 
-Polyline& PayoutCalculation::DrawLine(int line) {
+Polyline& PayoutCalculation::DrawFrom(const std::vector<PayLine>& table, int line) {
     Polyline& drawn = AddLine(fmt::format("Line{}", std::int64_t(line) + 1), ColorOf(line));
-    if (line >= 0 && line < std::ssize(lines))
-        for (const Cell cell : LineCells(*reels, lines[std::size_t(line)]))
+    if (line >= 0 && line < std::ssize(table))
+        for (const Cell cell : LineCells(*reels, table[std::size_t(line)]))
             drawn.points.push_back(reels->CentreOf(cell));
     return drawn;
 }
 
+Polyline& PayoutCalculation::DrawLine(int line) {
+    return DrawFrom(winLinesDrawn && winCellLines ? *winCellLines : lines, line);
+}
+
+Polyline& PayoutCalculation::DrawButtonLine(int line) { return DrawFrom(lines, line); }
+
 void PayoutCalculation::GenerateStaticLine(int line) {
     ResetStaticLine();
-    Polyline& drawn = DrawLine(line);
+    Polyline& drawn = DrawButtonLine(line);
     drawn.SetColor(look.staticColor.value_or(ColorOf(line)));
     staticLine = drawn.GetNode();
 }

@@ -53,13 +53,24 @@ public:
     void SetLines(std::vector<PayLine> payLines);
     /// The table that the cells of a win read from now on, where the lines drawn and their buttons stay as they are
     /// (a later init's table, for a game that draws its lines from the first).
-    void SetWinCellLines(std::vector<PayLine> payLines) { winCellLines = std::move(payLines); }
+    void SetWinCellLines(std::vector<PayLine> payLines) {
+        winCellLines = std::move(payLines);
+        winLinesDrawn = false;
+    }
+    /// The table that the cells of a win and its lines drawn (`DrawLine`) read from now on, where the buttons and the
+    /// lines that they show stay as they are.
+    void SetWinLines(std::vector<PayLine> payLines) {
+        winCellLines = std::move(payLines);
+        winLinesDrawn = true;
+    }
     /// The first `length` cells of a line, as a win lights them. What is not in the table or not on the grid is left
     /// out.
     std::vector<Cell> CellsOf(int line, std::size_t length = SIZE_MAX) const;
 
-    /// Across all reels.
+    /// Across all reels, as a win draws it.
     Polyline& DrawLine(int line);
+    /// As its button shows it: from the table of `SetLines`.
+    Polyline& DrawButtonLine(int line);
     /// Without points, for a game that shapes its lines itself.
     Polyline& AddLine(std::string name, Color color);
     /// The previewed one too, unless `LineButtonOptions::previewOutlivesLines`.
@@ -72,12 +83,15 @@ public:
 
 private:
     Color ColorOf(int line) const { return look.colors.at(Wrap(line, int(look.colors.size()))); }
+    Polyline& DrawFrom(const std::vector<PayLine>& table, int line);
 
     Ref<Reels> reels;
     LineLook look;
     std::vector<PayLine> lines;
     /// Unset, the cells of a win read `lines`.
     std::optional<std::vector<PayLine>> winCellLines;
+    /// `DrawLine` reads `winCellLines` too.
+    bool winLinesDrawn = false;
     std::vector<Ref<Node>> StaticLine_Objects;
     Ref<Node> staticLine;
     bool previewOutlivesLines = false;

@@ -24,9 +24,10 @@ enum class SpinPayload { BetIndex, SentDeta, Data };
 enum class WinAtPress { Kept, Zeroed, ZeroedOutsideFreeSpins };
 
 /// What the pay-line table of an init after the first changes: nothing, the first init's table staying for all
-/// (`Kept`); the cells that a win lights alone, the lines drawn and their buttons keeping the first (`WinCells`); or
+/// (`Kept`); the cells that a win lights alone, the lines drawn and their buttons keeping the first (`WinCells`); a
+/// win's cells and the lines drawn for it, the buttons and the lines that they show keeping the first (`WinLines`); or
 /// the buttons, the lines drawn and a win's cells alike (`All`).
-enum class LaterInitLines { Kept, WinCells, All };
+enum class LaterInitLines { Kept, WinCells, WinLines, All };
 
 /// Between the result's arrival and the first reel's stop.
 struct HoldOptions {

@@ -39,6 +39,7 @@ void SlotReadouts::ApplyInit(const Json& message) {
 void SlotReadouts::TakeLaterLines() const {
     if (!PayCalculator) return;
     if (options.laterInitLines == LaterInitLines::WinCells) PayCalculator->SetWinCellLines(initialData.gameData.lines);
+    else if (options.laterInitLines == LaterInitLines::WinLines) PayCalculator->SetWinLines(initialData.gameData.lines);
     else if (options.laterInitLines == LaterInitLines::All) PayCalculator->SetLines(initialData.gameData.lines);
 }
 

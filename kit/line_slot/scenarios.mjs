@@ -366,22 +366,38 @@ export async function autoSpinStopsSilently(game, turning) {
 /**
  * A later init whose table moves pay line 2 to the bottom row: a three-symbol win on it then lights the bottom row's
  * first three cells, while the line is drawn where the first init put it (`LaterInitLines::WinCells`). `outcome` is a
- * win of the game's; `grid` the options of `litCells`.
+ * win of the game's; `grid` the options of `litCells`, or `lit` the game's own reading of the cells that a win lights,
+ * as "row,reel" in reel order; `win` the payload's members that make the one win on line 2
+ * (by default "wins", its "line" 1); `drawn` the node of line 2 as the game draws it, or null for a game that draws
+ * none; `drawnFollows` for a win's line drawn from the later table too (`LaterInitLines::WinLines`), straight along
+ * the bottom row.
  */
-export async function laterInitLightsItsCells(game, { outcome = "one line", grid = {} } = {}) {
-  const heights = async () => (await game.node("Lines/Line2")).points.map(({ y }) => y);
-  const win = () =>
-    game.server.fault("SPIN", {
-      edit: ({ payload }) => (payload.wins = [{ line: 1, positions: [9, 9, 9] }]),
-      times: 1,
-    });
-  win();
+export async function laterInitLightsItsCells(
+  game,
+  {
+    outcome = "one line",
+    grid = {},
+    lit = (game) => litCells(game, grid),
+    win = { wins: [{ line: 1, positions: [9, 9, 9] }] },
+    drawn = "Lines/Line2",
+    drawnFollows = false,
+  } = {},
+) {
+  const heights = async () => (drawn ? (await game.node(drawn)).points.map(({ y }) => y) : []);
+  const answer = () =>
+    game.server.fault("SPIN", { edit: ({ payload }) => Object.assign(payload, structuredClone(win)), times: 1 });
+  answer();
   await game.play(outcome);
-  assert.notDeepEqual(await litCells(game, grid), ["2,0", "2,1", "2,2"], "the first table has the line elsewhere");
-  const drawn = await heights();
+  const firstCells = await lit(game);
+  assert.equal(firstCells.length, 3, "the win lights three cells");
+  assert.notDeepEqual(firstCells, ["2,0", "2,1", "2,2"], "the first table has the line elsewhere");
+  const first = await heights();
   await pushInitAgain(game, (init) => (init.gameData.lines[1] = init.gameData.lines[1].map(() => 2)));
-  win();
+  answer();
   await game.play(outcome);
-  assert.deepEqual(await litCells(game, grid), ["2,0", "2,1", "2,2"]);
-  assert.deepEqual(await heights(), drawn);
+  assert.deepEqual(await lit(game), ["2,0", "2,1", "2,2"]);
+  const later = await heights();
+  if (!drawnFollows) return assert.deepEqual(later, first);
+  assert.notDeepEqual(later, first, "the line drawn for the win moves with the table");
+  assert.equal(new Set(later).size, 1, "along one row");
 }

@@ -13,6 +13,8 @@ SlotOptions Rules() {
             // The press writes the win's 0 before the balance is looked at, a refused spin's too.
             .winAtPress = WinAtPress::Zeroed,
             .handOffSetsUpAgain = true,
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},
             // The reels' loop plays on through the last landing, until the win lines or a loss end it.

@@ -19,7 +19,7 @@ import {
   checkSilentServer,
   checkSpinLoopEnd,
 } from "../../../kit/line_slot/player.mjs";
-import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
+import { closesAMinuteAway, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -1619,4 +1619,8 @@ test("a win in auto spin is offered for no gamble", async (t) => {
   assert.deepEqual([offer.interactable, offer.scale.x], [false, 1]);
   await game.tap("AutoSpinStop");
   await game.rest();
+});
+
+test("details: a later init's line table gives a win's cells, while its line shows as the first init gave it", async (t) => {
+  await laterInitLightsItsCells(await start(t), { win: { lineWins: [{ lineIndex: 1, positions: [0, 1, 2] }] } });
 });

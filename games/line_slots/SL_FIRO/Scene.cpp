@@ -15,6 +15,8 @@ SlotOptions Rules() {
             // The press zeroes the win before the balance is checked: a refused spin clears it too.
             .winAtPress = WinAtPress::Zeroed,
             .handOffSetsUpAgain = true,
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .payload = SpinPayload::SentDeta,
             // Every spin clicks before its spin sound.
             .spinPressClicks = true,

@@ -1,3 +1,4 @@
+import { laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import {
   heardNow,
   answerPick,
@@ -1199,4 +1200,8 @@ test("a bonus spin whose win would open the big-win popup opens the vault alone"
   await game.tap(`${chest(0)}/Pick`);
   await game.rest();
   assert.equal(await game.visible("WinPopup"), false);
+});
+
+test("details: a later init's line table gives a win's cells, while its line picture stays as the first init drew it", async (t) => {
+  await laterInitLightsItsCells(await start(t), { drawn: "PayLines/PayLine2" });
 });

@@ -32,6 +32,13 @@ void AlleySlot::Awake() {
 // The vault's reels draw the same lines.
 void AlleySlot::Bets::ShowFirstTexts() { slot.sets.vaultLines->SetLines(slot.initialData.gameData.lines); }
 
+// A later init's line table gives a win's cells on either deck, whichever one the slot plays on as it comes.
+void AlleySlot::Bets::TakeLaterInit() {
+    for (PayoutCalculation* lines : {&*slot.sets.baseLines, &*slot.sets.vaultLines})
+        lines->SetWinCellLines(slot.initialData.gameData.lines);
+    BetsOf::TakeLaterInit();
+}
+
 void AlleySlot::ToggleTotalBet(bool IncDec) {
     bets->SlotBets::ChangeBet(IncDec);
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F2"));

@@ -34,6 +34,7 @@ private:
         /// the line bet's own buttons take the template's `ChangeBet`, whose total bet reads as a plain number.
         void ChangeBet(bool IncDec) override { slot.ToggleTotalBet(IncDec); }
         void ShowFirstTexts() override;
+        void TakeLaterInit() override;
     };
 
     void ToggleTotalBet(bool IncDec);

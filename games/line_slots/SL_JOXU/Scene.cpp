@@ -13,6 +13,8 @@ SlotOptions Rules() {
             // The press writes the win's 0 before the balance is looked at, a refused spin's too.
             .winAtPress = WinAtPress::Zeroed,
             .maxBetChecksBalance = true,
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
             // A spin refused for the balance gives the buttons back at once.

@@ -15,7 +15,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, inside } from "../../../kit/widgets/testing.mjs";
-import { checkAutoSpinPacing } from "../../../kit/line_slot/scenarios.mjs";
+import { checkAutoSpinPacing, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
@@ -1177,4 +1177,12 @@ test("auto spin that runs short of the stake opens the low-balance popup, stops 
   assert.equal(spins(game).length, 2);
   assert.equal(await game.visible("AutoSpinStop"), false);
   assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t), {
+    grid: { inside: "SlotMain" },
+    win: { wins: [{ lineIndex: 1, positions: [0, 1, 2] }] },
+    drawn: null,
+  });
 });

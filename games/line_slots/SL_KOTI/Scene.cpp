@@ -53,6 +53,8 @@ SlotOptions Rules() {
             .clearedWinFormat = "F2",
             // An init without bets cuts the first display short with a line of its own and still enters the game.
             .initWithoutBets = "Something Went Wrong in SetInitialUI ",
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{2, 10, 9, 10, 5}, {10, 9, 9, 9, 10}, {5, 9, 9, 9, 2}, {5, 10, 9, 10, 5}},
             .payload = SpinPayload::SentDeta,
             // The reels' loop has a source of its own beside the win sound, and stops once the reels rest.

@@ -1,3 +1,4 @@
+import { laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import {
   checkAutoSpinAcrossFreeSpins,
   checkLevelSliders,
@@ -1188,4 +1189,8 @@ test("details: a hand-off without an address connects to the settings' developme
   await game.until(() => server.received("connect /playground").length === before + 1, { within: 5 });
   assert.deepEqual(server.received("connect /playground").at(-1).auth, { token });
   assert.ok(!game.log.some(({ text }) => text.includes(token)), "the token was logged");
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t));
 });

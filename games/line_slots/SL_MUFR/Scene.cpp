@@ -12,6 +12,8 @@ const std::vector<Color> lineColors = {Rgb(0xfacc15), Rgb(0x38bdf8), Rgb(0xf472b
 SlotOptions Rules() {
     // Reel by reel: 8 1 7, 10 8 7, 10 7 10, 10 8 7, 8 10 7.
     return {.Lines = 20,
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{8, 10, 10, 10, 8}, {1, 8, 7, 8, 10}, {7, 7, 10, 7, 7}},
             .payload = SpinPayload::SentDeta,
             // The win sound takes over from the spin, or the spin stops as the wins would show.

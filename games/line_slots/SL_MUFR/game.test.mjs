@@ -1,4 +1,4 @@
-import { drawnLines, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, laterInitLightsItsCells, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import {
   checkNothingGivesWay,
@@ -1296,4 +1296,8 @@ test("a grave whose answer never comes shakes on behind its blocker until the lo
   assert.equal(sent(game, "BONUS").length, 1);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t));
 });

@@ -30,6 +30,7 @@ import {
   closesAMinuteAway,
   drawnLines,
   focusWhilePausedIsNoReturn,
+  laterInitLightsItsCells,
 } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
 
@@ -1405,4 +1406,8 @@ describe("a second look: the doubling chain, the offer, the stake's edge, the bu
     await game.play("loss");
     await game.checkBalance();
   });
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t), { win: { wins: [{ line: 1, positions: [0, 1, 2] }] } });
 });

@@ -15,6 +15,8 @@ SlotOptions Rules() {
     return {.Lines = 0,
             // The win keeps the last round's text until the new round's result.
             .winClearsAtSpin = false,
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             // Every spin's start, an automatic one's too, plays the button's click and the spin button's sound.
             .spinPressClicks = true,
             // Before the first spin, a sound left from the start ends as the game comes back to the front.

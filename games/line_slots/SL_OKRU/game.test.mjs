@@ -19,7 +19,7 @@ import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
-import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_OKRU", { before: (stand) => (stand.balance = balance) });
 const lines = server.init({ player: {} }).gameData.lines;
@@ -1030,4 +1030,15 @@ test("a hand-off in one text is told as it arrives, then with its address and na
   assert.ok(arrived >= 0, "its arrival was not told");
   assert.ok(lines.indexOf(handOffLine.replace("{url}", game.server.url), arrived) > arrived);
   assert.ok(!lines.some((text) => text.includes(handOff.cookie)), "the token was logged");
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  const lit = async (game) => {
+    const shown = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++)
+        if (await game.visible(`Overlay/Cell${row}${reel}`)) shown.push(`${row},${reel}`);
+    return shown;
+  };
+  await laterInitLightsItsCells(await start(t), { lit, win: { wins: [{ lineIndex: 1, positions: [0, 1, 2] }] } });
 });

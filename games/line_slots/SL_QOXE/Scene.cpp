@@ -16,6 +16,8 @@ SlotOptions Rules() {
     return {.Lines = 0,
             // The press zeroes the win before the balance is checked: a refused spin clears it too.
             .winAtPress = WinAtPress::Zeroed,
+            // A later init's line table gives the cells that a win lights.
+            .laterInitLines = LaterInitLines::WinCells,
             .payload = SpinPayload::Data,
             // The reels' loop plays on through the last landing, until the win lines or a loss end it.
             .spinSound = SpinSound::AtWins,

@@ -1,4 +1,4 @@
-import { lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
+import { laterInitLightsItsCells, lostAgainOnReturn } from "../../../kit/line_slot/scenarios.mjs";
 import {
   checkButtonsInPlaceOfMenu,
   checkClipAfterReturns,
@@ -935,4 +935,8 @@ test("details: a result with a cell that is no number, an id beyond the pictures
   await game.checkBalance();
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t), { drawn: null });
 });

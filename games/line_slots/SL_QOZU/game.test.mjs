@@ -1,3 +1,4 @@
+import { laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import {
   awayByHost,
   checkAnswerLog,
@@ -1141,4 +1142,8 @@ test("details: a picked card rocks about its face by at most 15 degrees until th
   assert.equal(await outcome(), "0", "straight before the reveal");
   await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
   assert.equal((await game.node(`${card(1)}/Card`)).rotation, 0);
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t), { win: { wins: [{ line: 1, positions: [0, 1, 2] }] } });
 });

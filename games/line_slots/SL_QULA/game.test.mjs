@@ -27,7 +27,7 @@ import {
   test,
 } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { focusWhilePausedIsNoReturn } from "../../../kit/line_slot/scenarios.mjs";
+import { focusWhilePausedIsNoReturn, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 
@@ -1745,3 +1745,14 @@ test("the spin settles as the presentation ends, or as the count of its win ends
 
 test("the launcher reads the game as turning both ways and locks no orientation", async (t) =>
   checkLauncherTurnsBothWays(await start(t)));
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  const lit = async (game) => {
+    const bright = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) if (!(await isDimmed(game, row, reel))) bright.push(`${row},${reel}`);
+    return bright;
+  };
+  const win = { wins: [{ line: 1, positions: [0, 1, 2] }] };
+  await laterInitLightsItsCells(await start(t), { lit, win, drawn: null });
+});

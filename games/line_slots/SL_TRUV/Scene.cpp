@@ -14,6 +14,8 @@ SlotOptions Rules() {
             .debitFormat = "F2",
             // The press zeroes the win before the balance is checked: a refused spin clears it too.
             .winAtPress = WinAtPress::Zeroed,
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{11, 7, 9, 9, 11}, {10, 10, 10, 10, 9}, {8, 11, 11, 11, 8}},
             .payload = SpinPayload::SentDeta,
             // It plays once; each reel that lands in its own time ends it as it settles.

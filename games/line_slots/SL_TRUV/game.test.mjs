@@ -1,3 +1,4 @@
+import { laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import {
   checkAutoSpinAcrossFreeSpins,
   checkAutoSpinEndClicks,
@@ -961,4 +962,8 @@ describe("the barque's line cells, pay texts and popups at odd moments", () => {
     }
     await game.rest({ within: 20 });
   });
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t));
 });

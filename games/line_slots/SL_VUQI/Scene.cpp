@@ -13,6 +13,8 @@ SlotOptions Rules() {
     return {.Lines = 20,
             // The press zeroes the win before the balance is checked: a refused spin clears it too.
             .winAtPress = WinAtPress::Zeroed,
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .initialMatrix = {{8, 11, 11, 9, 8}, {10, 10, 10, 10, 9}, {11, 10, 7, 11, 11}},
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,

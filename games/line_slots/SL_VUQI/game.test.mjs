@@ -13,7 +13,7 @@ import {
   spin,
   checkStopSoundEveryReel,
 } from "../../../kit/line_slot/player.mjs";
-import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, FRAME, launch, prepare, test } from "../../../tests/support/game.mjs";
 import {
   apart,
@@ -1026,3 +1026,7 @@ test("details: a retrigger's sequence held for its count goes on one frame's tim
 
 test("reels stopped together in turbo each land to their own stop sound", async (t) =>
   checkStopSoundEveryReel(await start(t)));
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t));
+});

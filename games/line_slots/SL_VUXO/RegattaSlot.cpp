@@ -46,6 +46,7 @@ void RegattaSlot::Bets::ReadFeatures(const Json& message) {
 }
 
 void RegattaSlot::Bets::ShowFirstTexts() {
+    slot.y_string = slot.initialData.gameData.lines;
     slot.Shuffle(*slot.parts.normal);
     slot.Shuffle(*slot.parts.storm);
 }
@@ -205,7 +206,7 @@ void RegattaSlot::Lines::CheckPayoutLineBackend() {
                 std::ranges::none_of(cells, [&](Cell seen) { return seen.row == cell.row && seen.reel == cell.reel; }))
                 cells.push_back(cell);
     for (const LineWin& win : slot.lineWins) {
-        const PayLine& line = lines.at(win.lineIndex);
+        const PayLine& line = slot.y_string.at(win.lineIndex);
         slot.parts.PayCalculator->GeneratePayoutLinesBackend(line, int(line.size()), int(win.positions.size()));
     }
     for (const Cell cell : cells) StartGameAnimation(cell);

@@ -99,6 +99,8 @@ private:
     bool playsStorm = false;
     /// The lines of the last result have been revealed, or it had none.
     bool lineShowed = true;
+    /// The pay lines as the first init gave them, along which a win's line is drawn; its cells follow the latest init.
+    std::vector<PayLine> y_string;
     Timer FS_Tween;
     RoutineHandle Freespintweenroutine;
 };

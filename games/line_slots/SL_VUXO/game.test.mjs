@@ -1824,3 +1824,26 @@ describe("odd answers, a count of lines, the paytable's rest and the readouts", 
     await game.rest();
   });
 });
+
+test("details: a later init's line table leaves a win's line drawn along the rows of the first", async (t) => {
+  const game = await start(t);
+  const rowsOfLine = async () => {
+    await game.until(async () => (await dimLines(game)) === 1, { within: 6 });
+    const [{ points }] = await game.nodes("LineContainerDisable/Line");
+    const row = points[0].y - points[1].y;
+    return points.slice(0, 6).map(({ y }) => Math.round((points[0].y - y) / row));
+  };
+  const win = () =>
+    shape(game, (answer) =>
+      Object.assign(answer.payload, { winAmount: 0.05, lineWins: [{ lineIndex: 3, positions: [0, 1, 2] }] }),
+    );
+  win();
+  await spin(game, "loss");
+  const first = await rowsOfLine();
+  await game.rest();
+  await pushInitAgain(game, (init) => (init.gameData.lines[3] = init.gameData.lines[3].map(() => 0)));
+  win();
+  await spin(game, "loss");
+  assert.deepEqual(await rowsOfLine(), first);
+  await game.rest();
+});

@@ -31,6 +31,8 @@ SlotOptions Rules() {
     return {.Lines = 9,
             // The press zeroes the win before the balance is checked: a refused spin clears it too.
             .winAtPress = WinAtPress::Zeroed,
+            // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+            .laterInitLines = LaterInitLines::WinCells,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "index", "option"},
             .debitSeconds = 0.5f,

@@ -27,6 +27,7 @@ import {
   closesAMinuteAway,
   drawnLines,
   focusWhilePausedIsNoReturn,
+  laterInitLightsItsCells,
 } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
@@ -1630,4 +1631,8 @@ describe("bets over the balance, wins without cells, the gems' levels and sums, 
     assert.match(specials, /Three or more lamps light the gems/);
     assert.match(specials, /The pick stands in for every symbol/);
   });
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t), { drawn: null });
 });

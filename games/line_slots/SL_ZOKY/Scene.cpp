@@ -16,6 +16,8 @@ SlotOptions Rules() {
         .openingBalanceFormat = "F2",
         // The last win stays in its label while the next spin turns, until that spin's answer gives its own.
         .winClearsAtSpin = false,
+        // A later init's line table gives the cells that a win lights; its lines stay as the first gave them.
+        .laterInitLines = LaterInitLines::WinCells,
         .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
         .payload = SpinPayload::SentDeta,
         // The reels' loop plays on through the last landing, until the win lines or a loss end it.

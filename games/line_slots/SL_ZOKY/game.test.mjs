@@ -26,7 +26,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { checkTooLowToSpin } from "../../../kit/line_slot/scenarios.mjs";
+import { checkTooLowToSpin, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
 const suitcase = (index) => `SuitcaseBonus/BonusGame/Yard/Suitcase${index}`;
@@ -1042,4 +1042,8 @@ test("a hand-off in one text is told as it arrives, then with its address and na
   assert.ok(arrived >= 0, "its arrival was not told");
   assert.ok(lines.indexOf(handOffLine.replace("{url}", game.server.url), arrived) > arrived);
   assert.ok(!lines.some((text) => text.includes(handOff.cookie)), "the token was logged");
+});
+
+test("details: a later init's line table gives a win's cells, while its line object stays as the first init drew it", async (t) => {
+  await laterInitLightsItsCells(await start(t), { drawn: "SceneLines/Line2" });
 });

@@ -36,7 +36,7 @@ void LineChooser::Apply(bool draws) {
     Node& buttons = (*lines->GetNode().Parent())["LineButtons"];
     for (int number = 1; number <= buttonCount; ++number) {
         if (Node* button = buttons.Find(fmt::format("LineButton{}", number))) button->SetActive(number <= linecounter);
-        if (draws && number <= linecounter) lines->DrawLine(number - 1);
+        if (draws && number <= linecounter) lines->DrawButtonLine(number - 1);
     }
 }
 

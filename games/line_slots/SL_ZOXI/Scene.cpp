@@ -15,6 +15,9 @@ SlotOptions Rules() {
     return {.Lines = 0,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
+            // A later init's line table gives a win's cells and the lines drawn for it; the line buttons and the lines
+            // that they show keep the first's.
+            .laterInitLines = LaterInitLines::WinLines,
             .payload = SpinPayload::SentDeta,
             // The reels' loop plays on through the last landing, until the win lines or a loss end it.
             .spinSound = SpinSound::AtWins,

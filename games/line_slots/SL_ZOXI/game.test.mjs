@@ -1,4 +1,4 @@
-import { closesHeldUnderLostLink } from "../../../kit/line_slot/scenarios.mjs";
+import { closesHeldUnderLostLink, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import {
   answerPick,
   awayByHost,
@@ -1141,4 +1141,8 @@ test("a hand-off in one text is told as it arrives, then with its address and na
   assert.ok(arrived >= 0, "its arrival was not told");
   assert.ok(lines.indexOf(handOffLine.replace("{url}", game.server.url), arrived) > arrived);
   assert.ok(!lines.some((text) => text.includes(handOff.cookie)), "the token was logged");
+});
+
+test("details: a later init's line table gives the cells that a win lights", async (t) => {
+  await laterInitLightsItsCells(await start(t), { drawnFollows: true });
 });
