@@ -1916,3 +1916,20 @@ describe("second look: the wheel's neighbours, autoplay around it, and answers t
     game.takeFaults();
   });
 });
+
+test("a synced balance is the one the next stake comes off; a jackpot sync without values keeps the pools", async (t) => {
+  const game = await open(t);
+  const values = { grandJackpot: "11", majorJackpot: "12", minorJackpot: "13", miniJackpot: "14" };
+  game.server.push("jackpot:sync", { values });
+  await game.frames(2);
+  game.server.push("jackpot:sync", { gameId: "SL_ZEKU" });
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$11", "$12", "$13", "$14"]);
+  game.server.push("balance:sync", JSON.stringify({ balance: 500 }));
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE : 500.00");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.text("Balance"), "BALANCE : 497.50");
+});

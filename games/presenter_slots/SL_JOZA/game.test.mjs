@@ -2510,3 +2510,17 @@ test("details: the host's hidden and shown messages silence the game and give it
     ["1", 0.5, true],
   ]);
 });
+
+test("a size from the platform turns the game 0.2 s later, and a second one within that wait replaces the first", async (t) => {
+  const game = await open(t);
+  const applied = (size) => game.log.filter(({ text }) => text.startsWith(`[OrientationChange] Dimensions: ${size},`));
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  near(await game.timeUntil(() => applied("1080x1920").length > 0, { every: 0, within: 2 }), 0.2, 0.04);
+  await game.step(1);
+  const earlier = applied("1080x1920").length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1200,1920");
+  await game.step(0.3);
+  assert.deepEqual([applied("1080x1920").length, applied("1200x1920").length], [earlier, 1]);
+});
