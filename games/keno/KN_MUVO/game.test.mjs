@@ -708,6 +708,23 @@ describe("the keno board and its strip at the edges of their rules", () => {
     );
   });
 
+  test("the pay table hides every row once the picks are cleared, and once a later init allows fewer than stand", async (t) => {
+    const game = await start(t);
+    const blank = ["", "", "", "", ""];
+    await pick(game, 1, 2, 3);
+    assert.notDeepEqual(await payAmounts(game, 5), blank);
+    await game.tap("Clear");
+    assert.deepEqual(await payAmounts(game, 5), blank);
+    await pick(game, 1, 2, 3, 4);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.maximumPicks = 2;
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.deepEqual([await showing(game, "picked"), await payAmounts(game, 5)], [[1, 2, 3, 4], blank]);
+    await chooseBet(game, 1);
+    assert.deepEqual(await payAmounts(game, 5), blank);
+  });
+
   test("a draw without hits keeps the table plain and marks the row of no hits green at its end", async (t) => {
     const game = await start(t);
     await pick(game, 1, 2, 3);

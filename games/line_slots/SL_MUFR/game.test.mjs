@@ -176,6 +176,32 @@ test("after a round of auto spin with one winning line, turbo rests 0.2 s where 
   await game.checkBalance();
 });
 
+test("the first init lays the fixed start grid, every cell animating; a later init and a spin leave it to the reels", async (t) => {
+  const game = await start(t);
+  const reels = [
+    [8, 1, 7],
+    [10, 8, 7],
+    [10, 7, 10],
+    [10, 8, 7],
+    [8, 10, 7],
+  ];
+  const cell = (reel, row) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+  const grid = async () => {
+    const shown = [];
+    for (const [reel, ids] of reels.entries()) for (const row of ids.keys()) shown.push((await cell(reel, row)).sprite);
+    return shown;
+  };
+  const fixed = reels.flatMap((ids) => ids.map((id) => `symbol/${id}`));
+  await game.step(0.2);
+  assert.deepEqual(await grid(), fixed);
+  for (const [reel, ids] of reels.entries())
+    for (const row of ids.keys()) assert.ok((await cell(reel, row)).frame >= 0, `reel ${reel} row ${row} animates`);
+  await game.play("loss");
+  const landed = await grid();
+  await pushInitAgain(game, () => {});
+  assert.deepEqual(await grid(), landed);
+});
+
 test("a low-balance error ends the spin and auto spin and opens the low-balance popup; the link stays", async (t) => {
   const game = await start(t);
   await game.tapThrough("AutoCount/Plus", "AutoCount/Plus");

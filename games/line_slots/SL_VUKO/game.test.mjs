@@ -138,6 +138,20 @@ test("tiers start at 5, 10 and 15 total bets; a scatter pay takes the third with
   await game.checkBalance();
 });
 
+test("a scatter pay with no won line opens its popup as the win is written, with no lines to wait for", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.payload.wins = [];
+    answer.payload.winAmount = answer.scatter.amount = 6;
+  });
+  await spin(game, "scatter");
+  await game.until(async () => (await game.text("Win/Value")) === "6.000", { within: 10 });
+  near(await game.timeUntil(() => game.visible("WinPopup")), 0, 0.05);
+  assert.equal(await tierShown(game), "tier/mega");
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
 test("a skipped popup ends the round 2 s later; in auto spin every popup holds 2 s more and no round waits", async (t) => {
   const game = await start(t);
   await spin(game, "big win");

@@ -239,6 +239,18 @@ test("a win whose lines name no cells counts up and ends, without a line-by-line
   await game.checkBalance();
 });
 
+test("a win that names no lines shows no first phase and no win sound, counts up and ends the round", async (t) => {
+  const game = await open(t);
+  const payload = await land(game, "winning", (sent) => (sent.lineWins = []));
+  await game.step(1);
+  assert.equal(await game.text("WinReadout/Win"), payload.winAmount.toFixed(2));
+  await game.untilTappable("Spin");
+  assert.equal(await game.visible("Phase1TotalWin"), false);
+  assert.ok(!game.log.some(({ text }) => text.startsWith("[PlayTwoPhaseWinLines]")));
+  assert.ok(!game.sounds.some(({ clip }) => clip === "win" || clip === "big-win"));
+  await game.checkBalance();
+});
+
 test("an offered nudge pulses its button, slides the reel on a tap and presents the server's answer", async (t) => {
   const game = await open(t);
   await land(game, "nudge");
