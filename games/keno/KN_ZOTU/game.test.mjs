@@ -1255,3 +1255,18 @@ describe("the way out from a link given up while its socket stays open", () => {
         line: "Disconnect during intentional exit — popup suppressed",
       }));
 });
+
+describe("the count panel and the picks", () => {
+  test("a number tapped while the count panel is open gives Clear back, and the bet stays shaded", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const reach = async () => [await game.tappable("Clear"), await game.tappable("StakePlus")];
+    await game.tap("Random");
+    await pick(game, 9);
+    assert.deepEqual([await game.visible("RandomPanel"), ...(await reach())], [true, true, false]);
+    await game.tap("Board/Number9");
+    assert.deepEqual(await reach(), [false, false]);
+    await pick(game, 4);
+    await game.tap("Random");
+    assert.deepEqual([await game.visible("RandomPanel"), ...(await reach())], [false, true, true]);
+  });
+});
