@@ -9,10 +9,15 @@ UIManager::UIManager(Keno::Table stand, Keno::KenoView shared, Controls own)
     Bind(*view.Reset_Button, [this] { controls.PayoutHighlight->SetActive(false); });
     Bind(*controls.Clear_Button, [this] { Clear(); });
     Bind(*controls.Turbo_Button, [this] { SetTurbo(!turboSpin); });
-    Bind(*controls.RND_Button, [this] { controls.RNDPanel->SetActive(!controls.RNDPanel->IsActiveSelf()); });
+    Bind(*controls.RND_Button, [this] { ShowCountPanel(!controls.RNDPanel->IsActiveSelf()); });
     for (int count = 1; const Ref<Button>& button : controls.RND_NumberButtons)
         button->onClick.Add(this, [this, asked = count++] { PickRandomIndices(asked); });
     view.board->onTap.Add(this, [this] { controls.PayoutHighlight->SetActive(false); });
+    // A number picked or taken back while the count panel is open gives Clear back; the bet stays shaded.
+    view.board->onPicksChanged.Add(this, [this] {
+        clearShaded = false;
+        ShowControls();
+    });
     SetTurbo(false);
 }
 
@@ -28,7 +33,7 @@ void UIManager::ShowControls() {
     const bool canPlay = view.board->PickCount() > 0 && !isDrawing;
     const bool isChoosingCount = controls.RNDPanel->IsActiveSelf();
     view.Play_Button->SetInteractable(canPlay);
-    controls.Clear_Button->SetInteractable(canPlay && !isChoosingCount);
+    controls.Clear_Button->SetInteractable(canPlay && !clearShaded);
     view.StakeMinus_Button->SetInteractable(betCounter > 0 && !isChoosingCount);
     view.StakePlus_Button->SetInteractable(betCounter < BetCount() - 1 && !isChoosingCount);
     view.Reset_Button->GetNode().SetActive(isReset && !isDrawing);
@@ -52,9 +57,14 @@ void UIManager::Clear() {
     controls.PayoutHighlight->SetActive(false);
 }
 
+void UIManager::ShowCountPanel(bool shown) {
+    controls.RNDPanel->SetActive(shown);
+    clearShaded = shown;
+}
+
 void UIManager::PickRandomIndices(int count) {
     table.audio->Play("button");
-    controls.RNDPanel->SetActive(false);
+    ShowCountPanel(false);
     ResetGame();
     view.board->PickRandoms(count);
 }
@@ -67,7 +77,7 @@ void UIManager::SetTurbo(bool on) {
 
 void UIManager::BeginDraw() {
     offersTurbo = true;
-    controls.RNDPanel->SetActive(false);
+    ShowCountPanel(false);
     Tweens::Kill(*controls.PayoutHighlight);
     controls.PayoutHighlight->SetPosition(view.payRows.PlaceOf(0));
     controls.PayoutHighlight->SetActive(true);

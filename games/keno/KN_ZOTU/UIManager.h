@@ -31,6 +31,7 @@ private:
 
     void Bind(Button& button, std::function<void()> action);
     void Clear();
+    void ShowCountPanel(bool shown);
     void PickRandomIndices(int count);
     void SetTurbo(bool on);
     void HighlightPayout(int hits);
@@ -39,6 +40,8 @@ private:
     bool turboSpin = false;
     /// The turbo switch stands in for the betting buttons until a draw has quite finished.
     bool offersTurbo = false;
+    /// Opening the count panel shades Clear until the panel closes or the picks change.
+    bool clearShaded = false;
 };
 
 } // namespace Platform::Games::KN_ZOTU

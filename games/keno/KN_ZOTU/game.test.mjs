@@ -1255,3 +1255,128 @@ describe("the way out from a link given up while its socket stays open", () => {
         line: "Disconnect during intentional exit — popup suppressed",
       }));
 });
+
+describe("the edges of the stake, the picks and the way out", () => {
+  test("a balance of the bet exactly draws and shows 0.00 meanwhile; pushed, it is no low balance, and a cent under is", async (t) => {
+    const game = await launch(t, "KN_ZOTU", { before: (server) => (server.balance = 0.5) });
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.2);
+    assert.deepEqual(
+      [await game.visible("LowBalancePopup"), game.server.requests.length, await game.balanceText()],
+      [false, 1, "0.00"],
+    );
+    await game.rest();
+    game.server.syncBalance(0.5);
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("LowBalancePopup"), await game.balanceText()], [false, "0.50"]);
+    game.server.syncBalance(0.49);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+  });
+
+  test("the pick limit's notice closed early leaves a second one its own two seconds", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, ...Array.from({ length: 15 }, (_, index) => index + 1));
+    await game.tap("Board/Number16");
+    await game.step(1.5);
+    await game.tap("MaxPopup/Ok");
+    await game.tap("Board/Number17");
+    await game.step(1.9);
+    assert.equal(await game.visible("MaxPopup"), true);
+    await game.step(0.2);
+    assert.equal(await game.visible("MaxPopup"), false);
+  });
+
+  test("the draw asks for the picks in their order once one is taken back", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 30, 5, 17);
+    await game.tap("Board/Number5");
+    await pick(game, 2);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.2);
+    assert.deepEqual(game.server.requests[0].payload.picks, [30, 17, 2]);
+  });
+
+  test("a number tapped while the count panel is open gives Clear back, and the bet stays shaded", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const reach = async () => [await game.tappable("Clear"), await game.tappable("StakePlus")];
+    await game.tap("Random");
+    await pick(game, 9);
+    assert.deepEqual([await game.visible("RandomPanel"), ...(await reach())], [true, true, false]);
+    await game.tap("Board/Number9");
+    assert.deepEqual(await reach(), [false, false]);
+    await pick(game, 4);
+    await game.tap("Random");
+    assert.deepEqual([await game.visible("RandomPanel"), ...(await reach())], [false, true, true]);
+  });
+
+  test("clear after a draw empties the large ball, every ball and the count", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    await game.tap("Clear");
+    const texts = (await game.nodes("Machine/Ball/Label")).map(({ text }) => text);
+    assert.deepEqual(
+      [await game.text("MainNumber/Value"), await game.text("LargeBall/Label"), texts.every((text) => text === "")],
+      ["00", "", true],
+    );
+  });
+
+  test("in turbo, hits one ball apart leave the hit bar on the last hit's row", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 1, 2, 3, 4);
+    game.server.force({ drawn: [1, 2, 3, 4, ...Array.from({ length: 16 }, (_, index) => index + 20)] });
+    await game.tapThrough("Play", "Turbo");
+    await game.until(async () => (await game.text("MainNumber/Value")) === "6", { every: 1 / 60 });
+    await game.step(0.7);
+    near(await middleOf(game, "Highlight"), await middleOf(game, "Row4"));
+  });
+
+  test("the scaler's match for each shape of window", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const told = () => game.log.filter(({ text }) => /Match set to/.test(text)).map(({ text }) => text);
+    for (const [size, match] of [
+      ["2400,1080", 1],
+      ["1600,1200", 0],
+      ["1080,2400", 0.4188],
+      ["1920,1080", 0.5],
+      ["1080,1920", 0.5],
+    ]) {
+      await game.member("OrientationChange", "SwitchDisplay", size);
+      await game.step(0.5);
+      const value = Number(told().at(-1).split(": ")[1]);
+      assert.ok(Math.abs(value - match) < 0.001, `${size}: ${value}`);
+    }
+  });
+
+  test("quit confirmed as an ExitUser comes leaves once, and the board takes no tap on the way", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await game.tap("Quit");
+    await game.untilTappable("QuitPopup/Yes");
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.1);
+    const from = game.sounds.length;
+    await game.tap("Board/Number9").catch(() => {});
+    assert.deepEqual(game.sounds.slice(from), []);
+    await game.untilLeft();
+  });
+
+  test("a second hand-off after the link was given up connects again, closes the popup and draws", async (t) => {
+    const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("ping", { silence: true, times: 5 }) });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    const entered = game.entered.length;
+    await game.handOffAgain();
+    await game.step(1);
+    assert.deepEqual([await game.visible("DisconnectPopup"), game.entered.length], [false, entered + 1]);
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.3);
+    assert.equal(game.server.requests.length, 1);
+  });
+});
