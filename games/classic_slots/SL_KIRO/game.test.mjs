@@ -268,6 +268,26 @@ test("the settings close keeps its buttons, locked, for 0.3 s while the panel fa
   assert.equal(await game.tappable("SettingsClose"), true);
 });
 
+test("the menu opened again while its fade-out still runs keeps its close buttons past the swap's wait", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(0.35);
+  await game.tap("SettingsClose");
+  await game.step(0.05);
+  // The rules, from the menu as it fades, put it away at once and give the open button back before its wait.
+  await game.tap("SettingsPanel/Rules");
+  await game.frames(1);
+  await game.tap("RulesPanel/Back");
+  await game.frames(1);
+  await game.tap("SettingsOpen");
+  await game.step(0.4);
+  assert.deepEqual(
+    [await game.visible("SettingsClose"), await game.tappable("SettingsClose"), await game.visible("SettingsOpen")],
+    [true, true, false],
+  );
+  assert.equal((await game.node("SettingsPanel")).alpha, 1);
+});
+
 test("the link tells of its spins in the game's words, and of a lost link nothing", async (t) => {
   const game = await launch(t, "SL_KIRO");
   assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
