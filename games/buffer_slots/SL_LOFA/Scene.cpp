@@ -20,7 +20,7 @@ Slot::ClientOptions Options() {
                                       {"transition", {"whoosh"}},
                                       {"reveal", {"reveal", "pop"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
-        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
+        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -60}, .scale = 0.78f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .captionsLineCount = true,
                .readsFullscreen = true,

@@ -57,14 +57,17 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
-                        // A pushed balance is shown without a word.
-                        .log = {.balanceSync = "",
-                                .received = "Received some_event with data: {0}",
-                                .firstInit = "{0}",
-                                .expiredAsDisconnect = true,
-                                .handOff = handOffLine,
-                                .authReceived = handOffRecordLine,
-                                .socketStateTrue = "my state is True"}},
+                        // The template's link lines, each message echoed as it came; a pushed balance is shown
+                        // without a word.
+                        .log =
+                            [] {
+                                SessionLog log = EchoedLinkLog();
+                                log.firstInit = "{0}";
+                                log.expiredAsDisconnect = true;
+                                log.handOff = handOffLine;
+                                log.authReceived = handOffRecordLine;
+                                return log;
+                            }()},
             // The first size, applied at once as the game starts, turns and fits the stage over the usual time too.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .animatesFirstLayout = true},
             // The switch that brings the sound back is heard to click.

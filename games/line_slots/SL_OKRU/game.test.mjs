@@ -12,6 +12,9 @@ import {
   timeToHide,
   timeToShow,
   handOffLine,
+  checkExitLog,
+  setUpLines,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
@@ -1019,6 +1022,14 @@ test("details: with the sound off the host's word of focus keeps the music muted
   await game.member("UIManager", "OnFocusChanged", "1");
   await game.step(0.3);
   assert.equal((await heardNow(game)).music ?? 0, 0);
+});
+
+test("the link is set up in its namespace's words after the hand-off, and the way out tells each of its steps", async (t) => {
+  const game = await start(t);
+  const lines = game.log.map(({ text }) => text);
+  const handOff = lines.indexOf(handOffLine.replace("{url}", game.server.url));
+  assert.deepEqual(lines.slice(handOff + 1, handOff + 3), setUpLines);
+  await checkExitLog(game, { logged: wayOutLines });
 });
 
 test("a hand-off in one text is told as it arrives, then with its address and namespace, never with its token", async (t) => {

@@ -38,10 +38,10 @@ void SlotManager::UpdateHeatUpText() {
     // The values for c symbols are the tenth symbol's entry c - 1.
     const std::vector<Managed::Symbol>& symbols = client.ui->InitialData().uiData.paylines.symbols;
     if (symbols.size() < 10) return;
-    // A count that the list does not reach pays nothing told: a later init's shorter list leaves no pay of the last.
+    // Only the counts that the list reaches are written: the others keep what they showed, the scene's "-" at first.
     const std::vector<double>& values = symbols[HeatUpSymbolId].multiplier;
-    for (std::size_t group = 0; group < parts.heatUpTexts.size(); ++group)
-        parts.heatUpTexts[group]->SetText(group + 1 < values.size() ? FormatNumber(values[group + 1]) : "-");
+    for (std::size_t group = 0; group < parts.heatUpTexts.size() && group + 1 < values.size(); ++group)
+        parts.heatUpTexts[group]->SetText(FormatNumber(values[group + 1]));
 }
 
 void SlotManager::OnRoundStart() {

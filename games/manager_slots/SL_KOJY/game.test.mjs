@@ -402,12 +402,12 @@ test("the rules tell the heat-up of each count that the init gives, fractions to
   }
   assert.deepEqual(await game.texts("RulesPanel/HeatUp/Value"), ["1", "2.5", "5", "-", "-", "-"]);
 
-  // A later init's shorter list leaves no pay of the one before.
+  // A later init's shorter list writes only the counts that it reaches: the others keep what they showed.
   const later = rules.init({ player: { balance: 100 } });
   later.uiData.paylines.symbols[9].multiplier = [0, 3];
   game.server.push("game:init", later);
   await game.frames(3);
-  assert.deepEqual(await game.texts("RulesPanel/HeatUp/Value"), ["3", "-", "-", "-", "-", "-"]);
+  assert.deepEqual(await game.texts("RulesPanel/HeatUp/Value"), ["3", "2.5", "5", "-", "-", "-"]);
   await game.tap("RulesPanel/Back");
   await game.play("loss");
   await game.checkBalance();

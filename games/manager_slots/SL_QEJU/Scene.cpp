@@ -2,7 +2,9 @@
 
 #include "SlotManager.h"
 #include "kit/feature_slot/SocketManager.h"
+#include "kit/slot_client/InfoPage.h"
 #include "kit/slot_client/ReadableCaptions.h"
+#include "kit/slot_manager/Paytable.h"
 
 namespace Platform::Games::SL_QEJU {
 namespace {
@@ -69,7 +71,8 @@ Managed::ClientOptions GameOptions() {
                .hostFocusWaitsForPause = true,
                // The quit entry is heard only in the quit popup's opening.
                .quitEntryClicks = false},
-        .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
+        // The paytable's pays are drawn on its page (`WritePays`): no init's symbol table is read into them.
+        .paytable = {.lastSymbolId = -1},
         // Three pages, turned round and round by the arrows at once, with the button's click; the number between them
         // tells the page that the last turn showed.
         .rulePages = 3,
@@ -89,7 +92,35 @@ Managed::ClientOptions GameOptions() {
 
 int StartSymbol(int) { return Random::Range(0, 10); }
 
+/// What each symbol from 0 to 10 pays for three, four and five of a kind, in multiples of the bet per line.
+constexpr std::array<std::array<double, 3>, 11> symbolPays{{{10, 40, 150},
+                                                            {8, 30, 100},
+                                                            {6, 20, 75},
+                                                            {5, 15, 50},
+                                                            {4, 12, 40},
+                                                            {2, 5, 20},
+                                                            {2, 5, 20},
+                                                            {1, 4, 15},
+                                                            {1, 4, 15},
+                                                            {1, 3, 10},
+                                                            {20, 60, 250}}};
+
+/// The pays at the top of the first page, above its pay lines.
+void WritePays(Node& page) {
+    Node& intro = Slot::Paragraph(page, "Payouts are multiples of the bet per line.").GetNode();
+    Node& grid = Slot::PayGrid(page, {270, 300});
+    for (int id = 0; id < int(symbolPays.size()); ++id) {
+        const std::array<double, 3>& pays = symbolPays[std::size_t(id)];
+        const Managed::Symbol symbol{.id = id, .multiplier = {pays.begin(), pays.end()}};
+        Slot::PayCard(grid, fmt::format("Pays{}", id), {fmt::format("symbol/{}", id)},
+                      Managed::RuleText(symbol, Managed::PaytableOptions{.payLine = "{0}  <b>{1}</b>"}));
+    }
+    intro.SetSiblingIndex(0);
+    grid.SetSiblingIndex(1);
+}
+
 void BuildRulePages(const Slot::RulePages& pages) {
+    WritePays(pages.Page(0));
     Node& rockets = pages.Page(1);
     Slot::Heading(rockets, "ROCKETS AND CRACKERS");
     Slot::Illustrated(rockets, "rocket-blue",

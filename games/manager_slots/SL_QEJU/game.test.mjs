@@ -540,6 +540,28 @@ test("the rules list what each symbol pays and, with no lines in the init, no pa
   await game.tap("RulesPanel/Back");
 });
 
+test("the paytable's pays are its own: neither the first init's symbol table nor a later one's rewrites them", async (t) => {
+  const sevens = (init) => init.uiData.paylines.symbols.forEach((symbol) => (symbol.multiplier = [7, 7, 7]));
+  const game = await open(t, "SL_QEJU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit: sevens, times: 1 })),
+  });
+  const pays = async () => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    const read = await Promise.all([0, 2, 9, 10].map((id) => game.text(`RulesPanel/Pays${id}/Pays`)));
+    await game.tap("RulesPanel/Back");
+    await game.step(0.5);
+    return read;
+  };
+  const own = ["5  150\n4  40\n3  10", "5  75\n4  20\n3  6", "5  10\n4  3\n3  1", "5  250\n4  60\n3  20"];
+  assert.deepEqual(await pays(), own);
+  const later = structuredClone(game.server.session.game.rules.init(game.server.session));
+  sevens(later);
+  game.server.push("game:init", JSON.stringify(later));
+  await game.step(0.5);
+  assert.deepEqual(await pays(), own);
+});
+
 test("the paytable opens on its first of three pages, its arrows turn it round at once with a click, and each turn writes the page's number", async (t) => {
   const game = await open(t, "SL_QEJU");
   const shown = async () => {
