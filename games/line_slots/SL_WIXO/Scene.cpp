@@ -69,6 +69,10 @@ CabinetOptions Witching() {
                         .doubt = {.endsOnPush = false},
                         // A pushed balance is not told either.
                         .log = {.balanceSync = "",
+                                // Each message is written as it came, before it is read, whatever it turns out to be.
+                                .received = "{0}",
+                                .init = "",
+                                .result = "",
                                 .expiredAsDisconnect = true,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",

@@ -1191,3 +1191,162 @@ test("a state of true from the server is logged with its value, a state of false
 test("details: a later init's line table gives a win's cells, while its line shows as the first init gave it", async (t) => {
   await laterInitLightsItsCells(await start(t));
 });
+
+describe("a fifth look: the link's notices, the requests' indexes, a win's cells and the clicks", () => {
+  const linesFrom = (game, from) => game.log.slice(from).map(({ text }) => text);
+
+  test("another device's notice opens its popup, whose button leaves the game", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 3 });
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("each message is logged once as it came, before it is read: one that does not read, and the server's ExitUser", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("result", "{not a record");
+    await game.step(0.5);
+    assert.equal(linesFrom(game, from).filter((line) => line === "{not a record").length, 1);
+    const message = JSON.stringify({ id: "ExitUser" });
+    game.server.push("result", message);
+    await game.step(0.5);
+    const lines = linesFrom(game, from);
+    assert.deepEqual(
+      lines.filter((line) => line === message || line === "Dispose my Socket"),
+      [message, "Dispose my Socket"],
+      lines.join("\n"),
+    );
+  });
+
+  test("an internal error and an alert are only logged", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "the vault is shut");
+    game.server.push("alert", "the moon is full");
+    await game.step(0.5);
+    const lines = linesFrom(game, from);
+    for (const line of ["Received error with data: the vault is shut", "Received alert with data: the moon is full"])
+      assert.ok(lines.includes(line), `${line} in ${lines.join("\n")}`);
+    for (const popup of ["DisconnectPopup", "AnotherDevicePopup", "LowBalancePopup"])
+      assert.equal(await game.visible(popup), false, popup);
+    assert.equal(await game.text("Balance/Value"), "1000.000");
+  });
+
+  test("an expired session is logged as a socket error and opens the disconnection popup", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.socketError("Session expired");
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+    const lines = linesFrom(game, from);
+    assert.ok(
+      lines.some((line) => line.startsWith("[ERROR] Socket error: ") && line.includes("Session expired")),
+      lines.join("\n"),
+    );
+    assert.ok(lines.includes("Session expired detected"), lines.join("\n"));
+  });
+
+  test("the music slider at a twentieth mutes the music", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.drag("SoundSettings/Music", { x: -600 });
+    const { box } = await game.node("SoundSettings/Music");
+    await game.drag("SoundSettings/Music", { x: -box.width * 0.39 });
+    const level = (await game.node("SoundSettings/Music")).value;
+    assert.ok(level > 0 && level < 0.1, `the music level is ${level}`);
+    assert.equal(await music(), 0);
+  });
+
+  test("a three of a kind animates the first three cells of its line and no other", async (t) => {
+    const game = await start(t);
+    const matrix = [
+      ["3", "5", "6", "7", "8"],
+      ["0", "0", "0", "1", "2"],
+      ["4", "6", "7", "8", "3"],
+    ];
+    game.server.fault("SPIN", {
+      edit: (answer) =>
+        Object.assign(answer, {
+          matrix,
+          payload: { ...answer.payload, winAmount: 0.4, wins: [{ line: 0, positions: [0, 1, 2], amount: 0.4 }] },
+        }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.rest();
+    const frames = async () => {
+      const seen = [];
+      for (let row = 0; row < 3; row++)
+        for (let reel = 0; reel < 5; reel++) seen.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame);
+      return seen;
+    };
+    const changed = new Set();
+    let last = await frames();
+    for (let step = 0; step < 60; step++) {
+      await game.step(1 / 30);
+      const now = await frames();
+      now.forEach((frame, cell) => frame !== last[cell] && changed.add(cell));
+      last = now;
+    }
+    assert.deepEqual(
+      [...changed].sort((a, b) => a - b),
+      [5, 6, 7],
+    );
+  });
+
+  test("the gamble asks at the bet's index as a number, and a coffin at the bet's index and its own", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetOne", "BetOne");
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilTappable(`${card(1)}/Pick`);
+    assert.equal(
+      sent(game, "GAMBLE").at(-1),
+      '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","lastWinning":2,"index":0}}',
+    );
+    await game.tap(`${card(1)}/Pick`);
+    // A second card tapped while the draw is awaited asks nothing more.
+    await game.tap(`${card(2)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.untilHidden("GambleGame", { within: 8 });
+    await game.rest();
+
+    await spin(game, "empty coffin");
+    await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+    await game.tap(`${coffin(3)}/Pick`);
+    await game.untilVisible(`${coffin(3)}/Text`, { within: 5 });
+    assert.equal(
+      sent(game, "BONUS").at(-1),
+      '{"type":"BONUS","payload":{"betIndex":2,"Event":"tap","lastWinning":0,"index":3}}',
+    );
+    await game.rest();
+  });
+
+  test("the paytable tells the coffin's rule from the server's words", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next", "PaytablePopup/Next");
+    assert.equal(
+      await game.text("PaytablePopup/Bonus/Text"),
+      "3 or more coffins anywhere open the crypt: dig until one is empty.",
+    );
+  });
+
+  test("the big win opens to the witch without a click, and the gamble opens with one", async (t) => {
+    const game = await start(t);
+    const opening = await clipsOf(game, async () => {
+      await spin(game, "big win");
+      await game.untilVisible("WinPopup", { within: 10 });
+    });
+    assert.equal(opening.includes("click"), false, opening.join());
+    await game.rest();
+    await spin(game, "gamble won");
+    await game.rest();
+    const gamble = await clipsOf(game, () => game.tap("Gamble"));
+    assert.ok(gamble.includes("click"), gamble.join());
+  });
+});
