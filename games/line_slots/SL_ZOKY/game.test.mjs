@@ -101,6 +101,25 @@ test("a win switches on its drawn lines, and the cells of the camera and above g
   for (let line = 1; line <= 15; line++) assert.equal(await game.visible(`SceneLines/Line${line}`), false);
 });
 
+test("each line-button handler logs its event; a press and a release change nothing on this client", async (t) => {
+  const game = await start(t);
+  await game.step(0.5);
+  const from = game.log.length;
+  await game.hover("LineButton3");
+  await game.tap("LineButton3");
+  await game.step(0.2);
+  assert.ok(await game.visible("SceneLines/Line3"));
+  await game.hover("Spin");
+  assert.equal(await game.visible("SceneLines/Line3"), false);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("run on pointer")),
+    ["run on pointer enter", "run on pointer down", "run on pointer up", "run on pointer exit"],
+  );
+});
+
 test("a scatter win opens mega whatever its size; tiers start at 10, 15 and 20 total bets", async (t) => {
   const game = await start(t);
   const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;

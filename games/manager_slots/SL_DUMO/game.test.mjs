@@ -1100,6 +1100,26 @@ test("a bonus inside free spins counts its own respins, and the free spins count
   await playOut(game, 300);
 });
 
+test("a bonus won inside free spins ends with no film of its own", async (t) => {
+  const game = await open(t);
+  game.server.force("link in free spins");
+  await game.tap("Spin");
+  let [bonus, endFilm] = [false, false];
+  await game.until(
+    async () => {
+      if (await game.tappable("FeatureStart")) await game.tap("FeatureStart");
+      if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+      const inBonus = await game.visible("BonusSlot");
+      if (bonus && (await game.visible("FeatureVideo/Video5"))) endFilm = true;
+      bonus ||= inBonus;
+      return bonus && !inBonus;
+    },
+    { within: 200, every: 0.05 },
+  );
+  assert.equal(endFilm, false);
+  await playOut(game, 300);
+});
+
 test("a dialogue stands for as long as its voice speaks", async (t) => {
   const game = await open(t);
   // The voices' lengths, as the game's art writes them: 0.1 s a note and 0.6 s of ring.

@@ -205,6 +205,18 @@ test("the rules give symbols 1 to 8 at the bet, and the cherry again in multiple
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   6\n4   1.5\n3   0.4");
 });
 
+test("each win box takes one of the three box pictures at random", async (t) => {
+  const game = await open(t);
+  const seen = new Set();
+  for (let round = 0; round < 3 && seen.size < 3; round++) {
+    await spin(game, "lines");
+    await game.untilVisible("Phase1TotalWin");
+    for (const { sprite } of await game.nodes("WinBox")) seen.add(sprite);
+    await game.rest();
+  }
+  assert.deepEqual([...seen].sort(), ["win-box", "win-box-ember", "win-box-ice"]);
+});
+
 test("lines show together while the win counts up, then one by one with the line popup", async (t) => {
   const game = await open(t);
   const payload = await spin(game, "lines", (payload) => {
