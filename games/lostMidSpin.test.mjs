@@ -13,8 +13,12 @@ const GAMES = [
   ["SL_TOKRA", { givesUpSilence: false }],
 ];
 
+// The slot-manager slots whose losing spin leaves its stake's figure on the balance until the next figure.
+const LEAVE_STAKE = ["SL_QERN", "SL_FUVI", "SL_BUVI", "SL_KOJY", "SL_WERN", "SL_ZEXA"];
+
 for (const entry of GAMES) {
-  const [code, options] = [entry].flat();
+  const [code, own] = [entry].flat();
+  const options = LEAVE_STAKE.includes(code) ? { ...own, leavesStake: true } : own;
   test(`${code}: a link lost while a spin is out leaves the server's balance behind its popup`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     await lostWhileASpinIsOut(game, options);

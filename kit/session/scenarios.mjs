@@ -90,7 +90,8 @@ export async function secondMinuteAway(game, { away, line = null, again = true, 
  * for one that it did. `spin` starts a round without waiting for it, by the request `request`; `lost` tells that the
  * game shows its notice of the link lost for good, and `leave` is the notice's way out, for a game whose popup is its
  * own; `roundSeconds` is how long an answered round may still play out. A game that never gives a silent link up
- * (`givesUpSilence` false) leaves that case to its own tests.
+ * (`givesUpSilence` false) leaves that case to its own tests. A game whose losing spin leaves its stake's figure on the
+ * balance (`leavesStake`) plays the answered spin as a loss, and shows the figure it showed before less the stake.
  */
 export async function lostWhileASpinIsOut(
   game,
@@ -102,9 +103,11 @@ export async function lostWhileASpinIsOut(
     lost = (at) => at.visible("DisconnectPopup"),
     leave = "DisconnectPopup/Ok",
     givesUpSilence = true,
+    leavesStake = false,
   } = {},
 ) {
   const { server } = game;
+  let shownBefore = null;
   const cases = [
     { name: "the spin's request cuts the link", before: () => server.fault(request, { drop: true, times: 1 }) },
     {
@@ -119,7 +122,12 @@ export async function lostWhileASpinIsOut(
       // The server's balance moved on unseen, so that only the answer's is its own.
       name: "the answered spin's link drops",
       played: true,
-      before: () => (server.balance += 50),
+      async before() {
+        server.balance += 50;
+        if (!leavesStake) return;
+        server.force("loss");
+        shownBefore = await game.shownBalance();
+      },
       async after(spins) {
         await game.until(() => server.requests.length > spins);
         await game.frames(2);
@@ -131,14 +139,23 @@ export async function lostWhileASpinIsOut(
     if (skip) continue;
     const balance = server.balance;
     const spins = server.requests.length;
-    before();
+    await before();
+    const staked = server.balance;
     await spin(game);
     await after(spins);
     await game.until(() => lost(game), { within });
     const checkShown = async (when) => {
       const shown = await game.shownBalance();
       const held = server.balance;
-      assert.ok(Math.abs(shown - held) < 0.005, `${name}, ${when}: the game shows ${shown}, the server has ${held}`);
+      if (played && leavesStake) {
+        const left = shownBefore - (staked - held);
+        assert.ok(held < staked, `${name}: the losing spin took no stake`);
+        assert.ok(
+          Math.abs(shown - left) < 0.005,
+          `${name}, ${when}: the game shows ${shown}, its stake leaves ${left}`,
+        );
+      } else
+        assert.ok(Math.abs(shown - held) < 0.005, `${name}, ${when}: the game shows ${shown}, the server has ${held}`);
     };
     // An answered spin may play out behind the popup first.
     if (!played) {

@@ -305,6 +305,30 @@ test("while won free spins wait for their start the bet stands still, and auto p
   await game.checkBalance();
 });
 
+test("a trigger spin's line win, which neither a popup nor the lines show, is on the balance as the spin ends", async (t) => {
+  const game = await open(t, CODE);
+  // The top line pays three of symbol 1, and the halves of the scatter stand on reels 3 and 4.
+  const rows = [
+    [1, 1, 1, 6, 7],
+    [1, 4, 2, 5, 1],
+    [7, 5, 4, 12, 2],
+    [3, 2, 8, 2, 12],
+  ];
+  game.server.force({ rows, golden: false });
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  const before = game.server.balance;
+  await game.tap("Spin");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const { winAmount, totalBetAmount, isFreeSpinTriggered } = lastPayload(game);
+  assert.ok(isFreeSpinTriggered && winAmount > 0);
+  near(game.server.balance, before - totalBetAmount + winAmount, 0.005);
+  near(await game.shownBalance(), game.server.balance, 0.005);
+  await game.tap("SpinControls/Start");
+  await game.until(async () => !(await game.visible("FreeSpinCounter")), { within: 120, every: 0.5 });
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a free-spin trigger in auto play runs into the free spins without a tap", async (t) => {
   const game = await open(t, CODE);
   await game.tapThrough("NormalSpeed", "TurboSpeed");
