@@ -1034,6 +1034,17 @@ describe("the way out from a link given up while its socket stays open", () => {
 describe("a fifth look: the cash-out, the switches, the link's words and the way out", () => {
   const clips = (game, from) => game.sounds.slice(from).map(({ clip }) => clip);
 
+  test("a cash-out frees the settings as it is pressed, while its answer is out", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tap("Start");
+    await game.step(0.3);
+    assert.deepEqual([await game.tappable("MinePlus"), await game.tappable("Start")], [true, false]);
+  });
+
   test("an auto start short of the stake warns and starts nothing, and the marks stay free", async (t) => {
     const game = await launch(t, "KN_SOBE", { before: (server) => (server.balance = 0.05) });
     await game.tapThrough("Tabs/Auto", "Cell1", "Start");
