@@ -34,9 +34,10 @@ void GameManager::Startbet() {
         else if (!MarkedCells().empty()) StartRoutine(Autobet());
         return;
     }
+    // Both a stop and a cash-out free the settings at once, before the round on show is over.
     ui->StartBet->SetInteractable(false);
+    ui->SettingsBlocker->SetActive(false);
     if (isAuto) {
-        ui->SettingsBlocker->SetActive(false);
         StopAutoLoop();
     } else {
         RaycastBlocker->SetActive(true);

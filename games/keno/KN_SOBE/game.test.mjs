@@ -1030,3 +1030,178 @@ describe("the way out from a link given up while its socket stays open", () => {
     test(`after ${how}, the exit's close of the socket is told as an intentional disconnect`, async (t) =>
       wayOutAfterLoss(await start(t), { reach, line: "Disconnect during intentional exit — popup suppressed" }));
 });
+
+describe("a fifth look: the cash-out, the switches, the link's words and the way out", () => {
+  const clips = (game, from) => game.sounds.slice(from).map(({ clip }) => clip);
+
+  test("a cash-out frees the settings as it is pressed, while its answer is out", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tap("Start");
+    await game.step(0.3);
+    assert.deepEqual([await game.tappable("MinePlus"), await game.tappable("Start")], [true, false]);
+  });
+
+  test("an auto start short of the stake warns and starts nothing, and the marks stay free", async (t) => {
+    const game = await launch(t, "KN_SOBE", { before: (server) => (server.balance = 0.05) });
+    await game.tapThrough("Tabs/Auto", "Cell1", "Start");
+    await game.step(0.5);
+    assert.deepEqual(
+      [game.server.requests.length, await game.visible("LowBalancePopup"), await game.text("Start")],
+      [0, true, "Start AutoBet"],
+    );
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Cell2");
+    assert.ok(await game.visible("Cell2/Border"));
+  });
+
+  test("the sound switch sounds as it mutes and not as it unmutes, the music switch both ways", async (t) => {
+    const game = await start(t);
+    await game.tap("Settings");
+    await game.step(0.4);
+    const heard = [];
+    for (const name of ["Sound", "CloseSound", "Music", "CloseMusic"]) {
+      const from = game.sounds.length;
+      await game.tap(`SettingsPopup/${name}`);
+      await game.step(0.1);
+      heard.push(clips(game, from).filter((clip) => clip === "button").length);
+    }
+    assert.deepEqual(heard, [1, 0, 1, 1]);
+  });
+
+  test("an answer whose id differs in letter case is not the answer", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    game.server.fault("DRAW", { edit: (answer) => (answer.id = "resultData"), times: 1 });
+    await game.tapThrough("Start", "Cell7");
+    await game.step(1.5);
+    assert.deepEqual([await game.visible("Cell7/Face"), await game.text("Start")], [false, "CASH OUT  0.00"]);
+  });
+
+  test("an empty namespace keeps playground, and one of blanks joins the root namespace", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    const token = await server.launchToken("KN_SOBE");
+    const before = server.received("connect /playground").length;
+    await game.member("SocketIOManager", "ReceiveAuthToken", server.url, token, "");
+    await game.step(0.5);
+    assert.equal(server.received("connect /playground").length, before + 1);
+    await game.member("SocketIOManager", "ReceiveAuthToken", server.url, token, "  ");
+    await game.step(0.5);
+    assert.equal(server.received("connect /").length, 1);
+  });
+
+  test("a reported size moves the match by the window's proportions to the design's", async (t) => {
+    const game = await start(t);
+    const matches = [];
+    for (const size of ["1080,2400", "2400,1080", "1280,720"]) {
+      const from = game.log.length;
+      await game.member("OrientationChange", "SwitchDisplay", size);
+      await game.step(0.5);
+      const line = game.log.slice(from).find(({ text }) => text.startsWith("[OrientationChange] Match set to: "));
+      matches.push(Math.round(Number(line.text.split(": ")[1]) * 1000) / 1000);
+    }
+    assert.deepEqual(matches, [0.419, 1, 0.5]);
+  });
+
+  test("the tab already chosen is chosen again, with its words, its sound and a cleared grid", async (t) => {
+    const game = await start(t);
+    const from = game.sounds.length;
+    await game.tap("Tabs/Manual");
+    assert.deepEqual([await game.text("Start"), clips(game, from)], ["Start Bet", ["button"]]);
+    await game.tapThrough("Tabs/Auto", "Cell1", "Tabs/Auto");
+    assert.equal(await game.visible("Cell1/Border"), false);
+  });
+
+  test("an auto round's balance is written 3 s after its reveal", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "Cell1");
+    game.server.force("mine at once");
+    game.server.force("mine at once");
+    await game.tap("Start");
+    await game.until(async () => (await faces(game)).length === 25, { within: 3 });
+    await game.step(2);
+    const early = await game.text("Balance/Value");
+    await game.step(1.2);
+    assert.deepEqual([early, await game.text("Balance/Value")], ["100", "99.9"]);
+    await game.tap("Start");
+    await untilStartReads(game, "START AUTOBET");
+  });
+
+  test("a word of another device is only logged, and play goes on", async (t) => {
+    const game = await start(t);
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.visible("DisconnectPopup"), await game.isInGame(), await game.tappable("Start")],
+      [false, true, true],
+    );
+  });
+
+  test("the exit button and the yes to leaving sound the button, and the way out covers the screen", async (t) => {
+    const game = await start(t);
+    let from = game.sounds.length;
+    await game.tap("Exit");
+    await game.step(0.4);
+    assert.deepEqual(clips(game, from), ["button"]);
+    from = game.sounds.length;
+    await game.tap("QuitPopup/Yes");
+    await game.step(0.1);
+    assert.deepEqual(clips(game, from), ["button"]);
+    await assert.rejects(game.tap("Start"), /cover/i);
+    await game.untilLeft();
+  });
+
+  test("a link closed before the way out is not told as its intentional disconnect", async (t) => {
+    for (const how of ["away", "dropped"]) {
+      const game = await start(t);
+      if (how === "away") {
+        await game.member("UIManager", "OnFocusChanged", "0");
+        await game.step(61);
+        await game.member("UIManager", "OnFocusChanged", "1");
+      } else game.server.drop();
+      await game.untilVisible("DisconnectPopup", { within: 3 });
+      const from = game.log.length;
+      await game.tap("DisconnectPopup/Ok");
+      await game.untilLeft();
+      const lines = game.log.slice(from).map(({ text }) => text);
+      assert.ok(
+        !lines.includes("Disconnect during intentional exit — popup suppressed"),
+        `${how}: ${lines.join("\n")}`,
+      );
+    }
+  });
+
+  test("the server's alert and internal error are only logged", async (t) => {
+    const game = await start(t);
+    game.server.push("alert", "hello");
+    game.server.push("internalError", "oops");
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.visible("ErrorPopup"), await game.visible("DisconnectPopup"), await game.tappable("Start")],
+      [false, false, true],
+    );
+  });
+
+  test("each popup's closer sounds the button", async (t) => {
+    const game = await launch(t, "KN_SOBE", { before: (server) => (server.balance = 0.05) });
+    const heard = [];
+    for (const [open, close] of [
+      ["Info", "InfoPanel/Close"],
+      ["Settings", "SettingsPopup/Close"],
+      ["Start", "LowBalancePopup/Ok"],
+      ["Exit", "QuitPopup/No"],
+    ]) {
+      await game.tap(open);
+      await game.step(0.4);
+      const from = game.sounds.length;
+      await game.tap(close);
+      await game.step(0.4);
+      heard.push(clips(game, from).join());
+    }
+    assert.deepEqual(heard, ["button", "button", "button", "button"]);
+  });
+});
