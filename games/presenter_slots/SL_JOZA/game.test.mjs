@@ -2524,3 +2524,19 @@ test("a size from the platform turns the game 0.2 s later, and a second one with
   await game.step(0.3);
   assert.deepEqual([applied("1080x1920").length, applied("1200x1920").length], [earlier, 1]);
 });
+
+test("an answer without a board lands five reels of blanks and still pays its win", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", (answer) => {
+    delete answer.payload.matrix;
+    delete answer.matrix;
+    answer.payload.paylineWins = [];
+    delete answer.payload.scatter;
+    answer.payload.winAmount = answer.payload.totalWin = 5;
+    delete answer.player;
+  });
+  await game.rest();
+  assert.equal(await game.text("Balance"), "BALANCE : 85");
+  assert.ok(game.log.some(({ text }) => text.includes("Invalid server reels/matrix sourceReels is null or empty")));
+  game.takeFaults();
+});
