@@ -450,6 +450,20 @@ test("a spin is heard by the reels' loop alone: a press makes no sound of its ow
   assert.equal(await game.visible("LowBalancePopup"), true);
 });
 
+test("neither the quick stop nor auto spin's stop makes a sound of its own", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.step(1);
+  const stop = await clipsOf(game, () => game.tap("Stop"), { frames: 3 });
+  await game.rest();
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(1);
+  const autoStop = await clipsOf(game, () => game.tap("AutoSpinStop"), { frames: 3 });
+  assert.deepEqual({ stop, autoStop }, { stop: [], autoStop: [] });
+  await game.rest();
+});
+
 test("auto spin short of the bet only opens the popup, at its press or before its next round: the last win stays", async (t) => {
   const pressed = await start(t);
   await spin(pressed, "ways win");
