@@ -65,7 +65,7 @@ void SlotBehaviour::WireButtons() {
     controls.MaxBet_Button->onClick.Add(this, [this] { bets->MaxBet(); });
     controls.Turbo_Button->onClick.Add(this, [this] { bets->TurboToggle(); });
     controls.StopSpin_Button->onClick.Add(this, [this] {
-        audio->PlayButtonAudio();
+        if (options.stopClicks) audio->PlayButtonAudio();
         StopSpinToggle = true;
         controls.StopSpin_Button->GetNode().SetActive(false);
     });

@@ -193,6 +193,8 @@ struct SlotOptions {
     float pauseAfterLoss = 0.2f;
     /// The pause follows the spin's own win, as its reels stand, and not what a feature after it leaves as the round's.
     bool pauseFollowsSpinWin = false;
+    /// The stop button clicks as it hurries the reels.
+    bool stopClicks = true;
     bool autoStopClicks = true;
     /// The auto-spin stop pressed while a round turns stays where it is, unusable, until that round is over; only then
     /// does auto spin's own button take its place.

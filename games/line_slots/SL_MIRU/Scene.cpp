@@ -22,7 +22,10 @@ SlotOptions Rules() {
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
             .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            // The spin button is also the quick stop, and the auto-spin button its own stop: neither press clicks.
+            .stopClicks = false,
+            .autoStopClicks = false};
 }
 
 /// Misses from the second on reopen the popup with their count, and the fifteenth gives the link up; the window's

@@ -229,6 +229,83 @@ test("the pick is asked for only once a pinata is picked, at random after 10 s, 
   await game.checkBalance();
 });
 
+test("a free spin's own win is no big win; the pick ends on a celebration of its free spins' total, not of its jackpot", async (t) => {
+  // The first free spin wins 10 bets; the total after the last is below 2 bets, then 6 bets.
+  for (const [total, tier] of [
+    [0.05, null],
+    [0.6, "tier/mega"],
+  ]) {
+    const game = await start(t);
+    await spin(game, "jackpot pick");
+    await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+    let answered = 0;
+    const edit = (answer) => (answer.payload.winAmount = ++answered === 1 ? 1 : total);
+    game.server.fault("SPIN", { edit, times: 5 });
+    await game.tap("PickJackpot/Pinata0");
+    let seenAfter = null;
+    await game.until(
+      async () => {
+        if (seenAfter === null && (await game.visible("BonusWin"))) seenAfter = answered;
+        return answered === 5 && (await game.tappable("Spin"));
+      },
+      { within: 120 },
+    );
+    if (!tier) {
+      assert.equal(seenAfter, null);
+      continue;
+    }
+    assert.equal(seenAfter, 5);
+    const celebration = [(await game.node("BonusWin/Tier")).sprite, (await game.node("BonusWin/Amount")).text];
+    assert.deepEqual(celebration, [tier, "0.600"]);
+  }
+});
+
+test("a pick answered without its feature reveals no tier and sounds no jackpot, and its free spins play", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  shape(game, "PICKJACKPOT", (answer) => (answer.payload.triggeredFeatures = []));
+  const before = game.sounds.length;
+  await game.tap("PickJackpot/Pinata0");
+  await game.rest();
+  assert.deepEqual(typesSent(game).slice(2), Array(5).fill("SPIN"));
+  const jackpotClips = game.sounds.slice(before).filter(({ clip }) => clip.startsWith("jackpot-"));
+  assert.deepEqual(jackpotClips, []);
+  await game.checkBalance();
+});
+
+test("the pick's free spins play on a balance short of the bet, each sent with the bet of the spin that brought them", async (t) => {
+  const game = await start(t, 0.2);
+  await game.tap("BetPlus");
+  // The spin takes the whole balance and wins nothing of its own.
+  shape(game, "SPIN", (answer) => (answer.payload.winAmount = 0));
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  await game.tap("PickJackpot/Pinata0");
+  await game.rest();
+  const spins = sentTexts(game).filter((text) => text.includes('"SPIN"'));
+  assert.equal(spins.length, 6);
+  for (const text of spins) assert.match(text, /"betIndex":1/);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
+
+test("a wheel answer with its list but no tier celebrates the mini, wherever the wheel stops", async (t) => {
+  const game = await start(t);
+  shape(game, "WHEELBONUS", (answer) => {
+    const [feature] = answer.payload.triggeredFeatures;
+    feature.spinHistory = ["major"];
+    delete feature.jackpotTier;
+  });
+  const before = game.sounds.length;
+  await spin(game, "wheel bonus");
+  await game.rest();
+  const jackpotClips = game.sounds.slice(before).filter(({ clip }) => clip.startsWith("jackpot-"));
+  assert.deepEqual(
+    jackpotClips.map(({ clip }) => clip),
+    ["jackpot-mini"],
+  );
+});
+
 test("the link bonus respins for as long as the server says it goes on", async (t) => {
   const game = await start(t);
   const flags = [];
@@ -448,6 +525,37 @@ test("a spin is heard by the reels' loop alone: a press makes no sound of its ow
   // The popup that tells why clicks as every popup's opening does.
   assert.deepEqual(await clipsOf(game, () => game.tap("Spin"), { frames: 10 }), ["click"]);
   assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
+test("neither the quick stop nor auto spin's stop makes a sound of its own", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.step(1);
+  const stop = await clipsOf(game, () => game.tap("Stop"), { frames: 3 });
+  await game.rest();
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(1);
+  const autoStop = await clipsOf(game, () => game.tap("AutoSpinStop"), { frames: 3 });
+  assert.deepEqual({ stop, autoStop }, { stop: [], autoStop: [] });
+  await game.rest();
+});
+
+test("the stop button's window opens as the answer comes in, however late, and a press within it stops at once", async (t) => {
+  const game = await start(t);
+  // Asked once the columns have started, 0.5 s in, and answered 3 s later.
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  near(await timeToStop(game, 0), 4, 0.1);
+  await game.rest();
+
+  await spin(game, "loss");
+  await game.step(2.2);
+  await game.tap("Stop");
+  near(await timeToStop(game, 0), 0, 0.05);
+  near(await timeToStop(game, 4), 0.2, 0.06);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("auto spin short of the bet only opens the popup, at its press or before its next round: the last win stays", async (t) => {
