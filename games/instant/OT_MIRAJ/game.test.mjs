@@ -782,3 +782,25 @@ describe("the way out from a link given up while its socket stays open", () => {
         line: "Disconnect caused by intentional exit — skipping popup",
       }));
 });
+
+describe("what a message from the server changes between and during rounds", () => {
+  test("a later init during a round leaves the win panel with the side's multiplier as the round ends", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tapThrough(...Array(4).fill("Split/Minus"));
+    assert.equal(await game.text("PurpleSide/Multiplier/Value"), "1.11");
+    game.server.force({ randomValue: 99 });
+    await game.tap("PurpleSide/Bet");
+    await game.step(1);
+    game.server.push("game:init", {
+      id: "initData",
+      gameData: { bets: [0.1, 0.5, 1, 2, 5], houseEdge: 10, targetRTP: 95 },
+      player: { balance: 50 },
+    });
+    await game.untilVisible("WinPanel", { within: 10 });
+    assert.deepEqual(
+      [await game.text("PurpleSide/Multiplier/Value"), await game.text("WinPanel/Times")],
+      ["2.24", "2.24X"],
+    );
+    await game.rest();
+  });
+});
