@@ -803,4 +803,14 @@ describe("what a message from the server changes between and during rounds", () 
     );
     await game.rest();
   });
+
+  test("a result that answers no bet still brings the balance that the next bet is weighed against", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const stray = { id: "ResultData", payload: { winAmount: 0, randomValue: 3 }, player: { balance: 0.05 } };
+    game.server.push("result", JSON.stringify(stray));
+    await game.step(0.5);
+    await game.tap("BlueSide/Bet");
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("LowBalancePopup"), game.server.requests.length], [true, 0]);
+  });
 });
