@@ -25,7 +25,6 @@ void GameManager::StartRound(Range range) {
 }
 
 Routine GameManager::AccumulateResult(Range range) {
-    const double multiplier = multipliers[range];
     cabinet.audio->Play("spin");
     view.winningui_Object->SetActive(false);
     view.dial->ShowPlaying(true);
@@ -41,7 +40,8 @@ Routine GameManager::AccumulateResult(Range range) {
     co_await Wait(Dial::stopEaseDuration + 0.2);
 
     view.dial->ShowPlaying(false);
-    if (outcome.winAmount > 0) ShowWin(outcome.winAmount, multiplier);
+    // The side's multiplier as it stands now, which an init during the round may have worked out afresh.
+    if (outcome.winAmount > 0) ShowWin(outcome.winAmount, multipliers[range]);
     view.win_text->SetText(Money(outcome.winAmount));
     ShowServerBalance();
     co_await Wait(1);

@@ -125,6 +125,10 @@ void BuildScene(Node& root) {
         BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
                                         .entering = Entering::ByGame,
                                         .exitUser = ExitUser::LeaveGame,
+                                        // A result tells the balance that the next bet is weighed against, also one
+                                        // that answers no bet; no other message does.
+                                        .balanceIds = {"initData", "ResultData"},
+                                        .unaskedTellsBalance = true,
                                         // Each stay away runs a check of its own, which tells of the time-out again; a
                                         // word of lost focus while away starts the minute over.
                                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},

@@ -782,3 +782,102 @@ describe("the way out from a link given up while its socket stays open", () => {
         line: "Disconnect caused by intentional exit — skipping popup",
       }));
 });
+
+describe("what a message from the server changes between and during rounds", () => {
+  test("a later init during a round leaves the win panel with the side's multiplier as the round ends", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tapThrough(...Array(4).fill("Split/Minus"));
+    assert.equal(await game.text("PurpleSide/Multiplier/Value"), "1.11");
+    game.server.force({ randomValue: 99 });
+    await game.tap("PurpleSide/Bet");
+    await game.step(1);
+    game.server.push("game:init", {
+      id: "initData",
+      gameData: { bets: [0.1, 0.5, 1, 2, 5], houseEdge: 10, targetRTP: 95 },
+      player: { balance: 50 },
+    });
+    await game.untilVisible("WinPanel", { within: 10 });
+    assert.deepEqual(
+      [await game.text("PurpleSide/Multiplier/Value"), await game.text("WinPanel/Times")],
+      ["2.24", "2.24X"],
+    );
+    await game.rest();
+  });
+
+  test("a result that answers no bet still brings the balance that the next bet is weighed against", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const stray = { id: "ResultData", payload: { winAmount: 0, randomValue: 3 }, player: { balance: 0.05 } };
+    game.server.push("result", JSON.stringify(stray));
+    await game.step(0.5);
+    await game.tap("BlueSide/Bet");
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("LowBalancePopup"), game.server.requests.length], [true, 0]);
+  });
+});
+
+describe("the readouts and the run, between their rounds", () => {
+  test("an init on the plain message event is not read: the game has only the init's and the answers' events", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tap("Split/Minus");
+    const entered = game.entered.length;
+    game.server.push("message", {
+      id: "initData",
+      gameData: { bets: [0.1, 0.5], houseEdge: 10, targetRTP: 95 },
+      player: { balance: 50 },
+    });
+    await game.step(0.5);
+    assert.deepEqual([game.entered.length, await game.text("BlueSide/Chance/Value")], [entered, "38.00%"]);
+  });
+
+  test("a bet takes its stake off the balance at once, and the last win stays until the round shows its own", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    game.server.force({ randomValue: 10 });
+    await game.tap("BlueSide/Bet");
+    await game.rest();
+    const balance = game.server.balance;
+    game.server.force({ randomValue: 90 });
+    await game.tap("BlueSide/Bet");
+    await game.frames(1);
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("Win/Value")],
+      [(balance - 0.1).toFixed(2), "0.20"],
+    );
+    await game.step(5);
+    assert.equal(await game.text("Win/Value"), "0.20");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.00");
+  });
+
+  test("a counted run that a loss leaves short at its next round ends there, in manual mode", async (t) => {
+    const game = await launch(t, "OT_MIRAJ", { before: (server) => (server.balance = 0.15) });
+    game.server.force({ randomValue: 90 });
+    await game.tapThrough("Rounds", "Count3", "SelectRounds/Close", "AutoSwitch", "BlueSide/AutoBet");
+    await game.untilVisible("LowBalancePopup", { within: 12 });
+    // The stop button goes with the run, its label set as it goes.
+    const [{ children }] = await game.tree("StopAuto", { inactive: true });
+    assert.equal(children.map(({ text }) => text).find(Boolean), "Stop Auto Bet ");
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(10);
+    assert.deepEqual(
+      [game.server.requests.length, await game.visible("StopAuto"), (await game.node("AutoSwitch")).on],
+      [1, false, false],
+    );
+    assert.ok(await game.tappable("BlueSide/Bet"));
+  });
+
+  test("a counted run gives the controls back 2 s after its last round; a popup closed without a count keeps a run endless", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tapThrough("Rounds", "Count3", "SelectRounds/Close", "AutoSwitch", "BlueSide/AutoBet");
+    await game.until(() => game.server.requests.length === 3, { every: 0.05, within: 40 });
+    const sent = game.time;
+    await game.until(() => game.tappable("BlueSide/Bet"), { every: 0.05, within: 20 });
+    // 5.2 s for the pointer, 1 s on show, then the pause.
+    near(game.time - sent, 8.2);
+
+    const fresh = await launch(t, "OT_MIRAJ");
+    await fresh.tapThrough("Rounds", "SelectRounds/Close", "AutoSwitch", "BlueSide/AutoBet");
+    await fresh.until(() => fresh.server.requests.length === 2, { every: 0.1, within: 20 });
+    await fresh.tap("StopAuto");
+    await fresh.rest();
+  });
+});
