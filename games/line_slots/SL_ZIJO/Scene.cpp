@@ -38,9 +38,13 @@ SessionOptions Link() {
     log.expiredAsDisconnect = true;
     log.handOff = handOffLine;
     log.authReceived = handOffRecordLine;
+    // A JSON hand-off that does not read is dropped with no word beyond its receipt.
+    log.invalidAuth = "";
     // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
     // disconnection popup again, with its click as every opening has; focus back looks at nothing.
-    return {.keys = JsonKeys::AnyCase,
+    // A JSON hand-off without a namespace hands on an empty one, which keeps the namespace in use.
+    return {.recordLacksNameSpaceAsEmpty = true,
+            .keys = JsonKeys::AnyCase,
             .entering = Entering::ByGame,
             .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
             .log = log};
