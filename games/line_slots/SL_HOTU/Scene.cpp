@@ -59,13 +59,17 @@ SessionLog LongshipLog() {
     log.balanceSync = "Balance Sync Event: {0}";
     log.handOff = handOffLine;
     log.authReceived = handOffRecordLine;
+    // A JSON hand-off that does not read is dropped with no word beyond its receipt.
+    log.invalidAuth = "";
     return log;
 }
 
 CabinetOptions Longship() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The longship and the rune stone stand at the backdrop's edges.
-            .session = {.keys = JsonKeys::AnyCase,
+            // A JSON hand-off without a namespace hands on an empty one, which keeps the namespace in use.
+            .session = {.recordLacksNameSpaceAsEmpty = true,
+                        .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         // Each stay away runs the check anew: a second minute away tells of the time-out again and

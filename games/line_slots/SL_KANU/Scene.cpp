@@ -32,6 +32,8 @@ SessionLog RanchLog() {
     log.disposeSocket = "";
     log.handOff = handOffLine;
     log.authReceived = handOffRecordLine;
+    // A JSON hand-off that does not read is dropped with no word beyond its receipt.
+    log.invalidAuth = "";
     log.socketNamespace = "Namespace used :{0}";
     return log;
 }
@@ -40,7 +42,9 @@ CabinetOptions Ranch() {
     return {.theme = Leather(),
             // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
             // disconnection popup again; focus back looks at nothing.
-            .session = {.keys = JsonKeys::AnyCase,
+            // A JSON hand-off without a namespace hands on an empty one, which keeps the namespace in use.
+            .session = {.recordLacksNameSpaceAsEmpty = true,
+                        .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = RanchLog()},

@@ -78,7 +78,10 @@ void BuildMenu(const Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Cabinet cabinet =
         BuildCabinet(root, {.theme = Neon(),
-                            .session = {.keys = JsonKeys::AnyCase,
+                            // A JSON hand-off without a namespace hands on an empty one, which keeps the
+                            // namespace in use; one that does not read is dropped with no word beyond its receipt.
+                            .session = {.recordLacksNameSpaceAsEmpty = true,
+                                        .keys = JsonKeys::AnyCase,
                                         .entering = Entering::ByGame,
                                         // Each stay away runs the check anew, and tells of the
                                         // time-out each time, its popup opened with its click.
@@ -88,6 +91,7 @@ void BuildScene(Node& root) {
                                                 .expiredAsDisconnect = true,
                                                 .handOff = handOffLine,
                                                 .authReceived = handOffRecordLine,
+                                                .invalidAuth = "",
                                                 .setup = "Setup socket manager",
                                                 .socketNamespace = "Namespace used :{0}",
                                                 .waitingToClose = "Waiting for socket to close",

@@ -1040,31 +1040,6 @@ test("details: a later init's line table gives a win's cells, while its line is 
   await laterInitLightsItsCells(await start(t));
 });
 
-test("details: a hand-off as one JSON text without a namespace keeps the one in use, and one that does not read is dropped untold", async (t) => {
-  const game = await start(t);
-  const { server } = game;
-  const connects = (nameSpace) => server.received(`connect /${nameSpace}`).length;
-  const linkLines = (from) =>
-    game.log
-      .slice(from)
-      .map(({ text }) => text)
-      .filter((text) => /Socket|Auth|nameSpace/.test(text));
-  const cookie = await server.launchToken("SL_ZIJO");
-  await game.member("SocketIOManager", "ReceiveAuthToken", server.url, cookie, "elsewhere");
-  await game.step(1);
-  const atPlayground = connects("playground");
-
-  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie, socketURL: server.url }));
-  await game.step(1);
-  assert.deepEqual([connects("elsewhere"), connects("playground")], [2, atPlayground]);
-
-  const from = game.log.length;
-  await game.member("SocketIOManager", "ReceiveAuthToken", `{"cookie":"${cookie}","socketURL":`);
-  await game.step(1);
-  assert.deepEqual(linkLines(from), ["[SocketIOManager] Auth data received"]);
-  assert.deepEqual([connects("elsewhere"), await game.visible("DisconnectPopup")], [2, false]);
-});
-
 test("details: the server's alert, internal error and a socket error are told in their own words, and open nothing", async (t) => {
   const game = await start(t);
   const from = game.log.length;

@@ -26,6 +26,8 @@ SessionLog LagoonLog() {
     log.expiredAsDisconnect = true;
     log.handOff = handOffLine;
     log.authReceived = handOffRecordLine;
+    // A JSON hand-off that does not read is dropped with no word beyond its receipt.
+    log.invalidAuth = "";
     log.errorBefore = "Socket Error";
     log.received = "init";
     log.receivedAnswer = "{0}";
@@ -45,7 +47,9 @@ CabinetOptions Aquarium() {
             .clearsScenery = std::nullopt,
             // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
             // disconnection popup again, with its click; focus back looks at nothing.
-            .session = {.keys = JsonKeys::AnyCase,
+            // A JSON hand-off without a namespace hands on an empty one, which keeps the namespace in use.
+            .session = {.recordLacksNameSpaceAsEmpty = true,
+                        .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                         .log = LagoonLog()},
