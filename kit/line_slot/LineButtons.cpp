@@ -17,7 +17,11 @@ Vec2 LineButtonAt(const LineButtonLayout& layout, Vec2 grid, int line) {
 
 std::vector<Ref<Node>> BuildLineButtons(Node& holder, Vec2 centre, Vec2 grid, const LineButtonLayout& layout,
                                         const LineButtonFace& face,
-                                        std::function<void(int line, bool shown)> _ConnectedLine, int pointable) {
+                                        std::function<void(int line, bool shown)> _ConnectedLine, int pointable,
+                                        const LineButtonLogs& logs) {
+    const auto write = [](const std::string& log, int number) {
+        if (!log.empty()) Log::Info(fmt::runtime(log), number);
+    };
     std::vector<Ref<Node>> buttons;
     for (int line = 0; line < layout.count; ++line) {
         PanelOptions panel = face.panel(line);
@@ -30,10 +34,20 @@ std::vector<Ref<Node>> BuildLineButtons(Node& holder, Vec2 centre, Vec2 grid, co
               .fontSize = face.fontSize.value_or(layout.size.y * 0.5f),
               .font = Font::Bold});
         buttons.emplace_back(button);
-        if (line >= pointable) continue;
+        const bool shows = line < pointable;
+        if (!shows && !logs.Any()) continue;
         PointerEvents& pointer = button.Add<PointerEvents>();
-        pointer.onEnter.Add(&pointer, [_ConnectedLine, line] { _ConnectedLine(line, true); });
-        pointer.onExit.Add(&pointer, [_ConnectedLine, line] { _ConnectedLine(line, false); });
+        const int number = line + logs.firstNumber;
+        pointer.onEnter.Add(&pointer, [_ConnectedLine, line, shows, write, log = logs.enter, number] {
+            write(log, number);
+            if (shows) _ConnectedLine(line, true);
+        });
+        pointer.onExit.Add(&pointer, [_ConnectedLine, line, shows, write, log = logs.exit, number] {
+            write(log, number);
+            if (shows) _ConnectedLine(line, false);
+        });
+        if (!logs.down.empty()) pointer.onDown.Add(&pointer, [write, log = logs.down, number] { write(log, number); });
+        if (!logs.up.empty()) pointer.onUp.Add(&pointer, [write, log = logs.up, number] { write(log, number); });
     }
     return buttons;
 }

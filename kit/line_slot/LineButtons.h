@@ -32,13 +32,21 @@ struct LineButtonFace {
     std::optional<float> fontSize = {};
 };
 
+/// Written as the pointer enters, leaves, presses and releases a button, whether the button shows its line or not;
+/// an empty one is not written. "{0}" is the button's line, counted from `firstNumber`.
+struct LineButtonLogs {
+    std::string enter = {}, exit = {}, down = {}, up = {};
+    int firstNumber = 1;
+    bool Any() const { return !enter.empty() || !exit.empty() || !down.empty() || !up.empty(); }
+};
+
 /// Builds the buttons in `holder` around the reels whose centre in it is `centre` and whose size is `grid`. The
 /// buttons of lines below `pointable` show their line while the pointer is over them: `_ConnectedLine(line, true)` as
 /// it enters and `_ConnectedLine(line, false)` as it leaves; the others take no pointer. Returned in the order of
-/// their lines.
+/// their lines. With `logs`, every button writes them, each before what it does.
 std::vector<Ref<Node>> BuildLineButtons(Node& holder, Vec2 centre, Vec2 grid, const LineButtonLayout& layout,
                                         const LineButtonFace& face,
                                         std::function<void(int line, bool shown)> _ConnectedLine,
-                                        int pointable = INT_MAX);
+                                        int pointable = INT_MAX, const LineButtonLogs& logs = {});
 
 } // namespace Kit::LineSlot

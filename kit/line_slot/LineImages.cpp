@@ -32,11 +32,8 @@ LineImages::LineImages(Node& node, Reels& reels, LineImagesOptions chosen) : ree
                               }};
     BuildLineButtons(buttons, {}, reels.GetNode().Size(),
                      {.count = options.count, .size = lineButtonSize, .margin = 44, .spreadsShortSide = true}, face,
-                     [this](int line, bool on) {
-                         if (const std::string& log = on ? options.enterLog : options.exitLog; !log.empty())
-                             Log::Info(fmt::runtime(log), line);
-                         ShowLine(line, on);
-                     });
+                     [this](int line, bool on) { ShowLine(line, on); }, INT_MAX,
+                     {.enter = options.enterLog, .exit = options.exitLog, .firstNumber = 0});
 }
 
 void LineImages::SetLines(std::vector<PayLine> payLines) {

@@ -17,9 +17,8 @@ PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButt
                 .border = color,
                 .borderWidth = 2.5f};
     }};
-    const auto pointed = [this, clears = buttons.previewClearsLines, enterLog = buttons.enterLog,
-                          exitLog = buttons.exitLog, hidesWinLine = buttons.previewHidesWinLine](int line, bool on) {
-        if (const std::string& log = on ? enterLog : exitLog; !log.empty()) Log::Info(fmt::runtime(log), line + 1);
+    const auto pointed = [this, clears = buttons.previewClearsLines,
+                          hidesWinLine = buttons.previewHidesWinLine](int line, bool on) {
         if (!on) {
             ResetStaticLine();
             if (hidesWinLine) HideLine(line);
@@ -28,9 +27,10 @@ PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButt
             GenerateStaticLine(line);
         }
     };
-    StaticLine_Objects = BuildLineButtons(holder, {}, holder.Size(),
-                                          {.count = buttons.count, .columns = buttons.columns, .size = buttons.size},
-                                          face, pointed, buttons.previews ? buttons.currrentLineIndex : 0);
+    StaticLine_Objects = BuildLineButtons(
+        holder, {}, holder.Size(), {.count = buttons.count, .columns = buttons.columns, .size = buttons.size}, face,
+        pointed, buttons.previews ? buttons.currrentLineIndex : 0,
+        {.enter = buttons.enterLog, .exit = buttons.exitLog, .down = buttons.downLog, .up = buttons.upLog});
     for (const Ref<Node>& button : StaticLine_Objects) button->SetActive(allStand);
 }
 

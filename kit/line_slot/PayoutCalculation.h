@@ -29,8 +29,9 @@ struct LineButtonOptions {
     /// The previewed line stays while its button is pointed at, as win lines come and go (`ResetLines` leaves it);
     /// leaving the button and `ResetStaticLine` take it away.
     bool previewOutlivesLines = false;
-    /// With one, logged as the pointer enters and leaves a button that previews; "{0}" is its number, from 1.
-    std::string enterLog = {}, exitLog = {};
+    /// With one, logged as the pointer enters and leaves a button, and as it presses and releases one, whether the
+    /// button previews or not; "{0}" is its number, from 1.
+    std::string enterLog = {}, exitLog = {}, downLog = {}, upLog = {};
     /// The button shows and hides its line's one picture, which a win shows too: pointing away from the number of a
     /// line that won takes that line away as well.
     bool previewHidesWinLine = false;

@@ -167,7 +167,13 @@ void BuildScene(Node& root) {
     OverlayCells& overlay = OverlayCells::Build(*cabinet.reels, SpeedOf);
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfacc15), Rgb(0xef4444), Rgb(0x93c5fd), Rgb(0xf8fafc)}},
-        {.count = 25, .size = {52, 36}, .radius = 10});
+        {.count = 25,
+         .size = {52, 36},
+         .radius = 10,
+         .enterLog = "run on pointer enter",
+         .exitLog = "run on pointer exit",
+         .downLog = "run on pointer down",
+         .upLog = "run on pointer up"});
     AddTitle(*cabinet.game);
     WinCaptions captions = BuildHud(cabinet);
     UIManager& ui = UIManager::Build(cabinet);

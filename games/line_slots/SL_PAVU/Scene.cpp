@@ -155,6 +155,8 @@ void BuildScene(Node& root) {
          .radius = 8,
          .enterLog = "run on pointer enter",
          .exitLog = "run on pointer exit",
+         .downLog = "run on pointer down",
+         .upLog = "run on pointer up",
          // The twelve buttons stand whatever the table holds: they read it as they are pointed at.
          .allStand = true});
     AddTitle(*cabinet.game);

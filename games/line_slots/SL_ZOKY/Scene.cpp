@@ -174,7 +174,14 @@ void BuildScene(Node& root) {
     CompanionOverlays& overlays = CompanionOverlays::Build(*cabinet.reels);
     // The lines are drawn objects of the lounge's own, which the buttons switch on; the template's draw none.
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = lineColors},
-                                                     {.count = 15, .size = {56, 50}, .radius = 14, .previews = false});
+                                                     {.count = 15,
+                                                      .size = {56, 50},
+                                                      .radius = 14,
+                                                      .previews = false,
+                                                      .enterLog = "run on pointer enter",
+                                                      .exitLog = "run on pointer exit",
+                                                      .downLog = "run on pointer down",
+                                                      .upLog = "run on pointer up"});
     SceneLines& lines = SceneLines::Build(*cabinet.reels, lineColors);
     AddTitle(*cabinet.game);
     BuildHud(cabinet);

@@ -42,20 +42,17 @@ void SceneLines::ResetLines() {
         if (object) object->SetActive(false);
 }
 
+// The buttons log each pointer event themselves, before this acts; a press and a release act only in a browser on a
+// phone, so here they do nothing more.
 void ManageLineButtons::Awake() {
-    PointerEvents& pointer = GetNode().Add<PointerEvents>();
+    PointerEvents& pointer = GetNode().GetOrAdd<PointerEvents>();
     pointer.onEnter.Add(this, [this] {
-        Log::Info("run on pointer enter");
         isEnabled = payManager->currrentLineIndex >= num;
         if (isEnabled) payManager->GeneratePayoutLinesBackend(num - 1);
     });
     pointer.onExit.Add(this, [this] {
-        Log::Info("run on pointer exit");
         if (isEnabled) payManager->ResetLines();
     });
-    // A press selects and a release clears only in a browser on a phone; this client just notes them.
-    pointer.onDown.Add(this, [] { Log::Info("run on pointer down"); });
-    pointer.onUp.Add(this, [] { Log::Info("run on pointer up"); });
 }
 
 CompanionOverlays& CompanionOverlays::Build(Reels& reels) { return reels.GetNode().Add<CompanionOverlays>(reels); }

@@ -184,7 +184,9 @@ void BuildScene(Node& root) {
          .size = {56, 48},
          .radius = 14,
          .enterLog = "run on pointer enter",
-         .exitLog = "run on pointer exit"});
+         .exitLog = "run on pointer exit",
+         .downLog = "run on pointer down",
+         .upLog = "run on pointer up"});
     AddTitle(*cabinet.game);
     Label& linesText = BuildHud(cabinet);
     LineChooser& lines = LineChooser::Build(cabinet, linesText, linesAt);
