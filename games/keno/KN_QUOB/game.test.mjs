@@ -1052,3 +1052,18 @@ describe("the way out from a link given up while its socket stays open", () => {
     test(`after ${how}, the exit's close of the socket is told as an intentional disconnect`, async (t) =>
       wayOutAfterLoss(await start(t), { reach, line: "Disconnect during intentional exit — popup suppressed" }));
 });
+
+test("a pay table short of entries for the picks still labels a row for each count of hits", async (t) => {
+  const edit = (init) => (init.gameData.paytable[2] = [0, 3]);
+  const game = await launch(t, "KN_QUOB", { before: (server) => server.fault("game:init", { edit }) });
+  await pick(game, 3, 42, 7);
+  const rows = [];
+  for (let row = 0; row < 4; row++)
+    rows.push([await game.text(`PayTable/Row${row}/Hits`), await game.text(`PayTable/Row${row}/Amount`)]);
+  assert.deepEqual(rows, [
+    ["1", "0.00"],
+    ["2", "1.50"],
+    ["3", ""],
+    ["", ""],
+  ]);
+});
