@@ -151,8 +151,11 @@ void KenoBehaviour::BetAmountUpdate() {
 
 void KenoBehaviour::ShowPays(int picks, int firstRow) {
     const std::span<const double> multipliers = initialData.Multipliers(picks);
-    for (int entry = 0; entry < std::min(picks, int(multipliers.size())); ++entry)
-        view.payRows.Show(firstRow + entry, entry + 1, FormatNumber(multipliers[std::size_t(entry)] * Bet(), "F2"));
+    // Every count of hits up to the picks has its row; a pay table short of entries leaves the rest without a pay.
+    for (int entry = 0; entry < picks; ++entry)
+        view.payRows.Show(firstRow + entry, entry + 1,
+                          entry < int(multipliers.size()) ? FormatNumber(multipliers[std::size_t(entry)] * Bet(), "F2")
+                                                          : std::string());
 }
 
 void KenoBehaviour::RefreshBalanceDisplay() {

@@ -56,7 +56,8 @@ protected:
     /// Held inside the server's list.
     void SelectBet(int index);
     int BetCount() const { return int(initialData.bets.size()); }
-    /// The rows of 1 hit and more for so many picks, from `firstRow` down.
+    /// The rows of 1 hit and more for so many picks, from `firstRow` down: each count of hits has its row, with the
+    /// pay that the table gives for it, or none.
     void ShowPays(int picks, int firstRow);
     bool IsKenoComplete() const { return !round.IsRunning(); }
 

@@ -1052,3 +1052,95 @@ describe("the way out from a link given up while its socket stays open", () => {
     test(`after ${how}, the exit's close of the socket is told as an intentional disconnect`, async (t) =>
       wayOutAfterLoss(await start(t), { reach, line: "Disconnect during intentional exit — popup suppressed" }));
 });
+
+describe("the way out from a link whose socket is already closed", () => {
+  const lost = [
+    {
+      how: "a minute out of focus",
+      reach: async (game) => {
+        await game.member("UIManager", "OnFocusChanged", "0");
+        await game.step(61);
+        await game.member("UIManager", "OnFocusChanged", "1");
+      },
+    },
+    { how: "the server's disconnect", reach: async (game) => game.server.disconnect() },
+  ];
+  for (const { how, reach } of lost)
+    test(`after ${how}, no ping goes out and the exit tells of no intentional disconnect`, async (t) => {
+      const game = await start(t);
+      await reach(game);
+      await game.untilVisible("DisconnectPopup", { within: 3 });
+      const pings = game.server.received("ping").length;
+      await game.step(5);
+      assert.equal(game.server.received("ping").length, pings);
+      const from = game.log.length;
+      await game.tap("DisconnectPopup/Ok");
+      await game.untilLeft();
+      const lines = game.log.slice(from).map(({ text }) => text);
+      assert.ok(!lines.some((text) => text.startsWith("Disconnect during intentional exit")), lines.join("\n"));
+    });
+});
+
+describe("hand-offs, the back key and the presses of auto-play", () => {
+  const connects = (game) =>
+    game.server.record.filter(({ name }) => String(name).startsWith("connect ")).map(({ name }) => name);
+
+  test("a hand-off of blanks for a namespace links to the root; one that does not read changes nothing", async (t) => {
+    const game = await start(t);
+    let before = connects(game).length;
+    await game.member("SocketIOManager", "ReceiveAuthToken", "{not a record");
+    await game.step(2);
+    assert.deepEqual([connects(game).slice(before), await game.visible("DisconnectPopup")], [[], false]);
+    before = connects(game).length;
+    await game.handOffAgain({ nameSpace: "   " });
+    await game.step(2);
+    assert.deepEqual(connects(game).slice(before), ["connect /"]);
+    game.takeFaults();
+  });
+
+  test("the back key opens and closes the quit popup without the button sound", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    const from = game.sounds.length;
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    await game.step(1);
+    await game.back();
+    await game.untilHidden("QuitPopup", { within: 2 });
+    await game.step(0.5);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      [],
+    );
+  });
+
+  test("each draw of auto-play presses Play: its button sounds and its stars sparkle", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    for (let round = 0; round < 3; round++) game.server.force("no hit");
+    const from = game.sounds.length;
+    await game.tap("AutoPlay");
+    await game.until(() => game.server.requests.length === 2, { every: 0 });
+    const stars = await game.visible("Stars");
+    await game.tap("StopAutoPlay");
+    await game.rest();
+    // The auto button, Play twice, the restore before the second draw, and the stop.
+    const buttons = game.sounds.slice(from).filter(({ clip }) => clip === "button").length;
+    assert.deepEqual([stars, buttons], [true, 5]);
+  });
+});
+
+test("a pay table short of entries for the picks still labels a row for each count of hits", async (t) => {
+  const edit = (init) => (init.gameData.paytable[2] = [0, 3]);
+  const game = await launch(t, "KN_QUOB", { before: (server) => server.fault("game:init", { edit }) });
+  await pick(game, 3, 42, 7);
+  const rows = [];
+  for (let row = 0; row < 4; row++)
+    rows.push([await game.text(`PayTable/Row${row}/Hits`), await game.text(`PayTable/Row${row}/Amount`)]);
+  assert.deepEqual(rows, [
+    ["1", "0.00"],
+    ["2", "1.50"],
+    ["3", ""],
+    ["", ""],
+  ]);
+});
