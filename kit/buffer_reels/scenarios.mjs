@@ -281,6 +281,24 @@ export async function checkPortraitLayoutAtOnce(game, { frame, landscapeBoard, p
 }
 
 /**
+ * The size 1080,1920 from the platform on a landscape layout turns it upright after the rotation's wait: the frame the
+ * portrait panel first shows, its time and the board's place and scale, as `[seconds, x, y, scale]`.
+ */
+export async function boardAfterUprightSize(game) {
+  await game.step(1);
+  const from = game.time;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  for (let frame = 1; frame <= 20; frame++) {
+    await game.frames(1);
+    if (await game.visible("PortraitPanel")) {
+      const board = await game.node("Board");
+      return [Math.round((game.time - from) * 100) / 100, board.position.x, board.position.y, board.scale.x];
+    }
+  }
+  return undefined;
+}
+
+/**
  * The music changes as `outcome`'s feature opens: the base music falls silent over a quarter second, alone, and the
  * feature's `next` rises over the next quarter, alone, to its level.
  */

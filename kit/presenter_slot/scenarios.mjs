@@ -117,6 +117,22 @@ export async function autoPlayStopThroughRounds(game, outcomes) {
 }
 
 /**
+ * Free spins start with their trigger's win of 2.5 still on the readout, and it stands through their first game until
+ * that game lands; `start` is the button that starts them.
+ */
+export async function triggerWinStandsIntoFreeSpins(game, start) {
+  await spin(game, "free spins", ({ payload }) => (payload.winAmount = payload.totalWin = 2.5));
+  game.server.force("loss");
+  await game.untilTappable(start, { within: 30 });
+  assert.equal(await game.text("Win"), "2.5");
+  await game.tap(start);
+  const sent = game.server.requests.length;
+  await game.until(() => game.server.requests.length > sent, { every: 0, within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.text("Win"), "2.5", "as the first free game turns");
+}
+
+/**
  * Presses spin, into a loss, while the line's win sound of the round shown is at its level with most of its clip to
  * go: the sound fades out over 0.25 s, and the new round is played out.
  */

@@ -6,6 +6,7 @@ import {
   checkMalformedSizes,
   checkMenuShutThrough,
   checkPlateClearsTheTop,
+  boardAfterUprightSize,
   checkPortraitLayoutAtOnce,
   checkRefusedHandOffLog,
   checkSceneryClearOfFrame,
@@ -1101,19 +1102,7 @@ test("details: a tall size from the platform lays out upright after 0.2 s, fitte
 });
 
 test("details: the size 1080,1920 from the platform on a landscape layout stands the board at (0, -60), scaled 0.78, after 0.2 s", async (t) => {
-  const game = await open(t);
-  await game.step(1);
-  const from = game.time;
-  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
-  let seen;
-  for (let frame = 1; frame <= 20 && !seen; frame++) {
-    await game.frames(1);
-    if (await game.visible("PortraitPanel")) {
-      const board = await game.node("Board");
-      seen = [Math.round((game.time - from) * 100) / 100, board.position.x, board.position.y, board.scale.x];
-    }
-  }
-  assert.deepEqual(seen, [0.2, 0, -60, 0.78]);
+  assert.deepEqual(await boardAfterUprightSize(await open(t)), [0.2, 0, -60, 0.78]);
 });
 
 test("details: a free game's answer without its block ends the free games on the win box so far, told as an error", async (t) => {

@@ -4,6 +4,7 @@ import {
   checkMenuShutThrough,
   checkMusicFallsBeforeTheNextRises,
   checkPlateClearsTheTop,
+  boardAfterUprightSize,
   checkPortraitLayoutAtOnce,
   checkSceneryClearOfFrame,
   checkSpinStartHeardAsItsLoop,
@@ -1041,19 +1042,7 @@ test("a window no wider than tall gets the portrait layout at once whatever the 
 });
 
 test("details: the size 1080,1920 from the platform on a landscape layout stands the board at (0, -60), scaled 0.78, after 0.2 s", async (t) => {
-  const game = await open(t);
-  await game.step(1);
-  const from = game.time;
-  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
-  let seen;
-  for (let frame = 1; frame <= 20 && !seen; frame++) {
-    await game.frames(1);
-    if (await game.visible("PortraitPanel")) {
-      const board = await game.node("Board");
-      seen = [Math.round((game.time - from) * 100) / 100, board.position.x, board.position.y, board.scale.x];
-    }
-  }
-  assert.deepEqual(seen, [0.2, 0, -60, 0.78]);
+  assert.deepEqual(await boardAfterUprightSize(await open(t)), [0.2, 0, -60, 0.78]);
 });
 
 test("details: at quick speed the respun reel turns 0.3 s before it lands", async (t) => {

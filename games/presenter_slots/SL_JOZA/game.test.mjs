@@ -20,6 +20,7 @@ import {
   uprightPiecesClear,
   checkRulesCards,
   autoPlayStopThroughRounds,
+  triggerWinStandsIntoFreeSpins,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import {
   checkPagesOfDesignHeight,
@@ -2479,16 +2480,7 @@ test("details: in autoplay a win's presentation leaves the stop unusable, given 
 });
 
 test("details: free spins start with their trigger's win still on the readout, until their first game lands", async (t) => {
-  const game = await open(t, 1000);
-  await spin(game, "free spins", ({ payload }) => (payload.winAmount = payload.totalWin = 2.5));
-  game.server.force("loss");
-  await game.untilTappable("SpinControls/Start", { within: 30 });
-  assert.equal(await game.text("Win"), "2.5");
-  await game.tap("SpinControls/Start");
-  const sent = game.server.requests.length;
-  await game.until(() => game.server.requests.length > sent, { every: 0, within: 5 });
-  await game.step(0.5);
-  assert.equal(await game.text("Win"), "2.5");
+  await triggerWinStandsIntoFreeSpins(await open(t, 1000), "SpinControls/Start");
 });
 
 test("details: the host's hidden and shown messages silence the game and give it back, its music playing on unheard", async (t) => {
