@@ -18,6 +18,8 @@ public:
     void ShowNextRound(int secondsLeft);
     /// The sweep empties the caption as it lies on the board; the count stays.
     void ClearCaption() { RoundInfo_Text->SetText(""); }
+    /// The dealer's place at the table: losing chips fly to the caption and winnings start from it.
+    Node& Caption() const { return RoundInfo_Text->GetNode(); }
 
 private:
     enum class Badge { Betting, Locked, LastSeconds, NextRound };

@@ -40,7 +40,7 @@ void BuildGamePage(Table& table) {
     table.statistics = Fill<Statistics>(page.AddChild("Statistics"));
     table.players = Fill<Players>(Group(page, "Players"));
     table.dealer = Fill<Dealer>(Group(page, "Dealer"), *table.board, audio);
-    table.chips = Fill<TableChips>(Group(page, "Chips"), *table.board, *table.players, table.roundInfo->GetNode(),
+    table.chips = Fill<TableChips>(Group(page, "Chips"), *table.board, *table.players, table.roundInfo->Caption(),
                                    table.payoutHabits);
     markers.SetAsLastSibling();
     table.selector =

@@ -1006,3 +1006,29 @@ test("details: a refusal that carries no payload sends an empty message plaque a
   assert.deepEqual([await game.texts("PlayerChips/Chip"), await game.shownBalance()], [[], balance]);
   await game.untilHidden("Message", { within: 3 });
 });
+
+test("details: a losing stake flies onto the round caption itself", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  await game.tap("Board/bahar");
+  await game.step(0.4);
+  room.stepUntil(() => !room.isOpen);
+  room.pause();
+  const { middleCard } = room.state;
+  const card = (rank, suit) => ({ rank, suit, color: suit === "HEARTS" ? "red" : "black" });
+  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
+  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
+  await game.frames(2);
+  await game.step(0.95);
+  const centre = ({ box }) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+  const caption = centre(await game.node("RoundInfo/Caption"));
+  const chips = (await game.nodes("PlayerChips/Chip")).map(centre);
+  const off = Math.min(...chips.map(({ x, y }) => Math.hypot(x - caption.x, y - caption.y)));
+  assert.ok(off < 1, `the losing chip lies ${off} from the caption's centre`);
+});
