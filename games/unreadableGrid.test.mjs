@@ -1,6 +1,7 @@
 // A result whose grid cannot be read in full fails its round in the games whose symbol 0 is a symbol of their own, the
 // classics' wild and bonus among them: the reels never show a symbol that the server did not send. The classics whose
-// symbol 0 is their blank land a blank there instead.
+// symbol 0 is their blank land a blank there instead. SL_JOZA's result without rows is told and lands blank reels, as an
+// empty grid is replaced by zeros there; its round is paid.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const grids = ["matrix", "reels"];
@@ -26,6 +27,9 @@ const badGrids = {
 
 const popups = ["ErrorPopup", "DisconnectPopup", "ServerErrorPopup", "ReconnectionPopup"];
 
+/** The bad grids that a game reads as blank reels, with the line it tells them by. */
+const landsBlank = { SL_JOZA: { "no rows": "Invalid server reels/matrix sourceReels is null or empty" } };
+
 for (const code of [
   ...["SL_QADO", "SL_KIRO", "SL_VOZU", "SL_JOZA", "SL_ZOWI", "SL_SV", "SL_RG", "SL_ZUNO", "SL_YUXI"],
   ...["SL_WUXA", "SL_YEBU", "SL_DUKI"],
@@ -40,9 +44,13 @@ for (const code of [
       await game.player.playRound(game);
       await game.step(15);
       assert.ok(hadGrid, `${name}: the answer held no grid`);
+      const blankLine = landsBlank[code]?.[name];
       const failures = game.log
         .slice(logged)
-        .filter(({ level, text }) => level === "error" && /expected a (matrix|symbol)/.test(text));
+        .filter(
+          ({ level, text }) =>
+            level === "error" && (blankLine ? text === blankLine : /expected a (matrix|symbol)/.test(text)),
+        );
       assert.equal(failures.length, 1, `${name}: the round did not fail`);
       // The game's own end of a failed round: its error popup, or the reels back at rest.
       let told = false;
