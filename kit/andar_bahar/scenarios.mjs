@@ -144,6 +144,29 @@ async function chooseChip(game, value) {
 }
 
 /**
+ * A player at `code`'s table stakes on andar and on bahar, andar's first card matches and wins, and the round ends:
+ * the table as the server's cashout comes, with the two own chips on it.
+ */
+export async function toCashoutOfBothSides(t, code) {
+  const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  await game.step(0.4);
+  await game.tap("Board/bahar");
+  await game.step(0.4);
+  room.stepUntil(() => !room.isOpen);
+  room.pause();
+  const { middleCard } = room.state;
+  const card = (rank, suit) => ({ rank, suit, color: suit === "HEARTS" ? "red" : "black" });
+  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
+  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  return { game, room, server };
+}
+
+/**
  * At the high rollers' table with 900k, its room paused and without bots, open for bets, and the 100k chip chosen.
  */
 export async function atHighRollers(t, code) {

@@ -3,6 +3,7 @@ import { join } from "../../../kit/andar_bahar/player.mjs";
 import {
   atHighRollers,
   atLevelPage,
+  toCashoutOfBothSides,
   checkOwnChipPop,
   firstCardWinStakes,
   unstakedWinningsLand,
@@ -1008,21 +1009,7 @@ test("details: a refusal that carries no payload sends an empty message plaque a
 });
 
 test("details: a losing stake flies onto the round caption itself", async (t) => {
-  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
-  await join(game);
-  await game.tap("Board/andar");
-  await game.step(0.4);
-  await game.tap("Board/bahar");
-  await game.step(0.4);
-  room.stepUntil(() => !room.isOpen);
-  room.pause();
-  const { middleCard } = room.state;
-  const card = (rank, suit) => ({ rank, suit, color: suit === "HEARTS" ? "red" : "black" });
-  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
-  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
-  await game.step(1);
-  server.push("game:round_end", { matchSide: "andar", middleCard });
-  await game.step(1.5);
+  const { game, server } = await toCashoutOfBothSides(t, "ML_KUV");
   server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
   await game.frames(2);
   await game.step(0.95);

@@ -2,6 +2,7 @@ import { describe } from "node:test";
 import {
   atHighRollers,
   atLevelPage,
+  toCashoutOfBothSides,
   checkOwnChipPop,
   firstCardWinStakes,
   limitRowsOutOfOrder,
@@ -1373,21 +1374,7 @@ test("a pong after three misses puts the Connecting page away, and the count of 
 });
 
 test("details: the cashout sends the losing side's chips to the caption at once, in 1 s, while the winning side's stay", async (t) => {
-  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
-  await join(game);
-  await game.tap("Board/andar");
-  await game.step(0.4);
-  await game.tap("Board/bahar");
-  await game.step(0.4);
-  room.stepUntil(() => !room.isOpen);
-  room.pause();
-  const { middleCard } = room.state;
-  const card = (rank, suit) => ({ rank, suit, color: suit === "HEARTS" ? "red" : "black" });
-  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
-  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
-  await game.step(1);
-  server.push("game:round_end", { matchSide: "andar", middleCard });
-  await game.step(1.5);
+  const { game, server } = await toCashoutOfBothSides(t, "ML_KUVX");
   assert.equal((await game.nodes("PlayerChips/Chip")).length, 2);
   server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
   await game.frames(2);
