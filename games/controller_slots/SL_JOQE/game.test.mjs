@@ -1452,3 +1452,23 @@ test("details: the window's focus, lost and back, silences the game and gives it
   await game.frames(2);
   assert.deepEqual(await heard(), ["bg"]);
 });
+
+test("a result without its wins or its features lands as a spin without a win, and the next spin can go", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  for (const drop of [(answer) => delete answer.payload.wins, (answer) => delete answer.payload]) {
+    game.server.fault("SPIN", { times: 1, edit: (answer) => drop(answer) && delete answer.features });
+    await spin(game, "loss");
+    await untilResult(game);
+    const { matrix, features } = lastResult(game);
+    assert.equal(features, undefined);
+    await game.rest();
+    // The reels land on the answer's symbols: its rows fill the strip's last cells, the top row first.
+    for (const [row, symbols] of matrix.entries())
+      for (const [reel, symbol] of symbols.entries()) {
+        const cell = `Reel${reel}Row${7 - matrix.length + row}/Icon`;
+        assert.equal((await game.node(cell)).sprite, `symbol/${symbol}`, cell);
+      }
+    assert.equal(await game.tappable("Spin"), true);
+    await game.checkBalance();
+  }
+});

@@ -1577,3 +1577,13 @@ describe("the toy shop, a third look", () => {
 test("details: a later init's line table gives a win's cells, while its line shows as the first init gave it", async (t) => {
   await laterInitLightsItsCells(await start(t));
 });
+
+test("a second word of absence keeps what the first silenced: the return brings the music back", async (t) => {
+  const game = await start(t);
+  const music = (await heardNow(game)).music;
+  for (const word of ["0", "0", "1"]) {
+    await game.member("UIManager", "OnFocusChanged", word);
+    await game.step(0.2);
+  }
+  assert.equal((await heardNow(game)).music, music);
+});

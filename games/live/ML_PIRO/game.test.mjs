@@ -2204,3 +2204,14 @@ describe("the card wheel room: home, and the chart across a change of room", () 
     assert.ok(first > 0 && others.every((alpha) => alpha === 0), `${[first, ...others]}`);
   });
 });
+
+test("a level switch joins the new room a second after the answer to HOME, however long that answer takes", async (t) => {
+  const { game, server } = await atTable(t);
+  server.fault("HOME", { delay: 3000, times: 1 });
+  await game.tapThrough("LevelSelection", "LevelPopup/expert", "Confirm");
+  near(await game.timeUntil(() => sent(game, "HOME").length === 1), 1, 0.05);
+  const joins = sent(game, "JOIN_LEVEL").length;
+  near(await game.timeUntil(() => sent(game, "JOIN_LEVEL").length > joins, { within: 10 }), 4, 0.1);
+  await game.untilHidden("LoadingScreen");
+  assert.equal(await game.text("MinBet"), "100");
+});
