@@ -30,8 +30,8 @@ FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebrat
                                 .text = "START",
                                 .style = ButtonStyle::Main(Assets::GetColor("button")),
                                 .fontSize = 52});
+    // The start is silent: the free games open to their own sound.
     start.onClick.Add(this, [this] {
-        this->client.audio->Play("button");
         Tweens::Fade(*freeGamesIntroPanel, 0, 0.5f).OnComplete([this] {
             freeGamesIntroPanel->SetActive(false);
             freeSpinTrigger = true;

@@ -347,8 +347,10 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.untilTappable("FreeGamesStart", { within: 15 });
   const balance = game.server.balance;
   const requests = game.server.requests.length;
+  const pressed = game.sounds.length;
   await game.tap("FreeGamesStart");
   await game.untilVisible("FeatureVideo/Video0", { within: 2 });
+  assert.equal(played(game, "click", pressed), 0, "the start button is silent");
   await game.untilHidden("FeatureVideo", { within: 5 });
   const lines = game.log.map(({ text }) => text);
   const ready = lines.indexOf("[VideoManager] Preloaded and ready: DrumOn");
