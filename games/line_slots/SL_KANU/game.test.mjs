@@ -1316,3 +1316,19 @@ describe("the texts of the first init", () => {
     await game.untilVisible("LowBalancePopup", { within: 0.5 });
   });
 });
+
+test("a golden bonus with line wins shows each win once, even in manual play", async (t) => {
+  const game = await start(t);
+  const wins = [1, 2].map((line) => ({ line, positions: [0, 1, 2] }));
+  game.server.fault("SPIN", { edit: ({ payload }) => Object.assign(payload, { wins, winAmount: 2 }), times: 1 });
+  const [first, second] = ["WinOverlay/Reel0/Cell0", "WinOverlay/Reel0/Cell2"];
+  await spin(game, "golden bonus");
+  await timeToShow(game, first, { within: 12 });
+  near(await timeToShow(game, second), 0.6);
+  near(await timeToHide(game, second), 0.6);
+  for (let waited = 0; waited < 3; waited += 0.1) {
+    assert.equal(await game.visible(first), false, `shown again ${waited.toFixed(1)} s after the last win`);
+    await game.step(0.1);
+  }
+  await game.rest();
+});

@@ -308,7 +308,7 @@ test("a winning goat plays a frame every 1/24 s, and the other symbols every 1.5
   }
 });
 
-test("a row sparkles for 0.8 s before its entry lights", async (t) => {
+test("a row sparkles for 0.8 s before its entry lights; the next spin puts out the light and the win's glow", async (t) => {
   const game = await start(t);
   await spin(game, "three alike");
   await game.untilVisible("Sparkle1");
@@ -321,6 +321,7 @@ test("a row sparkles for 0.8 s before its entry lights", async (t) => {
   await spin(game, "loss");
   await game.frames(2);
   assert.equal(await game.visible("TotalWinAnim"), false);
+  assert.deepEqual(await litEntries(game), [], "the last win's entries go out as the next spin starts");
 });
 
 test("free spins: the night falls, and an award of ten with three left tells of seven for 2 s", async (t) => {

@@ -1220,3 +1220,32 @@ test("a size from the platform turns the game 0.2 s later; one that does not rea
   near(await rotation(), 0, 0.5);
   assert.equal(warnings(), warned);
 });
+
+test("details: a column turns at 8350 a second and lands past its place by the curve's small overshoot, then settles", async (t) => {
+  const game = await start(t);
+  const y = async () => (await game.node("GameContent/Reels/Window/Reel0")).position.y;
+  const rest = await y();
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.5);
+  const track = [];
+  for (let frame = 0; frame < 400; frame++) {
+    track.push(await y());
+    await game.frames(1);
+  }
+  const steps = track.slice(1).map((at, frame) => track[frame] - at);
+  // Every frame of the turn moves it down by a sixtieth of its speed, but for the jumps back to its top.
+  const landing = steps.findIndex(
+    (step, frame) => step > 0 && Math.abs(step - 8350 / 60) > 0.5 && steps[frame + 1] > 0,
+  );
+  const turning = steps.slice(0, landing).filter((step) => step > 0);
+  assert.ok(turning.length > 100, `${turning.length} frames of turn`);
+  for (const step of turning) near(step, 8350 / 60, 0.5);
+  const drop = track[landing] - rest;
+  const lowest = Math.min(...track.slice(landing));
+  // The landing curve, with an overshoot of 0.9, goes about 3 % past its goal.
+  const past = (rest - lowest) / drop;
+  assert.ok(past > 0.02 && past < 0.04, `${(past * 100).toFixed(2)} % past its place`);
+  assert.equal(track.at(-1), rest);
+});

@@ -2046,3 +2046,26 @@ describe("the cells' labels, the bet's wrap, the hold and win's queue, lamps and
     await game.checkBalance();
   });
 });
+
+test("details: music switched off stays off across a lost and regained window focus, the effects sound as before", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const music = async () =>
+    (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume > 0);
+  const heard = (from) => game.sounds.slice(from).filter(({ clip, volume }) => clip !== "music" && volume > 0);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.tap("SettingsPanel/Music");
+  await game.step(0.2);
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  await game.focus(false);
+  await game.step(1);
+  await game.focus(true);
+  await game.step(1);
+  assert.deepEqual(await music(), [false]);
+  const back = game.sounds.length;
+  await spin(game, "line win");
+  await game.rest({ within: 60 });
+  assert.ok(heard(back).length > 0, "the effects are heard");
+  assert.deepEqual(await music(), [false]);
+});

@@ -2732,3 +2732,21 @@ test("details: an init without a list of wilds makes every symbol named a wild o
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("StickyWild0", { within: 20 });
 });
+
+test("the free spins won wait for the player as long as it takes, and take one press", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins 4");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  const asked = spins(game).length;
+  await game.step(90);
+  assert.deepEqual(
+    [await game.tappable("FreeSpinsPopup/Card/Start"), spins(game).length],
+    [true, asked],
+    "the popup still waits 90 s on",
+  );
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.frames(1);
+  assert.equal(await game.tappable("FreeSpinsPopup/Card/Start"), false, "a second press while it bows out");
+  await game.until(async () => spins(game).length > asked, { within: 30 });
+  await game.rest({ within: 300 });
+});
