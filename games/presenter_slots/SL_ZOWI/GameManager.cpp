@@ -187,7 +187,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         balance = std::max(GetSpinFallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
     }
     Slot::SpinResult result{.resultMatrix =
-                                Slot::ConvertReelsToMatrix(Presenter::ResultGrid(payload.matrix, response.matrix)),
+                                Presenter::ResultMatrix(payload.matrix, response.matrix, gameConfig.rowCount),
                             .winAmount = win,
                             .grandTotalWin = win,
                             .balance = balance};
