@@ -75,8 +75,6 @@ Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = Presenter::StandardRules();
     // A free game stops early like any other spin.
     rules.stopsInFreeSpins = true;
-    // The free games' total stays on the win readout after their end screen, until the next spin.
-    rules.clearsWinAfterFreeSpins = false;
     // A round that names lines shows them, whatever it won.
     rules.showsLinesWithoutWin = true;
     // A reel more than the board's is passed over.

@@ -141,8 +141,6 @@ Slot::RoundOptions Rules() {
     options.bigWinDelay = 0;
     options.firstFreeSpinDelay = 1;
     options.stopsInFreeSpins = true;
-    // The round's total stays on the win readout after the free spins, until the next spin.
-    options.clearsWinAfterFreeSpins = false;
     return options;
 }
 
